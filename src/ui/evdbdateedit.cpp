@@ -1,0 +1,81 @@
+#include "ui/evdbdateedit.h"
+
+#include "ui/evdateedit.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+#include <QWidgetAction>
+
+TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
+    : QWidget(parent), m_edit(new TEvDateEdit(this)), m_button(new QToolButton(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_button);
+    m_button->setText(QStringLiteral("..."));
+    m_button->setToolTip(QStringLiteral("Calendário"));
+    m_button->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_edit);
+    connect(m_button, &QToolButton::clicked, this, &TEvDBDateEdit::openCalendar);
+    connect(m_edit, &QLineEdit::editingFinished, this, &TEvDBDateEdit::commitText);
+}
+
+QVariant TEvDBDateEdit::Value() const
+{
+    const QDate d = m_edit->Date();
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+void TEvDBDateEdit::setValue(const QVariant &value)
+{
+    const QDate d = value.toDate();
+    m_edit->setDate(d);
+    commitText();
+}
+
+bool TEvDBDateEdit::ShowButton() const
+{
+    return !m_button->isHidden();
+}
+
+void TEvDBDateEdit::setShowButton(bool show)
+{
+    m_button->setHidden(!show);
+}
+
+QString TEvDBDateEdit::Text() const
+{
+    return m_edit->Text();
+}
+
+void TEvDBDateEdit::commitText()
+{
+    const QVariant now = Value();
+    if (now == m_last)
+        return;
+    m_last = now;
+    Q_EMIT valueChanged(now);
+}
+
+void TEvDBDateEdit::openCalendar()
+{
+    QMenu popup(this);
+    auto *calendar = new QCalendarWidget(&popup);
+    calendar->setSelectedDate(m_edit->Date().isValid() ? m_edit->Date() : QDate::currentDate());
+    auto *action = new QWidgetAction(&popup);
+    action->setDefaultWidget(calendar);
+    popup.addAction(action);
+    connect(calendar, &QCalendarWidget::activated, &popup, [this, &popup](QDate date) {
+        setValue(date);
+        popup.close();
+    });
+    connect(calendar, &QCalendarWidget::clicked, &popup, [this, &popup](QDate date) {
+        setValue(date);
+        popup.close();
+    });
+    popup.exec(m_button->mapToGlobal(QPoint(0, m_button->height())));
+}

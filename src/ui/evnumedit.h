@@ -1,0 +1,40 @@
+// The system's number field: an amount shown with Decimals places and a calculator button.
+// Value is 0 while the text is empty, not a number, or still the control's own name.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+class TEvNumEdit : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double Value READ Value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(int Decimals READ Decimals WRITE setDecimals)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+
+public:
+    explicit TEvNumEdit(QWidget *parent = nullptr);
+
+    double Value() const;
+    void setValue(double value);
+    int Decimals() const { return m_decimals; }
+    void setDecimals(int decimals);
+    QString Text() const;
+    void setText(const QString &text);
+    void Clear();
+    QLineEdit *editor() const { return m_edit; }
+    QToolButton *calculatorButton() const { return m_button; }
+
+Q_SIGNALS:
+    void valueChanged(double value);
+
+private:
+    void reformat();
+    void openCalculator();
+
+    QLineEdit *m_edit;
+    QToolButton *m_button;
+    int m_decimals = 2;
+};

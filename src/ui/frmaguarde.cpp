@@ -1,0 +1,93 @@
+#include "ui/frmaguarde.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
+
+QPointer<TFrmAguarde> FrmAguarde;
+
+namespace {
+
+QLabel *whiteLabel(QWidget *parent, const QString &text, bool italic)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setItalic(italic);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TFrmAguarde::TFrmAguarde(QObject *owner)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
+{
+    setObjectName(QStringLiteral("FrmAguarde"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(238, 51);
+    setWindowOpacity(220 / 255.0);
+    if (owner)
+        connect(owner, &QObject::destroyed, this, [this] { delete this; });
+
+    auto *icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
+    icon->setGeometry(8, 9, 32, 32);
+
+    LabelAguarde = whiteLabel(this, QStringLiteral("Aguarde..."), false);
+    LabelAguarde->setObjectName(QStringLiteral("Label2"));
+    LabelAguarde->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    LabelAguarde->setGeometry(48, 2, 184, 14);
+
+    Label1 = whiteLabel(this, QStringLiteral("Calculando..."), true);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(48, 16, 184, 15);
+
+    label_detalhe = whiteLabel(this, QString(), false);
+    label_detalhe->setObjectName(QStringLiteral("label_detalhe"));
+    label_detalhe->setGeometry(48, 31, 184, 12);
+
+    progresso = new QProgressBar(this);
+    progresso->setObjectName(QStringLiteral("progresso"));
+    progresso->setRange(0, 100);
+    progresso->setTextVisible(false);
+    progresso->setGeometry(0, 45, 238, 6);
+    progresso->hide();
+}
+
+TFrmAguarde::~TFrmAguarde() = default;
+
+void TFrmAguarde::Show()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect r = rect();
+        r.moveCenter(screen->geometry().center());
+        move(r.topLeft());
+    }
+    show();
+    raise();
+    Atualiza();
+}
+
+void TFrmAguarde::Atualiza()
+{
+    repaint();
+    QApplication::processEvents();
+}
+
+void TFrmAguarde::paintEvent(QPaintEvent *)
+{
+    // Stands in for the stretched background picture.
+    QPainter p(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, QColor(40, 70, 130));
+    gradient.setColorAt(1, QColor(10, 25, 60));
+    p.fillRect(rect(), gradient);
+}
