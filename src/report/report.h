@@ -1,0 +1,70 @@
+// A report: a layout over a data source, paginated and painted on any paged device. Previews
+// (QPrintPreviewDialog), prints and writes PDF (QPdfWriter). Pages are counted before painting,
+// so "{pages}" is known on every page.
+#pragma once
+
+#include "report/reportlayout.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class QWidget;
+class ReportDataSource;
+
+class Report
+{
+public:
+    static inline const QString PageOfPages = QStringLiteral("Página {page} de {pages}");
+
+    explicit Report(ReportLayout layout = {});
+
+    const ReportLayout &layout() const { return m_layout; }
+    void setLayout(const ReportLayout &layout) { m_layout = layout; }
+    // Not owned; null prints no detail rows.
+    void setDataSource(const ReportDataSource *source) { m_source = source; }
+    void setVariable(const QString &name, const QString &value) { m_variables.insert(name.toUpper(), value); }
+    void setImage(const QString &name, const QImage &image) { m_images.insert(name.toUpper(), image); }
+
+    // Pages the report takes (at least one: a report without rows prints a blank page).
+    int pageCount() const;
+    // Paints every page on the device, whose page size and margins it sets first.
+    bool render(QPagedPaintDevice *device) const;
+    // One page drawn on a white image (a thumbnail for a layout preview); null past the end.
+    QImage pageImage(int pageNumber, int dpi = 96) const;
+    bool exportPdf(const QString &fileName, QString *error = nullptr) const;
+    void print(QPrinter *printer) const;
+    // Asks for a printer and prints; false when the user cancels.
+    bool print(QWidget *parent) const;
+    // The preview window: continuous pages at the given zoom, maximised when asked.
+    void preview(QWidget *parent, double zoom = 1.0, bool maximized = true) const;
+    // A text with {page}, {pages}, {date}, {time} and the report variables (names in any case)
+    // put in; unknown names stay as written.
+    QString expand(const QString &text, int page, int pages) const;
+
+private:
+    struct Slice
+    {
+        int row;       // data row, -1 for the summary
+        double offset; // mm into the band already printed on earlier pages
+        double height; // mm printed on this page
+        double y;      // mm from the top of the body
+    };
+    using Page = QVector<Slice>;
+
+    QVector<Page> paginate(QPaintDevice *metrics) const;
+    double bandHeight(const ReportBand &band, int row, QPaintDevice *metrics) const;
+    double stepOf(const ReportBand &band, QPaintDevice *metrics) const;
+    void paintPage(QPainter &p, const QVector<Page> &pages, int index) const;
+    void paintBand(QPainter &p, const ReportBand &band, int row, double top, int page, int pages) const;
+    QString elementText(const ReportElement &e, int row, int page, int pages) const;
+    void applyPageLayout(QPagedPaintDevice *device) const;
+
+    ReportLayout m_layout;
+    const ReportDataSource *m_source = nullptr;
+    QHash<QString, QString> m_variables;
+    QHash<QString, QImage> m_images;
+};

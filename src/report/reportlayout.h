@@ -1,0 +1,80 @@
+// The declarative description of a report: page, margins and bands of positioned elements, in
+// millimetres. It is stored as text (layout store) and read back with parse().
+#pragma once
+
+#include <QColor>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+struct ReportFont
+{
+    QString family = QStringLiteral("Arial");
+    double size = 8; // points
+    bool bold = false;
+    bool italic = false;
+
+    bool operator==(const ReportFont &) const = default;
+};
+
+struct ReportElement
+{
+    enum class Kind { Text, Field, Line, Image };
+
+    Kind kind = Kind::Text;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    // Text: the text, where {page}, {pages}, {date}, {time} and {NAME} of a report variable are
+    // replaced. Field: the data column. Image: the name of a report image.
+    QString text;
+    ReportFont font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // Wraps (anywhere, if need be) and grows downwards, so no text is cut.
+    bool stretch = false;
+    double lineWidth = 0.2; // mm, for lines
+
+    bool operator==(const ReportElement &) const = default;
+};
+
+struct ReportBand
+{
+    // Page header, column header and page footer repeat on every page; detail prints once per
+    // data row; summary once after the last row.
+    enum class Kind { PageHeader, ColumnHeader, Detail, Summary, PageFooter };
+
+    Kind kind = Kind::Detail;
+    double height = 0;
+    QVector<ReportElement> elements;
+    // Every other detail row is shaded with this colour (invalid: no shading).
+    QColor alternateColor;
+
+    bool operator==(const ReportBand &) const = default;
+};
+
+struct ReportLayout
+{
+    QString name;
+    QPageSize::PageSizeId pageSize = QPageSize::A4;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins{6.35, 6.35, 6.35, 6.35};
+    QVector<ReportBand> bands;
+
+    const ReportBand *band(ReportBand::Kind kind) const;
+    // The reference holds only until the next band is added.
+    ReportBand &addBand(ReportBand::Kind kind, double height);
+    // Printable area in millimetres, margins taken off.
+    QSizeF bodySize() const;
+
+    QString serialize() const;
+    // Nothing, with the reason in *error, for a text that is not a layout of ours (a foreign
+    // template, say).
+    static std::optional<ReportLayout> parse(const QString &text, QString *error = nullptr);
+
+    bool operator==(const ReportLayout &) const = default;
+};

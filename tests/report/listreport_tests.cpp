@@ -1,0 +1,146 @@
+// PDF output of list reports: the file is a PDF with as many pages as the pagination says.
+#include "report/listreport.h"
+#include "report/report.h"
+#include "report/reportdatasource.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+int pdfPages(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("%PDF"))
+        return -2;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s])"));
+    int n = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
+QVector<ListColumn> threeColumns()
+{
+    return {{QStringLiteral("Entidade"), QStringLiteral("EMPRESA"), 60, Qt::AlignRight},
+            {QStringLiteral("Descrição"), QStringLiteral("NOME"), 300, Qt::AlignLeft},
+            {QStringLiteral("Valor"), QStringLiteral("VALOR"), 100, Qt::AlignRight}};
+}
+
+double bodyOf(const ReportLayout &layout)
+{
+    double body = layout.bodySize().height();
+    for (const ReportBand &b : layout.bands)
+        if (b.kind != ReportBand::Kind::Detail && b.kind != ReportBand::Kind::Summary)
+            body -= b.height;
+    return body;
+}
+
+} // namespace
+
+TEST(ListReport, ThreeColumnGridToPdfWithExpectedPages)
+{
+    ListReport::Options options;
+    options.heading = QStringLiteral("PREFEITURA MUNICIPAL DE EXEMPLO");
+    options.title = QStringLiteral("Licitações selecionadas");
+    const ReportLayout layout = ListReport::layout(threeColumns(), options);
+    const int perPage = int(std::floor(bodyOf(layout) / ListReport::rowHeight(8) + 1e-9));
+    ASSERT_GT(perPage, 10);
+
+    QStandardItemModel model(2 * perPage + 5, 3);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        model.setItem(r, 0, new QStandardItem(QString::number(r + 1)));
+        model.setItem(r, 1, new QStandardItem(QStringLiteral("ENTIDADE %1 ÇÃO").arg(r)));
+        model.setItem(r, 2, new QStandardItem(QStringLiteral("1.234,56")));
+    }
+    const ModelDataSource source(&model, {QStringLiteral("EMPRESA"), QStringLiteral("NOME"), QStringLiteral("VALOR")});
+    Report report(layout);
+    report.setDataSource(&source);
+    EXPECT_EQ(report.pageCount(), 3);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lista.pdf"));
+    QString error;
+    ASSERT_TRUE(report.exportPdf(file, &error)) << error.toStdString();
+    EXPECT_EQ(pdfPages(file), 3);
+
+    // One row less than two full pages stays on two.
+    QStandardItemModel exact(2 * perPage, 3);
+    const ModelDataSource exactSource(&exact, {QStringLiteral("EMPRESA"), QStringLiteral("NOME"), QStringLiteral("VALOR")});
+    report.setDataSource(&exactSource);
+    EXPECT_EQ(report.pageCount(), 2);
+}
+
+TEST(ListReport, NoRowsGivesOneBlankPage)
+{
+    const Report report(ListReport::layout(threeColumns(), {}));
+    EXPECT_EQ(report.pageCount(), 1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vazio.pdf"));
+    ASSERT_TRUE(report.exportPdf(file));
+    EXPECT_EQ(pdfPages(file), 1);
+}
+
+TEST(ListReport, TallCellRunsOnOverPagesInsteadOfBeingCut)
+{
+    ReportLayout layout = ListReport::layout({{QStringLiteral("Erros"), QStringLiteral("MEMO"), 1}}, {});
+    TableDataSource source({QStringLiteral("memo")});
+    QStringList lines;
+    for (int i = 0; i < 400; ++i)
+        lines << QStringLiteral("Linha %1 do registro de erros").arg(i + 1);
+    source.addRow({lines.join(QLatin1Char('\n'))});
+    source.addRow({QStringLiteral("depois")});
+    Report report(layout);
+    report.setDataSource(&source);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    const double line = QFontMetricsF(font, &writer).lineSpacing() / (1200 / 25.4);
+    const int linesPerPage = int(std::floor(bodyOf(layout) / line));
+    const int expected = int(std::ceil(400.0 / linesPerPage)) + ((400 % linesPerPage) == 0 ? 1 : 0);
+    EXPECT_EQ(report.pageCount(), expected);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("memo.pdf"));
+    ASSERT_TRUE(report.exportPdf(file));
+    EXPECT_EQ(pdfPages(file), report.pageCount());
+}
+
+TEST(ListReport, KeepsAtMost250Columns)
+{
+    QVector<ListColumn> many(300, ListColumn{QStringLiteral("C"), QStringLiteral("F"), 1});
+    const ReportLayout layout = ListReport::layout(many, {});
+    EXPECT_EQ(layout.band(ReportBand::Kind::Detail)->elements.size(), ListReport::MaxColumns);
+}
+
+TEST(Report, PageNumbersAndVariablesInTexts)
+{
+    Report report;
+    report.setVariable(QStringLiteral("clnt1"), QStringLiteral("CÂMARA MUNICIPAL"));
+    EXPECT_EQ(report.expand(Report::PageOfPages, 2, 3), QStringLiteral("Página 2 de 3"));
+    EXPECT_EQ(report.expand(QStringLiteral("{CLNT1} - {Clnt1}"), 1, 1),
+              QStringLiteral("CÂMARA MUNICIPAL - CÂMARA MUNICIPAL"));
+    EXPECT_EQ(report.expand(QStringLiteral("{NADA} {1x} {"), 1, 1), QStringLiteral("{NADA} {1x} {"));
+}
+
+TEST(Report, UnwritablePdfIsReported)
+{
+    const Report report(ListReport::layout(threeColumns(), {}));
+    QString error;
+    EXPECT_FALSE(report.exportPdf(QStringLiteral("/nao/existe/pasta/x.pdf"), &error));
+    EXPECT_EQ(error, QStringLiteral("Não foi possível gravar o arquivo PDF \"/nao/existe/pasta/x.pdf\"."));
+}

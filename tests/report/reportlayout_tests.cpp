@@ -1,0 +1,62 @@
+// The stored layout text reads back into the same layout; foreign texts are refused.
+#include "report/listreport.h"
+#include "report/reportlayout.h"
+
+#include <gtest/gtest.h>
+
+TEST(ReportLayout, RoundTripsThroughItsText)
+{
+    ListReport::Options options;
+    options.heading = QStringLiteral("{CLNT1}");
+    options.title = QStringLiteral("Fundos de investimento — relação");
+    options.orientation = QPageLayout::Landscape;
+    options.name = QStringLiteral("RELATORIO");
+    ReportLayout layout = ListReport::layout(
+        {{QStringLiteral("Cód. TRESKA"), QStringLiteral("COD_TCE"), 1.5, Qt::AlignRight},
+         {QStringLiteral("Descrição"), QStringLiteral("NOMEFUNDO"), 7.25, Qt::AlignHCenter}},
+        options);
+    layout.margins = QMarginsF(6.35, 10, 6.35, 12.7);
+    layout.pageSize = QPageSize::Legal;
+    ReportBand &summary = layout.addBand(ReportBand::Kind::Summary, 20);
+    ReportElement logo;
+    logo.kind = ReportElement::Kind::Image;
+    logo.text = QStringLiteral("LOGO");
+    logo.width = 20;
+    logo.height = 15;
+    summary.elements.append(logo);
+    ReportElement italic;
+    italic.text = QStringLiteral("TOTAL");
+    italic.font = ReportFont{QStringLiteral("Courier New"), 10.5, true, true};
+    italic.x = 1.0 / 3.0;
+    summary.elements.append(italic);
+    layout.bands[2].alternateColor = QColor(192, 220, 192);
+
+    const QString text = layout.serialize();
+    QString error;
+    const auto back = ReportLayout::parse(text, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    EXPECT_EQ(*back, layout);
+    EXPECT_EQ(back->serialize(), text);
+}
+
+TEST(ReportLayout, RefusesWhatIsNotOurs)
+{
+    const struct
+    {
+        const char *text;
+        const char *error;
+    } cases[] = {
+        {"TPF0\x0bTppReport\x07Report1", "Layout de relatório inválido: o texto não é um layout deste sistema ("},
+        {"{\"format\":\"outro\"}", "Layout de relatório inválido: o texto não é um layout deste sistema."},
+        {"{\"format\":\"treska-layout\",\"version\":9}", "Layout de relatório inválido: versão de layout 9 desconhecida."},
+        {"{\"format\":\"treska-layout\",\"version\":1,\"bands\":[{\"kind\":\"group\"}]}",
+         "Layout de relatório inválido: faixa \"group\" desconhecida."},
+        {"{\"format\":\"treska-layout\",\"version\":1,\"bands\":[{\"kind\":\"detail\",\"elements\":[{\"kind\":\"text\"}]}]}",
+         "Layout de relatório inválido: elemento sem posição."},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        EXPECT_FALSE(ReportLayout::parse(QString::fromLatin1(c.text), &error)) << c.text;
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error))) << error.toStdString();
+    }
+}
