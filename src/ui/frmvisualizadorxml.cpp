@@ -1,0 +1,262 @@
+#include "ui/frmvisualizadorxml.h"
+
+#include "report/report.h"
+#include "report/reportdatasource.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QString DiretorioSaida;
+
+namespace {
+
+constexpr int NodeRole = Qt::UserRole;
+constexpr int FilledRole = Qt::UserRole + 1;
+
+// The text as the file declares it: a byte-order mark first, then encoding="..." of the
+// declaration, UTF-8 otherwise.
+QString decodeXml(const QByteArray &bytes)
+{
+    if (const auto bom = QStringConverter::encodingForData(bytes))
+        return QStringDecoder(*bom).decode(bytes);
+    static const QRegularExpression declared(QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
+    const auto m = declared.match(QString::fromLatin1(bytes.left(200)));
+    if (m.hasMatch()) {
+        QStringDecoder decoder(m.captured(1).toLatin1().constData());
+        if (decoder.isValid())
+            return decoder.decode(bytes);
+    }
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
+    : QWidget(parent), m_fileLabel(new QLabel(this)), m_tabs(new QTabWidget(this)),
+      m_tree(new QTreeWidget(this)), m_text(new QPlainTextEdit(this)), m_errors(new QTreeWidget(this)),
+      m_status(new QLabel(this)), m_validate(new QPushButton(QStringLiteral("&Validar"), this)),
+      m_print(new QPushButton(QStringLiteral("&Imprimir"), this))
+{
+    setObjectName(QStringLiteral("FrmVisualizadorXML"));
+    setWindowTitle(QStringLiteral("Visualizador de XML"));
+
+    auto *open = new QPushButton(QStringLiteral("&Abrir..."), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(open);
+    buttons->addWidget(m_validate);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_fileLabel, 1);
+
+    m_tree->setHeaderLabels({QStringLiteral("Elemento"), QStringLiteral("Valor"), QStringLiteral("Linha")});
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_tabs->addTab(m_tree, QStringLiteral("Árvore"));
+    m_tabs->addTab(m_text, QStringLiteral("Texto"));
+
+    m_errors->setHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Coluna"), QStringLiteral("Mensagem")});
+    m_errors->setRootIsDecorated(false);
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_errors);
+    splitter->setStretchFactor(0, 4);
+    splitter->setStretchFactor(1, 1);
+
+    m_status->setWordWrap(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_status);
+
+    m_validate->setEnabled(false);
+    m_print->setEnabled(false);
+    connect(open, &QPushButton::clicked, this, &TFrmVisualizadorXML::escolherArquivo);
+    connect(m_validate, &QPushButton::clicked, this, [this] { Validar(); });
+    connect(m_print, &QPushButton::clicked, this, &TFrmVisualizadorXML::Imprimir);
+    connect(m_tree, &QTreeWidget::itemExpanded, this, &TFrmVisualizadorXML::expandirNo);
+    connect(m_errors, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { IrParaLinha(item->text(0).toInt()); });
+}
+
+TFrmVisualizadorXML::~TFrmVisualizadorXML() = default;
+
+void TFrmVisualizadorXML::escolherArquivo()
+{
+    const QString start = m_fileName.isEmpty() ? DiretorioSaida : QFileInfo(m_fileName).path();
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir arquivo XML"), start,
+                                                      QStringLiteral("Arquivos XML (*.xml *.XML);;Todos (*)"));
+    if (!file.isEmpty())
+        AbrirArquivo(file);
+}
+
+bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_status->setText(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(fileName));
+        return false;
+    }
+    m_fileName = fileName;
+    m_bytes = file.readAll();
+    m_fileLabel->setText(QFileInfo(fileName).fileName());
+    m_errors->clear();
+    m_tree->clear();
+    m_text->setPlainText(decodeXml(m_bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    const bool wellFormed = m_model.load(m_bytes);
+    if (m_model.root() >= 0) {
+        QTreeWidgetItem *root = itemDoNo(m_model.root());
+        m_tree->addTopLevelItem(root);
+        root->setExpanded(true);
+    }
+    if (wellFormed) {
+        m_status->setText(QStringLiteral("Arquivo \"%1\" aberto.").arg(QFileInfo(fileName).fileName()));
+    } else {
+        m_status->setText(QStringLiteral("O arquivo \"%1\" não é um XML bem formado (linha %2: %3).")
+                              .arg(QFileInfo(fileName).fileName())
+                              .arg(m_model.errorLine())
+                              .arg(m_model.errorString()));
+        m_tabs->setCurrentWidget(m_text);
+    }
+    m_validate->setEnabled(true);
+    m_print->setEnabled(true);
+    return true;
+}
+
+QTreeWidgetItem *TFrmVisualizadorXML::itemDoNo(int index) const
+{
+    const XmlTreeModel::Node &node = m_model.nodes().at(index);
+    auto *item = new QTreeWidgetItem({node.name, node.value, QString::number(node.line)});
+    item->setData(0, NodeRole, index);
+    item->setData(0, FilledRole, false);
+    if (!node.children.isEmpty())
+        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return item;
+}
+
+void TFrmVisualizadorXML::expandirNo(QTreeWidgetItem *item)
+{
+    if (item->data(0, FilledRole).toBool())
+        return;
+    item->setData(0, FilledRole, true);
+    const int index = item->data(0, NodeRole).toInt();
+    QList<QTreeWidgetItem *> children;
+    for (int child : m_model.nodes().at(index).children)
+        children.append(itemDoNo(child));
+    item->addChildren(children);
+}
+
+XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
+{
+    if (m_fileName.isEmpty()) {
+        XmlValidationResult none;
+        none.summary = QStringLiteral("Nenhum arquivo aberto.");
+        m_status->setText(none.summary);
+        return none;
+    }
+    QString schema = xsdFile.isEmpty() ? XmlValidator::findSchema(m_schemaFolder, m_fileName) : xsdFile;
+    if (schema.isEmpty())
+        schema = QFileDialog::getOpenFileName(this, QStringLiteral("Esquema (XSD) para validar o arquivo"),
+                                              m_schemaFolder, QStringLiteral("Esquemas (*.xsd *.XSD)"));
+    XmlValidationResult result;
+    XmlValidator validator;
+    if (schema.isEmpty()) {
+        result.summary = QStringLiteral("Nenhum esquema (XSD) escolhido para validar o arquivo.");
+    } else if (!validator.loadSchema(schema)) {
+        result.summary = validator.schemaErrorString();
+        result.errors = validator.schemaErrors();
+    } else {
+        result = validator.validate(m_bytes, QFileInfo(m_fileName).fileName());
+    }
+    m_errors->clear();
+    QList<QTreeWidgetItem *> rows;
+    for (const XmlValidationError &e : result.errors)
+        rows.append(new QTreeWidgetItem({QString::number(e.line), QString::number(e.column), e.message}));
+    m_errors->addTopLevelItems(rows);
+    m_status->setText(result.summary);
+    return result;
+}
+
+void TFrmVisualizadorXML::IrParaLinha(int line)
+{
+    const QTextBlock block = m_text->document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    m_tabs->setCurrentWidget(m_text);
+    QTextCursor cursor(block);
+    cursor.select(QTextCursor::LineUnderCursor);
+    m_text->setTextCursor(cursor);
+    m_text->centerCursor();
+}
+
+std::unique_ptr<Report> TFrmVisualizadorXML::relatorio()
+{
+    ReportLayout layout;
+    layout.name = QFileInfo(m_fileName).fileName();
+    const double width = layout.bodySize().width();
+    auto text = [](ReportElement::Kind kind, const QString &t, double x, double w, double size) {
+        ReportElement e;
+        e.kind = kind;
+        e.text = t;
+        e.x = x;
+        e.width = w;
+        e.height = size * 25.4 / 72 * 1.4;
+        e.font.family = QStringLiteral("Courier New");
+        e.font.size = size;
+        return e;
+    };
+    ReportElement rule;
+    rule.kind = ReportElement::Kind::Line;
+    rule.width = width;
+
+    ReportBand &header = layout.addBand(ReportBand::Kind::PageHeader, 8);
+    header.elements.append(text(ReportElement::Kind::Text, QStringLiteral("{ARQUIVO}"), 0, width, 10));
+    header.elements.last().font.bold = true;
+    rule.y = 6.5;
+    header.elements.append(rule);
+
+    ReportBand &detail = layout.addBand(ReportBand::Kind::Detail, 8 * 25.4 / 72 * 1.25);
+    detail.elements.append(text(ReportElement::Kind::Field, QStringLiteral("LINHA"), 0, 11, 7));
+    detail.elements.last().alignment = Qt::AlignRight;
+    detail.elements.append(text(ReportElement::Kind::Field, QStringLiteral("TEXTO"), 13, width - 13, 8));
+    detail.elements.last().stretch = true;
+
+    ReportBand &footer = layout.addBand(ReportBand::Kind::PageFooter, 7);
+    rule.y = 1;
+    footer.elements.append(rule);
+    footer.elements.append(text(ReportElement::Kind::Text, Report::PageOfPages, 0, width, 8));
+    footer.elements.last().alignment = Qt::AlignRight;
+    footer.elements.last().y = 2;
+
+    m_printLines = std::make_unique<TableDataSource>(QStringList{QStringLiteral("LINHA"), QStringLiteral("TEXTO")});
+    const QString all = m_text->toPlainText();
+    int number = 0;
+    for (const QStringView line : QStringTokenizer(all, QLatin1Char('\n')))
+        m_printLines->addRow({QString::number(++number), line.toString()});
+    auto report = std::make_unique<Report>(layout);
+    report->setDataSource(m_printLines.get());
+    report->setVariable(QStringLiteral("ARQUIVO"), m_fileName);
+    return report;
+}
+
+void TFrmVisualizadorXML::Imprimir()
+{
+    if (m_fileName.isEmpty())
+        return;
+    relatorio()->preview(this);
+}

@@ -1,0 +1,208 @@
+#include "ui/xmlvalidator.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+
+namespace {
+
+template <typename T, void (*Free)(T *)>
+struct Deleter
+{
+    void operator()(T *p) const { Free(p); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, Deleter<xmlDoc, xmlFreeDoc>>;
+using ParserCtxtPtr = std::unique_ptr<xmlParserCtxt, Deleter<xmlParserCtxt, xmlFreeParserCtxt>>;
+using SchemaParserPtr = std::unique_ptr<xmlSchemaParserCtxt, Deleter<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt>>;
+using SchemaPtr = std::unique_ptr<xmlSchema, Deleter<xmlSchema, xmlSchemaFree>>;
+using ValidCtxtPtr = std::unique_ptr<xmlSchemaValidCtxt, Deleter<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt>>;
+
+// No network, and line numbers past 65535 kept (court files run to millions of lines).
+constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+
+// Collects libxml2's structured errors; the generic lambda fits whichever constness of
+// xmlError the installed libxml2 declares.
+constexpr auto collect = [](void *sink, auto error) {
+    if (!error || !sink)
+        return;
+    auto *errors = static_cast<QVector<XmlValidationError> *>(sink);
+    QString message = QString::fromUtf8(error->message ? error->message : "").trimmed();
+    errors->append({error->line, error->int2, message});
+};
+
+// libxml2 reports parser errors through a per-thread handler; set it for one parse only.
+class StructuredErrorScope
+{
+public:
+    explicit StructuredErrorScope(QVector<XmlValidationError> *sink)
+    {
+        xmlSetStructuredErrorFunc(sink, collect);
+    }
+    ~StructuredErrorScope() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+};
+
+QString baseName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+struct XmlValidator::Schema
+{
+    SchemaPtr schema;
+};
+
+QString XmlValidationResult::report() const
+{
+    QString out = summary;
+    for (const XmlValidationError &e : errors)
+        out += QStringLiteral("\nLinha %1, coluna %2: %3").arg(e.line).arg(e.column).arg(e.message);
+    return out;
+}
+
+XmlValidator::XmlValidator() = default;
+XmlValidator::~XmlValidator() = default;
+
+bool XmlValidator::hasSchema() const
+{
+    return m_schema && m_schema->schema;
+}
+
+bool XmlValidator::loadSchema(const QString &xsdFile)
+{
+    m_schema.reset();
+    m_schemaFile = xsdFile;
+    m_schemaErrors.clear();
+    if (!QFileInfo(xsdFile).isFile()) {
+        m_schemaErrors.append({0, 0, QStringLiteral("arquivo não encontrado")});
+        return false;
+    }
+    StructuredErrorScope scope(&m_schemaErrors);
+    SchemaParserPtr parser(xmlSchemaNewParserCtxt(QFile::encodeName(xsdFile).constData()));
+    if (!parser)
+        return false;
+    xmlSchemaSetParserStructuredErrors(parser.get(), collect, &m_schemaErrors);
+    SchemaPtr schema(xmlSchemaParse(parser.get()));
+    if (!schema) {
+        if (m_schemaErrors.isEmpty())
+            m_schemaErrors.append({0, 0, QStringLiteral("esquema inválido")});
+        return false;
+    }
+    m_schema = std::make_unique<Schema>();
+    m_schema->schema = std::move(schema);
+    return true;
+}
+
+QString XmlValidator::schemaErrorString() const
+{
+    QString out = QStringLiteral("Não foi possível carregar o esquema \"%1\".").arg(baseName(m_schemaFile));
+    for (const XmlValidationError &e : m_schemaErrors)
+        out += e.line > 0 ? QStringLiteral("\nLinha %1: %2").arg(e.line).arg(e.message)
+                          : QStringLiteral("\n") + e.message;
+    return out;
+}
+
+XmlValidationResult XmlValidator::validateFile(const QString &xmlFile) const
+{
+    QFile file(xmlFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        XmlValidationResult result;
+        result.fileName = xmlFile;
+        result.schemaFile = m_schemaFile;
+        result.summary = QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(xmlFile);
+        return result;
+    }
+    return validate(file.readAll(), baseName(xmlFile));
+}
+
+XmlValidationResult XmlValidator::validate(const QByteArray &xml, const QString &displayName) const
+{
+    XmlValidationResult result;
+    result.fileName = displayName;
+    result.schemaFile = m_schemaFile;
+    const QString schemaName = baseName(m_schemaFile);
+    if (!hasSchema()) {
+        result.summary = QStringLiteral("Nenhum esquema carregado para validar o arquivo \"%1\".").arg(displayName);
+        return result;
+    }
+
+    DocPtr doc;
+    {
+        StructuredErrorScope scope(&result.errors);
+        ParserCtxtPtr parser(xmlNewParserCtxt());
+        if (parser)
+            doc.reset(xmlCtxtReadMemory(parser.get(), xml.constData(), int(xml.size()), nullptr, nullptr, ParseOptions));
+    }
+    if (!doc || !result.errors.isEmpty()) {
+        result.summary = QStringLiteral("O arquivo \"%1\" não é um XML bem formado: %2 erro(s).")
+                             .arg(displayName).arg(std::max<qsizetype>(result.errors.size(), 1));
+        return result;
+    }
+
+    ValidCtxtPtr validator(xmlSchemaNewValidCtxt(m_schema->schema.get()));
+    if (!validator) {
+        result.summary = QStringLiteral("Não foi possível validar o arquivo \"%1\".").arg(displayName);
+        return result;
+    }
+    xmlSchemaSetValidStructuredErrors(validator.get(), collect, &result.errors);
+    const int rc = xmlSchemaValidateDoc(validator.get(), doc.get());
+    result.valid = rc == 0 && result.errors.isEmpty();
+    if (result.valid)
+        result.summary = QStringLiteral("O arquivo \"%1\" é válido segundo o esquema \"%2\".").arg(displayName, schemaName);
+    else
+        result.summary = QStringLiteral("O arquivo \"%1\" não é válido segundo o esquema \"%2\": %3 erro(s).")
+                             .arg(displayName, schemaName)
+                             .arg(std::max<qsizetype>(result.errors.size(), 1));
+    return result;
+}
+
+QString XmlValidator::declaredSchemaName(const QByteArray &xml)
+{
+    static const QString xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        QString location = attributes.value(xsi, QStringLiteral("noNamespaceSchemaLocation")).toString();
+        if (location.isEmpty()) {
+            // Pairs of namespace and location: the last location is the document's own schema.
+            const QStringList parts = attributes.value(xsi, QStringLiteral("schemaLocation"))
+                                          .toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (parts.size() >= 2)
+                location = parts.last();
+            else if (parts.size() == 1)
+                location = parts.first();
+        }
+        // Only the name counts: a path in another entity's file must not lead us anywhere.
+        location.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return location.section(QLatin1Char('/'), -1);
+    }
+    return QString();
+}
+
+QString XmlValidator::findSchema(const QString &schemaFolder, const QString &xmlFile)
+{
+    if (schemaFolder.isEmpty())
+        return QString();
+    QFile file(xmlFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // The root element sits in the first few kilobytes; no need to read a large file whole.
+    const QString name = declaredSchemaName(file.read(64 * 1024));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    QDirIterator it(schemaFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString candidate = it.next();
+        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return candidate;
+    }
+    return QString();
+}

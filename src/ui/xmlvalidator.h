@@ -1,0 +1,60 @@
+// Checks XML files against an XSD with libxml2 and keeps every error with its line. No widgets:
+// the viewer and the entity import share it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+struct XmlValidationError
+{
+    int line = 0;
+    int column = 0;
+    QString message;
+};
+
+struct XmlValidationResult
+{
+    bool valid = false;
+    QString fileName;
+    QString schemaFile;
+    // The one-line verdict shown to the user.
+    QString summary;
+    QVector<XmlValidationError> errors;
+
+    // The verdict followed by "Linha n, coluna c: message" for every error.
+    QString report() const;
+};
+
+class XmlValidator
+{
+public:
+    XmlValidator();
+    ~XmlValidator();
+    XmlValidator(const XmlValidator &) = delete;
+    XmlValidator &operator=(const XmlValidator &) = delete;
+
+    // False when the schema cannot be read; schemaErrors() then says why.
+    bool loadSchema(const QString &xsdFile);
+    bool hasSchema() const;
+    QString schemaFile() const { return m_schemaFile; }
+    const QVector<XmlValidationError> &schemaErrors() const { return m_schemaErrors; }
+    QString schemaErrorString() const;
+
+    XmlValidationResult validateFile(const QString &xmlFile) const;
+    XmlValidationResult validate(const QByteArray &xml, const QString &displayName) const;
+
+    // The schema a document names (its xsi:schemaLocation or xsi:noNamespaceSchemaLocation),
+    // looked up by file name only, case ignored, in the folder and its sub-folders. Empty when
+    // the document names none or the folder lacks it.
+    static QString findSchema(const QString &schemaFolder, const QString &xmlFile);
+    // The file name the document's schema location ends in, or empty.
+    static QString declaredSchemaName(const QByteArray &xml);
+
+private:
+    struct Schema;
+    std::unique_ptr<Schema> m_schema;
+    QString m_schemaFile;
+    QVector<XmlValidationError> m_schemaErrors;
+};

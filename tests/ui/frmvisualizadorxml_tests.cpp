@@ -1,0 +1,69 @@
+// Offscreen test of the XML viewer: tree, text, validation list and printout of a file.
+#include "report/report.h"
+#include "ui/frmvisualizadorxml.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString data(const char *name)
+{
+    return QStringLiteral(TRESKA_SOURCE_DIR "/tests/ui/data/") + QString::fromLatin1(name);
+}
+
+} // namespace
+
+TEST(XmlViewerOffscreen, ShowsTreeAndTextAndValidatesFromTheSchemaFolder)
+{
+    TFrmVisualizadorXML viewer;
+    viewer.setPastaEsquemas(data("xsdoficial"));
+    ASSERT_TRUE(viewer.AbrirArquivo(data("valido.xml")));
+
+    ASSERT_EQ(viewer.arvore()->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = viewer.arvore()->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("lote"));
+    // The attribute first, then the two records.
+    ASSERT_EQ(root->childCount(), 3);
+    QTreeWidgetItem *second = root->child(2);
+    second->setExpanded(true);
+    ASSERT_EQ(second->childCount(), 3);
+    EXPECT_EQ(second->child(0)->text(0), QStringLiteral("@natureza"));
+    EXPECT_EQ(second->child(0)->text(1), QStringLiteral("C"));
+    EXPECT_EQ(second->child(1)->text(1), QStringLiteral("Aplicação financeira"));
+    EXPECT_EQ(second->child(1)->text(2), QStringLiteral("9"));
+    EXPECT_TRUE(viewer.texto()->toPlainText().contains(QStringLiteral("<conta>Aplicação financeira</conta>")));
+
+    const XmlValidationResult result = viewer.Validar();
+    EXPECT_TRUE(result.valid) << result.report().toStdString();
+    EXPECT_EQ(viewer.erros()->topLevelItemCount(), 0);
+    EXPECT_EQ(viewer.situacao()->text(), result.summary);
+
+    const auto report = viewer.relatorio();
+    EXPECT_EQ(report->pageCount(), 1);
+}
+
+TEST(XmlViewerOffscreen, ListsErrorsAndGoesToTheirLine)
+{
+    TFrmVisualizadorXML viewer;
+    ASSERT_TRUE(viewer.AbrirArquivo(data("invalido.xml")));
+    const XmlValidationResult result = viewer.Validar(data("xsdoficial/cadcontabeis/Lote_Teste_2024_A.xsd"));
+    EXPECT_FALSE(result.valid);
+    ASSERT_EQ(viewer.erros()->topLevelItemCount(), 2);
+    EXPECT_EQ(viewer.erros()->topLevelItem(1)->text(0), QStringLiteral("9"));
+    viewer.IrParaLinha(9);
+    EXPECT_EQ(viewer.texto()->textCursor().blockNumber(), 8);
+    EXPECT_EQ(viewer.texto()->textCursor().selectedText(), QStringLiteral("    <valor>1.234,56</valor>"));
+}
+
+TEST(XmlViewerOffscreen, MalformedFileStillShowsAsText)
+{
+    TFrmVisualizadorXML viewer;
+    ASSERT_TRUE(viewer.AbrirArquivo(data("malformado.xml")));
+    EXPECT_TRUE(viewer.situacao()->text().contains(QStringLiteral("não é um XML bem formado (linha 5")));
+    EXPECT_TRUE(viewer.texto()->toPlainText().contains(QStringLiteral("</registo>")));
+    EXPECT_FALSE(viewer.AbrirArquivo(data("nao_existe.xml")));
+    EXPECT_TRUE(viewer.situacao()->text().startsWith(QStringLiteral("Não foi possível abrir o arquivo")));
+}
