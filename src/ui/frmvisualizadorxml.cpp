@@ -186,7 +186,7 @@ XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
     m_errors->clear();
     QList<QTreeWidgetItem *> rows;
     for (const XmlValidationError &e : result.errors)
-        rows.append(new QTreeWidgetItem({QString::number(e.line), QString::number(e.column), e.message}));
+        rows.append(new QTreeWidgetItem({QString::number(e.line), e.column > 0 ? QString::number(e.column) : QString(), e.message}));
     m_errors->addTopLevelItems(rows);
     m_status->setText(result.summary);
     return result;

@@ -61,8 +61,10 @@ struct XmlValidator::Schema
 QString XmlValidationResult::report() const
 {
     QString out = summary;
+    // Schema errors carry no column (libxml2 knows only the node's line).
     for (const XmlValidationError &e : errors)
-        out += QStringLiteral("\nLinha %1, coluna %2: %3").arg(e.line).arg(e.column).arg(e.message);
+        out += e.column > 0 ? QStringLiteral("\nLinha %1, coluna %2: %3").arg(e.line).arg(e.column).arg(e.message)
+                            : QStringLiteral("\nLinha %1: %2").arg(e.line).arg(e.message);
     return out;
 }
 

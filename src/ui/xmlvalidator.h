@@ -23,7 +23,7 @@ struct XmlValidationResult
     QString summary;
     QVector<XmlValidationError> errors;
 
-    // The verdict followed by "Linha n, coluna c: message" for every error.
+    // The verdict followed by "Linha n: message" (", coluna c" when known) for every error.
     QString report() const;
 };
 

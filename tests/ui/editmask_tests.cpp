@@ -41,7 +41,7 @@ const MaskCase cases[] = {
 
 } // namespace
 
-TEST(EditMask, ConvertsTheFormsMasksAndReadsTheirText)
+TEST(MaskEditOffscreen, ConvertsTheFormsMasksAndReadsTheirText)
 {
     for (const MaskCase &c : cases) {
         SCOPED_TRACE(c.mask);
@@ -59,14 +59,14 @@ TEST(EditMask, ConvertsTheFormsMasksAndReadsTheirText)
     }
 }
 
-TEST(EditMask, EmptyDateTrimsToTheSeparators)
+TEST(MaskEditOffscreen, EmptyDateTrimsToTheSeparators)
 {
     MaskEdit edit(QStringLiteral("!99/99/9999;1;_"));
     EXPECT_EQ(edit.Text().trimmed(), QStringLiteral("/  /"));
     EXPECT_EQ(edit.EditText(), QStringLiteral("__/__/____"));
 }
 
-TEST(EditMask, TypedKeysFillThePlacesAndSkipLiterals)
+TEST(MaskEditOffscreen, TypedKeysFillThePlacesAndSkipLiterals)
 {
     MaskEdit edit(QStringLiteral("99.999.999/9999-99;1;_"));
     edit.setCursorPosition(0);
@@ -90,7 +90,7 @@ TEST(EditMask, LiteralsAndCaseDirectives)
     EXPECT_EQ(EditMask(QStringLiteral("<>aa")).qtInputMask(), QStringLiteral("!nn;_"));
 }
 
-TEST(EditMask, ChangingAndRemovingTheMaskKeepsTheEnteredValue)
+TEST(MaskEditOffscreen, ChangingAndRemovingTheMaskKeepsTheEnteredValue)
 {
     MaskEdit edit(QStringLiteral("99.999.999/9999-99;1;_"));
     edit.setValue(QStringLiteral("11222333000181"));

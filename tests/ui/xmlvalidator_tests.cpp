@@ -49,7 +49,7 @@ TEST(XmlValidator, InvalidFileGivesEveryErrorWithItsLine)
     EXPECT_TRUE(result.errors.at(1).message.contains(QStringLiteral("'1.234,56'"))) << result.errors.at(1).message.toStdString();
     EXPECT_EQ(result.summary, QStringLiteral("O arquivo \"invalido.xml\" não é válido segundo o esquema "
                                              "\"Lote_Teste_2024_A.xsd\": 2 erro(s)."));
-    EXPECT_TRUE(result.report().contains(QStringLiteral("\nLinha 9, coluna ")));
+    EXPECT_TRUE(result.report().contains(QStringLiteral("\nLinha 9: Element 'valor'")));
 }
 
 TEST(XmlValidator, MalformedFileIsNotValidAndSaysWhere)
