@@ -1,5 +1,8 @@
 // The dialog service (answered in tests, a real box offscreen) and the database-error translation.
 #include "shell/dialogservice.h"
+#include "shell/portuguesemessages.h"
+#include "shell/shellexceptions.h"
+#include "shell/treskaapplication.h"
 #include "shell/trataerrobanco.h"
 
 #include <QApplication>
@@ -104,4 +107,23 @@ TEST(TrataErroBanco, ShowsTheMessageAndDoesNotEndTheProgramOnDeadlock)
     EXPECT_EQ(r.caption, "Erro na Base de Dados");
     EXPECT_EQ(r.buttons, Dlg::Ok);
     EXPECT_TRUE(r.detail.contains("deadlock"));
+}
+
+TEST(MensagensPortugues, PlatformButtonsSpeakPortuguese)
+{
+    InstalaMensagensPortugues(QCoreApplication::instance());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Não"));
+}
+
+TEST(TrataExcecaoAplicacao, ShowsErrorsButNotASilentAbort)
+{
+    DialogService::clearHistory();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    EXPECT_FALSE(TrataExcecaoAplicacao(std::make_exception_ptr(SilentAbort())));
+    EXPECT_TRUE(DialogService::history().isEmpty());
+    EXPECT_TRUE(TrataExcecaoAplicacao(
+        std::make_exception_ptr(std::runtime_error("Dynamic SQL Error\nTable unknown\nLOG_DB"))));
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_TRUE(DialogService::history().first().text.contains("VORDEX"));
 }
