@@ -1,0 +1,42 @@
+// Configuration globals of the run and the folders of the configuration files.
+// The configuration folder is the executable's, or TRESKA_CONFIG_DIR when that is set; with
+// "PLAV.INI" [PLAV] TERMINAL_SERVICES=S each user gets a folder of their own, filled by copying once.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+extern QString AnoBase;      // exercise year of the monthly form (CADCLI.MEXER)
+extern QString CNPJCliente;  // client's CNPJ, the section name of TRESKA.INI
+extern QString AnoXSD;       // schema year: the configured year, at least 2014
+extern const QString AnoLayoutLicitacao; // "2022", layout year of the procurement documents
+extern QHash<QString, QString> NomesXSD; // document-kind key -> schema base name
+extern QString UsuarioCodigo;
+extern QString UsuarioLogin;
+extern QString UsuarioNome;
+// Scheme and host in front of "/treska/xml/..." in every court namespace.
+extern QString BaseNamespaceTribunal;
+
+// The folder the configuration files start from, ending in "/".
+QString PastaBaseConfiguracao();
+bool ModoTerminalServices();
+// The folder that holds the named configuration file, ending in "/". The flag is taken for the
+// callers that pass it and changes nothing.
+QString PastaConfiguracao(const QString &nome, int flag = 0);
+void PastaConfiguracao(const QString &nome, int flag, QString &pasta);
+
+// Full paths of the two configuration files.
+QString ArquivoPlavIni();
+QString ArquivoTreskaIni();
+
+// "PLAV.INI" [PLAV] "ano".
+QString AnoConfigurado();
+// Sets AnoXSD and fills NomesXSD for the configured year.
+void PreencheNomesXSD(const QString &anoConfigurado);
+
+// Folder of the suite's exercise databases: "PLAV.INI" [PLAV] "CAMINHO", else the configuration folder.
+QString PastaBaseDados();
+// Folder of a directory code: "PLAV.INI" [DIRETORIOS] <code>; without it "B" and "BA" are the
+// database folder, "TEMP" the temporary folder and any other code the configuration folder.
+// Always absolute and ending in "/".
+QString DiretorioSistema(const QString &codigo);

@@ -1,0 +1,206 @@
+#include "shell/dialogservice.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+DialogService::Answerer &answerer()
+{
+    static DialogService::Answerer a;
+    return a;
+}
+
+QList<DialogRequest> &historyList()
+{
+    static QList<DialogRequest> h;
+    return h;
+}
+
+// The order of the buttons in the box.
+constexpr int kButtonOrder[] = {Dlg::Yes, Dlg::No, Dlg::Ok, Dlg::Cancel, Dlg::Abort, Dlg::Retry,
+                                Dlg::Ignore, Dlg::All, Dlg::NoToAll, Dlg::YesToAll, Dlg::Help,
+                                Dlg::Close};
+
+QMessageBox::ButtonRole roleOf(int button)
+{
+    switch (button) {
+    case Dlg::Yes:
+    case Dlg::Ok:
+    case Dlg::All:
+    case Dlg::YesToAll:
+        return QMessageBox::AcceptRole;
+    case Dlg::No:
+    case Dlg::NoToAll:
+        return QMessageBox::NoRole;
+    case Dlg::Help:
+        return QMessageBox::HelpRole;
+    default:
+        return QMessageBox::RejectRole;
+    }
+}
+
+QMessageBox::Icon iconOf(int type)
+{
+    switch (type) {
+    case Dlg::Warning:
+        return QMessageBox::Warning;
+    case Dlg::Error:
+        return QMessageBox::Critical;
+    case Dlg::Confirmation:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::Information;
+    }
+}
+
+// Callers break lines with a lone carriage return.
+QString paraExibir(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texto;
+}
+
+int showBox(const DialogRequest &request)
+{
+    QMessageBox box(iconOf(request.type), request.caption, paraExibir(request.text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    if (!request.detail.isEmpty())
+        box.setDetailedText(paraExibir(request.detail));
+    const int buttons = request.buttons == 0 ? int(Dlg::Ok) : request.buttons;
+    QList<std::pair<QAbstractButton *, int>> added;
+    for (const int b : kButtonOrder) {
+        if (!(buttons & b))
+            continue;
+        QPushButton *pb = box.addButton(DialogService::buttonText(b), roleOf(b));
+        added.append({pb, b});
+        if (b == request.defaultButton)
+            box.setDefaultButton(pb);
+    }
+    // Escape gives Cancel, else No, else the only button.
+    for (const int escape : {int(Dlg::Cancel), int(Dlg::No), int(Dlg::Ok), int(Dlg::Close)}) {
+        bool found = false;
+        for (const auto &[pb, b] : added) {
+            if (b == escape) {
+                box.setEscapeButton(pb);
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+    box.exec();
+    for (const auto &[pb, b] : added) {
+        if (box.clickedButton() == pb)
+            return DialogService::resultOf(b);
+    }
+    return Dlg::ResultCancel;
+}
+
+} // namespace
+
+int DialogService::show(const DialogRequest &request)
+{
+    historyList().append(request);
+    if (answerer())
+        return answerer()(request);
+    return showBox(request);
+}
+
+void DialogService::setAnswerer(Answerer a)
+{
+    answerer() = std::move(a);
+}
+
+bool DialogService::hasAnswerer()
+{
+    return bool(answerer());
+}
+
+const QList<DialogRequest> &DialogService::history()
+{
+    return historyList();
+}
+
+void DialogService::clearHistory()
+{
+    historyList().clear();
+}
+
+int DialogService::resultOf(int button)
+{
+    switch (button) {
+    case Dlg::Yes: return Dlg::ResultYes;
+    case Dlg::No: return Dlg::ResultNo;
+    case Dlg::Ok: return Dlg::ResultOk;
+    case Dlg::Cancel: return Dlg::ResultCancel;
+    case Dlg::Abort: return Dlg::ResultAbort;
+    case Dlg::Retry: return Dlg::ResultRetry;
+    case Dlg::Ignore: return Dlg::ResultIgnore;
+    case Dlg::All: return Dlg::ResultAll;
+    case Dlg::NoToAll: return Dlg::ResultNoToAll;
+    case Dlg::YesToAll: return Dlg::ResultYesToAll;
+    case Dlg::Close: return Dlg::ResultClose;
+    default: return Dlg::ResultNone;
+    }
+}
+
+QString DialogService::buttonText(int button)
+{
+    switch (button) {
+    case Dlg::Yes: return QStringLiteral("&Sim");
+    case Dlg::No: return QStringLiteral("&Não");
+    case Dlg::Ok: return QStringLiteral("OK");
+    case Dlg::Cancel: return QStringLiteral("Cancelar");
+    case Dlg::Abort: return QStringLiteral("&Abortar");
+    case Dlg::Retry: return QStringLiteral("&Repetir");
+    case Dlg::Ignore: return QStringLiteral("&Ignorar");
+    case Dlg::All: return QStringLiteral("&Todos");
+    case Dlg::NoToAll: return QStringLiteral("N&ão para todos");
+    case Dlg::YesToAll: return QStringLiteral("Sim para t&odos");
+    case Dlg::Help: return QStringLiteral("Aj&uda");
+    case Dlg::Close: return QStringLiteral("&Fechar");
+    default: return {};
+    }
+}
+
+ScopedDialogAnswerer::ScopedDialogAnswerer(DialogService::Answerer a)
+    : m_previous(answerer())
+{
+    DialogService::setAnswerer(std::move(a));
+}
+
+ScopedDialogAnswerer::ScopedDialogAnswerer(int fixedResult)
+    : ScopedDialogAnswerer([fixedResult](const DialogRequest &) { return fixedResult; })
+{
+}
+
+ScopedDialogAnswerer::~ScopedDialogAnswerer()
+{
+    DialogService::setAnswerer(std::move(m_previous));
+}
+
+QString TituloAtencao()
+{
+    return QStringLiteral("Atenção");
+}
+
+void MensagemDlg(const QString &texto, int tipo, int botoes)
+{
+    DialogService::show({TituloAtencao(), texto, {}, tipo, botoes, 0});
+}
+
+int PerguntaDlg(const QString &texto, int tipo, int botoes, int botaoPadrao)
+{
+    return DialogService::show({TituloAtencao(), texto, {}, tipo, botoes, botaoPadrao});
+}
+
+void AvisoDlg(const QString &texto, int tipo)
+{
+    DialogService::show({TituloAtencao(), texto, {}, tipo, Dlg::Ok, Dlg::Ok});
+}

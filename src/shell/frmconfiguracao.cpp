@@ -1,0 +1,115 @@
+#include "shell/frmconfiguracao.h"
+
+#include "shell/dialogservice.h"
+#include "shell/inifile.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPath = QStringLiteral("PATH");
+
+QLineEdit *novoEdit(const char *nome, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(nome));
+    return e;
+}
+
+} // namespace
+
+TFrmConfiguracao::TFrmConfiguracao(const QString &arquivoIni, const QString &cnpj, const QString &ano,
+                                   QWidget *parent)
+    : QWidget(parent)
+    , m_arquivo(arquivoIni)
+    , m_cnpj(cnpj.trimmed())
+    , m_ano(ano.trimmed())
+    , m_diretorio(novoEdit("edtDiretorio", this))
+    , m_siafi(novoEdit("edtSiafi", this))
+    , m_xsd(novoEdit("edtXsd", this))
+    , m_coletorTipo(novoEdit("edtColetorTipo", this))
+    , m_coletor(novoEdit("edtColetor", this))
+    , m_portal(novoEdit("edtPortal", this))
+    , m_gravar(new QPushButton(QStringLiteral("&Gravar"), this))
+{
+    setObjectName(QStringLiteral("TFrmConfiguracao"));
+    setWindowTitle(QStringLiteral("Configurações"));
+
+    auto *cliente = new QGroupBox(m_cnpj.isEmpty() ? QStringLiteral("Entidade (CNPJ não definido)")
+                                                   : QStringLiteral("Entidade %1").arg(m_cnpj),
+                                  this);
+    auto *formCliente = new QFormLayout(cliente);
+    formCliente->addRow(QStringLiteral("Pasta dos arquivos de %1:").arg(m_ano), m_diretorio);
+    formCliente->addRow(QStringLiteral("Código SIAFI:"), m_siafi);
+    // Without the client's CNPJ there is no section to write these keys into.
+    cliente->setEnabled(!m_cnpj.isEmpty() && !m_ano.isEmpty());
+
+    auto *caminhos = new QGroupBox(QStringLiteral("Caminhos"), this);
+    auto *formCaminhos = new QFormLayout(caminhos);
+    formCaminhos->addRow(QStringLiteral("Pasta dos esquemas (XSD):"), m_xsd);
+    formCaminhos->addRow(QStringLiteral("Tipo do coletor (WEB = endereço):"), m_coletorTipo);
+    formCaminhos->addRow(QStringLiteral("Coletor do Tribunal:"), m_coletor);
+    formCaminhos->addRow(QStringLiteral("Portal do Tribunal:"), m_portal);
+
+    m_gravar->setObjectName(QStringLiteral("btnGravar"));
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(m_gravar);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(cliente);
+    layout->addWidget(caminhos);
+    layout->addLayout(botoes);
+    layout->addStretch();
+
+    connect(m_gravar, &QPushButton::clicked, this, [this] {
+        if (grava())
+            MensagemDlg(QStringLiteral("Configurações gravadas."), Dlg::Information, Dlg::Ok);
+    });
+    carrega();
+}
+
+void TFrmConfiguracao::carrega()
+{
+    const IniFile ini(m_arquivo);
+    if (!m_cnpj.isEmpty()) {
+        m_diretorio->setText(ini.readString(m_cnpj, QStringLiteral("DIR") + m_ano));
+        m_siafi->setText(ini.readString(m_cnpj, QStringLiteral("SIAFI_CODIGO")));
+    }
+    m_xsd->setText(ini.readString(kPath, QStringLiteral("XSDOFICIAL")));
+    m_coletorTipo->setText(ini.readString(kPath, QStringLiteral("COLETORTIPO")));
+    m_coletor->setText(ini.readString(kPath, QStringLiteral("COLETOROFICIAL")));
+    m_portal->setText(ini.readString(kPath, QStringLiteral("PORTAL")));
+}
+
+bool TFrmConfiguracao::grava()
+{
+    IniFile ini(m_arquivo);
+    if (!m_cnpj.isEmpty() && !m_ano.isEmpty()) {
+        // Callers append file names to the folder directly, so it must end in a separator.
+        QString pasta = m_diretorio->text().trimmed();
+        if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
+            pasta += QLatin1Char('/');
+        m_diretorio->setText(pasta);
+        ini.writeString(m_cnpj, QStringLiteral("DIR") + m_ano, pasta);
+        ini.writeString(m_cnpj, QStringLiteral("SIAFI_CODIGO"), m_siafi->text().trimmed());
+    }
+    ini.writeString(kPath, QStringLiteral("XSDOFICIAL"), m_xsd->text().trimmed());
+    ini.writeString(kPath, QStringLiteral("COLETORTIPO"), m_coletorTipo->text().trimmed());
+    ini.writeString(kPath, QStringLiteral("COLETOROFICIAL"), m_coletor->text().trimmed());
+    ini.writeString(kPath, QStringLiteral("PORTAL"), m_portal->text().trimmed());
+    QString erro;
+    if (!ini.save(&erro)) {
+        MensagemDlg(QStringLiteral("Não foi possível gravar as configurações em \"%1\".\r%2")
+                        .arg(m_arquivo, erro),
+                    Dlg::Error, Dlg::Ok);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+// Configuration module: edits the TRESKA.INI keys the modules read, for the client's CNPJ section
+// (output folder of the year, SIAFI code) and section PATH (schemas, collector, court portal).
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFrmConfiguracao : public QWidget
+{
+    Q_OBJECT
+public:
+    TFrmConfiguracao(const QString &arquivoIni, const QString &cnpj, const QString &ano,
+                     QWidget *parent = nullptr);
+
+    QLineEdit *edtDiretorio() const { return m_diretorio; }
+    QLineEdit *edtSiafi() const { return m_siafi; }
+    QLineEdit *edtXsd() const { return m_xsd; }
+    QLineEdit *edtColetorTipo() const { return m_coletorTipo; }
+    QLineEdit *edtColetor() const { return m_coletor; }
+    QLineEdit *edtPortal() const { return m_portal; }
+    QPushButton *btnGravar() const { return m_gravar; }
+
+    // Writes the edited keys; false (with a message) when the file cannot be written.
+    bool grava();
+
+private:
+    void carrega();
+
+    QString m_arquivo;
+    QString m_cnpj;
+    QString m_ano;
+    QLineEdit *m_diretorio;
+    QLineEdit *m_siafi;
+    QLineEdit *m_xsd;
+    QLineEdit *m_coletorTipo;
+    QLineEdit *m_coletor;
+    QLineEdit *m_portal;
+    QPushButton *m_gravar;
+};

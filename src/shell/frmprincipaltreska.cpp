@@ -1,0 +1,234 @@
+#include "shell/frmprincipaltreska.h"
+
+#include "shell/configuracao.h"
+#include "shell/dialogservice.h"
+#include "shell/frmconfiguracao.h"
+#include "shell/inifile.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <utility>
+
+TFrmPrincipalTreska *FrmPrincipalTreska = nullptr;
+
+namespace {
+
+bool iniciaProcesso(const QString &programa, const QStringList &args)
+{
+    return QProcess::startDetached(programa, args);
+}
+
+bool abreUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+TFrmPrincipalTreska::ProcessStarter &processStarter()
+{
+    static TFrmPrincipalTreska::ProcessStarter s = iniciaProcesso;
+    return s;
+}
+
+TFrmPrincipalTreska::UrlOpener &urlOpener()
+{
+    static TFrmPrincipalTreska::UrlOpener o = abreUrl;
+    return o;
+}
+
+QString lePath(const char *chave)
+{
+    return IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QString::fromLatin1(chave)).trimmed();
+}
+
+bool abreEndereco(const QString &texto)
+{
+    const QUrl url = QUrl::fromUserInput(texto);
+    return url.isValid() && urlOpener()(url);
+}
+
+} // namespace
+
+void RegistraModulosShell()
+{
+    if (ModuleRegistry::isRegistered(Modulo::Configuracao))
+        return;
+    ModuleRegistry::registerModule(Modulo::Configuracao, [](QWidget *parent) -> QWidget * {
+        const QString ano = AnoBase.isEmpty() ? AnoConfigurado() : AnoBase;
+        return new TFrmConfiguracao(ArquivoTreskaIni(), CNPJCliente, ano, parent);
+    });
+}
+
+TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
+    : QMainWindow(parent)
+    , m_compras(compras)
+    , m_mdi(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("FrmPrincipalTreska"));
+    setWindowTitle(QStringLiteral("Treska (Layout 2021)"));
+    RegistraModulosShell();
+
+    m_config = novoBotao("BTNCONFIG", QStringLiteral("&Configurações"));
+    m_planejamento = novoBotao("BTNPLANEJAMENTO", QStringLiteral("&Planejamento"));
+    m_movimentos = novoBotao("BTNMOVIMENTOS", QStringLiteral("&Movimentos Mensais"));
+    m_anual = novoBotao("BTNANUAL", QStringLiteral("Contas &Anuais"));
+    m_licitacao = novoBotao("BTNLICITACAO", QStringLiteral("&Licitações e Contratos"));
+    m_visualizador = novoBotao("BTNVISUALIZADORXML", QStringLiteral("&Visualizador XML"));
+    m_tribunal = novoBotao("BTNTRIBUNAL", QStringLiteral("&Site do Tribunal"));
+    m_coletor = novoBotao("BTNCOLETOR", QStringLiteral("C&oletor"));
+
+    auto *painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("pnlBotoes"));
+    auto *botoes = new QVBoxLayout(painel);
+    for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
+                           m_tribunal, m_coletor})
+        botoes->addWidget(b);
+    botoes->addStretch();
+
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(painel);
+    layout->addWidget(m_mdi, 1);
+    setCentralWidget(central);
+
+    const std::pair<QPushButton *, Modulo> modulos[] = {
+        {m_config, Modulo::Configuracao}, {m_planejamento, Modulo::Planejamento},
+        {m_movimentos, Modulo::Movimentos}, {m_anual, Modulo::Anual},
+        {m_licitacao, Modulo::Licitacao}, {m_visualizador, Modulo::VisualizadorXml}};
+    for (const auto &[botao, modulo] : modulos) {
+        const Modulo m = modulo;
+        connect(botao, &QPushButton::clicked, this, [this, m] { abreModulo(m); });
+    }
+    connect(m_tribunal, &QPushButton::clicked, this, &TFrmPrincipalTreska::abrePortal);
+    connect(m_coletor, &QPushButton::clicked, this, &TFrmPrincipalTreska::abreColetor);
+
+    habilitaBotoesModulo(true);
+    resize(1024, 700);
+    FrmPrincipalTreska = this;
+}
+
+TFrmPrincipalTreska::~TFrmPrincipalTreska()
+{
+    if (FrmPrincipalTreska == this)
+        FrmPrincipalTreska = nullptr;
+}
+
+bool TFrmPrincipalTreska::ModoComprasArgumentos(const QStringList &argumentos)
+{
+    return argumentos.value(3) == QLatin1String("COMPRAS");
+}
+
+QPushButton *TFrmPrincipalTreska::novoBotao(const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setMinimumWidth(170);
+    return b;
+}
+
+QPushButton *TFrmPrincipalTreska::botaoModulo(Modulo modulo) const
+{
+    switch (modulo) {
+    case Modulo::Configuracao: return m_config;
+    case Modulo::Planejamento: return m_planejamento;
+    case Modulo::Movimentos: return m_movimentos;
+    case Modulo::Anual: return m_anual;
+    case Modulo::Licitacao: return m_licitacao;
+    case Modulo::VisualizadorXml: return m_visualizador;
+    }
+    return nullptr;
+}
+
+bool TFrmPrincipalTreska::regraHabilita(QPushButton *botao) const
+{
+    if (m_compras && (botao == m_planejamento || botao == m_movimentos || botao == m_anual || botao == m_tribunal))
+        return false;
+    for (const Modulo m : {Modulo::Configuracao, Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual,
+                           Modulo::Licitacao, Modulo::VisualizadorXml}) {
+        if (botaoModulo(m) == botao)
+            return ModuleRegistry::isRegistered(m);
+    }
+    return true;
+}
+
+void TFrmPrincipalTreska::habilitaBotoesModulo(bool habilita)
+{
+    for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
+                           m_tribunal, m_coletor}) {
+        const bool moduloDoRun = b == m_config || b == m_planejamento || b == m_movimentos;
+        b->setEnabled(regraHabilita(b) && (habilita || !moduloDoRun));
+    }
+}
+
+QWidget *TFrmPrincipalTreska::abreModulo(Modulo modulo)
+{
+    if (!ModuleRegistry::isRegistered(modulo) || !regraHabilita(botaoModulo(modulo)))
+        return nullptr;
+    // One module at a time: the current form closes (and frees itself) first.
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (!sub->close())
+            return nullptr;
+    }
+    QWidget *form = ModuleRegistry::create(modulo, nullptr);
+    if (!form)
+        return nullptr;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = m_mdi->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    return form;
+}
+
+void TFrmPrincipalTreska::abreColetor()
+{
+    const QString coletor = lePath("COLETOROFICIAL");
+    if (coletor.isEmpty()) {
+        MensagemDlg(QStringLiteral("O coletor do Tribunal não está configurado.\rInforme-o em Configurações."),
+                    Dlg::Warning, Dlg::Ok);
+        return;
+    }
+    bool ok = false;
+    if (lePath("COLETORTIPO").compare(QLatin1String("WEB"), Qt::CaseInsensitive) == 0) {
+        ok = abreEndereco(coletor);
+    } else {
+        QStringList partes = QProcess::splitCommand(coletor);
+        if (!partes.isEmpty()) {
+            const QString programa = partes.takeFirst();
+            ok = processStarter()(programa, partes);
+        }
+    }
+    if (!ok)
+        MensagemDlg(QStringLiteral("Não foi possível abrir o coletor do Tribunal:\r%1").arg(coletor),
+                    Dlg::Error, Dlg::Ok);
+}
+
+void TFrmPrincipalTreska::abrePortal()
+{
+    const QString portal = lePath("PORTAL");
+    if (portal.isEmpty()) {
+        MensagemDlg(QStringLiteral("O endereço do portal do Tribunal não está configurado.\rInforme-o em Configurações."),
+                    Dlg::Warning, Dlg::Ok);
+        return;
+    }
+    if (!abreEndereco(portal))
+        MensagemDlg(QStringLiteral("Não foi possível abrir o portal do Tribunal:\r%1").arg(portal), Dlg::Error,
+                    Dlg::Ok);
+}
+
+void TFrmPrincipalTreska::setProcessStarter(ProcessStarter starter)
+{
+    processStarter() = starter ? std::move(starter) : ProcessStarter(iniciaProcesso);
+}
+
+void TFrmPrincipalTreska::setUrlOpener(UrlOpener opener)
+{
+    urlOpener() = opener ? std::move(opener) : UrlOpener(abreUrl);
+}

@@ -1,0 +1,256 @@
+#include "shell/gravaxmlformatado.h"
+
+#include "shell/configuracao.h"
+#include "shell/generalfunctions.h"
+#include "shell/recentfiles.h"
+#include "shell/shellexceptions.h"
+#include "shell/windows1252.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Rename = std::pair<const char *, const char *>;
+
+// Current-account collections that take "_14" in the closing month (tags 1 to 35 without 13).
+const char *const kColecoes14[] = {
+    "DisponibilidadeFinanceira", "DomicilioBancario", "CredorFornecedor", "IdentificadorReceitas",
+    "ReceitaArrecadar", "PrevisaoReceitaOrcamentaria", "DotacaoOrcamentaria",
+    "AlteracaoDotacaoOrcamentaria", "EmissaoEmpenho", "ReforcoEmpenho", "AnulacaoEmpenho",
+    "CronogramaDesembolsoMensal", "VencimentoEmpenho", "InscricaoRPNaoProcessado", "PagamentoEmpenho",
+    "CancelamentoRP", "ArrecadacaoDiaria", "ConcessaoAdiantamentos", "UtilizadoAdiantamentos",
+    "DevolucaoAdiantamentos", "ConcessaoConvenios", "RecebimentoConvenios", "QuitacaoConvenios",
+    "Contratos", "PreEmpenho", "DotacaoUtilizada", "EmpenhoEmitido", "LiquidacaoEmpenho",
+    "OrgaoRecebedor", "TransferenciaPrevidenciaria", "OrgaoConcessor",
+    "CronogramaTransferenciasFinanceiras", "CronogramaTransferenciasPrevidenciarias",
+    "AntecipacaoReceitaOrcamentaria"};
+
+// Prefix fixes of the procurement documents, in the order they are applied.
+const std::vector<Rename> &renomesLicitacao()
+{
+    static const std::vector<Rename> r = {
+        {"LoteCompostoItensSim", "ns1:LoteCompostoItensSim"},
+        {"TipoObraServicoEng", "ns1:TipoObraServicoEng"},
+        {"LocalizacaoObra", "ns1:LocalizacaoObra"},
+        {"AssessoriasConsultoriasTecnicas", "ns1:AssessoriasConsultoriasTecnicas"},
+        {"AuditoriaObrasServicosEngenharia", "ns1:AuditoriaObrasServicosEngenharia"},
+        {"ConsertoInstalacaoManutencaoEm", "ns1:ConsertoInstalacaoManutencaoEm"},
+        {"ConservacaoReparacaoManutencaoDe", "ns1:ConservacaoReparacaoManutencaoDe"},
+        {"ConstrucaoReformaAmpliacaoDe", "ns1:ConstrucaoReformaAmpliacaoDe"},
+        {"ElaboracaoProjetoBasicoProjetoExecutivo", "ns1:ElaboracaoProjetoBasicoProjetoExecutivo"},
+        {"EnsaiosTecnologicos", "ns1:EnsaiosTecnologicos"},
+        {"EstudosImpactoAmbiental", "ns1:EstudosImpactoAmbiental"},
+        {"EstudosViabilidadeTecnicaEconomica", "ns1:EstudosViabilidadeTecnicaEconomica"},
+        {"LevantamentoAerofotogrametrico", "ns1:LevantamentoAerofotogrametrico"},
+        {"LevantamentosTopograficosBatimetricosGeodesicos",
+         "ns1:LevantamentosTopograficosBatimetricosGeodesicos"},
+        {"Outros", "ns1:Outros"},
+        {"PericiasAvaliacoes", "ns1:PericiasAvaliacoes"},
+        {"SondagensOutrosProcedimentosInvestigacaoGeotecnica",
+         "ns1:SondagensOutrosProcedimentosInvestigacaoGeotecnica"},
+        {"ns3:TipoObraServicoEng", "ns1:TipoObraServicoEng"},
+        {"ns3:LocalizacaoObra", "ns1:LocalizacaoObra"},
+        {"OrcamentoLoteSim", "ns1:OrcamentoLoteSim"},
+        {"OrcamentoItemSim", "ns1:OrcamentoItemSim"},
+        {"ns3:ClassificacaoEconomica", "ns1:ClassificacaoEconomica"},
+        {"ClassificacaoEconomica", "ns1:ClassificacaoEconomica"},
+        {"TransferenciasConveniosEstaduais", "ns1:TransferenciasConveniosEstaduais"},
+        {"ConvenioFederal", "ns1:ConvenioFederal"},
+        {"OperacoesCredito", "ns1:OperacoesCredito"},
+        {"ConvenioEstadualNum", "ns1:ConvenioEstadualNum"},
+        {"ConvenioFederalNum", "ns1:ConvenioFederalNum"},
+        {"PublicacaoCredenciamento", "ns3:PublicacaoCredenciamento"},
+        {"ns3:LicitanteSocio", "ns1:LicitanteSocio"},
+        {"CPF", "ns1:CPF"},
+        {"CNPJ", "ns1:CNPJ"},
+        {"OutroDoc", "ns1:OutroDoc"},
+        {"LicitanteLoteItens", "ns1:LicitanteLoteItens"},
+        {"ClassificacaoEconomicaOutros", "ns1:ClassificacaoEconomicaOutros"},
+    };
+    return r;
+}
+
+// Further fixes of the procurement without price registration.
+const std::vector<Rename> &renomesLicitacaoRegNao()
+{
+    static const std::vector<Rename> r = {
+        {"EditalPublicacao", "ns1:EditalPublicacao"},
+        {"CPFIntegrante", "ns1:CPFIntegrante"},
+        {"NomeIntegrante", "ns1:NomeIntegrante"},
+        {"AtribuicaoIntegrante", "ns1:AtribuicaoIntegrante"},
+        {"CargoOcupadoIntegrante", "ns1:CargoOcupadoIntegrante"},
+        {"NaturezaCargoOcupado", "ns1:NaturezaCargoOcupado"},
+        {"NumAtoDesignacao", "ns1:NumAtoDesignacao"},
+        {"AnoAtoDesignacao", "ns1:AnoAtoDesignacao"},
+        {"ns3:IndiceEconomicoOutro-Tipo", "ns1:IndiceEconomicoOutro-Tipo"},
+    };
+    return r;
+}
+
+// Only the bare start and end tags; tags with attributes, empty-element tags and other prefixes stay.
+void renomeiaTags(QString &linha, const std::vector<Rename> &renomes)
+{
+    for (const auto &[de, para] : renomes) {
+        const QString d = QString::fromLatin1(de);
+        const QString p = QString::fromLatin1(para);
+        linha.replace(QLatin1Char('<') + d + QLatin1Char('>'), QLatin1Char('<') + p + QLatin1Char('>'));
+        linha.replace(QStringLiteral("</") + d + QLatin1Char('>'), QStringLiteral("</") + p + QLatin1Char('>'));
+    }
+}
+
+void prefixaRaiz(QString &linha, const QString &raiz)
+{
+    static QHash<QString, QRegularExpression> cache;
+    auto it = cache.find(raiz);
+    if (it == cache.end())
+        it = cache.insert(raiz, QRegularExpression(QStringLiteral("<%1(?=[\\s>/])").arg(raiz)));
+    linha.replace(*it, QStringLiteral("<fi:") + raiz);
+    linha.replace(QStringLiteral("</%1>").arg(raiz), QStringLiteral("</fi:%1>").arg(raiz));
+}
+
+// Element content that is a number as a whole gets its decimal comma turned into a point;
+// free text ("Rua X,12") is left as the entity typed it.
+void trocaVirgulaDecimal(QString &linha)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?\\d*,\\d+\\s*$"));
+    if (!linha.contains(QLatin1Char(',')))
+        return;
+    qsizetype inicio = 0;
+    bool emTag = false;
+    for (qsizetype i = 0; i <= linha.size(); ++i) {
+        const bool fim = i == linha.size();
+        const QChar c = fim ? QChar() : linha.at(i);
+        if (!emTag && (fim || c == QLatin1Char('<'))) {
+            const QString conteudo = linha.mid(inicio, i - inicio);
+            if (numero.match(conteudo).hasMatch()) {
+                const qsizetype virgula = linha.indexOf(QLatin1Char(','), inicio);
+                linha[virgula] = QLatin1Char('.');
+            }
+            emTag = true;
+        } else if (emTag && c == QLatin1Char('>')) {
+            emTag = false;
+            inicio = i + 1;
+        }
+    }
+}
+
+// Framed like the maker's line: 58 characters, the text after ten blanks.
+QString moldura(const QString &texto)
+{
+    constexpr int largura = 49;
+    const QString t = (QString(10, QLatin1Char(' ')) + texto).left(largura);
+    return QStringLiteral("<!--*") + t.leftJustified(largura, QLatin1Char(' ')) + QStringLiteral("*-->");
+}
+
+bool ehLicitacao(const QString &tipo)
+{
+    return tipo.trimmed().startsWith(QLatin1String("LIC_"));
+}
+
+} // namespace
+
+QStringList BlocoComentarioXML()
+{
+    const QString asteriscos = QStringLiteral("<!--") + QString(51, QLatin1Char('*')) + QStringLiteral("-->");
+    return {asteriscos,
+            QStringLiteral("<!--*          QUEMBREL  S.C. SOFTWARE L.T.D.A.       *-->"),
+            moldura(QStringLiteral("SISTEMA PLAV - CONTABILIDADE PUBLICA")),
+            moldura(QStringLiteral("TRESKA GERADOR XML - VERSAO ") + VersaoExe()),
+            asteriscos};
+}
+
+QString FormataLinhaXML(const QString &linhaOriginal, const QString &Tipo)
+{
+    QString linha = linhaOriginal;
+    if (linha.endsWith(QLatin1Char('\r')))
+        linha.chop(1);
+
+    // The file is always single-byte, so the declaration names ISO-8859-1 whatever it said before.
+    static const QRegularExpression declaracao(QStringLiteral(
+        "<\\?xml\\s+version\\s*=\\s*([\"'])1\\.0\\1(?:\\s+encoding\\s*=\\s*([\"'])[^\"']*\\2)?"));
+    linha.replace(declaracao, QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\""));
+
+    linha.replace(QStringLiteral(" xmlns=\"\""), QString());
+
+    for (const char *caminho : {"/treska/xml/conciliacoes", "/treska/xml/balancos"}) {
+        const QString ns = QStringLiteral("xmlns=\"") + BaseNamespaceTribunal + QString::fromLatin1(caminho);
+        linha.replace(ns + QStringLiteral(" \""), ns + QLatin1Char('"'));
+    }
+
+    trocaVirgulaDecimal(linha);
+
+    if (Tipo == QLatin1String("_13") || Tipo == QLatin1String("_14")) {
+        linha.replace(QStringLiteral("DetalheMovimentoMensal"), QStringLiteral("DetalheMovimentoMensal") + Tipo);
+        linha.replace(QStringLiteral("BalanceteContabilGeral"), QStringLiteral("BalanceteContabilGeral") + Tipo);
+    }
+    if (Tipo == QLatin1String("_14")) {
+        linha.replace(QStringLiteral("ContasCorrentes>"), QStringLiteral("ContasCorrentes_14>"));
+        linha.replace(QStringLiteral("ContasCorrentes/>"), QStringLiteral("ContasCorrentes_14/>"));
+        for (const char *colecao : kColecoes14) {
+            const QString n = QString::fromLatin1(colecao);
+            linha.replace(n + QLatin1Char('>'), n + QStringLiteral("_14>"));
+        }
+    }
+    if (Tipo == QLatin1String("RECEITA_PREV"))
+        prefixaRaiz(linha, QStringLiteral("DRPR"));
+    else if (Tipo == QLatin1String("CADASTRO_PARCELAMENTOS_RPPS"))
+        prefixaRaiz(linha, QStringLiteral("CadastrodeParcelamentoscomRPPS"));
+    else if (Tipo == QLatin1String("MOV_PARCELAMENTOS_RPPS"))
+        prefixaRaiz(linha, QStringLiteral("ParcelamentoscomRPPS"));
+
+    if (ehLicitacao(Tipo)) {
+        renomeiaTags(linha, renomesLicitacao());
+        if (Tipo.trimmed() == QLatin1String("LIC_REG_NAO"))
+            renomeiaTags(linha, renomesLicitacaoRegNao());
+    }
+    if (Tipo.contains(QLatin1String("TERMOADITIVO"))) {
+        linha.replace(QStringLiteral("<ns3:TAditivoOutros>"), QStringLiteral("<ns1:TAditivoOutros>"));
+        linha.replace(QStringLiteral("</ns3:TAditivoOutros>"), QStringLiteral("</ns1:TAditivoOutros>"));
+    }
+    if (Tipo.contains(QLatin1String("CADASTRO_PLANEJAMENTO")) || Tipo.contains(QLatin1String("PLANEJAMENTO_ODS")))
+        linha.replace(QStringLiteral("<NaoAtreladoODS></NaoAtreladoODS>"), QStringLiteral("<NaoAtreladoODS/>"));
+    return linha;
+}
+
+QStringList LinhasXMLFormatadas(const QStringList &Linhas, const QString &Tipo)
+{
+    if (Linhas.isEmpty())
+        throw std::invalid_argument("GravaXMLFormatado: documento sem linhas");
+    QStringList saida;
+    saida.reserve(Linhas.size() + 7);
+    saida.append(FormataLinhaXML(Linhas.first(), Tipo));
+    saida.append(QString());
+    saida.append(BlocoComentarioXML());
+    saida.append(QString());
+    for (qsizetype i = 1; i < Linhas.size(); ++i)
+        saida.append(FormataLinhaXML(Linhas.at(i), Tipo));
+    return saida;
+}
+
+QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo)
+{
+    const QStringList linhas = LinhasXMLFormatadas(Linhas, Tipo);
+    const bool latin1 = ehLicitacao(Tipo);
+    QByteArray bytes;
+    for (const QString &linha : linhas) {
+        bytes += latin1 ? Windows1252::encodeLatin1(linha) : Windows1252::encode(linha);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const QString &Tipo)
+{
+    const QByteArray bytes = CodificaXMLFormatado(Linhas, Tipo);
+    QSaveFile arquivo(Arquivo);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw FileCreateError(Arquivo, arquivo.errorString());
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+        throw FileCreateError(Arquivo, arquivo.errorString());
+    RecentFiles::instance().add(Arquivo);
+}

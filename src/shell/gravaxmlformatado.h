@@ -1,0 +1,22 @@
+// The finishing writer of every generated XML file: the fixed comment block, the declaration,
+// namespace and number repairs, the renames each document kind needs, and the file's encoding.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Writes the document's lines to `Arquivo` (overwriting it) and records it among the recent files.
+// Keys that, trimmed, begin with "LIC_" are saved in ISO-8859-1, every other key in windows-1252;
+// characters the encoding lacks become "?", lines end in CR LF.
+// Throws FileCreateError when the file cannot be written, std::invalid_argument for no lines.
+void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const QString &Tipo);
+
+// The lines as they are written: line 1, a blank line, the comment block, a blank line, the rest.
+QStringList LinhasXMLFormatadas(const QStringList &Linhas, const QString &Tipo);
+// The five lines of the comment block; the second, line 4 of every file, carries "QUEMBREL".
+QStringList BlocoComentarioXML();
+// The line rules alone, for one line.
+QString FormataLinhaXML(const QString &linha, const QString &Tipo);
+// The bytes of the saved file.
+QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo);

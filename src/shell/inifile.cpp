@@ -1,0 +1,222 @@
+#include "shell/inifile.h"
+
+#include "shell/windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool isSectionHeader(const QString &line, QString *name = nullptr)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return false;
+    const qsizetype close = t.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return false;
+    if (name)
+        *name = t.mid(1, close - 1).trimmed();
+    return true;
+}
+
+bool splitKey(const QString &line, QString *key, QString *value = nullptr)
+{
+    const QString t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
+        return false;
+    const qsizetype eq = t.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return false;
+    *key = t.left(eq).trimmed();
+    if (value) {
+        QString v = t.mid(eq + 1).trimmed();
+        // The profile functions drop one pair of surrounding double quotes.
+        if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+            v = v.mid(1, v.size() - 2);
+        *value = v;
+    }
+    return true;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString IniFile::resolveCaseInsensitive(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return path;
+    const QDir dir = info.absoluteDir();
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (sameName(entry, info.fileName()))
+            return dir.filePath(entry);
+    }
+    return path;
+}
+
+IniFile::IniFile(const QString &path)
+    : m_path(resolveCaseInsensitive(path))
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    m_exists = true;
+    const QByteArray bytes = file.readAll();
+    m_eol = bytes.contains("\r\n") || !bytes.contains('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString text = Windows1252::decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_lines = text.split(QLatin1Char('\n'));
+    // The last line end does not start another line.
+    if (!m_lines.isEmpty() && m_lines.constLast().isEmpty())
+        m_lines.removeLast();
+}
+
+int IniFile::sectionLine(const QString &section) const
+{
+    QString name;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (isSectionHeader(m_lines.at(i), &name) && sameName(name, section.trimmed()))
+            return i;
+    }
+    return -1;
+}
+
+int IniFile::sectionEnd(int headerLine) const
+{
+    int i = headerLine + 1;
+    while (i < m_lines.size() && !isSectionHeader(m_lines.at(i)))
+        ++i;
+    return i;
+}
+
+int IniFile::keyLine(int headerLine, const QString &key) const
+{
+    const int end = sectionEnd(headerLine);
+    QString name;
+    for (int i = headerLine + 1; i < end; ++i) {
+        if (splitKey(m_lines.at(i), &name) && sameName(name, key.trimmed()))
+            return i;
+    }
+    return -1;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const int header = sectionLine(section);
+    if (header < 0)
+        return defaultValue;
+    const int line = keyLine(header, key);
+    if (line < 0)
+        return defaultValue;
+    QString name, value;
+    splitKey(m_lines.at(line), &name, &value);
+    return value;
+}
+
+bool IniFile::hasSection(const QString &section) const
+{
+    return sectionLine(section) >= 0;
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    const int header = sectionLine(section);
+    return header >= 0 && keyLine(header, key) >= 0;
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList out;
+    QString name;
+    for (const QString &line : m_lines) {
+        if (isSectionHeader(line, &name))
+            out.append(name);
+    }
+    return out;
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList out;
+    const int header = sectionLine(section);
+    if (header < 0)
+        return out;
+    const int end = sectionEnd(header);
+    QString name;
+    for (int i = header + 1; i < end; ++i) {
+        if (splitKey(m_lines.at(i), &name))
+            out.append(name);
+    }
+    return out;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    // A line break inside a value would split it into two lines of the file.
+    QString v = value;
+    v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+
+    const int header = sectionLine(section);
+    if (header < 0) {
+        if (!m_lines.isEmpty() && !m_lines.constLast().trimmed().isEmpty())
+            m_lines.append(QString());
+        m_lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+        m_lines.append(key.trimmed() + QLatin1Char('=') + v);
+        return;
+    }
+    const int line = keyLine(header, key);
+    if (line >= 0) {
+        QString name;
+        splitKey(m_lines.at(line), &name);
+        m_lines[line] = name + QLatin1Char('=') + v;
+        return;
+    }
+    // After the section's last non-blank line, so blank separators stay in front of the next section.
+    int insertAt = sectionEnd(header);
+    while (insertAt > header + 1 && m_lines.at(insertAt - 1).trimmed().isEmpty())
+        --insertAt;
+    m_lines.insert(insertAt, key.trimmed() + QLatin1Char('=') + v);
+}
+
+bool IniFile::save(QString *error)
+{
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes;
+    for (const QString &line : m_lines)
+        bytes += Windows1252::encode(line) + m_eol.toLatin1();
+    file.write(bytes);
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    m_exists = true;
+    return true;
+}
+
+QString IniFile::read(const QString &path, const QString &section, const QString &key,
+                      const QString &defaultValue)
+{
+    return IniFile(path).readString(section, key, defaultValue);
+}
+
+bool IniFile::write(const QString &path, const QString &section, const QString &key,
+                    const QString &value, QString *error)
+{
+    IniFile ini(path);
+    ini.writeString(section, key, value);
+    return ini.save(error);
+}

@@ -1,0 +1,44 @@
+// INI reader and writer for the suite's and the system's configuration files.
+// Sections and keys match without regard to case, like the Windows profile functions; section names
+// may hold "/" (a CNPJ); saving keeps every other line, its order and the line ends. Text is ANSI.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class IniFile
+{
+public:
+    // Loads the file when it exists; a file whose name differs only in case is found too.
+    explicit IniFile(const QString &path);
+
+    QString path() const { return m_path; }
+    bool exists() const { return m_exists; }
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    bool hasSection(const QString &section) const;
+    bool hasKey(const QString &section, const QString &key) const;
+    QStringList sections() const;
+    QStringList keys(const QString &section) const;
+
+    // Changes the text in memory; save() writes it.
+    void writeString(const QString &section, const QString &key, const QString &value);
+    bool save(QString *error = nullptr);
+
+    static QString read(const QString &path, const QString &section, const QString &key,
+                        const QString &defaultValue = {});
+    static bool write(const QString &path, const QString &section, const QString &key,
+                      const QString &value, QString *error = nullptr);
+    // The existing file whose name matches `path` without regard to case, or `path` itself.
+    static QString resolveCaseInsensitive(const QString &path);
+
+private:
+    int sectionLine(const QString &section) const;
+    int sectionEnd(int headerLine) const;
+    int keyLine(int headerLine, const QString &key) const;
+
+    QString m_path;
+    bool m_exists = false;
+    QStringList m_lines;
+    QString m_eol = QStringLiteral("\r\n");
+};

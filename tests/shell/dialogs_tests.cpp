@@ -1,0 +1,129 @@
+// The dialog service (answered in tests, a real box offscreen) and the database-error translation.
+#include "shell/dialogservice.h"
+#include "shell/portuguesemessages.h"
+#include "shell/shellexceptions.h"
+#include "shell/treskaapplication.h"
+#include "shell/trataerrobanco.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(DialogService, FunctionsSendTheirCaptionTypeAndButtons)
+{
+    DialogService::clearHistory();
+    ScopedDialogAnswerer sim(Dlg::ResultYes);
+    MensagemDlg("Arquivo gerado.", Dlg::Information, Dlg::Ok);
+    EXPECT_EQ(PerguntaDlg("Continuar?", Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No), 6);
+    AvisoDlg("Cuidado", Dlg::Warning);
+
+    const auto &h = DialogService::history();
+    ASSERT_EQ(h.size(), 3);
+    EXPECT_EQ(h[0].caption, QStringLiteral("Atenção"));
+    EXPECT_EQ(h[0].type, 2);
+    EXPECT_EQ(h[0].buttons, 4);
+    EXPECT_EQ(h[1].buttons, Dlg::Yes | Dlg::No);
+    EXPECT_EQ(h[1].defaultButton, Dlg::No);
+    EXPECT_EQ(h[2].type, 0);
+    EXPECT_EQ(h[2].buttons, Dlg::Ok);
+}
+
+TEST(DialogService, ModalResultsOfTheButtons)
+{
+    EXPECT_EQ(DialogService::resultOf(Dlg::Ok), 1);
+    EXPECT_EQ(DialogService::resultOf(Dlg::Cancel), 2);
+    EXPECT_EQ(DialogService::resultOf(Dlg::Yes), 6);
+    EXPECT_EQ(DialogService::resultOf(Dlg::No), 7);
+    EXPECT_EQ(DialogService::buttonText(Dlg::No), QStringLiteral("&Não"));
+    EXPECT_EQ(DialogService::buttonText(Dlg::Cancel), QStringLiteral("Cancelar"));
+}
+
+TEST(DialogServiceWidget, RealBoxShowsPortugueseButtonsAndLineBreaks)
+{
+    ASSERT_FALSE(DialogService::hasAnswerer());
+    QString texto;
+    QStringList botoes;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        texto = box->text();
+        QPushButton *nao = nullptr;
+        for (QAbstractButton *b : box->buttons()) {
+            botoes << b->text();
+            if (b->text() == QStringLiteral("&Não"))
+                nao = qobject_cast<QPushButton *>(b);
+        }
+        EXPECT_EQ(box->defaultButton(), nao);
+        ASSERT_NE(nao, nullptr);
+        nao->click();
+    });
+    const int r = PerguntaDlg("Linha 1\rLinha 2", Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No);
+    EXPECT_EQ(r, Dlg::ResultNo);
+    EXPECT_EQ(texto, "Linha 1\nLinha 2");
+    EXPECT_TRUE(botoes.contains(QStringLiteral("&Sim")));
+}
+
+TEST(TrataErroBanco, TranslationTable)
+{
+    using C = CategoriaErroBanco;
+    const struct { const char *erro; C categoria; const char *trecho; } cases[] = {
+        {"violation of PRIMARY or UNIQUE KEY constraint \"PK_TABEMPRESA\" on table \"TABEMPRESA\"",
+         C::ChavePrimaria, "já cadastrado"},
+        {"attempt to store duplicate value (visible to active transactions) in unique index \"IDX\"",
+         C::ChavePrimaria, "já cadastrado"},
+        {"violation of FOREIGN KEY constraint \"FK_X\" on table \"DESORC\"", C::ChaveEstrangeira, "outra tabela"},
+        {"Operation violates CHECK constraint CK_VALOR on view or table X", C::Restricao, "restrição"},
+        {"validation error for column \"CADCLI\".\"MEXER\", value \"*** null ***\"", C::ValorObrigatorio,
+         "obrigatório"},
+        {"Dynamic SQL Error\nSQL error code = -204\nTable unknown\nADP_CCR_99", C::EstruturaInexistente, "VORDEX"},
+        {"Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nVINC_TRESKA", C::EstruturaInexistente, "VORDEX"},
+        {"Field 'ADP_SOMAMETA' not found", C::EstruturaInexistente, "VORDEX"},
+        {"deadlock\nupdate conflicts with concurrent update\nconcurrent transaction number is 99", C::Deadlock,
+         "outro usuário"},
+        {"lock conflict on no wait transaction", C::Deadlock, "outro usuário"},
+        {"Error writing data to the connection.", C::ConexaoPerdida, "conexão"},
+        {"connection shutdown", C::ConexaoPerdida, "conexão"},
+        {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},
+        {"arithmetic exception, numeric overflow", C::Outro, "Ocorreram Problemas...\rarithmetic"},
+    };
+    for (const auto &c : cases) {
+        const TraducaoErroBanco t = TraduzErroBanco(QString::fromUtf8(c.erro));
+        EXPECT_EQ(t.categoria, c.categoria) << c.erro;
+        EXPECT_TRUE(t.mensagem.contains(QString::fromUtf8(c.trecho))) << c.erro << " -> " << t.mensagem.toStdString();
+    }
+}
+
+TEST(TrataErroBanco, ShowsTheMessageAndDoesNotEndTheProgramOnDeadlock)
+{
+    DialogService::clearHistory();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    EXPECT_TRUE(TrataErroBanco("deadlock\nupdate conflicts with concurrent update"));
+    // Reaching this line is the point: the callers' lock restore runs after the message.
+    ASSERT_EQ(DialogService::history().size(), 1);
+    const DialogRequest &r = DialogService::history().first();
+    EXPECT_EQ(r.caption, "Erro na Base de Dados");
+    EXPECT_EQ(r.buttons, Dlg::Ok);
+    EXPECT_TRUE(r.detail.contains("deadlock"));
+}
+
+TEST(MensagensPortugues, PlatformButtonsSpeakPortuguese)
+{
+    InstalaMensagensPortugues(QCoreApplication::instance());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Não"));
+}
+
+TEST(TrataExcecaoAplicacao, ShowsErrorsButNotASilentAbort)
+{
+    DialogService::clearHistory();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    EXPECT_FALSE(TrataExcecaoAplicacao(std::make_exception_ptr(SilentAbort())));
+    EXPECT_TRUE(DialogService::history().isEmpty());
+    EXPECT_TRUE(TrataExcecaoAplicacao(
+        std::make_exception_ptr(std::runtime_error("Dynamic SQL Error\nTable unknown\nLOG_DB"))));
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_TRUE(DialogService::history().first().text.contains("VORDEX"));
+}

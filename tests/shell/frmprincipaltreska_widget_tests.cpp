@@ -1,0 +1,234 @@
+// Offscreen tests of the main window: title, module buttons by registration and COMPRAS, the one
+// maximised child, the collector and portal launch, and the configuration form.
+#include "shell/configuracao.h"
+#include "shell/dialogservice.h"
+#include "shell/frmconfiguracao.h"
+#include "shell/frmprincipaltreska.h"
+#include "shell/inifile.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Modulo kModulos[] = {Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual, Modulo::Licitacao,
+                           Modulo::VisualizadorXml};
+
+class Recusa : public QWidget
+{
+public:
+    bool recusar = true;
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        if (recusar)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
+
+class MainWindowWidget : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldConfig = qgetenv("TRESKA_CONFIG_DIR");
+        qputenv("TRESKA_CONFIG_DIR", m_tmp.path().toLocal8Bit());
+        DialogService::clearHistory();
+    }
+    void TearDown() override
+    {
+        for (const Modulo m : kModulos)
+            ModuleRegistry::unregisterModule(m);
+        ModuleRegistry::unregisterModule(Modulo::Configuracao);
+        TFrmPrincipalTreska::setProcessStarter(nullptr);
+        TFrmPrincipalTreska::setUrlOpener(nullptr);
+        qputenv("TRESKA_CONFIG_DIR", m_oldConfig);
+        CNPJCliente.clear();
+        AnoBase.clear();
+    }
+    static void registraTodos()
+    {
+        for (const Modulo m : kModulos) {
+            ModuleRegistry::registerModule(m, [m](QWidget *parent) {
+                auto *w = new QWidget(parent);
+                w->setObjectName(QStringLiteral("modulo%1").arg(int(m)));
+                return w;
+            });
+        }
+    }
+    void escreveTreskaIni(const QByteArray &bytes)
+    {
+        QFile f(m_tmp.filePath("TRESKA.INI"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir m_tmp;
+    QByteArray m_oldConfig;
+};
+
+} // namespace
+
+TEST_F(MainWindowWidget, TitleAndButtonsOfUnregisteredModulesDisabled)
+{
+    TFrmPrincipalTreska w;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Treska (Layout 2021)");
+    EXPECT_EQ(FrmPrincipalTreska, &w);
+    EXPECT_EQ(w.findChild<QPushButton *>("BTNCONFIG"), w.BTNCONFIG());
+    EXPECT_TRUE(w.BTNCONFIG()->isEnabled()); // the shell's own module
+    for (const Modulo m : kModulos)
+        EXPECT_FALSE(w.botaoModulo(m)->isEnabled()) << int(m);
+    EXPECT_TRUE(w.BTNTRIBUNAL()->isEnabled());
+    EXPECT_TRUE(w.BTNCOLETOR()->isEnabled());
+    EXPECT_EQ(w.abreModulo(Modulo::Movimentos), nullptr);
+}
+
+TEST_F(MainWindowWidget, EachModuleOpensAsTheOneMaximisedChild)
+{
+    registraTodos();
+    TFrmPrincipalTreska w;
+    w.show();
+    for (const Modulo m : kModulos)
+        EXPECT_TRUE(w.botaoModulo(m)->isEnabled()) << int(m);
+
+    w.BTNMOVIMENTOS()->click();
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    QPointer<QWidget> mensal = w.mdiArea()->subWindowList().first()->widget();
+    EXPECT_EQ(mensal->objectName(), QStringLiteral("modulo%1").arg(int(Modulo::Movimentos)));
+    EXPECT_TRUE(w.mdiArea()->subWindowList().first()->isMaximized());
+
+    w.BTNPLANEJAMENTO()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mensal.isNull()); // the previous module was freed
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w.mdiArea()->subWindowList().first()->widget()->objectName(),
+              QStringLiteral("modulo%1").arg(int(Modulo::Planejamento)));
+}
+
+TEST_F(MainWindowWidget, AChildThatRefusesToCloseKeepsItsPlace)
+{
+    registraTodos();
+    Recusa *recusa = nullptr;
+    ModuleRegistry::registerModule(Modulo::Anual, [&recusa](QWidget *parent) {
+        recusa = new Recusa;
+        recusa->setParent(parent);
+        return recusa;
+    });
+    TFrmPrincipalTreska w;
+    w.show();
+    ASSERT_NE(w.abreModulo(Modulo::Anual), nullptr);
+    EXPECT_EQ(w.abreModulo(Modulo::Licitacao), nullptr);
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    recusa->recusar = false;
+    EXPECT_NE(w.abreModulo(Modulo::Licitacao), nullptr);
+}
+
+TEST_F(MainWindowWidget, ComprasDisablesTheFourButtons)
+{
+    registraTodos();
+    EXPECT_TRUE(TFrmPrincipalTreska::ModoComprasArgumentos({"treska", "PLAV", "0001", "COMPRAS"}));
+    EXPECT_FALSE(TFrmPrincipalTreska::ModoComprasArgumentos({"treska", "PLAV", "0001", "compras"}));
+    EXPECT_FALSE(TFrmPrincipalTreska::ModoComprasArgumentos({"treska", "PLAV", "0001"}));
+
+    TFrmPrincipalTreska w(true);
+    w.show();
+    EXPECT_TRUE(w.modoCompras());
+    for (QPushButton *b : {w.BTNPLANEJAMENTO(), w.BTNMOVIMENTOS(), w.BTNANUAL(), w.BTNTRIBUNAL()})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton *b : {w.BTNCONFIG(), w.BTNLICITACAO(), w.BTNVISUALIZADORXML(), w.BTNCOLETOR()})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(w.abreModulo(Modulo::Movimentos), nullptr);
+    EXPECT_NE(w.abreModulo(Modulo::Licitacao), nullptr);
+
+    // A generation that disables and re-enables the buttons does not undo the COMPRAS rule.
+    w.habilitaBotoesModulo(false);
+    EXPECT_FALSE(w.BTNCONFIG()->isEnabled());
+    EXPECT_TRUE(w.BTNLICITACAO()->isEnabled());
+    w.habilitaBotoesModulo(true);
+    EXPECT_TRUE(w.BTNCONFIG()->isEnabled());
+    EXPECT_FALSE(w.BTNMOVIMENTOS()->isEnabled());
+}
+
+TEST_F(MainWindowWidget, CollectorAndPortalComeFromTheSettings)
+{
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    QString programa;
+    QStringList argumentos;
+    QUrl aberto;
+    TFrmPrincipalTreska::setProcessStarter([&](const QString &p, const QStringList &a) {
+        programa = p;
+        argumentos = a;
+        return true;
+    });
+    TFrmPrincipalTreska::setUrlOpener([&](const QUrl &u) {
+        aberto = u;
+        return true;
+    });
+    TFrmPrincipalTreska w;
+
+    w.BTNCOLETOR()->click();
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_TRUE(DialogService::history().first().text.contains("coletor"));
+    EXPECT_TRUE(programa.isEmpty());
+
+    escreveTreskaIni("[PATH]\r\nCOLETOROFICIAL=\"/opt/coletor tce/coletor\" --modo 1\r\n"
+                     "PORTAL=https://portal.tribunal.example/treska\r\n");
+    w.BTNCOLETOR()->click();
+    EXPECT_EQ(programa, "/opt/coletor tce/coletor");
+    EXPECT_EQ(argumentos, QStringList({"--modo", "1"}));
+    w.BTNTRIBUNAL()->click();
+    EXPECT_EQ(aberto, QUrl("https://portal.tribunal.example/treska"));
+
+    escreveTreskaIni("[PATH]\r\nCOLETORTIPO=web\r\nCOLETOROFICIAL=https://coletor.example/\r\n");
+    w.BTNCOLETOR()->click();
+    EXPECT_EQ(aberto, QUrl("https://coletor.example/"));
+
+    TFrmPrincipalTreska::setProcessStarter([](const QString &, const QStringList &) { return false; });
+    escreveTreskaIni("[PATH]\r\nCOLETOROFICIAL=/nao/existe\r\n");
+    DialogService::clearHistory();
+    w.BTNCOLETOR()->click();
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_EQ(DialogService::history().first().type, Dlg::Error);
+}
+
+TEST_F(MainWindowWidget, ConfigurationFormEditsTheClientsSection)
+{
+    escreveTreskaIni("[12.345.678/0001-90]\r\nDIR2024=/saida/\r\nSIAFI_CODIGO=abc\r\n\r\n[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
+    CNPJCliente = "12.345.678/0001-90";
+    AnoBase = "2024";
+    TFrmPrincipalTreska w;
+    w.show();
+    w.BTNCONFIG()->click();
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    auto *form = qobject_cast<TFrmConfiguracao *>(w.mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->edtDiretorio()->text(), "/saida/");
+    EXPECT_EQ(form->edtSiafi()->text(), "abc");
+    EXPECT_EQ(form->edtXsd()->text(), "/xsd/");
+
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    form->edtDiretorio()->setText("/saida/2024");
+    form->edtColetor()->setText("/opt/coletor");
+    form->btnGravar()->click();
+    const QString ini = m_tmp.filePath("TRESKA.INI");
+    // The folder gets the separator the callers' file names rely on.
+    EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "DIR2024"), "/saida/2024/");
+    EXPECT_EQ(IniFile::read(ini, "PATH", "COLETOROFICIAL"), "/opt/coletor");
+    EXPECT_EQ(IniFile::read(ini, "PATH", "XSDOFICIAL"), "/xsd/");
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().type, Dlg::Information);
+}
