@@ -189,6 +189,22 @@ BindingTable readTable(const std::string &path, const std::vector<std::string> &
             continue;
         }
 
+        if (keyword == "itemlist" || keyword == "valuelist") {
+            // itemlist <ListClass> <ItemClass> | valuelist <ListClass> <value kind>
+            const bool values = keyword == "valuelist";
+            if (tokens.size() != 3 || !isIdentifier(tokens[1]) || (values != isValueKind(tokens[2]))
+                || (!values && !isIdentifier(tokens[2])))
+                fail(path, lineNo, "expected: itemlist <ListClass> <ItemClass> or valuelist <ListClass> <value kind>");
+            ClassDef def;
+            def.kind = values ? ClassKind::ValueList : ClassKind::ItemList;
+            def.name = tokens[1];
+            def.itemType = tokens[2];
+            def.line = lineNo;
+            table.classes.push_back(def);
+            current = nullptr;
+            continue;
+        }
+
         const auto kind = kRowKinds.find(keyword);
         if (kind == kRowKinds.end())
             fail(path, lineNo, "unknown keyword: " + keyword);
