@@ -144,6 +144,16 @@ private:
 
 using IXMLNode = TXMLNode;
 
+// "node as IXMLFoo": the node typed with an interface, or the interface error.
+template <class T>
+Ref<T> interfaceCast(const Ref<TXMLNode> &node)
+{
+    Ref<T> typed = std::dynamic_pointer_cast<T>(node);
+    if (!typed)
+        throw XmlBindingError::interfaceNotSupported();
+    return typed;
+}
+
 template <class L, class ItemInterface>
 L *TXMLNode::CreateCollection(const QString &itemTag)
 {
