@@ -2,9 +2,13 @@
 #include "xmltesthelpers.h"
 
 #include "xmlbinding/procurement.h"
+#include "xmlbinding/twin_a.h"
+#include "xmlbinding/twin_b.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <type_traits>
 
 using namespace xmlbind;
 using namespace xmltest;
@@ -156,3 +160,24 @@ TEST(Generator, RejectsFaultyTables)
 }
 
 } // namespace
+
+// One fragment gives each including unit its own copy of the twin classes.
+TEST(GeneratedTwins, EachUnitHasItsOwnCopy)
+{
+    static_assert(!std::is_same_v<TwinA::TXMLLote_t, TwinB::TXMLLote_t>);
+    auto build = [](auto root) {
+        auto lote = root->Get_Lote();
+        lote->Set_Descricao(QStringLiteral("Lote 1"));
+        lote->Get_Item()->Add()->Set_Numero(7);
+        return lote->Get_Item()->Get_Item(0)->Get_Numero();
+    };
+    auto a = NewXMLDocument();
+    a->SetOptions(doNodeAutoCreate);
+    EXPECT_EQ(build(a->GetDocBinding<TwinA::TXMLRaiz_t>(QStringLiteral("Raiz"))), 7);
+    auto b = NewXMLDocument();
+    b->SetOptions(doNodeAutoCreate);
+    auto rootB = b->GetDocBinding<TwinB::TXMLRaiz_t>(QStringLiteral("Raiz"));
+    EXPECT_EQ(build(rootB), 7);
+    rootB->Set_Observacao(QStringLiteral("x"));
+    EXPECT_TRUE(a->XML().join(QLatin1Char('\n')).contains(QStringLiteral("<Numero>7</Numero>")));
+}

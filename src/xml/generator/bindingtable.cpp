@@ -96,14 +96,31 @@ bool isValueKind(const std::string &word)
     return word == "text" || word == "int32" || word == "uint32" || word == "int64";
 }
 
-BindingTable readTable(const std::string &path, const std::vector<std::string> &searchDirs)
+namespace {
+
+std::string findTable(const std::string &path, int lineNo, const std::string &name,
+                      const std::vector<std::string> &searchDirs)
+{
+    std::vector<std::string> candidates { directoryOf(path) + "/" + name };
+    for (const auto &dir : searchDirs)
+        candidates.push_back(dir + "/" + name);
+    for (const auto &c : candidates)
+        if (fileExists(c))
+            return c;
+    fail(path, lineNo, "table not found: " + name);
+}
+
+// Reads the lines of a table, or of a fragment included into it (a fragment has no unit and no use
+// lines: its classes become the including unit's own, which is how twins of several units share one
+// description).
+void parseLines(const std::string &path, BindingTable &table, const std::vector<std::string> &searchDirs,
+                bool fragment, int depth)
 {
     std::ifstream in(path);
     if (!in)
         throw std::runtime_error(path + ": cannot open the table");
-    BindingTable table;
-    table.path = path;
-    table.baseName = baseNameOf(path);
+    if (depth > 8)
+        throw std::runtime_error(path + ": includes nested too deeply");
 
     std::string raw;
     int lineNo = 0;
@@ -122,6 +139,8 @@ BindingTable readTable(const std::string &path, const std::vector<std::string> &
         const std::string &keyword = tokens[0];
 
         if (keyword == "unit") {
+            if (fragment)
+                fail(path, lineNo, "an included fragment names no unit");
             if (tokens.size() != 2 || !isIdentifier(tokens[1]))
                 fail(path, lineNo, "expected: unit <C++ namespace>");
             if (!table.unit.empty())
@@ -129,26 +148,24 @@ BindingTable readTable(const std::string &path, const std::vector<std::string> &
             table.unit = tokens[1];
             continue;
         }
-        if (table.unit.empty())
+        if (table.unit.empty() && !fragment)
             fail(path, lineNo, "the table must start with: unit <name>");
 
         if (keyword == "use") {
+            if (fragment)
+                fail(path, lineNo, "an included fragment has no use lines");
             if (tokens.size() != 2)
                 fail(path, lineNo, "expected: use <table file>");
             if (!table.classes.empty())
                 fail(path, lineNo, "use lines come before the classes");
-            std::vector<std::string> candidates { directoryOf(path) + "/" + tokens[1] };
-            for (const auto &dir : searchDirs)
-                candidates.push_back(dir + "/" + tokens[1]);
-            std::string found;
-            for (const auto &c : candidates)
-                if (fileExists(c)) {
-                    found = c;
-                    break;
-                }
-            if (found.empty())
-                fail(path, lineNo, "used table not found: " + tokens[1]);
-            table.uses.push_back(found);
+            table.uses.push_back(findTable(path, lineNo, tokens[1], searchDirs));
+            continue;
+        }
+        if (keyword == "include") {
+            if (tokens.size() != 2)
+                fail(path, lineNo, "expected: include <fragment file>");
+            parseLines(findTable(path, lineNo, tokens[1], searchDirs), table, searchDirs, true, depth + 1);
+            current = nullptr;
             continue;
         }
 
@@ -254,6 +271,16 @@ BindingTable readTable(const std::string &path, const std::vector<std::string> &
             fail(path, lineNo, "the item class must be a C++ identifier");
         current->rows.push_back(row);
     }
+}
+
+} // namespace
+
+BindingTable readTable(const std::string &path, const std::vector<std::string> &searchDirs)
+{
+    BindingTable table;
+    table.path = path;
+    table.baseName = baseNameOf(path);
+    parseLines(path, table, searchDirs, false, 0);
     if (table.unit.empty())
         throw std::runtime_error(path + ": the table names no unit");
     return table;
