@@ -18,6 +18,7 @@ public:
         FieldNotFound, // a field name that the data set does not have
         Conversion,    // a value that cannot become the type asked for
         Usage,         // an operation in the wrong state (no current row, transaction already active, ...)
+        RowChanged,    // an UPDATE or DELETE of applied changes found no row with the old key
     };
 
     Error(Kind kind, QString message, QString sql = {});
