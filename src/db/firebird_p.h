@@ -90,6 +90,7 @@ struct QueryPrivate
     mutable std::vector<bool> cached;
 
     void prepare();
+    void describeOutput();
     void releaseStatement() noexcept;
     void closeCursor(bool commit);
     void closeQuietly() noexcept;

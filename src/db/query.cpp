@@ -140,6 +140,16 @@ void QueryPrivate::prepare()
 
     fields.clear();
     fieldIndex.clear();
+    try {
+        describeOutput();
+    } catch (const FbException &e) {
+        releaseStatement();
+        fail(e);
+    }
+}
+
+void QueryPrivate::describeOutput()
+{
     FbStatus ms;
     const unsigned count = outMeta->getCount(&ms);
     for (unsigned i = 0; i < count; ++i) {

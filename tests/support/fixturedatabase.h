@@ -36,7 +36,9 @@ public:
     QVariant scalar(const QString &sql, const QVariantMap &params = {});
     qint64 count(const QString &table, const QString &where = {}, const QVariantMap &params = {});
 
-    static constexpr const char *User = "SYSDBA";
+    // The owner of the file: the shell's default database login, so code that opens the file with its own
+    // settings has every right (the embedded engine checks rights per user).
+    static constexpr const char *User = "ZRKPLAV8";
 
 private:
     QTemporaryDir m_dir;
