@@ -1,0 +1,286 @@
+#include "db/connection.h"
+
+#include "db/firebird_p.h"
+#include "db/query.h"
+#include "db/win1252.h"
+
+#include <ibase.h>
+
+using namespace Firebird;
+
+namespace db {
+
+IMaster *fbMaster()
+{
+    static IMaster *master = fb_get_master_interface();
+    return master;
+}
+
+IUtil *fbUtil()
+{
+    static IUtil *util = fbMaster()->getUtilInterface();
+    return util;
+}
+
+IProvider *fbProvider()
+{
+    static IProvider *provider = fbMaster()->getDispatcher();
+    return provider;
+}
+
+Error toError(const FbException &e, const QString &sql)
+{
+    IStatus *status = e.getStatus();
+    char text[2048];
+    fbUtil()->formatStatus(text, sizeof text, status);
+    const ISC_STATUS *vector = status->getErrors();
+    QList<qint64> codes;
+    for (const ISC_STATUS *p = vector; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        if (kind == isc_arg_gds)
+            codes << qint64(*p++);
+        else if (kind == isc_arg_cstring)
+            p += 2;
+        else
+            ++p;
+    }
+    // Server messages come in the connection's character set.
+    return Error(win1252::decode(text, qsizetype(strlen(text))), sql, int(isc_sqlcode(vector)), codes);
+}
+
+QByteArray encodeText(const QString &text)
+{
+    auto bytes = win1252::encode(text);
+    if (!bytes)
+        throw Error(Error::Kind::Conversion,
+                    QStringLiteral("O texto \"%1\" tem caracteres que a base de dados (WIN1252) não aceita").arg(text));
+    return *bytes;
+}
+
+IAttachment *ConnectionPrivate::checkedAttachment() const
+{
+    if (!attachment)
+        throw Error(Error::Kind::Usage, QStringLiteral("A conexão com a base de dados não está aberta"));
+    return attachment;
+}
+
+ITransaction *ConnectionPrivate::startTransaction()
+{
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_wait};
+    FbStatus st;
+    try {
+        return checkedAttachment()->startTransaction(&st, sizeof tpb, tpb);
+    } catch (const FbException &e) {
+        throw toError(e, {});
+    }
+}
+
+void ConnectionPrivate::attach(bool create, int pageSize)
+{
+    FbStatus st;
+    IXpbBuilder *dpb = nullptr;
+    try {
+        dpb = fbUtil()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
+        if (!password.isEmpty())
+            dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+        dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        const QByteArray path = database.toUtf8();
+        if (create) {
+            dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1252");
+            dpb->insertInt(&st, isc_dpb_page_size, pageSize);
+            attachment = fbProvider()->createDatabase(&st, path.constData(), dpb->getBufferLength(&st),
+                                                      dpb->getBuffer(&st));
+        } else {
+            attachment = fbProvider()->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st),
+                                                      dpb->getBuffer(&st));
+        }
+        dpb->dispose();
+    } catch (const FbException &e) {
+        if (dpb)
+            dpb->dispose();
+        throw toError(e, {});
+    }
+}
+
+void ConnectionPrivate::closeCursorsOf(ITransaction *tra) noexcept
+{
+    for (QueryPrivate *query : queries) {
+        if (query->open && query->cursorTransaction == tra && !query->ownTransaction)
+            query->closeQuietly();
+    }
+}
+
+Connection::Connection() : d(std::make_unique<ConnectionPrivate>())
+{
+    d->q = this;
+}
+
+Connection::~Connection()
+{
+    close();
+    // Queries that outlive their connection must not reach back into it.
+    for (QueryPrivate *query : d->queries)
+        query->connection = nullptr;
+}
+
+void Connection::open(const QString &database, const QString &user, const QString &password)
+{
+    close();
+    d->database = database;
+    d->user = user;
+    d->password = password;
+    d->attach(false, 0);
+}
+
+void Connection::create(const QString &database, const QString &user, const QString &password, int pageSize)
+{
+    close();
+    d->database = database;
+    d->user = user;
+    d->password = password;
+    d->attach(true, pageSize);
+}
+
+void Connection::close()
+{
+    for (QueryPrivate *query : d->queries) {
+        query->closeQuietly();
+        query->releaseStatement();
+    }
+    FbQuietStatus st;
+    if (d->transaction) {
+        d->transaction->rollback(&st);
+        if (st.status->getState() & IStatus::STATE_ERRORS)
+            d->transaction->release();
+        d->transaction = nullptr;
+    }
+    if (d->attachment) {
+        st.status->init();
+        d->attachment->detach(&st);
+        if (st.status->getState() & IStatus::STATE_ERRORS)
+            d->attachment->release();
+        d->attachment = nullptr;
+    }
+}
+
+void Connection::reconnect()
+{
+    const QString database = d->database;
+    const QString user = d->user;
+    const QString password = d->password;
+    close();
+    d->database = database;
+    d->user = user;
+    d->password = password;
+    d->attach(false, 0);
+}
+
+bool Connection::isOpen() const
+{
+    return d->attachment != nullptr;
+}
+
+QString Connection::database() const
+{
+    return d->database;
+}
+
+QString Connection::user() const
+{
+    return d->user;
+}
+
+bool Connection::inTransaction() const
+{
+    return d->transaction != nullptr;
+}
+
+void Connection::begin()
+{
+    if (d->transaction)
+        throw Error(Error::Kind::Usage, QStringLiteral("Já existe uma transação ativa nesta conexão"));
+    d->transaction = d->startTransaction();
+}
+
+void Connection::commit()
+{
+    if (!d->transaction)
+        throw Error(Error::Kind::Usage, QStringLiteral("Não há transação ativa para confirmar"));
+    d->closeCursorsOf(d->transaction);
+    FbStatus st;
+    try {
+        d->transaction->commit(&st);
+        d->transaction = nullptr;
+    } catch (const FbException &e) {
+        // The transaction stays active: the caller may still roll it back.
+        throw toError(e, QStringLiteral("COMMIT"));
+    }
+}
+
+void Connection::rollback()
+{
+    if (!d->transaction)
+        return;
+    d->closeCursorsOf(d->transaction);
+    ITransaction *tra = d->transaction;
+    d->transaction = nullptr;
+    FbStatus st;
+    try {
+        tra->rollback(&st);
+    } catch (const FbException &e) {
+        tra->release();
+        throw toError(e, QStringLiteral("ROLLBACK"));
+    }
+}
+
+qint64 Connection::exec(const QString &sql, const QVariantMap &params)
+{
+    Query query(*this, sql);
+    query.bindAll(params);
+    return query.exec();
+}
+
+Transaction::Transaction(Connection &connection) : m_connection(connection)
+{
+    if (!connection.inTransaction()) {
+        connection.begin();
+        m_owns = true;
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (m_owns && !m_done) {
+        try {
+            m_connection.rollback();
+        } catch (...) {
+            // Nothing left to do with a transaction that cannot even roll back (connection gone).
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_owns && !m_done) {
+        m_connection.commit();
+        m_done = true;
+    }
+}
+
+void Transaction::rollback()
+{
+    if (m_owns && !m_done) {
+        m_done = true;
+        m_connection.rollback();
+    }
+}
+
+bool Transaction::isActive() const
+{
+    return m_connection.inTransaction() && !(m_owns && m_done);
+}
+
+} // namespace db

@@ -1,0 +1,74 @@
+// A connection to one Firebird database: a file opened by the embedded engine in this process, or
+// "host:path" / "host/port:path" on a server. Dialect 3, WIN1252, read-committed transactions.
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+namespace db {
+
+struct ConnectionPrivate;
+
+// At most one explicit transaction per connection (begin/commit/rollback, or a db::Transaction guard).
+// A statement run while none is active runs in its own short transaction and is committed at once;
+// a cursor opened that way keeps its transaction until it is closed.
+// Ending the explicit transaction closes the cursors that were opened inside it.
+class Connection
+{
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // The password is kept in memory only, for reconnect(); it is never part of an error text.
+    void open(const QString &database, const QString &user, const QString &password = {});
+    // Creates a new database (dialect 3, default character set WIN1252) and leaves it open.
+    void create(const QString &database, const QString &user, const QString &password = {}, int pageSize = 8192);
+    // Closes cursors and statements of every query on this connection and detaches; never throws.
+    void close();
+    // Closes whatever is left of the attachment (say, after a lost connection) and opens it again.
+    void reconnect();
+    bool isOpen() const;
+    // The database text as given to open() ("DataBase" parameter of the platform's connection).
+    QString database() const;
+    QString user() const;
+
+    bool inTransaction() const;
+    void begin();    // throws Error(Usage) when a transaction is already active
+    void commit();   // throws Error(Usage) when none is active
+    void rollback(); // does nothing when none is active
+
+    // Runs one statement (values bound by name, see Query) and returns the rows it affected.
+    qint64 exec(const QString &sql, const QVariantMap &params = {});
+
+    ConnectionPrivate *d_func() const { return d.get(); }
+
+private:
+    std::unique_ptr<ConnectionPrivate> d;
+};
+
+// Transaction guard: begins on construction and commits only through commit(); a guard that is
+// destroyed without commit() rolls back. When the connection already has an active transaction the
+// guard joins it and leaves commit and rollback to that transaction's owner.
+class Transaction
+{
+public:
+    explicit Transaction(Connection &connection);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+    void rollback();
+    bool owns() const { return m_owns; }
+    bool isActive() const;
+
+private:
+    Connection &m_connection;
+    bool m_owns = false;
+    bool m_done = false;
+};
+
+} // namespace db

@@ -1,0 +1,56 @@
+#include "db/error.h"
+
+#include <ibase.h>
+
+namespace db {
+
+Error::Error(Kind kind, QString message, QString sql)
+    : m_kind(kind), m_message(std::move(message)), m_sql(std::move(sql)), m_what(m_message.toStdString())
+{
+}
+
+Error::Error(QString message, QString sql, int sqlCode, QList<qint64> gdsCodes)
+    : m_kind(Kind::Database), m_message(std::move(message)), m_sql(std::move(sql)), m_sqlCode(sqlCode),
+      m_gdsCodes(std::move(gdsCodes)), m_what(m_message.toStdString())
+{
+}
+
+bool Error::isDeadlock() const
+{
+    return hasGdsCode(isc_deadlock) || hasGdsCode(isc_lock_conflict) || hasGdsCode(isc_update_conflict)
+        || m_sqlCode == -913;
+}
+
+bool Error::isUniqueViolation() const
+{
+    return hasGdsCode(isc_unique_key_violation) || hasGdsCode(isc_no_dup);
+}
+
+bool Error::isForeignKeyViolation() const
+{
+    return hasGdsCode(isc_foreign_key);
+}
+
+bool Error::isConnectionLost() const
+{
+    static constexpr qint64 lost[] = {isc_network_error, isc_net_read_err,  isc_net_write_err,
+                                      isc_conn_lost,     isc_shutdown,      isc_att_shutdown,
+                                      isc_lost_db_connection, isc_bad_db_handle};
+    for (qint64 code : lost) {
+        if (hasGdsCode(code))
+            return true;
+    }
+    return false;
+}
+
+bool Error::isUnknownTable() const
+{
+    return m_sqlCode == -204 || hasGdsCode(isc_dsql_relation_err) || hasGdsCode(isc_dsql_procedure_err);
+}
+
+bool Error::isUnknownColumn() const
+{
+    return m_kind == Kind::FieldNotFound || m_sqlCode == -206 || hasGdsCode(isc_dsql_field_err);
+}
+
+} // namespace db

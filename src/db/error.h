@@ -1,0 +1,54 @@
+// The one exception type of the data-access layer: every database failure reaches callers as a db::Error
+// carrying the SQL, the Firebird text, the SQLCODE and the GDS codes, so the shell can translate it.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace db {
+
+class Error : public std::exception
+{
+public:
+    // Failures found by the layer itself rather than by Firebird.
+    enum class Kind {
+        Database,      // Firebird returned an error status
+        FieldNotFound, // a field name that the data set does not have
+        Conversion,    // a value that cannot become the type asked for
+        Usage,         // an operation in the wrong state (no current row, transaction already active, ...)
+        RowChanged,    // an UPDATE or DELETE of applied changes found no row with the old key
+    };
+
+    Error(Kind kind, QString message, QString sql = {});
+    Error(QString message, QString sql, int sqlCode, QList<qint64> gdsCodes);
+
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+    Kind kind() const { return m_kind; }
+    const QString &message() const { return m_message; }
+    const QString &sql() const { return m_sql; }
+    int sqlCode() const { return m_sqlCode; }
+    // The first GDS code of the status vector (0 for the layer's own errors) and all of them in order.
+    qint64 gdsCode() const { return m_gdsCodes.isEmpty() ? 0 : m_gdsCodes.first(); }
+    const QList<qint64> &gdsCodes() const { return m_gdsCodes; }
+    bool hasGdsCode(qint64 code) const { return m_gdsCodes.contains(code); }
+
+    bool isDeadlock() const;          // deadlock, lock or update conflict
+    bool isUniqueViolation() const;   // primary or unique key
+    bool isForeignKeyViolation() const;
+    bool isConnectionLost() const;
+    bool isUnknownTable() const;      // SQLCODE -204 on a table or procedure name
+    bool isUnknownColumn() const;     // SQLCODE -206, or a data-set field that does not exist
+
+private:
+    Kind m_kind;
+    QString m_message;
+    QString m_sql;
+    int m_sqlCode = 0;
+    QList<qint64> m_gdsCodes;
+    std::string m_what;
+};
+
+} // namespace db

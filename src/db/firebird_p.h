@@ -1,0 +1,104 @@
+// Private to src/db: the Firebird OO API objects behind Connection and Query.
+#pragma once
+
+#include "db/error.h"
+#include "db/field.h"
+
+#include <firebird/Interface.h>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <set>
+#include <vector>
+
+namespace db {
+
+class Connection;
+
+Firebird::IMaster *fbMaster();
+Firebird::IUtil *fbUtil();
+Firebird::IProvider *fbProvider();
+
+// A status object for one call chain; the wrapper throws FbException on any error.
+struct FbStatus
+{
+    Firebird::IStatus *status;
+    Firebird::ThrowStatusWrapper wrapper;
+    FbStatus() : status(fbMaster()->getStatus()), wrapper(status) { }
+    ~FbStatus() { status->dispose(); }
+    Firebird::ThrowStatusWrapper *operator&() { return &wrapper; }
+};
+
+// The same for clean-up paths, which must not throw.
+struct FbQuietStatus
+{
+    Firebird::IStatus *status;
+    Firebird::CheckStatusWrapper wrapper;
+    FbQuietStatus() : status(fbMaster()->getStatus()), wrapper(status) { }
+    ~FbQuietStatus() { status->dispose(); }
+    Firebird::CheckStatusWrapper *operator&() { return &wrapper; }
+};
+
+Error toError(const Firebird::FbException &e, const QString &sql);
+// windows-1252 bytes of a text, or Error(Conversion) naming it.
+QByteArray encodeText(const QString &text);
+
+struct QueryPrivate;
+
+struct ConnectionPrivate
+{
+    Connection *q = nullptr;
+    Firebird::IAttachment *attachment = nullptr;
+    Firebird::ITransaction *transaction = nullptr; // the explicit one
+    QString database;
+    QString user;
+    QString password;
+    std::set<QueryPrivate *> queries;
+
+    Firebird::IAttachment *checkedAttachment() const;
+    Firebird::ITransaction *startTransaction();
+    void attach(bool create, int pageSize);
+    // Closes the cursors that run in `tra` before it ends.
+    void closeCursorsOf(Firebird::ITransaction *tra) noexcept;
+};
+
+struct QueryPrivate
+{
+    Connection *connection = nullptr;
+    QString sql;
+    QString preparedText; // after ":name" became "?"
+    QStringList paramNames;
+    QHash<QString, QVariant> bindings;
+
+    Firebird::IStatement *statement = nullptr;
+    Firebird::IAttachment *preparedOn = nullptr;
+    unsigned statementType = 0;
+    Firebird::IMessageMetadata *outMeta = nullptr;
+    QList<FieldDef> fields;
+    QHash<QString, int> fieldIndex; // upper-case name -> column
+
+    Firebird::IResultSet *cursor = nullptr;
+    Firebird::ITransaction *cursorTransaction = nullptr;
+    bool ownTransaction = false;
+    bool open = false;
+    bool atEnd = true;
+    qint64 position = 0; // rows fetched so far
+    std::vector<unsigned char> outBuffer;
+    mutable QList<QVariant> cache;
+    mutable std::vector<bool> cached;
+
+    void prepare();
+    void describeOutput();
+    void releaseStatement() noexcept;
+    void closeCursor(bool commit);
+    void closeQuietly() noexcept;
+    // Builds the input message from the bindings; returns its metadata (caller releases) or null.
+    Firebird::IMessageMetadata *buildInput(Firebird::ITransaction *tra, std::vector<unsigned char> &buffer);
+    QVariant decode(int column) const;
+    Firebird::ITransaction *transactionForRun();
+    [[noreturn]] void fail(const Firebird::FbException &e);
+};
+
+} // namespace db

@@ -1,0 +1,734 @@
+#include "db/query.h"
+
+#include "db/connection.h"
+#include "db/firebird_p.h"
+#include "db/sqltext.h"
+#include "db/win1252.h"
+
+#include <ibase.h>
+
+#include <cstring>
+
+using namespace Firebird;
+
+namespace db {
+
+namespace {
+
+constexpr unsigned CharsetOctets = 1;
+constexpr unsigned CharsetWin1252 = 53;
+// Firebird counts dates from 17 November 1858 (Modified Julian Day 0).
+constexpr qint64 JulianDayOfFirebirdZero = 2400001;
+constexpr qint64 TimeUnitsPerMs = 10; // ISC_TIME is in 1/10 000 s
+
+ISC_DATE toIscDate(const QDate &d)
+{
+    return ISC_DATE(d.toJulianDay() - JulianDayOfFirebirdZero);
+}
+
+QDate fromIscDate(ISC_DATE d)
+{
+    return QDate::fromJulianDay(qint64(d) + JulianDayOfFirebirdZero);
+}
+
+ISC_TIME toIscTime(const QTime &t)
+{
+    return ISC_TIME(t.msecsSinceStartOfDay()) * TimeUnitsPerMs;
+}
+
+QTime fromIscTime(ISC_TIME t)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(t / TimeUnitsPerMs));
+}
+
+FieldType fieldTypeOf(unsigned type, int scale, int subType)
+{
+    switch (type) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        return FieldType::String;
+    case SQL_SHORT:
+    case SQL_LONG:
+        return scale < 0 ? FieldType::Decimal : FieldType::Integer;
+    case SQL_INT64:
+        return scale < 0 ? FieldType::Decimal : FieldType::BigInt;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return FieldType::Double;
+    case SQL_TYPE_DATE:
+        return FieldType::Date;
+    case SQL_TYPE_TIME:
+        return FieldType::Time;
+    case SQL_TIMESTAMP:
+        return FieldType::DateTime;
+    case SQL_BLOB:
+        return subType == 1 ? FieldType::Memo : FieldType::Blob;
+    case SQL_BOOLEAN:
+        return FieldType::Boolean;
+    default:
+        return FieldType::String;
+    }
+}
+
+int metaType(const QVariant &v)
+{
+    return v.metaType().id();
+}
+
+} // namespace
+
+void QueryPrivate::fail(const FbException &e)
+{
+    throw toError(e, sql);
+}
+
+void QueryPrivate::releaseStatement() noexcept
+{
+    if (outMeta) {
+        outMeta->release();
+        outMeta = nullptr;
+    }
+    if (statement) {
+        FbQuietStatus st;
+        statement->free(&st);
+        if (st.status->getState() & IStatus::STATE_ERRORS)
+            statement->release();
+        statement = nullptr;
+    }
+    preparedOn = nullptr;
+}
+
+void QueryPrivate::prepare()
+{
+    if (!connection)
+        throw Error(Error::Kind::Usage, QStringLiteral("A conexão desta consulta não existe mais"), sql);
+    ConnectionPrivate *c = connection->d_func();
+    IAttachment *att = c->checkedAttachment();
+    if (statement && preparedOn == att)
+        return;
+    releaseStatement();
+    if (sql.trimmed().isEmpty())
+        throw Error(Error::Kind::Usage, QStringLiteral("Comando SQL vazio"));
+    const ParsedSql parsed = parseNamedParameters(sql);
+    preparedText = parsed.text;
+    paramNames = parsed.names;
+    const QByteArray text = encodeText(preparedText);
+
+    // Preparing needs a transaction; use the explicit one or a short one of our own.
+    ITransaction *tra = c->transaction;
+    const bool own = tra == nullptr;
+    if (own)
+        tra = c->startTransaction();
+    FbStatus st;
+    try {
+        statement = att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
+                                 IStatement::PREPARE_PREFETCH_METADATA);
+        preparedOn = att;
+        statementType = statement->getType(&st);
+        outMeta = statement->getOutputMetadata(&st);
+        if (own)
+            tra->commit(&st);
+    } catch (const FbException &e) {
+        if (own) {
+            FbQuietStatus quiet;
+            tra->rollback(&quiet);
+        }
+        releaseStatement();
+        fail(e);
+    }
+
+    fields.clear();
+    fieldIndex.clear();
+    try {
+        describeOutput();
+    } catch (const FbException &e) {
+        releaseStatement();
+        fail(e);
+    }
+}
+
+void QueryPrivate::describeOutput()
+{
+    FbStatus ms;
+    const unsigned count = outMeta->getCount(&ms);
+    for (unsigned i = 0; i < count; ++i) {
+        FieldDef def;
+        def.name = win1252::decode(QByteArray(outMeta->getAlias(&ms, i)));
+        if (def.name.isEmpty())
+            def.name = win1252::decode(QByteArray(outMeta->getField(&ms, i)));
+        QString key = def.name.toUpper();
+        // Repeated names get a suffix, as the platform's data sets do.
+        for (int n = 1; fieldIndex.contains(key); ++n)
+            key = def.name.toUpper() + QLatin1Char('_') + QString::number(n);
+        if (key != def.name.toUpper())
+            def.name = key;
+        const unsigned type = outMeta->getType(&ms, i);
+        const int scale = outMeta->getScale(&ms, i);
+        def.type = fieldTypeOf(type, scale, outMeta->getSubType(&ms, i));
+        def.scale = scale < 0 ? -scale : 0;
+        def.size = (type == SQL_TEXT || type == SQL_VARYING) ? int(outMeta->getLength(&ms, i)) : 0;
+        def.required = !outMeta->isNullable(&ms, i);
+        fieldIndex.insert(key, int(fields.size()));
+        fields << def;
+    }
+    outBuffer.assign(outMeta->getMessageLength(&ms), 0);
+}
+
+IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsigned char> &buffer)
+{
+    if (paramNames.isEmpty())
+        return nullptr;
+    for (const QString &name : paramNames) {
+        if (!bindings.contains(name))
+            throw Error(Error::Kind::Usage, QStringLiteral("O parâmetro :%1 não recebeu valor").arg(name), sql);
+    }
+    FbStatus st;
+    IMessageMetadata *described = statement->getInputMetadata(&st);
+    IMetadataBuilder *builder = described->getBuilder(&st);
+    const unsigned count = described->getCount(&st);
+
+    // Each value travels as its own type; Firebird converts it to the column's.
+    struct Slot
+    {
+        QVariant value;
+        QByteArray bytes;
+        unsigned type;
+    };
+    std::vector<Slot> slots(count);
+    for (unsigned i = 0; i < count; ++i) {
+        Slot &s = slots[i];
+        s.value = i < unsigned(paramNames.size()) ? bindings.value(paramNames[i]) : QVariant();
+        const unsigned describedType = described->getType(&st, i);
+        const bool null = !s.value.isValid() || s.value.isNull();
+        const int t = metaType(s.value);
+        if (null) {
+            s.type = describedType;
+            continue;
+        }
+        if (describedType == SQL_BLOB) {
+            s.type = SQL_BLOB;
+            s.bytes = t == QMetaType::QByteArray ? s.value.toByteArray() : encodeText(Field({}, {}, s.value).asString());
+        } else if (t == QMetaType::QString) {
+            s.type = SQL_VARYING;
+            s.bytes = encodeText(s.value.toString());
+            builder->setType(&st, i, SQL_VARYING);
+            builder->setLength(&st, i, unsigned(std::max<qsizetype>(1, s.bytes.size())));
+            builder->setCharSet(&st, i, CharsetWin1252);
+        } else if (t == QMetaType::QByteArray) {
+            s.type = SQL_VARYING;
+            s.bytes = s.value.toByteArray();
+            builder->setType(&st, i, SQL_VARYING);
+            builder->setLength(&st, i, unsigned(std::max<qsizetype>(1, s.bytes.size())));
+            builder->setCharSet(&st, i, CharsetOctets);
+        } else if (t == QMetaType::Double || t == QMetaType::Float) {
+            s.type = SQL_DOUBLE;
+            builder->setType(&st, i, SQL_DOUBLE);
+            builder->setLength(&st, i, sizeof(double));
+        } else if (t == qMetaTypeId<Money>() || t == qMetaTypeId<Decimal>()) {
+            s.type = SQL_INT64;
+            const Decimal dec = Field({}, {}, s.value).asDecimal();
+            builder->setType(&st, i, SQL_INT64);
+            builder->setLength(&st, i, sizeof(ISC_INT64));
+            builder->setScale(&st, i, -dec.scale);
+        } else if (t == QMetaType::QDate) {
+            s.type = SQL_TYPE_DATE;
+            builder->setType(&st, i, SQL_TYPE_DATE);
+            builder->setLength(&st, i, sizeof(ISC_DATE));
+        } else if (t == QMetaType::QTime) {
+            s.type = SQL_TYPE_TIME;
+            builder->setType(&st, i, SQL_TYPE_TIME);
+            builder->setLength(&st, i, sizeof(ISC_TIME));
+        } else if (t == QMetaType::QDateTime) {
+            s.type = SQL_TIMESTAMP;
+            builder->setType(&st, i, SQL_TIMESTAMP);
+            builder->setLength(&st, i, sizeof(ISC_TIMESTAMP));
+        } else if (t == QMetaType::Bool && describedType == SQL_BOOLEAN) {
+            s.type = SQL_BOOLEAN;
+        } else {
+            // Integers, and booleans for the suite's numeric flags.
+            s.type = SQL_INT64;
+            builder->setType(&st, i, SQL_INT64);
+            builder->setLength(&st, i, sizeof(ISC_INT64));
+            builder->setScale(&st, i, 0);
+        }
+    }
+    IMessageMetadata *meta = builder->getMetadata(&st);
+    builder->release();
+    described->release();
+
+    buffer.assign(meta->getMessageLength(&st), 0);
+    unsigned char *base = buffer.data();
+    for (unsigned i = 0; i < count; ++i) {
+        Slot &s = slots[i];
+        auto *nullFlag = reinterpret_cast<short *>(base + meta->getNullOffset(&st, i));
+        unsigned char *data = base + meta->getOffset(&st, i);
+        if (!s.value.isValid() || s.value.isNull()) {
+            *nullFlag = -1;
+            continue;
+        }
+        *nullFlag = 0;
+        const Field value({}, {}, s.value);
+        switch (s.type) {
+        case SQL_VARYING: {
+            const auto length = static_cast<unsigned short>(s.bytes.size());
+            std::memcpy(data, &length, sizeof length);
+            std::memcpy(data + sizeof length, s.bytes.constData(), size_t(s.bytes.size()));
+            break;
+        }
+        case SQL_DOUBLE: {
+            const double v = value.asDouble();
+            std::memcpy(data, &v, sizeof v);
+            break;
+        }
+        case SQL_INT64: {
+            const qint64 v = (metaType(s.value) == qMetaTypeId<Money>() || metaType(s.value) == qMetaTypeId<Decimal>())
+                ? value.asDecimal().units
+                : value.asInt64();
+            std::memcpy(data, &v, sizeof v);
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            const ISC_DATE v = toIscDate(value.asDate());
+            std::memcpy(data, &v, sizeof v);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            const ISC_TIME v = toIscTime(value.asTime());
+            std::memcpy(data, &v, sizeof v);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            const QDateTime dt = value.asDateTime();
+            ISC_TIMESTAMP v{toIscDate(dt.date()), toIscTime(dt.time())};
+            std::memcpy(data, &v, sizeof v);
+            break;
+        }
+        case SQL_BOOLEAN:
+            *data = value.asBool() ? 1 : 0;
+            break;
+        case SQL_BLOB: {
+            ISC_QUAD id;
+            IBlob *blob = connection->d_func()->attachment->createBlob(&st, tra, &id, 0, nullptr);
+            constexpr qsizetype Chunk = 32768;
+            for (qsizetype off = 0; off < s.bytes.size(); off += Chunk) {
+                const qsizetype n = std::min(Chunk, s.bytes.size() - off);
+                blob->putSegment(&st, unsigned(n), s.bytes.constData() + off);
+            }
+            blob->close(&st);
+            std::memcpy(data, &id, sizeof id);
+            break;
+        }
+        default:
+            throw Error(Error::Kind::Conversion,
+                        QStringLiteral("Valor de tipo não suportado para o parâmetro :%1").arg(paramNames.value(int(i))), sql);
+        }
+    }
+    return meta;
+}
+
+ITransaction *QueryPrivate::transactionForRun()
+{
+    ConnectionPrivate *c = connection->d_func();
+    ownTransaction = c->transaction == nullptr;
+    return ownTransaction ? c->startTransaction() : c->transaction;
+}
+
+void QueryPrivate::closeCursor(bool commit)
+{
+    FbStatus st;
+    try {
+        if (cursor) {
+            IResultSet *rs = cursor;
+            cursor = nullptr;
+            rs->close(&st);
+        }
+        if (ownTransaction && cursorTransaction) {
+            ITransaction *tra = cursorTransaction;
+            cursorTransaction = nullptr;
+            if (commit)
+                tra->commit(&st);
+            else
+                tra->rollback(&st);
+        }
+    } catch (const FbException &e) {
+        closeQuietly();
+        fail(e);
+    }
+    cursorTransaction = nullptr;
+    ownTransaction = false;
+    open = false;
+    atEnd = true;
+}
+
+void QueryPrivate::closeQuietly() noexcept
+{
+    FbQuietStatus st;
+    if (cursor) {
+        cursor->close(&st);
+        if (st.status->getState() & IStatus::STATE_ERRORS)
+            cursor->release();
+        cursor = nullptr;
+    }
+    if (ownTransaction && cursorTransaction) {
+        st.status->init();
+        cursorTransaction->rollback(&st);
+        if (st.status->getState() & IStatus::STATE_ERRORS)
+            cursorTransaction->release();
+    }
+    cursorTransaction = nullptr;
+    ownTransaction = false;
+    open = false;
+    atEnd = true;
+}
+
+QVariant QueryPrivate::decode(int column) const
+{
+    if (!open || atEnd)
+        return {};
+    if (cached[size_t(column)])
+        return cache[column];
+    FbStatus st;
+    const unsigned i = unsigned(column);
+    const unsigned char *base = outBuffer.data();
+    QVariant v;
+    if (*reinterpret_cast<const short *>(base + outMeta->getNullOffset(&st, i)) == 0) {
+        const unsigned char *data = base + outMeta->getOffset(&st, i);
+        const unsigned type = outMeta->getType(&st, i);
+        const int scale = outMeta->getScale(&st, i);
+        auto integer = [&](qint64 raw) {
+            return scale < 0 ? QVariant::fromValue(Decimal{raw, -scale}) : QVariant::fromValue<qint64>(raw);
+        };
+        switch (type) {
+        case SQL_TEXT:
+        case SQL_VARYING: {
+            const char *chars = reinterpret_cast<const char *>(data);
+            qsizetype length = outMeta->getLength(&st, i);
+            if (type == SQL_VARYING) {
+                unsigned short n;
+                std::memcpy(&n, data, sizeof n);
+                length = n;
+                chars += sizeof n;
+            }
+            if (outMeta->getCharSet(&st, i) == CharsetOctets) {
+                v = QByteArray(chars, length);
+            } else {
+                if (type == SQL_TEXT) {
+                    while (length > 0 && chars[length - 1] == ' ')
+                        --length;
+                }
+                v = win1252::decode(chars, length);
+            }
+            break;
+        }
+        case SQL_SHORT: {
+            short n;
+            std::memcpy(&n, data, sizeof n);
+            v = integer(n);
+            break;
+        }
+        case SQL_LONG: {
+            ISC_LONG n;
+            std::memcpy(&n, data, sizeof n);
+            v = integer(n);
+            break;
+        }
+        case SQL_INT64: {
+            ISC_INT64 n;
+            std::memcpy(&n, data, sizeof n);
+            v = integer(n);
+            break;
+        }
+        case SQL_FLOAT: {
+            float f;
+            std::memcpy(&f, data, sizeof f);
+            v = double(f);
+            break;
+        }
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            double f;
+            std::memcpy(&f, data, sizeof f);
+            v = f;
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            ISC_DATE n;
+            std::memcpy(&n, data, sizeof n);
+            v = fromIscDate(n);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME n;
+            std::memcpy(&n, data, sizeof n);
+            v = fromIscTime(n);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP n;
+            std::memcpy(&n, data, sizeof n);
+            v = QDateTime(fromIscDate(n.timestamp_date), fromIscTime(n.timestamp_time));
+            break;
+        }
+        case SQL_BOOLEAN:
+            v = *data != 0;
+            break;
+        case SQL_BLOB: {
+            ISC_QUAD id;
+            std::memcpy(&id, data, sizeof id);
+            QByteArray bytes;
+            try {
+                IBlob *blob = connection->d_func()->attachment->openBlob(&st, cursorTransaction, &id, 0, nullptr);
+                char chunk[32768];
+                for (;;) {
+                    unsigned got = 0;
+                    const int rc = blob->getSegment(&st, sizeof chunk, chunk, &got);
+                    if (rc == IStatus::RESULT_NO_DATA)
+                        break;
+                    bytes.append(chunk, got);
+                }
+                blob->close(&st);
+            } catch (const FbException &e) {
+                throw toError(e, sql);
+            }
+            v = outMeta->getSubType(&st, i) == 1 ? QVariant(win1252::decode(bytes)) : QVariant(bytes);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    cache[column] = v;
+    cached[size_t(column)] = true;
+    return v;
+}
+
+Query::Query(Connection &connection, const QString &sql) : d(std::make_unique<QueryPrivate>())
+{
+    d->connection = &connection;
+    d->sql = sql;
+    connection.d_func()->queries.insert(d.get());
+}
+
+Query::~Query()
+{
+    if (d->connection) {
+        d->closeQuietly();
+        d->releaseStatement();
+        d->connection->d_func()->queries.erase(d.get());
+    }
+}
+
+void Query::setSql(const QString &sql)
+{
+    close();
+    if (d->connection)
+        d->releaseStatement();
+    d->sql = sql;
+    d->bindings.clear();
+}
+
+const QString &Query::sql() const
+{
+    return d->sql;
+}
+
+void Query::bind(const QString &name, const QVariant &value)
+{
+    QString key = name.toUpper();
+    if (key.startsWith(QLatin1Char(':')))
+        key.remove(0, 1);
+    d->bindings.insert(key, value);
+}
+
+void Query::bindAll(const QVariantMap &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        bind(it.key(), it.value());
+}
+
+void Query::clearBindings()
+{
+    d->bindings.clear();
+}
+
+void Query::open()
+{
+    close();
+    d->prepare();
+    ITransaction *tra = d->transactionForRun();
+    d->cursorTransaction = tra;
+    FbStatus st;
+    IMessageMetadata *inMeta = nullptr;
+    std::vector<unsigned char> inBuffer;
+    try {
+        inMeta = d->buildInput(tra, inBuffer);
+        const unsigned char *in = inMeta ? inBuffer.data() : nullptr;
+        d->cache = QList<QVariant>(d->fields.size());
+        d->cached.assign(size_t(d->fields.size()), false);
+        d->position = 0;
+        if (d->statementType == isc_info_sql_stmt_exec_procedure) {
+            // A procedure's output parameters form the one row of the result.
+            d->statement->execute(&st, tra, inMeta, const_cast<unsigned char *>(in), d->outMeta, d->outBuffer.data());
+            d->open = true;
+            d->atEnd = d->fields.isEmpty();
+        } else if (d->statementType == isc_info_sql_stmt_select || d->statementType == isc_info_sql_stmt_select_for_upd) {
+            d->cursor = d->statement->openCursor(&st, tra, inMeta, const_cast<unsigned char *>(in), d->outMeta, 0);
+            d->open = true;
+            d->atEnd = d->cursor->fetchNext(&st, d->outBuffer.data()) != IStatus::RESULT_OK;
+        } else {
+            throw Error(Error::Kind::Usage, QStringLiteral("O comando não devolve registros; use exec()"), d->sql);
+        }
+        if (inMeta)
+            inMeta->release();
+    } catch (const FbException &e) {
+        if (inMeta)
+            inMeta->release();
+        d->closeQuietly();
+        d->fail(e);
+    } catch (...) {
+        if (inMeta)
+            inMeta->release();
+        d->closeQuietly();
+        throw;
+    }
+}
+
+qint64 Query::exec()
+{
+    close();
+    d->prepare();
+    ITransaction *tra = d->transactionForRun();
+    const bool own = d->ownTransaction;
+    d->ownTransaction = false;
+    FbStatus st;
+    IMessageMetadata *inMeta = nullptr;
+    std::vector<unsigned char> inBuffer;
+    try {
+        inMeta = d->buildInput(tra, inBuffer);
+        std::vector<unsigned char> out(d->outBuffer.size());
+        d->statement->execute(&st, tra, inMeta, inMeta ? inBuffer.data() : nullptr,
+                              d->fields.isEmpty() ? nullptr : d->outMeta, d->fields.isEmpty() ? nullptr : out.data());
+        const qint64 affected = qint64(d->statement->getAffectedRecords(&st));
+        if (inMeta)
+            inMeta->release();
+        inMeta = nullptr;
+        if (own)
+            tra->commit(&st);
+        return affected;
+    } catch (const FbException &e) {
+        if (inMeta)
+            inMeta->release();
+        if (own) {
+            FbQuietStatus quiet;
+            tra->rollback(&quiet);
+        }
+        d->fail(e);
+    } catch (...) {
+        if (inMeta)
+            inMeta->release();
+        if (own) {
+            FbQuietStatus quiet;
+            tra->rollback(&quiet);
+        }
+        throw;
+    }
+}
+
+void Query::close()
+{
+    if (d->open)
+        d->closeCursor(true);
+}
+
+bool Query::isOpen() const
+{
+    return d->open;
+}
+
+bool Query::eof() const
+{
+    return !d->open || d->atEnd;
+}
+
+bool Query::isEmpty() const
+{
+    return !d->open || (d->atEnd && d->position == 0);
+}
+
+void Query::first()
+{
+    if (!d->open)
+        throw Error(Error::Kind::Usage, QStringLiteral("A consulta não está aberta"), d->sql);
+    if (d->position > 0)
+        open();
+}
+
+bool Query::next()
+{
+    if (!d->open || d->atEnd)
+        return false;
+    ++d->position;
+    d->cached.assign(d->cached.size(), false);
+    if (!d->cursor) {
+        d->atEnd = true;
+        return false;
+    }
+    FbStatus st;
+    try {
+        d->atEnd = d->cursor->fetchNext(&st, d->outBuffer.data()) != IStatus::RESULT_OK;
+    } catch (const FbException &e) {
+        d->closeQuietly();
+        d->fail(e);
+    }
+    return !d->atEnd;
+}
+
+int Query::fieldCount() const
+{
+    return int(d->fields.size());
+}
+
+QList<FieldDef> Query::fieldDefs() const
+{
+    return d->fields;
+}
+
+bool Query::hasField(const QString &name) const
+{
+    return d->fieldIndex.contains(name.toUpper());
+}
+
+Field Query::field(const QString &name) const
+{
+    const auto it = d->fieldIndex.constFind(name.toUpper());
+    if (it == d->fieldIndex.constEnd())
+        throw Error(Error::Kind::FieldNotFound, QStringLiteral("Campo '%1' não encontrado").arg(name), d->sql);
+    return field(it.value());
+}
+
+Field Query::field(int index) const
+{
+    if (index < 0 || index >= d->fields.size())
+        throw Error(Error::Kind::FieldNotFound, QStringLiteral("Campo número %1 não existe").arg(index), d->sql);
+    const FieldDef &def = d->fields[index];
+    return Field(def.name, def.type, d->decode(index));
+}
+
+QList<QVariant> Query::rowValues() const
+{
+    QList<QVariant> values;
+    values.reserve(d->fields.size());
+    for (int i = 0; i < d->fields.size(); ++i)
+        values << d->decode(i);
+    return values;
+}
+
+Connection &Query::connection() const
+{
+    if (!d->connection)
+        throw Error(Error::Kind::Usage, QStringLiteral("A conexão desta consulta não existe mais"), d->sql);
+    return *d->connection;
+}
+
+} // namespace db

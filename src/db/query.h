@@ -1,0 +1,71 @@
+// A cursor or statement over SQL text on a Connection, with values bound as parameters.
+// Parameters are named: ":name" in the text (a name may appear more than once), bound with bind("name", v).
+#pragma once
+
+#include "db/field.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+
+namespace db {
+
+class Connection;
+struct QueryPrivate;
+
+// Bound values: QString (sent as WIN1252), int/qint64, double, db::Money, db::Decimal, QDate, QTime,
+// QDateTime, bool, QByteArray (a blob); an invalid QVariant is NULL. Text that WIN1252 cannot hold
+// raises Error(Conversion) rather than reaching the database altered.
+// Fields are found by name without regard to case; CHAR values come without their trailing blanks.
+class Query
+{
+public:
+    explicit Query(Connection &connection, const QString &sql = {});
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    // Setting new text closes the query and drops the bindings.
+    void setSql(const QString &sql);
+    const QString &sql() const;
+    void bind(const QString &name, const QVariant &value);
+    void bind(const QString &name, Money value) { bind(name, QVariant::fromValue(value)); }
+    void bind(const QString &name, Decimal value) { bind(name, QVariant::fromValue(value)); }
+    void bindAll(const QVariantMap &values);
+    void clearBindings();
+
+    // Runs a SELECT (also from a selectable procedure) or an EXECUTE PROCEDURE that returns values
+    // (one row) and stands on the first row.
+    void open();
+    // Runs a statement without a result (INSERT, UPDATE, DELETE, EXECUTE PROCEDURE, DDL); returns the
+    // rows it affected.
+    qint64 exec();
+    void close();
+    bool isOpen() const;
+
+    bool eof() const;
+    bool isEmpty() const;
+    // Back to the first row; re-runs the statement when the cursor has already moved on.
+    void first();
+    // Moves to the next row; false at the end.
+    bool next();
+
+    int fieldCount() const;
+    QList<FieldDef> fieldDefs() const;
+    bool hasField(const QString &name) const;
+    // Throws Error(FieldNotFound) for a name the result does not have; null values on eof.
+    Field field(const QString &name) const;
+    Field field(int index) const;
+    QVariant value(const QString &name) const { return field(name).value(); }
+    // Every column of the current row, in result order.
+    QList<QVariant> rowValues() const;
+
+    Connection &connection() const;
+
+private:
+    std::unique_ptr<QueryPrivate> d;
+};
+
+} // namespace db

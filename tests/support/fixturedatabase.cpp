@@ -1,0 +1,72 @@
+#include "support/fixturedatabase.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "db/script.h"
+#include "db/sqltext.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace fixture {
+
+QString schemaPath(const QString &name)
+{
+    return QStringLiteral(TRESKA_FIXTURES_DIR "/schema/") + name + QStringLiteral(".sql");
+}
+
+Database::Database(const QStringList &scripts)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder for the fixture database");
+    m_path = QDir(m_dir.path()).filePath(QStringLiteral("fixture.fdb"));
+    m_connection.create(m_path, QLatin1String(User));
+    for (const QString &name : scripts)
+        db::Script::runFile(m_connection, schemaPath(name));
+}
+
+Database::~Database()
+{
+    m_connection.close();
+}
+
+std::unique_ptr<db::Connection> Database::connectAgain() const
+{
+    auto other = std::make_unique<db::Connection>();
+    other->open(m_path, QLatin1String(User));
+    return other;
+}
+
+void Database::insert(const QString &table, const QVariantMap &values)
+{
+    QStringList columns;
+    QStringList marks;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        columns << db::checkedIdentifier(it.key());
+        marks << QLatin1Char(':') + columns.last();
+    }
+    db::Query q(m_connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(db::checkedIdentifier(table), columns.join(QLatin1Char(',')),
+                                        marks.join(QLatin1Char(','))));
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantMap &params)
+{
+    db::Query q(m_connection, sql);
+    q.bindAll(params);
+    q.open();
+    return q.eof() ? QVariant() : q.field(0).value();
+}
+
+qint64 Database::count(const QString &table, const QString &where, const QVariantMap &params)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + db::checkedIdentifier(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return scalar(sql, params).toLongLong();
+}
+
+} // namespace fixture

@@ -1,0 +1,49 @@
+// A fresh Firebird database for one test: created in a temporary folder from schema scripts of
+// tests/fixtures/schema, opened through the data-access layer, removed when the fixture goes.
+#pragma once
+
+#include "db/connection.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+
+namespace fixture {
+
+// Full path of tests/fixtures/schema/<name>.sql.
+QString schemaPath(const QString &name);
+
+class Database
+{
+public:
+    // scripts: names under tests/fixtures/schema without ".sql", run in this order.
+    explicit Database(const QStringList &scripts = {QStringLiteral("shell")});
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    db::Connection &connection() { return m_connection; }
+    const QString &path() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+    // Another connection to the same file, as a second user would have.
+    std::unique_ptr<db::Connection> connectAgain() const;
+
+    // INSERT of one row; column names are checked identifiers, values bound.
+    void insert(const QString &table, const QVariantMap &values);
+    // The first column of the first row (an invalid QVariant when there is none).
+    QVariant scalar(const QString &sql, const QVariantMap &params = {});
+    qint64 count(const QString &table, const QString &where = {}, const QVariantMap &params = {});
+
+    // The owner of the file: the shell's default database login, so code that opens the file with its own
+    // settings has every right (the embedded engine checks rights per user).
+    static constexpr const char *User = "ZRKPLAV8";
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    db::Connection m_connection;
+};
+
+} // namespace fixture
