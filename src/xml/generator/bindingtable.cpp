@@ -99,7 +99,7 @@ bool isValueKind(const std::string &word)
 namespace {
 
 std::string findTable(const std::string &path, int lineNo, const std::string &name,
-                      const std::vector<std::string> &searchDirs)
+                      const std::vector<std::string> &searchDirs, const char *what)
 {
     std::vector<std::string> candidates { directoryOf(path) + "/" + name };
     for (const auto &dir : searchDirs)
@@ -107,7 +107,7 @@ std::string findTable(const std::string &path, int lineNo, const std::string &na
     for (const auto &c : candidates)
         if (fileExists(c))
             return c;
-    fail(path, lineNo, "table not found: " + name);
+    fail(path, lineNo, std::string(what) + " not found: " + name);
 }
 
 // Reads the lines of a table, or of a fragment included into it (a fragment has no unit and no use
@@ -158,13 +158,13 @@ void parseLines(const std::string &path, BindingTable &table, const std::vector<
                 fail(path, lineNo, "expected: use <table file>");
             if (!table.classes.empty())
                 fail(path, lineNo, "use lines come before the classes");
-            table.uses.push_back(findTable(path, lineNo, tokens[1], searchDirs));
+            table.uses.push_back(findTable(path, lineNo, tokens[1], searchDirs, "used table"));
             continue;
         }
         if (keyword == "include") {
             if (tokens.size() != 2)
                 fail(path, lineNo, "expected: include <fragment file>");
-            parseLines(findTable(path, lineNo, tokens[1], searchDirs), table, searchDirs, true, depth + 1);
+            parseLines(findTable(path, lineNo, tokens[1], searchDirs, "included fragment"), table, searchDirs, true, depth + 1);
             current = nullptr;
             continue;
         }
