@@ -116,6 +116,10 @@ TXMLNode *TXMLNode::childElement(const QString &name)
 NodeFactory TXMLNode::classFor(const DomNode *child) const
 {
     for (const Registration &r : m_registrations) {
+        // A name registered with its prefix says its namespace itself: the qualified name decides,
+        // whatever namespace the registering element had.
+        if (r.name.contains(QLatin1Char(':')) && r.name == child->qualifiedName)
+            return r.factory;
         if (r.name != child->qualifiedName && r.name != child->localName)
             continue;
         if (!r.namespaceURI.isEmpty() && !sameNamespace(r.namespaceURI, child->namespaceURI))

@@ -22,6 +22,7 @@ protected:
     void AfterConstruction() override
     {
         RegisterChildNode<TXMLCnpjTest>(QStringLiteral("Item"));
+        RegisterChildNode<TXMLOtherTest>(QStringLiteral("ns1:Outros"));
         TXMLNode::AfterConstruction();
     }
 };
@@ -276,6 +277,20 @@ TEST_F(NodeRules, RegistrationTakesTheRegisteringElementsNamespace)
     auto bare = host->AddChild(QStringLiteral("Item"));
     EXPECT_EQ(bare->NodeName(), QStringLiteral("ns3:Item"));
     EXPECT_NE(dynamic_cast<TXMLCnpjTest *>(bare.get()), nullptr);
+}
+
+TEST_F(NodeRules, PrefixedRegistrationMatchesItsQualifiedNameInItsOwnNamespace)
+{
+    root->DeclareNamespace(QStringLiteral("ns3"), kNs3);
+    root->DeclareNamespace(QStringLiteral("ns1"), kNs1);
+    root->RegisterChildNode<TXMLNsHostTest>(QStringLiteral("Host"));
+    auto host = root->GetChildNode<TXMLNsHostTest>(QStringLiteral("ns3:Host"));
+    // "ns1:Outros" registered by an ns3 host still types the ns1 child of that name...
+    auto outros = host->AddChild(QStringLiteral("ns1:Outros"));
+    ASSERT_EQ(outros->NamespaceURI(), kNs1);
+    EXPECT_NE(dynamic_cast<TXMLOtherTest *>(outros.get()), nullptr);
+    // ...but not a bare "Outros", which becomes ns3:Outros.
+    EXPECT_EQ(dynamic_cast<TXMLOtherTest *>(host->AddChild(QStringLiteral("Outros")).get()), nullptr);
 }
 
 TEST_F(NodeRules, PlacementCountsEveryChildNode)
