@@ -1,0 +1,93 @@
+// Shared setup of the contract-phase document tests: an empty document bound and declared as the
+// generators declare it, golden files and a strict libxml2 re-read.
+#pragma once
+
+#include "xml/xmltesthelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <libxml/parser.h>
+
+namespace contracttest {
+
+inline const QString kBase = QStringLiteral("http://www.tce.sp.gov.br/treska/xml/");
+inline const QString kTagComum = kBase + QStringLiteral("tagcomum");
+inline const QString kGenerico = kBase + QStringLiteral("generico");
+inline const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+
+// How a document declares its prefixes: ns3-rooted documents have their own namespace in ns3,
+// ns1-rooted ones in ns1 (and then ns2 is the common tags, ns3 the generic namespace).
+enum class Rooted { InNs3, InNs1 };
+
+struct Layout
+{
+    QString rootName; // "ns3:Execucao"
+    QString path;     // "execucao"
+    QString schema;   // "TRESKA4_EXECUCAO_2022_A"
+    Rooted rooted;
+
+    QString own() const { return kBase + path; }
+};
+
+// The root bound first, then the default namespace, ns1, ns2, ns3, xsi and the schema location.
+template <class Root>
+xmlbind::Ref<Root> newDocument(const Layout &layout)
+{
+    auto doc = xmlbind::NewXMLDocument(QStringLiteral("1.0"));
+    doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
+    doc->SetEncoding(QStringLiteral("ISO-8859-1"));
+    auto root = doc->template GetDocBinding<Root>(layout.rootName);
+    const bool ns3 = layout.rooted == Rooted::InNs3;
+    root->DeclareNamespace(QString(), layout.own() + QLatin1Char(' '));
+    root->DeclareNamespace(QStringLiteral("ns1"), ns3 ? kTagComum : layout.own());
+    root->DeclareNamespace(QStringLiteral("ns2"), ns3 ? kGenerico : kTagComum);
+    root->DeclareNamespace(QStringLiteral("ns3"), ns3 ? layout.own() : kGenerico);
+    root->DeclareNamespace(QStringLiteral("xsi"), kXsi);
+    root->SetAttributeNS(QStringLiteral("xsi:schemaLocation"), kXsi,
+        layout.own() + QStringLiteral(" file:../") + layout.path + QLatin1Char('/') + layout.schema
+            + QStringLiteral(".XSD"));
+    return root;
+}
+
+inline QStringList goldenLines(const QString &name)
+{
+    QFile f(QStringLiteral(TRESKA_CONTRACT_TEST_DATA "/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return { QStringLiteral("missing golden file ") + name };
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+// Compares with the golden file; on a difference the actual text is left beside the test binary.
+inline ::testing::AssertionResult matchesGolden(const QStringList &lines, const QString &name)
+{
+    if (lines == goldenLines(name))
+        return ::testing::AssertionSuccess();
+    QFile out(QDir::current().filePath(name + QStringLiteral(".actual")));
+    if (out.open(QIODevice::WriteOnly))
+        out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return ::testing::AssertionFailure() << "differs from " << name.toStdString() << "; actual text in "
+                                         << out.fileName().toStdString();
+}
+
+// Encoded as the declaration says and read by libxml2: well-formed, and every prefix declared.
+// The default namespace ends in the blank the court's files carry, which libxml2 reports as a bad
+// URI; it binds no element, so the check reads it without the blank.
+inline bool wellFormed(const QStringList &lines)
+{
+    QString text = lines.join(QLatin1Char('\n'));
+    text.replace(QRegularExpression(QStringLiteral(" xmlns=\"([^\"]*) \"")), QStringLiteral(" xmlns=\"\\1\""));
+    const QByteArray bytes = text.toLatin1();
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+        xmlCtxtReadMemory(ctxt.get(), bytes.constData(), int(bytes.size()), "doc.xml", nullptr,
+            XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR),
+        xmlFreeDoc);
+    return doc && ctxt->wellFormed && ctxt->nsWellFormed;
+}
+
+} // namespace contracttest
