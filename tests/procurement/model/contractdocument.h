@@ -24,16 +24,15 @@ enum class Rooted { InNs3, InNs1 };
 struct Layout
 {
     QString rootName; // "ns3:Execucao"
-    QString path;     // "execucao"
-    QString schema;   // "TRESKA4_EXECUCAO_2022_A"
+    QString path; // "execucao"
+    QString schema; // "TRESKA4_EXECUCAO_2022_A"
     Rooted rooted;
 
     QString own() const { return kBase + path; }
 };
 
 // The root bound first, then the default namespace, ns1, ns2, ns3, xsi and the schema location.
-template <class Root>
-xmlbind::Ref<Root> newDocument(const Layout &layout)
+template <class Root> xmlbind::Ref<Root> newDocument(const Layout &layout)
 {
     auto doc = xmlbind::NewXMLDocument(QStringLiteral("1.0"));
     doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
@@ -70,8 +69,8 @@ inline ::testing::AssertionResult matchesGolden(const QStringList &lines, const 
     QFile out(QDir::current().filePath(name + QStringLiteral(".actual")));
     if (out.open(QIODevice::WriteOnly))
         out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return ::testing::AssertionFailure() << "differs from " << name.toStdString() << "; actual text in "
-                                         << out.fileName().toStdString();
+    return ::testing::AssertionFailure()
+        << "differs from " << name.toStdString() << "; actual text in " << out.fileName().toStdString();
 }
 
 // Encoded as the declaration says and read by libxml2: well-formed, and every prefix declared.
@@ -80,7 +79,8 @@ inline ::testing::AssertionResult matchesGolden(const QStringList &lines, const 
 inline bool wellFormed(const QStringList &lines)
 {
     QString text = lines.join(QLatin1Char('\n'));
-    text.replace(QRegularExpression(QStringLiteral(" xmlns=\"([^\"]*) \"")), QStringLiteral(" xmlns=\"\\1\""));
+    text.replace(
+        QRegularExpression(QStringLiteral(" xmlns=\"([^\"]*) \"")), QStringLiteral(" xmlns=\"\\1\""));
     const QByteArray bytes = text.toLatin1();
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
     std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(

@@ -13,8 +13,8 @@ using namespace TRESKA4_AJUSTE_2021_A;
 
 namespace {
 
-const Layout kAjuste { QStringLiteral("ns3:Ajuste"), QStringLiteral("ajuste"), QStringLiteral("TRESKA4_AJUSTE_2022_A"),
-    Rooted::InNs3 };
+const Layout kAjuste { QStringLiteral("ns3:Ajuste"), QStringLiteral("ajuste"),
+    QStringLiteral("TRESKA4_AJUSTE_2022_A"), Rooted::InNs3 };
 
 template <class List>
 void addSigner(const Ref<List> &list, const char *cpf, const char *nome, const char *assinou)
@@ -154,7 +154,8 @@ TEST(ContractDocument, CodesAboveThe32BitRangeReadBack)
     static_assert(std::is_same_v<decltype(std::declval<TXMLContrato_t &>().Get_AnoContrato()), qint32>);
     static_assert(std::is_same_v<decltype(std::declval<TXMLContrato_t &>().Get_ValidadeMeses()), qint32>);
     static_assert(std::is_same_v<decltype(std::declval<TXMLEmpenho_t_tag &>().Get_FonteRecursos()), qint32>);
-    static_assert(std::is_same_v<decltype(std::declval<TXMLPublicacao_t_tag &>().Get_VeiculoPublicacao()), qint32>);
+    static_assert(
+        std::is_same_v<decltype(std::declval<TXMLPublicacao_t_tag &>().Get_VeiculoPublicacao()), qint32>);
     auto c = own->Get_Contrato()->Get_Item(0);
     c->ChildNodes().Nodes(QStringLiteral("AnoContrato"))->SetText(QStringLiteral("3000000000"));
     EXPECT_EQ(errorOf([&] { c->Get_AnoContrato(); }),

@@ -10,8 +10,8 @@ using namespace TRESKA4_EMPENHO_2021_A;
 
 namespace {
 
-const Layout kEmpenho { QStringLiteral("ns3:Empenho"), QStringLiteral("empenho"), QStringLiteral("TRESKA4_EMPENHO_2022_A"),
-    Rooted::InNs3 };
+const Layout kEmpenho { QStringLiteral("ns3:Empenho"), QStringLiteral("empenho"),
+    QStringLiteral("TRESKA4_EMPENHO_2022_A"), Rooted::InNs3 };
 
 } // namespace
 
@@ -30,7 +30,8 @@ TEST(CommitmentDocument, MatchesGoldenAndIsWellFormed)
         const char *date;
         const char *value;
         qint32 source;
-    } notes[] = { { 5000000000LL, "345", "2022-04-02", "50000.00", 1 }, { 7, "346", "2022-04-03", "1200.50", 5 } };
+    } notes[]
+        = { { 5000000000LL, "345", "2022-04-02", "50000.00", 1 }, { 7, "346", "2022-04-03", "1200.50", 5 } };
     for (const auto &n : notes) {
         auto item = root->Get_ArrayNovoEmpenho()->Add();
         item->Set_CodigoAjuste(n.code);
@@ -57,5 +58,6 @@ TEST(CommitmentDocument, NoteInsideAnItemIsANoteAndAnEmptyListWritesNothing)
     EXPECT_NE(std::dynamic_pointer_cast<TXMLEmpenho_t_tag>(note), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<TXMLEmpenho>(note), nullptr);
     // One added by name under the item is typed the same way.
-    EXPECT_NE(std::dynamic_pointer_cast<TXMLEmpenho_t_tag>(item->AddChild(QStringLiteral("ns3:Empenho"))), nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<TXMLEmpenho_t_tag>(item->AddChild(QStringLiteral("ns3:Empenho"))), nullptr);
 }

@@ -70,8 +70,8 @@ Ref<TXMLExecucao> executionDocument()
     addLiquidation(item->Get_ExecucaoComprasServico(), "346", "1200.50");
     item->Get_ExecucaoComprasServico()->Set_ExecucaoFornecimentoObjetoContratual(2);
     item->Get_ExecucaoComprasServico()->Set_ObjetoDecorrenteImportacao(QStringLiteral("N"));
-    addOfficial(item->Get_ExecucaoComprasServico()->Get_ResponsavelRecebimento(), "11122233344", "José da Silva",
-        "Almoxarife");
+    addOfficial(item->Get_ExecucaoComprasServico()->Get_ResponsavelRecebimento(), "11122233344",
+        "José da Silva", "Almoxarife");
     item->Get_ExecucaoComprasServico()->Set_PrestacaoServicoNao(QStringLiteral("N"));
     auto check = item->Get_ExecucaoComprasServico()->Get_ConferenciaMedicaoSim();
     check->Set_NumeroMedicao(1);
@@ -185,14 +185,16 @@ TEST(ExecutionDocument, EachKindCarriesTheCommonPart)
         SCOPED_TRACE(kind->NodeName().toStdString());
         // The base's registrations and list run inside each kind.
         EXPECT_EQ(kind->Get_LiquidacaoDocSimilarSim(), kind->Get_LiquidacaoDocSimilarSim());
-        EXPECT_EQ(kind->Get_LiquidacaoDocSimilarSim()->Add()->NodeName(), QStringLiteral("ns3:LiquidacaoDocSimilarSim"));
+        EXPECT_EQ(kind->Get_LiquidacaoDocSimilarSim()->Add()->NodeName(),
+            QStringLiteral("ns3:LiquidacaoDocSimilarSim"));
         EXPECT_EQ(kind->Get_ExecucaoAcordoCronogramaNao(), kind->Get_ExecucaoAcordoCronogramaNao());
         kind->Get_ObraPublicaEstaParalisadaSim();
         kind->Get_InexecucaoTotal();
         kind->Get_InexecucaoParcial();
         kind->Set_SituacaoDoAjuste(-1);
         EXPECT_EQ(kind->Get_SituacaoDoAjuste(), -1);
-        EXPECT_EQ(kind->ChildNodes().Nodes(QStringLiteral("ns3:SituacaoDoAjuste"))->Text(), QStringLiteral("-1"));
+        EXPECT_EQ(
+            kind->ChildNodes().Nodes(QStringLiteral("ns3:SituacaoDoAjuste"))->Text(), QStringLiteral("-1"));
     }
     // Bare kind names take the item's prefix, and are found again under it.
     EXPECT_EQ(kinds[0]->NodeName(), QStringLiteral("ns3:ExecucaoComprasServico"));
@@ -213,11 +215,14 @@ TEST(ExecutionDocument, MeasurementCheckClassFollowsTheKind)
     ti->Get_ResponsavelRecebimentoMedicaoTI()->Add()->Set_ResponsavelAreaTI(QStringLiteral("S"));
     auto cs = item->Get_ExecucaoComprasServico()->Get_ConferenciaMedicaoSim();
     static_assert(std::is_same_v<decltype(cs), Ref<TXMLConferenciaMedicaoSim_t>>);
-    EXPECT_EQ(cs->Get_ResponsavelRecebimentoMedicao()->Add()->NodeName(), QStringLiteral("ns3:ResponsavelRecebimentoMedicao"));
+    EXPECT_EQ(cs->Get_ResponsavelRecebimentoMedicao()->Add()->NodeName(),
+        QStringLiteral("ns3:ResponsavelRecebimentoMedicao"));
     // PrestacaoServicoNao is bare in the purchases kind only; both come out as ns3.
     item->Get_ExecucaoComprasServico()->Set_PrestacaoServicoNao(QStringLiteral("N"));
     item->Get_ExecucaoComprasServicoTI()->Set_PrestacaoServicoNao(QStringLiteral("N"));
-    EXPECT_EQ(body(root->OwnerDocument()).count(QStringLiteral("<ns3:PrestacaoServicoNao>N</ns3:PrestacaoServicoNao>")), 2);
+    EXPECT_EQ(body(root->OwnerDocument())
+                  .count(QStringLiteral("<ns3:PrestacaoServicoNao>N</ns3:PrestacaoServicoNao>")),
+        2);
     // A measurement check without officials writes no official.
     item->Get_ExecucaoObrasEngenharia()->Get_ConferenciaMedicaoSim();
     EXPECT_TRUE(body(root->OwnerDocument()).contains(QStringLiteral("<ns3:ConferenciaMedicaoSim/>")));

@@ -30,14 +30,15 @@ TEST(WorksRequirementsDocument, MatchesGoldenAndIsWellFormed)
     road->Set_ExisteRelatorioImpactoAmbiental(QStringLiteral("S"));
     road->Set_ObraContemplaExigenciasArtigosEstadual_11263_02(QStringLiteral("S"));
     road->Set_ConstaAlvaraConstrucaoObra(QStringLiteral("S"));
-    road->Get_ObraRodoviariaSaneamentoSim()->Set_HouveLevantamentoCondicoesFisicasAreasSelecionadas(QStringLiteral("S"));
-    road->Get_ObraRodoviariaSaneamentoSim()->Set_AreasSelecionadasAdotadosCriteriosTecnicos_Art_6_IX_Lei_8666_93(
+    road->Get_ObraRodoviariaSaneamentoSim()->Set_HouveLevantamentoCondicoesFisicasAreasSelecionadas(
         QStringLiteral("S"));
+    road->Get_ObraRodoviariaSaneamentoSim()
+        ->Set_AreasSelecionadasAdotadosCriteriosTecnicos_Art_6_IX_Lei_8666_93(QStringLiteral("S"));
     road->Set_HouvePadronizacaoTipoClasse_Art_11_Lei_8666_93(QStringLiteral("N"));
     road->Set_ExisteAnotacoesResponsabilidadeTecnica_ART(QStringLiteral("S"));
     road->Set_DataEmissaoOrdemServico_Dt(QStringLiteral("2022-03-15"));
-    for (const auto &[kind, number, date] : { std::tuple { 1, "LP-001/2022", "2022-01-10" },
-             std::tuple { 2, "LI-002/2022", "2022-02-20" } }) {
+    for (const auto &[kind, number, date] :
+        { std::tuple { 1, "LP-001/2022", "2022-01-10" }, std::tuple { 2, "LI-002/2022", "2022-02-20" } }) {
         auto licence = road->Get_LicencaAmbientalSim()->Add();
         licence->Set_TipoLicenciamento(kind);
         licence->Set_NumLicenca(QString::fromLatin1(number));

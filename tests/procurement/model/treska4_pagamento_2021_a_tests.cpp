@@ -52,6 +52,7 @@ TEST(PaymentDocument, BarePagtoTakesTheItemsPrefixAndIsFoundAgain)
     EXPECT_EQ(pagto->NodeName(), QStringLiteral("ns1:Pagto"));
     EXPECT_EQ(item->Get_Pagto(), pagto);
     // Found again by its full name as well, and of the payment class.
-    EXPECT_NE(std::dynamic_pointer_cast<TXMLPagto_t>(item->ChildNodes().Nodes(QStringLiteral("ns1:Pagto"))), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TXMLPagto_t>(item->ChildNodes().Nodes(QStringLiteral("ns1:Pagto"))),
+        nullptr);
     EXPECT_FALSE(body(root->OwnerDocument()).contains(QStringLiteral("<Pagto")));
 }
