@@ -125,9 +125,9 @@ NodeFactory TXMLNode::classFor(const DomNode *child) const
     return &createNode<TXMLNode>;
 }
 
-void TXMLNode::registerChild(const QString &name, NodeFactory factory)
+void TXMLNode::registerChild(const QString &name, NodeFactory factory, bool anyNamespace)
 {
-    const QString ns = m_element->namespaceURI;
+    const QString ns = anyNamespace ? QString() : m_element->namespaceURI;
     bool replaced = false;
     for (Registration &r : m_registrations)
         if (r.name == name && sameNamespace(r.namespaceURI, ns)) {
