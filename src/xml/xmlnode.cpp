@@ -116,10 +116,6 @@ TXMLNode *TXMLNode::childElement(const QString &name)
 NodeFactory TXMLNode::classFor(const DomNode *child) const
 {
     for (const Registration &r : m_registrations) {
-        // A name registered with its prefix says its namespace itself: the qualified name decides,
-        // whatever namespace the registering element had.
-        if (r.name.contains(QLatin1Char(':')) && r.name == child->qualifiedName)
-            return r.factory;
         if (r.name != child->qualifiedName && r.name != child->localName)
             continue;
         if (!r.namespaceURI.isEmpty() && !sameNamespace(r.namespaceURI, child->namespaceURI))
@@ -129,9 +125,9 @@ NodeFactory TXMLNode::classFor(const DomNode *child) const
     return &createNode<TXMLNode>;
 }
 
-void TXMLNode::registerChild(const QString &name, NodeFactory factory)
+void TXMLNode::registerChild(const QString &name, NodeFactory factory, bool anyNamespace)
 {
-    const QString ns = m_element->namespaceURI;
+    const QString ns = anyNamespace ? QString() : m_element->namespaceURI;
     bool replaced = false;
     for (Registration &r : m_registrations)
         if (r.name == name && sameNamespace(r.namespaceURI, ns)) {

@@ -68,7 +68,15 @@ protected:
     template <class T>
     void RegisterChildNode(const QString &name)
     {
-        registerChild(name, &createNode<T>);
+        registerChild(name, &createNode<T>, false);
+    }
+
+    // A registration made with an explicit empty namespace: it types the child of that name in any
+    // namespace, so a child reached under another prefix than its parent's still gets its class.
+    template <class T>
+    void RegisterChildNodeAnyNamespace(const QString &name)
+    {
+        registerChild(name, &createNode<T>, true);
     }
 
     template <class L, class ItemInterface>
@@ -127,7 +135,7 @@ private:
     };
 
     std::shared_ptr<TXMLDocument> documentRef() const;
-    void registerChild(const QString &name, NodeFactory factory);
+    void registerChild(const QString &name, NodeFactory factory, bool anyNamespace);
     void attachCollection(std::unique_ptr<TXMLNodeCollection> list, const QString &itemTag, ItemCheck check);
     // Lookup by name with find-or-create; throws "Node not found" when creation is off.
     TXMLNode *childElement(const QString &name);

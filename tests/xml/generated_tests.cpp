@@ -116,6 +116,16 @@ TEST_F(Procurement, ChildrenAreFoundAgainUnlessTheirParentHasAnotherNamespace)
     EXPECT_EQ(descriptor->ChildNodes().Count(), 7); // two ns2:Entidade and their whitespace
 }
 
+// An ns1 child of an element with the ns3 URI gets its class only from a registration in any namespace.
+TEST_F(Procurement, RegistrationInAnyNamespaceTypesAChildOfAnotherPrefix)
+{
+    auto funds = root->Get_RegistroPrecosNao1()->Add()->Get_ExistenciaRecursosSim();
+    EXPECT_EQ(funds->Get_Convenio()->NamespaceURI(), kNs1);
+    EXPECT_EQ(errorOf([&] { funds->Get_Financiamento(); }), QStringLiteral("Interface not supported"));
+    // The bare name, in the parent's namespace, is typed as well.
+    EXPECT_NO_THROW(interfaceCast<TXMLContrato_t>(funds->AddChild(QStringLiteral("Convenio"))));
+}
+
 // Runs the generator on a table written to a temporary folder; returns its exit code and message.
 std::pair<int, QString> generate(const QString &table)
 {
@@ -149,6 +159,7 @@ TEST(Generator, RejectsFaultyTables)
         { "unit U\nclass TXMLA\n  text\n", "t.tbl:3: wrong number of arguments for text" },
         { "unit U\nclass TXMLA\n  texto B\n", "t.tbl:3: unknown keyword: texto" },
         { "unit U\nuse nada.tbl\n", "t.tbl:2: used table not found: nada.tbl" },
+        { "unit U\nclass TXMLA\n  text B anyns\n", "t.tbl:3: anyns applies to node rows" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);

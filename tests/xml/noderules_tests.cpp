@@ -22,7 +22,7 @@ protected:
     void AfterConstruction() override
     {
         RegisterChildNode<TXMLCnpjTest>(QStringLiteral("Item"));
-        RegisterChildNode<TXMLOtherTest>(QStringLiteral("ns1:Outros"));
+        RegisterChildNodeAnyNamespace<TXMLOtherTest>(QStringLiteral("ns1:Outros"));
         TXMLNode::AfterConstruction();
     }
 };
@@ -279,13 +279,13 @@ TEST_F(NodeRules, RegistrationTakesTheRegisteringElementsNamespace)
     EXPECT_NE(dynamic_cast<TXMLCnpjTest *>(bare.get()), nullptr);
 }
 
-TEST_F(NodeRules, PrefixedRegistrationMatchesItsQualifiedNameInItsOwnNamespace)
+TEST_F(NodeRules, AnyNamespaceRegistrationTypesAChildOfAnotherPrefix)
 {
     root->DeclareNamespace(QStringLiteral("ns3"), kNs3);
     root->DeclareNamespace(QStringLiteral("ns1"), kNs1);
     root->RegisterChildNode<TXMLNsHostTest>(QStringLiteral("Host"));
     auto host = root->GetChildNode<TXMLNsHostTest>(QStringLiteral("ns3:Host"));
-    // "ns1:Outros" registered by an ns3 host still types the ns1 child of that name...
+    // "ns1:Outros" registered in any namespace by an ns3 host types the ns1 child of that name...
     auto outros = host->AddChild(QStringLiteral("ns1:Outros"));
     ASSERT_EQ(outros->NamespaceURI(), kNs1);
     EXPECT_NE(dynamic_cast<TXMLOtherTest *>(outros.get()), nullptr);

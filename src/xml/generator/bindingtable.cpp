@@ -239,6 +239,8 @@ void parseLines(const std::string &path, BindingTable &table, const std::vector<
                 row.accessor = t.substr(3);
             else if (t.rfind("field=", 0) == 0)
                 row.field = t.substr(6);
+            else if (t == "anyns")
+                row.anyNamespace = true;
             else
                 positional.push_back(t);
         }
@@ -253,6 +255,8 @@ void parseLines(const std::string &path, BindingTable &table, const std::vector<
             fail(path, lineNo, "reg= applies to node and list rows");
         if (!row.field.empty() && row.kind != RowKind::List && row.kind != RowKind::Values)
             fail(path, lineNo, "field= applies to list and values rows");
+        if (row.anyNamespace && row.kind != RowKind::Node)
+            fail(path, lineNo, "anyns applies to node rows");
         if (row.kind == RowKind::Values && !isValueKind(row.itemType))
             fail(path, lineNo, "values items are text, int32, uint32 or int64");
         if (row.kind == RowKind::Register)

@@ -18,6 +18,7 @@ struct Row
     std::string regName;   // registration name (node, list, register)
     std::string accessor;  // accessor suffix: Get_<accessor>
     std::string field;     // list/values: field name
+    bool anyNamespace = false; // node: the registration types the child in any namespace
     int line = 0;
 };
 

@@ -291,7 +291,8 @@ std::string CodeWriter::classDefinitions(const ClassDef &def) const
         }
         for (const Row &r : def.rows)
             if (r.kind == RowKind::Node || r.kind == RowKind::Register)
-                s << "    RegisterChildNode<" << r.className << ">(" << literal(r.regName) << ");\n";
+                s << "    RegisterChildNode" << (r.anyNamespace ? "AnyNamespace" : "") << "<" << r.className << ">("
+                  << literal(r.regName) << ");\n";
             else if (r.kind == RowKind::List)
                 s << "    RegisterChildNode<" << r.itemType << ">(" << literal(r.regName) << ");\n";
         for (const Row &r : def.rows)
