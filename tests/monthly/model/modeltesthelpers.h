@@ -1,0 +1,87 @@
+// Shared by the document-model tests: a document prepared as the monthly generators prepare theirs,
+// and the golden-file comparison with a strict libxml2 re-parse.
+#pragma once
+
+#include "xml/xmltesthelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <libxml/parser.h>
+#include <memory>
+
+namespace modeltest {
+
+inline const QString kCourt = QStringLiteral("http://www.tce.sp.gov.br/treska/xml");
+
+// Version, encoding, options, the default namespace with "gen", "aux" and "xsi", and the schema location.
+template <class Root>
+xmlbind::Ref<Root> prepared(xmlbind::Ref<xmlbind::TXMLDocument> &doc, const QString &rootName, const QString &schema)
+{
+    doc = xmlbind::NewXMLDocument();
+    auto root = doc->template GetDocBinding<Root>(rootName);
+    doc->SetVersion(QStringLiteral("1.0"));
+    doc->SetEncoding(QStringLiteral("ISO-8859-1"));
+    doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
+    const QString uri = kCourt + QLatin1Char('/') + schema.toLower();
+    root->DeclareNamespace(QString(), uri);
+    root->DeclareNamespace(QStringLiteral("gen"), xmltest::kGen);
+    root->DeclareNamespace(QStringLiteral("aux"), xmltest::kAux);
+    root->DeclareNamespace(QStringLiteral("xsi"), xmltest::kXsi);
+    root->SetAttributeNS(QStringLiteral("xsi:schemaLocation"), xmltest::kXsi, uri + QLatin1Char(' ') + schema + QStringLiteral(".XSD"));
+    return root;
+}
+
+struct XmlDocFree
+{
+    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
+};
+
+// The lines as the declaration encodes them, parsed strictly.
+inline bool wellFormed(const QStringList &lines)
+{
+    const QByteArray bytes = lines.join(QLatin1Char('\n')).toLatin1();
+    std::unique_ptr<xmlDoc, XmlDocFree> parsed(xmlReadMemory(bytes.constData(), int(bytes.size()), "doc.xml",
+        nullptr, XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
+    return parsed != nullptr;
+}
+
+inline QStringList golden(const QString &name)
+{
+    QFile f(QStringLiteral(TRESKA_MODEL_TEST_DATA "/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return { QStringLiteral("missing golden file ") + name };
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+// Compares the document's text with the golden file; on a difference the text is left in the
+// working directory under the golden file's name, for review.
+inline void expectGolden(const xmlbind::Ref<xmlbind::TXMLDocument> &doc, const QString &name)
+{
+    const QStringList lines = doc->XML();
+    const QStringList expected = golden(name);
+    EXPECT_EQ(lines, expected) << name.toStdString();
+    if (lines != expected) {
+        QFile out(QDir::current().filePath(name));
+        if (out.open(QIODevice::WriteOnly))
+            out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    EXPECT_TRUE(wellFormed(lines)) << name.toStdString() << " is not well-formed";
+}
+
+// The element names of a node's element children, in document order.
+inline QStringList childNames(const xmlbind::Ref<xmlbind::TXMLNode> &node)
+{
+    QStringList names;
+    auto children = node->ChildNodes();
+    for (int i = 0; i < children.Count(); ++i) {
+        auto child = children.Get(i);
+        if (child->NodeType() == xmlbind::TNodeType::ntElement)
+            names << child->NodeName();
+    }
+    return names;
+}
+
+} // namespace modeltest
