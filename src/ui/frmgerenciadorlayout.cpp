@@ -226,11 +226,14 @@ void TFrmGerenciadorLayout::Confirmar()
 {
     const int atual = codigoAtual();
     if (atual != 0) {
-        const auto layout = protegido([&] {
+        bool lido = false;
+        protegido([&] {
             m_escolhido = m_store.Carrega(atual);
+            lido = true;
             return 0;
         });
-        Q_UNUSED(layout);
+        if (!lido)
+            return;
         if (!m_escolhido) {
             AvisoDlg(QStringLiteral("Este layout foi gravado pelo sistema anterior e não pode ser lido."), Dlg::Warning);
             return;

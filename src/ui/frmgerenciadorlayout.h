@@ -37,12 +37,13 @@ public:
     int Importar(QString arquivo = {});
     int Exportar(QString arquivo = {});
     void Visualizar();
+    // "&Confirmar": takes the selected layout and closes with OK.
+    void Confirmar();
 
     // The layout of the selected row when the dialog ended with OK.
     std::optional<ReportLayout> layoutEscolhido() const { return m_escolhido; }
 
 private:
-    void Confirmar();
     template <typename F> int protegido(F &&acao);
 
     TdmRelatorios &m_store;

@@ -121,6 +121,7 @@ void TFrmPesquisaVinculo::CARREGA()
 
 bool TFrmPesquisaVinculo::Seleciona(const QString &grupo, const QString &codigo)
 {
+    const int antes = cdsLocVinculo.recNo();
     for (int g = 0; g < Arvore->topLevelItemCount(); ++g) {
         QTreeWidgetItem *grupoItem = Arvore->topLevelItem(g);
         for (int i = 0; i < grupoItem->childCount(); ++i) {
@@ -133,6 +134,8 @@ bool TFrmPesquisaVinculo::Seleciona(const QString &grupo, const QString &codigo)
             }
         }
     }
+    if (antes > 0)
+        cdsLocVinculo.setRecNo(antes);
     return false;
 }
 
