@@ -1,0 +1,138 @@
+#include "ui/dbgrid.h"
+
+#include "db/dataset.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The list style: black text on a background by record number, a gold cell where the cursor is.
+class ListDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool marked = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        const bool odd = (index.row() + 1) % 2 == 1;
+        painter->fillRect(option.rect, marked ? TDBGrid::corSelecao() : odd ? TDBGrid::corLinhaImpar() : TDBGrid::corLinhaPar());
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        opt.backgroundBrush = Qt::NoBrush;
+        opt.palette.setColor(QPalette::Text, Qt::black);
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+};
+
+} // namespace
+
+TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new DataSetModel(this))
+{
+    setModel(m_model);
+    setItemDelegate(new ListDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGrid::titleClick);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) {
+                if (!m_syncing)
+                    m_model->setColumnWidth(section, size);
+            });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &index) {
+        if (m_syncing || !index.isValid() || !dataSet() || !dataSet()->isActive())
+            return;
+        dataSet()->setRecNo(index.row() + 1);
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            Q_EMIT rowActivated(index.row());
+    });
+}
+
+QColor TDBGrid::corLinhaImpar() { return QColor(0xEF, 0xEF, 0xE6); }
+QColor TDBGrid::corLinhaPar() { return QColor(0xF7, 0xF7, 0xEF); }
+QColor TDBGrid::corSelecao() { return QColor(0xF7, 0xDE, 0x9C); }
+
+void TDBGrid::setDataSet(db::DataSet *dataSet)
+{
+    m_model->setDataSet(dataSet);
+    refresh();
+}
+
+void TDBGrid::setColumns(const QVector<GridColumn> &columns)
+{
+    m_default = columns;
+    applyColumns(columns);
+}
+
+QVector<GridColumn> TDBGrid::columns() const
+{
+    return m_model->columns();
+}
+
+void TDBGrid::applyColumns(const QVector<GridColumn> &columns)
+{
+    m_model->setColumns(columns);
+    applyWidths();
+    refresh();
+}
+
+void TDBGrid::applyWidths()
+{
+    m_syncing = true;
+    const QVector<GridColumn> shown = m_model->visibleColumns();
+    for (int i = 0; i < shown.size(); ++i)
+        setColumnWidth(i, shown.at(i).width);
+    m_syncing = false;
+}
+
+void TDBGrid::refresh()
+{
+    m_syncing = true;
+    m_model->refresh();
+    m_syncing = false;
+    applyWidths();
+    db::DataSet *ds = dataSet();
+    if (ds && ds->isActive() && ds->recNo() > 0)
+        setCurrentRow(ds->recNo() - 1);
+}
+
+void TDBGrid::setCurrentRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const QModelIndex index = m_model->index(row, qMax(0, currentIndex().column()));
+    m_syncing = true;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_syncing = false;
+    if (dataSet() && dataSet()->isActive())
+        dataSet()->setRecNo(row + 1);
+    scrollTo(index);
+}
+
+int TDBGrid::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void TDBGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_popup) {
+        m_popup->popup(event->globalPos());
+        event->accept();
+        return;
+    }
+    QTableView::contextMenuEvent(event);
+}

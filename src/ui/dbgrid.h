@@ -1,0 +1,66 @@
+// The data grid of every form: a read-only table view over a DataSetModel whose current row follows
+// the data set's, painted in the system's list style, with the platform grid's Tag, pop-up menu and
+// default column layout (the one the form gave, for "Restaurar Padrão").
+#pragma once
+
+#include "ui/datasetmodel.h"
+
+#include <QPointer>
+#include <QTableView>
+
+#include <QMenu>
+
+class TDBGrid : public QTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE setTag)
+
+public:
+    explicit TDBGrid(QWidget *parent = nullptr);
+
+    DataSetModel *dataModel() const { return m_model; }
+    // Not owned; the rows are read at once.
+    void setDataSet(db::DataSet *dataSet);
+    db::DataSet *dataSet() const { return m_model->dataSet(); }
+
+    // The form's columns: they become the current and the default layout.
+    void setColumns(const QVector<GridColumn> &columns);
+    const QVector<GridColumn> &defaultColumns() const { return m_default; }
+    // Every column with the widths now on screen.
+    QVector<GridColumn> columns() const;
+    void applyColumns(const QVector<GridColumn> &columns);
+    void restoreDefaultColumns() { applyColumns(m_default); }
+
+    // Reads the rows again and selects the data set's current row.
+    void refresh();
+    // Moves the data set and the selection to a row of the model (0-based).
+    void setCurrentRow(int row);
+    int currentRow() const;
+
+    int Tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    QMenu *PopupMenu() const { return m_popup; }
+    void setPopupMenu(QMenu *menu) { m_popup = menu; }
+
+    // The list colours: odd record numbers, even ones, and a selected or focused cell.
+    static QColor corLinhaImpar();
+    static QColor corLinhaPar();
+    static QColor corSelecao();
+
+Q_SIGNALS:
+    // A click on a column title (section of the shown columns).
+    void titleClick(int section);
+    void rowActivated(int row);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void applyWidths();
+
+    DataSetModel *m_model;
+    QVector<GridColumn> m_default;
+    QPointer<QMenu> m_popup;
+    int m_tag = 0;
+    bool m_syncing = false;
+};

@@ -1,0 +1,159 @@
+#include "ui/frmpesquisavinculo.h"
+
+#include "db/error.h"
+#include "shell/trataerrobanco.h"
+#include "ui/tdmimg.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+std::function<VerificadorVinculo *()> TFrmPesquisaVinculo::clVerificacoesCadastro;
+
+namespace {
+constexpr int RecNoRole = Qt::UserRole + 1;
+}
+
+TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget *owner, db::Connection &conexao)
+    : QDialog(owner), cdsLocVinculo(conexao, ComandoVinculos({}))
+{
+    setObjectName(QStringLiteral("FrmPesquisaVinculo"));
+    setWindowTitle(QStringLiteral("Pesquisa de Vínculos"));
+    resize(560, 480);
+
+    Arvore = new QTreeWidget(this);
+    Arvore->setObjectName(QStringLiteral("Arvore"));
+    Arvore->setHeaderHidden(true);
+    Arvore->setUniformRowHeights(true);
+
+    BtnOk = new QPushButton(TDMImg::instancia()->icone(QStringLiteral("ImgCadastro26x26"), TDMImg::Confirmar26),
+                            QStringLiteral("&Confirmar"), this);
+    BtnCancel = new QPushButton(TDMImg::instancia()->icone(QStringLiteral("ImgCadastro26x26"), TDMImg::Cancelar26),
+                                QStringLiteral("Cancela&r"), this);
+    BtnOk->setDefault(true);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BtnOk);
+    botoes->addWidget(BtnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Arvore);
+    layout->addLayout(botoes);
+
+    connect(BtnOk, &QPushButton::clicked, this, &TFrmPesquisaVinculo::BtnOkClick);
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Arvore, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { itemAtual(item); });
+}
+
+TFrmPesquisaVinculo::~TFrmPesquisaVinculo()
+{
+    cdsLocVinculo.close();
+}
+
+QString TFrmPesquisaVinculo::ComandoVinculos(const QString &filtro)
+{
+    return QStringLiteral("SELECT VINCODIGO.VINGRUPO, VINGRUPO.VINGRUPONOME, VINCODIGO.VINCODIGO, VINCODIGO.VINCODIGONOME "
+                          "FROM VINCODIGO LEFT JOIN VINGRUPO ON VINGRUPO.VINGRUPO = VINCODIGO.VINGRUPO "
+                          "WHERE VINCODIGO.VINGRUPO IS NOT NULL")
+           + filtro + QStringLiteral(" ORDER BY VINCODIGO.VINGRUPO, VINCODIGO.VINCODIGO");
+}
+
+void TFrmPesquisaVinculo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        try {
+            CARREGA();
+        } catch (const db::Error &e) {
+            cdsLocVinculo.close();
+            Arvore->clear();
+            TrataErroBanco(e.message());
+        }
+        Arvore->setFocus();
+    }
+}
+
+void TFrmPesquisaVinculo::CARREGA()
+{
+    VerificadorVinculo *verificador = clVerificacoesCadastro ? clVerificacoesCadastro() : nullptr;
+    QString filtro;
+    QString uf;
+    if (verificador) {
+        filtro = verificador->montaFiltroVinculoReceitaFonte(QStringLiteral("VINCODIGO.VINGRUPO"), FILTRO_RECEITA,
+                                                             QStringLiteral("VINGRUPO"), filtrosVinculoReceitaFonte);
+        uf = verificador->UF();
+    }
+    const bool verificaGrupo = verificador && (uf == QLatin1String("PI") || uf == QLatin1String("SP") || uf == QLatin1String("MG"));
+    const bool ocultaInvalidos = verificaGrupo && uf == QLatin1String("MG") && !verificador->VerificaCamaraConfigurada();
+
+    Arvore->clear();
+    cdsLocVinculo.setCommandText(ComandoVinculos(filtro));
+    cdsLocVinculo.open();
+
+    QTreeWidgetItem *grupoItem = nullptr;
+    QString grupoAtual;
+    bool grupoValido = true;
+    for (cdsLocVinculo.first(); !cdsLocVinculo.eof(); cdsLocVinculo.next()) {
+        const QString grupo = cdsLocVinculo.field(QStringLiteral("VINGRUPO")).asString();
+        if (!grupoItem || grupo != grupoAtual) {
+            grupoAtual = grupo;
+            grupoValido = !verificaGrupo || verificador->VERIFICA_GRUPO_VINCULO(grupo);
+            grupoItem = nullptr;
+            if (!grupoValido && ocultaInvalidos)
+                continue;
+            grupoItem = new QTreeWidgetItem(Arvore, {grupo + QStringLiteral(" - ")
+                                                     + cdsLocVinculo.field(QStringLiteral("VINGRUPONOME")).asString()});
+        }
+        if (!grupoItem)
+            continue;
+        QString texto = cdsLocVinculo.field(QStringLiteral("VINCODIGO")).asString() + QStringLiteral(" - ")
+                        + cdsLocVinculo.field(QStringLiteral("VINCODIGONOME")).asString();
+        if (!grupoValido)
+            texto += SufixoInvalido;
+        auto *detalhe = new QTreeWidgetItem(grupoItem, {texto});
+        detalhe->setData(0, RecNoRole, cdsLocVinculo.recNo());
+    }
+    cdsLocVinculo.first();
+}
+
+bool TFrmPesquisaVinculo::Seleciona(const QString &grupo, const QString &codigo)
+{
+    const int antes = cdsLocVinculo.recNo();
+    for (int g = 0; g < Arvore->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *grupoItem = Arvore->topLevelItem(g);
+        for (int i = 0; i < grupoItem->childCount(); ++i) {
+            QTreeWidgetItem *item = grupoItem->child(i);
+            cdsLocVinculo.setRecNo(item->data(0, RecNoRole).toInt());
+            if (cdsLocVinculo.field(QStringLiteral("VINGRUPO")).asString() == grupo
+                && cdsLocVinculo.field(QStringLiteral("VINCODIGO")).asString() == codigo) {
+                Arvore->setCurrentItem(item);
+                return true;
+            }
+        }
+    }
+    if (antes > 0)
+        cdsLocVinculo.setRecNo(antes);
+    return false;
+}
+
+void TFrmPesquisaVinculo::itemAtual(QTreeWidgetItem *item)
+{
+    if (item && item->parent())
+        cdsLocVinculo.setRecNo(item->data(0, RecNoRole).toInt());
+}
+
+void TFrmPesquisaVinculo::BtnOkClick()
+{
+    QTreeWidgetItem *item = Arvore->currentItem();
+    // A group is no code: open it and let the user pick one of its details.
+    if (item && !item->parent()) {
+        item->setExpanded(true);
+        return;
+    }
+    if (!item && Arvore->topLevelItemCount() > 0)
+        return;
+    accept();
+}

@@ -1,0 +1,270 @@
+#include "ui/tdmfuncdbgrid.h"
+
+#include "shell/configuracao.h"
+#include "shell/dialogservice.h"
+#include "shell/inifile.h"
+#include "ui/dbgrid.h"
+#include "ui/imprimelistadbgrid.h"
+#include "ui/tdmrelatorios.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString CabecalhoGrd = QStringLiteral("treska-grd 1");
+
+QString escapa(QString texto)
+{
+    return texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\t'), QStringLiteral("\\t"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
+QString desescapa(const QString &texto)
+{
+    QString out;
+    for (int i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == QLatin1Char('\\') && i + 1 < texto.size()) {
+            const QChar c = texto.at(++i);
+            out += c == QLatin1Char('t') ? QChar(QLatin1Char('\t')) : c == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : c;
+        } else {
+            out += texto.at(i);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TdmFuncDBGrid::TdmFuncDBGrid(QObject *owner) : QObject(owner)
+{
+    setObjectName(QStringLiteral("dmFuncDBGrid"));
+}
+
+TdmFuncDBGrid *TdmFuncDBGrid::instancia()
+{
+    static QPointer<TdmFuncDBGrid> unico;
+    if (!unico)
+        unico = new TdmFuncDBGrid(qApp);
+    return unico;
+}
+
+QString TdmFuncDBGrid::ChaveUsaPadrao(const QWidget *form, const TDBGrid *grid)
+{
+    return form->objectName() + grid->objectName() + QStringLiteral("UsaPadrao");
+}
+
+QString TdmFuncDBGrid::ArquivoGrd(const QWidget *form, const TDBGrid *grid)
+{
+    return PastaConfiguracao(QStringLiteral("PLAV.INI")) + form->objectName() + grid->objectName() + QStringLiteral(".grd");
+}
+
+bool TdmFuncDBGrid::GravaColunas(const QString &arquivo, const QVector<GridColumn> &colunas)
+{
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&f);
+    out.setEncoding(QStringConverter::Utf8);
+    out << CabecalhoGrd << '\n';
+    for (const GridColumn &c : colunas)
+        out << escapa(c.field) << '\t' << escapa(c.title) << '\t' << c.width << '\t' << (c.visible ? 1 : 0) << '\n';
+    out.flush();
+    return f.commit();
+}
+
+std::optional<QVector<GridColumn>> TdmFuncDBGrid::LeColunas(const QString &arquivo, const QVector<GridColumn> &padrao)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    if (in.readLine() != CabecalhoGrd)
+        return std::nullopt;
+    QVector<GridColumn> colunas;
+    QVector<bool> usadas(padrao.size(), false);
+    while (!in.atEnd()) {
+        const QStringList partes = in.readLine().split(QLatin1Char('\t'));
+        if (partes.size() != 4)
+            continue;
+        const QString campo = desescapa(partes.at(0));
+        for (int i = 0; i < padrao.size(); ++i) {
+            if (!usadas.at(i) && padrao.at(i).field.compare(campo, Qt::CaseInsensitive) == 0) {
+                GridColumn c = padrao.at(i);
+                c.title = desescapa(partes.at(1));
+                bool ok = false;
+                const int largura = partes.at(2).toInt(&ok);
+                if (ok && largura > 0)
+                    c.width = largura;
+                c.visible = partes.at(3) != QLatin1String("0");
+                colunas << c;
+                usadas[i] = true;
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < padrao.size(); ++i) {
+        if (!usadas.at(i))
+            colunas << padrao.at(i);
+    }
+    return colunas;
+}
+
+void TdmFuncDBGrid::addFuncDBGrid(QWidget *form, TDBGrid *grid)
+{
+    if (!form || !grid)
+        return;
+    const QString usaPadrao = IniFile::read(ArquivoPlavIni(), Secao, ChaveUsaPadrao(form, grid)).trimmed().toUpper();
+    if (usaPadrao == QLatin1String("N")) {
+        if (const auto colunas = LeColunas(ArquivoGrd(form, grid), grid->defaultColumns()))
+            grid->applyColumns(*colunas);
+    }
+
+    QMenu *menu = grid->PopupMenu();
+    if (!menu) {
+        menu = new QMenu(form);
+        grid->setPopupMenu(menu);
+    }
+    if (menu->actions().size() > 1)
+        menu->addSeparator();
+
+    QPointer<QWidget> f(form);
+    QPointer<TDBGrid> g(grid);
+    menu->addAction(QStringLiteral("Localizar"), grid, [g] {
+        bool ok = false;
+        const QString texto = QInputDialog::getText(g, QStringLiteral("Localizar"), QStringLiteral("Texto:"), QLineEdit::Normal, {}, &ok);
+        if (ok && !texto.isEmpty() && !Localizar(g, texto))
+            AvisoDlg(QStringLiteral("Texto não encontrado!"), Dlg::Information);
+    });
+    menu->addAction(QStringLiteral("Somar"), grid, [g] {
+        const int coluna = qMax(0, g->currentIndex().column());
+        const double soma = Somar(g, coluna);
+        AvisoDlg(QStringLiteral("Soma de ") + g->dataModel()->column(coluna).title + QStringLiteral(": ")
+                     + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(soma, 'f', 2),
+                 Dlg::Information);
+    });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Adicionar / Remover Colunas"), grid, [this, g] { escolheColunas(g); });
+    QAction *sempre = menu->addAction(QStringLiteral("Sempre Utilizar Padrão"));
+    sempre->setCheckable(true);
+    sempre->setChecked(usaPadrao == QLatin1String("S"));
+    connect(sempre, &QAction::toggled, grid, [g](bool marcado) {
+        if (marcado)
+            RestaurarPadrao(g);
+        else
+            g->setTag(0);
+    });
+    menu->addAction(QStringLiteral("Restaurar Padrão"), grid, [g] { RestaurarPadrao(g); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Imprimir Modificando Layout"), grid, [this, f, g] { imprime(f, g, true, true); });
+    menu->addAction(QStringLiteral("Imprimir"), grid, [this, f, g] { imprime(f, g, false, true); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Alterar Layout"), grid, [this, f, g] { imprime(f, g, true, false); });
+}
+
+void TdmFuncDBGrid::salvaFuncDBGrid(QWidget *form, TDBGrid *grid)
+{
+    if (!form || !grid)
+        return;
+    if (grid->Tag() == TagPadrao) {
+        IniFile::write(ArquivoPlavIni(), Secao, ChaveUsaPadrao(form, grid), QStringLiteral("S"));
+        return;
+    }
+    QWidget *pai = grid->parentWidget();
+    if (grid->isHidden() || !pai || (pai != form && pai->isHidden()))
+        return;
+    // A layout saved is a layout to use: without "N" the next addFuncDBGrid would not read it.
+    if (GravaColunas(ArquivoGrd(form, grid), grid->columns()))
+        IniFile::write(ArquivoPlavIni(), Secao, ChaveUsaPadrao(form, grid), QStringLiteral("N"));
+}
+
+bool TdmFuncDBGrid::Localizar(TDBGrid *grid, const QString &texto)
+{
+    DataSetModel *m = grid->dataModel();
+    const int linhas = m->rowCount();
+    const int inicio = grid->currentRow();
+    for (int passo = 1; passo <= linhas; ++passo) {
+        const int linha = (inicio + passo) % linhas;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (m->index(linha, c).data().toString().contains(texto, Qt::CaseInsensitive)) {
+                grid->setCurrentRow(linha);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+double TdmFuncDBGrid::Somar(TDBGrid *grid, int coluna)
+{
+    DataSetModel *m = grid->dataModel();
+    const QString campo = m->column(coluna).field;
+    double soma = 0;
+    for (int linha = 0; linha < m->rowCount(); ++linha) {
+        bool ok = false;
+        const double v = m->value(linha, campo).toDouble(&ok);
+        if (ok)
+            soma += v;
+    }
+    return soma;
+}
+
+void TdmFuncDBGrid::RestaurarPadrao(TDBGrid *grid)
+{
+    grid->restoreDefaultColumns();
+    grid->setTag(TagPadrao);
+}
+
+void TdmFuncDBGrid::escolheColunas(TDBGrid *grid)
+{
+    QDialog dialogo(grid);
+    dialogo.setWindowTitle(QStringLiteral("Adicionar / Remover Colunas"));
+    auto *lista = new QListWidget(&dialogo);
+    QVector<GridColumn> colunas = grid->columns();
+    for (const GridColumn &c : std::as_const(colunas)) {
+        auto *item = new QListWidgetItem(c.title.isEmpty() ? c.field : c.title, lista);
+        item->setCheckState(c.visible ? Qt::Checked : Qt::Unchecked);
+    }
+    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialogo);
+    layout->addWidget(lista);
+    layout->addWidget(botoes);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    for (int i = 0; i < colunas.size(); ++i)
+        colunas[i].visible = lista->item(i)->checkState() == Qt::Checked;
+    grid->applyColumns(colunas);
+    grid->setTag(0);
+}
+
+void TdmFuncDBGrid::imprime(QWidget *form, TDBGrid *grid, bool gerenciador, bool imprimir)
+{
+    if (!form || !grid)
+        return;
+    const QString nomeLayout = form->objectName() + grid->objectName();
+    if (!gerenciador) {
+        ImprimeListaDBGrid(grid->dataModel(), grid, form, {}, 8, nomeLayout, false, true);
+        return;
+    }
+    TdmRelatorios *store = TdmRelatorios::dmRelatorios();
+    if (!store) {
+        AvisoDlg(QStringLiteral("O gerenciador de layouts não está disponível."), Dlg::Warning);
+        return;
+    }
+    const auto lista = MontaListaDBGrid(grid->dataModel(), grid, form, {}, 8, nomeLayout, false);
+    if (store->AbrirGerenciadorLayout(nomeLayout, {}, *lista->relatorio) && imprimir)
+        lista->relatorio->preview(form, 1.0, true);
+}
