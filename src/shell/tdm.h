@@ -25,6 +25,7 @@
 class IPCASP;
 class QWidget;
 class Report;
+class TableDataSource;
 class TCadCli;
 class TVerificacoesCadastro;
 
@@ -143,6 +144,11 @@ public:
     // Loads the signature blocks filtered on the entity; true when it has one or the user declines to
     // define it, false when the caller should open the signature dialog.
     bool VerificaAssinatura(int empresa);
+
+    // Report pipelines: the entity master row for report headers (CLNT1, CGC, ENDERE) and the entity's
+    // logo picture (table LOGO, empty without one).
+    std::unique_ptr<TableDataSource> ppCliente();
+    QByteArray ppLogo();
 
     // Publishing to the transparency portal: only with CONFIG_PLAV "TRESKA"/"PUBLICA_PORTAL" = "S" and a
     // Yes to the question; the PDF goes to table PORTAL_PUBLICACAO (a republication replaces it).

@@ -4,6 +4,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "report/report.h"
+#include "report/reportdatasource.h"
 #include "shell/camposassinatura.h"
 #include "shell/configuracao.h"
 #include "shell/datasetxml.h"
@@ -277,4 +278,21 @@ void TDM::SALVA_WEB_TCE(const QString &grupo, const QString &sigla, const QStrin
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()).toStdString());
     publica(grupo, QString(), sigla, QString(), titulo, periodo, f.readAll());
+}
+
+std::unique_ptr<TableDataSource> TDM::ppCliente()
+{
+    if (!CADCLI->aberto())
+        CADCLI->Abre();
+    auto dados = std::make_unique<TableDataSource>(QStringList{QStringLiteral("CLNT1"), QStringLiteral("CGC"),
+                                                               QStringLiteral("ENDERE")});
+    dados->addRow({CADCLI->FNome, CADCLI->FCNPJ, CADCLI->FEndereco});
+    return dados;
+}
+
+QByteArray TDM::ppLogo()
+{
+    db::Query q(Conexao, QStringLiteral("SELECT FIRST 1 LOGO FROM LOGO ORDER BY CODIGO"));
+    q.open();
+    return q.eof() ? QByteArray() : q.field(0).asBytes();
 }

@@ -318,3 +318,62 @@ TEST_F(DmTest, PreviousYearAndTestConnections)
     EXPECT_FALSE(d.TestaBaseDados("PLAV2023.FDB", "BA"));
     EXPECT_TRUE(d.Diretorio(base.folder(), false));
 }
+
+TEST_F(DmTest, PortalCopyOnlyWhenAllowedAndConfirmedAndRepublishingReplacesIt)
+{
+    TDM &d = dm();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("RREO.PDF");
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 um");
+    f.close();
+    ScopedDialogAnswerer sim(Dlg::ResultYes);
+    DialogService::clearHistory();
+    d.SALVA_WEB_TCE("RELPRESTACAO", "RREO", "Anexo 1", "1B", pdf);
+    EXPECT_TRUE(DialogService::history().isEmpty()); // publishing is not allowed: not even asked
+    EXPECT_EQ(base.count("PORTAL_PUBLICACAO"), 0);
+
+    base.insert("CONFIG_PLAV", {{"MODULO", "TRESKA"}, {"PARAMETRO", "PUBLICA_PORTAL"}, {"VALOR", "S"}});
+    d.SALVA_WEB_TCE("RELPRESTACAO", "RREO", "Anexo 1", "1B", pdf);
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_EQ(DialogService::history()[0].caption, QStringLiteral("PUBLICAR WEB ?"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 dois");
+    f.close();
+    d.SALVA_WEB_TCE("RELPRESTACAO", "RREO", "Anexo 1", "1B", pdf);
+    EXPECT_EQ(base.count("PORTAL_PUBLICACAO", "EMPRESA = 1 AND GRUPO = 'RELPRESTACAO' AND SIGLA = 'RREO'"), 1);
+    EXPECT_EQ(base.scalar("SELECT ARQUIVO FROM PORTAL_PUBLICACAO").toByteArray(), QByteArray("%PDF-1.4 dois"));
+    {
+        ScopedDialogAnswerer nao(Dlg::ResultNo);
+        d.SALVA_WEB_TCE("RELPRESTACAO", "RGF", "Anexo 1", "1Q", pdf);
+    }
+    EXPECT_EQ(base.count("PORTAL_PUBLICACAO"), 1);
+}
+
+TEST_F(DmTest, IndexesPerFieldAndTheCurrentAccountBalanceStatement)
+{
+    TDM &d = dm();
+    d.CdsAux.setCommandText("SELECT EMPRESA, NOME FROM TABEMPRESA");
+    d.CdsAux.open();
+    CriaIndicesCds(d.CdsAux);
+    EXPECT_EQ(d.CdsAux.indexNames(), QStringList({"EMPRESA_index_asc", "EMPRESA_index_des", "NOME_index_asc", "NOME_index_des"}));
+    d.CdsAux.setIndexName("EMPRESA_index_des");
+    d.CdsAux.first();
+    EXPECT_EQ(d.CdsAux.field("EMPRESA").asInt(), 3);
+    CriaIndicesCds(d.CdsAux);
+    EXPECT_EQ(d.CdsAux.indexNames().size(), 4);
+
+    QString resultado;
+    const QString sql = SQL_SALDO_CONTA_CORRENTE("(14)", "", 1, resultado, 1, "", "CONDIA_TCE.MES <= 3");
+    EXPECT_EQ(sql, resultado);
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT UG,CONDIA_TCE.BALCO,UO,UE,DATA_XML,ANO_DOC,NDOC,CAST(SUM(CONDIA_TCE.DEBIT)")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("WHERE (CONDIA_TCE.MES <= 3) AND CONPLA_TCE.ESPECIFIC CONTAINING '(14)' GROUP BY UG,")));
+    EXPECT_TRUE(sql.endsWith(QStringLiteral(" HAVING CAST(SUM(CONDIA_TCE.DEBIT)-SUM(CONDIA_TCE.CREDI) AS NUMERIC(14,2)) <>0 ")));
+    EXPECT_TRUE(SQL_SALDO_CONTA_CORRENTE("(27)", "", 0, resultado, 1, "", "").contains(QStringLiteral("CDCATEC,UO,UE,CDFUNCAO")));
+    EXPECT_EQ(SQL_SALDO_CONTA_CORRENTE("(99)", "", 0, resultado, 1, "", ""), QString());
+    d.CADCLI->grava("EST", QStringLiteral("MG"));
+    d.CADCLI->Abre();
+    EXPECT_EQ(SQL_SALDO_CONTA_CORRENTE("(14)", "", 0, resultado, 1, "", ""), QString());
+    EXPECT_EQ(base.scalar("SELECT EST FROM CADCLI").toString(), QStringLiteral("MG"));
+}
