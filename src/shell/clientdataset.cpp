@@ -79,7 +79,7 @@ int ClientDataSet::applyUpdates(int maxErrors, bool keepChangeLog)
         if (onUpdateError)
             onUpdateError(row, e);
         else
-            TrataErroBanco(e);
+            MostraErroBanco(e);
     };
     return db::DataSet::applyUpdates(*m_connection, options);
 }

@@ -45,7 +45,8 @@ public:
     QStringList keyFields();
     void setSkipFields(const QStringList &fields) { m_skipFields = fields; }
 
-    // Provider events. Without an update-error handler a failed row goes to TrataErroBanco.
+    // Provider events. Without an update-error handler a failed row is shown (MostraErroBanco); the
+    // transaction is left to the caller.
     std::function<void(db::UpdateRow &)> beforeUpdateRecord;
     std::function<void(const db::UpdateRow &)> afterUpdateRecord;
     std::function<void(const db::UpdateRow &, const db::Error &)> onUpdateError;

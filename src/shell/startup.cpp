@@ -42,8 +42,12 @@ bool Startup::executa()
     } catch (const std::exception &e) {
         return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + QString::fromUtf8(e.what()));
     }
-    if (criaModulosDados)
-        criaModulosDados();
+    try {
+        if (criaModulosDados)
+            criaModulosDados();
+    } catch (const std::exception &e) {
+        return falha(QString::fromUtf8(e.what()));
+    }
     m_log = std::make_unique<TdmLog>(m_dm->Conexao);
 
     const QString codigo = m_argumentos.value(2).trimmed();

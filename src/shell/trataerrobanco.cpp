@@ -135,22 +135,27 @@ bool TrataErroBanco(const QString &mensagem)
     return mostra(TraduzErroBanco(mensagem), mensagem);
 }
 
-bool TrataErroBanco(const db::Error &erro)
+bool MostraErroBanco(const db::Error &erro)
 {
-    const TraducaoErroBanco t = TraduzErroBanco(erro);
     // The technical detail goes to the log; the layer never puts a password into it.
     qCWarning(lcBanco).noquote() << "Erro de banco:" << erro.message() << "| SQLCODE" << erro.sqlCode()
                                  << "| GDS" << erro.gdsCode() << "| SQL:" << erro.sql();
+    return mostra(TraduzErroBanco(erro), erro.message());
+}
+
+bool TrataErroBanco(const db::Error &erro)
+{
+    const CategoriaErroBanco categoria = TraduzErroBanco(erro).categoria;
     if (DM) {
         try {
             // The caller's restore (locks, separators) still runs: roll back, never end the program.
-            if (t.categoria == CategoriaErroBanco::Deadlock && DM->Conexao.inTransaction())
+            if (categoria == CategoriaErroBanco::Deadlock && DM->Conexao.inTransaction())
                 DM->Conexao.rollback();
-            if (t.categoria == CategoriaErroBanco::ConexaoPerdida)
+            if (categoria == CategoriaErroBanco::ConexaoPerdida)
                 DM->Reconecta();
         } catch (const std::exception &e) {
             qCWarning(lcBanco).noquote() << "Falha ao recuperar a conexão:" << e.what();
         }
     }
-    return mostra(t, erro.message());
+    return MostraErroBanco(erro);
 }

@@ -37,3 +37,6 @@ bool TrataErroBanco(const QString &mensagem);
 // The same for a database error: the technical detail (SQL, codes) goes to the log; after a deadlock
 // the main connection's transaction is rolled back, after a lost connection it is attached again.
 bool TrataErroBanco(const db::Error &erro);
+// Shows and logs a database error without touching the connection: for a row that fails inside a
+// unit of work (an apply), whose owner decides on the rollback.
+bool MostraErroBanco(const db::Error &erro);
