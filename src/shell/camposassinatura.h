@@ -23,13 +23,13 @@ inline QList<db::FieldDef> CamposAssinatura()
         campos << def;
     };
     campo("EMPRESA", db::FieldType::Integer);
-    for (const char *lado : {"ESQUERDA", "CENTRO", "DIREITA"})
+    for (const char *lado : { "ESQUERDA", "CENTRO", "DIREITA" })
         campo(QByteArray("FAZ_").append(lado).constData(), db::FieldType::Boolean);
-    for (const char *prefixo : {"NOME_", "CARGO_"}) {
-        for (const char *lado : {"ESQUERDA", "CENTRO", "DIREITA"})
+    for (const char *prefixo : { "NOME_", "CARGO_" }) {
+        for (const char *lado : { "ESQUERDA", "CENTRO", "DIREITA" })
             campo(QByteArray(prefixo).append(lado).constData(), db::FieldType::String, 100);
     }
-    for (const char *lado : {"ESQUERDA", "CENTRO", "DIREITA"})
+    for (const char *lado : { "ESQUERDA", "CENTRO", "DIREITA" })
         campo(QByteArray("CPF_").append(lado).constData(), db::FieldType::String, 14);
     return campos;
 }

@@ -12,8 +12,7 @@
 ClientDataSet::ClientDataSet(db::Connection *connection, QObject *parent)
     : QObject(parent)
     , m_connection(connection)
-{
-}
+{ }
 
 void ClientDataSet::setCommandText(const QString &sql)
 {
@@ -24,8 +23,8 @@ void ClientDataSet::setCommandText(const QString &sql)
 void ClientDataSet::ensureConnected()
 {
     if (!m_connection)
-        throw db::Error(db::Error::Kind::Usage,
-                        QStringLiteral("O data set %1 não tem conexão").arg(objectName()), m_sql);
+        throw db::Error(
+            db::Error::Kind::Usage, QStringLiteral("O data set %1 não tem conexão").arg(objectName()), m_sql);
     if (!m_connection->isOpen() && m_connector)
         m_connector();
 }
@@ -87,10 +86,10 @@ int ClientDataSet::applyUpdates(int maxErrors, bool keepChangeLog)
 QStringList ClientDataSet::primaryKey(db::Connection &connection, const QString &table)
 {
     db::Query q(connection,
-                QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_CONSTRAINTS C "
-                               "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-                               "WHERE C.RDB$RELATION_NAME = :TABELA AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-                               "ORDER BY S.RDB$FIELD_POSITION"));
+        QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_CONSTRAINTS C "
+                       "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                       "WHERE C.RDB$RELATION_NAME = :TABELA AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                       "ORDER BY S.RDB$FIELD_POSITION"));
     q.bind(QStringLiteral("TABELA"), db::checkedIdentifier(table));
     QStringList campos;
     for (q.open(); !q.eof(); q.next())
@@ -100,8 +99,8 @@ QStringList ClientDataSet::primaryKey(db::Connection &connection, const QString 
 
 QString ClientDataSet::tableOf(const QString &sql)
 {
-    static const QRegularExpression from(QStringLiteral("\\bFROM\\s+([A-Za-z][A-Za-z0-9_$]*)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression from(
+        QStringLiteral("\\bFROM\\s+([A-Za-z][A-Za-z0-9_$]*)"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = from.match(sql);
     return m.hasMatch() ? m.captured(1).toUpper() : QString();
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char *const nomesTipo[] = {"String", "Memo", "Integer", "BigInt", "Double", "Decimal",
-                                 "Date", "Time", "DateTime", "Blob", "Boolean"};
+const char *const nomesTipo[] = { "String", "Memo", "Integer", "BigInt", "Double", "Decimal", "Date", "Time",
+    "DateTime", "Blob", "Boolean" };
 
 QString nomeTipo(db::FieldType t)
 {
@@ -26,44 +26,60 @@ db::FieldType tipoDoNome(const QString &nome)
         if (nome == QLatin1String(nomesTipo[i]))
             return db::FieldType(i);
     }
-    throw std::runtime_error(QStringLiteral("Tipo de campo desconhecido no arquivo de dados: %1")
-                                 .arg(nome).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("Tipo de campo desconhecido no arquivo de dados: %1").arg(nome).toStdString());
 }
 
 QString texto(const db::Field &f)
 {
     switch (f.type()) {
-    case db::FieldType::Date: return f.asDate().toString(Qt::ISODate);
-    case db::FieldType::Time: return f.asTime().toString(QStringLiteral("HH:mm:ss.zzz"));
-    case db::FieldType::DateTime: return f.asDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    case db::FieldType::Blob: return QString::fromLatin1(f.asBytes().toBase64());
-    case db::FieldType::Boolean: return f.asBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case db::FieldType::Double: return QString::number(f.asDouble(), 'g', 17);
-    default: return f.asString();
+    case db::FieldType::Date:
+        return f.asDate().toString(Qt::ISODate);
+    case db::FieldType::Time:
+        return f.asTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+    case db::FieldType::DateTime:
+        return f.asDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    case db::FieldType::Blob:
+        return QString::fromLatin1(f.asBytes().toBase64());
+    case db::FieldType::Boolean:
+        return f.asBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case db::FieldType::Double:
+        return QString::number(f.asDouble(), 'g', 17);
+    default:
+        return f.asString();
     }
 }
 
 QVariant valor(const QString &t, const db::FieldDef &def)
 {
     switch (def.type) {
-    case db::FieldType::Date: return QDate::fromString(t, Qt::ISODate);
-    case db::FieldType::Time: return QTime::fromString(t, QStringLiteral("HH:mm:ss.zzz"));
-    case db::FieldType::DateTime: return QDateTime::fromString(t, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    case db::FieldType::Blob: return QByteArray::fromBase64(t.toLatin1());
-    case db::FieldType::Boolean: return t == QLatin1String("true");
+    case db::FieldType::Date:
+        return QDate::fromString(t, Qt::ISODate);
+    case db::FieldType::Time:
+        return QTime::fromString(t, QStringLiteral("HH:mm:ss.zzz"));
+    case db::FieldType::DateTime:
+        return QDateTime::fromString(t, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    case db::FieldType::Blob:
+        return QByteArray::fromBase64(t.toLatin1());
+    case db::FieldType::Boolean:
+        return t == QLatin1String("true");
     case db::FieldType::Integer:
-    case db::FieldType::BigInt: return t.toLongLong();
-    case db::FieldType::Double: return t.toDouble();
-    default: return db::convertValue(t, def);
+    case db::FieldType::BigInt:
+        return t.toLongLong();
+    case db::FieldType::Double:
+        return t.toDouble();
+    default:
+        return db::convertValue(t, def);
     }
 }
 
 [[noreturn]] void invalido(const QXmlStreamReader &xml)
 {
-    throw std::runtime_error(QStringLiteral("O arquivo de dados não está no formato esperado (linha %1): %2")
-                                 .arg(xml.lineNumber())
-                                 .arg(xml.errorString().isEmpty() ? QStringLiteral("pacote inválido") : xml.errorString())
-                                 .toStdString());
+    throw std::runtime_error(
+        QStringLiteral("O arquivo de dados não está no formato esperado (linha %1): %2")
+            .arg(xml.lineNumber())
+            .arg(xml.errorString().isEmpty() ? QStringLiteral("pacote inválido") : xml.errorString())
+            .toStdString());
 }
 
 // Reads up to the end of FIELDS; the reader then stands after it.

@@ -1,7 +1,8 @@
 // Our packet format for a data set kept as a file (table XMLFORFILES): the field list and the
 // current rows, as UTF-8 XML. A null value is an absent attribute; dates are ISO, blobs base64.
 //   <DATAPACKET Version="treska-1"><METADATA><FIELDS><FIELD attrname=".." fieldtype=".." width=".."
-//   decimals=".." required="true"/></FIELDS></METADATA><ROWDATA><ROW NAME="value" .../></ROWDATA></DATAPACKET>
+//   decimals=".." required="true"/></FIELDS></METADATA><ROWDATA><ROW NAME="value"
+//   .../></ROWDATA></DATAPACKET>
 #pragma once
 
 #include <QByteArray>

@@ -41,7 +41,8 @@ QString escopoTrava(bool todas)
 
 QDate travaAtual(const QString &coluna, int empresa, bool todas)
 {
-    db::Query q(dm().Conexao, QStringLiteral("SELECT MAX(%1) FROM TABEMPRESA WHERE %2").arg(coluna, escopoTrava(todas)));
+    db::Query q(dm().Conexao,
+        QStringLiteral("SELECT MAX(%1) FROM TABEMPRESA WHERE %2").arg(coluna, escopoTrava(todas)));
     if (!todas)
         q.bind(QStringLiteral("EMPRESA"), empresa);
     q.open();
@@ -50,7 +51,8 @@ QDate travaAtual(const QString &coluna, int empresa, bool todas)
 
 void gravaTrava(const QString &coluna, int empresa, bool todas, const QVariant &data)
 {
-    db::Query q(dm().Conexao, QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE %2").arg(coluna, escopoTrava(todas)));
+    db::Query q(dm().Conexao,
+        QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE %2").arg(coluna, escopoTrava(todas)));
     q.bind(QStringLiteral("DATA"), data);
     if (!todas)
         q.bind(QStringLiteral("EMPRESA"), empresa);
@@ -60,7 +62,7 @@ void gravaTrava(const QString &coluna, int empresa, bool todas, const QVariant &
 QDate dataTrava(const QString &texto)
 {
     const QString t = texto.trimmed();
-    for (const char *formato : {"dd.MM.yyyy", "dd/MM/yyyy", "yyyy-MM-dd"}) {
+    for (const char *formato : { "dd.MM.yyyy", "dd/MM/yyyy", "yyyy-MM-dd" }) {
         const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
         if (d.isValid())
             return d;
@@ -111,9 +113,10 @@ void RESTAURA_TRAVA(const QString &tipo, int empresa, const QString &data, bool 
 void RetornaFiltroGrupo(const QString &campo, int grupo, QString &descricao, QString &filtro)
 {
     const QString nome = campoChecado(campo);
-    db::Query q(dm().Conexao, QStringLiteral("SELECT G.DESCRICAO, R.EMPRESA FROM TABEMPGRUPO G "
-                                             "LEFT JOIN TABEMPREL R ON R.GRUPO = G.GRUPO "
-                                             "WHERE G.GRUPO = :GRUPO ORDER BY R.EMPRESA"));
+    db::Query q(dm().Conexao,
+        QStringLiteral("SELECT G.DESCRICAO, R.EMPRESA FROM TABEMPGRUPO G "
+                       "LEFT JOIN TABEMPREL R ON R.GRUPO = G.GRUPO "
+                       "WHERE G.GRUPO = :GRUPO ORDER BY R.EMPRESA"));
     q.bind(QStringLiteral("GRUPO"), grupo);
     descricao.clear();
     QStringList condicoes;
@@ -122,16 +125,39 @@ void RetornaFiltroGrupo(const QString &campo, int grupo, QString &descricao, QSt
         if (!q.field(1).isNull())
             condicoes << nome + QLatin1Char('=') + QString::number(q.field(1).asInt64());
     }
-    filtro = condicoes.isEmpty() ? QString() : QLatin1Char('(') + condicoes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    filtro = condicoes.isEmpty()
+        ? QString()
+        : QLatin1Char('(') + condicoes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-bool EstadoAM() { return estadoE("AM"); }
-bool EstadoBA() { return estadoE("BA"); }
-bool EstadoMT() { return estadoE("MT"); }
-bool EstadoRO() { return estadoE("RO"); }
-bool EstadoSP() { return estadoE("SP"); }
-bool EstadoGO() { return estadoE("GO"); }
-bool EstadoPI() { return estadoE("PI"); }
+bool EstadoAM()
+{
+    return estadoE("AM");
+}
+bool EstadoBA()
+{
+    return estadoE("BA");
+}
+bool EstadoMT()
+{
+    return estadoE("MT");
+}
+bool EstadoRO()
+{
+    return estadoE("RO");
+}
+bool EstadoSP()
+{
+    return estadoE("SP");
+}
+bool EstadoGO()
+{
+    return estadoE("GO");
+}
+bool EstadoPI()
+{
+    return estadoE("PI");
+}
 
 QString COMPLETA_CONTA_ZEROS(const QString &conta)
 {
@@ -140,7 +166,7 @@ QString COMPLETA_CONTA_ZEROS(const QString &conta)
 }
 
 QString SQL_SALDO_CONTA_CORRENTE(const QString &tag, const QString &conta, int having, QString &resultado,
-                                 int entidade, const QString &flag, const QString &condicao)
+    int entidade, const QString &flag, const QString &condicao)
 {
     Q_UNUSED(entidade);
     Q_UNUSED(flag);
@@ -153,11 +179,14 @@ QString SQL_SALDO_CONTA_CORRENTE(const QString &tag, const QString &conta, int h
     if (numero == 14 || numero == 15)
         colunas = QStringLiteral("UG,CONDIA_TCE.BALCO,UO,UE,DATA_XML,ANO_DOC,NDOC");
     else if (numero == 27)
-        colunas = QStringLiteral("UG,CONDIA_TCE.BALCO,CDCATEC,UO,UE,CDFUNCAO,CDSUBFUNCAO,CDPROGRAMA,CDPROJATIV,"
-                                 "FONGRUPO,VINGRUPO,VINCODIGO");
+        colunas
+            = QStringLiteral("UG,CONDIA_TCE.BALCO,CDCATEC,UO,UE,CDFUNCAO,CDSUBFUNCAO,CDPROGRAMA,CDPROJATIV,"
+                             "FONGRUPO,VINGRUPO,VINCODIGO");
     else
         return QString();
-    const auto literal = [](QString s) { return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    const auto literal = [](QString s) {
+        return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
     QStringList onde;
     if (!condicao.trimmed().isEmpty())
         onde << QLatin1Char('(') + condicao.trimmed() + QLatin1Char(')');
@@ -165,13 +194,16 @@ QString SQL_SALDO_CONTA_CORRENTE(const QString &tag, const QString &conta, int h
         onde << QStringLiteral("CONDIA_TCE.BALCO = ") + literal(conta.trimmed());
     onde << QStringLiteral("CONPLA_TCE.ESPECIFIC CONTAINING ") + literal(tag.trimmed());
     QString sql = QStringLiteral("SELECT ") + colunas
-        + QStringLiteral(",CAST(SUM(CONDIA_TCE.DEBIT) AS NUMERIC(14,2)) DEBIT,CAST(SUM(CONDIA_TCE.CREDI) AS NUMERIC(14,2)) "
-                         "CREDI,CAST(SUM(CONDIA_TCE.DEBIT-CONDIA_TCE.CREDI) AS NUMERIC(14,2)) SALDO FROM CONDIA_TCE ")
+        + QStringLiteral(
+            ",CAST(SUM(CONDIA_TCE.DEBIT) AS NUMERIC(14,2)) DEBIT,CAST(SUM(CONDIA_TCE.CREDI) AS "
+            "NUMERIC(14,2)) "
+            "CREDI,CAST(SUM(CONDIA_TCE.DEBIT-CONDIA_TCE.CREDI) AS NUMERIC(14,2)) SALDO FROM CONDIA_TCE ")
         + QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO ")
-        + QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND "))
-        + QStringLiteral(" GROUP BY ") + colunas;
+        + QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ")
+        + colunas;
     if (having == 1)
-        sql += QStringLiteral(" HAVING CAST(SUM(CONDIA_TCE.DEBIT)-SUM(CONDIA_TCE.CREDI) AS NUMERIC(14,2)) <>0 ");
+        sql += QStringLiteral(
+            " HAVING CAST(SUM(CONDIA_TCE.DEBIT)-SUM(CONDIA_TCE.CREDI) AS NUMERIC(14,2)) <>0 ");
     resultado = sql;
     return sql;
 }
@@ -182,7 +214,7 @@ QString ConverteTipoConvenio(const QString &tipo)
     if (!d.QrCliente.isOpen())
         d.QrCliente.open();
     return ConverteTipoConvenio(tipo, d.QrCliente.field(QStringLiteral("EST")).asString().trimmed(),
-                                d.QrCliente.field(QStringLiteral("MEXER")).asString().trimmed().toInt());
+        d.QrCliente.field(QStringLiteral("MEXER")).asString().trimmed().toInt());
 }
 
 void CriaIndicesCds(db::DataSet &cds)
@@ -199,8 +231,9 @@ void GravaLogPCASP(const QString &ref, const QString &tipoLanc)
 {
     try {
         TDM &d = dm();
-        db::Query q(d.Conexao, QStringLiteral("INSERT INTO PCASP_LOG (SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE, USUARIO) "
-                                              "VALUES (0, :REF, :TIPO, :EVENTO, :EXE, :USUARIO)"));
+        db::Query q(d.Conexao,
+            QStringLiteral("INSERT INTO PCASP_LOG (SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE, USUARIO) "
+                           "VALUES (0, :REF, :TIPO, :EVENTO, :EXE, :USUARIO)"));
         q.bind(QStringLiteral("REF"), ref);
         q.bind(QStringLiteral("TIPO"), tipoLanc);
         q.bind(QStringLiteral("EVENTO"), d.FVersaoPCASP);
@@ -230,7 +263,9 @@ bool CarregaUsuario(db::Connection &conexao, const QString &codigo)
 
 QString CodigoUsuarioEspecial()
 {
-    const QString c = IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("USUARIO_ESPECIAL")).trimmed();
+    const QString c
+        = IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("USUARIO_ESPECIAL"))
+              .trimmed();
     return c.isEmpty() ? QStringLiteral("DOZEDI") : c;
 }
 

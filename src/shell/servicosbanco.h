@@ -41,7 +41,7 @@ QString COMPLETA_CONTA_ZEROS(const QString &conta);
 // CONDIA_TCE.BALCO to it (quoted). `resultado` receives the statement as well; `entidade` and `flag`
 // change nothing.
 QString SQL_SALDO_CONTA_CORRENTE(const QString &tag, const QString &conta, int having, QString &resultado,
-                                 int entidade, const QString &flag, const QString &condicao);
+    int entidade, const QString &flag, const QString &condicao);
 
 // ConverteTipoConvenio with the state and exercise of the entity master row.
 QString ConverteTipoConvenio(const QString &tipo);

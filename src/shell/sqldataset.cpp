@@ -7,8 +7,7 @@
 SqlDataSet::SqlDataSet(db::Connection *connection, QObject *parent)
     : QObject(parent)
     , m_connection(connection)
-{
-}
+{ }
 
 SqlDataSet::~SqlDataSet() = default;
 
@@ -35,8 +34,8 @@ void SqlDataSet::bind(const QString &name, const QVariant &value)
 db::Query &SqlDataSet::query()
 {
     if (!m_connection)
-        throw db::Error(db::Error::Kind::Usage,
-                        QStringLiteral("O data set %1 não tem conexão").arg(objectName()), m_sql);
+        throw db::Error(
+            db::Error::Kind::Usage, QStringLiteral("O data set %1 não tem conexão").arg(objectName()), m_sql);
     if (!m_connection->isOpen() && m_connector)
         m_connector();
     if (!m_query)
@@ -95,8 +94,8 @@ bool SqlDataSet::next()
 db::Field SqlDataSet::field(const QString &name) const
 {
     if (!isOpen())
-        throw db::Error(db::Error::Kind::Usage,
-                        QStringLiteral("O data set %1 está fechado").arg(objectName()), m_sql);
+        throw db::Error(
+            db::Error::Kind::Usage, QStringLiteral("O data set %1 está fechado").arg(objectName()), m_sql);
     return m_query->field(name);
 }
 

@@ -12,8 +12,7 @@
 
 Startup::Startup(QStringList argumentos)
     : m_argumentos(std::move(argumentos))
-{
-}
+{ }
 
 Startup::~Startup()
 {
@@ -37,10 +36,11 @@ bool Startup::executa()
     try {
         m_dm = std::make_unique<TDM>();
     } catch (const db::Error &e) {
-        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + TraduzErroBanco(e).mensagem
-                     + QStringLiteral("\r\r") + e.message());
+        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r")
+            + TraduzErroBanco(e).mensagem + QStringLiteral("\r\r") + e.message());
     } catch (const std::exception &e) {
-        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + QString::fromUtf8(e.what()));
+        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r")
+            + QString::fromUtf8(e.what()));
     }
     try {
         if (criaModulosDados)
@@ -54,19 +54,24 @@ bool Startup::executa()
     try {
         if (!CarregaUsuario(m_dm->Conexao, codigo))
             return falha(codigo.isEmpty()
-                             ? QStringLiteral("O Treska deve ser aberto pelo sistema de contabilidade, que informa o código do usuário.")
-                             : QStringLiteral("Usuário de código \"%1\" não cadastrado.\rO Treska não pode ser aberto.").arg(codigo));
+                    ? QStringLiteral("O Treska deve ser aberto pelo sistema de contabilidade, que informa o "
+                                     "código do usuário.")
+                    : QStringLiteral(
+                        "Usuário de código \"%1\" não cadastrado.\rO Treska não pode ser aberto.")
+                          .arg(codigo));
 
         const int script = m_dm->VersaoScript();
         if (script < TDM::ScriptMinimo)
-            return falha(QStringLiteral("A base de dados está desatualizada (script %1).\r"
-                                        "O Treska exige o script %2 ou posterior: atualize a base de dados antes de continuar.")
+            return falha(QStringLiteral(
+                "A base de dados está desatualizada (script %1).\r"
+                "O Treska exige o script %2 ou posterior: atualize a base de dados antes de continuar.")
                              .arg(script)
                              .arg(TDM::ScriptMinimo));
         const int plano = m_dm->VersaoPlanoContas();
         if (plano < TDM::VersaoPlanoMinima)
-            return falha(QStringLiteral("A base do plano de contas está desatualizada (versão %1).\r"
-                                        "O Treska exige a versão %2 ou posterior: atualize o plano de contas antes de continuar.")
+            return falha(QStringLiteral(
+                "A base do plano de contas está desatualizada (versão %1).\r"
+                "O Treska exige a versão %2 ou posterior: atualize o plano de contas antes de continuar.")
                              .arg(plano)
                              .arg(TDM::VersaoPlanoMinima));
     } catch (const db::Error &e) {
@@ -74,7 +79,8 @@ bool Startup::executa()
     }
 
     QApplication::setApplicationName(QStringLiteral("Treska"));
-    m_janela = std::make_unique<TFrmPrincipalTreska>(TFrmPrincipalTreska::ModoComprasArgumentos(m_argumentos));
+    m_janela
+        = std::make_unique<TFrmPrincipalTreska>(TFrmPrincipalTreska::ModoComprasArgumentos(m_argumentos));
     m_janela->show();
     return true;
 }

@@ -9,15 +9,15 @@
 
 TCadCli::TCadCli(db::Connection &connection)
     : m_connection(connection)
-{
-}
+{ }
 
 void TCadCli::Abre()
 {
     db::Query q(m_connection, QStringLiteral("SELECT * FROM CADCLI"));
     q.open();
     if (q.eof())
-        throw std::runtime_error("A tabela CADCLI não tem o registro da entidade. Verifique a base de dados.");
+        throw std::runtime_error(
+            "A tabela CADCLI não tem o registro da entidade. Verifique a base de dados.");
     m_colunas.clear();
     const QList<db::FieldDef> defs = q.fieldDefs();
     for (int i = 0; i < defs.size(); ++i)

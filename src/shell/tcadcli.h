@@ -18,12 +18,12 @@ public:
     void Abre();
     bool aberto() const { return m_aberto; }
 
-    QString FExercicio;  // MEXER
-    QString FEstado;     // EST
-    QString FCNPJ;       // CGC, formatted
-    QString FNome;       // CLNT1
-    QString FEndereco;   // ENDERE
-    int FEmpresa = 0;    // EMPRESA, the installation's own entity
+    QString FExercicio; // MEXER
+    QString FEstado; // EST
+    QString FCNPJ; // CGC, formatted
+    QString FNome; // CLNT1
+    QString FEndereco; // ENDERE
+    int FEmpresa = 0; // EMPRESA, the installation's own entity
 
     int exercicio() const { return FExercicio.toInt(); }
     // Any column of the row as read (court parameters and flags such as ADP_TIPOBALANC), by name

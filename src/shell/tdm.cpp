@@ -75,44 +75,44 @@ TDM::TDM(const ConfiguracaoBanco &configuracao, QObject *parent)
     , m_cfg(configuracao)
 {
     setObjectName(QStringLiteral("DM"));
-    const std::pair<SqlDataSet *, const char *> consultas[] = {
-        {&QrCliente, "QrCliente"}, {&QrAtualiza, "QrAtualiza"}, {&SQL, "SQL"},
-        {&QrPcasp, "QrPcasp"}, {&qrPcaspAux, "qrPcaspAux"}};
+    const std::pair<SqlDataSet *, const char *> consultas[]
+        = { { &QrCliente, "QrCliente" }, { &QrAtualiza, "QrAtualiza" }, { &SQL, "SQL" },
+              { &QrPcasp, "QrPcasp" }, { &qrPcaspAux, "qrPcaspAux" } };
     for (const auto &[q, nome] : consultas) {
         q->setObjectName(QString::fromLatin1(nome));
         q->setConnection(&Conexao);
     }
-    const std::pair<ClientDataSet *, const char *> conjuntos[] = {
-        {&CdsCliente, "CdsCliente"}, {&QrGeral, "QrGeral"}, {&QrAux, "QrAux"}, {&QRAUX2, "QRAUX2"},
-        {&Qraux3, "Qraux3"}, {&CdsAux, "CdsAux"}, {&CdsAux2, "CdsAux2"}, {&CdsAux3, "CdsAux3"},
-        {&CdsConjunto, "CdsConjunto"}, {&CdsEntidade, "CdsEntidade"}, {&CdsArqTreska, "CdsArqTreska"},
-        {&CdsPCasp, "CdsPCasp"}, {&CdsPCASPAux, "CdsPCASPAux"}, {&CdsVincDetalhe, "CdsVincDetalhe"},
-        {&CdsAssinatura, "CdsAssinatura"}};
+    const std::pair<ClientDataSet *, const char *> conjuntos[]
+        = { { &CdsCliente, "CdsCliente" }, { &QrGeral, "QrGeral" }, { &QrAux, "QrAux" },
+              { &QRAUX2, "QRAUX2" }, { &Qraux3, "Qraux3" }, { &CdsAux, "CdsAux" }, { &CdsAux2, "CdsAux2" },
+              { &CdsAux3, "CdsAux3" }, { &CdsConjunto, "CdsConjunto" }, { &CdsEntidade, "CdsEntidade" },
+              { &CdsArqTreska, "CdsArqTreska" }, { &CdsPCasp, "CdsPCasp" }, { &CdsPCASPAux, "CdsPCASPAux" },
+              { &CdsVincDetalhe, "CdsVincDetalhe" }, { &CdsAssinatura, "CdsAssinatura" } };
     for (const auto &[c, nome] : conjuntos) {
         c->setObjectName(QString::fromLatin1(nome));
         c->setConnection(&Conexao);
     }
 
     const auto conectaPCASP = [this] { Conecta(ConexaoPCASP); };
-    for (SqlDataSet *q : {&QrPcasp, &qrPcaspAux}) {
+    for (SqlDataSet *q : { &QrPcasp, &qrPcaspAux }) {
         q->setConnection(&ConexaoPCASP);
         q->setConnector(conectaPCASP);
     }
-    for (ClientDataSet *c : {&CdsPCasp, &CdsPCASPAux}) {
+    for (ClientDataSet *c : { &CdsPCasp, &CdsPCASPAux }) {
         c->setConnection(&ConexaoPCASP);
         c->setConnector(conectaPCASP);
     }
 
     QrCliente.setCommandText(QStringLiteral("SELECT * FROM CADCLI"));
     CdsCliente.setCommandText(QStringLiteral("SELECT * FROM CADCLI"));
-    CdsCliente.setKeyFields({QStringLiteral("MEXER")});
-    CdsEntidade.setCommandText(QStringLiteral(
-        "SELECT T.EMPRESA, T.CODTRESKA FROM TABEMPRESA T "
-        "WHERE EXISTS (SELECT 1 FROM DESORC D WHERE D.EMPRESA = T.EMPRESA) "
-        "OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA) "
-        "OR EXISTS (SELECT 1 FROM DESCON D WHERE D.EMPRESA = T.EMPRESA) "
-        "OR EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.EMPRESA = T.EMPRESA) "
-        "ORDER BY T.EMPRESA"));
+    CdsCliente.setKeyFields({ QStringLiteral("MEXER") });
+    CdsEntidade.setCommandText(
+        QStringLiteral("SELECT T.EMPRESA, T.CODTRESKA FROM TABEMPRESA T "
+                       "WHERE EXISTS (SELECT 1 FROM DESORC D WHERE D.EMPRESA = T.EMPRESA) "
+                       "OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA) "
+                       "OR EXISTS (SELECT 1 FROM DESCON D WHERE D.EMPRESA = T.EMPRESA) "
+                       "OR EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.EMPRESA = T.EMPRESA) "
+                       "ORDER BY T.EMPRESA"));
 
     // The account mask "!9.9.9.99.99.99;0;_": digits and the levels between the points.
     const QString mascara = MascaraConta().section(QLatin1Char(';'), 0, 0);
@@ -138,7 +138,7 @@ TDM::~TDM()
     if (DM == this)
         DM = nullptr;
     PCASP_OBJ.reset();
-    for (db::Connection *c : {&Conexao, &ConexaoAnt, &ConexaoPCASP, &Plano, &ConexaoFotos})
+    for (db::Connection *c : { &Conexao, &ConexaoAnt, &ConexaoPCASP, &Plano, &ConexaoFotos })
         c->close();
 }
 
@@ -248,7 +248,8 @@ bool TDM::TestaBaseDados(const QString &arquivo, const QString &codigo)
 
 QString TDM::RETORNA_PARAMETRO(const QString &modulo, const QString &parametro)
 {
-    db::Query q(Conexao, QStringLiteral("SELECT VALOR FROM CONFIG_PLAV WHERE MODULO = :MODULO AND PARAMETRO = :PARAMETRO"));
+    db::Query q(Conexao,
+        QStringLiteral("SELECT VALOR FROM CONFIG_PLAV WHERE MODULO = :MODULO AND PARAMETRO = :PARAMETRO"));
     q.bind(QStringLiteral("MODULO"), modulo);
     q.bind(QStringLiteral("PARAMETRO"), parametro);
     q.open();

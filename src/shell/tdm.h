@@ -39,13 +39,13 @@ LoginBanco LoginBancoDados();
 // Where each connection of the main data module goes.
 struct ConfiguracaoBanco
 {
-    QString ano;           // "PLAV.INI" [PLAV] "ano"
-    QString principal;     // PLAV<ano>.FDB of the exercise
-    QString pcasp;         // chart-of-accounts database (ConexaoPCASP)
-    QString plano;         // court chart of accounts (Plano)
-    QString fotos;         // photos
+    QString ano; // "PLAV.INI" [PLAV] "ano"
+    QString principal; // PLAV<ano>.FDB of the exercise
+    QString pcasp; // chart-of-accounts database (ConexaoPCASP)
+    QString plano; // court chart of accounts (Plano)
+    QString fotos; // photos
     QString pastaAnterior; // folder of the previous exercise (code "BA"), ending in "/"
-    QString servidor;      // empty: embedded, in process
+    QString servidor; // empty: embedded, in process
     LoginBanco login;
 
     // From the configuration files.
@@ -64,15 +64,16 @@ public:
     // Fills NomesXSD for the configured year, connects the main database, reads the entity master
     // row and makes the chart-of-accounts model. Throws db::Error or std::runtime_error when the
     // database cannot be opened. Sets `DM` to itself while it lives.
-    explicit TDM(const ConfiguracaoBanco &configuracao = ConfiguracaoBanco::lida(), QObject *parent = nullptr);
+    explicit TDM(
+        const ConfiguracaoBanco &configuracao = ConfiguracaoBanco::lida(), QObject *parent = nullptr);
     ~TDM() override;
 
     const ConfiguracaoBanco &configuracao() const { return m_cfg; }
 
-    db::Connection Conexao;      // accounting database of the exercise
-    db::Connection ConexaoAnt;   // previous exercise; closed until a caller connects it
+    db::Connection Conexao; // accounting database of the exercise
+    db::Connection ConexaoAnt; // previous exercise; closed until a caller connects it
     db::Connection ConexaoPCASP; // chart-of-accounts database, connected on demand
-    db::Connection Plano;        // court chart of accounts, connected on demand
+    db::Connection Plano; // court chart of accounts, connected on demand
     db::Connection ConexaoFotos; // photos; no module uses it yet
 
     // Opens the connection with its configured database when it is closed.
@@ -83,11 +84,11 @@ public:
     void Reconecta();
 
     // Shared data sets; callers set the command text before each use (these below have theirs).
-    SqlDataSet QrCliente;  // "SELECT * FROM CADCLI"
+    SqlDataSet QrCliente; // "SELECT * FROM CADCLI"
     SqlDataSet QrAtualiza;
     SqlDataSet &qrAtualiza = QrAtualiza;
     SqlDataSet SQL;
-    SqlDataSet QrPcasp;    // on ConexaoPCASP
+    SqlDataSet QrPcasp; // on ConexaoPCASP
     SqlDataSet qrPcaspAux; // on ConexaoPCASP
     ClientDataSet CdsCliente; // the CADCLI row, applied on MEXER
     ClientDataSet QrGeral;
@@ -99,10 +100,10 @@ public:
     ClientDataSet CdsAux2;
     ClientDataSet CdsAux3;
     ClientDataSet CdsConjunto;
-    ClientDataSet CdsEntidade;   // EMPRESA, CODTRESKA of the entities with budget or accounting data
-    ClientDataSet CdsArqTreska;  // stored copies of procurement files, see AbreArqTreska
-    ClientDataSet CdsPCasp;      // on ConexaoPCASP
-    ClientDataSet CdsPCASPAux;   // on ConexaoPCASP
+    ClientDataSet CdsEntidade; // EMPRESA, CODTRESKA of the entities with budget or accounting data
+    ClientDataSet CdsArqTreska; // stored copies of procurement files, see AbreArqTreska
+    ClientDataSet CdsPCasp; // on ConexaoPCASP
+    ClientDataSet CdsPCASPAux; // on ConexaoPCASP
     ClientDataSet CdsVincDetalhe;
     ClientDataSet CdsAssinatura; // signature blocks, see VerificaAssinatura
 
@@ -110,8 +111,8 @@ public:
 
     // The chart-of-accounts model; the balance module installs the factory that makes it.
     std::shared_ptr<IPCASP> PCASP_OBJ;
-    using PCASPFactory = std::function<std::shared_ptr<IPCASP>(TDM &dm, const QString &estado,
-                                                               const QString &exercicio, int entidade)>;
+    using PCASPFactory = std::function<std::shared_ptr<IPCASP>(
+        TDM &dm, const QString &estado, const QString &exercicio, int entidade)>;
     static void setPCASPFactory(PCASPFactory factory);
     // The state whose revenue tables the chart model reads; the model's owner sets it, else CADCLI.EST.
     std::function<QString()> UfReceita;
@@ -152,10 +153,10 @@ public:
 
     // Publishing to the transparency portal: only with CONFIG_PLAV "TRESKA"/"PUBLICA_PORTAL" = "S" and a
     // Yes to the question; the PDF goes to table PORTAL_PUBLICACAO (a republication replaces it).
-    void SALVA_WEB(const QString &empresa, const QString &sigla, const QString &subgrupo, const QString &titulo,
-                   const QString &periodo, const Report &relatorio);
-    void SALVA_WEB_TCE(const QString &grupo, const QString &sigla, const QString &titulo, const QString &periodo,
-                       const QString &arquivo);
+    void SALVA_WEB(const QString &empresa, const QString &sigla, const QString &subgrupo,
+        const QString &titulo, const QString &periodo, const Report &relatorio);
+    void SALVA_WEB_TCE(const QString &grupo, const QString &sigla, const QString &titulo,
+        const QString &periodo, const QString &arquivo);
     bool PublicacaoPortalPermitida();
 
     // Data sets kept as files in XMLFORFILES, under the upper-case file name without its folder. A local
@@ -169,8 +170,8 @@ public:
     // Opens CdsArqTreska empty ("select * from TRESKA4_ARQUIVOS where codigo = -1") and appends one
     // pending copy (CODIGO -1, USUARIO = UsuarioNome). A row appended by hand needs CODIGO -1 too.
     void AbreArqTreska();
-    void AdicionaArqTreska(const QString &tabela, const QString &chave, const QString &chave2 = {},
-                           const QString &chave3 = {});
+    void AdicionaArqTreska(
+        const QString &tabela, const QString &chave, const QString &chave2 = {}, const QString &chave3 = {});
     // Stores the file's bytes, date and time in every pending row and applies them in one transaction:
     // all or none. Shows "Erro ao Gravar Log dos Arquivos !!!" on an error and never raises; closes
     // CdsArqTreska in every case.
@@ -180,10 +181,10 @@ public:
     // Revenue code of the exercise paired with a previous-exercise code (correlacao_receita).
     QString Retorna_codre_correlacao(const QString &x, bool carregaDataSet, bool retornaAnterior);
     // Account of the exercise paired with a previous-exercise account (correlacao, through Plano).
-    QString RetornaContaCorrelacao(const QString &conta, const QString &estado, const QString &ano,
-                                   const QString &flag);
-    QString RetornaInverteOrigem(const QString &conta, const QString &estado, const QString &ano,
-                                 const QString &flag);
+    QString RetornaContaCorrelacao(
+        const QString &conta, const QString &estado, const QString &ano, const QString &flag);
+    QString RetornaInverteOrigem(
+        const QString &conta, const QString &estado, const QString &ano, const QString &flag);
 
 private:
     void carregaCorrelacao(const QString &estado, const QString &ano);
@@ -191,7 +192,7 @@ private:
     void importaArquivoLocal(const QString &arquivo);
     void carregaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora);
     void publica(const QString &grupo, const QString &empresa, const QString &sigla, const QString &subgrupo,
-                 const QString &titulo, const QString &periodo, const QByteArray &pdf);
+        const QString &titulo, const QString &periodo, const QByteArray &pdf);
 
     ConfiguracaoBanco m_cfg;
     int m_tamanhoConta = 0;

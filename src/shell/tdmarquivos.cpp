@@ -42,8 +42,9 @@ void TDM::importaArquivoLocal(const QString &arquivo)
     if (existe.field(0).asInt() > 0)
         return;
     existe.close();
-    db::Query insere(Conexao, QStringLiteral("INSERT INTO XMLFORFILES (ARQUIVO, CONTEUDO, DATA) "
-                                             "VALUES (:ARQUIVO, :CONTEUDO, CURRENT_TIMESTAMP)"));
+    db::Query insere(Conexao,
+        QStringLiteral("INSERT INTO XMLFORFILES (ARQUIVO, CONTEUDO, DATA) "
+                       "VALUES (:ARQUIVO, :CONTEUDO, CURRENT_TIMESTAMP)"));
     insere.bind(QStringLiteral("ARQUIVO"), chave);
     insere.bind(QStringLiteral("CONTEUDO"), local.readAll());
     insere.exec();
@@ -84,13 +85,15 @@ void TDM::SAVE_XML_DB(db::DataSet &cds, const QString &arquivo)
     const QByteArray conteudo = SalvaDataSetXML(cds);
     const QString chave = chaveXML(arquivo);
     db::Transaction t(Conexao);
-    db::Query altera(Conexao, QStringLiteral("UPDATE XMLFORFILES SET CONTEUDO = :CONTEUDO, DATA = CURRENT_TIMESTAMP "
-                                             "WHERE ARQUIVO = :ARQUIVO"));
+    db::Query altera(Conexao,
+        QStringLiteral("UPDATE XMLFORFILES SET CONTEUDO = :CONTEUDO, DATA = CURRENT_TIMESTAMP "
+                       "WHERE ARQUIVO = :ARQUIVO"));
     altera.bind(QStringLiteral("CONTEUDO"), conteudo);
     altera.bind(QStringLiteral("ARQUIVO"), chave);
     if (altera.exec() == 0) {
-        db::Query insere(Conexao, QStringLiteral("INSERT INTO XMLFORFILES (ARQUIVO, CONTEUDO, DATA) "
-                                                 "VALUES (:ARQUIVO, :CONTEUDO, CURRENT_TIMESTAMP)"));
+        db::Query insere(Conexao,
+            QStringLiteral("INSERT INTO XMLFORFILES (ARQUIVO, CONTEUDO, DATA) "
+                           "VALUES (:ARQUIVO, :CONTEUDO, CURRENT_TIMESTAMP)"));
         insere.bind(QStringLiteral("ARQUIVO"), chave);
         insere.bind(QStringLiteral("CONTEUDO"), conteudo);
         insere.exec();
@@ -106,15 +109,17 @@ bool TDM::VerificaAssinatura(int empresa)
         CdsAssinatura.addField(def);
     LOAD_XML_DB(CdsAssinatura, ArquivoAssinatura());
     CdsAssinatura.setFilter([empresa](const db::Record &r) {
-        return !r.field(QStringLiteral("EMPRESA")).isNull() && r.field(QStringLiteral("EMPRESA")).asInt() == empresa;
+        return !r.field(QStringLiteral("EMPRESA")).isNull()
+            && r.field(QStringLiteral("EMPRESA")).asInt() == empresa;
     });
     CdsAssinatura.setFiltered(true);
     CdsAssinatura.first();
     if (!CdsAssinatura.isEmpty())
         return true;
-    const int resposta = PerguntaDlg(QStringLiteral("As assinaturas dos relatórios desta entidade não estão definidas.\r"
-                                                    "Deseja defini-las agora?"),
-                                     Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No);
+    const int resposta
+        = PerguntaDlg(QStringLiteral("As assinaturas dos relatórios desta entidade não estão definidas.\r"
+                                     "Deseja defini-las agora?"),
+            Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No);
     return resposta != Dlg::ResultYes;
 }
 
@@ -122,11 +127,12 @@ void TDM::AbreArqTreska()
 {
     CdsArqTreska.close();
     CdsArqTreska.setCommandText(QStringLiteral("select * from TRESKA4_ARQUIVOS where codigo = -1"));
-    CdsArqTreska.setKeyFields({QStringLiteral("CODIGO")});
+    CdsArqTreska.setKeyFields({ QStringLiteral("CODIGO") });
     CdsArqTreska.open();
 }
 
-void TDM::AdicionaArqTreska(const QString &tabela, const QString &chave, const QString &chave2, const QString &chave3)
+void TDM::AdicionaArqTreska(
+    const QString &tabela, const QString &chave, const QString &chave2, const QString &chave3)
 {
     if (!CdsArqTreska.isActive())
         AbreArqTreska();
@@ -145,7 +151,8 @@ void TDM::carregaArqTreska(const QString &arquivo, const QDate &data, const QTim
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
-                                     .arg(arquivo, f.errorString()).toStdString());
+                                     .arg(arquivo, f.errorString())
+                                     .toStdString());
     const QByteArray bytes = f.readAll();
     CdsArqTreska.setIndexFieldNames(QStringLiteral("TABELA;CHAVE"));
     for (CdsArqTreska.first(); !CdsArqTreska.eof(); CdsArqTreska.next()) {
@@ -189,7 +196,7 @@ void TDM::TRESKA4_CARREGA_ARQ(const QString &arquivo, const QDate &data, const Q
             // A rollback that fails on a lost connection adds nothing to the message below.
         }
         MensagemDlg(QStringLiteral("Erro ao Gravar Log dos Arquivos !!!") + QLatin1Char('\r') + detalhe,
-                    Dlg::Error, Dlg::Ok);
+            Dlg::Error, Dlg::Ok);
     };
     try {
         carregaArqTreska(arquivo, data, hora);
@@ -209,24 +216,27 @@ void TDM::TRESKA4_CARREGA_ARQ(const QTime &hora, const QDate &data, const QStrin
 bool TDM::PublicacaoPortalPermitida()
 {
     return RETORNA_PARAMETRO(QStringLiteral("TRESKA"), QStringLiteral("PUBLICA_PORTAL"))
-               .compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+               .compare(QLatin1String("S"), Qt::CaseInsensitive)
+        == 0;
 }
 
 void TDM::publica(const QString &grupo, const QString &empresa, const QString &sigla, const QString &subgrupo,
-                  const QString &titulo, const QString &periodo, const QByteArray &pdf)
+    const QString &titulo, const QString &periodo, const QByteArray &pdf)
 {
     const int entidade = empresa.trimmed().isEmpty() ? CADCLI->FEmpresa : empresa.trimmed().toInt();
-    QVariantMap chave{{QStringLiteral("EMPRESA"), entidade}, {QStringLiteral("GRUPO"), grupo},
-                      {QStringLiteral("SIGLA"), sigla}, {QStringLiteral("SUBGRUPO"), subgrupo},
-                      {QStringLiteral("PERIODO"), periodo}};
+    QVariantMap chave { { QStringLiteral("EMPRESA"), entidade }, { QStringLiteral("GRUPO"), grupo },
+        { QStringLiteral("SIGLA"), sigla }, { QStringLiteral("SUBGRUPO"), subgrupo },
+        { QStringLiteral("PERIODO"), periodo } };
     db::Transaction t(Conexao);
-    db::Query remove(Conexao, QStringLiteral("DELETE FROM PORTAL_PUBLICACAO WHERE EMPRESA = :EMPRESA AND GRUPO = :GRUPO "
-                                             "AND SIGLA = :SIGLA AND SUBGRUPO = :SUBGRUPO AND PERIODO = :PERIODO"));
+    db::Query remove(Conexao,
+        QStringLiteral("DELETE FROM PORTAL_PUBLICACAO WHERE EMPRESA = :EMPRESA AND GRUPO = :GRUPO "
+                       "AND SIGLA = :SIGLA AND SUBGRUPO = :SUBGRUPO AND PERIODO = :PERIODO"));
     remove.bindAll(chave);
     remove.exec();
-    db::Query insere(Conexao, QStringLiteral("INSERT INTO PORTAL_PUBLICACAO (CODIGO, EMPRESA, GRUPO, SIGLA, SUBGRUPO, "
-                                             "TITULO, PERIODO, ARQUIVO, USUARIO) VALUES (0, :EMPRESA, :GRUPO, :SIGLA, "
-                                             ":SUBGRUPO, :TITULO, :PERIODO, :ARQUIVO, :USUARIO)"));
+    db::Query insere(Conexao,
+        QStringLiteral("INSERT INTO PORTAL_PUBLICACAO (CODIGO, EMPRESA, GRUPO, SIGLA, SUBGRUPO, "
+                       "TITULO, PERIODO, ARQUIVO, USUARIO) VALUES (0, :EMPRESA, :GRUPO, :SIGLA, "
+                       ":SUBGRUPO, :TITULO, :PERIODO, :ARQUIVO, :USUARIO)"));
     insere.bindAll(chave);
     insere.bind(QStringLiteral("TITULO"), titulo);
     insere.bind(QStringLiteral("ARQUIVO"), pdf);
@@ -250,33 +260,40 @@ bool perguntaPublicar(const QString &texto)
 
 } // namespace
 
-void TDM::SALVA_WEB(const QString &empresa, const QString &sigla, const QString &subgrupo, const QString &titulo,
-                    const QString &periodo, const Report &relatorio)
+void TDM::SALVA_WEB(const QString &empresa, const QString &sigla, const QString &subgrupo,
+    const QString &titulo, const QString &periodo, const Report &relatorio)
 {
     if (!PublicacaoPortalPermitida()
-        || !perguntaPublicar(QStringLiteral("Deseja publicar ou republicar esse relatório no Portal da Transparência?")))
+        || !perguntaPublicar(
+            QStringLiteral("Deseja publicar ou republicar esse relatório no Portal da Transparência?")))
         return;
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("relatorio.pdf"));
     QString erro;
     if (!pasta.isValid() || !relatorio.exportPdf(pdf, &erro))
-        throw std::runtime_error(QStringLiteral("Não foi possível gerar o PDF para o portal: %1").arg(erro).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível gerar o PDF para o portal: %1").arg(erro).toStdString());
     QFile f(pdf);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Não foi possível ler o PDF para o portal: %1").arg(f.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o PDF para o portal: %1")
+                                     .arg(f.errorString())
+                                     .toStdString());
     publica(QStringLiteral("PRESTACAO"), empresa, sigla, subgrupo, titulo, periodo, f.readAll());
 }
 
-void TDM::SALVA_WEB_TCE(const QString &grupo, const QString &sigla, const QString &titulo, const QString &periodo,
-                        const QString &arquivo)
+void TDM::SALVA_WEB_TCE(const QString &grupo, const QString &sigla, const QString &titulo,
+    const QString &periodo, const QString &arquivo)
 {
     if (!PublicacaoPortalPermitida()
-        || !perguntaPublicar(QStringLiteral("Deseja publicar ou republicar esse relatório no Portal da Transparência "
-                                            "também no menu Prestação de Contas?")))
+        || !perguntaPublicar(
+            QStringLiteral("Deseja publicar ou republicar esse relatório no Portal da Transparência "
+                           "também no menu Prestação de Contas?")))
         return;
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                                     .arg(arquivo, f.errorString())
+                                     .toStdString());
     publica(grupo, QString(), sigla, QString(), titulo, periodo, f.readAll());
 }
 
@@ -284,9 +301,9 @@ std::unique_ptr<TableDataSource> TDM::ppCliente()
 {
     if (!CADCLI->aberto())
         CADCLI->Abre();
-    auto dados = std::make_unique<TableDataSource>(QStringList{QStringLiteral("CLNT1"), QStringLiteral("CGC"),
-                                                               QStringLiteral("ENDERE")});
-    dados->addRow({CADCLI->FNome, CADCLI->FCNPJ, CADCLI->FEndereco});
+    auto dados = std::make_unique<TableDataSource>(
+        QStringList { QStringLiteral("CLNT1"), QStringLiteral("CGC"), QStringLiteral("ENDERE") });
+    dados->addRow({ CADCLI->FNome, CADCLI->FCNPJ, CADCLI->FEndereco });
     return dados;
 }
 

@@ -72,8 +72,8 @@ void TdmBase::bindDataSets()
 
 void TdmBase::LimparMsgs()
 {
-    for (QString *m : {&FMsgSucesso, &FMsgErro, &FMsgPergunta, &FComponenteFocus, &FTabFocus, &FTabFocus2,
-                       &FComponenteClick})
+    for (QString *m : { &FMsgSucesso, &FMsgErro, &FMsgPergunta, &FComponenteFocus, &FTabFocus, &FTabFocus2,
+             &FComponenteClick })
         m->clear();
 }
 
@@ -94,9 +94,10 @@ bool TdmBase::GravaDataSets(const QList<ClientDataSet *> &dataSets)
     // Each log stays until the commit, so a rollback leaves every change pending for another try.
     try {
         for (ClientDataSet *cds : std::as_const(pendentes)) {
-            auto anterior = std::exchange(cds->onUpdateError, [&erros](const db::UpdateRow &, const db::Error &e) {
-                erros << TraduzErroBanco(e).mensagem;
-            });
+            auto anterior
+                = std::exchange(cds->onUpdateError, [&erros](const db::UpdateRow &, const db::Error &e) {
+                      erros << TraduzErroBanco(e).mensagem;
+                  });
             int falhas = 0;
             try {
                 falhas = cds->applyUpdates(0, true);

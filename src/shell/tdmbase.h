@@ -20,7 +20,9 @@ class TdmNewLog;
 class TransacaoModulo
 {
 public:
-    explicit TransacaoModulo(db::Connection *connection = nullptr) : m_connection(connection) { }
+    explicit TransacaoModulo(db::Connection *connection = nullptr)
+        : m_connection(connection)
+    { }
     void setConnection(db::Connection *connection) { m_connection = connection; }
     // True when it began one; false when the connection already had a transaction.
     bool StartTransaction();

@@ -21,7 +21,7 @@ QString TDM::Retorna_codre_correlacao(const QString &x, bool carregaDataSet, boo
         CdsPCasp.open();
         for (CdsPCasp.first(); !CdsPCasp.eof(); CdsPCasp.next())
             m_codre.insert(CdsPCasp.field(QStringLiteral("codre_ant")).asString().trimmed(),
-                           CdsPCasp.field(QStringLiteral("codre_atual")).asString().trimmed());
+                CdsPCasp.field(QStringLiteral("codre_atual")).asString().trimmed());
         CdsPCasp.close();
         ConexaoPCASP.close();
         m_codreCarregado = true;
@@ -40,20 +40,21 @@ void TDM::carregaCorrelacao(const QString &estado, const QString &ano)
     if (m_correlacaoCarregada && chave == m_correlacaoChave)
         return;
     Conecta(Plano);
-    db::Query q(Plano, QStringLiteral("select contaanterior, contaatual, inverte_origem from correlacao "
-                                      "where uf = :UF and ano = :ANO"));
+    db::Query q(Plano,
+        QStringLiteral("select contaanterior, contaatual, inverte_origem from correlacao "
+                       "where uf = :UF and ano = :ANO"));
     q.bind(QStringLiteral("UF"), estado.trimmed());
     q.bind(QStringLiteral("ANO"), ano.trimmed().toInt());
     m_correlacao.clear();
     for (q.open(); !q.eof(); q.next())
         m_correlacao.insert(q.field(0).asString().trimmed(),
-                            {q.field(1).asString().trimmed(), q.field(2).asString().trimmed()});
+            { q.field(1).asString().trimmed(), q.field(2).asString().trimmed() });
     m_correlacaoChave = chave;
     m_correlacaoCarregada = true;
 }
 
-QString TDM::RetornaContaCorrelacao(const QString &conta, const QString &estado, const QString &ano,
-                                    const QString &flag)
+QString TDM::RetornaContaCorrelacao(
+    const QString &conta, const QString &estado, const QString &ano, const QString &flag)
 {
     if (flag == QLatin1String("S"))
         return conta;
@@ -64,8 +65,8 @@ QString TDM::RetornaContaCorrelacao(const QString &conta, const QString &estado,
     return ano.trimmed().toInt() < 2014 ? QStringLiteral("NAO_ECONTRADO") : conta;
 }
 
-QString TDM::RetornaInverteOrigem(const QString &conta, const QString &estado, const QString &ano,
-                                  const QString &flag)
+QString TDM::RetornaInverteOrigem(
+    const QString &conta, const QString &estado, const QString &ano, const QString &flag)
 {
     if (conta.trimmed().isEmpty() || flag == QLatin1String("S"))
         return QStringLiteral("N");

@@ -31,8 +31,8 @@ QString usuarioSistema()
 
 QString TextoAcaoLog(int acao)
 {
-    static const char *const textos[] = {"INCLUIU", "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU",
-                                         "SAIU",    "SQL",     "ERRO",    "MSG",      "LAYOUT"};
+    static const char *const textos[]
+        = { "INCLUIU", "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU", "SAIU", "SQL", "ERRO", "MSG", "LAYOUT" };
     return acao >= 0 && acao < int(std::size(textos)) ? QString::fromLatin1(textos[acao]) : QString();
 }
 
@@ -54,8 +54,8 @@ TdmLog::~TdmLog()
 void TdmLog::grava(const QString &usuario, const QString &acao, const QString &tabela, const QString &texto)
 {
     db::Query q(m_connection,
-                QStringLiteral("INSERT INTO LOG_DB (CODIGO, USUARIO, ACAO, TABELA, LOG, COMPUTADOR, USUARIO_SO) "
-                               "VALUES (0, :USUARIO, :ACAO, :TABELA, :LOG, :COMPUTADOR, :USUARIO_SO)"));
+        QStringLiteral("INSERT INTO LOG_DB (CODIGO, USUARIO, ACAO, TABELA, LOG, COMPUTADOR, USUARIO_SO) "
+                       "VALUES (0, :USUARIO, :ACAO, :TABELA, :LOG, :COMPUTADOR, :USUARIO_SO)"));
     q.bind(QStringLiteral("USUARIO"), usuario.trimmed().left(30));
     q.bind(QStringLiteral("ACAO"), acao);
     q.bind(QStringLiteral("TABELA"), tabela.trimmed().toUpper());
@@ -70,24 +70,27 @@ QString TdmLog::descricao(const QString &tabela, const db::UpdateRow &registro)
     const bool exclusao = registro.kind() == db::UpdateKind::Delete;
     QStringList chave;
     for (const QString &campo : ClientDataSet::primaryKey(m_connection, tabela)) {
-        const QVariant v = registro.kind() == db::UpdateKind::Insert ? registro.value(campo)
-                                                                      : registro.oldValue(campo);
+        const QVariant v
+            = registro.kind() == db::UpdateKind::Insert ? registro.value(campo) : registro.oldValue(campo);
         chave << campo + QStringLiteral(" = ") + valorLog(v);
     }
     QStringList linhas;
-    linhas << QStringLiteral("Chave: ") + (chave.isEmpty() ? QStringLiteral("(sem chave primária)") : chave.join(QStringLiteral(", ")));
+    linhas << QStringLiteral("Chave: ")
+            + (chave.isEmpty() ? QStringLiteral("(sem chave primária)") : chave.join(QStringLiteral(", ")));
     linhas << QStringLiteral("Campo: valor anterior -> valor novo");
     QStringList campos;
     if (exclusao) {
         for (const db::FieldDef &def : registro.dataSet().fieldDefs()) {
-            if (!def.calculated && !registro.oldValue(def.name).isNull() && registro.oldValue(def.name).isValid())
+            if (!def.calculated && !registro.oldValue(def.name).isNull()
+                && registro.oldValue(def.name).isValid())
                 campos << def.name;
         }
     } else {
         campos = registro.changedFields();
     }
     for (const QString &campo : std::as_const(campos)) {
-        const QString antes = registro.kind() == db::UpdateKind::Insert ? QString() : valorLog(registro.oldValue(campo));
+        const QString antes
+            = registro.kind() == db::UpdateKind::Insert ? QString() : valorLog(registro.oldValue(campo));
         const QString depois = exclusao ? QString() : valorLog(registro.value(campo));
         linhas << campo + QStringLiteral(": ") + antes + QStringLiteral(" -> ") + depois;
     }
@@ -101,8 +104,8 @@ void GravaLogAcao(const QString &usuario, const QString &texto, int acao)
     dmLog->grava(usuario, TextoAcaoLog(acao), QString(), texto);
 }
 
-void LogRegistro(const QString &usuario, const QString &tabela, const db::UpdateRow &registro,
-                 db::UpdateKind tipo)
+void LogRegistro(
+    const QString &usuario, const QString &tabela, const db::UpdateRow &registro, db::UpdateKind tipo)
 {
     if (!dmLog)
         return;
@@ -119,16 +122,15 @@ void LogRegistro(const QString &usuario, const QString &tabela, const db::Update
 
 TdmNewLog::TdmNewLog(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void TdmNewLog::GravaLogAcao(const QString &usuario, const QString &texto, int acao)
 {
     ::GravaLogAcao(usuario, texto, acao);
 }
 
-void TdmNewLog::LogRegistro(const QString &usuario, const QString &tabela, const db::UpdateRow &registro,
-                            db::UpdateKind tipo)
+void TdmNewLog::LogRegistro(
+    const QString &usuario, const QString &tabela, const db::UpdateRow &registro, db::UpdateKind tipo)
 {
     ::LogRegistro(usuario, tabela, registro, tipo);
 }

@@ -14,8 +14,16 @@ class Connection;
 
 // The action texts of column ACAO, by action code.
 enum AcaoLog {
-    LogIncluiu = 0, LogAlterou = 1, LogExcluiu = 2, LogExecutou = 3, LogEntrou = 4, LogSaiu = 5,
-    LogSql = 6, LogErro = 7, LogMsg = 8, LogLayout = 9
+    LogIncluiu = 0,
+    LogAlterou = 1,
+    LogExcluiu = 2,
+    LogExecutou = 3,
+    LogEntrou = 4,
+    LogSaiu = 5,
+    LogSql = 6,
+    LogErro = 7,
+    LogMsg = 8,
+    LogLayout = 9
 };
 QString TextoAcaoLog(int acao);
 
@@ -44,8 +52,8 @@ extern TdmLog *dmLog;
 // Audit row of an action (codes of AcaoLog), with an empty table.
 void GravaLogAcao(const QString &usuario, const QString &texto, int acao);
 // Audit row of one applied change: modified -> "ALTEROU", inserted -> "INCLUIU", deleted -> "EXCLUIU".
-void LogRegistro(const QString &usuario, const QString &tabela, const db::UpdateRow &registro,
-                 db::UpdateKind tipo);
+void LogRegistro(
+    const QString &usuario, const QString &tabela, const db::UpdateRow &registro, db::UpdateKind tipo);
 void LogRegistro(const QString &usuario, const QString &tabela, const db::UpdateRow &registro, int tipo);
 
 // The audit logger a feature data module owns: the same log under the module's user.
@@ -55,6 +63,6 @@ class TdmNewLog : public QObject
 public:
     explicit TdmNewLog(QObject *parent = nullptr);
     void GravaLogAcao(const QString &usuario, const QString &texto, int acao);
-    void LogRegistro(const QString &usuario, const QString &tabela, const db::UpdateRow &registro,
-                     db::UpdateKind tipo);
+    void LogRegistro(
+        const QString &usuario, const QString &tabela, const db::UpdateRow &registro, db::UpdateKind tipo);
 };

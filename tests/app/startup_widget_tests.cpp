@@ -46,12 +46,13 @@ protected:
         escreve(p + "PLAV.INI", "[PLAV]\r\nano=2024\r\n");
         escreve(p + "TRESKA.INI", "[12.345.678/0001-95]\r\nDIR2024=" + p.toUtf8() + "\r\n");
         criaBase(p + "PLAV2024.FDB", "shell",
-                 QStringLiteral("INSERT INTO CADCLI (MEXER, CGC, EMPRESA, EST, CLNT1) VALUES "
-                                "('2024', '12.345.678/0001-95', 1, 'SP', 'PREFEITURA');\n"
-                                "INSERT INTO VERSAO (SCRIPT, VERSAO) VALUES (%1, '2024.1');\n"
-                                "INSERT INTO SENHA (CODIGO, LOGIN, NOME) VALUES ('1', 'CONTADOR', 'Maria');\n")
-                     .arg(script));
-        criaBase(p + "PCASP.FDB", "pcasp", QStringLiteral("INSERT INTO VERSAO (VERSAO) VALUES (%1);").arg(versaoPlano));
+            QStringLiteral("INSERT INTO CADCLI (MEXER, CGC, EMPRESA, EST, CLNT1) VALUES "
+                           "('2024', '12.345.678/0001-95', 1, 'SP', 'PREFEITURA');\n"
+                           "INSERT INTO VERSAO (SCRIPT, VERSAO) VALUES (%1, '2024.1');\n"
+                           "INSERT INTO SENHA (CODIGO, LOGIN, NOME) VALUES ('1', 'CONTADOR', 'Maria');\n")
+                .arg(script));
+        criaBase(p + "PCASP.FDB", "pcasp",
+            QStringLiteral("INSERT INTO VERSAO (VERSAO) VALUES (%1);").arg(versaoPlano));
         qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toUtf8());
         DialogService::clearHistory();
     }
@@ -67,7 +68,7 @@ protected:
     }
 
     QTemporaryDir m_pasta;
-    ScopedDialogAnswerer m_ok{Dlg::ResultOk};
+    ScopedDialogAnswerer m_ok { Dlg::ResultOk };
 };
 
 } // namespace
@@ -76,7 +77,7 @@ TEST_F(StartupTest, OpensTheMainWindowOnTheFixtureDatabase)
 {
     prepara(15702, 2120);
     RegistraModulosAplicacao();
-    Startup inicio({"treska", "DEMO", "1"});
+    Startup inicio({ "treska", "DEMO", "1" });
     ASSERT_TRUE(inicio.executa()) << mensagens().toStdString();
     ASSERT_NE(inicio.janela(), nullptr);
     EXPECT_EQ(inicio.janela()->windowTitle(), QStringLiteral("Treska (Layout 2021)"));
@@ -95,21 +96,21 @@ TEST_F(StartupTest, ComprasDisablesPlanningMovementsAnnualAndCourtSite)
 {
     prepara(15702, 2120);
     const auto vazio = [](QWidget *parent) { return new QWidget(parent); };
-    for (Modulo m : {Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual, Modulo::Licitacao})
+    for (Modulo m : { Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual, Modulo::Licitacao })
         ModuleRegistry::registerModule(m, vazio);
-    for (const bool compras : {false, true}) {
+    for (const bool compras : { false, true }) {
         SCOPED_TRACE(compras ? "COMPRAS" : "normal");
-        QStringList args{"treska", "DEMO", "1"};
+        QStringList args { "treska", "DEMO", "1" };
         if (compras)
             args << "COMPRAS";
         Startup inicio(args);
         ASSERT_TRUE(inicio.executa()) << mensagens().toStdString();
         TFrmPrincipalTreska *j = inicio.janela();
-        for (QPushButton *b : {j->BTNPLANEJAMENTO(), j->BTNMOVIMENTOS(), j->BTNANUAL(), j->BTNTRIBUNAL()})
+        for (QPushButton *b : { j->BTNPLANEJAMENTO(), j->BTNMOVIMENTOS(), j->BTNANUAL(), j->BTNTRIBUNAL() })
             EXPECT_EQ(b->isEnabled(), !compras) << b->objectName().toStdString();
         EXPECT_TRUE(j->BTNLICITACAO()->isEnabled());
     }
-    for (Modulo m : {Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual, Modulo::Licitacao})
+    for (Modulo m : { Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual, Modulo::Licitacao })
         ModuleRegistry::unregisterModule(m);
 }
 
@@ -123,17 +124,17 @@ TEST_F(StartupTest, VersionGateAndUserCheckEndTheProgramWithTheirMessage)
         const char *usuario;
         const char *trecho;
     } casos[] = {
-        {"script below the minimum", 15662, 2120, "1", "15663"},
-        {"chart version below the minimum", 15663, 2116, "1", "2117"},
-        {"unknown user code", 15702, 2120, "99", "\"99\""},
-        {"no user code", 15702, 2120, "", "código do usuário"},
+        { "script below the minimum", 15662, 2120, "1", "15663" },
+        { "chart version below the minimum", 15663, 2116, "1", "2117" },
+        { "unknown user code", 15702, 2120, "99", "\"99\"" },
+        { "no user code", 15702, 2120, "", "código do usuário" },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         m_pasta.remove();
         m_pasta = QTemporaryDir();
         prepara(c.script, c.plano);
-        Startup inicio({"treska", "DEMO", c.usuario});
+        Startup inicio({ "treska", "DEMO", c.usuario });
         EXPECT_FALSE(inicio.executa());
         EXPECT_EQ(inicio.janela(), nullptr);
         EXPECT_EQ(FrmPrincipalTreska, nullptr);
@@ -147,7 +148,9 @@ TEST_F(StartupTest, MissingDatabaseIsReportedInPortuguese)
 {
     prepara(15702, 2120);
     QFile::remove(m_pasta.filePath("PLAV2024.FDB"));
-    Startup inicio({"treska", "DEMO", "1"});
+    Startup inicio({ "treska", "DEMO", "1" });
     EXPECT_FALSE(inicio.executa());
-    EXPECT_TRUE(mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício."))) << mensagens().toStdString();
+    EXPECT_TRUE(
+        mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício.")))
+        << mensagens().toStdString();
 }

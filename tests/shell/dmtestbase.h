@@ -20,7 +20,7 @@ protected:
     TDM &dm();
 
     fixture::Database base;
-    fixture::Database plano{{QStringLiteral("pcasp")}};
+    fixture::Database plano { { QStringLiteral("pcasp") } };
     std::unique_ptr<TDM> m_dm;
 };
 

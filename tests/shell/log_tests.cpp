@@ -21,11 +21,13 @@ TEST_F(DmTest, ActionLogRowsOnlyWhileTheLogModuleExists)
     }
     GravaLogAcao("Maria", "depois do log", LogSaiu);
     ASSERT_EQ(base.count("LOG_DB"), 2);
-    EXPECT_EQ(base.scalar("SELECT USUARIO FROM LOG_DB WHERE ACAO = 'SQL'").toString(), QString(30, QLatin1Char('m')));
+    EXPECT_EQ(base.scalar("SELECT USUARIO FROM LOG_DB WHERE ACAO = 'SQL'").toString(),
+        QString(30, QLatin1Char('m')));
     EXPECT_EQ(base.scalar("SELECT CAST(LOG AS VARCHAR(100)) FROM LOG_DB WHERE ACAO = 'SQL'").toString(),
-              QStringLiteral("UPDATE X SET Y = 1"));
+        QStringLiteral("UPDATE X SET Y = 1"));
     EXPECT_EQ(base.count("LOG_DB", "ACAO = 'ENTROU' AND (TABELA IS NULL OR TABELA = '')"), 1);
-    const QStringList acoes = {"INCLUIU", "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU", "SAIU", "SQL", "ERRO", "MSG", "LAYOUT"};
+    const QStringList acoes
+        = { "INCLUIU", "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU", "SAIU", "SQL", "ERRO", "MSG", "LAYOUT" };
     for (int i = 0; i < acoes.size(); ++i)
         EXPECT_EQ(TextoAcaoLog(i), acoes[i]);
 }
@@ -53,7 +55,8 @@ TEST_F(DmTest, EveryAppliedRowGetsItsAuditRowWithKeyAndChangedFields)
     EXPECT_EQ(base.count("LOG_DB", "TABELA = 'TABEMPRESA' AND USUARIO = 'CONTADOR'"), 3);
     const QString alterou = base.scalar("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU'").toString();
     EXPECT_TRUE(alterou.startsWith(QStringLiteral("Chave: EMPRESA = 2\n"))) << alterou.toStdString();
-    EXPECT_TRUE(alterou.contains(QStringLiteral("NOME: CÂMARA -> CÂMARA MUNICIPAL"))) << alterou.toStdString();
+    EXPECT_TRUE(alterou.contains(QStringLiteral("NOME: CÂMARA -> CÂMARA MUNICIPAL")))
+        << alterou.toStdString();
     EXPECT_FALSE(alterou.contains(QStringLiteral("CODTRESKA")));
     const QString incluiu = base.scalar("SELECT LOG FROM LOG_DB WHERE ACAO = 'INCLUIU'").toString();
     EXPECT_TRUE(incluiu.contains(QStringLiteral("Chave: EMPRESA = 9"))) << incluiu.toStdString();
@@ -86,9 +89,10 @@ TEST_F(DmTest, ModuleSavesSeveralDataSetsAllOrNone)
     grupos->setValue("GRUPO", 1); // the same key twice: the second insert fails
     grupos->post();
 
-    EXPECT_FALSE(modulo.GravaDataSets({empresas, grupos}));
+    EXPECT_FALSE(modulo.GravaDataSets({ empresas, grupos }));
     EXPECT_TRUE(modulo.MsgErro().contains(QStringLiteral("Registro já cadastrado")));
-    EXPECT_EQ(base.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").toString(), QStringLiteral("PREFEITURA"));
+    EXPECT_EQ(base.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").toString(),
+        QStringLiteral("PREFEITURA"));
     EXPECT_EQ(base.count("TABEMPGRUPO"), 0);
     // Nothing was lost: the changes are still pending and go once the fault is mended.
     EXPECT_EQ(empresas->changeCount(), 1);
@@ -97,9 +101,10 @@ TEST_F(DmTest, ModuleSavesSeveralDataSetsAllOrNone)
     grupos->setValue("GRUPO", 2);
     grupos->post();
     modulo.LimparMsgs();
-    EXPECT_TRUE(modulo.GravaDataSets({empresas, grupos}));
+    EXPECT_TRUE(modulo.GravaDataSets({ empresas, grupos }));
     EXPECT_TRUE(modulo.MsgErro().isEmpty());
-    EXPECT_EQ(base.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").toString(), QStringLiteral("ALTERADA"));
+    EXPECT_EQ(
+        base.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").toString(), QStringLiteral("ALTERADA"));
     EXPECT_EQ(base.count("TABEMPGRUPO"), 2);
     EXPECT_EQ(empresas->changeCount(), 0);
     EXPECT_FALSE(d.Conexao.inTransaction());
@@ -111,9 +116,10 @@ TEST_F(DmTest, ChartLogRowCarriesTheVersionsAndSwallowsErrors)
     d.VersaoPlanoContas();
     UsuarioLogin = QStringLiteral("CONTADOR");
     GravaLogPCASP("05", "XML_CONTABIL");
-    ASSERT_EQ(base.count("PCASP_LOG", "REF = '05' AND TIPO_LANC = 'XML_CONTABIL' AND VRS_EVENTO = '2120' "
-                                      "AND USUARIO = 'CONTADOR' AND SEQ > 0"),
-              1);
+    ASSERT_EQ(base.count("PCASP_LOG",
+                  "REF = '05' AND TIPO_LANC = 'XML_CONTABIL' AND VRS_EVENTO = '2120' "
+                  "AND USUARIO = 'CONTADOR' AND SEQ > 0"),
+        1);
     EXPECT_EQ(base.scalar("SELECT VRS_EXE FROM PCASP_LOG").toString(), VersaoExe());
 
     base.connection().exec("DROP TABLE PCASP_LOG");

@@ -26,10 +26,10 @@ struct CasoTrava
     const char *tipo;
     int empresa;
     bool todas;
-    const char *retirada;           // what RETIRA_TRAVA returns
-    QList<int> limpas;              // entities whose column is null after the lift
-    const char *salva;              // date given to RESTAURA_TRAVA
-    const char *depois[3];          // TRAVADIARIO/TRAVA of entities 1..3 after the restore
+    const char *retirada; // what RETIRA_TRAVA returns
+    QList<int> limpas; // entities whose column is null after the lift
+    const char *salva; // date given to RESTAURA_TRAVA
+    const char *depois[3]; // TRAVADIARIO/TRAVA of entities 1..3 after the restore
 };
 
 } // namespace
@@ -37,16 +37,19 @@ struct CasoTrava
 TEST_F(DmTest, LockLiftAndRestoreTable)
 {
     const CasoTrava casos[] = {
-        {"one entity", "TDO", 1, false, "31.03.2024", {1}, "31.03.2024", {"31.03.2024", "30.04.2024", "29.02.2024"}},
+        { "one entity", "TDO", 1, false, "31.03.2024", { 1 }, "31.03.2024",
+            { "31.03.2024", "30.04.2024", "29.02.2024" } },
         // Generating entities: GERA_TRESKA = 'S' (2) and the CADCLI entity (1); the latest date comes back.
-        {"all generating", "TDO", 3, true, "30.04.2024", {1, 2}, "30.04.2024", {"30.04.2024", "30.04.2024", "29.02.2024"}},
-        {"period lock", "TRA", 2, false, "31.01.2024", {2}, "31.01.2024", {"", "31.01.2024", ""}},
+        { "all generating", "TDO", 3, true, "30.04.2024", { 1, 2 }, "30.04.2024",
+            { "30.04.2024", "30.04.2024", "29.02.2024" } },
+        { "period lock", "TRA", 2, false, "31.01.2024", { 2 }, "31.01.2024", { "", "31.01.2024", "" } },
     };
     for (const CasoTrava &c : casos) {
         SCOPED_TRACE(c.nome);
-        base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = CASE EMPRESA WHEN 1 THEN DATE '2024-03-31' "
-                                              "WHEN 2 THEN DATE '2024-04-30' ELSE DATE '2024-02-29' END, "
-                                              "TRAVA = CASE EMPRESA WHEN 2 THEN DATE '2024-01-31' ELSE NULL END"));
+        base.connection().exec(
+            QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = CASE EMPRESA WHEN 1 THEN DATE '2024-03-31' "
+                           "WHEN 2 THEN DATE '2024-04-30' ELSE DATE '2024-02-29' END, "
+                           "TRAVA = CASE EMPRESA WHEN 2 THEN DATE '2024-01-31' ELSE NULL END"));
         dm();
         const char *coluna = QByteArray(c.tipo) == "TDO" ? "TRAVADIARIO" : "TRAVA";
         EXPECT_EQ(RETIRA_TRAVA(c.tipo, c.empresa, c.todas), QString::fromLatin1(c.retirada));
@@ -63,7 +66,8 @@ TEST_F(DmTest, LockRestoreKeepsALaterStoredDateAndIgnoresAnEmptyOne)
     dm();
     const QString antiga = RETIRA_TRAVA("TDO", 1, false);
     // Meanwhile the journal was locked up to a later day: the older saved date does not go back.
-    base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = DATE '2024-05-31' WHERE EMPRESA = 1"));
+    base.connection().exec(
+        QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = DATE '2024-05-31' WHERE EMPRESA = 1"));
     RESTAURA_TRAVA("TDO", 1, antiga, false);
     EXPECT_EQ(travaDe(base, "TRAVADIARIO", 1), QStringLiteral("31.05.2024"));
 
@@ -103,12 +107,14 @@ TEST_F(DmTest, LockIsRestoredAfterAFailedRunAndADeadlockMessage)
     EXPECT_TRUE(DialogService::history()[0].text.contains(QStringLiteral("deadlock")));
     RESTAURA_TRAVA("TDO", 1, salva, false);
     EXPECT_EQ(travaDe(base, "TRAVADIARIO", 1), QStringLiteral("31.03.2024"));
-    EXPECT_EQ(base.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 3").toString(), QStringLiteral("FUNDO"));
+    EXPECT_EQ(
+        base.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 3").toString(), QStringLiteral("FUNDO"));
 }
 
 TEST_F(DmTest, ParametersEntityRowAndStateTests)
 {
-    base.insert("CONFIG_PLAV", {{"MODULO", "TRESKA"}, {"PARAMETRO", "PUBLICA_PORTAL"}, {"VALOR", "  S  "}});
+    base.insert(
+        "CONFIG_PLAV", { { "MODULO", "TRESKA" }, { "PARAMETRO", "PUBLICA_PORTAL" }, { "VALOR", "  S  " } });
     TDM &d = dm();
     EXPECT_EQ(d.RETORNA_PARAMETRO("TRESKA", "PUBLICA_PORTAL"), QStringLiteral("S"));
     EXPECT_EQ(d.RETORNA_PARAMETRO("TRESKA", "OUTRO"), QString());
@@ -134,7 +140,7 @@ TEST_F(DmTest, ParametersEntityRowAndStateTests)
 
 TEST_F(DmTest, UserLookUp)
 {
-    base.insert("SENHA", {{"CODIGO", "7"}, {"LOGIN", "CONTADOR"}, {"NOME", "Maria das Graças"}});
+    base.insert("SENHA", { { "CODIGO", "7" }, { "LOGIN", "CONTADOR" }, { "NOME", "Maria das Graças" } });
     TDM &d = dm();
     UsuarioCodigo = UsuarioLogin = UsuarioNome = QString();
     EXPECT_FALSE(CarregaUsuario(d.Conexao, "8"));
@@ -148,12 +154,12 @@ TEST_F(DmTest, UserLookUp)
 
 TEST_F(DmTest, GroupFilterAndEntityList)
 {
-    base.insert("TABEMPGRUPO", {{"GRUPO", 1}, {"DESCRICAO", "Executivo"}});
-    base.insert("TABEMPGRUPO", {{"GRUPO", 2}, {"DESCRICAO", "Vazio"}});
-    base.insert("TABEMPREL", {{"GRUPO", 1}, {"EMPRESA", 3}});
-    base.insert("TABEMPREL", {{"GRUPO", 1}, {"EMPRESA", 1}});
-    base.insert("DESCON", {{"EMPRESA", 3}});
-    base.insert("DESORC", {{"EMPRESA", 1}});
+    base.insert("TABEMPGRUPO", { { "GRUPO", 1 }, { "DESCRICAO", "Executivo" } });
+    base.insert("TABEMPGRUPO", { { "GRUPO", 2 }, { "DESCRICAO", "Vazio" } });
+    base.insert("TABEMPREL", { { "GRUPO", 1 }, { "EMPRESA", 3 } });
+    base.insert("TABEMPREL", { { "GRUPO", 1 }, { "EMPRESA", 1 } });
+    base.insert("DESCON", { { "EMPRESA", 3 } });
+    base.insert("DESORC", { { "EMPRESA", 1 } });
     TDM &d = dm();
     QString descricao, filtro;
     RetornaFiltroGrupo("EMPRESA", 1, descricao, filtro);
@@ -185,13 +191,16 @@ TEST_F(DmTest, StoredCopiesCommitTogetherOrNotAtAll)
     d.TRESKA4_CARREGA_ARQ(arquivo, QDate(2024, 5, 2), QTime(10, 0));
     EXPECT_EQ(base.count("TRESKA4_ARQUIVOS"), 0);
 
-    base.insert("TRESKA4_ARQUIVOS", {{"CODIGO", 41}, {"TABELA", "ANTIGA"}});
+    base.insert("TRESKA4_ARQUIVOS", { { "CODIGO", 41 }, { "TABELA", "ANTIGA" } });
     d.AdicionaArqTreska("CONTRATOS", "12", "2024");
     d.AdicionaArqTreska("CONTRATOS", "3");
     d.TRESKA4_CARREGA_ARQ(QTime(10, 30), QDate(2024, 5, 2), arquivo);
     EXPECT_FALSE(d.CdsArqTreska.isActive());
-    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS", "CODIGO IN (42, 43) AND USUARIO = 'Maria' AND DATA = '2024-05-02'"), 2);
-    EXPECT_EQ(base.scalar("SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE CHAVE = '3'").toByteArray(), QByteArray("<xml/>"));
+    EXPECT_EQ(
+        base.count("TRESKA4_ARQUIVOS", "CODIGO IN (42, 43) AND USUARIO = 'Maria' AND DATA = '2024-05-02'"),
+        2);
+    EXPECT_EQ(base.scalar("SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE CHAVE = '3'").toByteArray(),
+        QByteArray("<xml/>"));
 
     // One row too long for its column: neither is stored, the caller hears of it, nothing raises.
     DialogService::clearHistory();
@@ -208,7 +217,8 @@ TEST_F(DmTest, StoredCopiesCommitTogetherOrNotAtAll)
     d.AdicionaArqTreska("EMPENHOS", "2");
     d.TRESKA4_CARREGA_ARQ(pasta.filePath("nao-existe.xml"), QDate(2024, 5, 3), QTime(9, 0));
     ASSERT_EQ(DialogService::history().size(), 1);
-    EXPECT_TRUE(DialogService::history()[0].text.startsWith(QStringLiteral("Erro ao Gravar Log dos Arquivos !!!\r")));
+    EXPECT_TRUE(
+        DialogService::history()[0].text.startsWith(QStringLiteral("Erro ao Gravar Log dos Arquivos !!!\r")));
     EXPECT_FALSE(d.CdsArqTreska.isActive());
 }
 
@@ -290,10 +300,13 @@ TEST_F(DmTest, SignatureCheckAsksOnlyWhenTheEntityHasNone)
 
 TEST_F(DmTest, CorrelationsFollowTheStateAndYearAsked)
 {
-    plano.insert("CORRELACAO", {{"UF", "SP"}, {"ANO", 2024}, {"CONTAANTERIOR", "111110200"}, {"CONTAATUAL", "111110300"},
-                                {"INVERTE_ORIGEM", "S"}});
-    plano.insert("CORRELACAO", {{"UF", "SP"}, {"ANO", 2013}, {"CONTAANTERIOR", "111110200"}, {"CONTAATUAL", "999"}});
-    plano.insert("CORRELACAO_RECEITA", {{"UF", "SP"}, {"ANO", 2024}, {"CODRE_ANT", "17185111"}, {"CODRE_ATUAL", "17115111"}});
+    plano.insert("CORRELACAO",
+        { { "UF", "SP" }, { "ANO", 2024 }, { "CONTAANTERIOR", "111110200" }, { "CONTAATUAL", "111110300" },
+            { "INVERTE_ORIGEM", "S" } });
+    plano.insert("CORRELACAO",
+        { { "UF", "SP" }, { "ANO", 2013 }, { "CONTAANTERIOR", "111110200" }, { "CONTAATUAL", "999" } });
+    plano.insert("CORRELACAO_RECEITA",
+        { { "UF", "SP" }, { "ANO", 2024 }, { "CODRE_ANT", "17185111" }, { "CODRE_ATUAL", "17115111" } });
     TDM &d = dm();
     EXPECT_EQ(d.RetornaContaCorrelacao("111110200", "SP", "2024", "N"), QStringLiteral("111110300"));
     EXPECT_EQ(d.RetornaContaCorrelacao("111110200", "SP", "2024", "S"), QStringLiteral("111110200"));
@@ -334,7 +347,8 @@ TEST_F(DmTest, PortalCopyOnlyWhenAllowedAndConfirmedAndRepublishingReplacesIt)
     EXPECT_TRUE(DialogService::history().isEmpty()); // publishing is not allowed: not even asked
     EXPECT_EQ(base.count("PORTAL_PUBLICACAO"), 0);
 
-    base.insert("CONFIG_PLAV", {{"MODULO", "TRESKA"}, {"PARAMETRO", "PUBLICA_PORTAL"}, {"VALOR", "S"}});
+    base.insert(
+        "CONFIG_PLAV", { { "MODULO", "TRESKA" }, { "PARAMETRO", "PUBLICA_PORTAL" }, { "VALOR", "S" } });
     d.SALVA_WEB_TCE("RELPRESTACAO", "RREO", "Anexo 1", "1B", pdf);
     ASSERT_EQ(DialogService::history().size(), 1);
     EXPECT_EQ(DialogService::history()[0].caption, QStringLiteral("PUBLICAR WEB ?"));
@@ -342,8 +356,10 @@ TEST_F(DmTest, PortalCopyOnlyWhenAllowedAndConfirmedAndRepublishingReplacesIt)
     f.write("%PDF-1.4 dois");
     f.close();
     d.SALVA_WEB_TCE("RELPRESTACAO", "RREO", "Anexo 1", "1B", pdf);
-    EXPECT_EQ(base.count("PORTAL_PUBLICACAO", "EMPRESA = 1 AND GRUPO = 'RELPRESTACAO' AND SIGLA = 'RREO'"), 1);
-    EXPECT_EQ(base.scalar("SELECT ARQUIVO FROM PORTAL_PUBLICACAO").toByteArray(), QByteArray("%PDF-1.4 dois"));
+    EXPECT_EQ(
+        base.count("PORTAL_PUBLICACAO", "EMPRESA = 1 AND GRUPO = 'RELPRESTACAO' AND SIGLA = 'RREO'"), 1);
+    EXPECT_EQ(
+        base.scalar("SELECT ARQUIVO FROM PORTAL_PUBLICACAO").toByteArray(), QByteArray("%PDF-1.4 dois"));
     {
         ScopedDialogAnswerer nao(Dlg::ResultNo);
         d.SALVA_WEB_TCE("RELPRESTACAO", "RGF", "Anexo 1", "1Q", pdf);
@@ -357,7 +373,8 @@ TEST_F(DmTest, IndexesPerFieldAndTheCurrentAccountBalanceStatement)
     d.CdsAux.setCommandText("SELECT EMPRESA, NOME FROM TABEMPRESA");
     d.CdsAux.open();
     CriaIndicesCds(d.CdsAux);
-    EXPECT_EQ(d.CdsAux.indexNames(), QStringList({"EMPRESA_index_asc", "EMPRESA_index_des", "NOME_index_asc", "NOME_index_des"}));
+    EXPECT_EQ(d.CdsAux.indexNames(),
+        QStringList({ "EMPRESA_index_asc", "EMPRESA_index_des", "NOME_index_asc", "NOME_index_des" }));
     d.CdsAux.setIndexName("EMPRESA_index_des");
     d.CdsAux.first();
     EXPECT_EQ(d.CdsAux.field("EMPRESA").asInt(), 3);
@@ -367,10 +384,14 @@ TEST_F(DmTest, IndexesPerFieldAndTheCurrentAccountBalanceStatement)
     QString resultado;
     const QString sql = SQL_SALDO_CONTA_CORRENTE("(14)", "", 1, resultado, 1, "", "CONDIA_TCE.MES <= 3");
     EXPECT_EQ(sql, resultado);
-    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT UG,CONDIA_TCE.BALCO,UO,UE,DATA_XML,ANO_DOC,NDOC,CAST(SUM(CONDIA_TCE.DEBIT)")));
-    EXPECT_TRUE(sql.contains(QStringLiteral("WHERE (CONDIA_TCE.MES <= 3) AND CONPLA_TCE.ESPECIFIC CONTAINING '(14)' GROUP BY UG,")));
-    EXPECT_TRUE(sql.endsWith(QStringLiteral(" HAVING CAST(SUM(CONDIA_TCE.DEBIT)-SUM(CONDIA_TCE.CREDI) AS NUMERIC(14,2)) <>0 ")));
-    EXPECT_TRUE(SQL_SALDO_CONTA_CORRENTE("(27)", "", 0, resultado, 1, "", "").contains(QStringLiteral("CDCATEC,UO,UE,CDFUNCAO")));
+    EXPECT_TRUE(sql.startsWith(
+        QStringLiteral("SELECT UG,CONDIA_TCE.BALCO,UO,UE,DATA_XML,ANO_DOC,NDOC,CAST(SUM(CONDIA_TCE.DEBIT)")));
+    EXPECT_TRUE(sql.contains(QStringLiteral(
+        "WHERE (CONDIA_TCE.MES <= 3) AND CONPLA_TCE.ESPECIFIC CONTAINING '(14)' GROUP BY UG,")));
+    EXPECT_TRUE(sql.endsWith(
+        QStringLiteral(" HAVING CAST(SUM(CONDIA_TCE.DEBIT)-SUM(CONDIA_TCE.CREDI) AS NUMERIC(14,2)) <>0 ")));
+    EXPECT_TRUE(SQL_SALDO_CONTA_CORRENTE("(27)", "", 0, resultado, 1, "", "")
+                    .contains(QStringLiteral("CDCATEC,UO,UE,CDFUNCAO")));
     EXPECT_EQ(SQL_SALDO_CONTA_CORRENTE("(99)", "", 0, resultado, 1, "", ""), QString());
     d.CADCLI->grava("EST", QStringLiteral("MG"));
     d.CADCLI->Abre();

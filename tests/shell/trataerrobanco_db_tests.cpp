@@ -3,8 +3,8 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "shell/dialogservice.h"
-#include "shell/treskaapplication.h"
 #include "shell/trataerrobanco.h"
+#include "shell/treskaapplication.h"
 #include "support/fixturedatabase.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +27,20 @@ db::Error erroDe(fixture::Database &base, const QString &sql)
 TEST(TrataErroBancoReal, CategoriesOfRealErrors)
 {
     fixture::Database base;
-    base.insert("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}});
-    base.insert("TABEMPGRUPO", {{"GRUPO", 1}, {"DESCRICAO", "G"}});
+    base.insert("TABEMPRESA", { { "EMPRESA", 1 }, { "NOME", "PREFEITURA" } });
+    base.insert("TABEMPGRUPO", { { "GRUPO", 1 }, { "DESCRICAO", "G" } });
     using C = CategoriaErroBanco;
     const struct
     {
         const char *sql;
         C categoria;
     } casos[] = {
-        {"SELECT * FROM TABELA_QUE_NAO_EXISTE", C::EstruturaInexistente},
-        {"SELECT CAMPO_QUE_NAO_EXISTE FROM TABEMPRESA", C::EstruturaInexistente},
-        {"INSERT INTO TABEMPRESA (EMPRESA) VALUES (1)", C::ChavePrimaria},
-        {"INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (1, 99)", C::ChaveEstrangeira},
-        {"INSERT INTO SENHA (CODIGO) VALUES ('9')", C::ValorObrigatorio},
-        {"SELECT 1 FROM RDB$DATABASE WHERE 1 = 'X'", C::Outro},
+        { "SELECT * FROM TABELA_QUE_NAO_EXISTE", C::EstruturaInexistente },
+        { "SELECT CAMPO_QUE_NAO_EXISTE FROM TABEMPRESA", C::EstruturaInexistente },
+        { "INSERT INTO TABEMPRESA (EMPRESA) VALUES (1)", C::ChavePrimaria },
+        { "INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (1, 99)", C::ChaveEstrangeira },
+        { "INSERT INTO SENHA (CODIGO) VALUES ('9')", C::ValorObrigatorio },
+        { "SELECT 1 FROM RDB$DATABASE WHERE 1 = 'X'", C::Outro },
     };
     for (const auto &c : casos) {
         const db::Error e = erroDe(base, QString::fromLatin1(c.sql));
