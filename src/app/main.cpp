@@ -4,6 +4,7 @@
 #include "shell/startup.h"
 #include "shell/treskaapplication.h"
 #include "ui/modalbackdrop.h"
+#include "ui/tdmimg.h"
 
 int main(int argc, char **argv)
 {
@@ -14,7 +15,10 @@ int main(int argc, char **argv)
     ModalBackdrop::install();
     RegistraModulosAplicacao();
 
+    // The image module comes first: the main window's buttons take their pictures from it.
+    TDMImg::instancia();
     Startup inicio(QApplication::arguments());
+    inicio.criaModulosDados = CriaModulosDadosInterface;
     if (!inicio.executa())
         return 1;
     return app.exec();

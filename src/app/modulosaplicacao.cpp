@@ -4,7 +4,10 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/inifile.h"
 #include "shell/moduleregistry.h"
+#include "shell/tdm.h"
 #include "ui/frmvisualizadorxml.h"
+#include "ui/tdmfuncdbgrid.h"
+#include "ui/tdmrelatorios.h"
 
 void RegistraModulosAplicacao()
 {
@@ -16,4 +19,10 @@ void RegistraModulosAplicacao()
                 .trimmed());
         return visualizador;
     });
+}
+
+void CriaModulosDadosInterface()
+{
+    TdmFuncDBGrid::instancia();
+    TdmRelatorios::Garante(DM->Conexao);
 }

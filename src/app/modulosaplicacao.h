@@ -4,3 +4,7 @@
 
 // Registers the shell's configuration module and the XML viewer; later modules add theirs here.
 void RegistraModulosAplicacao();
+
+// The shared UI data modules made at start-up after the main data module: grid utilities and the
+// report-layout store on the main connection.
+void CriaModulosDadosInterface();

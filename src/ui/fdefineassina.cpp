@@ -29,20 +29,6 @@ QString TFDefineAssina::Sufixo(Posicao posicao)
     return {};
 }
 
-QList<db::FieldDef> TFDefineAssina::CamposAssinatura()
-{
-    QList<db::FieldDef> campos{{QStringLiteral("EMPRESA"), db::FieldType::Integer}};
-    for (const QString &prefixo : {QStringLiteral("FAZ_")})
-        for (int p = Esquerda; p <= Direita; ++p)
-            campos.append({prefixo + Sufixo(Posicao(p)), db::FieldType::Boolean});
-    for (const QString &prefixo : {QStringLiteral("NOME_"), QStringLiteral("CARGO_")})
-        for (int p = Esquerda; p <= Direita; ++p)
-            campos.append({prefixo + Sufixo(Posicao(p)), db::FieldType::String, 100});
-    for (int p = Esquerda; p <= Direita; ++p)
-        campos.append({QStringLiteral("CPF_") + Sufixo(Posicao(p)), db::FieldType::String, 14});
-    return campos;
-}
-
 TFDefineAssina::TFDefineAssina(QWidget *owner, db::DataSet &assinaturas, int empresa)
     : QDialog(owner), m_assinaturas(assinaturas)
 {

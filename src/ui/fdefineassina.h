@@ -24,12 +24,10 @@ public:
     static inline const QString Nome = QStringLiteral("FDefineAssina");
     enum Posicao { Esquerda, Centro, Direita };
 
-    // The fields the data set must have.
-    static QList<db::FieldDef> CamposAssinatura();
     // "ESQUERDA", "CENTRO", "DIREITA".
     static QString Sufixo(Posicao posicao);
 
-    // The data set must be open (or created) with CamposAssinatura(); the dialog starts on that entity.
+    // The data set must be open (or created) with the shell's CamposAssinatura(); the dialog starts on that entity.
     TFDefineAssina(QWidget *owner, db::DataSet &assinaturas, int empresa = 0);
 
     QSpinBox *EdEmpresa;

@@ -11,8 +11,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TFrmpesqconta::TFrmpesqconta(QWidget *owner, db::Connection &conexao) : QDialog(owner), cdsLocDescon(conexao, ComandoPadrao)
+TFrmpesqconta::TFrmpesqconta(QWidget *owner, db::Connection &conexao) : QDialog(owner), cdsLocDescon(&conexao)
 {
+    cdsLocDescon.setCommandText(ComandoPadrao);
     setObjectName(QStringLiteral("Frmpesqconta"));
     setWindowTitle(QStringLiteral("Pesquisa de contas"));
     resize(620, 420);

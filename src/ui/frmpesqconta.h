@@ -2,7 +2,7 @@
 // whether to go on; after OK the current row of cdsLocDescon (field CONTA) is the choice.
 #pragma once
 
-#include "ui/clientdataset.h"
+#include "shell/clientdataset.h"
 
 #include <QDialog>
 

@@ -11,8 +11,9 @@
 #include <QVBoxLayout>
 
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *owner, db::Connection &conexao)
-    : QDialog(owner), cdsLocEmpresa(conexao, ComandoPadrao)
+    : QDialog(owner), cdsLocEmpresa(&conexao)
 {
+    cdsLocEmpresa.setCommandText(ComandoPadrao);
     setObjectName(QStringLiteral("FrmPesquisaEmpresa"));
     setWindowTitle(QStringLiteral("Pesquisa de Entidades"));
     resize(520, 420);

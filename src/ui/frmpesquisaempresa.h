@@ -2,7 +2,7 @@
 // a double click or "&Confirmar" ends with OK and leaves the chosen entity as the current row.
 #pragma once
 
-#include "ui/clientdataset.h"
+#include "shell/clientdataset.h"
 
 #include <QDialog>
 

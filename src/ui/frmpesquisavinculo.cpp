@@ -18,8 +18,9 @@ constexpr int RecNoRole = Qt::UserRole + 1;
 }
 
 TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget *owner, db::Connection &conexao)
-    : QDialog(owner), cdsLocVinculo(conexao, ComandoVinculos({}))
+    : QDialog(owner), cdsLocVinculo(&conexao)
 {
+    cdsLocVinculo.setCommandText(ComandoVinculos({}));
     setObjectName(QStringLiteral("FrmPesquisaVinculo"));
     setWindowTitle(QStringLiteral("Pesquisa de Vínculos"));
     resize(560, 480);

@@ -2,7 +2,7 @@
 // VINCODIGO. After OK the current row of cdsLocVinculo is the chosen code.
 #pragma once
 
-#include "ui/clientdataset.h"
+#include "shell/clientdataset.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,6 +1,7 @@
 // Offscreen test of the signature dialog: it shows an entity's stored signatures, keeps what is
 // confirmed, adds a row for a new entity and leaves the data set alone when cancelled.
 #include "db/dataset.h"
+#include "shell/camposassinatura.h"
 #include "ui/fdefineassina.h"
 #include "uitesthelpers.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void makeSignatures(db::DataSet &ds)
 {
-    for (const db::FieldDef &def : TFDefineAssina::CamposAssinatura())
+    for (const db::FieldDef &def : CamposAssinatura())
         ds.addField(def);
     ds.createDataSet();
     ds.append();

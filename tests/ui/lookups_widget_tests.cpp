@@ -46,7 +46,7 @@ TEST(LookupWidget, EntityLookupReturnsTheChosenRow)
 
     TFrmPesquisaEmpresa dlg(nullptr, fx.connection());
     EXPECT_EQ(dlg.windowTitle(), u("Pesquisa de Entidades"));
-    EXPECT_EQ(dlg.cdsLocEmpresa.CommandText(), u("select EMPRESA, NOME from TABEMPRESA order by NOME"));
+    EXPECT_EQ(dlg.cdsLocEmpresa.commandText(), u("select EMPRESA, NOME from TABEMPRESA order by NOME"));
     EXPECT_EQ(dlg.BtnOk->text(), u("&Confirmar"));
     EXPECT_EQ(dlg.BtnCancel->text(), u("Cancela&r"));
     dlg.show();
@@ -70,8 +70,8 @@ TEST(LookupWidget, EntityLookupAfterTheCallerReplacedItsCommand)
 
     TFrmPesquisaEmpresa dlg(nullptr, fx.connection());
     dlg.cdsLocEmpresa.close();
-    dlg.cdsLocEmpresa.setCommandText(u("select * from TABEMPRESA where GERA_TRESKA = :GERA order by EMPRESA desc"),
-                                     {{u("GERA"), u("S")}});
+    dlg.cdsLocEmpresa.setCommandText(u("select * from TABEMPRESA where GERA_TRESKA = :GERA order by EMPRESA desc"));
+    dlg.cdsLocEmpresa.setParam(u("GERA"), u("S"));
     // Modal, as callers run it: a double click on the second row confirms.
     QTimer::singleShot(0, &dlg, [&dlg] {
         const QModelIndex second = dlg.DBGrid1->model()->index(1, 1);
