@@ -1,17 +1,9 @@
 #include "ui/frmpesqconta.h"
 
-#include "db/error.h"
 #include "shell/dialogservice.h"
-#include "shell/trataerrobanco.h"
 #include "ui/dbgrid.h"
-#include "ui/tdmimg.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
-
-TFrmpesqconta::TFrmpesqconta(QWidget *owner, db::Connection &conexao) : QDialog(owner), cdsLocDescon(&conexao)
+TFrmpesqconta::TFrmpesqconta(QWidget *owner, db::Connection &conexao) : LookupDialog(owner), cdsLocDescon(&conexao)
 {
     cdsLocDescon.setCommandText(ComandoPadrao);
     setObjectName(QStringLiteral("Frmpesqconta"));
@@ -26,22 +18,7 @@ TFrmpesqconta::TFrmpesqconta(QWidget *owner, db::Connection &conexao) : QDialog(
                          {QStringLiteral("DATA_ENCERRA"), QStringLiteral("Encerramento"), 90}});
     DBGrid1->setDataSet(&cdsLocDescon);
 
-    BtnOk = new QPushButton(TDMImg::instancia()->icone(QStringLiteral("ImgCadastro26x26"), TDMImg::Confirmar26),
-                            QStringLiteral("&Ok"), this);
-    BtnCancel = new QPushButton(TDMImg::instancia()->icone(QStringLiteral("ImgCadastro26x26"), TDMImg::Cancelar26),
-                                QStringLiteral("&Cancela"), this);
-    BtnOk->setDefault(true);
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BtnOk);
-    botoes->addWidget(BtnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid1);
-    layout->addLayout(botoes);
-
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmpesqconta::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    montaJanela(DBGrid1, QStringLiteral("&Ok"), QStringLiteral("&Cancela"));
 }
 
 TFrmpesqconta::~TFrmpesqconta()
@@ -55,21 +32,9 @@ QString TFrmpesqconta::PerguntaContaEncerrada(const QDate &encerramento)
            + QStringLiteral("!!!") + QStringLiteral("\r") + QStringLiteral("Deseja continuar assim mesmo?");
 }
 
-void TFrmpesqconta::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TFrmpesqconta::FormShow()
 {
-    try {
-        cdsLocDescon.open();
-    } catch (const db::Error &e) {
-        cdsLocDescon.close();
-        TrataErroBanco(e.message());
-    }
+    AbreGuardado(cdsLocDescon);
     DBGrid1->refresh();
     DBGrid1->setFocus();
 }

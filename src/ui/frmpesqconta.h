@@ -3,13 +3,11 @@
 #pragma once
 
 #include "shell/clientdataset.h"
+#include "ui/lookupdialog.h"
 
-#include <QDialog>
-
-class QPushButton;
 class TDBGrid;
 
-class TFrmpesqconta : public QDialog
+class TFrmpesqconta : public LookupDialog
 {
     Q_OBJECT
 
@@ -23,16 +21,11 @@ public:
     ClientDataSet cdsLocDescon;
 
     TDBGrid *DBGrid1;
-    QPushButton *BtnOk;
-    QPushButton *BtnCancel;
 
     // The question asked before confirming an account closed on that date.
     static QString PerguntaContaEncerrada(const QDate &encerramento);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void FormShow();
-    void BtnOkClick();
+    void FormShow() override;
+    void BtnOkClick() override;
 };

@@ -1,17 +1,9 @@
 #include "ui/frmpesquisaempresa.h"
 
-#include "db/error.h"
-#include "shell/trataerrobanco.h"
 #include "ui/dbgrid.h"
-#include "ui/tdmimg.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *owner, db::Connection &conexao)
-    : QDialog(owner), cdsLocEmpresa(&conexao)
+    : LookupDialog(owner), cdsLocEmpresa(&conexao)
 {
     cdsLocEmpresa.setCommandText(ComandoPadrao);
     setObjectName(QStringLiteral("FrmPesquisaEmpresa"));
@@ -24,22 +16,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *owner, db::Connection &conexao
                          {QStringLiteral("NOME"), QStringLiteral("Descrição"), 390}});
     DBGrid1->setDataSet(&cdsLocEmpresa);
 
-    BtnOk = new QPushButton(TDMImg::instancia()->icone(QStringLiteral("ImgCadastro26x26"), TDMImg::Confirmar26),
-                            QStringLiteral("&Confirmar"), this);
-    BtnCancel = new QPushButton(TDMImg::instancia()->icone(QStringLiteral("ImgCadastro26x26"), TDMImg::Cancelar26),
-                                QStringLiteral("Cancela&r"), this);
-    BtnOk->setDefault(true);
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BtnOk);
-    botoes->addWidget(BtnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid1);
-    layout->addLayout(botoes);
-
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmPesquisaEmpresa::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    montaJanela(DBGrid1, QStringLiteral("&Confirmar"), QStringLiteral("Cancela&r"));
     connect(DBGrid1, &TDBGrid::rowActivated, this, &TFrmPesquisaEmpresa::BtnOkClick);
 }
 
@@ -48,26 +25,9 @@ TFrmPesquisaEmpresa::~TFrmPesquisaEmpresa()
     cdsLocEmpresa.close();
 }
 
-void TFrmPesquisaEmpresa::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TFrmPesquisaEmpresa::FormShow()
 {
-    try {
-        cdsLocEmpresa.open();
-    } catch (const db::Error &e) {
-        cdsLocEmpresa.close();
-        TrataErroBanco(e.message());
-    }
+    AbreGuardado(cdsLocEmpresa);
     DBGrid1->refresh();
     DBGrid1->setFocus();
-}
-
-void TFrmPesquisaEmpresa::BtnOkClick()
-{
-    accept();
 }

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "shell/clientdataset.h"
+#include "ui/lookupdialog.h"
 
-#include <QDialog>
-
-class QPushButton;
 class TDBGrid;
 
-class TFrmPesquisaEmpresa : public QDialog
+class TFrmPesquisaEmpresa : public LookupDialog
 {
     Q_OBJECT
 
@@ -23,13 +21,7 @@ public:
     ClientDataSet cdsLocEmpresa;
 
     TDBGrid *DBGrid1;
-    QPushButton *BtnOk;
-    QPushButton *BtnCancel;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
-    void FormShow();
-    void BtnOkClick();
+    void FormShow() override;
 };

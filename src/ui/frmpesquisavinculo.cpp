@@ -1,15 +1,6 @@
 #include "ui/frmpesquisavinculo.h"
 
-#include "db/error.h"
-#include "shell/trataerrobanco.h"
-#include "ui/tdmimg.h"
-
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QShowEvent>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 std::function<VerificadorVinculo *()> TFrmPesquisaVinculo::clVerificacoesCadastro;
 
@@ -18,7 +9,7 @@ constexpr int RecNoRole = Qt::UserRole + 1;
 }
 
 TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget *owner, db::Connection &conexao)
-    : QDialog(owner), cdsLocVinculo(&conexao)
+    : LookupDialog(owner), cdsLocVinculo(&conexao)
 {
     cdsLocVinculo.setCommandText(ComandoVinculos({}));
     setObjectName(QStringLiteral("FrmPesquisaVinculo"));
@@ -30,22 +21,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget *owner, db::Connection &conexao
     Arvore->setHeaderHidden(true);
     Arvore->setUniformRowHeights(true);
 
-    BtnOk = new QPushButton(TDMImg::instancia()->icone(QStringLiteral("ImgCadastro26x26"), TDMImg::Confirmar26),
-                            QStringLiteral("&Confirmar"), this);
-    BtnCancel = new QPushButton(TDMImg::instancia()->icone(QStringLiteral("ImgCadastro26x26"), TDMImg::Cancelar26),
-                                QStringLiteral("Cancela&r"), this);
-    BtnOk->setDefault(true);
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BtnOk);
-    botoes->addWidget(BtnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Arvore);
-    layout->addLayout(botoes);
-
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmPesquisaVinculo::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    montaJanela(Arvore, QStringLiteral("&Confirmar"), QStringLiteral("Cancela&r"));
     connect(Arvore, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { itemAtual(item); });
 }
 
@@ -62,19 +38,10 @@ QString TFrmPesquisaVinculo::ComandoVinculos(const QString &filtro)
            + filtro + QStringLiteral(" ORDER BY VINCODIGO.VINGRUPO, VINCODIGO.VINCODIGO");
 }
 
-void TFrmPesquisaVinculo::showEvent(QShowEvent *event)
+void TFrmPesquisaVinculo::FormShow()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        try {
-            CARREGA();
-        } catch (const db::Error &e) {
-            cdsLocVinculo.close();
-            Arvore->clear();
-            TrataErroBanco(e.message());
-        }
-        Arvore->setFocus();
-    }
+    CarregaGuardado(cdsLocVinculo, [this] { CARREGA(); }, [this] { Arvore->clear(); });
+    Arvore->setFocus();
 }
 
 void TFrmPesquisaVinculo::CARREGA()

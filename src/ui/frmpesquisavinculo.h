@@ -3,12 +3,11 @@
 #pragma once
 
 #include "shell/clientdataset.h"
+#include "ui/lookupdialog.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <functional>
 
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -25,7 +24,7 @@ public:
     virtual bool VerificaCamaraConfigurada() = 0;
 };
 
-class TFrmPesquisaVinculo : public QDialog
+class TFrmPesquisaVinculo : public LookupDialog
 {
     Q_OBJECT
 
@@ -44,8 +43,6 @@ public:
     ClientDataSet cdsLocVinculo;
 
     QTreeWidget *Arvore;
-    QPushButton *BtnOk;
-    QPushButton *BtnCancel;
 
     // Fills the tree from the registers, filtered and checked as the checker says.
     void CARREGA();
@@ -54,10 +51,8 @@ public:
     // Selects the detail row of that group and code; false when the tree does not hold it.
     bool Seleciona(const QString &grupo, const QString &codigo);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void BtnOkClick();
+    void FormShow() override;
+    void BtnOkClick() override;
     void itemAtual(QTreeWidgetItem *item);
 };
