@@ -2,12 +2,11 @@
 // hand-written schema.
 #include "xmltesthelpers.h"
 
+#include "support/goldenfile.h"
 #include "xml/xmlwriter.h"
 #include "xmlbinding/procurement.h"
 #include "xmlbinding/registers.h"
 
-#include <QFile>
-#include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 #include <memory>
 
@@ -18,10 +17,9 @@ namespace {
 
 const QString kDoc = QStringLiteral("urn:treska:teste:cadastros");
 
-struct XmlDocFree
-{
-    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
-};
+using goldenfile::parse;
+using goldenfile::XmlDocPtr;
+
 struct SchemaParserFree
 {
     void operator()(xmlSchemaParserCtxt *c) const { xmlSchemaFreeParserCtxt(c); }
@@ -34,24 +32,11 @@ struct ValidFree
 {
     void operator()(xmlSchemaValidCtxt *c) const { xmlSchemaFreeValidCtxt(c); }
 };
-using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
-
 QStringList golden(const char *name)
 {
-    QFile f(QStringLiteral(TRESKA_XML_TEST_DATA "/") + QLatin1String(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    QString text = QString::fromUtf8(f.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
-
-// The lines joined and encoded as the declaration says, then parsed strictly.
-XmlDocPtr parse(const QStringList &lines)
-{
-    const QByteArray bytes = lines.join(QLatin1Char('\n')).toLatin1();
-    return XmlDocPtr(xmlReadMemory(bytes.constData(), int(bytes.size()), "doc.xml", nullptr,
-        XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
+    const auto lines = goldenfile::readLines(QStringLiteral(TRESKA_XML_TEST_DATA "/") + QLatin1String(name));
+    EXPECT_TRUE(lines.has_value()) << name;
+    return lines.value_or(QStringList{QString()});
 }
 
 bool validates(xmlDoc *doc, const char *schemaName)

@@ -2,12 +2,10 @@
 // and the golden-file comparison with a strict libxml2 re-parse.
 #pragma once
 
+#include "support/goldenfile.h"
 #include "xml/xmltesthelpers.h"
 
 #include <QDir>
-#include <QFile>
-#include <libxml/parser.h>
-#include <memory>
 
 namespace modeltest {
 
@@ -31,29 +29,16 @@ xmlbind::Ref<Root> prepared(xmlbind::Ref<xmlbind::TXMLDocument> &doc, const QStr
     return root;
 }
 
-struct XmlDocFree
-{
-    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
-};
-
 // The lines as the declaration encodes them, parsed strictly.
 inline bool wellFormed(const QStringList &lines)
 {
-    const QByteArray bytes = lines.join(QLatin1Char('\n')).toLatin1();
-    std::unique_ptr<xmlDoc, XmlDocFree> parsed(xmlReadMemory(bytes.constData(), int(bytes.size()), "doc.xml",
-        nullptr, XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
-    return parsed != nullptr;
+    return goldenfile::parse(lines) != nullptr;
 }
 
 inline QStringList golden(const QString &name)
 {
-    QFile f(QStringLiteral(TRESKA_MODEL_TEST_DATA "/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return { QStringLiteral("missing golden file ") + name };
-    QString text = QString::fromUtf8(f.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
+    return goldenfile::readLines(QStringLiteral(TRESKA_MODEL_TEST_DATA "/") + name)
+        .value_or(QStringList{QStringLiteral("missing golden file ") + name});
 }
 
 // Compares the document's text with the golden file; on a difference the text is left in the
@@ -63,11 +48,8 @@ inline void expectGolden(const xmlbind::Ref<xmlbind::TXMLDocument> &doc, const Q
     const QStringList lines = doc->XML();
     const QStringList expected = golden(name);
     EXPECT_EQ(lines, expected) << name.toStdString();
-    if (lines != expected) {
-        QFile out(QDir::current().filePath(name));
-        if (out.open(QIODevice::WriteOnly))
-            out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    }
+    if (lines != expected)
+        goldenfile::writeLines(QDir::current().filePath(name), lines);
     EXPECT_TRUE(wellFormed(lines)) << name.toStdString() << " is not well-formed";
 }
 

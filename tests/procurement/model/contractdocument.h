@@ -2,13 +2,12 @@
 // generators declare it, golden files and a strict libxml2 re-read.
 #pragma once
 
+#include "support/goldenfile.h"
 #include "xml/xmltesthelpers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-#include <libxml/parser.h>
 
 namespace contracttest {
 
@@ -52,13 +51,8 @@ template <class Root> xmlbind::Ref<Root> newDocument(const Layout &layout)
 
 inline QStringList goldenLines(const QString &name)
 {
-    QFile f(QStringLiteral(TRESKA_CONTRACT_TEST_DATA "/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return { QStringLiteral("missing golden file ") + name };
-    QString text = QString::fromUtf8(f.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
+    return goldenfile::readLines(QStringLiteral(TRESKA_CONTRACT_TEST_DATA "/") + name)
+        .value_or(QStringList{QStringLiteral("missing golden file ") + name});
 }
 
 // Compares with the golden file; on a difference the actual text is left beside the test binary.
@@ -66,11 +60,10 @@ inline ::testing::AssertionResult matchesGolden(const QStringList &lines, const 
 {
     if (lines == goldenLines(name))
         return ::testing::AssertionSuccess();
-    QFile out(QDir::current().filePath(name + QStringLiteral(".actual")));
-    if (out.open(QIODevice::WriteOnly))
-        out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    const QString actual = QDir::current().filePath(name + QStringLiteral(".actual"));
+    goldenfile::writeLines(actual, lines);
     return ::testing::AssertionFailure()
-        << "differs from " << name.toStdString() << "; actual text in " << out.fileName().toStdString();
+        << "differs from " << name.toStdString() << "; actual text in " << actual.toStdString();
 }
 
 // Encoded as the declaration says and read by libxml2: well-formed, and every prefix declared.
@@ -81,13 +74,7 @@ inline bool wellFormed(const QStringList &lines)
     QString text = lines.join(QLatin1Char('\n'));
     text.replace(
         QRegularExpression(QStringLiteral(" xmlns=\"([^\"]*) \"")), QStringLiteral(" xmlns=\"\\1\""));
-    const QByteArray bytes = text.toLatin1();
-    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
-    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
-        xmlCtxtReadMemory(ctxt.get(), bytes.constData(), int(bytes.size()), "doc.xml", nullptr,
-            XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR),
-        xmlFreeDoc);
-    return doc && ctxt->wellFormed && ctxt->nsWellFormed;
+    return goldenfile::namespacesWellFormed(text);
 }
 
 } // namespace contracttest

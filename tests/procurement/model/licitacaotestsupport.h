@@ -3,14 +3,12 @@
 // same accessors in every unit and so are filled by one template each.
 #pragma once
 
+#include "support/goldenfile.h"
 #include "xml/xmltesthelpers.h"
 
-#include <QFile>
 #include <tuple>
 #include <QString>
 #include <QStringList>
-#include <libxml/parser.h>
-#include <memory>
 
 namespace licitacaotest {
 
@@ -39,12 +37,9 @@ Ref<Root> newDocument(Ref<TXMLDocument> &doc, const QString &ownNamespace)
 
 inline QStringList golden(const QString &name)
 {
-    QFile f(QStringLiteral(TRESKA_PROCUREMENT_TEST_DATA "/") + name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    QString text = QString::fromUtf8(f.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.split(u'\n');
+    const auto lines = goldenfile::readLines(QStringLiteral(TRESKA_PROCUREMENT_TEST_DATA "/") + name);
+    EXPECT_TRUE(lines.has_value()) << name.toStdString();
+    return lines.value_or(QStringList{QString()});
 }
 
 // Compares with the golden file; on a difference leaves the actual text beside the test binary.
@@ -52,25 +47,14 @@ inline void expectGolden(const QStringList &lines, const QString &name)
 {
     const QStringList expected = golden(name);
     EXPECT_EQ(lines, expected);
-    if (lines != expected) {
-        QFile out(name + u".actual"_s);
-        if (out.open(QIODevice::WriteOnly))
-            out.write((lines.join(u'\n') + u'\n').toUtf8());
-    }
+    if (lines != expected)
+        goldenfile::writeLines(name + u".actual"_s, lines);
 }
-
-struct XmlDocFree
-{
-    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
-};
 
 // Encoded as the declaration says and parsed strictly (namespaces included).
 inline bool wellFormed(const QStringList &lines)
 {
-    const QByteArray bytes = lines.join(u'\n').toLatin1();
-    std::unique_ptr<xmlDoc, XmlDocFree> parsed(xmlReadMemory(bytes.constData(), int(bytes.size()), "doc.xml",
-        nullptr, XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
-    return bool(parsed);
+    return bool(goldenfile::parse(lines));
 }
 
 // Counts the opening tags of an element in the document's text.

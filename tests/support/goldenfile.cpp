@@ -1,0 +1,45 @@
+#include "support/goldenfile.h"
+
+#include <QFile>
+#include <libxml/parser.h>
+
+namespace goldenfile {
+
+namespace {
+constexpr int kStrict = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
+}
+
+std::optional<QStringList> readLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+void writeLines(const QString &path, const QStringList &lines)
+{
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly))
+        out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+XmlDocPtr parse(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return XmlDocPtr(xmlReadMemory(bytes.constData(), int(bytes.size()), "doc.xml", nullptr, kStrict));
+}
+
+bool namespacesWellFormed(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    XmlDocPtr doc(
+        xmlCtxtReadMemory(ctxt.get(), bytes.constData(), int(bytes.size()), "doc.xml", nullptr, kStrict));
+    return doc && ctxt->wellFormed && ctxt->nsWellFormed;
+}
+
+} // namespace goldenfile
