@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using uitest::gridColumn;
 using uitest::u;
 
 namespace {
@@ -31,14 +32,6 @@ void fillEntities(fixture::Database &fx)
     for (const auto &r : rows)
         fx.insert(u("TABEMPRESA"), {{u("EMPRESA"), r.code}, {u("NOME"), u(r.name)},
                                     {u("TIPO"), r.tipo ? QVariant(u(r.tipo).toInt()) : QVariant()}});
-}
-
-QStringList column(TDBGrid &grid, int c)
-{
-    QStringList out;
-    for (int row = 0; row < grid.model()->rowCount(); ++row)
-        out << grid.model()->index(row, c).data().toString();
-    return out;
 }
 
 QVector<GridColumn> entityColumns()
@@ -64,7 +57,7 @@ TEST(GridWidget, TitleClickSortsAscendingThenDescendingWithTheMarker)
     ASSERT_TRUE(OrdenaGridTitulo(cds, &grid, 1));
     EXPECT_EQ(cds.indexName(), u("idxNOMEAsc"));
     EXPECT_TRUE(cds.indexNames().contains(u("idxNOMEDec")));
-    EXPECT_EQ(column(grid, 1), QStringList({u("Autarquia"), u("Câmara"), u("Fundo O'Neil"), u("Prefeitura")}));
+    EXPECT_EQ(gridColumn(grid, 1), QStringList({u("Autarquia"), u("Câmara"), u("Fundo O'Neil"), u("Prefeitura")}));
     EXPECT_EQ(cds.recNo(), 1);
     EXPECT_EQ(grid.currentRow(), 0);
     EXPECT_FALSE(grid.model()->headerData(1, Qt::Horizontal, Qt::DecorationRole).isNull());
@@ -80,7 +73,7 @@ TEST(GridWidget, TitleClickSortsAscendingThenDescendingWithTheMarker)
     // Another column starts its own ascending pair.
     ASSERT_TRUE(OrdenaGridTitulo(cds, &grid, 0));
     EXPECT_EQ(cds.indexName(), u("idxEMPRESAAsc"));
-    EXPECT_EQ(column(grid, 0), QStringList({u("1"), u("2"), u("3"), u("4")}));
+    EXPECT_EQ(gridColumn(grid, 0), QStringList({u("1"), u("2"), u("3"), u("4")}));
 
     // Moving in the grid moves the data set.
     grid.setCurrentRow(2);

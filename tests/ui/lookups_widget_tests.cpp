@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+using uitest::gridColumn;
 using uitest::u;
 
 namespace {
@@ -27,14 +28,6 @@ void fillEntities(fixture::Database &fx)
     } rows[] = {{1, "Prefeitura Municipal", "S"}, {2, "Câmara Municipal", "S"}, {3, "Fundo de Previdência", "N"}};
     for (const auto &r : rows)
         fx.insert(u("TABEMPRESA"), {{u("EMPRESA"), r.code}, {u("NOME"), u(r.name)}, {u("GERA_TRESKA"), u(r.gera)}});
-}
-
-QStringList gridColumn(TDBGrid *grid, int column)
-{
-    QStringList out;
-    for (int row = 0; row < grid->model()->rowCount(); ++row)
-        out << grid->model()->index(row, column).data().toString();
-    return out;
 }
 
 } // namespace
@@ -53,7 +46,7 @@ TEST(LookupWidget, EntityLookupReturnsTheChosenRow)
     ASSERT_TRUE(dlg.cdsLocEmpresa.isActive());
     EXPECT_EQ(dlg.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), u("Entidade"));
     EXPECT_EQ(dlg.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), u("Descrição"));
-    EXPECT_EQ(gridColumn(dlg.DBGrid1, 1),
+    EXPECT_EQ(gridColumn(*dlg.DBGrid1, 1),
               QStringList({u("Câmara Municipal"), u("Fundo de Previdência"), u("Prefeitura Municipal")}));
 
     dlg.DBGrid1->setCurrentRow(2);

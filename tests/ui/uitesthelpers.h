@@ -1,9 +1,10 @@
-// Helpers of the widget tests: a fixture database with the look-up tables and a scoped
-// configuration folder.
+// Helpers of the widget tests: a fixture database with the look-up tables, the texts of a grid
+// column and a scoped configuration folder.
 #pragma once
 
 #include "support/fixturedatabase.h"
 
+#include <QAbstractItemView>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -18,6 +19,15 @@ inline QString u(const char *text)
 inline QStringList schemas()
 {
     return {QStringLiteral("shell"), QStringLiteral("ui")};
+}
+
+// The texts shown in one column, top to bottom.
+inline QStringList gridColumn(const QAbstractItemView &grid, int column)
+{
+    QStringList out;
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        out << grid.model()->index(row, column).data().toString();
+    return out;
 }
 
 // TRESKA_CONFIG_DIR points at a fresh folder for the life of the object.
