@@ -1,6 +1,6 @@
-// Shared pieces of the procurement document tests: a document made the way the generators make it,
-// golden files, the libxml2 well-formedness check, and fillers for the twin classes, which carry the
-// same accessors in every unit and so are filled by one template each.
+// Shared pieces of the procurement document tests: a document made the way the generators make it and
+// the fixture holding it, golden files, the libxml2 well-formedness check, and fillers for the twin
+// classes, which carry the same accessors in every unit and so are filled by one template each.
 #pragma once
 
 #include "support/goldenfile.h"
@@ -57,6 +57,16 @@ inline bool wellFormed(const QStringList &lines)
     return bool(goldenfile::parse(lines));
 }
 
+// The fixture of one unit's document: its root bound in the unit's own namespace.
+template <class Root>
+struct DocumentTest : ::testing::Test
+{
+    explicit DocumentTest(const QString &ownNamespace) : root(newDocument<Root>(doc, ownNamespace)) {}
+
+    Ref<TXMLDocument> doc;
+    Ref<Root> root;
+};
+
 // Counts the opening tags of an element in the document's text.
 inline int countOf(const Ref<TXMLDocument> &doc, const QString &tag)
 {
@@ -103,6 +113,20 @@ void fillExistenciaRecursos(const Ref<R> &r)
     credito->Set_ContratoFinanciamentoAno(2020);
     credito->Set_RepasseContratoFinanciamentoValor(u"30000.00"_s);
     r->Set_EmendasParlamentaresIndividuais(u"N"_s);
+}
+
+// The answers on computer equipment, from its purpose to its certification.
+template <class T>
+void fillEquipamentoTI(const Ref<T> &ti)
+{
+    ti->Set_FinalidadeEquipamento(u"S"_s);
+    ti->Set_CompatibilidadeCompuitadoresSistemas(u"S"_s);
+    ti->Set_PedidoSubstituicaoEquipamentoAntigos(u"N"_s);
+    ti->Set_PedidoNomesMarcas(u"N"_s);
+    ti->Set_DescricaoTecnica(u"S"_s);
+    ti->Set_SoftwareProprietario(u"N"_s);
+    ti->Set_ManuaisEmPortugues(u"S"_s);
+    ti->Set_CertificadoANATEL(u"S"_s);
 }
 
 template <class A16>

@@ -13,10 +13,9 @@ namespace {
 
 const QString kNs3 = kBase + u"/treska/xml/licitacao1"_s;
 
-struct Nao1 : ::testing::Test
+struct Nao1 : DocumentTest<TXMLLicitacao>
 {
-    Ref<TXMLDocument> doc;
-    Ref<TXMLLicitacao> root = newDocument<TXMLLicitacao>(doc, kNs3);
+    Nao1() : DocumentTest(kNs3) {}
     Ref<TXMLRegistroPrecosNao1_t> record() { return root->Get_RegistroPrecosNao1()->Add(); }
 };
 
@@ -109,14 +108,7 @@ TEST_F(Nao1, DocumentMatchesGolden)
 
     auto ti = r->Get_ComprasServicosTI();
     ti->Set_ObjetoLicitacaoTI(1);
-    ti->Set_FinalidadeEquipamento(u"S"_s);
-    ti->Set_CompatibilidadeCompuitadoresSistemas(u"S"_s);
-    ti->Set_PedidoSubstituicaoEquipamentoAntigos(u"N"_s);
-    ti->Set_PedidoNomesMarcas(u"N"_s);
-    ti->Set_DescricaoTecnica(u"S"_s);
-    ti->Set_SoftwareProprietario(u"N"_s);
-    ti->Set_ManuaisEmPortugues(u"S"_s);
-    ti->Set_CertificadoANATEL(u"S"_s);
+    fillEquipamentoTI(ti);
     fillLoteComItens(ti->Get_Lote()->Add());
     fillEdital(ti->Get_Edital(), u"7/2022"_s);
     fillAmostra(ti->Get_Amostra());

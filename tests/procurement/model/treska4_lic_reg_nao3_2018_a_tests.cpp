@@ -15,10 +15,9 @@ namespace {
 
 const QString kNs3 = kBase + u"/treska/xml/licitacao3"_s;
 
-struct Nao3 : ::testing::Test
+struct Nao3 : DocumentTest<TXMLLicitacao>
 {
-    Ref<TXMLDocument> doc;
-    Ref<TXMLLicitacao> root = newDocument<TXMLLicitacao>(doc, kNs3);
+    Nao3() : DocumentTest(kNs3) {}
     Ref<TXMLRegistroPrecosNao3_t> record() { return root->Get_RegistroPrecosNao3()->Add(); }
 };
 
@@ -46,14 +45,7 @@ TEST_F(Nao3, DocumentMatchesGolden)
     auto ti = r->Get_ComprasServicosTI();
     ti->Set_ObjetoLicitacaoTI(1);
     fillDados(ti->Get_DadosLicitacao(), 12000000001LL, true);
-    ti->Set_FinalidadeEquipamento(u"S"_s);
-    ti->Set_CompatibilidadeCompuitadoresSistemas(u"S"_s);
-    ti->Set_PedidoSubstituicaoEquipamentoAntigos(u"N"_s);
-    ti->Set_PedidoNomesMarcas(u"N"_s);
-    ti->Set_DescricaoTecnica(u"S"_s);
-    ti->Set_SoftwareProprietario(u"N"_s);
-    ti->Set_ManuaisEmPortugues(u"S"_s);
-    ti->Set_CertificadoANATEL(u"S"_s);
+    fillEquipamentoTI(ti);
     fillLoteComItens(ti->Get_Lote()->Add());
     fillAmostra(ti->Get_Amostra());
     auto compras = r->Get_ComprasServicos();

@@ -12,10 +12,9 @@ namespace {
 
 const QString kNs3 = kBase + u"/treska/xml/licitacao0"_s;
 
-struct Sim : ::testing::Test
+struct Sim : DocumentTest<TXMLLicitacao>
 {
-    Ref<TXMLDocument> doc;
-    Ref<TXMLLicitacao> root = newDocument<TXMLLicitacao>(doc, kNs3);
+    Sim() : DocumentTest(kNs3) {}
 };
 
 // One record with every object section, batch kind and bidder kind, filled in schema order.
@@ -40,14 +39,7 @@ TEST_F(Sim, DocumentMatchesGolden)
 
     auto ti = r->Get_ComprasServicosTI();
     ti->Set_ObjetoLicitacaoTI(1);
-    ti->Set_FinalidadeEquipamento(u"S"_s);
-    ti->Set_CompatibilidadeCompuitadoresSistemas(u"S"_s);
-    ti->Set_PedidoSubstituicaoEquipamentoAntigos(u"N"_s);
-    ti->Set_PedidoNomesMarcas(u"N"_s);
-    ti->Set_DescricaoTecnica(u"S"_s);
-    ti->Set_SoftwareProprietario(u"N"_s);
-    ti->Set_ManuaisEmPortugues(u"S"_s);
-    ti->Set_CertificadoANATEL(u"S"_s);
+    fillEquipamentoTI(ti);
     fillLoteComItens(ti->Get_Lote()->Add());
     fillAmostra(ti->Get_Amostra());
 
