@@ -15,6 +15,7 @@ int main(int argc, char **argv)
     RegistraModulosAplicacao();
 
     Startup inicio(QApplication::arguments());
+    inicio.criaModulosDados = CriaModulosDadosAplicacao;
     if (!inicio.executa())
         return 1;
     return app.exec();

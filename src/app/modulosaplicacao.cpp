@@ -1,18 +1,28 @@
 #include "app/modulosaplicacao.h"
 
+#include "balance/chart/registrapcasp.h"
+#include "balance/rollup/tdmbalancetetreska.h"
+
 #include "shell/configuracao.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/inifile.h"
 #include "shell/moduleregistry.h"
+#include "shell/tdm.h"
 #include "ui/frmvisualizadorxml.h"
 
 void RegistraModulosAplicacao()
 {
     RegistraModulosShell();
+    RegistraPCASP();
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
         visualizador->setPastaEsquemas(
             IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL")).trimmed());
         return visualizador;
     });
+}
+
+void CriaModulosDadosAplicacao()
+{
+    CriaDmBalanceteTRESKA(DM);
 }
