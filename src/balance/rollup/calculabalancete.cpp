@@ -1,7 +1,7 @@
 // The roll-up of the court ledger into CONPLA_TCE_MES. Each pass reads the ledger once, grouped by
-// account, entity and indicator and joined with the account's chart row, and adds every group to
-// the account itself and to each of its ancestors N1..N6 (each distinct account once), so that every
-// level comes out of one statement with exact sums.
+// account, entity and indicator, and adds every group to the account itself and to each of its
+// ancestors N1..N6 in the chart (each distinct account once), so that every level comes out of one
+// statement with exact sums; the rows are then written in a few statements.
 #include "balance/rollup/tdmbalancetetreska.h"
 
 #include "balance/rollup/balancete_p.h"
@@ -163,38 +163,63 @@ Escopo escopoDe(int tipo, bool agrupa, int ug, int codtreska, int empresaCliente
     return e;
 }
 
-// Summary accounts of the chart: their rows carry '-' and add up every indicator.
-QHash<QString, bool> leSinteticas()
+// A posting account of the chart: its default indicator and the accounts its postings add up to
+// (itself and its ancestors N1..N6 that the chart holds, each once, with whether it is a summary).
+struct ContaPlano
 {
-    QHash<QString, bool> s;
-    db::Query q(DM->Conexao, QStringLiteral("SELECT BALCO, TIPO FROM CONPLA_TCE"));
-    for (q.open(); !q.eof(); q.next())
-        s.insert(q.field(0).asString(), q.field(1).asString() == QLatin1String("S"));
-    return s;
-}
+    QString isfPadrao;
+    QList<QPair<QString, bool>> destinos;
+};
 
-void acumula(Linhas &linhas, const QHash<QString, bool> &sinteticas, const Escopo &e, const QString &condicaoData,
-    const QString &condicaoIE, const QVariantMap &datas, bool abertura)
+QHash<QString, ContaPlano> lePlano()
 {
     const int niveis = RETORNA_NIVEIS_CONTA();
-    QString colunasNivel;
+    QString colunas;
     for (int k = 1; k <= niveis; ++k)
-        colunasNivel += QStringLiteral("A.N%1, ").arg(k);
-    db::Query q(DM->Conexao,
-        QStringLiteral("SELECT D.BALCO, D.UG, D.ISF, ") + colunasNivel
-            + QStringLiteral("A.IDENTIFICADOR_SUP_FINAN, D.CREDI, D.DEBIT FROM (SELECT B.BALCO, B.UG, B.ISF, "
-                             "SUM(B.CREDI) CREDI, SUM(B.DEBIT) DEBIT FROM CONDIA_TCE B WHERE ")
+        colunas += QStringLiteral(", N%1").arg(k);
+    QHash<QString, bool> sinteticas;
+    QHash<QString, QStringList> ancestrais;
+    QHash<QString, ContaPlano> plano;
+    db::Query q(DM->Conexao, QStringLiteral("SELECT BALCO, TIPO, IDENTIFICADOR_SUP_FINAN") + colunas
+                                 + QStringLiteral(" FROM CONPLA_TCE"));
+    for (q.open(); !q.eof(); q.next()) {
+        const QString balco = q.field(0).asString();
+        sinteticas.insert(balco, q.field(1).asString() == QLatin1String("S"));
+        plano[balco].isfPadrao = q.field(2).asString();
+        QStringList &a = ancestrais[balco];
+        for (int k = 0; k <= niveis; ++k) {
+            const QString conta = k == niveis ? balco : q.field(3 + k).asString();
+            if (!conta.isEmpty() && !a.contains(conta))
+                a << conta;
+        }
+    }
+    // Ancestors missing from the chart drop out, as the join on the chart does.
+    for (auto it = plano.begin(); it != plano.end(); ++it) {
+        for (const QString &conta : std::as_const(ancestrais[it.key()])) {
+            const auto s = sinteticas.constFind(conta);
+            if (s != sinteticas.cend())
+                it->destinos.append({conta, *s});
+        }
+    }
+    return plano;
+}
+
+void acumula(Linhas &linhas, const QHash<QString, ContaPlano> &plano, const Escopo &e, const QString &condicaoData,
+    const QString &condicaoIE, const QVariantMap &datas, bool abertura)
+{
+    db::Query q(DM->Conexao, QStringLiteral("SELECT B.BALCO, B.UG, B.ISF, SUM(B.CREDI) CREDI, SUM(B.DEBIT) DEBIT "
+                                            "FROM CONDIA_TCE B WHERE ")
             + e.filtroDiario + QStringLiteral(" AND ") + condicaoData + QStringLiteral(" AND ") + condicaoIE
-            + QStringLiteral(" GROUP BY B.BALCO, B.UG, B.ISF) D JOIN CONPLA_TCE A ON A.BALCO = D.BALCO"));
+            + QStringLiteral(" GROUP BY B.BALCO, B.UG, B.ISF"));
     q.bindAll(e.params);
     q.bindAll(datas);
-    const int colIsf = 2;
-    const int colIdent = 3 + niveis;
-    QStringList contas;
     for (q.open(); !q.eof(); q.next()) {
-        const db::Field ugCampo = q.field(1);
+        const auto conta = plano.constFind(q.field(0).asString());
+        if (conta == plano.cend())
+            continue; // a posting account missing from the chart
         int ug = 0;
         if (e.tipo != 2) {
+            const db::Field ugCampo = q.field(1);
             if (e.agrupa) {
                 ug = e.ugAgrupada;
             } else if (ugCampo.isNull()) {
@@ -207,25 +232,13 @@ void acumula(Linhas &linhas, const QHash<QString, bool> &sinteticas, const Escop
                 ug = ugCampo.asInt();
             }
         }
-        const db::Field isfLancamento = q.field(colIsf);
-        const QString isfAnalitica
-            = (isfLancamento.isNull() ? q.field(colIdent).asString() : isfLancamento.asString()).trimmed();
-        const db::Money credi = q.field(colIdent + 1).asMoney();
-        const db::Money debit = q.field(colIdent + 2).asMoney();
-
-        // The posting account and its ancestors, each once, when the chart has a row for it.
-        contas.clear();
-        for (int k = 1; k <= niveis + 1; ++k) {
-            const QString conta = q.field(k == niveis + 1 ? 0 : 2 + k).asString();
-            if (!conta.isEmpty() && !contas.contains(conta))
-                contas << conta;
-        }
-        for (const QString &conta : std::as_const(contas)) {
-            const auto s = sinteticas.constFind(conta);
-            if (s == sinteticas.cend())
-                continue;
-            const QString isf = *s || isfAnalitica.isEmpty() ? QStringLiteral("-") : isfAnalitica;
-            Saldos &saldo = linhas[Chave{conta, ug, isf}];
+        // The ledger's indicator, else the account's default; a summary carries '-'.
+        const db::Field isfLancamento = q.field(2);
+        const QString isfAnalitica = (isfLancamento.isNull() ? conta->isfPadrao : isfLancamento.asString()).trimmed();
+        const db::Money credi = q.field(3).asMoney();
+        const db::Money debit = q.field(4).asMoney();
+        for (const auto &[destino, sintetica] : conta->destinos) {
+            Saldos &saldo = linhas[Chave{destino, ug, sintetica || isfAnalitica.isEmpty() ? QStringLiteral("-") : isfAnalitica}];
             if (abertura) {
                 saldo.inicial += debit - credi;
             } else {
@@ -236,24 +249,46 @@ void acumula(Linhas &linhas, const QHash<QString, bool> &sinteticas, const Escop
     }
 }
 
+// Many rows per statement: one INSERT of a UNION of bound rows.
+QString insercaoEmLote(int linhas)
+{
+    QStringList partes;
+    for (int i = 0; i < linhas; ++i)
+        partes << QStringLiteral("SELECT CAST(:MES AS INTEGER), CAST(:U%1 AS INTEGER), CAST(:B%1 AS VARCHAR(21)), "
+                                 "CAST(:I%1 AS CHAR(1)), CAST(:SI%1 AS NUMERIC(18,4)), CAST(:D%1 AS NUMERIC(18,4)), "
+                                 "CAST(:C%1 AS NUMERIC(18,4)), CAST(:SF%1 AS NUMERIC(18,4)) FROM RDB$DATABASE")
+                      .arg(i);
+    return QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) ")
+        + partes.join(QStringLiteral(" UNION ALL "));
+}
+
 void grava(const Linhas &linhas, int mes)
 {
+    constexpr int Lote = 64;
     QList<Chave> chaves = linhas.keys();
     std::sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) {
         return std::tie(a.balco, a.ug, a.isf) < std::tie(b.balco, b.ug, b.isf);
     });
-    db::Query q(DM->Conexao, QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, ISF, SALDO_INICIAL, DEBIT, "
-                                            "CREDI, SALDO_FINAL) VALUES (:MES, :UG, :BALCO, :ISF, :SI, :D, :C, :SF)"));
-    for (const Chave &k : std::as_const(chaves)) {
-        const Saldos &s = linhas[k];
+    db::Query cheio(DM->Conexao, insercaoEmLote(Lote));
+    for (qsizetype inicio = 0; inicio < chaves.size(); inicio += Lote) {
+        const int n = int(std::min<qsizetype>(Lote, chaves.size() - inicio));
+        db::Query resto(DM->Conexao);
+        db::Query &q = n == Lote ? cheio : resto;
+        if (n < Lote)
+            q.setSql(insercaoEmLote(n));
         q.bind(QStringLiteral("MES"), mes);
-        q.bind(QStringLiteral("UG"), k.ug);
-        q.bind(QStringLiteral("BALCO"), k.balco);
-        q.bind(QStringLiteral("ISF"), k.isf);
-        q.bind(QStringLiteral("SI"), s.inicial);
-        q.bind(QStringLiteral("D"), s.debit);
-        q.bind(QStringLiteral("C"), s.credi);
-        q.bind(QStringLiteral("SF"), s.inicial + s.debit - s.credi);
+        for (int i = 0; i < n; ++i) {
+            const Chave &k = chaves[inicio + i];
+            const Saldos &s = linhas[k];
+            const QString n = QString::number(i);
+            q.bind(QStringLiteral("U") + n, k.ug);
+            q.bind(QStringLiteral("B") + n, k.balco);
+            q.bind(QStringLiteral("I") + n, k.isf);
+            q.bind(QStringLiteral("SI") + n, s.inicial);
+            q.bind(QStringLiteral("D") + n, s.debit);
+            q.bind(QStringLiteral("C") + n, s.credi);
+            q.bind(QStringLiteral("SF") + n, s.inicial + s.debit - s.credi);
+        }
         q.exec();
     }
 }
@@ -300,11 +335,11 @@ bool TDmBalanceteTRESKA::CALCULA_BALANCETE(int MES, int TIPO, const QString &ENT
         CriaConfigMes();
     }
 
-    const QHash<QString, bool> sinteticas = leSinteticas();
+    const QHash<QString, ContaPlano> plano = lePlano();
     Linhas linhas;
-    acumula(linhas, sinteticas, escopo, QStringLiteral("B.DATAE < :S"), periodo.ieAbertura,
+    acumula(linhas, plano, escopo, QStringLiteral("B.DATAE < :S"), periodo.ieAbertura,
         {{QStringLiteral("S"), periodo.abertura}}, true);
-    acumula(linhas, sinteticas, escopo, QStringLiteral("B.DATAE BETWEEN :S AND :E"), periodo.ieMovimento,
+    acumula(linhas, plano, escopo, QStringLiteral("B.DATAE BETWEEN :S AND :E"), periodo.ieMovimento,
         {{QStringLiteral("S"), periodo.de}, {QStringLiteral("E"), periodo.ate}}, false);
 
     db::Transaction transacao(DM->Conexao);
