@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     // The image module comes first: the main window's buttons take their pictures from it.
     TDMImg::instancia();
     Startup inicio(QApplication::arguments());
-    inicio.criaModulosDados = CriaModulosDadosInterface;
+    inicio.criaModulosDados = CriaModulosDadosAplicacao;
     if (!inicio.executa())
         return 1;
     return app.exec();

@@ -1,5 +1,8 @@
 #include "app/modulosaplicacao.h"
 
+#include "balance/chart/registrapcasp.h"
+#include "balance/rollup/tdmbalancetetreska.h"
+
 #include "shell/configuracao.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/inifile.h"
@@ -12,6 +15,7 @@
 void RegistraModulosAplicacao()
 {
     RegistraModulosShell();
+    RegistraPCASP();
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
         visualizador->setPastaEsquemas(
@@ -21,8 +25,9 @@ void RegistraModulosAplicacao()
     });
 }
 
-void CriaModulosDadosInterface()
+void CriaModulosDadosAplicacao()
 {
     TdmFuncDBGrid::instancia();
+    CriaDmBalanceteTRESKA(DM);
     TdmRelatorios::Garante(DM->Conexao);
 }

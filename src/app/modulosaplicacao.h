@@ -2,9 +2,10 @@
 // libraries cannot register themselves), and the application-wide pieces of the UI library.
 #pragma once
 
-// Registers the shell's configuration module and the XML viewer; later modules add theirs here.
+// Registers the shell's configuration module, the XML viewer and the chart-of-accounts model's
+// factory of the main data module; later modules add theirs here.
 void RegistraModulosAplicacao();
 
-// The shared UI data modules made at start-up after the main data module: grid utilities and the
-// report-layout store on the main connection.
-void CriaModulosDadosInterface();
+// The data modules that start-up makes after TDM (Startup::criaModulosDados), in the start-up
+// order: grid utilities, the balance sheet's, and the report-layout store on the main connection.
+void CriaModulosDadosAplicacao();

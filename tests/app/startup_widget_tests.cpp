@@ -1,6 +1,8 @@
 // The program's start-up on a configuration folder with fixture databases (offscreen): the main
 // window, the COMPRAS mode, the version gate and the user check.
 #include "app/modulosaplicacao.h"
+#include "balance/chart/ipcasp.h"
+#include "balance/rollup/tdmbalancetetreska.h"
 #include "db/connection.h"
 #include "db/script.h"
 #include "shell/configuracao.h"
@@ -19,11 +21,12 @@
 
 namespace {
 
-void criaBase(const QString &arquivo, const QString &esquema, const QString &dados)
+void criaBase(const QString &arquivo, const QStringList &esquemas, const QString &dados)
 {
     db::Connection c;
     c.create(arquivo, QLatin1String(fixture::Database::User));
-    db::Script::runFile(c, fixture::schemaPath(esquema));
+    for (const QString &esquema : esquemas)
+        db::Script::runFile(c, fixture::schemaPath(esquema));
     db::Script::run(c, dados);
     c.close();
 }
@@ -45,13 +48,13 @@ protected:
         const QString p = m_pasta.path() + QLatin1Char('/');
         escreve(p + "PLAV.INI", "[PLAV]\r\nano=2024\r\n");
         escreve(p + "TRESKA.INI", "[12.345.678/0001-95]\r\nDIR2024=" + p.toUtf8() + "\r\n");
-        criaBase(p + "PLAV2024.FDB", "shell",
+        criaBase(p + "PLAV2024.FDB", {"shell", "balance"},
             QStringLiteral("INSERT INTO CADCLI (MEXER, CGC, EMPRESA, EST, CLNT1) VALUES "
                            "('2024', '12.345.678/0001-95', 1, 'SP', 'PREFEITURA');\n"
                            "INSERT INTO VERSAO (SCRIPT, VERSAO) VALUES (%1, '2024.1');\n"
                            "INSERT INTO SENHA (CODIGO, LOGIN, NOME) VALUES ('1', 'CONTADOR', 'Maria');\n")
                 .arg(script));
-        criaBase(p + "PCASP.FDB", "pcasp",
+        criaBase(p + "PCASP.FDB", {"pcasp", "pcasp_balance"},
             QStringLiteral("INSERT INTO VERSAO (VERSAO) VALUES (%1);").arg(versaoPlano));
         qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toUtf8());
         DialogService::clearHistory();
@@ -78,7 +81,13 @@ TEST_F(StartupTest, OpensTheMainWindowOnTheFixtureDatabase)
     prepara(15702, 2120);
     RegistraModulosAplicacao();
     Startup inicio({ "treska", "DEMO", "1" });
+    inicio.criaModulosDados = CriaModulosDadosAplicacao;
     ASSERT_TRUE(inicio.executa()) << mensagens().toStdString();
+    // The chart model and the balance-sheet module of the start-up.
+    ASSERT_NE(DM->PCASP_OBJ, nullptr);
+    EXPECT_EQ(DM->PCASP_OBJ->GetUF_PLANO(), QStringLiteral("SP"));
+    ASSERT_NE(DmBalanceteTRESKA, nullptr);
+    EXPECT_EQ(DmBalanceteTRESKA->parent(), DM);
     ASSERT_NE(inicio.janela(), nullptr);
     EXPECT_EQ(inicio.janela()->windowTitle(), QStringLiteral("Treska (Layout 2021)"));
     EXPECT_TRUE(inicio.janela()->isVisible());

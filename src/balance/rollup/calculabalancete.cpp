@@ -1,0 +1,355 @@
+// The roll-up of the court ledger into CONPLA_TCE_MES. Each pass reads the ledger once, grouped by
+// account, entity and indicator, and adds every group to the account itself and to each of its
+// ancestors N1..N6 in the chart (each distinct account once), so that every level comes out of one
+// statement with exact sums; the rows are then written in a few statements.
+#include "balance/rollup/tdmbalancetetreska.h"
+
+#include "balance/rollup/balancete_p.h"
+#include "balance/rollup/rotinasconta.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "shell/dialogservice.h"
+#include "shell/generalfunctions.h"
+#include "shell/tdm.h"
+#include "ui/frmaguarde.h"
+#include "ui/waitbox.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+using namespace balancete;
+
+namespace {
+
+const QString MsgEncerramento = QStringLiteral(
+    "Não foi encontrado nenhum lançamento de encerramento! Portanto não será possível calcular o balancete!");
+const QString MsgFinalizacao = QStringLiteral(
+    "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o balancete!");
+const QString MsgFinalizacaoAcumulado = QStringLiteral(
+    "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o balancete "
+    "acumulado! Finalize o diário na data que deseja tirar o relatório acumulado até a data informada!");
+const QString MsgPlano = QStringLiteral(
+    "É necessário atualizar o plano de contas! Entre no módulo de prestação de contas Treska, no menu plano "
+    "de contas, opção atualizar plano, e efetue a atualização! ");
+
+// Postings of the opening (DATAE before `abertura`) and of the movement (from `de` to `ate`).
+struct Periodo
+{
+    QDate abertura;
+    QString ieAbertura;
+    QDate de;
+    QDate ate;
+    QString ieMovimento;
+    QString mensagemParada; // not empty: the period cannot be computed
+};
+
+// Which rows a kind touches and how the ledger is filtered.
+struct Escopo
+{
+    QString filtroMes;  // on CONPLA_TCE_MES
+    QString filtroDiario; // on CONDIA_TCE B
+    QVariantMap params;
+    int tipo = 0;
+    bool agrupa = false;
+    int ugAgrupada = 0;
+};
+
+struct Chave
+{
+    QString balco;
+    int ug = 0;
+    QString isf;
+    friend bool operator==(const Chave &a, const Chave &b) = default;
+};
+
+size_t qHash(const Chave &c, size_t seed = 0)
+{
+    return qHashMulti(seed, c.balco, c.ug, c.isf);
+}
+
+struct Saldos
+{
+    db::Money inicial;
+    db::Money debit;
+    db::Money credi;
+};
+
+using Linhas = QHash<Chave, Saldos>;
+
+std::optional<QDate> dataEncerramento(const Escopo &e, int ug)
+{
+    // The latest final-closing date, of the entity for kind 0, so that the result never depends on
+    // the order in which the database returns rows.
+    db::Query q(DM->Conexao, e.tipo == 0 ? QStringLiteral("SELECT MAX(DATAE) FROM CONDIA_TCE WHERE IE = 34 AND UG = :UG")
+                                         : QStringLiteral("SELECT MAX(DATAE) FROM CONDIA_TCE WHERE IE = 34"));
+    if (e.tipo == 0)
+        q.bind(QStringLiteral("UG"), ug);
+    q.open();
+    if (q.field(0).isNull())
+        return std::nullopt;
+    return q.field(0).asDate();
+}
+
+db::Money saldo82114(const Escopo &e, int ug)
+{
+    QString sql = QStringLiteral("SELECT CAST(COALESCE(SUM(CREDI - DEBIT), 0) AS NUMERIC(14,2)) FROM CONDIA_TCE "
+                                 "WHERE IE <= 32 AND BALCO LIKE '82114%'");
+    if (e.tipo == 0)
+        sql += QStringLiteral(" AND UG = :UG");
+    db::Query q(DM->Conexao, sql);
+    if (e.tipo == 0)
+        q.bind(QStringLiteral("UG"), ug);
+    q.open();
+    return q.field(0).asMoney();
+}
+
+Periodo periodoDe(int mes, int ano, const Escopo &e, int ug)
+{
+    Periodo p;
+    p.ieAbertura = p.ieMovimento = QStringLiteral("B.IE < 32");
+    if (mes == 0) {
+        p.abertura = p.de = p.ate = QDate(ano, 1, 1);
+        return p;
+    }
+    if (mes == 1) {
+        p.abertura = p.de = QDate(ano, 1, 2);
+        p.ate = QDate(ano, 1, 31);
+        return p;
+    }
+    if (mes <= 12) {
+        p.abertura = p.de = QDate(ano, mes, 1);
+        p.ate = QDate(ano, mes, UltimoDiaMes(mes, ano));
+        return p;
+    }
+    const std::optional<QDate> d = dataEncerramento(e, ug);
+    if (!d && !saldo82114(e, ug).isZero())
+        p.mensagemParada = mes == 13 ? MsgEncerramento : mes == 14 ? MsgFinalizacao : MsgFinalizacaoAcumulado;
+    const QDate dezembro31(ano, 12, 31);
+    if (mes == 13 || mes == 14) {
+        p.abertura = d ? d->addDays(1) : QDate(ano + 1, 1, 1);
+        p.de = p.ate = d ? *d : dezembro31;
+        p.ieAbertura = mes == 13 ? QStringLiteral("B.IE < 32") : QStringLiteral("B.IE <= 33");
+        p.ieMovimento = mes == 13 ? QStringLiteral("B.IE BETWEEN 32 AND 33") : QStringLiteral("B.IE = 34");
+        return p;
+    }
+    p.abertura = p.de = QDate(ano, 1, 2);
+    p.ate = d ? *d : dezembro31;
+    p.ieAbertura = QStringLiteral("B.IE <= 33");
+    p.ieMovimento = QStringLiteral("B.IE <= 34");
+    return p;
+}
+
+Escopo escopoDe(int tipo, bool agrupa, int ug, int codtreska, int empresaCliente)
+{
+    Escopo e;
+    e.tipo = tipo;
+    e.agrupa = tipo == 0 && agrupa;
+    e.ugAgrupada = empresaCliente;
+    if (e.agrupa) {
+        e.filtroMes = QStringLiteral("UG IN (SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.CODTRESKA = :COD)");
+        e.filtroDiario = QStringLiteral("B.UG IN (SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.CODTRESKA = :COD)");
+        e.params.insert(QStringLiteral("COD"), codtreska);
+    } else if (tipo == 0) {
+        e.filtroMes = QStringLiteral("UG = :UG");
+        e.filtroDiario = QStringLiteral("B.UG = :UG");
+        e.params.insert(QStringLiteral("UG"), ug);
+    } else {
+        e.filtroMes = tipo == 1 ? QStringLiteral("UG <> 0") : QStringLiteral("UG = 0");
+        e.filtroDiario = QStringLiteral("1 = 1");
+    }
+    return e;
+}
+
+// A posting account of the chart: its default indicator and the accounts its postings add up to
+// (itself and its ancestors N1..N6 that the chart holds, each once, with whether it is a summary).
+struct ContaPlano
+{
+    QString isfPadrao;
+    QList<QPair<QString, bool>> destinos;
+};
+
+QHash<QString, ContaPlano> lePlano()
+{
+    const int niveis = RETORNA_NIVEIS_CONTA();
+    QString colunas;
+    for (int k = 1; k <= niveis; ++k)
+        colunas += QStringLiteral(", N%1").arg(k);
+    QHash<QString, bool> sinteticas;
+    QHash<QString, QStringList> ancestrais;
+    QHash<QString, ContaPlano> plano;
+    db::Query q(DM->Conexao, QStringLiteral("SELECT BALCO, TIPO, IDENTIFICADOR_SUP_FINAN") + colunas
+                                 + QStringLiteral(" FROM CONPLA_TCE"));
+    for (q.open(); !q.eof(); q.next()) {
+        const QString balco = q.field(0).asString();
+        sinteticas.insert(balco, q.field(1).asString() == QLatin1String("S"));
+        plano[balco].isfPadrao = q.field(2).asString();
+        QStringList &a = ancestrais[balco];
+        for (int k = 0; k <= niveis; ++k) {
+            const QString conta = k == niveis ? balco : q.field(3 + k).asString();
+            if (!conta.isEmpty() && !a.contains(conta))
+                a << conta;
+        }
+    }
+    // Ancestors missing from the chart drop out, as the join on the chart does.
+    for (auto it = plano.begin(); it != plano.end(); ++it) {
+        for (const QString &conta : std::as_const(ancestrais[it.key()])) {
+            const auto s = sinteticas.constFind(conta);
+            if (s != sinteticas.cend())
+                it->destinos.append({conta, *s});
+        }
+    }
+    return plano;
+}
+
+void acumula(Linhas &linhas, const QHash<QString, ContaPlano> &plano, const Escopo &e, const QString &condicaoData,
+    const QString &condicaoIE, const QVariantMap &datas, bool abertura)
+{
+    db::Query q(DM->Conexao, QStringLiteral("SELECT B.BALCO, B.UG, B.ISF, SUM(B.CREDI) CREDI, SUM(B.DEBIT) DEBIT "
+                                            "FROM CONDIA_TCE B WHERE ")
+            + e.filtroDiario + QStringLiteral(" AND ") + condicaoData + QStringLiteral(" AND ") + condicaoIE
+            + QStringLiteral(" GROUP BY B.BALCO, B.UG, B.ISF"));
+    q.bindAll(e.params);
+    q.bindAll(datas);
+    for (q.open(); !q.eof(); q.next()) {
+        const auto conta = plano.constFind(q.field(0).asString());
+        if (conta == plano.cend())
+            continue; // a posting account missing from the chart
+        int ug = 0;
+        if (e.tipo != 2) {
+            const db::Field ugCampo = q.field(1);
+            if (e.agrupa) {
+                ug = e.ugAgrupada;
+            } else if (ugCampo.isNull()) {
+                throw std::runtime_error(QStringLiteral("Há lançamentos do diário (CONDIA_TCE) sem UG na conta %1: "
+                                                        "o balancete não pode ser calculado.")
+                                             .arg(q.field(0).asString())
+                                             .toUtf8()
+                                             .toStdString());
+            } else {
+                ug = ugCampo.asInt();
+            }
+        }
+        // The ledger's indicator, else the account's default; a summary carries '-'.
+        const db::Field isfLancamento = q.field(2);
+        const QString isfAnalitica = (isfLancamento.isNull() ? conta->isfPadrao : isfLancamento.asString()).trimmed();
+        const db::Money credi = q.field(3).asMoney();
+        const db::Money debit = q.field(4).asMoney();
+        for (const auto &[destino, sintetica] : conta->destinos) {
+            Saldos &saldo = linhas[Chave{destino, ug, sintetica || isfAnalitica.isEmpty() ? QStringLiteral("-") : isfAnalitica}];
+            if (abertura) {
+                saldo.inicial += debit - credi;
+            } else {
+                saldo.debit += debit;
+                saldo.credi += credi;
+            }
+        }
+    }
+}
+
+// Many rows per statement: one INSERT of a UNION of bound rows.
+QString insercaoEmLote(int linhas)
+{
+    QStringList partes;
+    for (int i = 0; i < linhas; ++i)
+        partes << QStringLiteral("SELECT CAST(:MES AS INTEGER), CAST(:U%1 AS INTEGER), CAST(:B%1 AS VARCHAR(21)), "
+                                 "CAST(:I%1 AS CHAR(1)), CAST(:SI%1 AS NUMERIC(18,4)), CAST(:D%1 AS NUMERIC(18,4)), "
+                                 "CAST(:C%1 AS NUMERIC(18,4)), CAST(:SF%1 AS NUMERIC(18,4)) FROM RDB$DATABASE")
+                      .arg(i);
+    return QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) ")
+        + partes.join(QStringLiteral(" UNION ALL "));
+}
+
+void grava(const Linhas &linhas, int mes)
+{
+    constexpr int Lote = 64;
+    QList<Chave> chaves = linhas.keys();
+    std::sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) {
+        return std::tie(a.balco, a.ug, a.isf) < std::tie(b.balco, b.ug, b.isf);
+    });
+    db::Query cheio(DM->Conexao, insercaoEmLote(Lote));
+    for (qsizetype inicio = 0; inicio < chaves.size(); inicio += Lote) {
+        const int n = int(std::min<qsizetype>(Lote, chaves.size() - inicio));
+        db::Query resto(DM->Conexao);
+        db::Query &q = n == Lote ? cheio : resto;
+        if (n < Lote)
+            q.setSql(insercaoEmLote(n));
+        q.bind(QStringLiteral("MES"), mes);
+        for (int i = 0; i < n; ++i) {
+            const Chave &k = chaves[inicio + i];
+            const Saldos &s = linhas[k];
+            const QString n = QString::number(i);
+            q.bind(QStringLiteral("U") + n, k.ug);
+            q.bind(QStringLiteral("B") + n, k.balco);
+            q.bind(QStringLiteral("I") + n, k.isf);
+            q.bind(QStringLiteral("SI") + n, s.inicial);
+            q.bind(QStringLiteral("D") + n, s.debit);
+            q.bind(QStringLiteral("C") + n, s.credi);
+            q.bind(QStringLiteral("SF") + n, s.inicial + s.debit - s.credi);
+        }
+        q.exec();
+    }
+}
+
+} // namespace
+
+bool TDmBalanceteTRESKA::CALCULA_BALANCETE(int MES, int TIPO, const QString &ENTIDADE)
+{
+    if (MES < 0 || MES > 15 || TIPO < 0 || TIPO > 2)
+        throw std::invalid_argument(
+            QStringLiteral("Período %1 ou tipo de balancete %2 inválido.").arg(MES).arg(TIPO).toUtf8().toStdString());
+    WaitBox aguarde;
+    if (Tag == 88)
+        VERIFICA_MESMO_CODIGO_TRESKA(ENTIDADE, TIPO);
+
+    const DadosCliente cliente = LeCliente();
+    const int ug = TIPO == 0 || MES == 15 ? NumeroEntidade(ENTIDADE) : 0;
+    {
+        db::Query q(DM->Conexao, QStringLiteral("SELECT COUNT(*) FROM CONPLA_TCE WHERE N1 IS NULL"));
+        q.open();
+        if (q.field(0).asInt() > 0) {
+            MensagemDlg(MsgPlano, Dlg::Information, Dlg::Ok);
+            return true;
+        }
+    }
+
+    const Escopo escopo = escopoDe(TIPO, CALCULA_MESMO_CODTRESKA, ug, CODTRESKA, cliente.empresa);
+    Periodo periodo = periodoDe(MES, cliente.exercicio, escopo, ug);
+
+    // Every check and question before anything changes: a stop keeps the period's rows.
+    if (TIPO == 2 && !entidades_balancete_sem_calcular(MES, periodo.ate))
+        return false;
+    if (!periodo.mensagemParada.isEmpty()) {
+        MensagemDlg(periodo.mensagemParada, Dlg::Information, Dlg::Ok);
+        return true;
+    }
+    QString valorMes15;
+    if (MES == 15) {
+        const bool encerramento = PerguntaDlg(QStringLiteral("Considerar os lançamentos de encerramento no relatório ?"),
+                                      Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::Yes)
+            == Dlg::ResultYes;
+        periodo.ieMovimento = encerramento ? QStringLiteral("B.IE <= 34") : QStringLiteral("B.IE <= 32");
+        valorMes15 = encerramento ? QStringLiteral("34") : QStringLiteral("32");
+        CriaConfigMes();
+    }
+
+    const QHash<QString, ContaPlano> plano = lePlano();
+    Linhas linhas;
+    acumula(linhas, plano, escopo, QStringLiteral("B.DATAE < :S"), periodo.ieAbertura,
+        {{QStringLiteral("S"), periodo.abertura}}, true);
+    acumula(linhas, plano, escopo, QStringLiteral("B.DATAE BETWEEN :S AND :E"), periodo.ieMovimento,
+        {{QStringLiteral("S"), periodo.de}, {QStringLiteral("E"), periodo.ate}}, false);
+
+    db::Transaction transacao(DM->Conexao);
+    db::Query apaga(DM->Conexao, QStringLiteral("DELETE FROM CONPLA_TCE_MES WHERE MES = :MES AND ") + escopo.filtroMes);
+    apaga.bindAll(escopo.params);
+    apaga.bind(QStringLiteral("MES"), MES);
+    apaga.exec();
+    grava(linhas, MES);
+    if (MES == 15)
+        GRAVA_CONFIG_MES(QString::number(ug), QStringLiteral("15"), QStringLiteral("MES15"), valorMes15);
+    transacao.commit();
+    return true;
+}
