@@ -1,13 +1,21 @@
-// Program entry of Treska.
-#include <QApplication>
-#include <QMessageBox>
+// Program entry of Treska: the Portuguese texts, the modules this build links, then the start-up.
+#include "app/modulosaplicacao.h"
+#include "shell/portuguesemessages.h"
+#include "shell/startup.h"
+#include "shell/treskaapplication.h"
+#include "ui/modalbackdrop.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TreskaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Treska"));
     QApplication::setApplicationVersion(QStringLiteral(TRESKA_VERSION));
-    QMessageBox::information(nullptr, QStringLiteral("Treska"),
-                             QStringLiteral("Treska %1").arg(QStringLiteral(TRESKA_VERSION)));
-    return 0;
+    InstalaMensagensPortugues(&app);
+    ModalBackdrop::install();
+    RegistraModulosAplicacao();
+
+    Startup inicio(QApplication::arguments());
+    if (!inicio.executa())
+        return 1;
+    return app.exec();
 }

@@ -237,6 +237,13 @@ void DataSet::addCalculatedField(const QString &name, FieldType type, int scale)
     addField(def);
 }
 
+void DataSet::clearFields()
+{
+    if (isActive())
+        throw usage(QStringLiteral("Campos só podem ser declarados com o conjunto de dados fechado"));
+    d->declared.removeIf([](const FieldDef &def) { return !def.calculated; });
+}
+
 void DataSet::setCalcFields(std::function<void(Record &)> calculate)
 {
     d->calculate = std::move(calculate);

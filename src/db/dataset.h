@@ -76,6 +76,9 @@ struct ApplyOptions
     QStringList keyFields;  // WHERE of UPDATE and DELETE, with the old values; required for them
     QStringList skipFields; // never written (joined, computed or read-only columns)
     int maxErrors = -1;     // failed rows tolerated; -1 means no limit
+    // Leaves the change log as it is, for a caller that applies several data sets in one transaction
+    // and merges each log only after its commit (a rollback then loses nothing).
+    bool keepChangeLog = false;
     std::function<void(UpdateRow &)> beforeUpdate;
     std::function<void(const UpdateRow &)> afterUpdate;
     std::function<void(const UpdateRow &, const class Error &)> onError;
@@ -99,6 +102,8 @@ public:
     void addField(const FieldDef &def);
     void addField(const QString &name, FieldType type, int size = 0, int scale = 0);
     void addCalculatedField(const QString &name, FieldType type, int scale = 0);
+    // Forgets the declared data fields (calculated ones stay), so a packet can bring its own.
+    void clearFields();
     // Called for every row after it is loaded or posted, with the calculated fields writable.
     void setCalcFields(std::function<void(Record &)> calculate);
     void createDataSet();

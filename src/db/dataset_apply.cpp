@@ -184,6 +184,8 @@ int DataSet::applyUpdates(Connection &connection, const ApplyOptions &options)
             return failed;
         }
     }
+    if (options.keepChangeLog)
+        return failed;
     // Rows written without error leave the change log.
     for (int row : applied) {
         DataRow &r = d->rows[size_t(row)];

@@ -58,4 +58,21 @@ bool canEncode(QStringView text)
     return true;
 }
 
+QByteArray encodeReplacing(QStringView text, char replacement)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.append(replacement);
+            ++i;
+            continue;
+        }
+        const int b = encodeChar(c.unicode());
+        out.append(b < 0 ? replacement : char(b));
+    }
+    return out;
+}
+
 } // namespace db::win1252

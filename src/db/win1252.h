@@ -13,5 +13,8 @@ inline QString decode(const QByteArray &bytes) { return decode(bytes.constData()
 // nullopt when the text holds a character that windows-1252 cannot represent.
 std::optional<QByteArray> encode(QStringView text);
 bool canEncode(QStringView text);
+// For files, where a lossy character must not stop the write: what windows-1252 cannot represent
+// becomes `replacement` (a surrogate pair is one character and gets one).
+QByteArray encodeReplacing(QStringView text, char replacement = '?');
 
 } // namespace db::win1252

@@ -4,6 +4,10 @@
 #include "shell/dialogservice.h"
 #include "shell/frmconfiguracao.h"
 #include "shell/inifile.h"
+#include "shell/tcadcli.h"
+#include "shell/tdm.h"
+
+#include "db/error.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -11,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -124,6 +130,29 @@ TFrmPrincipalTreska::~TFrmPrincipalTreska()
 bool TFrmPrincipalTreska::ModoComprasArgumentos(const QStringList &argumentos)
 {
     return argumentos.value(3) == QLatin1String("COMPRAS");
+}
+
+void TFrmPrincipalTreska::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || !DM)
+        return;
+    if (DM->CADCLI && DM->CADCLI->aberto())
+        CNPJCliente = DM->CADCLI->FCNPJ;
+    int script = 0;
+    try {
+        script = DM->VersaoScript();
+    } catch (const db::Error &) {
+        script = 0;
+    }
+    if (script < TDM::ScriptMinimo) {
+        MensagemDlg(QStringLiteral("A base de dados está desatualizada (script %1).\r"
+                                   "O Treska exige o script %2 ou posterior e será fechado.")
+                        .arg(script)
+                        .arg(TDM::ScriptMinimo),
+                    Dlg::Error, Dlg::Ok);
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 QPushButton *TFrmPrincipalTreska::novoBotao(const char *nome, const QString &texto)

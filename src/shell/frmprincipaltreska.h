@@ -54,6 +54,10 @@ public:
     static void setProcessStarter(ProcessStarter starter);
     static void setUrlOpener(UrlOpener opener);
 
+protected:
+    // Sets CNPJCliente from the entity master row and checks the schema script again.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QPushButton *novoBotao(const char *nome, const QString &texto);
     bool regraHabilita(QPushButton *botao) const;

@@ -4,7 +4,7 @@
 #include "shell/generalfunctions.h"
 #include "shell/recentfiles.h"
 #include "shell/shellexceptions.h"
-#include "shell/windows1252.h"
+#include "db/win1252.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -147,6 +147,23 @@ QString moldura(const QString &texto)
     return QStringLiteral("<!--*") + t.leftJustified(largura, QLatin1Char(' ')) + QStringLiteral("*-->");
 }
 
+// ISO-8859-1 with "?" for what it lacks (QStringConverter's Latin-1 has no replacement of its own).
+QByteArray encodeLatin1(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out.append('?');
+            ++i;
+            continue;
+        }
+        out.append(c.unicode() <= 0xFF ? char(c.unicode()) : '?');
+    }
+    return out;
+}
+
 bool ehLicitacao(const QString &tipo)
 {
     return tipo.trimmed().startsWith(QLatin1String("LIC_"));
@@ -238,7 +255,7 @@ QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo)
     const bool latin1 = ehLicitacao(Tipo);
     QByteArray bytes;
     for (const QString &linha : linhas) {
-        bytes += latin1 ? Windows1252::encodeLatin1(linha) : Windows1252::encode(linha);
+        bytes += latin1 ? encodeLatin1(linha) : db::win1252::encodeReplacing(linha);
         bytes += "\r\n";
     }
     return bytes;

@@ -1,6 +1,6 @@
 #include "shell/inifile.h"
 
-#include "shell/windows1252.h"
+#include "db/win1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +71,7 @@ IniFile::IniFile(const QString &path)
     m_exists = true;
     const QByteArray bytes = file.readAll();
     m_eol = bytes.contains("\r\n") || !bytes.contains('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString text = Windows1252::decode(bytes);
+    QString text = db::win1252::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_lines = text.split(QLatin1Char('\n'));
     // The last line end does not start another line.
@@ -196,7 +196,7 @@ bool IniFile::save(QString *error)
     }
     QByteArray bytes;
     for (const QString &line : m_lines)
-        bytes += Windows1252::encode(line) + m_eol.toLatin1();
+        bytes += db::win1252::encodeReplacing(line) + m_eol.toLatin1();
     file.write(bytes);
     if (!file.commit()) {
         if (error)

@@ -1,10 +1,17 @@
 #include "shell/trataerrobanco.h"
 
+#include "db/connection.h"
+#include "db/error.h"
 #include "shell/dialogservice.h"
+#include "shell/tdm.h"
+
+#include <QLoggingCategory>
 
 #include <QRegularExpression>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcBanco, "treska.banco")
 
 bool contem(const QString &texto, std::initializer_list<const char *> trechos)
 {
@@ -22,58 +29,94 @@ QString TituloErroBanco()
     return QStringLiteral("Erro na Base de Dados");
 }
 
-TraducaoErroBanco TraduzErroBanco(const QString &erro)
+TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QString &erro)
 {
     using C = CategoriaErroBanco;
     const QString r = QStringLiteral("\r");
+    switch (categoria) {
+    case C::ChavePrimaria:
+        return {categoria, QStringLiteral("Registro já cadastrado!") + r
+                               + QStringLiteral("Já existe um registro com esta chave na base de dados.")};
+    case C::ChaveEstrangeira:
+        return {categoria, QStringLiteral("Este registro está relacionado a outra tabela!") + r
+                               + QStringLiteral("Não é possível gravar ou excluir um registro que outro utiliza ou de que depende.")};
+    case C::Restricao:
+        return {categoria, QStringLiteral("O registro não atende a uma restrição da base de dados!") + r
+                               + QStringLiteral("Verifique os valores informados.")};
+    case C::ValorObrigatorio:
+        return {categoria, QStringLiteral("Campo obrigatório sem valor!") + r
+                               + QStringLiteral("Preencha todos os campos obrigatórios e tente novamente.")};
+    case C::EstruturaInexistente:
+        return {categoria, QStringLiteral("A estrutura da base de dados está desatualizada (tabela ou campo inexistente).") + r
+                               + QStringLiteral("Atualize as definições das tabelas do sistema executando o VORDEX.")};
+    case C::Deadlock:
+        return {categoria, QStringLiteral("O registro está sendo alterado por outro usuário (deadlock)!") + r
+                               + QStringLiteral("A operação foi desfeita. Aguarde alguns instantes e tente novamente.")};
+    case C::ConexaoPerdida:
+        return {categoria, QStringLiteral("A conexão com a base de dados foi perdida!") + r
+                               + QStringLiteral("Verifique a rede e o servidor e tente novamente.")};
+    case C::BaseBloqueada:
+        return {categoria, QStringLiteral("A base de dados está bloqueada para manutenção!") + r
+                               + QStringLiteral("Aguarde a liberação pelo responsável e tente novamente.")};
+    case C::Outro:
+        break;
+    }
+    return {C::Outro, QStringLiteral("Ocorreram Problemas...") + r + erro};
+}
+
+TraducaoErroBanco TraduzErroBanco(const QString &erro)
+{
+    using C = CategoriaErroBanco;
     // Order matters: the key texts all contain "constraint", a lost connection may say "shutdown".
     if (contem(erro, {"PRIMARY or UNIQUE KEY", "unique key", "primary key", "duplicate value",
                       "attempt to store duplicate"}))
-        return {C::ChavePrimaria,
-                QStringLiteral("Registro já cadastrado!") + r
-                    + QStringLiteral("Já existe um registro com esta chave na base de dados.")};
+        return TraducaoDaCategoria(C::ChavePrimaria, erro);
     if (contem(erro, {"FOREIGN KEY"}))
-        return {C::ChaveEstrangeira,
-                QStringLiteral("Este registro está relacionado a outra tabela!") + r
-                    + QStringLiteral("Não é possível gravar ou excluir um registro que outro utiliza ou de que depende.")};
+        return TraducaoDaCategoria(C::ChaveEstrangeira, erro);
     if (contem(erro, {"constraint"}))
-        return {C::Restricao,
-                QStringLiteral("O registro não atende a uma restrição da base de dados!") + r
-                    + QStringLiteral("Verifique os valores informados.")};
+        return TraducaoDaCategoria(C::Restricao, erro);
     if (contem(erro, {"*** null ***", "validation error for column", "cannot be null",
                       "must have a value", "requires a value"}))
-        return {C::ValorObrigatorio,
-                QStringLiteral("Campo obrigatório sem valor!") + r
-                    + QStringLiteral("Preencha todos os campos obrigatórios e tente novamente.")};
+        return TraducaoDaCategoria(C::ValorObrigatorio, erro);
     static const QRegularExpression campoInexistente(
         QStringLiteral("(field|column|table|campo|tabela)\\b[^\\r\\n]*\\b(not found|n[ãa]o encontrad)"),
         QRegularExpression::CaseInsensitiveOption);
     if (contem(erro, {"Table unknown", "Column unknown", "Procedure unknown", "Function unknown"})
         || campoInexistente.match(erro).hasMatch())
-        return {C::EstruturaInexistente,
-                QStringLiteral("A estrutura da base de dados está desatualizada (tabela ou campo inexistente).") + r
-                    + QStringLiteral("Atualize as definições das tabelas do sistema executando o VORDEX.")};
+        return TraducaoDaCategoria(C::EstruturaInexistente, erro);
     if (contem(erro, {"deadlock", "lock conflict", "update conflicts with concurrent update",
                       "concurrent transaction"}))
-        return {C::Deadlock,
-                QStringLiteral("O registro está sendo alterado por outro usuário (deadlock)!") + r
-                    + QStringLiteral("A operação foi desfeita. Aguarde alguns instantes e tente novamente.")};
+        return TraducaoDaCategoria(C::Deadlock, erro);
     if (contem(erro, {"connection lost", "connection shutdown", "connection rejected",
                       "Error reading data from the connection", "Error writing data to the connection",
                       "Unable to complete network request", "network error"}))
-        return {C::ConexaoPerdida,
-                QStringLiteral("A conexão com a base de dados foi perdida!") + r
-                    + QStringLiteral("Verifique a rede e o servidor e tente novamente.")};
+        return TraducaoDaCategoria(C::ConexaoPerdida, erro);
     if (contem(erro, {"shutdown", "database is locked", "bloqueada para manuten"}))
-        return {C::BaseBloqueada,
-                QStringLiteral("A base de dados está bloqueada para manutenção!") + r
-                    + QStringLiteral("Aguarde a liberação pelo responsável e tente novamente.")};
-    return {C::Outro, QStringLiteral("Ocorreram Problemas...") + r + erro};
+        return TraducaoDaCategoria(C::BaseBloqueada, erro);
+    return TraducaoDaCategoria(C::Outro, erro);
 }
 
-bool TrataErroBanco(const QString &mensagem)
+TraducaoErroBanco TraduzErroBanco(const db::Error &erro)
 {
-    const TraducaoErroBanco t = TraduzErroBanco(mensagem);
+    using C = CategoriaErroBanco;
+    // The codes of the driver first; the text rules cover what they do not tell apart.
+    if (erro.isConnectionLost())
+        return TraducaoDaCategoria(C::ConexaoPerdida, erro.message());
+    if (erro.isUniqueViolation())
+        return TraducaoDaCategoria(C::ChavePrimaria, erro.message());
+    if (erro.isForeignKeyViolation())
+        return TraducaoDaCategoria(C::ChaveEstrangeira, erro.message());
+    if (erro.isDeadlock())
+        return TraducaoDaCategoria(C::Deadlock, erro.message());
+    if (erro.isUnknownTable() || erro.isUnknownColumn())
+        return TraducaoDaCategoria(C::EstruturaInexistente, erro.message());
+    return TraduzErroBanco(erro.message());
+}
+
+namespace {
+
+bool mostra(const TraducaoErroBanco &t, const QString &mensagem)
+{
     DialogRequest request;
     request.caption = TituloErroBanco();
     request.text = t.mensagem;
@@ -83,4 +126,31 @@ bool TrataErroBanco(const QString &mensagem)
     request.defaultButton = Dlg::Ok;
     DialogService::show(request);
     return true;
+}
+
+} // namespace
+
+bool TrataErroBanco(const QString &mensagem)
+{
+    return mostra(TraduzErroBanco(mensagem), mensagem);
+}
+
+bool TrataErroBanco(const db::Error &erro)
+{
+    const TraducaoErroBanco t = TraduzErroBanco(erro);
+    // The technical detail goes to the log; the layer never puts a password into it.
+    qCWarning(lcBanco).noquote() << "Erro de banco:" << erro.message() << "| SQLCODE" << erro.sqlCode()
+                                 << "| GDS" << erro.gdsCode() << "| SQL:" << erro.sql();
+    if (DM) {
+        try {
+            // The caller's restore (locks, separators) still runs: roll back, never end the program.
+            if (t.categoria == CategoriaErroBanco::Deadlock && DM->Conexao.inTransaction())
+                DM->Conexao.rollback();
+            if (t.categoria == CategoriaErroBanco::ConexaoPerdida)
+                DM->Reconecta();
+        } catch (const std::exception &e) {
+            qCWarning(lcBanco).noquote() << "Falha ao recuperar a conexão:" << e.what();
+        }
+    }
+    return mostra(t, erro.message());
 }

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace db {
+class Error;
+} // namespace db
+
 enum class CategoriaErroBanco {
     ChavePrimaria,      // primary or unique key
     ChaveEstrangeira,   // foreign key
@@ -23,7 +27,13 @@ struct TraducaoErroBanco {
 
 QString TituloErroBanco();
 TraducaoErroBanco TraduzErroBanco(const QString &erro);
+// By the driver's codes where they tell, by the text otherwise.
+TraducaoErroBanco TraduzErroBanco(const db::Error &erro);
+TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QString &erro);
 
 // Shows the translated message with the original text as detail and returns true.
 // A deadlock does not end the program: the caller rolls back and its lock restore still runs.
 bool TrataErroBanco(const QString &mensagem);
+// The same for a database error: the technical detail (SQL, codes) goes to the log; after a deadlock
+// the main connection's transaction is rolled back, after a lost connection it is attached again.
+bool TrataErroBanco(const db::Error &erro);

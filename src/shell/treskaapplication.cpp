@@ -1,5 +1,6 @@
 #include "shell/treskaapplication.h"
 
+#include "db/error.h"
 #include "shell/shellexceptions.h"
 #include "shell/trataerrobanco.h"
 
@@ -26,6 +27,8 @@ bool TrataExcecaoAplicacao(std::exception_ptr excecao)
         std::rethrow_exception(excecao);
     } catch (const SilentAbort &) {
         return false;
+    } catch (const db::Error &e) {
+        return TrataErroBanco(e);
     } catch (const std::exception &e) {
         return TrataErroBanco(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -1,6 +1,7 @@
 // The INI reader/writer on the suite's kind of files: CNPJ sections, case, ANSI bytes, preservation.
 #include "shell/inifile.h"
-#include "shell/windows1252.h"
+#include "db/win1252.h"
+#include "shell/gravaxmlformatado.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -133,12 +134,11 @@ TEST(IniFile, SaveFailsOnAMissingFolder)
 TEST(Windows1252, HighBlockRoundTrip)
 {
     const QString texto = QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ çÇ");
-    const QByteArray bytes = Windows1252::encode(texto);
+    const QByteArray bytes = db::win1252::encodeReplacing(texto);
     ASSERT_EQ(bytes.size(), texto.size());
     EXPECT_EQ(quint8(bytes.at(0)), 0x80);
     EXPECT_EQ(quint8(bytes.at(texto.indexOf(QStringLiteral("–")))), 0x96);
     EXPECT_EQ(quint8(bytes.at(texto.indexOf(QStringLiteral("ç")))), 0xE7);
-    EXPECT_EQ(Windows1252::decode(bytes), texto);
-    EXPECT_EQ(Windows1252::encode(QStringLiteral("a\u4e2d😀b")), QByteArray("a??b"));
-    EXPECT_EQ(Windows1252::encodeLatin1(QStringLiteral("ç€")), QByteArray("\xe7?"));
+    EXPECT_EQ(db::win1252::decode(bytes), texto);
+    EXPECT_EQ(db::win1252::encodeReplacing(QStringLiteral("a\u4e2d😀b")), QByteArray("a??b"));
 }

@@ -1,0 +1,76 @@
+#include "shell/startup.h"
+
+#include "db/error.h"
+#include "shell/dialogservice.h"
+#include "shell/frmprincipaltreska.h"
+#include "shell/servicosbanco.h"
+#include "shell/tdm.h"
+#include "shell/tdmlog.h"
+#include "shell/trataerrobanco.h"
+
+#include <QApplication>
+
+Startup::Startup(QStringList argumentos)
+    : m_argumentos(std::move(argumentos))
+{
+}
+
+Startup::~Startup()
+{
+    m_janela.reset();
+    m_log.reset();
+    m_dm.reset();
+}
+
+bool Startup::falha(const QString &mensagem)
+{
+    m_mensagem = mensagem;
+    MensagemDlg(mensagem, Dlg::Error, Dlg::Ok);
+    m_janela.reset();
+    m_log.reset();
+    m_dm.reset();
+    return false;
+}
+
+bool Startup::executa()
+{
+    try {
+        m_dm = std::make_unique<TDM>();
+    } catch (const db::Error &e) {
+        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + TraduzErroBanco(e).mensagem
+                     + QStringLiteral("\r\r") + e.message());
+    } catch (const std::exception &e) {
+        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + QString::fromUtf8(e.what()));
+    }
+    if (criaModulosDados)
+        criaModulosDados();
+    m_log = std::make_unique<TdmLog>(m_dm->Conexao);
+
+    const QString codigo = m_argumentos.value(2).trimmed();
+    try {
+        if (!CarregaUsuario(m_dm->Conexao, codigo))
+            return falha(codigo.isEmpty()
+                             ? QStringLiteral("O Treska deve ser aberto pelo sistema de contabilidade, que informa o código do usuário.")
+                             : QStringLiteral("Usuário de código \"%1\" não cadastrado.\rO Treska não pode ser aberto.").arg(codigo));
+
+        const int script = m_dm->VersaoScript();
+        if (script < TDM::ScriptMinimo)
+            return falha(QStringLiteral("A base de dados está desatualizada (script %1).\r"
+                                        "O Treska exige o script %2 ou posterior: atualize a base de dados antes de continuar.")
+                             .arg(script)
+                             .arg(TDM::ScriptMinimo));
+        const int plano = m_dm->VersaoPlanoContas();
+        if (plano < TDM::VersaoPlanoMinima)
+            return falha(QStringLiteral("A base do plano de contas está desatualizada (versão %1).\r"
+                                        "O Treska exige a versão %2 ou posterior: atualize o plano de contas antes de continuar.")
+                             .arg(plano)
+                             .arg(TDM::VersaoPlanoMinima));
+    } catch (const db::Error &e) {
+        return falha(TraduzErroBanco(e).mensagem + QStringLiteral("\r\r") + e.message());
+    }
+
+    QApplication::setApplicationName(QStringLiteral("Treska"));
+    m_janela = std::make_unique<TFrmPrincipalTreska>(TFrmPrincipalTreska::ModoComprasArgumentos(m_argumentos));
+    m_janela->show();
+    return true;
+}

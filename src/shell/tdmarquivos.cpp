@@ -1,0 +1,280 @@
+// TDM: data sets kept as files, stored copies of procurement files, signature blocks and publishing.
+#include "shell/tdm.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "report/report.h"
+#include "shell/camposassinatura.h"
+#include "shell/configuracao.h"
+#include "shell/datasetxml.h"
+#include "shell/dialogservice.h"
+#include "shell/tcadcli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+QString TDM::chaveXML(const QString &arquivo) const
+{
+    QString nome = arquivo.trimmed();
+    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QFileInfo(nome).fileName().toUpper();
+}
+
+void TDM::importaArquivoLocal(const QString &arquivo)
+{
+    QString caminho = arquivo.trimmed();
+    caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (caminho.isEmpty())
+        return;
+    if (QDir::isRelativePath(caminho))
+        caminho = ::DiretorioSistema(QStringLiteral("D")) + caminho;
+    QFile local(caminho);
+    if (!local.exists() || !local.open(QIODevice::ReadOnly))
+        return;
+    const QString chave = chaveXML(arquivo);
+    db::Transaction t(Conexao);
+    db::Query existe(Conexao, QStringLiteral("SELECT COUNT(*) FROM XMLFORFILES WHERE ARQUIVO = :ARQUIVO"));
+    existe.bind(QStringLiteral("ARQUIVO"), chave);
+    existe.open();
+    if (existe.field(0).asInt() > 0)
+        return;
+    existe.close();
+    db::Query insere(Conexao, QStringLiteral("INSERT INTO XMLFORFILES (ARQUIVO, CONTEUDO, DATA) "
+                                             "VALUES (:ARQUIVO, :CONTEUDO, CURRENT_TIMESTAMP)"));
+    insere.bind(QStringLiteral("ARQUIVO"), chave);
+    insere.bind(QStringLiteral("CONTEUDO"), local.readAll());
+    insere.exec();
+    t.commit();
+}
+
+bool TDM::XML_DB_EXISTE(const QString &arquivo)
+{
+    importaArquivoLocal(arquivo);
+    db::Query q(Conexao, QStringLiteral("SELECT COUNT(*) FROM XMLFORFILES WHERE ARQUIVO = :ARQUIVO"));
+    q.bind(QStringLiteral("ARQUIVO"), chaveXML(arquivo));
+    q.open();
+    return q.field(0).asInt() > 0;
+}
+
+bool TDM::LOAD_XML_DB(db::DataSet &cds, const QString &arquivo)
+{
+    importaArquivoLocal(arquivo);
+    QByteArray conteudo;
+    {
+        db::Query q(Conexao, QStringLiteral("SELECT CONTEUDO FROM XMLFORFILES WHERE ARQUIVO = :ARQUIVO"));
+        q.bind(QStringLiteral("ARQUIVO"), chaveXML(arquivo));
+        q.open();
+        if (q.eof()) {
+            cds.close();
+            cds.createDataSet();
+            return false;
+        }
+        conteudo = q.field(0).asBytes();
+    }
+    CarregaDataSetXML(cds, conteudo);
+    return true;
+}
+
+void TDM::SAVE_XML_DB(db::DataSet &cds, const QString &arquivo)
+{
+    cds.mergeChangeLog();
+    const QByteArray conteudo = SalvaDataSetXML(cds);
+    const QString chave = chaveXML(arquivo);
+    db::Transaction t(Conexao);
+    db::Query altera(Conexao, QStringLiteral("UPDATE XMLFORFILES SET CONTEUDO = :CONTEUDO, DATA = CURRENT_TIMESTAMP "
+                                             "WHERE ARQUIVO = :ARQUIVO"));
+    altera.bind(QStringLiteral("CONTEUDO"), conteudo);
+    altera.bind(QStringLiteral("ARQUIVO"), chave);
+    if (altera.exec() == 0) {
+        db::Query insere(Conexao, QStringLiteral("INSERT INTO XMLFORFILES (ARQUIVO, CONTEUDO, DATA) "
+                                                 "VALUES (:ARQUIVO, :CONTEUDO, CURRENT_TIMESTAMP)"));
+        insere.bind(QStringLiteral("ARQUIVO"), chave);
+        insere.bind(QStringLiteral("CONTEUDO"), conteudo);
+        insere.exec();
+    }
+    t.commit();
+}
+
+bool TDM::VerificaAssinatura(int empresa)
+{
+    CdsAssinatura.close();
+    CdsAssinatura.clearFields();
+    for (const db::FieldDef &def : CamposAssinatura())
+        CdsAssinatura.addField(def);
+    LOAD_XML_DB(CdsAssinatura, ArquivoAssinatura());
+    CdsAssinatura.setFilter([empresa](const db::Record &r) {
+        return !r.field(QStringLiteral("EMPRESA")).isNull() && r.field(QStringLiteral("EMPRESA")).asInt() == empresa;
+    });
+    CdsAssinatura.setFiltered(true);
+    CdsAssinatura.first();
+    if (!CdsAssinatura.isEmpty())
+        return true;
+    const int resposta = PerguntaDlg(QStringLiteral("As assinaturas dos relatórios desta entidade não estão definidas.\r"
+                                                    "Deseja defini-las agora?"),
+                                     Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No);
+    return resposta != Dlg::ResultYes;
+}
+
+void TDM::AbreArqTreska()
+{
+    CdsArqTreska.close();
+    CdsArqTreska.setCommandText(QStringLiteral("select * from TRESKA4_ARQUIVOS where codigo = -1"));
+    CdsArqTreska.setKeyFields({QStringLiteral("CODIGO")});
+    CdsArqTreska.open();
+}
+
+void TDM::AdicionaArqTreska(const QString &tabela, const QString &chave, const QString &chave2, const QString &chave3)
+{
+    if (!CdsArqTreska.isActive())
+        AbreArqTreska();
+    CdsArqTreska.append();
+    CdsArqTreska.setValue(QStringLiteral("CODIGO"), -1);
+    CdsArqTreska.setValue(QStringLiteral("TABELA"), tabela);
+    CdsArqTreska.setValue(QStringLiteral("CHAVE"), chave);
+    CdsArqTreska.setValue(QStringLiteral("CHAVE2"), chave2);
+    CdsArqTreska.setValue(QStringLiteral("CHAVE3"), chave3);
+    CdsArqTreska.setValue(QStringLiteral("USUARIO"), UsuarioNome.left(30));
+    CdsArqTreska.post();
+}
+
+void TDM::carregaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                                     .arg(arquivo, f.errorString()).toStdString());
+    const QByteArray bytes = f.readAll();
+    CdsArqTreska.setIndexFieldNames(QStringLiteral("TABELA;CHAVE"));
+    for (CdsArqTreska.first(); !CdsArqTreska.eof(); CdsArqTreska.next()) {
+        CdsArqTreska.edit();
+        CdsArqTreska.setValue(QStringLiteral("DATA"), data);
+        CdsArqTreska.setValue(QStringLiteral("HORA"), hora);
+        CdsArqTreska.setValue(QStringLiteral("ARQUIVO"), bytes);
+        CdsArqTreska.post();
+    }
+    if (!Conexao.inTransaction())
+        Conexao.begin();
+    int falhas = 0;
+    if (CdsArqTreska.changeCount() > 0) {
+        // A new copy takes the highest CODIGO + 1, read inside the transaction of the apply.
+        CdsArqTreska.beforeUpdateRecord = [this](db::UpdateRow &row) {
+            if (row.kind() != db::UpdateKind::Insert || row.field(QStringLiteral("CODIGO")).asInt() > 0)
+                return;
+            db::Query q(Conexao, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TRESKA4_ARQUIVOS"));
+            q.open();
+            row.setValue(QStringLiteral("CODIGO"), q.field(0).asInt());
+        };
+        falhas = CdsArqTreska.applyUpdates(-1);
+        CdsArqTreska.beforeUpdateRecord = nullptr;
+    }
+    if (falhas == 0)
+        Conexao.commit();
+    else
+        Conexao.rollback();
+}
+
+void TDM::TRESKA4_CARREGA_ARQ(const QString &arquivo, const QDate &data, const QTime &hora)
+{
+    if (!CdsArqTreska.isActive())
+        return;
+    const auto falhou = [this](const QString &detalhe) {
+        CdsArqTreska.beforeUpdateRecord = nullptr;
+        try {
+            if (Conexao.inTransaction())
+                Conexao.rollback();
+        } catch (const std::exception &) {
+            // A rollback that fails on a lost connection adds nothing to the message below.
+        }
+        MensagemDlg(QStringLiteral("Erro ao Gravar Log dos Arquivos !!!") + QLatin1Char('\r') + detalhe,
+                    Dlg::Error, Dlg::Ok);
+    };
+    try {
+        carregaArqTreska(arquivo, data, hora);
+    } catch (const db::Error &e) {
+        falhou(e.message());
+    } catch (const std::exception &e) {
+        falhou(QString::fromUtf8(e.what()));
+    }
+    CdsArqTreska.close();
+}
+
+void TDM::TRESKA4_CARREGA_ARQ(const QTime &hora, const QDate &data, const QString &arquivo)
+{
+    TRESKA4_CARREGA_ARQ(arquivo, data, hora);
+}
+
+bool TDM::PublicacaoPortalPermitida()
+{
+    return RETORNA_PARAMETRO(QStringLiteral("TRESKA"), QStringLiteral("PUBLICA_PORTAL"))
+               .compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+}
+
+void TDM::publica(const QString &grupo, const QString &empresa, const QString &sigla, const QString &subgrupo,
+                  const QString &titulo, const QString &periodo, const QByteArray &pdf)
+{
+    const int entidade = empresa.trimmed().isEmpty() ? CADCLI->FEmpresa : empresa.trimmed().toInt();
+    QVariantMap chave{{QStringLiteral("EMPRESA"), entidade}, {QStringLiteral("GRUPO"), grupo},
+                      {QStringLiteral("SIGLA"), sigla}, {QStringLiteral("SUBGRUPO"), subgrupo},
+                      {QStringLiteral("PERIODO"), periodo}};
+    db::Transaction t(Conexao);
+    db::Query remove(Conexao, QStringLiteral("DELETE FROM PORTAL_PUBLICACAO WHERE EMPRESA = :EMPRESA AND GRUPO = :GRUPO "
+                                             "AND SIGLA = :SIGLA AND SUBGRUPO = :SUBGRUPO AND PERIODO = :PERIODO"));
+    remove.bindAll(chave);
+    remove.exec();
+    db::Query insere(Conexao, QStringLiteral("INSERT INTO PORTAL_PUBLICACAO (CODIGO, EMPRESA, GRUPO, SIGLA, SUBGRUPO, "
+                                             "TITULO, PERIODO, ARQUIVO, USUARIO) VALUES (0, :EMPRESA, :GRUPO, :SIGLA, "
+                                             ":SUBGRUPO, :TITULO, :PERIODO, :ARQUIVO, :USUARIO)"));
+    insere.bindAll(chave);
+    insere.bind(QStringLiteral("TITULO"), titulo);
+    insere.bind(QStringLiteral("ARQUIVO"), pdf);
+    insere.bind(QStringLiteral("USUARIO"), UsuarioNome.left(30));
+    insere.exec();
+    t.commit();
+}
+
+namespace {
+
+bool perguntaPublicar(const QString &texto)
+{
+    DialogRequest pedido;
+    pedido.caption = QStringLiteral("PUBLICAR WEB ?");
+    pedido.text = texto;
+    pedido.type = Dlg::Confirmation;
+    pedido.buttons = Dlg::Yes | Dlg::No;
+    pedido.defaultButton = Dlg::No;
+    return DialogService::show(pedido) == Dlg::ResultYes;
+}
+
+} // namespace
+
+void TDM::SALVA_WEB(const QString &empresa, const QString &sigla, const QString &subgrupo, const QString &titulo,
+                    const QString &periodo, const Report &relatorio)
+{
+    if (!PublicacaoPortalPermitida()
+        || !perguntaPublicar(QStringLiteral("Deseja publicar ou republicar esse relatório no Portal da Transparência?")))
+        return;
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("relatorio.pdf"));
+    QString erro;
+    if (!pasta.isValid() || !relatorio.exportPdf(pdf, &erro))
+        throw std::runtime_error(QStringLiteral("Não foi possível gerar o PDF para o portal: %1").arg(erro).toStdString());
+    QFile f(pdf);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o PDF para o portal: %1").arg(f.errorString()).toStdString());
+    publica(QStringLiteral("PRESTACAO"), empresa, sigla, subgrupo, titulo, periodo, f.readAll());
+}
+
+void TDM::SALVA_WEB_TCE(const QString &grupo, const QString &sigla, const QString &titulo, const QString &periodo,
+                        const QString &arquivo)
+{
+    if (!PublicacaoPortalPermitida()
+        || !perguntaPublicar(QStringLiteral("Deseja publicar ou republicar esse relatório no Portal da Transparência "
+                                            "também no menu Prestação de Contas?")))
+        return;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()).toStdString());
+    publica(grupo, QString(), sigla, QString(), titulo, periodo, f.readAll());
+}

@@ -1,0 +1,153 @@
+// The program's start-up on a configuration folder with fixture databases (offscreen): the main
+// window, the COMPRAS mode, the version gate and the user check.
+#include "app/modulosaplicacao.h"
+#include "db/connection.h"
+#include "db/script.h"
+#include "shell/configuracao.h"
+#include "shell/dialogservice.h"
+#include "shell/frmprincipaltreska.h"
+#include "shell/moduleregistry.h"
+#include "shell/startup.h"
+#include "shell/tdm.h"
+#include "support/fixturedatabase.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void criaBase(const QString &arquivo, const QString &esquema, const QString &dados)
+{
+    db::Connection c;
+    c.create(arquivo, QLatin1String(fixture::Database::User));
+    db::Script::runFile(c, fixture::schemaPath(esquema));
+    db::Script::run(c, dados);
+    c.close();
+}
+
+void escreve(const QString &arquivo, const QByteArray &texto)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
+// A folder as the suite leaves it: both configuration files, the exercise and chart databases.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void prepara(int script, int versaoPlano)
+    {
+        ASSERT_TRUE(m_pasta.isValid());
+        const QString p = m_pasta.path() + QLatin1Char('/');
+        escreve(p + "PLAV.INI", "[PLAV]\r\nano=2024\r\n");
+        escreve(p + "TRESKA.INI", "[12.345.678/0001-95]\r\nDIR2024=" + p.toUtf8() + "\r\n");
+        criaBase(p + "PLAV2024.FDB", "shell",
+                 QStringLiteral("INSERT INTO CADCLI (MEXER, CGC, EMPRESA, EST, CLNT1) VALUES "
+                                "('2024', '12.345.678/0001-95', 1, 'SP', 'PREFEITURA');\n"
+                                "INSERT INTO VERSAO (SCRIPT, VERSAO) VALUES (%1, '2024.1');\n"
+                                "INSERT INTO SENHA (CODIGO, LOGIN, NOME) VALUES ('1', 'CONTADOR', 'Maria');\n")
+                     .arg(script));
+        criaBase(p + "PCASP.FDB", "pcasp", QStringLiteral("INSERT INTO VERSAO (VERSAO) VALUES (%1);").arg(versaoPlano));
+        qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toUtf8());
+        DialogService::clearHistory();
+    }
+
+    ~StartupTest() override { qunsetenv("TRESKA_CONFIG_DIR"); }
+
+    QString mensagens() const
+    {
+        QStringList t;
+        for (const DialogRequest &r : DialogService::history())
+            t << r.text;
+        return t.join(QLatin1Char('|'));
+    }
+
+    QTemporaryDir m_pasta;
+    ScopedDialogAnswerer m_ok{Dlg::ResultOk};
+};
+
+} // namespace
+
+TEST_F(StartupTest, OpensTheMainWindowOnTheFixtureDatabase)
+{
+    prepara(15702, 2120);
+    RegistraModulosAplicacao();
+    Startup inicio({"treska", "DEMO", "1"});
+    ASSERT_TRUE(inicio.executa()) << mensagens().toStdString();
+    ASSERT_NE(inicio.janela(), nullptr);
+    EXPECT_EQ(inicio.janela()->windowTitle(), QStringLiteral("Treska (Layout 2021)"));
+    EXPECT_TRUE(inicio.janela()->isVisible());
+    EXPECT_TRUE(DialogService::history().isEmpty()) << mensagens().toStdString();
+    EXPECT_EQ(UsuarioLogin, QStringLiteral("CONTADOR"));
+    EXPECT_EQ(UsuarioNome, QStringLiteral("Maria"));
+    EXPECT_EQ(CNPJCliente, QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(DM->FVersaoPCASP, QStringLiteral("2120"));
+    EXPECT_TRUE(inicio.janela()->BTNVISUALIZADORXML()->isEnabled());
+    EXPECT_TRUE(inicio.janela()->BTNCONFIG()->isEnabled());
+    ASSERT_NE(inicio.janela()->abreModulo(Modulo::VisualizadorXml), nullptr);
+}
+
+TEST_F(StartupTest, ComprasDisablesPlanningMovementsAnnualAndCourtSite)
+{
+    prepara(15702, 2120);
+    const auto vazio = [](QWidget *parent) { return new QWidget(parent); };
+    for (Modulo m : {Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual, Modulo::Licitacao})
+        ModuleRegistry::registerModule(m, vazio);
+    for (const bool compras : {false, true}) {
+        SCOPED_TRACE(compras ? "COMPRAS" : "normal");
+        QStringList args{"treska", "DEMO", "1"};
+        if (compras)
+            args << "COMPRAS";
+        Startup inicio(args);
+        ASSERT_TRUE(inicio.executa()) << mensagens().toStdString();
+        TFrmPrincipalTreska *j = inicio.janela();
+        for (QPushButton *b : {j->BTNPLANEJAMENTO(), j->BTNMOVIMENTOS(), j->BTNANUAL(), j->BTNTRIBUNAL()})
+            EXPECT_EQ(b->isEnabled(), !compras) << b->objectName().toStdString();
+        EXPECT_TRUE(j->BTNLICITACAO()->isEnabled());
+    }
+    for (Modulo m : {Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual, Modulo::Licitacao})
+        ModuleRegistry::unregisterModule(m);
+}
+
+TEST_F(StartupTest, VersionGateAndUserCheckEndTheProgramWithTheirMessage)
+{
+    const struct
+    {
+        const char *nome;
+        int script;
+        int plano;
+        const char *usuario;
+        const char *trecho;
+    } casos[] = {
+        {"script below the minimum", 15662, 2120, "1", "15663"},
+        {"chart version below the minimum", 15663, 2116, "1", "2117"},
+        {"unknown user code", 15702, 2120, "99", "\"99\""},
+        {"no user code", 15702, 2120, "", "código do usuário"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_pasta.remove();
+        m_pasta = QTemporaryDir();
+        prepara(c.script, c.plano);
+        Startup inicio({"treska", "DEMO", c.usuario});
+        EXPECT_FALSE(inicio.executa());
+        EXPECT_EQ(inicio.janela(), nullptr);
+        EXPECT_EQ(FrmPrincipalTreska, nullptr);
+        EXPECT_EQ(DM, nullptr);
+        ASSERT_EQ(DialogService::history().size(), 1);
+        EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.trecho))) << mensagens().toStdString();
+    }
+}
+
+TEST_F(StartupTest, MissingDatabaseIsReportedInPortuguese)
+{
+    prepara(15702, 2120);
+    QFile::remove(m_pasta.filePath("PLAV2024.FDB"));
+    Startup inicio({"treska", "DEMO", "1"});
+    EXPECT_FALSE(inicio.executa());
+    EXPECT_TRUE(mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício."))) << mensagens().toStdString();
+}

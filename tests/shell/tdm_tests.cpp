@@ -1,0 +1,320 @@
+// The main data module on real fixture databases: locks, parameters, the user, stored copies,
+// data sets kept as files, signatures, correlations and the entity master row.
+#include "dmtestbase.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "shell/camposassinatura.h"
+#include "shell/configuracao.h"
+#include "shell/datasetxml.h"
+#include "shell/dialogservice.h"
+#include "shell/servicosbanco.h"
+#include "shell/tcadcli.h"
+#include "shell/trataerrobanco.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+struct CasoTrava
+{
+    const char *nome;
+    const char *tipo;
+    int empresa;
+    bool todas;
+    const char *retirada;           // what RETIRA_TRAVA returns
+    QList<int> limpas;              // entities whose column is null after the lift
+    const char *salva;              // date given to RESTAURA_TRAVA
+    const char *depois[3];          // TRAVADIARIO/TRAVA of entities 1..3 after the restore
+};
+
+} // namespace
+
+TEST_F(DmTest, LockLiftAndRestoreTable)
+{
+    const CasoTrava casos[] = {
+        {"one entity", "TDO", 1, false, "31.03.2024", {1}, "31.03.2024", {"31.03.2024", "30.04.2024", "29.02.2024"}},
+        // Generating entities: GERA_TRESKA = 'S' (2) and the CADCLI entity (1); the latest date comes back.
+        {"all generating", "TDO", 3, true, "30.04.2024", {1, 2}, "30.04.2024", {"30.04.2024", "30.04.2024", "29.02.2024"}},
+        {"period lock", "TRA", 2, false, "31.01.2024", {2}, "31.01.2024", {"", "31.01.2024", ""}},
+    };
+    for (const CasoTrava &c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = CASE EMPRESA WHEN 1 THEN DATE '2024-03-31' "
+                                              "WHEN 2 THEN DATE '2024-04-30' ELSE DATE '2024-02-29' END, "
+                                              "TRAVA = CASE EMPRESA WHEN 2 THEN DATE '2024-01-31' ELSE NULL END"));
+        dm();
+        const char *coluna = QByteArray(c.tipo) == "TDO" ? "TRAVADIARIO" : "TRAVA";
+        EXPECT_EQ(RETIRA_TRAVA(c.tipo, c.empresa, c.todas), QString::fromLatin1(c.retirada));
+        for (int e : c.limpas)
+            EXPECT_EQ(travaDe(base, coluna, e), QString()) << "entity " << e;
+        RESTAURA_TRAVA(c.tipo, c.empresa, c.salva, c.todas);
+        for (int e = 1; e <= 3; ++e)
+            EXPECT_EQ(travaDe(base, coluna, e), QString::fromLatin1(c.depois[e - 1])) << "entity " << e;
+    }
+}
+
+TEST_F(DmTest, LockRestoreKeepsALaterStoredDateAndIgnoresAnEmptyOne)
+{
+    dm();
+    const QString antiga = RETIRA_TRAVA("TDO", 1, false);
+    // Meanwhile the journal was locked up to a later day: the older saved date does not go back.
+    base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = DATE '2024-05-31' WHERE EMPRESA = 1"));
+    RESTAURA_TRAVA("TDO", 1, antiga, false);
+    EXPECT_EQ(travaDe(base, "TRAVADIARIO", 1), QStringLiteral("31.05.2024"));
+
+    RESTAURA_TRAVA("TDO", 1, QString(), false);
+    EXPECT_EQ(travaDe(base, "TRAVADIARIO", 1), QStringLiteral("31.05.2024"));
+    EXPECT_EQ(RETIRA_TRAVA("TRA", 1, false), QString()); // nothing stored, nothing returned
+    EXPECT_THROW(RETIRA_TRAVA("XYZ", 1, false), std::invalid_argument);
+}
+
+TEST_F(DmTest, LockIsRestoredAfterAFailedRunAndADeadlockMessage)
+{
+    TDM &d = dm();
+    const QString salva = RETIRA_TRAVA("TDO", 1, false); // executed at once, outside the run's transaction
+    d.Conexao.begin();
+    d.Conexao.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'X' WHERE EMPRESA = 3"));
+    // Another user changes the same row and commits while the run waits for it: the run's update conflicts.
+    auto outro = base.connectAgain();
+    outro->begin();
+    outro->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Y' WHERE EMPRESA = 2"));
+    std::thread outroUsuario([&outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        outro->commit();
+    });
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    DialogService::clearHistory();
+    bool conflito = false;
+    try {
+        d.Conexao.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Z' WHERE EMPRESA = 2"));
+    } catch (const db::Error &e) {
+        conflito = e.isDeadlock();
+        EXPECT_TRUE(TrataErroBanco(e)); // shows, rolls back, does not end the program
+    }
+    outroUsuario.join();
+    ASSERT_TRUE(conflito);
+    EXPECT_FALSE(d.Conexao.inTransaction());
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_TRUE(DialogService::history()[0].text.contains(QStringLiteral("deadlock")));
+    RESTAURA_TRAVA("TDO", 1, salva, false);
+    EXPECT_EQ(travaDe(base, "TRAVADIARIO", 1), QStringLiteral("31.03.2024"));
+    EXPECT_EQ(base.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 3").toString(), QStringLiteral("FUNDO"));
+}
+
+TEST_F(DmTest, ParametersEntityRowAndStateTests)
+{
+    base.insert("CONFIG_PLAV", {{"MODULO", "TRESKA"}, {"PARAMETRO", "PUBLICA_PORTAL"}, {"VALOR", "  S  "}});
+    TDM &d = dm();
+    EXPECT_EQ(d.RETORNA_PARAMETRO("TRESKA", "PUBLICA_PORTAL"), QStringLiteral("S"));
+    EXPECT_EQ(d.RETORNA_PARAMETRO("TRESKA", "OUTRO"), QString());
+    EXPECT_EQ(d.RETORNA_PARAMETRO("TRESKA' OR '1'='1", "PUBLICA_PORTAL"), QString());
+
+    EXPECT_EQ(d.CADCLI->FExercicio, QStringLiteral("2024"));
+    EXPECT_EQ(d.CADCLI->FEstado, QStringLiteral("SP"));
+    EXPECT_EQ(d.CADCLI->FCNPJ, QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(d.CADCLI->filtroEntidade("T.EMPRESA"), QStringLiteral("T.EMPRESA = 1"));
+    EXPECT_THROW(d.CADCLI->filtroEntidade("EMPRESA; DROP"), db::Error);
+    EXPECT_TRUE(EstadoSP());
+    EXPECT_FALSE(EstadoAM());
+    EXPECT_EQ(ConverteTipoConvenio("9"), QStringLiteral("08"));
+    EXPECT_EQ(NomesXSD.value("CONTASCORRENTES"), QStringLiteral("TRESKA_CONTASCORRENTES_2024_A"));
+    EXPECT_EQ(d.TamanhoConta(), 9);
+    EXPECT_EQ(d.NiveisConta(), 6);
+    EXPECT_EQ(COMPLETA_CONTA_ZEROS("1111"), QStringLiteral("111100000"));
+    EXPECT_EQ(COMPLETA_CONTA_ZEROS("1234567890"), QStringLiteral("1234567890"));
+    EXPECT_EQ(d.VersaoScript(), 15702);
+    EXPECT_EQ(d.VersaoPlanoContas(), 2120);
+    EXPECT_FALSE(d.ConexaoPCASP.isOpen());
+}
+
+TEST_F(DmTest, UserLookUp)
+{
+    base.insert("SENHA", {{"CODIGO", "7"}, {"LOGIN", "CONTADOR"}, {"NOME", "Maria das Graças"}});
+    TDM &d = dm();
+    UsuarioCodigo = UsuarioLogin = UsuarioNome = QString();
+    EXPECT_FALSE(CarregaUsuario(d.Conexao, "8"));
+    EXPECT_FALSE(CarregaUsuario(d.Conexao, ""));
+    EXPECT_TRUE(UsuarioLogin.isEmpty());
+    EXPECT_TRUE(CarregaUsuario(d.Conexao, " 7 "));
+    EXPECT_EQ(UsuarioCodigo, QStringLiteral("7"));
+    EXPECT_EQ(UsuarioLogin, QStringLiteral("CONTADOR"));
+    EXPECT_EQ(UsuarioNome, QStringLiteral("Maria das Graças"));
+}
+
+TEST_F(DmTest, GroupFilterAndEntityList)
+{
+    base.insert("TABEMPGRUPO", {{"GRUPO", 1}, {"DESCRICAO", "Executivo"}});
+    base.insert("TABEMPGRUPO", {{"GRUPO", 2}, {"DESCRICAO", "Vazio"}});
+    base.insert("TABEMPREL", {{"GRUPO", 1}, {"EMPRESA", 3}});
+    base.insert("TABEMPREL", {{"GRUPO", 1}, {"EMPRESA", 1}});
+    base.insert("DESCON", {{"EMPRESA", 3}});
+    base.insert("DESORC", {{"EMPRESA", 1}});
+    TDM &d = dm();
+    QString descricao, filtro;
+    RetornaFiltroGrupo("EMPRESA", 1, descricao, filtro);
+    EXPECT_EQ(descricao, QStringLiteral("Executivo"));
+    EXPECT_EQ(filtro, QStringLiteral("(EMPRESA=1 OR EMPRESA=3)"));
+    RetornaFiltroGrupo("EMPRESA", 2, descricao, filtro);
+    EXPECT_EQ(descricao, QStringLiteral("Vazio"));
+    EXPECT_EQ(filtro, QString());
+
+    d.CdsEntidade.open();
+    ASSERT_EQ(d.CdsEntidade.recordCount(), 2);
+    ASSERT_TRUE(d.CdsEntidade.locate("EMPRESA", 3));
+    EXPECT_EQ(d.CdsEntidade.field("CODTRESKA").asInt(), 11);
+}
+
+TEST_F(DmTest, StoredCopiesCommitTogetherOrNotAtAll)
+{
+    TDM &d = dm();
+    UsuarioNome = QStringLiteral("Maria");
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("TRESKA4_AJUSTE_LT7.XML");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<xml/>");
+    f.close();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+
+    // Closed: nothing happens.
+    d.TRESKA4_CARREGA_ARQ(arquivo, QDate(2024, 5, 2), QTime(10, 0));
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS"), 0);
+
+    base.insert("TRESKA4_ARQUIVOS", {{"CODIGO", 41}, {"TABELA", "ANTIGA"}});
+    d.AdicionaArqTreska("CONTRATOS", "12", "2024");
+    d.AdicionaArqTreska("CONTRATOS", "3");
+    d.TRESKA4_CARREGA_ARQ(QTime(10, 30), QDate(2024, 5, 2), arquivo);
+    EXPECT_FALSE(d.CdsArqTreska.isActive());
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS", "CODIGO IN (42, 43) AND USUARIO = 'Maria' AND DATA = '2024-05-02'"), 2);
+    EXPECT_EQ(base.scalar("SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE CHAVE = '3'").toByteArray(), QByteArray("<xml/>"));
+
+    // One row too long for its column: neither is stored, the caller hears of it, nothing raises.
+    DialogService::clearHistory();
+    d.AdicionaArqTreska("EMPENHOS", "1");
+    d.AdicionaArqTreska("EMPENHOS", QString(25, QLatin1Char('9')));
+    EXPECT_NO_THROW(d.TRESKA4_CARREGA_ARQ(arquivo, QDate(2024, 5, 3), QTime(9, 0)));
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS", "TABELA = 'EMPENHOS'"), 0);
+    EXPECT_FALSE(d.CdsArqTreska.isActive());
+    EXPECT_FALSE(d.Conexao.inTransaction());
+    EXPECT_FALSE(DialogService::history().isEmpty());
+
+    // A file that cannot be read: the message of the system, nothing stored, closed.
+    DialogService::clearHistory();
+    d.AdicionaArqTreska("EMPENHOS", "2");
+    d.TRESKA4_CARREGA_ARQ(pasta.filePath("nao-existe.xml"), QDate(2024, 5, 3), QTime(9, 0));
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_TRUE(DialogService::history()[0].text.startsWith(QStringLiteral("Erro ao Gravar Log dos Arquivos !!!\r")));
+    EXPECT_FALSE(d.CdsArqTreska.isActive());
+}
+
+TEST_F(DmTest, DataSetKeptAsFileRoundTripsAndALocalFileIsImportedOnce)
+{
+    TDM &d = dm();
+    db::DataSet cds;
+    for (const db::FieldDef &def : CamposAssinatura())
+        cds.addField(def);
+    EXPECT_FALSE(d.LOAD_XML_DB(cds, ArquivoAssinatura()));
+    EXPECT_TRUE(cds.isActive());
+    EXPECT_TRUE(cds.isEmpty());
+    cds.append();
+    cds.setValue("EMPRESA", 1);
+    cds.setValue("FAZ_CENTRO", true);
+    cds.setValue("NOME_CENTRO", QStringLiteral("José da Conceição"));
+    cds.setValue("CPF_CENTRO", QStringLiteral("123.456.789-09"));
+    cds.post();
+    cds.append();
+    cds.setValue("EMPRESA", 2);
+    cds.post();
+    // A filter must not keep rows out of the stored copy.
+    cds.setFilter([](const db::Record &r) { return r.field("EMPRESA").asInt() == 2; });
+    cds.setFiltered(true);
+    d.SAVE_XML_DB(cds, "assinatura_relatorio.xml");
+    EXPECT_TRUE(d.XML_DB_EXISTE(ArquivoAssinatura()));
+
+    db::DataSet lido;
+    ASSERT_TRUE(d.LOAD_XML_DB(lido, "/outra/pasta/Assinatura_Relatorio.XML"));
+    ASSERT_EQ(lido.recordCount(), 2);
+    EXPECT_EQ(lido.changeCount(), 0);
+    ASSERT_TRUE(lido.locate("EMPRESA", 1));
+    EXPECT_TRUE(lido.field("FAZ_CENTRO").asBool());
+    EXPECT_TRUE(lido.field("FAZ_ESQUERDA").isNull());
+    EXPECT_EQ(lido.field("NOME_CENTRO").asString(), QStringLiteral("José da Conceição"));
+
+    // A local file is imported when the table does not hold the name yet, never over a stored copy.
+    QTemporaryDir pasta;
+    const QString local = pasta.filePath("BG_XML_35.XML");
+    QFile f(local);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SalvaDataSetXML(lido));
+    f.close();
+    EXPECT_TRUE(d.XML_DB_EXISTE(local));
+    EXPECT_FALSE(d.XML_DB_EXISTE(pasta.filePath("OUTRO.XML")));
+    lido.first();
+    lido.remove();
+    d.SAVE_XML_DB(lido, local);
+    db::DataSet denovo;
+    ASSERT_TRUE(d.LOAD_XML_DB(denovo, local));
+    EXPECT_EQ(denovo.recordCount(), 1);
+}
+
+TEST_F(DmTest, SignatureCheckAsksOnlyWhenTheEntityHasNone)
+{
+    TDM &d = dm();
+    db::DataSet cds;
+    for (const db::FieldDef &def : CamposAssinatura())
+        cds.addField(def);
+    cds.createDataSet();
+    cds.append();
+    cds.setValue("EMPRESA", 1);
+    cds.setValue("FAZ_DIREITA", true);
+    cds.post();
+    d.SAVE_XML_DB(cds, ArquivoAssinatura());
+
+    DialogService::clearHistory();
+    {
+        ScopedDialogAnswerer sim(Dlg::ResultYes);
+        EXPECT_TRUE(d.VerificaAssinatura(1));
+        EXPECT_TRUE(DialogService::history().isEmpty());
+        EXPECT_TRUE(d.CdsAssinatura.field("FAZ_DIREITA").asBool());
+        EXPECT_FALSE(d.VerificaAssinatura(2)); // Yes: define them now
+    }
+    ScopedDialogAnswerer nao(Dlg::ResultNo);
+    EXPECT_TRUE(d.VerificaAssinatura(2)); // No: go on without
+    EXPECT_EQ(DialogService::history().size(), 2);
+}
+
+TEST_F(DmTest, CorrelationsFollowTheStateAndYearAsked)
+{
+    plano.insert("CORRELACAO", {{"UF", "SP"}, {"ANO", 2024}, {"CONTAANTERIOR", "111110200"}, {"CONTAATUAL", "111110300"},
+                                {"INVERTE_ORIGEM", "S"}});
+    plano.insert("CORRELACAO", {{"UF", "SP"}, {"ANO", 2013}, {"CONTAANTERIOR", "111110200"}, {"CONTAATUAL", "999"}});
+    plano.insert("CORRELACAO_RECEITA", {{"UF", "SP"}, {"ANO", 2024}, {"CODRE_ANT", "17185111"}, {"CODRE_ATUAL", "17115111"}});
+    TDM &d = dm();
+    EXPECT_EQ(d.RetornaContaCorrelacao("111110200", "SP", "2024", "N"), QStringLiteral("111110300"));
+    EXPECT_EQ(d.RetornaContaCorrelacao("111110200", "SP", "2024", "S"), QStringLiteral("111110200"));
+    EXPECT_EQ(d.RetornaContaCorrelacao("222", "SP", "2024", "N"), QStringLiteral("222"));
+    // Another year reads its own pairs rather than those loaded first.
+    EXPECT_EQ(d.RetornaContaCorrelacao("111110200", "SP", "2013", "N"), QStringLiteral("999"));
+    EXPECT_EQ(d.RetornaContaCorrelacao("222", "SP", "2013", "N"), QStringLiteral("NAO_ECONTRADO"));
+    EXPECT_EQ(d.RetornaInverteOrigem("111110200", "SP", "2024", "N"), QStringLiteral("S"));
+    EXPECT_EQ(d.RetornaInverteOrigem("111110200", "SP", "2013", "N"), QStringLiteral("N"));
+    EXPECT_EQ(d.RetornaInverteOrigem(" ", "SP", "2024", "N"), QStringLiteral("N"));
+
+    EXPECT_EQ(d.Retorna_codre_correlacao("1.7.1.8.51.11", false, false), QStringLiteral("17115111"));
+    EXPECT_EQ(d.Retorna_codre_correlacao("1.1.1.1", false, true), QStringLiteral("1111"));
+    EXPECT_EQ(d.Retorna_codre_correlacao("1.1.1.1", false, false), QString());
+    EXPECT_FALSE(d.ConexaoPCASP.isOpen());
+}
+
+TEST_F(DmTest, PreviousYearAndTestConnections)
+{
+    TDM &d = dm();
+    EXPECT_EQ(d.BaseDados(d.ConexaoAnt), base.folder() + QStringLiteral("/PLAV2023.FDB"));
+    EXPECT_FALSE(d.TestaBaseDados("PLAV2023.FDB", "BA"));
+    EXPECT_TRUE(d.Diretorio(base.folder(), false));
+}
