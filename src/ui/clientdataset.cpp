@@ -1,5 +1,7 @@
 #include "ui/clientdataset.h"
 
+namespace ui {
+
 ClientDataSet::ClientDataSet(db::Connection &connection, QString commandText)
     : m_connection(&connection), m_commandText(std::move(commandText))
 {
@@ -16,3 +18,5 @@ void ClientDataSet::open()
     close();
     load(*m_connection, m_commandText, m_params);
 }
+
+} // namespace ui

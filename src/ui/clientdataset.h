@@ -11,6 +11,9 @@ namespace db {
 class Connection;
 }
 
+namespace ui {
+
+// Named apart from the shell's ClientDataSet, which the same program links.
 class ClientDataSet : public db::DataSet
 {
 public:
@@ -30,3 +33,5 @@ private:
     QString m_commandText;
     QVariantMap m_params;
 };
+
+} // namespace ui

@@ -20,7 +20,7 @@ public:
     TFrmpesqconta(QWidget *owner, db::Connection &conexao);
     ~TFrmpesqconta() override;
 
-    ClientDataSet cdsLocDescon;
+    ui::ClientDataSet cdsLocDescon;
 
     TDBGrid *DBGrid1;
     QPushButton *BtnOk;

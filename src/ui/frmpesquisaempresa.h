@@ -20,7 +20,7 @@ public:
     ~TFrmPesquisaEmpresa() override;
 
     // Callers may close it and replace its command text before showing the dialog.
-    ClientDataSet cdsLocEmpresa;
+    ui::ClientDataSet cdsLocEmpresa;
 
     TDBGrid *DBGrid1;
     QPushButton *BtnOk;

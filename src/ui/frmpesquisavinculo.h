@@ -41,7 +41,7 @@ public:
 
     QString FILTRO_RECEITA;
     QStringList filtrosVinculoReceitaFonte;
-    ClientDataSet cdsLocVinculo;
+    ui::ClientDataSet cdsLocVinculo;
 
     QTreeWidget *Arvore;
     QPushButton *BtnOk;
