@@ -1,5 +1,7 @@
 #include "app/modulosaplicacao.h"
 
+#include "monthly/generator/tfrmmensais.h"
+
 #include "shell/configuracao.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/inifile.h"
@@ -9,6 +11,7 @@
 void RegistraModulosAplicacao()
 {
     RegistraModulosShell();
+    ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
         visualizador->setPastaEsquemas(

@@ -2,5 +2,6 @@
 // libraries cannot register themselves), and the application-wide pieces of the UI library.
 #pragma once
 
-// Registers the shell's configuration module and the XML viewer; later modules add theirs here.
+// Registers the shell's configuration module, the XML viewer and the monthly movements form; later
+// modules add theirs here.
 void RegistraModulosAplicacao();
