@@ -22,16 +22,18 @@ const QString SiafiCodigo = QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000" "3456
 // The database login of the shell's connections; owning the demo files gives it every right.
 const QString DefaultUser = QStringLiteral("ZRKPLAV8");
 
+// Each database runs its schema scripts in order, each followed by its demo data when there is some.
 struct DemoDatabase
 {
     QString file;
-    QString schema;
+    QStringList schemas;
 };
 
 const DemoDatabase Databases[] = {
-    {QStringLiteral("PLAV") + Year + QStringLiteral(".FDB"), QStringLiteral("shell")},
-    {QStringLiteral("PCASP.FDB"), QStringLiteral("pcasp")},
-    {QStringLiteral("PLANO.FDB"), QStringLiteral("pcasp")},
+    {QStringLiteral("PLAV") + Year + QStringLiteral(".FDB"),
+     {QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("monthly")}},
+    {QStringLiteral("PCASP.FDB"), {QStringLiteral("pcasp")}},
+    {QStringLiteral("PLANO.FDB"), {QStringLiteral("pcasp")}},
 };
 
 // INI files of the suite are windows-1252 text with CRLF line ends.
@@ -50,13 +52,17 @@ void writeIni(const QString &path, const QList<QPair<QString, QList<QPair<QStrin
         throw std::runtime_error(("cannot write " + path).toStdString());
 }
 
-void buildDatabase(const QString &path, const QString &schema, const QString &user)
+void buildDatabase(const QString &path, const QStringList &schemas, const QString &user)
 {
     QFile::remove(path);
     db::Connection connection;
     connection.create(path, user);
-    db::Script::runFile(connection, QStringLiteral(TRESKA_SCHEMA_DIR "/") + schema + QStringLiteral(".sql"));
-    db::Script::runFile(connection, QStringLiteral(TRESKA_DEMO_DATA_DIR "/") + schema + QStringLiteral(".sql"));
+    for (const QString &schema : schemas) {
+        db::Script::runFile(connection, QStringLiteral(TRESKA_SCHEMA_DIR "/") + schema + QStringLiteral(".sql"));
+        const QString data = QStringLiteral(TRESKA_DEMO_DATA_DIR "/") + schema + QStringLiteral(".sql");
+        if (QFile::exists(data))
+            db::Script::runFile(connection, data);
+    }
     connection.close();
 }
 
@@ -88,7 +94,7 @@ int main(int argc, char **argv)
         if (!QDir().mkpath(folder.path()) || !folder.mkpath(QStringLiteral("saida")) || !folder.mkpath(QStringLiteral("xsd")))
             throw std::runtime_error(("cannot create " + folder.path()).toStdString());
         for (const DemoDatabase &database : Databases)
-            buildDatabase(folder.filePath(database.file), database.schema, user);
+            buildDatabase(folder.filePath(database.file), database.schemas, user);
 
         writeIni(folder.filePath(QStringLiteral("PLAV.INI")), {{QStringLiteral("PLAV"), {{QStringLiteral("ano"), Year}}}});
         writeIni(folder.filePath(QStringLiteral("TRESKA.INI")),
