@@ -22,7 +22,7 @@ const QString SiafiCodigo = QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000" "3456
 // The database login of the shell's connections; owning the demo files gives it every right.
 const QString DefaultUser = QStringLiteral("ZRKPLAV8");
 
-// Schema scripts in order; each may have a data script of the same name under demo/data.
+// Each database runs its schema scripts in order, then the demo data of each (demo/data/<schema>.sql) when there is some.
 struct DemoDatabase
 {
     QString file;
@@ -30,7 +30,8 @@ struct DemoDatabase
 };
 
 const DemoDatabase Databases[] = {
-    {QStringLiteral("PLAV") + Year + QStringLiteral(".FDB"), {QStringLiteral("shell"), QStringLiteral("balance")}},
+    {QStringLiteral("PLAV") + Year + QStringLiteral(".FDB"),
+     {QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly")}},
     {QStringLiteral("PCASP.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
     {QStringLiteral("PLANO.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
 };

@@ -2,6 +2,7 @@
 
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "monthly/generator/tfrmmensais.h"
 
 #include "shell/configuracao.h"
 #include "shell/frmprincipaltreska.h"
@@ -16,6 +17,7 @@ void RegistraModulosAplicacao()
 {
     RegistraModulosShell();
     RegistraPCASP();
+    ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
         visualizador->setPastaEsquemas(

@@ -1,0 +1,81 @@
+#include "monthly/generator/documentomensal.h"
+
+#include "shell/configuracao.h"
+#include "shell/dialogservice.h"
+#include "shell/gravaxmlformatado.h"
+#include "ui/frmaguarde.h"
+#include "ui/waitbox.h"
+
+#include "xml/xmlnode.h"
+
+#include <QFile>
+
+std::function<QDate()> DocumentoMensal::Hoje = [] { return QDate::currentDate(); };
+
+namespace {
+const QString Xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+}
+
+DocumentoMensal::DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao)
+    : m_dm(dm)
+    , m_def(std::move(definicao))
+{
+}
+
+QString DocumentoMensal::Namespace(const QString &caminho)
+{
+    return BaseNamespaceTribunal + QStringLiteral("/treska/xml/") + caminho;
+}
+
+void DocumentoMensal::inicia()
+{
+    m_dm.alteraLabel(m_def.titulo.isEmpty() ? m_def.arquivo : m_def.titulo);
+    m_arquivo = m_dm.ArquivoSaida(m_def.arquivo);
+    if (QFile::exists(m_arquivo))
+        QFile::remove(m_arquivo);
+}
+
+void DocumentoMensal::cabecalho(xmlbind::TXMLNode &raiz)
+{
+    m_doc->SetVersion(QStringLiteral("1.0"));
+    m_doc->SetEncoding(QStringLiteral("ISO-8859-1"));
+    m_doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
+    const QString ns = Namespace(m_def.caminho);
+    raiz.DeclareNamespace(QString(), ns);
+    raiz.DeclareNamespace(QStringLiteral("gen"), Namespace(QStringLiteral("generico")));
+    for (const auto &prefixo : m_def.prefixos)
+        raiz.DeclareNamespace(prefixo.first, prefixo.second);
+    raiz.DeclareNamespace(QStringLiteral("xsi"), Xsi);
+    raiz.SetAttributeNS(QStringLiteral("xsi:schemaLocation"), Xsi,
+                        ns + QLatin1Char(' ') + m_def.pastaEsquema + m_def.esquema + QStringLiteral(".XSD"));
+}
+
+void DocumentoMensal::abreDescritor()
+{
+    m_dm.atualizaProgressBar(m_dm.tela.Progresso, 0, 1, false, false);
+    m_dm.Insere(QStringLiteral("Descritor"));
+    m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
+}
+
+void DocumentoMensal::fechaDescritor()
+{
+    m_dm.atualizaProgressBar(m_dm.tela.Progresso, 1, -1, false, false);
+    m_dm.alteraStatusXML(TdmMensais::StatusGerado);
+}
+
+bool DocumentoMensal::grava()
+{
+    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
+    m_dm.processaMensagens();
+    if (m_dm.CANCELA() || !m_doc)
+        return false;
+    WaitBox espera(QStringLiteral("Salvando Arquivo..."), &m_dm);
+    try {
+        GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave);
+    } catch (...) {
+        m_dm.MsgDialog(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
+                       QString(), 0);
+        throw;
+    }
+    return true;
+}

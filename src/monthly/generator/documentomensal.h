@@ -1,0 +1,96 @@
+// The frame every monthly builder follows: create and head its document, add the Descritor, and save
+// it through the finishing writer. A builder fills its records between descritor() and grava().
+#pragma once
+
+#include "monthly/generator/tdmmensais.h"
+
+#include "xml/xmldocument.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+struct DefinicaoDocumento
+{
+    QString titulo;        // status label; the file name when empty
+    QString arquivo;       // file name in the output folder
+    QString raiz;          // root element name
+    QString caminho;       // namespace path after "/treska/xml/"
+    QList<QPair<QString, QString>> prefixos; // other prefixes and their full namespaces
+    QString pastaEsquema;  // "./<folder>/" or "../<folder>/"
+    QString esquema;       // schema base name
+    QString tipoDocumento; // gen:TipoDocumento
+    bool mesExercicio = true; // whether the Descritor carries gen:MesExercicio
+    QString chave;         // document-kind key of the finishing writer
+};
+
+class DocumentoMensal
+{
+public:
+    DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao);
+
+    // The court namespace of a document path.
+    static QString Namespace(const QString &caminho);
+    // Today's date for gen:DataCriacaoXML; tests fix it.
+    static std::function<QDate()> Hoje;
+
+    const QString &caminhoArquivo() const { return m_arquivo; }
+    const xmlbind::Ref<xmlbind::TXMLDocument> &documento() const { return m_doc; }
+
+    // Steps 1 to 5: label, old file removed, document with its root, namespaces and schema location.
+    template<class Raiz>
+    xmlbind::Ref<Raiz> cria()
+    {
+        inicia();
+        m_doc = xmlbind::NewXMLDocument();
+        auto raiz = m_doc->template GetDocBinding<Raiz>(m_def.raiz);
+        cabecalho(*raiz);
+        return raiz;
+    }
+
+    // Steps 6 to 8: the document bar and row, and the Descritor filled in its order.
+    template<class Raiz>
+    void descritor(const xmlbind::Ref<Raiz> &raiz)
+    {
+        abreDescritor();
+        raiz->AddChild(QStringLiteral("Descritor"));
+        auto d = raiz->Get_Descritor();
+        if constexpr (requires { d->Set_AnoExercicio(QString()); })
+            d->Set_AnoExercicio(m_dm.Ano);
+        else
+            d->Set_AnoExercicio(m_dm.Ano.toInt());
+        d->Set_TipoDocumento(m_def.tipoDocumento);
+        d->Set_Entidade(m_dm.TCE.toInt());
+        d->Set_Municipio(m_dm.SIAFI);
+        d->Set_DataCriacaoXML(Hoje().toString(QStringLiteral("yyyy-MM-dd")));
+        if constexpr (requires { d->Set_MesExercicio(1); }) {
+            if (m_def.mesExercicio)
+                d->Set_MesExercicio(m_dm.mes());
+        }
+        fechaDescritor();
+    }
+
+    // A record rule that failed: the document ends in state 0.
+    void marcaProblema() { m_problema = true; }
+    bool problema() const { return m_problema; }
+
+    // Steps 10 and 11: the final state, then (unless a cancel is pending) the file through the finishing
+    // writer under a wait box. True when the file was written; a writer failure shows its message and
+    // is raised again.
+    bool grava();
+
+private:
+    void inicia();
+    void cabecalho(xmlbind::TXMLNode &raiz);
+    void abreDescritor();
+    void fechaDescritor();
+
+    TdmMensais &m_dm;
+    DefinicaoDocumento m_def;
+    QString m_arquivo;
+    xmlbind::Ref<xmlbind::TXMLDocument> m_doc;
+    bool m_problema = false;
+};

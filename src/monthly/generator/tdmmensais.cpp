@@ -1,0 +1,374 @@
+#include "monthly/generator/tdmmensais.h"
+
+#include "monthly/generator/construtoresmensais.h"
+
+#include "db/error.h"
+#include "shell/configuracao.h"
+#include "shell/dialogservice.h"
+#include "shell/inifile.h"
+#include "shell/tcadcli.h"
+#include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
+#include "ui/evtimeedit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTime>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <stdexcept>
+
+ConstrutoresMensais &ConstrutoresMensais::instancia()
+{
+    static ConstrutoresMensais c;
+    return c;
+}
+
+void BarraProgresso::setTotal(int total)
+{
+    m_total = total;
+    mostra();
+}
+
+void BarraProgresso::setCompleto(int completo)
+{
+    m_completo = completo;
+    mostra();
+}
+
+void BarraProgresso::setBarra(QProgressBar *barra)
+{
+    m_barra = barra;
+    mostra();
+}
+
+void BarraProgresso::mostra()
+{
+    if (!m_barra)
+        return;
+    const int total = qMax(m_total, 0);
+    m_barra->setRange(0, qMax(total, 1));
+    m_barra->setValue(qBound(0, m_completo, qMax(total, 1)));
+}
+
+namespace {
+
+QIcon iconeStatus(int status)
+{
+    static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20)};
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(cores[qBound(0, status, 2)]);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 10, 10);
+    return QIcon(p);
+}
+
+ClientDataSet *novo(TdmMensais *dm, const char *nome, const QString &sql = {})
+{
+    auto *c = new ClientDataSet(nullptr, dm);
+    c->setObjectName(QLatin1String(nome));
+    if (!sql.isEmpty())
+        c->setCommandText(sql);
+    return c;
+}
+
+} // namespace
+
+TdmMensais::TdmMensais(QObject *owner)
+    : TdmBase(owner)
+    , CdsDescritor(novo(this, "CdsDescritor"))
+    , CdsTabela(novo(this, "CdsTabela"))
+    , CdsTabAnt(novo(this, "CdsTabAnt"))
+    , CdsConjunto(novo(this, "CdsConjunto"))
+    , CdsBalco(novo(this, "CdsBalco",
+                    QStringLiteral("select a.balco, a.d_c, a.especific, a.inverte_saldo from conpla_tce a "
+                                   "where inverte_saldo = 'N'")))
+    , CdsLocReceita(novo(this, "CdsLocReceita"))
+    , CdsLocDespesa(novo(this, "CdsLocDespesa"))
+    , CdsConcilia(novo(this, "CdsConcilia"))
+    , CdsConciliaMov(novo(this, "CdsConciliaMov"))
+    , CdsDescon(novo(this, "CdsDescon"))
+    , CdsLocaliza(novo(this, "CdsLocaliza"))
+    , CdsFiltro(novo(this, "CdsFiltro"))
+    , CdsEntidade(novo(this, "CdsEntidade"))
+    , CDS_UO(novo(this, "CDS_UO"))
+    , CDS_UE(novo(this, "CDS_UE"))
+    , CdsEnt(novo(this, "CdsEnt",
+                  QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = :cod")))
+{
+    if (DM) {
+        for (ClientDataSet *c : {CdsLocReceita, CdsLocDespesa}) {
+            c->setConnection(&DM->ConexaoPCASP);
+            c->setConnector([] { DM->Conecta(DM->ConexaoPCASP); });
+        }
+    }
+    CdsFiltro->addField(QStringLiteral("BALCO"), db::FieldType::String, 21);
+    CdsEnt->setTableName(QStringLiteral("TABEMPRESA"));
+    CdsEnt->setKeyFields({QStringLiteral("EMPRESA")});
+    CdsTabela->onUpdateError = [](const db::UpdateRow &, const db::Error &e) { TrataErroBanco(e.message()); };
+    CDS_UO->addCalculatedField(QStringLiteral("UO"), db::FieldType::String);
+    CDS_UO->setCalcFields([](db::Record &r) {
+        r.setValue(QStringLiteral("UO"), r.field(QStringLiteral("PODER")).asString().trimmed()
+                                             + r.field(QStringLiteral("ORGAO")).asString().trimmed());
+    });
+    CDS_UO->setSkipFields({QStringLiteral("UO")});
+    bindDataSets();
+    abreArmazenado = nullptr;
+}
+
+TdmMensais::~TdmMensais() = default;
+
+void TdmMensais::PreparaExecucao()
+{
+    if (DM) {
+        cds.QRGERAL = &DM->QrGeral;
+        cds.cdsAux = &DM->CdsAux;
+        cds.cdsAux2 = &DM->CdsAux2;
+        cds.cdsAux3 = &DM->CdsAux3;
+        cds.qrAux = &DM->QrAux;
+        cds.qrAux2 = &DM->QRAUX2;
+        cds.qrAux3 = &DM->Qraux3;
+    }
+    db::Connection *c = DM ? &DM->Conexao : nullptr;
+    query.qrAtualiza = std::make_unique<SqlDataSet>(c);
+    query.qrAtualiza2 = std::make_unique<SqlDataSet>(c);
+}
+
+void TdmMensais::alteraLabel(const QString &Texto)
+{
+    if (tela.lblarqatu)
+        tela.lblarqatu->setText(Texto);
+}
+
+void TdmMensais::alteraStatusXML(int Status)
+{
+    if (!tela.lstArqs || i < 0 || i >= tela.lstArqs->topLevelItemCount())
+        return;
+    QTreeWidgetItem *item = tela.lstArqs->topLevelItem(i);
+    item->setData(0, Qt::UserRole, Status);
+    item->setIcon(0, iconeStatus(Status));
+}
+
+void TdmMensais::atualizaProgressBar(BarraProgresso &Bar, int Posicao, int Total, bool Incrementa, bool Completa)
+{
+    if (Incrementa) {
+        Bar.setCompleto(Bar.completo() + 1);
+    } else if (Completa) {
+        Bar.setCompleto(Bar.total());
+    } else {
+        if (Total != -1)
+            Bar.setTotal(Total);
+        if (Posicao != -1)
+            Bar.setCompleto(Posicao);
+    }
+}
+
+void TdmMensais::incrementaProgressBar(BarraProgresso &Bar, int Qtd)
+{
+    Bar.setTotal(Bar.total() + Qtd);
+}
+
+void TdmMensais::decrementaProgressBar(BarraProgresso &Bar, int Qtd)
+{
+    Bar.setTotal(Bar.total() - Qtd);
+}
+
+void TdmMensais::adicionaLinhaMemo(const QString &Texto)
+{
+    if (tela.Memo1)
+        tela.Memo1->appendPlainText(Texto);
+}
+
+bool TdmMensais::MemoVazio() const
+{
+    return !tela.Memo1 || tela.Memo1->toPlainText().isEmpty();
+}
+
+QStringList TdmMensais::LinhasMemo() const
+{
+    if (!tela.Memo1 || tela.Memo1->toPlainText().isEmpty())
+        return {};
+    return tela.Memo1->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TdmMensais::MsgDialog(const QString &Msg, const QString &Titulo, int Tipo)
+{
+    DialogRequest r;
+    r.text = Msg;
+    r.caption = Titulo;
+    r.buttons = Dlg::Ok;
+    if (Titulo.isEmpty())
+        r.type = Dlg::Information;
+    else if ((Tipo & 0xF0) == MB_ICONERROR)
+        r.type = Dlg::Error;
+    else if ((Tipo & 0xF0) == MB_ICONWARNING)
+        r.type = Dlg::Warning;
+    else
+        r.type = Dlg::Information;
+    DialogService::show(r);
+}
+
+int TdmMensais::PerguntaDialog(const QString &Msg, const QString &Titulo, int Tipo)
+{
+    DialogRequest r;
+    r.text = Msg;
+    r.caption = Titulo;
+    r.type = Dlg::Confirmation;
+    // The style's low bits choose the buttons (4 Yes/No), 0x100 makes the second the default.
+    r.buttons = (Tipo & 0x0F) == 4 ? (Dlg::Yes | Dlg::No) : Dlg::Ok;
+    r.defaultButton = (Tipo & 0x100) ? Dlg::No : Dlg::Yes;
+    return DialogService::show(r);
+}
+
+void TdmMensais::ControlaAba(int TabIndex)
+{
+    if (tela.page)
+        tela.page->setCurrentIndex(TabIndex);
+}
+
+bool TdmMensais::verificaCheckBox(int parte) const
+{
+    if (parte < 1 || parte > 7 || !tela.check[parte - 1])
+        return false;
+    return tela.check[parte - 1]->isChecked();
+}
+
+void TdmMensais::TimerAtivo(bool Ativa)
+{
+    if (Ativa && tela.EditTempo)
+        tela.EditTempo->setTimeValue(QTime::currentTime());
+    if (tela.Timer1) {
+        if (Ativa)
+            tela.Timer1->start();
+        else
+            tela.Timer1->stop();
+    }
+}
+
+void TdmMensais::mostraBotaoGerar(bool Mostrar)
+{
+    if (!tela.btnGerar)
+        return;
+    tela.btnGerar->setVisible(Mostrar);
+    if (Mostrar)
+        tela.btnGerar->setProperty("Tag", 0);
+}
+
+void TdmMensais::limpaTela()
+{
+    if (tela.Memo1)
+        tela.Memo1->clear();
+    if (tela.lstArqs)
+        tela.lstArqs->clear();
+    i = -1;
+}
+
+void TdmMensais::abreFormBalancete(int Mes, int Tipo, const QString &entidade)
+{
+    const auto &calcula = ConstrutoresMensais::instancia().CalculaBalancete;
+    if (!calcula)
+        throw std::runtime_error("O cálculo do balancete não está disponível nesta versão.");
+    calcula(Mes, Tipo, entidade);
+}
+
+void TdmMensais::Insere(const QString &Descricao)
+{
+    if (tela.lstArqs) {
+        auto *item = new QTreeWidgetItem(tela.lstArqs);
+        item->setText(0, tela.lblarqatu ? tela.lblarqatu->text() : QString());
+        item->setText(1, QString::number(tela.Progresso.total()));
+        item->setText(2, Descricao);
+        item->setData(0, Qt::UserRole, StatusPreenchendo);
+        item->setIcon(0, iconeStatus(StatusPreenchendo));
+        tela.lstArqs->scrollToItem(item);
+        i = tela.lstArqs->topLevelItemCount() - 1;
+    } else {
+        ++i;
+    }
+    tela.Progresso.setCompleto(0);
+    processaMensagens();
+    tela.Progtotal.setCompleto(tela.Progtotal.completo() + 1);
+}
+
+void TdmMensais::sql(const QString &NODE, const QString &S, const QVariantMap &params)
+{
+    ClientDataSet *q = cds.QRGERAL;
+    try {
+        if (!q)
+            throw std::runtime_error("Conjunto de dados de trabalho não preparado.");
+        q->close();
+        q->setCommandText(S);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q->setParam(it.key(), it.value());
+        processaMensagens();
+        q->open();
+        tela.Progresso.setTotal(q->recordCount());
+        Insere(NODE);
+        alteraStatusXML(StatusPreenchendo);
+    } catch (const std::exception &e) {
+        const QString mensagem = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
+                                                                       : QString::fromUtf8(e.what());
+        alteraStatusXML(StatusProblema);
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + mensagem);
+        MsgDialog(mensagem, QStringLiteral("Atenção"), MB_ICONWARNING);
+        if (q)
+            q->close();
+    }
+}
+
+QString TdmMensais::CAMINHO(const QString &A, const QString &B) const
+{
+    const QString arquivo = ArquivoTreskaIni();
+    if (!QFile::exists(IniFile::resolveCaseInsensitive(arquivo)))
+        return QString();
+    return IniFile::read(arquivo, A, B);
+}
+
+QString TdmMensais::ArquivoSaida(const QString &nome) const
+{
+    return QDir::cleanPath(QDir(CAM.trimmed()).filePath(nome));
+}
+
+void TdmMensais::processaMensagens()
+{
+    QCoreApplication::processEvents();
+}
+
+bool TdmMensais::CONTINUA()
+{
+    if (BtnGerarTag != 1)
+        return true;
+    if (PerguntaDialog(QStringLiteral("Cancelar?"), QStringLiteral("Atenção"), MB_YESNO_NAO) == IDYES)
+        return false;
+    BtnGerarTag = 0;
+    return true;
+}
+
+QString TdmMensais::MM() const
+{
+    return QStringLiteral("%1").arg(mes(), 2, 10, QLatin1Char('0'));
+}
+
+QString TdmMensais::cadcli(const char *coluna) const
+{
+    if (!DM || !DM->CADCLI)
+        return QString();
+    const QVariant v = DM->CADCLI->parametro(QLatin1String(coluna));
+    return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
+}
+
+int TdmMensais::exercicio() const
+{
+    return cadcli("MEXER").toInt();
+}

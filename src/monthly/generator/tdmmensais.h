@@ -1,0 +1,301 @@
+// The monthly data module: the run state the monthly form hands over, the values a run derives, the
+// reporting operations every monthly builder goes through, the code checks, the locks and the run.
+#pragma once
+
+#include "shell/clientdataset.h"
+#include "shell/sqldataset.h"
+#include "shell/tdmbase.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class TEvTimeEdit;
+
+// A progress bar as the builders drive it: total and completed parts, shown on the bound control
+// (which cannot show a count above its total; the counts here can).
+class BarraProgresso
+{
+public:
+    int total() const { return m_total; }
+    int completo() const { return m_completo; }
+    void setTotal(int total);
+    void setCompleto(int completo);
+    void setBarra(QProgressBar *barra);
+
+private:
+    void mostra();
+    int m_total = 0;
+    int m_completo = 0;
+    QPointer<QProgressBar> m_barra;
+};
+
+// The form's controls the run drives; any may be absent.
+struct TTela
+{
+    QPointer<QLabel> lblarqatu;
+    QPointer<QTreeWidget> lstArqs; // columns "Nome", "Regs.", "Descrição"
+    BarraProgresso Progresso;
+    BarraProgresso Progtotal;
+    QPointer<QPlainTextEdit> Memo1;
+    QPointer<QTabWidget> page; // tab 0 "Log Arquivos", tab 1 "Log Erros"
+    QPointer<QPushButton> btnGerar;
+    QPointer<TEvTimeEdit> EditTempo;
+    std::array<QPointer<QCheckBox>, 7> check;
+    QPointer<QTimer> Timer1;
+};
+
+// The main data module's work sets the builders share.
+struct TCds
+{
+    ClientDataSet *QRGERAL = nullptr;
+    ClientDataSet *cdsAux = nullptr;
+    ClientDataSet *cdsAux2 = nullptr;
+    ClientDataSet *cdsAux3 = nullptr;
+    ClientDataSet *qrAux = nullptr;
+    ClientDataSet *qrAux2 = nullptr;
+    ClientDataSet *qrAux3 = nullptr;
+};
+
+struct TQuery
+{
+    std::unique_ptr<SqlDataSet> qrAtualiza;
+    std::unique_ptr<SqlDataSet> qrAtualiza2;
+};
+
+class TdmMensais : public TdmBase
+{
+    Q_OBJECT
+public:
+    // Row states of the generated-files list.
+    static constexpr int StatusProblema = 0;
+    static constexpr int StatusGerado = 1;
+    static constexpr int StatusPreenchendo = 2;
+    // Style flags of the message boxes.
+    static constexpr int MB_ICONERROR = 0x10;
+    static constexpr int MB_ICONWARNING = 0x30;
+    static constexpr int MB_ICONINFORMATION = 0x40;
+    static constexpr int MB_YESNO_NAO = 260; // Yes and No, No as default
+    static constexpr int IDYES = 6;
+
+    explicit TdmMensais(QObject *owner = nullptr);
+    ~TdmMensais() override;
+
+    // Run state (see the form) ------------------------------------------------------------------
+    QString ENTIDADE;
+    QString CNPJ_CLI;
+    QString Ano;
+    QString CAM;
+    QString SIAFI;
+    QString TCE;
+    QString CODTRESKA;
+    bool GERA_CODIGO_TRESKA = false;
+    QString CAMPO_ENTIDADE_TRESKA;
+    bool CONJUNTO = false;
+    bool GERA_ISOLADO = false;
+    bool CONSOLIDADO = false;
+    bool gravatabela = false;
+    bool VERIFICA_DETALHAMENTO = false;
+    bool ANULAREPNUM = false;
+    bool CARREGA_XML = false;
+    int ComboMesIndex = -1;
+    QString ComboMesText;
+    int ComboTipoIndex = -1;
+    QString ComboTipoText;
+    int BtnGerarTag = 0;
+    bool ckCadContabeisChecked = false;
+    bool ckContaContabilChecked = false;
+    bool ckContaCorrenteChecked = false;
+    bool ckConciBancariaChecked = false;
+    bool ckFundoInvestChecked = false;
+    bool ckcadfundoChecked = false;
+    bool ckmovfundoChecked = false;
+    bool ckrecfundoChecked = false;
+    bool ckrentChecked = false;
+    bool ckCadParcChecked = false;
+    bool ckMovParcChecked = false;
+    QString ANOSCHEMA;
+    QString SCHEMA_CONTACORR;
+    QString SCHEMA_CONTACONT;
+    QString SCHEMA_FUNDO_CAD;
+    QString SCHEMA_FUNDO_MOV;
+    QString SCHEMA_FUNDO_REC_PREV;
+    QString SCHEMA_CONCILIA_MENSAL;
+    QString SCHEMA_RENTABILIDADE_PREV;
+    QString SCHEMA_CADASTRO_PARC_RPPS;
+    QString SCHEMA_MOVIMENTO_PARC_RPPS;
+    int ERROR = 0;
+    bool verificasaldo = false;
+    bool CONVERSAO_DIARIO = false;
+    QString FILTRO_CONTA;
+    QString FILTRO_VERIFIC;
+    QString FILTRO_DETALHAMENTO;
+    QString BANCO;
+    QString UF;
+
+    TTela tela;
+    TCds cds;
+    TQuery query;
+
+    // Binds the main data module's work sets into `cds` and makes the run's two queries.
+    void PreparaExecucao();
+
+    // Data sets of the module.
+    ClientDataSet *CdsDescritor;
+    ClientDataSet *CdsTabela;
+    ClientDataSet *CdsTabAnt;
+    ClientDataSet *CdsConjunto;
+    ClientDataSet *CdsBalco;
+    ClientDataSet *CdsLocReceita; // on the chart-of-accounts connection
+    ClientDataSet *CdsLocDespesa; // on the chart-of-accounts connection
+    ClientDataSet *CdsConcilia;
+    ClientDataSet *CdsConciliaMov;
+    ClientDataSet *CdsDescon;
+    ClientDataSet *CdsLocaliza;
+    ClientDataSet *CdsFiltro; // in memory: BALCO
+    ClientDataSet *CdsEntidade;
+    ClientDataSet *CDS_UO;
+    ClientDataSet *CDS_UE;
+    ClientDataSet *CdsEnt;
+
+    // Reporting operations -------------------------------------------------------------------
+    void alteraLabel(const QString &Texto);
+    void alteraStatusXML(int Status);
+    void atualizaProgressBar(BarraProgresso &Bar, int Posicao, int Total, bool Incrementa, bool Completa);
+    void incrementaProgressBar(BarraProgresso &Bar, int Qtd);
+    void decrementaProgressBar(BarraProgresso &Bar, int Qtd);
+    void adicionaLinhaMemo(const QString &Texto);
+    bool MemoVazio() const;
+    QStringList LinhasMemo() const;
+    void MsgDialog(const QString &Msg, const QString &Titulo, int Tipo);
+    int PerguntaDialog(const QString &Msg, const QString &Titulo, int Tipo);
+    void ControlaAba(int TabIndex);
+    bool verificaCheckBox(int parte) const; // "Parte 1" to "Parte 7"
+    void TimerAtivo(bool Ativa);
+    void mostraBotaoGerar(bool Mostrar);
+    void limpaTela();
+    void abreFormBalancete(int Mes, int Tipo, const QString &ENTIDADE);
+    void Insere(const QString &Descricao);
+    // Runs S into cds.QRGERAL and adds a row for it; an error is logged, shown and swallowed.
+    void sql(const QString &NODE, const QString &S, const QVariantMap &params = {});
+    QString CAMINHO(const QString &A, const QString &B) const;
+    // The output folder and a file name joined as a path.
+    QString ArquivoSaida(const QString &nome) const;
+    void processaMensagens();
+    bool CANCELA() const { return BtnGerarTag == 1; }
+    bool CONTINUA();
+    int linhaAtual() const { return i; }
+
+    // The run -----------------------------------------------------------------------------------
+    void GerarXML();
+    // The month number of the run and its two-digit text.
+    int mes() const { return ComboMesIndex + 1; }
+    QString MM() const;
+    // The run date: the last day of the month "DD.MM.YYYY", "31.12.YYYY" for the closing months.
+    QString DataExecucao() const;
+    // Outcome of the last run: true after "Arquivos gerados com sucesso!".
+    bool sucesso() const { return m_sucesso; }
+
+    // Builders as the run calls them (through ConstrutoresMensais).
+    bool cadastros(const QString &Reenvio);
+    bool ContasContabeis();
+    bool contasCorrentes();
+    bool Conciliacao(const QString &D);
+    bool FundoInvestCad(const QString &MM, const QString &exercicio);
+    bool FundoInvestMov(const QString &MM);
+    bool RecFundoInvest(const QString &MM);
+    bool Rentabilidade(const QString &MM);
+    bool CadParcRPPS(const QString &MM);
+    bool MovParcRPPS(const QString &MM);
+
+    // The stored-months dialog of a run (month, court code, joint flag); tests replace it.
+    std::function<void(const QString &mes, const QString &codtreska, bool conjunto)> abreArmazenado;
+    // The owner of the run's modal forms.
+    QPointer<QWidget> janela;
+
+    // Locks -----------------------------------------------------------------------------------
+    void TRAVA_DIARIO_ENTIDADE(const QString &ENT);
+    void LIBERA_TRAVA() { }
+    void TRAVA_DIARIO();
+    void TIRA_TRAVA(QString &X);
+    void TIRA_TRAVADIARIO(QString &X);
+    void POE_TRAVA(QString &X);
+    void POE_TRAVADIARIO(QString &X);
+    // The lock date of month m of the exercise (31 December for 13); invalid for 14.
+    static QDate NovaTrava(int mes, int exercicio);
+
+    // Code look-ups and checks ----------------------------------------------------------------
+    static const QString ListaBancos;
+    static const QString ListaUF;
+    bool VALIDA_BANCO(QString &E);
+    int RETORNA_ENTIDADE(const QString &E);
+    int RETORNA_ENTIDADE_PLAV(const QString &E);
+    int RETORNA_UO(const QString &E);
+    int RETORNA_UE(const QString &E);
+    bool VERIFICA_CODIGO_APLICACAO(const QString &X, const QString &ONDE);
+    bool VERIFICA_DESDOBRO_CODIGO_APLICACAO(const QString &X, const QString &Y, const QString &ONDE);
+    bool VALIDA_UF(QString &E);
+    bool Valida_CEP(QString &CEP);
+    bool DEVOLVE_CODRE(QString &X);
+    bool DEVOLVE_CATEC(QString &X, bool APENAS_ANALITICO, const QString &BALCO);
+    QString DEVOLVE_NUMERO_EMPENHO(const QString &TPEM, const QString &NEMPG, const QString &Data);
+    void CORRIGE_DOCUMENTOS_FORNECEDORES();
+    void VER_ERRO(const QString &E);
+    void SALVA(const QString &, double, double, double, double) { }
+    QString FORMATA(const QString &E) const;
+    void Troca_fornecedor(const QString &codif_elimina, const QString &codif_mantem);
+    // The supplier document as the registers want it: "ddd.ddd.ddd-dd" for 11 digits,
+    // "dd.ddd.ddd/dddd-dd" of the first 14 for 14 or more; an invalid QVariant otherwise.
+    static QVariant FormataDocumentoFornecedor(const QString &texto);
+    // The download page named in the structure-error advice.
+    static QString PaginaAtualizador;
+
+private:
+    // Run steps.
+    bool verificaVersoes();
+    void limpaEncerramentos();
+    bool verificaCodigosTreska();
+    bool verificaDiario();
+    bool verificaArmazenados();
+    void fase20();
+    void geraContaContabil();
+    void geraContaCorrente();
+    void geraConciliacao();
+    void geraPrevidencia();
+    void verificaDetalhamento13();
+    bool gravaDescritores();
+    // Another entity of the joint package without its descriptor of the month logs `texto`.
+    void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
+    bool logAntesDoPasso();
+    void desconectaPCASP();
+    // A builder that wrote no file and logged nothing still fails the run.
+    void resultadoDocumento(bool gravou, const QString &documento);
+    bool chama(const QString &documento, const std::function<bool()> &construtor);
+
+    QString cadcli(const char *coluna) const;
+    int exercicio() const;
+    QList<int> entidadesDoCodigo(const QString &codtreska) const;
+    QList<int> entidadesGeradoras() const;
+    void carregaEntidades();
+    void carregaUO();
+    void carregaUE();
+    void carregaReceitas();
+    void carregaDespesas();
+
+    int i = -1;
+    bool m_sucesso = false;
+    bool m_parar = false;
+};

@@ -1,0 +1,74 @@
+#include "monthly/generator/tformbase.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *botaoBarra(QWidget *pai, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setFixedSize(62, 54);
+    return b;
+}
+
+} // namespace
+
+TFormBase::TFormBase(QWidget *parent)
+    : QDialog(parent)
+{
+    setStyleSheet(QStringLiteral("TFormBase { background: rgb(236,233,216); }"));
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    PnTitulo = new QWidget(this);
+    PnTitulo->setFixedHeight(29);
+    PnTitulo->setAutoFillBackground(true);
+    PnTitulo->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(64,128,128), stop:1 rgb(83,166,167));"));
+    LblTitulo = new QLabel(PnTitulo);
+    LblTitulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent;"));
+    auto *titulo = new QHBoxLayout(PnTitulo);
+    titulo->addWidget(LblTitulo);
+    raiz->addWidget(PnTitulo);
+
+    PnInc = new QWidget(this);
+    PnInc->setFixedHeight(60);
+    auto *barra = new QHBoxLayout(PnInc);
+    BtnIncluir = botaoBarra(PnInc, QStringLiteral("&Inserir"));
+    BtnAlterar = botaoBarra(PnInc, QStringLiteral("&Alterar"));
+    BtnExcluir = botaoBarra(PnInc, QStringLiteral("&Excluir"));
+    BtnLocalizar = botaoBarra(PnInc, QStringLiteral("&Localizar"));
+    BtnImprimir = botaoBarra(PnInc, QStringLiteral("Im&primir"));
+    for (QPushButton *b : {BtnIncluir, BtnAlterar, BtnExcluir, BtnLocalizar, BtnImprimir})
+        barra->addWidget(b);
+    barra->addStretch();
+    raiz->addWidget(PnInc);
+
+    PnConteudo = new QWidget(this);
+    raiz->addWidget(PnConteudo, 1);
+
+    PnConf = new QWidget(this);
+    PnConf->setFixedHeight(43);
+    auto *conf = new QHBoxLayout(PnConf);
+    conf->addStretch();
+    BtnOk = new QPushButton(QStringLiteral("&Confirmar"), PnConf);
+    BtnCancel = new QPushButton(QStringLiteral("Cancela&r"), PnConf);
+    PnSair = new QWidget(PnConf);
+    auto *sair = new QHBoxLayout(PnSair);
+    sair->setContentsMargins(0, 0, 0, 0);
+    BtnSair = new QPushButton(QStringLiteral("Sair (Esc)"), PnSair);
+    sair->addWidget(BtnSair);
+    PnSair->hide();
+    conf->addWidget(BtnOk);
+    conf->addWidget(BtnCancel);
+    conf->addWidget(PnSair);
+    raiz->addWidget(PnConf);
+    connect(BtnSair, &QPushButton::clicked, this, [this] { BtnSairClick(); });
+}
+
+void TFormBase::BtnSairClick()
+{
+    reject();
+}

@@ -1,0 +1,730 @@
+#include "monthly/generator/tfrmmensais.h"
+
+#include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/relatorioerros.h"
+#include "monthly/generator/tdmmensais.h"
+
+#include "db/query.h"
+#include "report/report.h"
+#include "shell/configuracao.h"
+#include "shell/dialogservice.h"
+#include "shell/formatsettings.h"
+#include "shell/tcadcli.h"
+#include "shell/tdm.h"
+#include "ui/evtimeedit.h"
+#include "ui/frmpesquisaempresa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTime>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const Meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",    "Maio",
+                             "Junho",   "Julho",     "Agosto",   "Setembro", "Outubro",
+                             "Novembro", "Dezembro", "13º Encerramento Parcial", "14º Encerramento Final"};
+const char *const Itens[] = {"CADASTROS-CONTABEIS", "CONTA-CONTABIL", "CONTA-CORRENTE", "CONCILIAÇÃO BANCÁRIA",
+                             "INSTIT. PREVIDÊNCIA"};
+
+QWidget *painel(QWidget *pai, QLayout *layout)
+{
+    auto *w = new QWidget(pai);
+    w->setLayout(layout);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return w;
+}
+
+} // namespace
+
+Tfrmmensais::Tfrmmensais(QWidget *parent)
+    : QWidget(parent)
+    , _dmMensais(new TdmMensais(this))
+{
+    setObjectName(QStringLiteral("frmmensais"));
+    setWindowTitle(QStringLiteral("Movimentos Contábeis"));
+    _dmMensais->GERA_CODIGO_TRESKA = false;
+    _dmMensais->janela = this;
+
+    auto *raiz = new QVBoxLayout(this);
+    auto *titulo = new QLabel(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), this);
+    titulo->setStyleSheet(QStringLiteral("font-weight: bold; color: white; background: rgb(64,128,128); padding: 4px;"));
+    raiz->addWidget(titulo);
+
+    auto *escolhas = new QGridLayout;
+    RzMes = new QComboBox(this);
+    for (const char *m : Meses)
+        RzMes->addItem(QString::fromUtf8(m));
+    RzMes->setMaxVisibleItems(14);
+    RzMes->setCurrentIndex(-1);
+    COMBOTIPO = new QComboBox(this);
+    COMBOTIPO->addItems({QStringLiteral("BALANCETE-ISOLADO"), QStringLiteral("BALANCETE-CONJUNTO")});
+    COMBOTIPO->setCurrentIndex(-1);
+    escolhas->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);
+    escolhas->addWidget(RzMes, 1, 0);
+    escolhas->addWidget(new QLabel(QStringLiteral("Tipo de Pacote a ser gerado"), this), 0, 1);
+    escolhas->addWidget(COMBOTIPO, 1, 1);
+
+    auto *entidade = new QHBoxLayout;
+    Editempresa = new QLineEdit(this);
+    Editempresa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Editempresa));
+    Editempresa->installEventFilter(this);
+    BtnconsultaPre = new QPushButton(QStringLiteral("..."), this);
+    BtnconsultaPre->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
+    Labelempresa = new QLabel(this);
+    entidade->addWidget(new QLabel(QStringLiteral("Entidade"), this));
+    entidade->addWidget(Editempresa);
+    entidade->addWidget(BtnconsultaPre);
+    entidade->addWidget(Labelempresa, 1);
+    PnEntidade = painel(this, entidade);
+    PnEntidade->hide();
+    NENTIDADE = new QLabel(this);
+    PnlNENTIDADE = painel(this, new QHBoxLayout);
+    PnlNENTIDADE->layout()->addWidget(NENTIDADE);
+    PnlNENTIDADE->hide();
+    escolhas->addWidget(PnEntidade, 2, 0, 1, 2);
+    escolhas->addWidget(PnlNENTIDADE, 3, 0, 1, 2);
+    raiz->addLayout(escolhas);
+
+    auto *documentos = new QGroupBox(QStringLiteral("Balancetes Mensais"), this);
+    auto *docLayout = new QHBoxLayout(documentos);
+    RzCheckList1 = new QListWidget(documentos);
+    for (const char *item : Itens) {
+        auto *it = new QListWidgetItem(QString::fromUtf8(item), RzCheckList1);
+        it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        it->setCheckState(Qt::Unchecked);
+    }
+    docLayout->addWidget(RzCheckList1);
+    auto *prev = new QVBoxLayout;
+    Ckcadfundo = new QCheckBox(QStringLiteral("Cadastro dos Fundos de Invest."), documentos);
+    Ckmovfundo = new QCheckBox(QStringLiteral("Movimento dos Fundos de Invest."), documentos);
+    ckRecFundo = new QCheckBox(QStringLiteral("Receita Previdênciaria (DRPA)"), documentos);
+    CKRENT = new QCheckBox(QStringLiteral("Rentabilidade Investimentos (DREI)"), documentos);
+    CkCadParc = new QCheckBox(QStringLiteral("Cadastro Parcelamento com RPPS"), documentos);
+    CkMovParc = new QCheckBox(QStringLiteral("Movimento Parcelamento com RPPS"), documentos);
+    for (QCheckBox *c : caixasPrevidencia()) {
+        prev->addWidget(c);
+        c->hide();
+    }
+    docLayout->addLayout(prev);
+    auto *botoes = new QVBoxLayout;
+    RzBitBtn1 = new QPushButton(QStringLiteral("Conciliação Bancária"), documentos);
+    PbtnConcilia = painel(documentos, new QVBoxLayout);
+    PbtnConcilia->layout()->addWidget(RzBitBtn1);
+    PbtnConcilia->hide();
+    RzBitBtn3 = new QPushButton(QStringLiteral("Reenvio de Cadastros"), documentos);
+    Pbtnreenvio = painel(documentos, new QVBoxLayout);
+    Pbtnreenvio->layout()->addWidget(RzBitBtn3);
+    Pbtnreenvio->hide();
+    Pbtnreenvio->setEnabled(false);
+    Pbtnreenvio->setProperty("Tag", 0);
+    btnPrev = new QPushButton(QStringLiteral("Previdência"), documentos);
+    PopPrev = new QMenu(btnPrev);
+    btnPrev->setMenu(PopPrev);
+    PbtnFund = painel(documentos, new QVBoxLayout);
+    PbtnFund->layout()->addWidget(btnPrev);
+    PbtnFund->hide();
+    PbtnFund->setEnabled(false);
+    for (QWidget *w : {PbtnConcilia, Pbtnreenvio, PbtnFund})
+        botoes->addWidget(w);
+    botoes->addStretch();
+    docLayout->addLayout(botoes);
+    raiz->addWidget(documentos);
+
+    RzPageControl1 = new QTabWidget(this);
+    LstArqs = new QTreeWidget(RzPageControl1);
+    LstArqs->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição")});
+    LstArqs->setColumnWidth(0, 320);
+    LstArqs->setColumnWidth(2, 210);
+    LstArqs->setRootIsDecorated(false);
+    LstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RzPageControl1->addTab(LstArqs, QStringLiteral("Log Arquivos"));
+    auto *erros = new QWidget(RzPageControl1);
+    auto *errosLayout = new QVBoxLayout(erros);
+    errosLayout->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
+    Memo1 = new QPlainTextEdit(erros);
+    Memo1->setReadOnly(true);
+    Memo1->setStyleSheet(QStringLiteral("color: red; font-family: 'Courier New';"));
+    errosLayout->addWidget(Memo1);
+    BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
+    errosLayout->addWidget(BitBtn1);
+    RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
+    RzPageControl1->setCurrentIndex(1);
+    raiz->addWidget(RzPageControl1, 1);
+
+    Lblarqatu = new QLabel(QStringLiteral("Status"), this);
+    Progresso = new QProgressBar(this);
+    Progtotal = new QProgressBar(this);
+    for (QProgressBar *b : {Progresso, Progtotal}) {
+        b->setRange(0, 1);
+        b->setValue(0);
+    }
+    raiz->addWidget(Lblarqatu);
+    raiz->addWidget(Progresso);
+    raiz->addWidget(Progtotal);
+    auto *legenda = new QHBoxLayout;
+    for (const char *t : {"Arquivo Gerado com Sucesso", "Dados incorretos no arquivo XML", "Problemas ao Recuperar os Dados",
+                          "Arquivo sendo Preenchido"})
+        legenda->addWidget(new QLabel(QString::fromUtf8(t), this));
+    raiz->addLayout(legenda);
+
+    auto *partes = new QHBoxLayout;
+    for (int i = 0; i < 7; ++i) {
+        Check[i] = new QCheckBox(QStringLiteral("Parte %1").arg(i + 1), this);
+        Check[i]->setChecked(true);
+        partes->addWidget(Check[i]);
+    }
+    PanelParte = painel(this, partes);
+    PanelParte->hide();
+    raiz->addWidget(PanelParte);
+
+    auto *rodape = new QGridLayout;
+    BtnCancelar = new QPushButton(QStringLiteral("Cancela&r"), this);
+    Btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), this);
+    Btngerar->setProperty("Tag", 0);
+    rodape->addWidget(BtnCancelar, 0, 0);
+    rodape->addWidget(Btngerar, 0, 0);
+    Evfim = new TEvTimeEdit(this);
+    Evfim->setReadOnly(true);
+    Evfim->setStyleSheet(QStringLiteral("color: red;"));
+    Evfim->setTimeValue(QTime(0, 0));
+    Evfim->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *parcial = new QAction(QStringLiteral("Criar xml parcialmente"), Evfim);
+    Evfim->addAction(parcial);
+    Evinicio = new TEvTimeEdit(this);
+    Evinicio->hide();
+    Evtime = new TEvTimeEdit(this);
+    Evtime->hide();
+    rodape->addWidget(Evfim, 0, 1);
+    raiz->addLayout(rodape);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    DIR = new QStatusBar(this);
+    raiz->addWidget(DIR);
+
+    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
+    connect(RzCheckList1, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem *it) { RzCheckList1Change(RzCheckList1->row(it)); });
+    connect(CKRENT, &QCheckBox::clicked, this, [this] { CKRENTClick(); });
+    connect(CkCadParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkCadParc); });
+    connect(CkMovParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkMovParc); });
+    connect(parcial, &QAction::triggered, this, [this] { Criarxmlparcialmente1Click(); });
+    connect(Editempresa, &QLineEdit::editingFinished, this, [this] { EditempresaExit(); });
+    connect(BtnconsultaPre, &QPushButton::clicked, this, [this] { BtnconsultaPreClick(); });
+    connect(Btngerar, &QPushButton::clicked, this, [this] { BtngerarClick(); });
+    connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+    const ConstrutoresMensais &c = ConstrutoresMensais::instancia();
+    RzBitBtn1->setEnabled(bool(c.ContaConciliacao));
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] {
+        if (const auto &abre = ConstrutoresMensais::instancia().ContaConciliacao)
+            abre(this, _dmMensais->ENTIDADE, QStringLiteral("%1").arg(RzMes->currentIndex() + 1, 2, 10, QLatin1Char('0')));
+    });
+    connect(RzBitBtn3, &QPushButton::clicked, this, [this] {
+        const auto &c = ConstrutoresMensais::instancia();
+        const auto &abre = Pbtnreenvio->property("Tag").toInt() != 0 ? c.ReenvioEntidade : c.Reenvio;
+        if (abre)
+            abre(this);
+    });
+    const auto itemMenu = [this](QMenu *menu, const QString &texto, std::function<void()> acao, bool disponivel) {
+        QAction *a = menu->addAction(texto);
+        a->setEnabled(disponivel);
+        connect(a, &QAction::triggered, this, std::move(acao));
+    };
+    const auto empresa = [this] { return _dmMensais->ENTIDADE.toInt(); };
+    itemMenu(PopPrev, QStringLiteral("Fundo de Investimento"), [this] { ConstrutoresMensais::instancia().RIRPP(this); },
+             bool(c.RIRPP));
+    itemMenu(PopPrev, QStringLiteral("Receitas Previdênciarias (DRPA)"),
+             [this, empresa] { ConstrutoresMensais::instancia().CadDRPA(this, empresa()); }, bool(c.CadDRPA));
+    itemMenu(PopPrev, QStringLiteral("Rentabilidade de Investimentos (DREI)"),
+             [this, empresa] { ConstrutoresMensais::instancia().CadDREI(this, empresa()); }, bool(c.CadDREI));
+    QMenu *parcelamento = PopPrev->addMenu(QStringLiteral("Parcelamento com RPPS"));
+    itemMenu(parcelamento, QStringLiteral("Cadastro"),
+             [this, empresa] { ConstrutoresMensais::instancia().CadDParc(this, empresa()); }, bool(c.CadDParc));
+    itemMenu(parcelamento, QStringLiteral("Movimento"),
+             [this, empresa] { ConstrutoresMensais::instancia().MovDParc(this, empresa()); }, bool(c.MovDParc));
+
+    for (int item = 0; item < 5; ++item)
+        habilitaItem(item, true);
+
+    pesquisaEmpresa = [this]() -> std::optional<QPair<int, QString>> {
+        TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
+        pesquisa.cdsLocEmpresa.setCommandText(
+            QStringLiteral("select EMPRESA, NOME from TABEMPRESA where GERA_TRESKA = 'S' or EMPRESA = :CADCLI "
+                           "order by NOME"));
+        pesquisa.cdsLocEmpresa.setParam(QStringLiteral("CADCLI"), DM->CADCLI->FEmpresa);
+        if (pesquisa.exec() != QDialog::Accepted || pesquisa.cdsLocEmpresa.isEmpty())
+            return std::nullopt;
+        return QPair<int, QString>(pesquisa.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asInt(),
+                                   pesquisa.cdsLocEmpresa.field(QStringLiteral("NOME")).asString().trimmed());
+    };
+}
+
+Tfrmmensais::~Tfrmmensais() = default;
+
+std::array<QCheckBox *, 6> Tfrmmensais::caixasPrevidencia() const
+{
+    return {Ckcadfundo, Ckmovfundo, ckRecFundo, CKRENT, CkCadParc, CkMovParc};
+}
+
+bool Tfrmmensais::itemDisponivel(int item)
+{
+    const ConstrutoresMensais &c = ConstrutoresMensais::instancia();
+    switch (item) {
+    case CadastrosContabeis:
+        return bool(c.cadastros);
+    case ContaContabil:
+        return bool(c.ContasContabeis);
+    case ContaCorrente:
+        return bool(c.contasCorrentes);
+    case ConciliacaoBancaria:
+        return bool(c.Conciliacao);
+    case InstitPrevidencia:
+        return c.FundoInvestCad || c.FundoInvestMov || c.RecFundoInvest || c.Rentabilidade || c.CadParcRPPS
+               || c.MovParcRPPS;
+    }
+    return false;
+}
+
+bool Tfrmmensais::itemMarcado(int item) const
+{
+    return RzCheckList1->item(item)->checkState() == Qt::Checked;
+}
+
+bool Tfrmmensais::itemHabilitado(int item) const
+{
+    return RzCheckList1->item(item)->flags().testFlag(Qt::ItemIsEnabled);
+}
+
+void Tfrmmensais::marcaItem(int item, bool marcado)
+{
+    RzCheckList1->item(item)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void Tfrmmensais::habilitaItem(int item, bool habilita)
+{
+    QListWidgetItem *it = RzCheckList1->item(item);
+    const bool pode = habilita && itemDisponivel(item);
+    it->setFlags(pode ? (it->flags() | Qt::ItemIsEnabled) : (it->flags() & ~Qt::ItemIsEnabled));
+    if (!pode)
+        it->setCheckState(Qt::Unchecked);
+    // Pension boxes whose document has no builder stay off.
+    const ConstrutoresMensais &c = ConstrutoresMensais::instancia();
+    Ckcadfundo->setEnabled(bool(c.FundoInvestCad));
+    Ckmovfundo->setEnabled(bool(c.FundoInvestMov));
+    ckRecFundo->setEnabled(bool(c.RecFundoInvest));
+    CKRENT->setEnabled(bool(c.Rentabilidade));
+    CkCadParc->setEnabled(bool(c.CadParcRPPS));
+    CkMovParc->setEnabled(bool(c.MovParcRPPS));
+}
+
+void Tfrmmensais::desmarcaPrevidencia()
+{
+    for (QCheckBox *c : caixasPrevidencia())
+        c->setChecked(false);
+}
+
+void Tfrmmensais::mostraPrevidencia(bool mostra)
+{
+    for (QCheckBox *c : caixasPrevidencia())
+        c->setVisible(mostra);
+}
+
+bool Tfrmmensais::isolado() const
+{
+    return COMBOTIPO->currentIndex() == 0;
+}
+
+bool Tfrmmensais::mesFechamento() const
+{
+    return RzMes->currentIndex() == 12 || RzMes->currentIndex() == 13;
+}
+
+int Tfrmmensais::exercicio() const
+{
+    return DM && DM->CADCLI ? DM->CADCLI->exercicio() : 0;
+}
+
+void Tfrmmensais::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+bool Tfrmmensais::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Editempresa && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
+            focusNextChild();
+            return true;
+        }
+        if (tecla == Qt::Key_Up) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tfrmmensais::FormActivate()
+{
+    if (!DM || !DM->CADCLI)
+        return;
+    DM->CADCLI->Abre();
+    AnoBase = DM->CADCLI->FExercicio;
+    DIR->showMessage(QStringLiteral(" Salvar XML em \"")
+                     + _dmMensais->CAMINHO(DM->CADCLI->FCNPJ, QStringLiteral("DIR") + AnoBase) + QStringLiteral("\""));
+}
+
+void Tfrmmensais::limpaEntidade()
+{
+    PnlNENTIDADE->hide();
+    Labelempresa->clear();
+    NENTIDADE->clear();
+    _dmMensais->ENTIDADE.clear();
+}
+
+void Tfrmmensais::aplicaEntidade(int empresa, const QString &nome)
+{
+    NENTIDADE->setText(QString::number(empresa) + QLatin1Char(' ') + nome);
+    _dmMensais->ENTIDADE = QString::number(empresa);
+}
+
+void Tfrmmensais::defineEntidadeCadcli()
+{
+    db::Query q(DM->Conexao, QStringLiteral("SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T JOIN CADCLI C ON C.EMPRESA = "
+                                            "T.EMPRESA"));
+    q.open();
+    if (q.eof()) {
+        PnlNENTIDADE->hide();
+        NENTIDADE->clear();
+        _dmMensais->ENTIDADE.clear();
+        return;
+    }
+    const int empresa = q.field(0).asInt();
+    const QString nome = q.field(1).asString().trimmed();
+    aplicaEntidade(empresa, nome);
+    PnlNENTIDADE->show();
+}
+
+void Tfrmmensais::COMBOTIPOChange()
+{
+    const QScopedValueRollback<bool> guarda(m_aplicando, true);
+    TdmMensais &dm = *_dmMensais;
+    dm.CONJUNTO = dm.GERA_ISOLADO = dm.CONSOLIDADO = false;
+    dm.gravatabela = true;
+    for (int item = 0; item < 5; ++item)
+        marcaItem(item, false);
+    PnlNENTIDADE->hide();
+    NENTIDADE->clear();
+    dm.ENTIDADE.clear();
+    Pbtnreenvio->hide();
+    const int mes = RzMes->currentIndex();
+    if (isolado()) {
+        dm.GERA_ISOLADO = dm.gravatabela = true;
+        habilitaItem(CadastrosContabeis, true);
+        const bool mesComum = mes >= 0 && mes <= 11;
+        habilitaItem(ConciliacaoBancaria, mesComum);
+        habilitaItem(InstitPrevidencia, mesComum);
+        if (!mesComum)
+            PbtnConcilia->hide();
+        Pbtnreenvio->setVisible(itemMarcado(CadastrosContabeis));
+        Pbtnreenvio->setEnabled(itemMarcado(CadastrosContabeis));
+        db::Query q(DM->Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE GERA_TRESKA = 'S' OR EMPRESA = "
+                                                "(SELECT FIRST 1 EMPRESA FROM CADCLI)"));
+        q.open();
+        if (q.field(0).asInt() > 1) {
+            PnlNENTIDADE->hide();
+            PnEntidade->show();
+            defineEntidadeCadcli();
+            PnlNENTIDADE->hide();
+            if (!dm.ENTIDADE.isEmpty()) {
+                Editempresa->setText(dm.ENTIDADE);
+                Labelempresa->setText(NENTIDADE->text().section(QLatin1Char(' '), 1));
+            }
+        } else {
+            defineEntidadeCadcli();
+        }
+    } else if (COMBOTIPO->currentIndex() == 1) {
+        PbtnConcilia->hide();
+        Editempresa->clear();
+        Labelempresa->clear();
+        PnEntidade->hide();
+        for (int item : {CadastrosContabeis, ConciliacaoBancaria, InstitPrevidencia})
+            habilitaItem(item, false);
+        Pbtnreenvio->show();
+        Pbtnreenvio->setEnabled(true);
+        Pbtnreenvio->setProperty("Tag", 3);
+        defineEntidadeCadcli();
+        dm.CONJUNTO = dm.GERA_ISOLADO = dm.gravatabela = true;
+    }
+    if (mesFechamento()) {
+        habilitaItem(CadastrosContabeis, false);
+        Pbtnreenvio->hide();
+    }
+    if (exercicio() >= 2022)
+        for (int item = 0; item <= 3; ++item)
+            habilitaItem(item, false);
+    RzCheckList1->viewport()->update();
+}
+
+void Tfrmmensais::RzMesChange()
+{
+    const QScopedValueRollback<bool> guarda(m_aplicando, true);
+    const int m = RzMes->currentIndex();
+    if (m != 2 && m != 5 && m != 8 && m != 11)
+        CKRENT->setChecked(false);
+    if (m < 0 || m >= 12 || !isolado()) {
+        habilitaItem(ConciliacaoBancaria, false);
+        habilitaItem(InstitPrevidencia, false);
+        PbtnConcilia->hide();
+        PbtnFund->hide();
+        mostraPrevidencia(false);
+        desmarcaPrevidencia();
+    } else {
+        habilitaItem(ConciliacaoBancaria, true);
+        habilitaItem(InstitPrevidencia, true);
+    }
+    if (m == 13) {
+        habilitaItem(CadastrosContabeis, false);
+        marcaItem(ContaContabil, false);
+        marcaItem(ContaCorrente, false);
+    } else {
+        habilitaItem(CadastrosContabeis, true);
+    }
+    if (mesFechamento()) {
+        habilitaItem(CadastrosContabeis, false);
+        Pbtnreenvio->hide();
+    }
+    if (exercicio() >= 2022)
+        for (int item = 0; item <= 3; ++item)
+            habilitaItem(item, false);
+}
+
+void Tfrmmensais::RzCheckList1Change(int item)
+{
+    if (m_aplicando)
+        return;
+    const QScopedValueRollback<bool> guarda(m_aplicando, true);
+    if (COMBOTIPO->currentIndex() == -1) {
+        for (int i = 0; i <= 3; ++i)
+            marcaItem(i, false);
+        DialogRequest r;
+        r.text = QStringLiteral("Informe primeiramente o Tipo de Pacote a ser gerado!!!");
+        DialogService::show(r);
+        return;
+    }
+    PbtnConcilia->setVisible(itemMarcado(ConciliacaoBancaria));
+    if (isolado()) {
+        Pbtnreenvio->setVisible(itemMarcado(CadastrosContabeis));
+        Pbtnreenvio->setEnabled(itemMarcado(CadastrosContabeis));
+        Pbtnreenvio->setProperty("Tag", 0);
+    }
+    if (RzMes->currentIndex() == 13 && (item == ContaContabil || item == ContaCorrente)) {
+        const bool marcou = itemMarcado(item);
+        if (!Marcado && marcou) {
+            marcaItem(ContaContabil, itemHabilitado(ContaContabil));
+            marcaItem(ContaCorrente, itemHabilitado(ContaCorrente));
+            Marcado = true;
+        } else if (Marcado && !marcou) {
+            marcaItem(ContaContabil, false);
+            marcaItem(ContaCorrente, false);
+        }
+        if (!itemMarcado(ContaContabil) && !itemMarcado(ContaCorrente))
+            Marcado = false;
+        else if (itemMarcado(ContaContabil) && itemMarcado(ContaCorrente))
+            Marcado = true;
+    }
+    const bool previdencia = itemMarcado(InstitPrevidencia);
+    PbtnFund->setVisible(previdencia);
+    PbtnFund->setEnabled(previdencia);
+    mostraPrevidencia(previdencia);
+    desmarcaPrevidencia();
+}
+
+void Tfrmmensais::CKRENTClick()
+{
+    const int m = RzMes->currentIndex();
+    if (CKRENT->isChecked() && m != 2 && m != 5 && m != 8 && m != 11) {
+        const QString q = QStringLiteral("\r");
+        MensagemDlg(QStringLiteral("Arquivo deve ser gerado trimestralmente!!!") + q + QStringLiteral("Mês de Março = 1º Trimestre ")
+                        + q + QStringLiteral("Mês de Junho = 2º Trimestre ") + q + QStringLiteral("Mês de Setembro = 3º Trimestre ")
+                        + q + QStringLiteral("Mês de Dezembro = 4º Trimestre "),
+                    Dlg::Information, Dlg::Ok);
+        CKRENT->setChecked(false);
+    }
+}
+
+void Tfrmmensais::CkParcClick(QCheckBox *caixa)
+{
+    const int m = RzMes->currentIndex();
+    if (caixa->isChecked() && m != 3 && m != 7 && m != 11) {
+        const QString q = QStringLiteral("\r");
+        MensagemDlg(QStringLiteral("Arquivo deve ser gerado quadrimestralmente!!!") + q
+                        + QStringLiteral("Mês de Abril = 1º Quadrimestre ") + q + QStringLiteral("Mês de Agosto = 2º Quadrimestre ")
+                        + q + QStringLiteral("Mês de Dezembro = 3º Quadrimestre "),
+                    Dlg::Information, Dlg::Ok);
+        caixa->setChecked(false);
+    }
+}
+
+void Tfrmmensais::Criarxmlparcialmente1Click()
+{
+    PanelParte->setVisible(PanelParte->isHidden());
+}
+
+void Tfrmmensais::EditempresaExit()
+{
+    const QString codigo = Editempresa->text().trimmed();
+    if (codigo.isEmpty()) {
+        limpaEntidade();
+        return;
+    }
+    db::Query q(DM->Conexao, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :E AND "
+                                            "(GERA_TRESKA = 'S' OR EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI))"));
+    q.bind(QStringLiteral("E"), codigo.toLongLong());
+    q.open();
+    if (!q.eof()) {
+        const QString nome = q.field(1).asString().trimmed();
+        PnlNENTIDADE->show();
+        aplicaEntidade(q.field(0).asInt(), nome);
+        Labelempresa->setText(NENTIDADE->text());
+        return;
+    }
+    limpaEntidade();
+    BtnconsultaPreClick();
+    Editempresa->setFocus();
+}
+
+void Tfrmmensais::BtnconsultaPreClick()
+{
+    if (!pesquisaEmpresa)
+        return;
+    if (const auto escolha = pesquisaEmpresa()) {
+        Editempresa->setText(QString::number(escolha->first));
+        aplicaEntidade(escolha->first, escolha->second);
+        Labelempresa->setText(NENTIDADE->text());
+    }
+    if (Editempresa->isEnabled())
+        Editempresa->setFocus();
+}
+
+void Tfrmmensais::controlesDaExecucao(bool habilita)
+{
+    for (QWidget *w : {static_cast<QWidget *>(RzMes), static_cast<QWidget *>(COMBOTIPO), PnEntidade,
+                       static_cast<QWidget *>(RzCheckList1), PanelParte, PbtnConcilia, Pbtnreenvio, PbtnFund,
+                       static_cast<QWidget *>(BitBtn1)})
+        w->setEnabled(habilita);
+    for (QCheckBox *c : caixasPrevidencia())
+        c->setEnabled(habilita);
+    if (habilita) {
+        habilitaItem(0, itemHabilitado(0));
+        Pbtnreenvio->setEnabled(Pbtnreenvio->isVisible());
+        PbtnFund->setEnabled(itemMarcado(InstitPrevidencia));
+    }
+}
+
+void Tfrmmensais::BtngerarClick()
+{
+    TdmMensais &dm = *_dmMensais;
+    DM->CADCLI->Abre();
+    dm.CNPJ_CLI = DM->CADCLI->FCNPJ;
+    LBLREF = RzMes->currentText() + QLatin1Char('/') + DM->CADCLI->FExercicio;
+    dm.ANOSCHEMA = AnoXSD;
+    dm.SCHEMA_CONTACORR = NomesXSD.value(QStringLiteral("CONTASCORRENTES"));
+    dm.SCHEMA_CONTACONT = NomesXSD.value(QStringLiteral("CONTASCONTABEIS"));
+    dm.SCHEMA_FUNDO_CAD = NomesXSD.value(QStringLiteral("CADASTRO_FUNDOS_INVESTIMENTO"));
+    dm.SCHEMA_FUNDO_MOV = NomesXSD.value(QStringLiteral("FUNDOS_INVESTIMENTO"));
+    dm.SCHEMA_FUNDO_REC_PREV = NomesXSD.value(QStringLiteral("DRPR"));
+    dm.SCHEMA_CONCILIA_MENSAL = NomesXSD.value(QStringLiteral("CONCILIACOESBANCARIASMENSAIS"));
+    dm.SCHEMA_RENTABILIDADE_PREV = NomesXSD.value(QStringLiteral("DREI"));
+    dm.SCHEMA_CADASTRO_PARC_RPPS = NomesXSD.value(QStringLiteral("CADASTRO_PARCELAMENTOS_RPPS"));
+    dm.SCHEMA_MOVIMENTO_PARC_RPPS = NomesXSD.value(QStringLiteral("PARCELAMENTOS_RPPS"));
+    dm.ComboMesText = RzMes->currentText();
+    dm.ComboMesIndex = RzMes->currentIndex();
+    dm.ComboTipoText = COMBOTIPO->currentText();
+    dm.ComboTipoIndex = COMBOTIPO->currentIndex();
+    dm.BtnGerarTag = Btngerar->property("Tag").toInt();
+    dm.ckCadContabeisChecked = itemMarcado(CadastrosContabeis);
+    dm.ckContaContabilChecked = itemMarcado(ContaContabil);
+    dm.ckContaCorrenteChecked = itemMarcado(ContaCorrente);
+    dm.ckConciBancariaChecked = itemMarcado(ConciliacaoBancaria);
+    dm.ckFundoInvestChecked = itemMarcado(InstitPrevidencia);
+    dm.ckcadfundoChecked = Ckcadfundo->isChecked();
+    dm.ckmovfundoChecked = Ckmovfundo->isChecked();
+    dm.ckrecfundoChecked = ckRecFundo->isChecked();
+    dm.ckrentChecked = CKRENT->isChecked();
+    dm.ckCadParcChecked = CkCadParc->isChecked();
+    dm.ckMovParcChecked = CkMovParc->isChecked();
+    dm.tela.lblarqatu = Lblarqatu;
+    dm.tela.lstArqs = LstArqs;
+    dm.tela.Progresso.setBarra(Progresso);
+    dm.tela.Progtotal.setBarra(Progtotal);
+    dm.tela.Memo1 = Memo1;
+    dm.tela.page = RzPageControl1;
+    dm.tela.btnGerar = Btngerar;
+    dm.tela.EditTempo = Evinicio;
+    for (int i = 0; i < 7; ++i)
+        dm.tela.check[i] = Check[i];
+    dm.tela.Timer1 = Timer1;
+    dm.PreparaExecucao();
+
+    // The run yields to the event loop: what would change its entity, package or documents waits.
+    controlesDaExecucao(false);
+    struct Restaura
+    {
+        Tfrmmensais *f;
+        ~Restaura() { f->controlesDaExecucao(true); }
+    } restaura{this};
+    const FormatSettingsGuard separadores(QLatin1Char('.'), QLatin1Char(','));
+    dm.GerarXML();
+}
+
+void Tfrmmensais::BtnCancelarClick()
+{
+    Btngerar->setProperty("Tag", 1);
+    _dmMensais->BtnGerarTag = 1;
+}
+
+void Tfrmmensais::Timer1Timer()
+{
+    const QTime agora = QTime::currentTime();
+    const int segundos = Evinicio->TimeValue().secsTo(QTime(agora.hour(), agora.minute(), agora.second()));
+    Evfim->setTimeValue(QTime(0, 0).addSecs(qMax(0, segundos)));
+    Evtime->setTimeValue(agora);
+}
+
+std::unique_ptr<RelatorioErros> Tfrmmensais::Relatorio_erros() const
+{
+    const TCadCli *c = DM && DM->CADCLI ? DM->CADCLI.get() : nullptr;
+    return std::make_unique<RelatorioErros>(Memo1->toPlainText().split(QLatin1Char('\n')), c ? c->FNome : QString(),
+                                            c ? c->FCNPJ : QString(), c ? c->FEndereco : QString(), LBLREF);
+}
+
+void Tfrmmensais::BitBtn1Click()
+{
+    Relatorio_erros()->preview(this);
+}
