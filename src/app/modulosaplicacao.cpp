@@ -11,11 +11,13 @@
 void RegistraModulosAplicacao()
 {
     RegistraModulosShell();
-    ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
+    ModuleRegistry::registerModule(
+        Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
         visualizador->setPastaEsquemas(
-            IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL")).trimmed());
+            IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL"))
+                .trimmed());
         return visualizador;
     });
 }

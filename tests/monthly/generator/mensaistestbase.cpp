@@ -11,16 +11,26 @@ MensaisTest::MensaisTest()
     m_anteriores = ConstrutoresMensais::instancia();
     qputenv("TRESKA_CONFIG_DIR", m_config.path().toUtf8());
     QDir(m_config.path()).mkpath(QStringLiteral("saida"));
-    escreveIni({{QStringLiteral("DIR2024"), saida()},
-                {QStringLiteral("SIAFI_CODIGO"), QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000" "3456" "-0000000000")}});
-    base.insert("CADCLI", {{"MEXER", "2024"}, {"CGC", Cnpj}, {"EMPRESA", 1}, {"EST", "SP"}, {"CLNT1", "PREFEITURA"},
-                           {"ADP_TIPOBALANC", "N"}, {"CONSIDERA_ANOANT", "S"}, {"TRAVA", QDate(2024, 1, 31)},
-                           {"TRAVADIARIO", QDate(2024, 1, 31)}});
-    base.insert("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"TIPO", 2}, {"CODTRESKA", 10}, {"GERA_TRESKA", "S"}});
-    base.insert("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CÂMARA"}, {"TIPO", 2}, {"CODTRESKA", 10}, {"GERA_TRESKA", "S"}});
-    base.insert("TABEMPRESA", {{"EMPRESA", 3}, {"NOME", "AUTARQUIA"}, {"TIPO", 1}, {"CODTRESKA", 11}, {"GERA_TRESKA", "N"}});
-    base.insert("VERSAO", {{"SCRIPT", 15702}, {"VERSAO", "2024.1"}});
-    plano.insert("VERSAO", {{"VERSAO", 2120}});
+    escreveIni({ { QStringLiteral("DIR2024"), saida() },
+        { QStringLiteral("SIAFI_CODIGO"),
+            QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000"
+                           "3456"
+                           "-0000000000") } });
+    base.insert("CADCLI",
+        { { "MEXER", "2024" }, { "CGC", Cnpj }, { "EMPRESA", 1 }, { "EST", "SP" }, { "CLNT1", "PREFEITURA" },
+            { "ADP_TIPOBALANC", "N" }, { "CONSIDERA_ANOANT", "S" }, { "TRAVA", QDate(2024, 1, 31) },
+            { "TRAVADIARIO", QDate(2024, 1, 31) } });
+    base.insert("TABEMPRESA",
+        { { "EMPRESA", 1 }, { "NOME", "PREFEITURA" }, { "TIPO", 2 }, { "CODTRESKA", 10 },
+            { "GERA_TRESKA", "S" } });
+    base.insert("TABEMPRESA",
+        { { "EMPRESA", 2 }, { "NOME", "CÂMARA" }, { "TIPO", 2 }, { "CODTRESKA", 10 },
+            { "GERA_TRESKA", "S" } });
+    base.insert("TABEMPRESA",
+        { { "EMPRESA", 3 }, { "NOME", "AUTARQUIA" }, { "TIPO", 1 }, { "CODTRESKA", 11 },
+            { "GERA_TRESKA", "N" } });
+    base.insert("VERSAO", { { "SCRIPT", 15702 }, { "VERSAO", "2024.1" } });
+    plano.insert("VERSAO", { { "VERSAO", 2120 } });
     m_respostas = std::make_unique<ScopedDialogAnswerer>([this](const DialogRequest &r) {
         for (const auto &[prefixo, resultado] : respostas) {
             if (r.text.startsWith(prefixo))
@@ -89,8 +99,8 @@ void MensaisTest::preparaRun(int mes, int tipo, std::initializer_list<int> itens
     d.ComboMesText = mes >= 0 ? QStringLiteral("Mês %1").arg(mes + 1) : QString();
     d.ComboTipoIndex = tipo;
     d.CONJUNTO = tipo == 1;
-    bool *flags[] = {&d.ckCadContabeisChecked, &d.ckContaContabilChecked, &d.ckContaCorrenteChecked,
-                     &d.ckConciBancariaChecked, &d.ckFundoInvestChecked};
+    bool *flags[] = { &d.ckCadContabeisChecked, &d.ckContaContabilChecked, &d.ckContaCorrenteChecked,
+        &d.ckConciBancariaChecked, &d.ckFundoInvestChecked };
     for (bool *f : flags)
         *f = false;
     for (int i : itens)
@@ -156,8 +166,9 @@ bool MensaisTest::perguntou(const QString &prefixo) const
 QString MensaisTest::travaDe(int empresa) const
 {
     db::Query q(const_cast<fixture::Database &>(base).connection(),
-                QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = :E"));
+        QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = :E"));
     q.bind(QStringLiteral("E"), empresa);
     q.open();
-    return q.eof() || q.field(0).isNull() ? QString() : q.field(0).asDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return q.eof() || q.field(0).isNull() ? QString()
+                                          : q.field(0).asDate().toString(QStringLiteral("dd.MM.yyyy"));
 }

@@ -52,8 +52,8 @@ public:
     QString travaDe(int empresa) const;
     qint64 descritores(const QString &where = {}) { return base.count(QStringLiteral("DESCRITOR"), where); }
 
-    fixture::Database base{{QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("monthly")}};
-    fixture::Database plano{{QStringLiteral("pcasp")}};
+    fixture::Database base { { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("monthly") } };
+    fixture::Database plano { { QStringLiteral("pcasp") } };
     QTemporaryDir m_config;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TdmMensais> m_mensais;

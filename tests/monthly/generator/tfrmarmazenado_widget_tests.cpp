@@ -17,13 +17,24 @@ class ArmazenadoTest : public MensaisTest
 public:
     ArmazenadoTest()
     {
-        base.insert("DESCRITOR", {{"ENTIDADE_PLAV", 1}, {"MES", "01"}, {"EXERC", "2024"}, {"TIPO", "CONTABIL"}, {"ARMAZENADO", "N"}});
-        base.insert("DESCRITOR", {{"ENTIDADE_PLAV", 1}, {"MES", "02"}, {"EXERC", "2024"}, {"TIPO", "CONTABIL"}});
-        base.insert("DESCRITOR", {{"ENTIDADE_PLAV", 2}, {"MES", "01"}, {"EXERC", "2024"}, {"TIPO", "CORRENTE"}, {"ARMAZENADO", "N"}});
-        base.insert("DESCRITOR", {{"ENTIDADE_PLAV", 1}, {"MES", "05"}, {"EXERC", "2024"}, {"TIPO", "CONTABIL"}, {"ARMAZENADO", "N"}});
-        for (int ug : {1, 2})
-            base.insert("CONDIA_TCE", {{"PKCONDIA", 0}, {"UG", ug}, {"IE", 10}, {"DATAE", QDate(2024, 1, 15)}, {"DEBIT", 10}});
-        base.insert("CONDIA_TCE", {{"PKCONDIA", 0}, {"UG", 1}, {"IE", 10}, {"DATAE", QDate(2024, 2, 15)}, {"CREDI", 10}});
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "01" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+                { "ARMAZENADO", "N" } });
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "02" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" } });
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 2 }, { "MES", "01" }, { "EXERC", "2024" }, { "TIPO", "CORRENTE" },
+                { "ARMAZENADO", "N" } });
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+                { "ARMAZENADO", "N" } });
+        for (int ug : { 1, 2 })
+            base.insert("CONDIA_TCE",
+                { { "PKCONDIA", 0 }, { "UG", ug }, { "IE", 10 }, { "DATAE", QDate(2024, 1, 15) },
+                    { "DEBIT", 10 } });
+        base.insert("CONDIA_TCE",
+            { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 10 }, { "DATAE", QDate(2024, 2, 15) },
+                { "CREDI", 10 } });
         base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '31.03.2024'");
         dm();
         dialogo.AMES = QStringLiteral("05");
@@ -34,8 +45,8 @@ public:
     QString linha(int n)
     {
         dialogo.CdsD.setRecNo(n + 1);
-        return dialogo.CdsD.value("MESREF").toString() + QLatin1Char('|') + dialogo.CdsD.value("SIM").toString()
-               + dialogo.CdsD.value("NAO").toString();
+        return dialogo.CdsD.value("MESREF").toString() + QLatin1Char('|')
+            + dialogo.CdsD.value("SIM").toString() + dialogo.CdsD.value("NAO").toString();
     }
 
     TFrmArmazenado dialogo;
@@ -80,7 +91,7 @@ TEST_F(ArmazenadoTest, ConfirmedMonthsGetTheirNaturesAndTheStoredMark)
 
 TEST_F(ArmazenadoTest, AFailingProcedureRestoresTheLockAndMarksNothingStored)
 {
-    base.insert("NATCONTRAPARTIDA_FALHA", {{"EMPRESA", 2}});
+    base.insert("NATCONTRAPARTIDA_FALHA", { { "EMPRESA", 2 } });
     dialogo.DBGrid3CellClick(0, QStringLiteral("SIM"));
     dialogo.DBGrid3CellClick(1, QStringLiteral("SIM"));
     dialogo.BtnOkClick();
@@ -95,9 +106,13 @@ TEST_F(ArmazenadoTest, AFailingProcedureRestoresTheLockAndMarksNothingStored)
 TEST_F(MensaisTest, FundLookUpFiltersByNameAndEntity)
 {
     dm();
-    base.insert("TABFUNDOINVEST", {{"CODFI", 1}, {"EMPRESA", 1}, {"COD_TCE", 7}, {"CNPJ", "11.222.333/0001-81"}, {"NOMEFUNDO", "RENDA FIXA IMA-B"}});
-    base.insert("TABFUNDOINVEST", {{"CODFI", 2}, {"EMPRESA", 2}, {"COD_TCE", 8}, {"NOMEFUNDO", "RENDA FIXA DI"}});
-    base.insert("TABFUNDOINVEST", {{"CODFI", 3}, {"EMPRESA", 1}, {"COD_TCE", 9}, {"NOMEFUNDO", "AÇÕES"}});
+    base.insert("TABFUNDOINVEST",
+        { { "CODFI", 1 }, { "EMPRESA", 1 }, { "COD_TCE", 7 }, { "CNPJ", "11.222.333/0001-81" },
+            { "NOMEFUNDO", "RENDA FIXA IMA-B" } });
+    base.insert("TABFUNDOINVEST",
+        { { "CODFI", 2 }, { "EMPRESA", 2 }, { "COD_TCE", 8 }, { "NOMEFUNDO", "RENDA FIXA DI" } });
+    base.insert(
+        "TABFUNDOINVEST", { { "CODFI", 3 }, { "EMPRESA", 1 }, { "COD_TCE", 9 }, { "NOMEFUNDO", "AÇÕES" } });
     TFrmLocFundoInvest f;
     f.FormShow();
     EXPECT_EQ(f.CdsLista.recordCount(), 3);
@@ -117,7 +132,10 @@ TEST_F(MensaisTest, FundLookUpFiltersByNameAndEntity)
     f.BtnProcuraClick();
     EXPECT_EQ(f.CdsLista.recordCount(), 1);
     int pesquisas = 0;
-    f.pesquisaEmpresa = [&pesquisas]() -> std::optional<int> { ++pesquisas; return 2; };
+    f.pesquisaEmpresa = [&pesquisas]() -> std::optional<int> {
+        ++pesquisas;
+        return 2;
+    };
     f.EdEmpresa->setText(QStringLiteral("77"));
     f.EdEmpresaExit();
     EXPECT_EQ(pesquisas, 1);

@@ -26,8 +26,10 @@ public:
     FormMensalTest()
     {
         base.connection().exec("UPDATE CADCLI SET MEXER = '2021'");
-        escreveIni({{QStringLiteral("DIR2021"), saida()},
-                    {QStringLiteral("SIAFI_CODIGO"), QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000" "3456")}});
+        escreveIni({ { QStringLiteral("DIR2021"), saida() },
+            { QStringLiteral("SIAFI_CODIGO"),
+                QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000"
+                               "3456") } });
         instalaConstrutores();
     }
 
@@ -151,7 +153,8 @@ TEST_F(FormMensalTest, PensionBoxesFollowTheirPeriods)
     EXPECT_TRUE(f.PbtnFund->isVisibleTo(&f));
     f.CKRENT->click();
     EXPECT_FALSE(f.CKRENT->isChecked());
-    EXPECT_TRUE(textos().last().startsWith(QStringLiteral("Arquivo deve ser gerado trimestralmente!!!\rMês de Março = 1º Trimestre ")));
+    EXPECT_TRUE(textos().last().startsWith(
+        QStringLiteral("Arquivo deve ser gerado trimestralmente!!!\rMês de Março = 1º Trimestre ")));
     f.CkCadParc->click();
     EXPECT_FALSE(f.CkCadParc->isChecked());
     EXPECT_TRUE(textos().last().startsWith(QStringLiteral("Arquivo deve ser gerado quadrimestralmente!!!")));
@@ -182,7 +185,7 @@ TEST_F(FormMensalTest, EntityFieldTakesDigitsAndLooksUpUnknownCodes)
     };
     f.Editempresa->clear();
     // Typed or pasted, only digits get in.
-    for (const char *t : {"a", "2", "b"})
+    for (const char *t : { "a", "2", "b" })
         f.Editempresa->insert(QLatin1String(t));
     EXPECT_EQ(f.Editempresa->text(), QStringLiteral("2"));
     f.EditempresaExit();
@@ -210,7 +213,7 @@ TEST_F(FormMensalTest, ARunLocksTheChoicesAndUnlocksThemAfterwards)
                  << f.RzCheckList1->isEnabled() << f.BtnCancelar->isEnabled() << f.Btngerar->isHidden();
     };
     f.BtngerarClick();
-    EXPECT_EQ(durante_, (QList<bool>{false, false, false, false, true, true}));
+    EXPECT_EQ(durante_, (QList<bool> { false, false, false, false, true, true }));
     EXPECT_TRUE(f.COMBOTIPO->isEnabled());
     EXPECT_TRUE(f.RzCheckList1->isEnabled());
     EXPECT_FALSE(f.Btngerar->isHidden());
@@ -230,7 +233,7 @@ TEST_F(FormMensalTest, ErrorReportCarriesTheLogAndTheReference)
     EXPECT_EQ(r->fonte().rowCount(), 2);
     EXPECT_EQ(r->fonte().text(1, QStringLiteral("LINHA")), QStringLiteral("ERRO: dois"));
     EXPECT_EQ(r->report().expand(QStringLiteral("MÊS DE REFERÊNCIA: {LBLREF}"), 1, 1),
-              QStringLiteral("MÊS DE REFERÊNCIA: Maio/2021"));
+        QStringLiteral("MÊS DE REFERÊNCIA: Maio/2021"));
     EXPECT_EQ(r->report().expand(QStringLiteral("{CLNT1}"), 1, 1), QStringLiteral("PREFEITURA"));
     EXPECT_EQ(r->report().pageCount(), 1);
 }
@@ -239,7 +242,7 @@ TEST(MovimentosDemo, TheMovementsButtonOpensTheMonthlyForm)
 {
     CenarioMensal t;
     // The demo's own rows on a fresh database of the same scripts.
-    fixture::Database demo{{QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("monthly")}};
+    fixture::Database demo { { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("monthly") } };
     db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/shell.sql"));
     db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/monthly.sql"));
     ConfiguracaoBanco cfg;
