@@ -18,7 +18,9 @@ namespace {
 const QString Year = QStringLiteral("2024");
 const QString Cnpj = QStringLiteral("12.345.678/0001-95");
 // Characters 30 to 33 (1-based) are the municipality code, 3456.
-const QString SiafiCodigo = QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000" "3456" "-0000000000");
+const QString SiafiCodigo = QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000"
+                                           "3456"
+                                           "-0000000000");
 // The database login of the shell's connections; owning the demo files gives it every right.
 const QString DefaultUser = QStringLiteral("ZRKPLAV8");
 
@@ -48,7 +50,8 @@ void writeIni(const QString &path, const QList<QPair<QString, QList<QPair<QStrin
     }
     const auto bytes = db::win1252::encode(text);
     QFile file(path);
-    if (!bytes || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*bytes) != bytes->size())
+    if (!bytes || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(*bytes) != bytes->size())
         throw std::runtime_error(("cannot write " + path).toStdString());
 }
 
@@ -92,17 +95,22 @@ int main(int argc, char **argv)
 
     const QDir folder(QDir(args[0]).absolutePath());
     try {
-        if (!QDir().mkpath(folder.path()) || !folder.mkpath(QStringLiteral("saida")) || !folder.mkpath(QStringLiteral("xsd")))
+        if (!QDir().mkpath(folder.path()) || !folder.mkpath(QStringLiteral("saida"))
+            || !folder.mkpath(QStringLiteral("xsd")))
             throw std::runtime_error(("cannot create " + folder.path()).toStdString());
         for (const DemoDatabase &database : Databases)
             buildDatabase(folder.filePath(database.file), database.schemas, user);
 
-        writeIni(folder.filePath(QStringLiteral("PLAV.INI")), {{QStringLiteral("PLAV"), {{QStringLiteral("ano"), Year}}}});
+        writeIni(folder.filePath(QStringLiteral("PLAV.INI")),
+            { { QStringLiteral("PLAV"), { { QStringLiteral("ano"), Year } } } });
         writeIni(folder.filePath(QStringLiteral("TRESKA.INI")),
-                 {{Cnpj,
-                   {{QStringLiteral("DIR") + Year, folder.filePath(QStringLiteral("saida")) + QLatin1Char('/')},
-                    {QStringLiteral("SIAFI_CODIGO"), SiafiCodigo}}},
-                  {QStringLiteral("PATH"), {{QStringLiteral("XSDOFICIAL"), folder.filePath(QStringLiteral("xsd")) + QLatin1Char('/')}}}});
+            { { Cnpj,
+                  { { QStringLiteral("DIR") + Year,
+                        folder.filePath(QStringLiteral("saida")) + QLatin1Char('/') },
+                      { QStringLiteral("SIAFI_CODIGO"), SiafiCodigo } } },
+                { QStringLiteral("PATH"),
+                    { { QStringLiteral("XSDOFICIAL"),
+                        folder.filePath(QStringLiteral("xsd")) + QLatin1Char('/') } } } });
     } catch (const db::Error &e) {
         std::fprintf(stderr, "treska-mkdemo: %s\n%s\n", e.what(), e.sql().toUtf8().constData());
         return 1;

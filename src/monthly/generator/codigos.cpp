@@ -18,19 +18,28 @@
 
 #include <stdexcept>
 
-const QString TdmMensais::ListaBancos = QStringLiteral(
-    "001 - 002 - 003 - 004 - 008 - 017 - 021 - 024 - 025 - 027 - 029 - 031 - 033 - 035 - 036 - 037 - 038 - 039 - 040 - "
-    "041 - 044 - 045 - 047 - 048 - 062 - 063 - 064 - 065 - 066 - 069 - 070 - 072 - 073 - 074 - 075 - 076 - 077 - 078 - "
-    "085 - 089 - 090 - 092 - 094 - 096 - 100 - 102 - 104 - 107 - 116 - 135 - 136 - 148 - 151 - 175 - 180 - 204 - 208 - "
-    "210 - 212 - 213 - 214 - 215 - 217 - 218 - 222 - 224 - 225 - 229 - 230 - 233 - 237 - 241 - 243 - 246 - 247 - 248 - "
-    "249 - 250 - 252 - 254 - 263 - 265 - 266 - 278 - 300 - 307 - 318 - 320 - 341 - 347 - 351 - 353 - 356 - 366 - 370 - "
-    "376 - 389 - 392 - 394 - 399 - 409 - 412 - 422 - 453 - 456 - 464 - 473 - 477 - 479 - 487 - 488 - 492 - 494 - 495 - "
-    "505 - 600 - 604 - 610 - 611 - 612 - 613 - 623 - 626 - 630 - 633 - 634 - 637 - 638 - 641 - 643 - 650 - 652 - 653 - "
-    "654 - 655 - 707 - 712 - 719 - 721 - 724 - 734 - 735 - 738 - 739 - 740 - 741 - 743 - 744 - 745 - 746 - 747 - 748 - "
-    "749 - 751 - 752 - 753 - 755 - 756 - 757");
+const QString TdmMensais::ListaBancos
+    = QStringLiteral("001 - 002 - 003 - 004 - 008 - 017 - 021 - 024 - 025 - 027 - 029 - 031 - 033 - 035 - "
+                     "036 - 037 - 038 - 039 - 040 - "
+                     "041 - 044 - 045 - 047 - 048 - 062 - 063 - 064 - 065 - 066 - 069 - 070 - 072 - 073 - "
+                     "074 - 075 - 076 - 077 - 078 - "
+                     "085 - 089 - 090 - 092 - 094 - 096 - 100 - 102 - 104 - 107 - 116 - 135 - 136 - 148 - "
+                     "151 - 175 - 180 - 204 - 208 - "
+                     "210 - 212 - 213 - 214 - 215 - 217 - 218 - 222 - 224 - 225 - 229 - 230 - 233 - 237 - "
+                     "241 - 243 - 246 - 247 - 248 - "
+                     "249 - 250 - 252 - 254 - 263 - 265 - 266 - 278 - 300 - 307 - 318 - 320 - 341 - 347 - "
+                     "351 - 353 - 356 - 366 - 370 - "
+                     "376 - 389 - 392 - 394 - 399 - 409 - 412 - 422 - 453 - 456 - 464 - 473 - 477 - 479 - "
+                     "487 - 488 - 492 - 494 - 495 - "
+                     "505 - 600 - 604 - 610 - 611 - 612 - 613 - 623 - 626 - 630 - 633 - 634 - 637 - 638 - "
+                     "641 - 643 - 650 - 652 - 653 - "
+                     "654 - 655 - 707 - 712 - 719 - 721 - 724 - 734 - 735 - 738 - 739 - 740 - 741 - 743 - "
+                     "744 - 745 - 746 - 747 - 748 - "
+                     "749 - 751 - 752 - 753 - 755 - 756 - 757");
 
-const QString TdmMensais::ListaUF = QStringLiteral("AC - AL - AM - AP - BA - CE - DF - ES - GO - MA - MG - MS - MT - PA - "
-                                                   "PB - PE - PI - PR - RJ - RN - RO - RR - RS - SC - SE - SP - TO");
+const QString TdmMensais::ListaUF
+    = QStringLiteral("AC - AL - AM - AP - BA - CE - DF - ES - GO - MA - MG - MS - MT - PA - "
+                     "PB - PE - PI - PR - RJ - RN - RO - RR - RS - SC - SE - SP - TO");
 
 QString TdmMensais::PaginaAtualizador = QStringLiteral("www.lomvira.com.br/downloads");
 
@@ -83,7 +92,8 @@ void TdmMensais::carregaEntidades()
     CdsEntidade->setCommandText(QStringLiteral(
         "SELECT T.* FROM TABEMPRESA T WHERE EXISTS (SELECT 1 FROM DESORC D WHERE D.EMPRESA = T.EMPRESA) OR "
         "EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM DESCON D WHERE "
-        "D.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.EMPRESA = T.EMPRESA) ORDER BY T.EMPRESA"));
+        "D.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.EMPRESA = T.EMPRESA) ORDER BY "
+        "T.EMPRESA"));
     CdsEntidade->open();
 }
 
@@ -115,7 +125,8 @@ int TdmMensais::RETORNA_ENTIDADE_PLAV(const QString &E)
         return 0;
     const QVariant codigo(e.toLongLong());
     int r = 0;
-    CdsEntidade->setFilter([](const db::Record &rec) { return rec.field(QStringLiteral("TIPO")).asInt() == 1; });
+    CdsEntidade->setFilter(
+        [](const db::Record &rec) { return rec.field(QStringLiteral("TIPO")).asInt() == 1; });
     CdsEntidade->setFiltered(true);
     if (CdsEntidade->locate(QStringLiteral("CODTRESKA"), codigo))
         r = CdsEntidade->field(QStringLiteral("EMPRESA")).asInt();
@@ -134,7 +145,8 @@ void TdmMensais::carregaUO()
         "EXISTS (SELECT 1 FROM DESORC D WHERE D.PODER = O.PODER AND D.ORGAO = O.ORGAO) OR "
         "EXISTS (SELECT 1 FROM DESDIS D WHERE D.PODER = O.PODER AND D.ORGAO = O.ORGAO AND D.EXTRA = 'N') OR "
         "EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.PODER = O.PODER AND D.ORGAO = O.ORGAO) OR "
-        "EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CDPODER = O.PODER AND C.CDORGAO = O.ORGAO AND C.CDPODER <> '99') "
+        "EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CDPODER = O.PODER AND C.CDORGAO = O.ORGAO AND C.CDPODER "
+        "<> '99') "
         "ORDER BY O.PODER, O.ORGAO"));
     CDS_UO->open();
 }
@@ -145,10 +157,13 @@ void TdmMensais::carregaUE()
         return;
     CDS_UE->setCommandText(QStringLiteral(
         "SELECT U.* FROM TABUNIDADE U WHERE "
-        "EXISTS (SELECT 1 FROM DESORC D WHERE D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE) OR "
-        "EXISTS (SELECT 1 FROM DESDIS D WHERE D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE AND "
+        "EXISTS (SELECT 1 FROM DESORC D WHERE D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = "
+        "U.UNIDADE) OR "
+        "EXISTS (SELECT 1 FROM DESDIS D WHERE D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = "
+        "U.UNIDADE AND "
         "D.EXTRA = 'N') OR "
-        "EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE) OR "
+        "EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = "
+        "U.UNIDADE) OR "
         "EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CODLO = U.CODLO AND C.CODLO NOT STARTING WITH '99') "
         "ORDER BY U.PODER, U.ORGAO, U.UNIDADE"));
     CDS_UE->open();
@@ -160,8 +175,9 @@ int TdmMensais::RETORNA_UO(const QString &E)
     const QString e = E.trimmed();
     if (CDS_UO->locate(QStringLiteral("UO"), e))
         return CDS_UO->field(QStringLiteral("CODTRESKA")).asInt();
-    MsgDialog(QStringLiteral("UNIDADE ORÇAMENTÁRIA ") + e + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!"),
-              QStringLiteral("Atenção"), MB_ICONWARNING);
+    MsgDialog(QStringLiteral("UNIDADE ORÇAMENTÁRIA ") + e
+            + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!"),
+        QStringLiteral("Atenção"), MB_ICONWARNING);
     return 0;
 }
 
@@ -172,8 +188,9 @@ int TdmMensais::RETORNA_UE(const QString &E)
     const QString e = E.trimmed();
     if (CDS_UE->locate(QStringLiteral("CODLO"), e))
         return CDS_UE->field(QStringLiteral("CODTRESKA")).asInt();
-    MsgDialog(QStringLiteral("UNIDADE EXECUTORA ") + e + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!"),
-              QStringLiteral("Atenção"), MB_ICONWARNING);
+    MsgDialog(
+        QStringLiteral("UNIDADE EXECUTORA ") + e + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!"),
+        QStringLiteral("Atenção"), MB_ICONWARNING);
     return 0;
 }
 
@@ -186,7 +203,8 @@ bool TdmMensais::VERIFICA_CODIGO_APLICACAO(const QString &X, const QString &ONDE
     if (verifica(grupo))
         return true;
     alteraStatusXML(StatusProblema);
-    adicionaLinhaMemo(ONDE + QStringLiteral("GRUPO DO VINCULO ") + grupo + QStringLiteral("INVÁLIDO PARA O TRESKA"));
+    adicionaLinhaMemo(
+        ONDE + QStringLiteral("GRUPO DO VINCULO ") + grupo + QStringLiteral("INVÁLIDO PARA O TRESKA"));
     return false;
 }
 
@@ -209,12 +227,14 @@ bool TdmMensais::VERIFICA_DESDOBRO_CODIGO_APLICACAO(const QString &X, const QStr
         return true;
     alteraStatusXML(StatusProblema);
     adicionaLinhaMemo(ONDE + QStringLiteral("VINCULO ") + X + QLatin1Char(' ') + detalhe
-                      + QStringLiteral(" NÃO PODE POSSUIR DESDOBRO DIFERENTE DE 000. Só é permitido desdobro p/ os "
-                                       "códigos(100, 130, 200, 201, 202, 203, 204, 205, 206, 207, 210, 212, 213, 220, "
-                                       "230, 232, 233,")
-                      + QStringLiteral("240, 242, 243, 260, 264, 265, 266, 267, 268, 269, 280, 281, 282, 283, 284, 285, 287,")
-                      + QStringLiteral("288, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304, 305, 307,")
-                      + QStringLiteral("308, 309, 400, 500, 600."));
+        + QStringLiteral(" NÃO PODE POSSUIR DESDOBRO DIFERENTE DE 000. Só é permitido desdobro p/ os "
+                         "códigos(100, 130, 200, 201, 202, 203, 204, 205, 206, 207, 210, 212, 213, 220, "
+                         "230, 232, 233,")
+        + QStringLiteral(
+            "240, 242, 243, 260, 264, 265, 266, 267, 268, 269, 280, 281, 282, 283, 284, 285, 287,")
+        + QStringLiteral(
+            "288, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304, 305, 307,")
+        + QStringLiteral("308, 309, 400, 500, 600."));
     return false;
 }
 
@@ -237,8 +257,9 @@ void TdmMensais::carregaDespesas()
     if (CdsLocDespesa->isActive())
         return;
     DM->CADCLI->Abre();
-    CdsLocDespesa->setCommandText(QStringLiteral("SELECT SUBSTRING(CATEC FROM 1 FOR 8) AS CATEC, TIPO, PERMITE_RESTOS "
-                                                 "FROM TABCATEC WHERE UF = :UF AND ANO = :ANO"));
+    CdsLocDespesa->setCommandText(
+        QStringLiteral("SELECT SUBSTRING(CATEC FROM 1 FOR 8) AS CATEC, TIPO, PERMITE_RESTOS "
+                       "FROM TABCATEC WHERE UF = :UF AND ANO = :ANO"));
     CdsLocDespesa->setParam(QStringLiteral("UF"), cadcli("EST"));
     CdsLocDespesa->setParam(QStringLiteral("ANO"), exercicio());
     CdsLocDespesa->open();
@@ -270,11 +291,13 @@ bool TdmMensais::DEVOLVE_CATEC(QString &X, bool APENAS_ANALITICO, const QString 
         alteraStatusXML(StatusProblema);
         return false;
     }
-    if (!APENAS_ANALITICO || CdsLocDespesa->field(QStringLiteral("TIPO")).asString().trimmed() != QLatin1String("S"))
+    if (!APENAS_ANALITICO
+        || CdsLocDespesa->field(QStringLiteral("TIPO")).asString().trimmed() != QLatin1String("S"))
         return true;
     const bool restos = BALCO.startsWith(QLatin1String("53")) || BALCO.startsWith(QLatin1String("896"))
-                        || BALCO.startsWith(QLatin1String("895"));
-    if (restos && CdsLocDespesa->field(QStringLiteral("PERMITE_RESTOS")).asString().trimmed() == QLatin1String("S"))
+        || BALCO.startsWith(QLatin1String("895"));
+    if (restos
+        && CdsLocDespesa->field(QStringLiteral("PERMITE_RESTOS")).asString().trimmed() == QLatin1String("S"))
         return true;
     alteraStatusXML(StatusProblema);
     return false;
@@ -296,7 +319,8 @@ QString TdmMensais::DEVOLVE_NUMERO_EMPENHO(const QString &TPEM, const QString &N
         query.qrAtualiza = std::make_unique<SqlDataSet>(&DM->Conexao);
     SqlDataSet &q = *query.qrAtualiza;
     q.close();
-    q.setCommandText(QStringLiteral("SELECT COUNT(PKEMP) AS QTD FROM DESPES WHERE NEMPG = :N AND TPEM = :T AND DATAE < :D"));
+    q.setCommandText(QStringLiteral(
+        "SELECT COUNT(PKEMP) AS QTD FROM DESPES WHERE NEMPG = :N AND TPEM = :T AND DATAE < :D"));
     q.bind(QStringLiteral("N"), NEMPG);
     q.bind(QStringLiteral("T"), TPEM);
     q.bind(QStringLiteral("D"), data);
@@ -310,10 +334,11 @@ QVariant TdmMensais::FormataDocumentoFornecedor(const QString &texto)
 {
     const QString d = SoNumeros(texto);
     if (d.size() == 11)
-        return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') + d.mid(9, 2);
+        return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3)
+            + QLatin1Char('-') + d.mid(9, 2);
     if (d.size() >= 14)
-        return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/')
-               + d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);
+        return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3)
+            + QLatin1Char('/') + d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);
     return {};
 }
 
@@ -328,12 +353,12 @@ void TdmMensais::CORRIGE_DOCUMENTOS_FORNECEDORES()
             const QString atual = q.field(1).asString();
             const QVariant formatado = FormataDocumentoFornecedor(atual);
             if (formatado.isValid() && formatado.toString() != atual)
-                mudancas.append({q.field(0).asInt64(), formatado.toString()});
+                mudancas.append({ q.field(0).asInt64(), formatado.toString() });
         }
     }
     for (const auto &m : mudancas)
         DM->Conexao.exec(QStringLiteral("UPDATE DESFOR SET INSMF = :DOC WHERE CODIF = :COD"),
-                         {{QStringLiteral("DOC"), m.second}, {QStringLiteral("COD"), m.first}});
+            { { QStringLiteral("DOC"), m.second }, { QStringLiteral("COD"), m.first } });
 }
 
 void TdmMensais::VER_ERRO(const QString &E)
@@ -349,14 +374,18 @@ void TdmMensais::VER_ERRO(const QString &E)
         }
     }
     const QString q = QuebraLinha();
-    const QString texto =
-        QStringLiteral("O Campo \"") + campo + QStringLiteral("\" não foi encontrado na tabela ") + tabela
-        + QStringLiteral("!! ") + q + QStringLiteral("Atualize a estrutura dos arquivos!!!") + q
-        + QStringLiteral("Entre no \"Módulo Principal\", no menu \"Utilitarios\" e execute a \"Atualização da Base de "
-                         "Dados\"!!!")
-        + q + q + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\" pelo "
-                                 "\"VORDEX\" através do \"ATUALIZADOR AUTOMÁTICO\", disponível em ")
-        + IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("PAGINA_ATUALIZADOR"), PaginaAtualizador);
+    const QString texto = QStringLiteral("O Campo \"") + campo
+        + QStringLiteral("\" não foi encontrado na tabela ") + tabela + QStringLiteral("!! ") + q
+        + QStringLiteral("Atualize a estrutura dos arquivos!!!") + q
+        + QStringLiteral(
+            "Entre no \"Módulo Principal\", no menu \"Utilitarios\" e execute a \"Atualização da Base de "
+            "Dados\"!!!")
+        + q + q
+        + QStringLiteral(
+            "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\" pelo "
+            "\"VORDEX\" através do \"ATUALIZADOR AUTOMÁTICO\", disponível em ")
+        + IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("PAGINA_ATUALIZADOR"),
+            PaginaAtualizador);
     MsgDialog(texto, QStringLiteral("ERRO DE ESTRUTURA"), MB_ICONINFORMATION);
     adicionaLinhaMemo(QStringLiteral("ERRO: ") + E);
 }
@@ -382,7 +411,7 @@ QString TdmMensais::FORMATA(const QString &E) const
 
 void TdmMensais::Troca_fornecedor(const QString &codif_elimina, const QString &codif_mantem)
 {
-    QStringList tabelas{"FCADORC", "CADPAT"};
+    QStringList tabelas { "FCADORC", "CADPAT" };
     bool gatilho = false;
     db::Connection &c = DM->Conexao;
     {
@@ -397,27 +426,27 @@ void TdmMensais::Troca_fornecedor(const QString &codif_elimina, const QString &c
             }
         }
     }
-    tabelas << QStringList{"CADPED",  "PROLIC",  "CADPRO",   "DESPES",           "EMPLIC",    "FRESPA",
-                           "ORDPAG",  "CADLIC",  "REQUI",    "TABEMPRESA",       "VCADORC",   "HPCOMPRAS",
-                           "CADANUCOMPPEDIDO",   "TROCAOLEO", "IBORDERO",        "TCM_EMPLIC", "CONFIG_INCORPORA_FP",
-                           "CONTRATOS", "CADCONV", "CONDIA_TCE", "RECDIS"};
+    tabelas << QStringList { "CADPED", "PROLIC", "CADPRO", "DESPES", "EMPLIC", "FRESPA", "ORDPAG", "CADLIC",
+        "REQUI", "TABEMPRESA", "VCADORC", "HPCOMPRAS", "CADANUCOMPPEDIDO", "TROCAOLEO", "IBORDERO",
+        "TCM_EMPLIC", "CONFIG_INCORPORA_FP", "CONTRATOS", "CADCONV", "CONDIA_TCE", "RECDIS" };
     const int entidade = ENTIDADE.toInt();
     const QString trava = RETIRA_TRAVA(QStringLiteral("TRA"), entidade, CONJUNTO);
     try {
         if (gatilho)
             c.exec(QStringLiteral("ALTER TRIGGER TU_CADPAT_VERSAO INACTIVE"));
-        const QVariantMap p{{QStringLiteral("ELIMINA"), codif_elimina.trimmed().toLongLong()},
-                            {QStringLiteral("MANTEM"), codif_mantem.trimmed().toLongLong()}};
+        const QVariantMap p { { QStringLiteral("ELIMINA"), codif_elimina.trimmed().toLongLong() },
+            { QStringLiteral("MANTEM"), codif_mantem.trimmed().toLongLong() } };
         for (const QString &tabela : tabelas) {
             const QString coluna = tabela == QLatin1String("PT_CADPAT") ? QStringLiteral("CODIGO_FOR_PAT")
-                                   : tabela == QLatin1String("RECDIS")  ? QStringLiteral("CODFOR")
+                : tabela == QLatin1String("RECDIS")                     ? QStringLiteral("CODFOR")
                                                                         : QStringLiteral("CODIF");
             c.exec(QStringLiteral("UPDATE %1 SET %2 = :MANTEM WHERE %2 = :ELIMINA").arg(tabela, coluna), p);
         }
         c.exec(QStringLiteral("DELETE FROM DESFOR WHERE CODIF = :ELIMINA"), p);
     } catch (const std::exception &e) {
-        const QString texto = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                    : QString::fromUtf8(e.what());
+        const QString texto = dynamic_cast<const db::Error *>(&e)
+            ? static_cast<const db::Error &>(e).message()
+            : QString::fromUtf8(e.what());
         MsgDialog(QStringLiteral("ERRO: ") + texto, QStringLiteral("Atenção"), MB_ICONWARNING);
     }
     RESTAURA_TRAVA(QStringLiteral("TRA"), entidade, trava, CONJUNTO);

@@ -19,8 +19,7 @@ const QString Xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 DocumentoMensal::DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao)
     : m_dm(dm)
     , m_def(std::move(definicao))
-{
-}
+{ }
 
 QString DocumentoMensal::Namespace(const QString &caminho)
 {
@@ -47,7 +46,7 @@ void DocumentoMensal::cabecalho(xmlbind::TXMLNode &raiz)
         raiz.DeclareNamespace(prefixo.first, prefixo.second);
     raiz.DeclareNamespace(QStringLiteral("xsi"), Xsi);
     raiz.SetAttributeNS(QStringLiteral("xsi:schemaLocation"), Xsi,
-                        ns + QLatin1Char(' ') + m_def.pastaEsquema + m_def.esquema + QStringLiteral(".XSD"));
+        ns + QLatin1Char(' ') + m_def.pastaEsquema + m_def.esquema + QStringLiteral(".XSD"));
 }
 
 void DocumentoMensal::abreDescritor()
@@ -73,8 +72,10 @@ bool DocumentoMensal::grava()
     try {
         GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave);
     } catch (...) {
-        m_dm.MsgDialog(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
-                       QString(), 0);
+        m_dm.MsgDialog(
+            QStringLiteral(
+                "Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
+            QString(), 0);
         throw;
     }
     return true;

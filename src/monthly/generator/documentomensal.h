@@ -15,16 +15,16 @@
 
 struct DefinicaoDocumento
 {
-    QString titulo;        // status label; the file name when empty
-    QString arquivo;       // file name in the output folder
-    QString raiz;          // root element name
-    QString caminho;       // namespace path after "/treska/xml/"
+    QString titulo; // status label; the file name when empty
+    QString arquivo; // file name in the output folder
+    QString raiz; // root element name
+    QString caminho; // namespace path after "/treska/xml/"
     QList<QPair<QString, QString>> prefixos; // other prefixes and their full namespaces
-    QString pastaEsquema;  // "./<folder>/" or "../<folder>/"
-    QString esquema;       // schema base name
+    QString pastaEsquema; // "./<folder>/" or "../<folder>/"
+    QString esquema; // schema base name
     QString tipoDocumento; // gen:TipoDocumento
     bool mesExercicio = true; // whether the Descritor carries gen:MesExercicio
-    QString chave;         // document-kind key of the finishing writer
+    QString chave; // document-kind key of the finishing writer
 };
 
 class DocumentoMensal
@@ -41,8 +41,7 @@ public:
     const xmlbind::Ref<xmlbind::TXMLDocument> &documento() const { return m_doc; }
 
     // Steps 1 to 5: label, old file removed, document with its root, namespaces and schema location.
-    template<class Raiz>
-    xmlbind::Ref<Raiz> cria()
+    template <class Raiz> xmlbind::Ref<Raiz> cria()
     {
         inicia();
         m_doc = xmlbind::NewXMLDocument();
@@ -52,8 +51,7 @@ public:
     }
 
     // Steps 6 to 8: the document bar and row, and the Descritor filled in its order.
-    template<class Raiz>
-    void descritor(const xmlbind::Ref<Raiz> &raiz)
+    template <class Raiz> void descritor(const xmlbind::Ref<Raiz> &raiz)
     {
         abreDescritor();
         raiz->AddChild(QStringLiteral("Descritor"));

@@ -59,20 +59,19 @@ void informa(const QString &texto)
     MensagemDlg(texto, Dlg::Information, Dlg::Ok);
 }
 
-const char *const TabelasDetalhe[] = {
-    "ADP_CCR_DISPONIBILIDADE", "ADP_CCR_BANCARIO", "ADP_CCR_FORNECEDOR", "ADP_CCR_IDENTRECEITA",
-    "ADP_CCR_ARRECRECEITA", "ADP_CCR_PREVRECORC", "ADP_CCR_DOTACAOORC", "ADP_CCR_ALTERACAODOTACAO",
-    "ADP_CCR_EMISSAOEMPENHO", "ADP_CCR_REFORCOEMPENHO", "ADP_CCR_ANULACAOEMPENHO", "ADP_CCR_CRODES",
-    "ADP_CCR_VENCIMENTOEMPENHO", "ADP_CCR_RPNPROCESSADO", "ADP_CCR_PAGEMPENHO", "ADP_CCR_CANCELRP",
-    "ADP_CCR_ARRECADACAODIARIA", "ADP_CCR_CONCESSAOCONVENIO", "ADP_CCR_UTILADIANTAMENTO",
+const char *const TabelasDetalhe[] = { "ADP_CCR_DISPONIBILIDADE", "ADP_CCR_BANCARIO", "ADP_CCR_FORNECEDOR",
+    "ADP_CCR_IDENTRECEITA", "ADP_CCR_ARRECRECEITA", "ADP_CCR_PREVRECORC", "ADP_CCR_DOTACAOORC",
+    "ADP_CCR_ALTERACAODOTACAO", "ADP_CCR_EMISSAOEMPENHO", "ADP_CCR_REFORCOEMPENHO", "ADP_CCR_ANULACAOEMPENHO",
+    "ADP_CCR_CRODES", "ADP_CCR_VENCIMENTOEMPENHO", "ADP_CCR_RPNPROCESSADO", "ADP_CCR_PAGEMPENHO",
+    "ADP_CCR_CANCELRP", "ADP_CCR_ARRECADACAODIARIA", "ADP_CCR_CONCESSAOCONVENIO", "ADP_CCR_UTILADIANTAMENTO",
     "ADP_CCR_DEVOLADIANTAMENTO", "ADP_CCR_CONCADIANTAMENTO", "ADP_CCR_RECEBCONVENIO",
     "ADP_CCR_QUITACAOCONVENIO", "ADP_CCR_CONTRATOS", "ADP_CCR_PREEMPENHO", "ADP_CCR_DOTACAOUTILIZADA",
     "ADP_CCR_EMPENHOEMITIDO", "ADP_CCR_LIQUIDACAOEMPENHO", "ADP_CCR_ORGAORECEBEDOR",
     "ADP_CCR_TRANSFPREVIDENC", "ADP_CCR_ORGAOCONCESSOR", "ADP_CCR_CROTRANFIN", "ADP_CCR_CROTRANPREV",
-    "ADP_CCR_ANTECRECEITA"};
+    "ADP_CCR_ANTECRECEITA" };
 
-const char *const TabelasReenvio[] = {"DESFOR",  "DESCON",   "VINCODIGO",          "CONTRATOS",
-                                      "CADCONV", "CONTRATOSADITAMENTO", "CADCONVADITAMENTO", "DESPES"};
+const char *const TabelasReenvio[] = { "DESFOR", "DESCON", "VINCODIGO", "CONTRATOS", "CADCONV",
+    "CONTRATOSADITAMENTO", "CADCONVADITAMENTO", "DESPES" };
 
 } // namespace
 
@@ -90,7 +89,8 @@ QList<int> TdmMensais::entidadesDoCodigo(const QString &codtreska) const
     QList<int> r;
     if (codtreska.trimmed().isEmpty())
         return r;
-    db::Query q(conexao(), QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD ORDER BY EMPRESA"));
+    db::Query q(
+        conexao(), QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD ORDER BY EMPRESA"));
     q.bind(QStringLiteral("COD"), codtreska.trimmed().toLongLong());
     for (q.open(); !q.eof(); q.next())
         r << q.field(0).asInt();
@@ -102,7 +102,8 @@ void TdmMensais::GerarXML()
     m_sucesso = false;
     DM->CADCLI->Abre();
     if (ENTIDADE.trimmed().isEmpty()) {
-        MsgDialog(QStringLiteral("Selecione a Entidade para Gerar o Movimento Isolado!!!"), Atencao, MB_ICONWARNING);
+        MsgDialog(QStringLiteral("Selecione a Entidade para Gerar o Movimento Isolado!!!"), Atencao,
+            MB_ICONWARNING);
         return;
     }
     CAMPO_ENTIDADE_TRESKA = QStringLiteral(" CONDIA_TCE.UG ");
@@ -152,34 +153,38 @@ void TdmMensais::GerarXML()
     CAM = CAMINHO(CNPJ_CLI, QStringLiteral("DIR") + Ano);
     SIAFI = CAMINHO(CNPJ_CLI, QStringLiteral("SIAFI_CODIGO")).mid(29, 4);
     if (SIAFI.trimmed().isEmpty()) {
-        MsgDialog(QStringLiteral("O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código "
-                                 "SIAFI do município!"),
-                  Atencao, MB_ICONWARNING);
+        MsgDialog(QStringLiteral(
+                      "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código "
+                      "SIAFI do município!"),
+            Atencao, MB_ICONWARNING);
         return;
     }
     ANULAREPNUM = cadcli("ANULAREPNUM") == QLatin1String("S");
     if (cadcli("EMPRESA").isEmpty()) {
-        MsgDialog(QStringLiteral("A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
-                                 "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil "
-                                 "referente a este controle contábil!"),
-                  Atencao, MB_ICONWARNING);
+        MsgDialog(QStringLiteral(
+                      "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
+                      "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil "
+                      "referente a este controle contábil!"),
+            Atencao, MB_ICONWARNING);
         return;
     }
     TCE = QString::number(RETORNA_ENTIDADE(ENTIDADE));
     if (CAM.trimmed().isEmpty()) {
-        MsgDialog(QStringLiteral("O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
-                                 "\"Configurações Iniciais\" e  especifique!"),
-                  Atencao, MB_ICONWARNING);
+        MsgDialog(QStringLiteral(
+                      "O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
+                      "\"Configurações Iniciais\" e  especifique!"),
+            Atencao, MB_ICONWARNING);
         return;
     }
     if (!QDir(CAM.trimmed()).exists()) {
         if (PerguntaDialog(QStringLiteral("O diretório ") + CAM
-                               + QStringLiteral(" onde serão salvos os arquivos XML não existe! Deseja criar?"),
-                           Atencao, MB_YESNO_NAO)
+                    + QStringLiteral(" onde serão salvos os arquivos XML não existe! Deseja criar?"),
+                Atencao, MB_YESNO_NAO)
             != IDYES) {
-            MsgDialog(QStringLiteral("Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não "
-                                     "existir!"),
-                      Atencao, MB_ICONWARNING);
+            MsgDialog(QStringLiteral(
+                          "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não "
+                          "existir!"),
+                Atencao, MB_ICONWARNING);
             return;
         }
         VerificaDiretorio(CAM.trimmed(), true);
@@ -191,9 +196,10 @@ void TdmMensais::GerarXML()
     }
     if (mes() == 12
         && !existe(QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE = :D"),
-                   {{QStringLiteral("D"), QDate(exercicio(), 12, 31)}})) {
-        MsgDialog(QStringLiteral("Efetue a Finalização do Diário antes de efetuar o envio do mês de dezembro!"), Atencao,
-                  MB_ICONWARNING);
+            { { QStringLiteral("D"), QDate(exercicio(), 12, 31) } })) {
+        MsgDialog(
+            QStringLiteral("Efetue a Finalização do Diário antes de efetuar o envio do mês de dezembro!"),
+            Atencao, MB_ICONWARNING);
         return;
     }
     FILTRO_DETALHAMENTO.clear();
@@ -211,8 +217,9 @@ bool TdmMensais::verificaVersoes()
         return true;
     int evento = 0;
     QString versao;
-    db::Query q(conexao(), QStringLiteral("SELECT FIRST 1 VRS_EVENTO, VRS_EXE FROM PCASP_LOG WHERE REF = :MM AND "
-                                          "TIPO_LANC = 'ROTINA' ORDER BY SEQ DESC"));
+    db::Query q(conexao(),
+        QStringLiteral("SELECT FIRST 1 VRS_EVENTO, VRS_EXE FROM PCASP_LOG WHERE REF = :MM AND "
+                       "TIPO_LANC = 'ROTINA' ORDER BY SEQ DESC"));
     q.bind(QStringLiteral("MM"), MM());
     q.open();
     if (!q.eof()) {
@@ -221,24 +228,28 @@ bool TdmMensais::verificaVersoes()
     }
     const QString pergunta = quebra2() + QStringLiteral("Deseja continuar mesmo assim?");
     if (evento < 2117
-        && !confirma(QStringLiteral("Lançamento de Rotina do Mês efetuada com uma versão desatualizada dos Eventos "
-                                    "Contábeis (vrs. lançada %1)!!!")
-                         .arg(evento)
-                     + quebra2() + QStringLiteral("Atualização dos Eventos Contábeis necessária é a vrs 2117 ou superior.")
-                     + pergunta))
+        && !confirma(
+            QStringLiteral("Lançamento de Rotina do Mês efetuada com uma versão desatualizada dos Eventos "
+                           "Contábeis (vrs. lançada %1)!!!")
+                .arg(evento)
+            + quebra2()
+            + QStringLiteral("Atualização dos Eventos Contábeis necessária é a vrs 2117 ou superior.")
+            + pergunta))
         return false;
     const QString digitos = SoNumeros(versao);
-    const QString desatualizada =
-        QStringLiteral("Lançamento de Rotina do Mês efetuada com uma versão desatualizada do Lomvira Web (vrs. lançada ")
+    const QString desatualizada = QStringLiteral("Lançamento de Rotina do Mês efetuada com uma versão "
+                                                 "desatualizada do Lomvira Web (vrs. lançada ")
         + versao + QStringLiteral(")!!!") + quebra2();
     if (versao.startsWith(QLatin1Char('8')) && digitosMenores(digitos, QStringLiteral("821251944"))
-        && !confirma(desatualizada + QStringLiteral("Atualização do Lomvira Web necessária é a vrs 8.21.25.1944 ou superior.")
-                     + pergunta))
+        && !confirma(desatualizada
+            + QStringLiteral("Atualização do Lomvira Web necessária é a vrs 8.21.25.1944 ou superior.")
+            + pergunta))
         return false;
     if (versao.startsWith(QLatin1Char('9')) && digitos.mid(3, 4).toInt() <= 1526
         && digitosMenores(digitos, QStringLiteral("925152652"))
-        && !confirma(desatualizada + QStringLiteral("Atualização do Lomvira Web necessária é a vrs 9.25.1526.52 ou superior.")
-                     + pergunta))
+        && !confirma(desatualizada
+            + QStringLiteral("Atualização do Lomvira Web necessária é a vrs 9.25.1526.52 ou superior.")
+            + pergunta))
         return false;
     return true;
 }
@@ -249,10 +260,11 @@ void TdmMensais::limpaEncerramentos()
     const QString trava = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, CONJUNTO);
     try {
         QString sqlTexto = QStringLiteral("DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> :D AND ");
-        QVariantMap p{{QStringLiteral("D"), QDate(exercicio(), 12, 31)}};
+        QVariantMap p { { QStringLiteral("D"), QDate(exercicio(), 12, 31) } };
         if (GERA_CODIGO_TRESKA) {
             sqlTexto += QStringLiteral("UG IN (SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD)");
-            p.insert(QStringLiteral("COD"), CODTRESKA.isEmpty() ? QVariant() : QVariant(CODTRESKA.toLongLong()));
+            p.insert(
+                QStringLiteral("COD"), CODTRESKA.isEmpty() ? QVariant() : QVariant(CODTRESKA.toLongLong()));
         } else {
             sqlTexto += QStringLiteral("UG = :E");
             p.insert(QStringLiteral("E"), entidade);
@@ -267,31 +279,37 @@ void TdmMensais::limpaEncerramentos()
 
 bool TdmMensais::verificaCodigosTreska()
 {
-    const QString fim = QStringLiteral(" sem especificação do codigo treska fornecido pelo TCE. Entre na opção "
-                                       "\"Configurações Iniciais\" e informe o codigo Treska de cada uma das ");
-    if (existe(QStringLiteral("SELECT FIRST 1 1 FROM (SELECT EMPRESA FROM DESORC UNION SELECT EMPRESA FROM DESDIS "
-                              "UNION SELECT EMPRESA FROM DESCON) X LEFT JOIN TABEMPRESA T ON T.EMPRESA = X.EMPRESA "
-                              "WHERE X.EMPRESA IS NOT NULL AND T.CODTRESKA IS NULL"),
-               {})) {
-        MsgDialog(QStringLiteral("Existem empresas") + fim + QStringLiteral("entidades existentes!"), Atencao, MB_ICONWARNING);
+    const QString fim
+        = QStringLiteral(" sem especificação do codigo treska fornecido pelo TCE. Entre na opção "
+                         "\"Configurações Iniciais\" e informe o codigo Treska de cada uma das ");
+    if (existe(QStringLiteral(
+                   "SELECT FIRST 1 1 FROM (SELECT EMPRESA FROM DESORC UNION SELECT EMPRESA FROM DESDIS "
+                   "UNION SELECT EMPRESA FROM DESCON) X LEFT JOIN TABEMPRESA T ON T.EMPRESA = X.EMPRESA "
+                   "WHERE X.EMPRESA IS NOT NULL AND T.CODTRESKA IS NULL"),
+            {})) {
+        MsgDialog(QStringLiteral("Existem empresas") + fim + QStringLiteral("entidades existentes!"), Atencao,
+            MB_ICONWARNING);
         return false;
     }
-    const QString usadas = QStringLiteral("(SELECT PODER, ORGAO, UNIDADE FROM DESORC UNION SELECT PODER, ORGAO, UNIDADE "
-                                          "FROM DESDIS WHERE EXTRA = 'N') X ");
+    const QString usadas
+        = QStringLiteral("(SELECT PODER, ORGAO, UNIDADE FROM DESORC UNION SELECT PODER, ORGAO, UNIDADE "
+                         "FROM DESDIS WHERE EXTRA = 'N') X ");
     if (existe(QStringLiteral("SELECT FIRST 1 1 FROM ") + usadas
-                   + QStringLiteral("LEFT JOIN TABORGAO O ON O.PODER = X.PODER AND O.ORGAO = X.ORGAO "
-                                    "WHERE X.PODER IS NOT NULL AND O.CODTRESKA IS NULL"),
-               {})) {
-        MsgDialog(QStringLiteral("Existem Unidades Orçamentárias") + fim + QStringLiteral("Unidades Orçamentárias existentes!"),
-                  Atencao, MB_ICONWARNING);
+                + QStringLiteral("LEFT JOIN TABORGAO O ON O.PODER = X.PODER AND O.ORGAO = X.ORGAO "
+                                 "WHERE X.PODER IS NOT NULL AND O.CODTRESKA IS NULL"),
+            {})) {
+        MsgDialog(QStringLiteral("Existem Unidades Orçamentárias") + fim
+                + QStringLiteral("Unidades Orçamentárias existentes!"),
+            Atencao, MB_ICONWARNING);
         return false;
     }
     if (existe(QStringLiteral("SELECT FIRST 1 1 FROM ") + usadas
-                   + QStringLiteral("LEFT JOIN TABUNIDADE U ON U.PODER = X.PODER AND U.ORGAO = X.ORGAO AND "
-                                    "U.UNIDADE = X.UNIDADE WHERE X.PODER IS NOT NULL AND U.CODTRESKA IS NULL"),
-               {})) {
-        MsgDialog(QStringLiteral("Existem Unidades Executoras") + fim + QStringLiteral("Unidades Executoras existentes!"),
-                  Atencao, MB_ICONWARNING);
+                + QStringLiteral("LEFT JOIN TABUNIDADE U ON U.PODER = X.PODER AND U.ORGAO = X.ORGAO AND "
+                                 "U.UNIDADE = X.UNIDADE WHERE X.PODER IS NOT NULL AND U.CODTRESKA IS NULL"),
+            {})) {
+        MsgDialog(QStringLiteral("Existem Unidades Executoras") + fim
+                + QStringLiteral("Unidades Executoras existentes!"),
+            Atencao, MB_ICONWARNING);
         return false;
     }
     return true;
@@ -300,9 +318,10 @@ bool TdmMensais::verificaCodigosTreska()
 bool TdmMensais::verificaDiario()
 {
     const int m = mes();
-    const QVariantMap base{{QStringLiteral("E"), ENTIDADE.toInt()}};
-    const QString semDetalhe = QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE UG = :E AND VINCODIGO IS NOT NULL "
-                                              "AND (VINCODIGO_DET IS NULL OR VINCODIGO_DET = '') AND ");
+    const QVariantMap base { { QStringLiteral("E"), ENTIDADE.toInt() } };
+    const QString semDetalhe
+        = QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE UG = :E AND VINCODIGO IS NOT NULL "
+                         "AND (VINCODIGO_DET IS NULL OR VINCODIGO_DET = '') AND ");
     struct Regra
     {
         bool aplica;
@@ -311,12 +330,14 @@ bool TdmMensais::verificaDiario()
     };
     const QString finalizacao = QStringLiteral("Efetue novamente o lançamento de finalização!!!");
     const Regra regras[] = {
-        {m == 1, QStringLiteral("IE = 1"), QStringLiteral("Carrega o XML e efetue novamente o lançamento de abertura patrimonial!!!")},
-        {m == 1, QStringLiteral("IE = 2"), QStringLiteral("Efetue novamente o lançamento de abertura orçamentário!!!")},
-        {m >= 1 && m <= 12, QStringLiteral("IE > 2 AND IE < 30 AND EXTRACT(MONTH FROM DATAE) = :M"),
-         QStringLiteral("Efetue novamente o lançamento de rotina para o Mês!!!")},
-        {m == 13, QStringLiteral("IE IN (32, 33)"), finalizacao},
-        {m == 14, QStringLiteral("IE = 34"), finalizacao},
+        { m == 1, QStringLiteral("IE = 1"),
+            QStringLiteral("Carrega o XML e efetue novamente o lançamento de abertura patrimonial!!!") },
+        { m == 1, QStringLiteral("IE = 2"),
+            QStringLiteral("Efetue novamente o lançamento de abertura orçamentário!!!") },
+        { m >= 1 && m <= 12, QStringLiteral("IE > 2 AND IE < 30 AND EXTRACT(MONTH FROM DATAE) = :M"),
+            QStringLiteral("Efetue novamente o lançamento de rotina para o Mês!!!") },
+        { m == 13, QStringLiteral("IE IN (32, 33)"), finalizacao },
+        { m == 14, QStringLiteral("IE = 34"), finalizacao },
     };
     for (const Regra &r : regras) {
         if (!r.aplica)
@@ -331,10 +352,11 @@ bool TdmMensais::verificaDiario()
     }
 
     // Detail codes of the entries against the register's DETALHA_TRESKA.
-    QString sqlTexto = QStringLiteral("SELECT C.VINGRUPO, C.VINCODIGO, C.VINCODIGO_DET, V.DETALHA_TRESKA FROM CONDIA_TCE C "
-                                      "LEFT JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = C.VINCODIGO "
-                                      "WHERE C.UG = :E AND C.VINCODIGO IS NOT NULL AND C.VINCODIGO_DET IS NOT NULL "
-                                      "AND C.VINCODIGO_DET <> '' AND ");
+    QString sqlTexto = QStringLiteral(
+        "SELECT C.VINGRUPO, C.VINCODIGO, C.VINCODIGO_DET, V.DETALHA_TRESKA FROM CONDIA_TCE C "
+        "LEFT JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = C.VINCODIGO "
+        "WHERE C.UG = :E AND C.VINCODIGO IS NOT NULL AND C.VINCODIGO_DET IS NOT NULL "
+        "AND C.VINCODIGO_DET <> '' AND ");
     QVariantMap p = base;
     if (m < 13) {
         sqlTexto += QStringLiteral("EXTRACT(MONTH FROM C.DATAE) = :M");
@@ -371,7 +393,7 @@ bool TdmMensais::verificaDiario()
 bool TdmMensais::verificaArmazenados()
 {
     QString escopo;
-    QVariantMap p{{QStringLiteral("ANO"), Ano}, {QStringLiteral("MM"), MM()}};
+    QVariantMap p { { QStringLiteral("ANO"), Ano }, { QStringLiteral("MM"), MM() } };
     if (GERA_CODIGO_TRESKA) {
         escopo = QStringLiteral("D.ENTIDADE_PLAV IN (SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD)");
         p.insert(QStringLiteral("COD"), CODTRESKA.isEmpty() ? QVariant() : QVariant(CODTRESKA.toLongLong()));
@@ -379,17 +401,21 @@ bool TdmMensais::verificaArmazenados()
         escopo = QStringLiteral("D.ENTIDADE_PLAV = :E");
         p.insert(QStringLiteral("E"), ENTIDADE.toInt());
     }
-    const QString linhas = QStringLiteral(" FROM DESCRITOR D LEFT JOIN TABEMPRESA T ON T.EMPRESA = D.ENTIDADE_PLAV WHERE ")
-                           + escopo + QStringLiteral(" AND D.EXERC = :ANO AND D.TIPO IN ('CONTABIL', 'CORRENTE') ");
-    if (existe(QStringLiteral("SELECT FIRST 1 1") + linhas + QStringLiteral("AND D.MES = :MM AND D.ARMAZENADO = 'S'"), p)
+    const QString linhas
+        = QStringLiteral(" FROM DESCRITOR D LEFT JOIN TABEMPRESA T ON T.EMPRESA = D.ENTIDADE_PLAV WHERE ")
+        + escopo + QStringLiteral(" AND D.EXERC = :ANO AND D.TIPO IN ('CONTABIL', 'CORRENTE') ");
+    if (existe(QStringLiteral("SELECT FIRST 1 1") + linhas
+                + QStringLiteral("AND D.MES = :MM AND D.ARMAZENADO = 'S'"),
+            p)
         && !confirma(QStringLiteral("O Mês selecionado esta com o treska armazenado, deseja continuar?")))
         return false;
 
     QVariantMap pa = p;
     pa.insert(QStringLiteral("ALVO"), GERA_CODIGO_TRESKA ? QStringLiteral("S") : QStringLiteral("N"));
-    db::Query q(conexao(), QStringLiteral("SELECT FIRST 1 T.CODTRESKA") + linhas
-                               + QStringLiteral("AND D.MES < :MM AND COALESCE(NULLIF(TRIM(D.ARMAZENADO), ''), 'N') = "
-                                                ":ALVO ORDER BY D.MES, D.ENTIDADE_PLAV"));
+    db::Query q(conexao(),
+        QStringLiteral("SELECT FIRST 1 T.CODTRESKA") + linhas
+            + QStringLiteral("AND D.MES < :MM AND COALESCE(NULLIF(TRIM(D.ARMAZENADO), ''), 'N') = "
+                             ":ALVO ORDER BY D.MES, D.ENTIDADE_PLAV"));
     q.bindAll(pa);
     q.open();
     if (!q.eof()) {
@@ -400,7 +426,7 @@ bool TdmMensais::verificaArmazenados()
     }
 
     QString escopoDiario;
-    QVariantMap pd{{QStringLiteral("M"), mes()}};
+    QVariantMap pd { { QStringLiteral("M"), mes() } };
     if (GERA_CODIGO_TRESKA) {
         escopoDiario = QStringLiteral("C.UG IN (SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD)");
         pd.insert(QStringLiteral("COD"), p.value(QStringLiteral("COD")));
@@ -408,16 +434,18 @@ bool TdmMensais::verificaArmazenados()
         escopoDiario = QStringLiteral("C.UG = :E");
         pd.insert(QStringLiteral("E"), ENTIDADE.toInt());
     }
-    db::Query c(conexao(), QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE C LEFT JOIN CONPLA_TCE P ON P.BALCO = C.BALCO "
-                                          "WHERE (C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND "
-                                          "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)') AND "
-                                          "C.NATCONTRAPARTIDA IS NULL AND C.IE < 30 AND EXTRACT(MONTH FROM C.DATAE) < :M "
-                                          "AND ")
-                               + escopoDiario);
+    db::Query c(conexao(),
+        QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE C LEFT JOIN CONPLA_TCE P ON P.BALCO = C.BALCO "
+                       "WHERE (C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND "
+                       "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)') AND "
+                       "C.NATCONTRAPARTIDA IS NULL AND C.IE < 30 AND EXTRACT(MONTH FROM C.DATAE) < :M "
+                       "AND ")
+            + escopoDiario);
     c.bindAll(pd);
     c.open();
     if (c.field(0).asInt64() >= 1) {
-        adicionaLinhaMemo(QStringLiteral("Erro: Existe informações de natureza de contrapartida de VP não preenchidas "));
+        adicionaLinhaMemo(
+            QStringLiteral("Erro: Existe informações de natureza de contrapartida de VP não preenchidas "));
         ControlaAba(1);
         return false;
     }
@@ -440,25 +468,28 @@ void TdmMensais::fase20()
             if (FrmPrincipalTreska)
                 FrmPrincipalTreska->habilitaBotoesModulo(true);
         }
-    } fim{this};
+    } fim { this };
 
     const int m = mes();
     if (ckCadContabeisChecked && !CANCELA()) {
         chama(QStringLiteral("CADASTROS-CONTABEIS"), [this] { return cadastros(QStringLiteral("N")); });
         bool reenvio = false;
         for (const char *tabela : TabelasReenvio) {
-            if (existe(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE REENVIO = :M").arg(QLatin1String(tabela)),
-                       {{QStringLiteral("M"), m}})) {
+            if (existe(
+                    QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE REENVIO = :M").arg(QLatin1String(tabela)),
+                    { { QStringLiteral("M"), m } })) {
                 reenvio = true;
                 break;
             }
         }
         if (reenvio
-            && PerguntaDialog(QStringLiteral("Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês "
-                                             "de ")
-                                  + ComboMesText + QStringLiteral("?"),
-                              Atencao, MB_YESNO_NAO)
-                   == IDYES)
+            && PerguntaDialog(
+                   QStringLiteral(
+                       "Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês "
+                       "de ")
+                       + ComboMesText + QStringLiteral("?"),
+                   Atencao, MB_YESNO_NAO)
+                == IDYES)
             chama(QStringLiteral("CADASTROS-CONTABEIS"), [this] { return cadastros(QStringLiteral("S")); });
     }
     DM->CADCLI->Abre();
@@ -491,8 +522,8 @@ void TdmMensais::fase20()
             TRAVA_DIARIO_ENTIDADE(ENTIDADE);
     } else {
         LIBERA_TRAVA();
-        MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"), Atencao,
-                  MB_ICONWARNING);
+        MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
+            Atencao, MB_ICONWARNING);
         ControlaAba(1);
     }
 }
@@ -505,37 +536,15 @@ bool TdmMensais::logAntesDoPasso()
     return true;
 }
 
-bool TdmMensais::chama(const QString &documento, const std::function<bool()> &construtor)
-{
-    bool gravou = false;
-    try {
-        gravou = construtor();
-    } catch (const std::bad_function_call &) {
-        adicionaLinhaMemo(QStringLiteral("ERRO: O documento ") + documento
-                          + QStringLiteral(" não está disponível nesta versão."));
-        return false;
-    }
-    resultadoDocumento(gravou, documento);
-    return gravou;
-}
-
-void TdmMensais::resultadoDocumento(bool gravou, const QString &documento)
-{
-    if (!gravou && MemoVazio() && !CANCELA())
-        adicionaLinhaMemo(QStringLiteral("ERRO: O arquivo ") + documento + QStringLiteral(" não foi gerado."));
-}
-
 void TdmMensais::verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta)
 {
     QString sqlTexto = QStringLiteral(
         "SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE COALESCE(T.TIPO, 0) <> 1 AND T.EMPRESA <> :CADCLI "
         "AND (T.DATA_EXT IS NULL OR T.DATA_EXT >= :D) AND NOT EXISTS (SELECT 1 FROM DESCRITOR D WHERE "
         "D.ENTIDADE_PLAV = T.EMPRESA AND D.EXERC = :ANO AND D.MES = :MM AND D.TIPO = :TIPO) ");
-    QVariantMap p{{QStringLiteral("CADCLI"), cadcli("EMPRESA").toInt()},
-                  {QStringLiteral("D"), QDate::fromString(DataExecucao(), QStringLiteral("dd.MM.yyyy"))},
-                  {QStringLiteral("ANO"), Ano},
-                  {QStringLiteral("MM"), MM()},
-                  {QStringLiteral("TIPO"), tipo}};
+    QVariantMap p { { QStringLiteral("CADCLI"), cadcli("EMPRESA").toInt() },
+        { QStringLiteral("D"), QDate::fromString(DataExecucao(), QStringLiteral("dd.MM.yyyy")) },
+        { QStringLiteral("ANO"), Ano }, { QStringLiteral("MM"), MM() }, { QStringLiteral("TIPO"), tipo } };
     if (GERA_CODIGO_TRESKA) {
         sqlTexto += codigoVazioConta ? QStringLiteral("AND (T.CODTRESKA <> :COD OR T.CODTRESKA IS NULL) ")
                                      : QStringLiteral("AND T.CODTRESKA <> :COD ");
@@ -545,7 +554,7 @@ void TdmMensais::verificaOutrasEntidades(const QString &tipo, const QString &tex
     q.bindAll(p);
     for (q.open(); !q.eof(); q.next())
         adicionaLinhaMemo(texto + QString::number(q.field(0).asInt64()) + QLatin1Char('-')
-                          + q.field(1).asString().trimmed() + QStringLiteral(" não foi gerado para o Mês de Referencia"));
+            + q.field(1).asString().trimmed() + QStringLiteral(" não foi gerado para o Mês de Referencia"));
 }
 
 void TdmMensais::desconectaPCASP()
@@ -559,8 +568,8 @@ void TdmMensais::geraContaContabil()
 {
     DM->CADCLI->Abre();
     if (ComboTipoIndex == 1)
-        verificaOutrasEntidades(QStringLiteral("CONTABIL"), QStringLiteral("XML Conta-Contábil Isolado da Entidade "),
-                                false);
+        verificaOutrasEntidades(
+            QStringLiteral("CONTABIL"), QStringLiteral("XML Conta-Contábil Isolado da Entidade "), false);
     if (logAntesDoPasso())
         return;
     chama(QStringLiteral("CONTA-CONTABIL"), [this] { return ContasContabeis(); });
@@ -572,15 +581,17 @@ void TdmMensais::geraContaCorrente()
     {
         TdmMensais *dm;
         ~Desconecta() { dm->desconectaPCASP(); }
-    } desconecta{this};
+    } desconecta { this };
     DM->CADCLI->Abre();
-    const bool achou = existe(QStringLiteral("SELECT FIRST 1 1 FROM DESCRITOR WHERE EXERC = :ANO AND ENTIDADE_PLAV = :E "
-                                             "AND MES = '14' AND TIPO = 'CORRENTE'"),
-                              {{QStringLiteral("ANO"), QString::number(exercicio() - 1)},
-                               {QStringLiteral("E"), ENTIDADE.toInt()}});
+    const bool achou
+        = existe(QStringLiteral("SELECT FIRST 1 1 FROM DESCRITOR WHERE EXERC = :ANO AND ENTIDADE_PLAV = :E "
+                                "AND MES = '14' AND TIPO = 'CORRENTE'"),
+            { { QStringLiteral("ANO"), QString::number(exercicio() - 1) },
+                { QStringLiteral("E"), ENTIDADE.toInt() } });
     if (!achou && cadcli("CONSIDERA_ANOANT") == QLatin1String("N")) {
-        const QString aviso = QStringLiteral("Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior "
-                                             "que não foram carregados!");
+        const QString aviso
+            = QStringLiteral("Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior "
+                             "que não foram carregados!");
         MsgDialog(aviso, Atencao, MB_ICONWARNING);
         if (const auto &carrega = ConstrutoresMensais::instancia().CarregaXMLAnterior)
             carrega(janela);
@@ -589,7 +600,8 @@ void TdmMensais::geraContaCorrente()
         return;
     }
     if (achou && ComboTipoIndex == 1)
-        verificaOutrasEntidades(QStringLiteral("CORRENTE"), QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true);
+        verificaOutrasEntidades(
+            QStringLiteral("CORRENTE"), QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true);
     if (logAntesDoPasso())
         return;
     chama(QStringLiteral("CONTA-CORRENTE"), [this] { return contasCorrentes(); });
@@ -601,7 +613,7 @@ void TdmMensais::geraConciliacao()
     {
         TdmMensais *dm;
         ~Desconecta() { dm->desconectaPCASP(); }
-    } desconecta{this};
+    } desconecta { this };
     if (logAntesDoPasso())
         return;
     const QString d = DataExecucao();
@@ -614,7 +626,7 @@ void TdmMensais::geraPrevidencia()
     {
         TdmMensais *dm;
         ~Desconecta() { DM->ConexaoPCASP.close(); }
-    } desconecta{this};
+    } desconecta { this };
     if (logAntesDoPasso())
         return;
     const QString mm = MM();
@@ -626,12 +638,12 @@ void TdmMensais::geraPrevidencia()
         const char *nome;
         std::function<bool()> constroi;
     } docs[] = {
-        {ckcadfundoChecked, "Cadastro dos Fundos de Invest.", [&] { return FundoInvestCad(mm, ano); }},
-        {ckmovfundoChecked, "Movimento dos Fundos de Invest.", [&] { return FundoInvestMov(mm); }},
-        {ckrecfundoChecked, "Receita Previdênciaria (DRPA)", [&] { return RecFundoInvest(mm); }},
-        {ckrentChecked, "Rentabilidade Investimentos (DREI)", [&] { return Rentabilidade(mm); }},
-        {ckCadParcChecked, "Cadastro Parcelamento com RPPS", [&] { return CadParcRPPS(mm); }},
-        {ckMovParcChecked, "Movimento Parcelamento com RPPS", [&] { return MovParcRPPS(mm); }},
+        { ckcadfundoChecked, "Cadastro dos Fundos de Invest.", [&] { return FundoInvestCad(mm, ano); } },
+        { ckmovfundoChecked, "Movimento dos Fundos de Invest.", [&] { return FundoInvestMov(mm); } },
+        { ckrecfundoChecked, "Receita Previdênciaria (DRPA)", [&] { return RecFundoInvest(mm); } },
+        { ckrentChecked, "Rentabilidade Investimentos (DREI)", [&] { return Rentabilidade(mm); } },
+        { ckCadParcChecked, "Cadastro Parcelamento com RPPS", [&] { return CadParcRPPS(mm); } },
+        { ckMovParcChecked, "Movimento Parcelamento com RPPS", [&] { return MovParcRPPS(mm); } },
     };
     for (const auto &d : docs) {
         if (!d.marcado)
@@ -650,10 +662,11 @@ void TdmMensais::verificaDetalhamento13()
     const int entidade = ENTIDADE.toInt();
     QList<QString> zeradas;
     {
-        db::Query q(conexao(), QStringLiteral("SELECT BALCO, UG FROM CONDIA_TCE WHERE IE < 34 AND EXTRACT(YEAR FROM "
-                                              "DATAE) = :ANO AND UG = :E GROUP BY BALCO, UG HAVING "
-                                              "CAST(SUM(DEBIT) AS NUMERIC(18,2)) - CAST(SUM(CREDI) AS NUMERIC(18,2)) = 0 "
-                                              "ORDER BY BALCO, UG"));
+        db::Query q(conexao(),
+            QStringLiteral("SELECT BALCO, UG FROM CONDIA_TCE WHERE IE < 34 AND EXTRACT(YEAR FROM "
+                           "DATAE) = :ANO AND UG = :E GROUP BY BALCO, UG HAVING "
+                           "CAST(SUM(DEBIT) AS NUMERIC(18,2)) - CAST(SUM(CREDI) AS NUMERIC(18,2)) = 0 "
+                           "ORDER BY BALCO, UG"));
         q.bind(QStringLiteral("ANO"), exercicio());
         q.bind(QStringLiteral("E"), entidade);
         for (q.open(); !q.eof(); q.next())
@@ -665,9 +678,10 @@ void TdmMensais::verificaDetalhamento13()
         if (zeradas.isEmpty())
             break;
         QSet<QString> comSaldo;
-        db::Query q(conexao(), QStringLiteral("SELECT CONTACONTABIL FROM %1 WHERE MES = '13' AND EXERC = :ANO AND "
-                                              "ENTIDADE_PLAV = :E AND SALDOFINAL <> 0")
-                                   .arg(QLatin1String(tabela)));
+        db::Query q(conexao(),
+            QStringLiteral("SELECT CONTACONTABIL FROM %1 WHERE MES = '13' AND EXERC = :ANO AND "
+                           "ENTIDADE_PLAV = :E AND SALDOFINAL <> 0")
+                .arg(QLatin1String(tabela)));
         q.bind(QStringLiteral("ANO"), Ano);
         q.bind(QStringLiteral("E"), entidade);
         for (q.open(); !q.eof(); q.next())
@@ -679,8 +693,8 @@ void TdmMensais::verificaDetalhamento13()
                 adicionaLinhaMemo(moldura);
             escreveu = true;
             adicionaLinhaMemo(QStringLiteral("CONTA CONTÁBIL ") + balco
-                              + QStringLiteral(" COM SALDO 0.00 POSSUI DETALHAMENTO COM SALDO QUE DEVE SER ZERADA ANTES "
-                                               "DE ENVIAR O ENCERRAMENTO 13. "));
+                + QStringLiteral(" COM SALDO 0.00 POSSUI DETALHAMENTO COM SALDO QUE DEVE SER ZERADA ANTES "
+                                 "DE ENVIAR O ENCERRAMENTO 13. "));
         }
     }
     if (escreveu)
@@ -697,12 +711,14 @@ bool TdmMensais::gravaDescritores()
         const char *tipo;
         bool grupoInteiro; // the whole court-code group is generated anew, not only the run's entity
     } itens[] = {
-        {ckCadContabeisChecked, "CADASTRO", true},    {ckContaContabilChecked, "CONTABIL", true},
-        {ckContaCorrenteChecked, "CORRENTE", false}, {ckConciBancariaChecked, "CONCILIA", false},
-        {ckFundoInvestChecked, "FUNDOINV", false},
+        { ckCadContabeisChecked, "CADASTRO", true },
+        { ckContaContabilChecked, "CONTABIL", true },
+        { ckContaCorrenteChecked, "CORRENTE", false },
+        { ckConciBancariaChecked, "CONCILIA", false },
+        { ckFundoInvestChecked, "FUNDOINV", false },
     };
     const int entidade = ENTIDADE.toInt();
-    QList<int> escopo{entidade};
+    QList<int> escopo { entidade };
     if (GERA_CODIGO_TRESKA) {
         escopo = entidadesDoCodigo(CODTRESKA);
         if (!escopo.contains(entidade))
@@ -717,21 +733,22 @@ bool TdmMensais::gravaDescritores()
             const QString tipo = QLatin1String(item.tipo);
             const bool comArmazenado = tipo == QLatin1String("CONTABIL") || tipo == QLatin1String("CORRENTE");
             for (int e : escopo) {
-                const QVariantMap chave{{QStringLiteral("E"), e},
-                                        {QStringLiteral("MM"), MM()},
-                                        {QStringLiteral("ANO"), Ano},
-                                        {QStringLiteral("TIPO"), tipo}};
-                const QString onde = QStringLiteral(" FROM DESCRITOR WHERE ENTIDADE_PLAV = :E AND MES = :MM AND "
-                                                    "EXERC = :ANO AND TIPO = :TIPO");
+                const QVariantMap chave { { QStringLiteral("E"), e }, { QStringLiteral("MM"), MM() },
+                    { QStringLiteral("ANO"), Ano }, { QStringLiteral("TIPO"), tipo } };
+                const QString onde
+                    = QStringLiteral(" FROM DESCRITOR WHERE ENTIDADE_PLAV = :E AND MES = :MM AND "
+                                     "EXERC = :ANO AND TIPO = :TIPO");
                 if (e == entidade || item.grupoInteiro)
                     conexao().exec(QStringLiteral("DELETE") + onde, chave);
                 else if (existe(QStringLiteral("SELECT 1") + onde, chave))
                     continue;
                 QVariantMap valores = chave;
-                valores.insert(QStringLiteral("ARM"), comArmazenado ? QVariant(QStringLiteral("N")) : QVariant());
-                conexao().exec(QStringLiteral("INSERT INTO DESCRITOR (ENTIDADE_PLAV, MES, EXERC, TIPO, ARMAZENADO) "
-                                              "VALUES (:E, :MM, :ANO, :TIPO, :ARM)"),
-                               valores);
+                valores.insert(
+                    QStringLiteral("ARM"), comArmazenado ? QVariant(QStringLiteral("N")) : QVariant());
+                conexao().exec(
+                    QStringLiteral("INSERT INTO DESCRITOR (ENTIDADE_PLAV, MES, EXERC, TIPO, ARMAZENADO) "
+                                   "VALUES (:E, :MM, :ANO, :TIPO, :ARM)"),
+                    valores);
             }
         }
         t.commit();
@@ -745,55 +762,4 @@ bool TdmMensais::gravaDescritores()
         return false;
     }
     return true;
-}
-
-// The builders, through the installed set; a missing one raises bad_function_call for `chama`.
-bool TdmMensais::cadastros(const QString &Reenvio)
-{
-    return ConstrutoresMensais::instancia().cadastros(*this, Reenvio);
-}
-
-bool TdmMensais::ContasContabeis()
-{
-    return ConstrutoresMensais::instancia().ContasContabeis(*this);
-}
-
-bool TdmMensais::contasCorrentes()
-{
-    return ConstrutoresMensais::instancia().contasCorrentes(*this);
-}
-
-bool TdmMensais::Conciliacao(const QString &D)
-{
-    return ConstrutoresMensais::instancia().Conciliacao(*this, D);
-}
-
-bool TdmMensais::FundoInvestCad(const QString &mm, const QString &exercicio)
-{
-    return ConstrutoresMensais::instancia().FundoInvestCad(*this, mm, exercicio);
-}
-
-bool TdmMensais::FundoInvestMov(const QString &mm)
-{
-    return ConstrutoresMensais::instancia().FundoInvestMov(*this, mm);
-}
-
-bool TdmMensais::RecFundoInvest(const QString &mm)
-{
-    return ConstrutoresMensais::instancia().RecFundoInvest(*this, mm);
-}
-
-bool TdmMensais::Rentabilidade(const QString &mm)
-{
-    return ConstrutoresMensais::instancia().Rentabilidade(*this, mm);
-}
-
-bool TdmMensais::CadParcRPPS(const QString &mm)
-{
-    return ConstrutoresMensais::instancia().CadParcRPPS(*this, mm);
-}
-
-bool TdmMensais::MovParcRPPS(const QString &mm)
-{
-    return ConstrutoresMensais::instancia().MovParcRPPS(*this, mm);
 }

@@ -2,8 +2,8 @@
 
 namespace {
 
-ReportElement texto(double x, double y, double w, double h, const QString &t, double tamanho = 8, bool negrito = false,
-                    ReportElement::Kind kind = ReportElement::Kind::Text)
+ReportElement texto(double x, double y, double w, double h, const QString &t, double tamanho = 8,
+    bool negrito = false, ReportElement::Kind kind = ReportElement::Kind::Text)
 {
     ReportElement e;
     e.kind = kind;
@@ -27,12 +27,12 @@ ReportElement linha(double y, double w)
 } // namespace
 
 RelatorioErros::RelatorioErros(const QStringList &linhas, const QString &nome, const QString &cgc,
-                               const QString &endereco, const QString &referencia)
-    : m_fonte({QStringLiteral("LINHA")})
+    const QString &endereco, const QString &referencia)
+    : m_fonte({ QStringLiteral("LINHA") })
     , m_report(layout())
 {
     for (const QString &l : linhas)
-        m_fonte.addRow({l});
+        m_fonte.addRow({ l });
     m_report.setDataSource(&m_fonte);
     m_report.setVariable(QStringLiteral("CLNT1"), nome);
     m_report.setVariable(QStringLiteral("CGC"), cgc);
@@ -52,9 +52,11 @@ ReportLayout RelatorioErros::layout()
                        << texto(0, 7, largura, 5, QStringLiteral("{CGC}"))
                        << texto(0, 12, largura, 5, QStringLiteral("{ENDERE}"))
                        << texto(0, 19, largura, 5, Titulo, 10, true)
-                       << texto(0, 25, largura, 5, QStringLiteral("MÊS DE REFERÊNCIA: {LBLREF}"), 9) << linha(32, largura);
+                       << texto(0, 25, largura, 5, QStringLiteral("MÊS DE REFERÊNCIA: {LBLREF}"), 9)
+                       << linha(32, largura);
     ReportBand &detalhe = l.addBand(ReportBand::Kind::Detail, 4);
-    ReportElement memo = texto(0, 0, largura, 4, QStringLiteral("LINHA"), 8, false, ReportElement::Kind::Field);
+    ReportElement memo
+        = texto(0, 0, largura, 4, QStringLiteral("LINHA"), 8, false, ReportElement::Kind::Field);
     memo.font.family = QStringLiteral("Courier New");
     memo.stretch = true;
     detalhe.elements << memo;

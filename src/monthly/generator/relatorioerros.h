@@ -12,10 +12,11 @@ class QWidget;
 class RelatorioErros
 {
 public:
-    static inline const QString Titulo = QStringLiteral("RELATÓRIOS DE ERROS BÁSICOS PARA GERAÇÃO DOS ARQUIVOS TRESKA");
+    static inline const QString Titulo
+        = QStringLiteral("RELATÓRIOS DE ERROS BÁSICOS PARA GERAÇÃO DOS ARQUIVOS TRESKA");
 
-    RelatorioErros(const QStringList &linhas, const QString &nome, const QString &cgc, const QString &endereco,
-                   const QString &referencia);
+    RelatorioErros(const QStringList &linhas, const QString &nome, const QString &cgc,
+        const QString &endereco, const QString &referencia);
     RelatorioErros(const RelatorioErros &) = delete;
     RelatorioErros &operator=(const RelatorioErros &) = delete;
 

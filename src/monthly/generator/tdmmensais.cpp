@@ -1,6 +1,7 @@
 #include "monthly/generator/tdmmensais.h"
 
 #include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/tfrmarmazenado.h"
 
 #include "db/error.h"
 #include "shell/configuracao.h"
@@ -25,12 +26,6 @@
 #include <QTreeWidget>
 
 #include <stdexcept>
-
-ConstrutoresMensais &ConstrutoresMensais::instancia()
-{
-    static ConstrutoresMensais c;
-    return c;
-}
 
 void BarraProgresso::setTotal(int total)
 {
@@ -63,7 +58,7 @@ namespace {
 
 QIcon iconeStatus(int status)
 {
-    static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20)};
+    static const QColor cores[] = { QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20) };
     QPixmap p(12, 12);
     p.fill(Qt::transparent);
     QPainter painter(&p);
@@ -92,8 +87,8 @@ TdmMensais::TdmMensais(QObject *owner)
     , CdsTabAnt(novo(this, "CdsTabAnt"))
     , CdsConjunto(novo(this, "CdsConjunto"))
     , CdsBalco(novo(this, "CdsBalco",
-                    QStringLiteral("select a.balco, a.d_c, a.especific, a.inverte_saldo from conpla_tce a "
-                                   "where inverte_saldo = 'N'")))
+          QStringLiteral("select a.balco, a.d_c, a.especific, a.inverte_saldo from conpla_tce a "
+                         "where inverte_saldo = 'N'")))
     , CdsLocReceita(novo(this, "CdsLocReceita"))
     , CdsLocDespesa(novo(this, "CdsLocDespesa"))
     , CdsConcilia(novo(this, "CdsConcilia"))
@@ -104,27 +99,33 @@ TdmMensais::TdmMensais(QObject *owner)
     , CdsEntidade(novo(this, "CdsEntidade"))
     , CDS_UO(novo(this, "CDS_UO"))
     , CDS_UE(novo(this, "CDS_UE"))
-    , CdsEnt(novo(this, "CdsEnt",
-                  QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = :cod")))
+    , CdsEnt(novo(this, "CdsEnt", QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = :cod")))
 {
     if (DM) {
-        for (ClientDataSet *c : {CdsLocReceita, CdsLocDespesa}) {
+        for (ClientDataSet *c : { CdsLocReceita, CdsLocDespesa }) {
             c->setConnection(&DM->ConexaoPCASP);
             c->setConnector([] { DM->Conecta(DM->ConexaoPCASP); });
         }
     }
     CdsFiltro->addField(QStringLiteral("BALCO"), db::FieldType::String, 21);
     CdsEnt->setTableName(QStringLiteral("TABEMPRESA"));
-    CdsEnt->setKeyFields({QStringLiteral("EMPRESA")});
+    CdsEnt->setKeyFields({ QStringLiteral("EMPRESA") });
     CdsTabela->onUpdateError = [](const db::UpdateRow &, const db::Error &e) { TrataErroBanco(e.message()); };
     CDS_UO->addCalculatedField(QStringLiteral("UO"), db::FieldType::String);
     CDS_UO->setCalcFields([](db::Record &r) {
-        r.setValue(QStringLiteral("UO"), r.field(QStringLiteral("PODER")).asString().trimmed()
-                                             + r.field(QStringLiteral("ORGAO")).asString().trimmed());
+        r.setValue(QStringLiteral("UO"),
+            r.field(QStringLiteral("PODER")).asString().trimmed()
+                + r.field(QStringLiteral("ORGAO")).asString().trimmed());
     });
-    CDS_UO->setSkipFields({QStringLiteral("UO")});
+    CDS_UO->setSkipFields({ QStringLiteral("UO") });
     bindDataSets();
-    abreArmazenado = nullptr;
+    abreArmazenado = [this](const QString &mes, const QString &codtreska, bool conjunto) {
+        TFrmArmazenado dialogo(janela);
+        dialogo.AMES = mes;
+        dialogo.ACODTRESKA = codtreska;
+        dialogo.ACONJUNTO = conjunto;
+        dialogo.exec();
+    };
 }
 
 TdmMensais::~TdmMensais() = default;
@@ -160,7 +161,8 @@ void TdmMensais::alteraStatusXML(int Status)
     item->setIcon(0, iconeStatus(Status));
 }
 
-void TdmMensais::atualizaProgressBar(BarraProgresso &Bar, int Posicao, int Total, bool Incrementa, bool Completa)
+void TdmMensais::atualizaProgressBar(
+    BarraProgresso &Bar, int Posicao, int Total, bool Incrementa, bool Completa)
 {
     if (Incrementa) {
         Bar.setCompleto(Bar.completo() + 1);
@@ -317,8 +319,9 @@ void TdmMensais::sql(const QString &NODE, const QString &S, const QVariantMap &p
         Insere(NODE);
         alteraStatusXML(StatusPreenchendo);
     } catch (const std::exception &e) {
-        const QString mensagem = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                       : QString::fromUtf8(e.what());
+        const QString mensagem = dynamic_cast<const db::Error *>(&e)
+            ? static_cast<const db::Error &>(e).message()
+            : QString::fromUtf8(e.what());
         alteraStatusXML(StatusProblema);
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + mensagem);
         MsgDialog(mensagem, QStringLiteral("Atenção"), MB_ICONWARNING);

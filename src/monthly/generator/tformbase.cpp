@@ -25,8 +25,8 @@ TFormBase::TFormBase(QWidget *parent)
     PnTitulo = new QWidget(this);
     PnTitulo->setFixedHeight(29);
     PnTitulo->setAutoFillBackground(true);
-    PnTitulo->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(64,128,128), stop:1 rgb(83,166,167));"));
+    PnTitulo->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 "
+                                           "rgb(64,128,128), stop:1 rgb(83,166,167));"));
     LblTitulo = new QLabel(PnTitulo);
     LblTitulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent;"));
     auto *titulo = new QHBoxLayout(PnTitulo);
@@ -41,7 +41,7 @@ TFormBase::TFormBase(QWidget *parent)
     BtnExcluir = botaoBarra(PnInc, QStringLiteral("&Excluir"));
     BtnLocalizar = botaoBarra(PnInc, QStringLiteral("&Localizar"));
     BtnImprimir = botaoBarra(PnInc, QStringLiteral("Im&primir"));
-    for (QPushButton *b : {BtnIncluir, BtnAlterar, BtnExcluir, BtnLocalizar, BtnImprimir})
+    for (QPushButton *b : { BtnIncluir, BtnAlterar, BtnExcluir, BtnLocalizar, BtnImprimir })
         barra->addWidget(b);
     barra->addStretch();
     raiz->addWidget(PnInc);

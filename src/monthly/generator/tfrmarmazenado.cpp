@@ -13,8 +13,8 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QShowEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -56,21 +56,21 @@ TFrmArmazenado::TFrmArmazenado(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("Informe se o mês do treska já foi armazenado ou "), this));
     layout->addWidget(new QLabel(QStringLiteral("está aguardando liberação:"), this));
     CdsD.addField(QStringLiteral("MESREF"), db::FieldType::String, 30);
-    db::FieldDef mes{QStringLiteral("MES"), db::FieldType::String, 2};
+    db::FieldDef mes { QStringLiteral("MES"), db::FieldType::String, 2 };
     mes.required = true;
     CdsD.addField(mes);
     CdsD.addField(QStringLiteral("CODTRESKA"), db::FieldType::Integer);
-    for (const char *nome : {"SIM", "NAO"}) {
-        db::FieldDef f{QLatin1String(nome), db::FieldType::String, 1};
+    for (const char *nome : { "SIM", "NAO" }) {
+        db::FieldDef f { QLatin1String(nome), db::FieldType::String, 1 };
         f.required = true;
         CdsD.addField(f);
     }
     CdsD.createDataSet();
     DBGrid3 = new TDBGrid(this);
     DBGrid3->setDataSet(&CdsD);
-    DBGrid3->setColumns({{QStringLiteral("MESREF"), QStringLiteral("Mês de Referência"), 218},
-                         {QStringLiteral("SIM"), QStringLiteral("Sim"), 42},
-                         {QStringLiteral("NAO"), QStringLiteral("Não"), 45}});
+    DBGrid3->setColumns({ { QStringLiteral("MESREF"), QStringLiteral("Mês de Referência"), 218 },
+        { QStringLiteral("SIM"), QStringLiteral("Sim"), 42 },
+        { QStringLiteral("NAO"), QStringLiteral("Não"), 45 } });
     auto *marca = new MarcaDelegate(DBGrid3);
     DBGrid3->setItemDelegateForColumn(1, marca);
     DBGrid3->setItemDelegateForColumn(2, marca);
@@ -88,9 +88,9 @@ TFrmArmazenado::~TFrmArmazenado() = default;
 
 QString TFrmArmazenado::TextoMes(const QString &mes)
 {
-    static const char *const nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",    "Maio",
-                                        "Junho",   "Julho",     "Agosto",   "Setembro", "Outubro",
-                                        "Novembro", "Dezembro", "Encerramento Parcial", "Encerramento Final"};
+    static const char *const nomes[]
+        = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro",
+              "Outubro", "Novembro", "Dezembro", "Encerramento Parcial", "Encerramento Final" };
     const int m = mes.toInt();
     if (m < 1 || m > 14)
         return mes;
@@ -104,22 +104,23 @@ void TFrmArmazenado::showEvent(QShowEvent *event)
         FormShow();
 }
 
-void TFrmArmazenado::reject()
-{
-}
+void TFrmArmazenado::reject() { }
 
 void TFrmArmazenado::FormShow()
 {
     CdsD.close();
     CdsD.createDataSet();
-    db::Query q(DM->Conexao, QStringLiteral(
-        "SELECT DISTINCT D.MES, T.CODTRESKA, IIF(D.ARMAZENADO = 'S', 'S', 'N') AS SIM, "
-        "IIF(D.ARMAZENADO = 'N', 'S', 'N') AS NAO FROM DESCRITOR D JOIN TABEMPRESA T ON T.EMPRESA = D.ENTIDADE_PLAV "
-        "WHERE D.MES < :MES AND D.EXERC = :ANO AND D.TIPO IN ('CONTABIL', 'CORRENTE') AND T.CODTRESKA = :COD "
-        "ORDER BY D.MES, 3, 4"));
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT DISTINCT D.MES, T.CODTRESKA, IIF(D.ARMAZENADO = 'S', 'S', 'N') AS SIM, "
+                       "IIF(D.ARMAZENADO = 'N', 'S', 'N') AS NAO FROM DESCRITOR D JOIN TABEMPRESA T ON "
+                       "T.EMPRESA = D.ENTIDADE_PLAV "
+                       "WHERE D.MES < :MES AND D.EXERC = :ANO AND D.TIPO IN ('CONTABIL', 'CORRENTE') AND "
+                       "T.CODTRESKA = :COD "
+                       "ORDER BY D.MES, 3, 4"));
     q.bind(QStringLiteral("MES"), AMES);
     q.bind(QStringLiteral("ANO"), DM->CADCLI->FExercicio);
-    q.bind(QStringLiteral("COD"), ACODTRESKA.trimmed().isEmpty() ? QVariant() : QVariant(ACODTRESKA.toLongLong()));
+    q.bind(QStringLiteral("COD"),
+        ACODTRESKA.trimmed().isEmpty() ? QVariant() : QVariant(ACODTRESKA.toLongLong()));
     for (q.open(); !q.eof(); q.next()) {
         CdsD.append();
         CdsD.setValue(QStringLiteral("MESREF"), TextoMes(q.field(0).asString().trimmed()));
@@ -165,7 +166,7 @@ void TFrmArmazenado::BtnOkClick()
                 f->CdsD.first();
                 f->DBGrid3->refresh();
             }
-        } fim{this};
+        } fim { this };
         for (CdsD.first(); !CdsD.eof(); CdsD.next()) {
             if (CdsD.field(QStringLiteral("SIM")).asString() != QLatin1String("S")
                 && CdsD.field(QStringLiteral("NAO")).asString() != QLatin1String("S")) {
@@ -175,8 +176,10 @@ void TFrmArmazenado::BtnOkClick()
         }
         if (completo) {
             QList<int> entidades;
-            db::Query q(DM->Conexao, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD ORDER BY EMPRESA"));
-            q.bind(QStringLiteral("COD"), ACODTRESKA.trimmed().isEmpty() ? QVariant() : QVariant(ACODTRESKA.toLongLong()));
+            db::Query q(DM->Conexao,
+                QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD ORDER BY EMPRESA"));
+            q.bind(QStringLiteral("COD"),
+                ACODTRESKA.trimmed().isEmpty() ? QVariant() : QVariant(ACODTRESKA.toLongLong()));
             for (q.open(); !q.eof(); q.next())
                 entidades << q.field(0).asInt();
             try {
@@ -187,20 +190,21 @@ void TFrmArmazenado::BtnOkClick()
                     for (int e : entidades) {
                         const QString trava = RETIRA_TRAVA(QStringLiteral("TDO"), e, ACONJUNTO);
                         try {
-                            DM->Conexao.exec(QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'XML')"),
-                                             {{QStringLiteral("E"), e}, {QStringLiteral("MES"), mes}});
+                            DM->Conexao.exec(
+                                QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'XML')"),
+                                { { QStringLiteral("E"), e }, { QStringLiteral("MES"), mes } });
                         } catch (...) {
                             RESTAURA_TRAVA(QStringLiteral("TDO"), e, trava, ACONJUNTO);
                             throw;
                         }
                         RESTAURA_TRAVA(QStringLiteral("TDO"), e, trava, ACONJUNTO);
                         // Marked stored only once its natures were filled.
-                        DM->Conexao.exec(QStringLiteral("UPDATE DESCRITOR SET ARMAZENADO = 'S' WHERE TIPO IN "
-                                                        "('CONTABIL', 'CORRENTE') AND MES = :MES AND ENTIDADE_PLAV = :E "
-                                                        "AND EXERC = :ANO"),
-                                         {{QStringLiteral("MES"), mes},
-                                          {QStringLiteral("E"), e},
-                                          {QStringLiteral("ANO"), DM->CADCLI->FExercicio}});
+                        DM->Conexao.exec(
+                            QStringLiteral("UPDATE DESCRITOR SET ARMAZENADO = 'S' WHERE TIPO IN "
+                                           "('CONTABIL', 'CORRENTE') AND MES = :MES AND ENTIDADE_PLAV = :E "
+                                           "AND EXERC = :ANO"),
+                            { { QStringLiteral("MES"), mes }, { QStringLiteral("E"), e },
+                                { QStringLiteral("ANO"), DM->CADCLI->FExercicio } });
                     }
                 }
             } catch (const db::Error &e) {
@@ -214,5 +218,6 @@ void TFrmArmazenado::BtnOkClick()
         accept();
         return;
     }
-    MensagemDlg(QStringLiteral("Marque \"Sim\" ou \"Não\" para os meses já gerados.!!!"), Dlg::Information, Dlg::Ok);
+    MensagemDlg(
+        QStringLiteral("Marque \"Sim\" ou \"Não\" para os meses já gerados.!!!"), Dlg::Information, Dlg::Ok);
 }

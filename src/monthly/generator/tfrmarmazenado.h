@@ -17,7 +17,7 @@ public:
     explicit TFrmArmazenado(QWidget *parent = nullptr);
     ~TFrmArmazenado() override;
 
-    QString AMES;       // the run's month, two digits
+    QString AMES; // the run's month, two digits
     QString ACODTRESKA; // court code of the entity
     bool ACONJUNTO = false;
 

@@ -20,7 +20,8 @@ TFrmLocFundoInvest::TFrmLocFundoInvest(QWidget *parent)
     CdsLista.setCommandText(QStringLiteral("select * from TABFUNDOINVEST order by nomefundo"));
     auto *raiz = new QVBoxLayout(this);
     auto *titulo = new QLabel(QStringLiteral("   PESQUISA DE FUNDOS DE INVESTIMENTOS"), this);
-    titulo->setStyleSheet(QStringLiteral("font-weight: bold; color: white; background: rgb(64,128,128); padding: 4px;"));
+    titulo->setStyleSheet(
+        QStringLiteral("font-weight: bold; color: white; background: rgb(64,128,128); padding: 4px;"));
     raiz->addWidget(titulo);
     auto *filtro = new QGridLayout;
     EdCNPJ = new QLineEdit(this);
@@ -40,11 +41,11 @@ TFrmLocFundoInvest::TFrmLocFundoInvest(QWidget *parent)
     raiz->addLayout(filtro);
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setDataSet(&CdsLista);
-    DBGrid1->setColumns({{QStringLiteral("CODFI"), QStringLiteral("ID"), 45},
-                         {QStringLiteral("COD_TCE"), QStringLiteral("Cód.Treska"), 81},
-                         {QStringLiteral("EMPRESA"), QStringLiteral("Ent."), 29},
-                         {QStringLiteral("CNPJ"), QStringLiteral("CNPJ/SELIC/IMÓVEL"), 120},
-                         {QStringLiteral("NOMEFUNDO"), QStringLiteral("Nome Fundo"), 304}});
+    DBGrid1->setColumns({ { QStringLiteral("CODFI"), QStringLiteral("ID"), 45 },
+        { QStringLiteral("COD_TCE"), QStringLiteral("Cód.Treska"), 81 },
+        { QStringLiteral("EMPRESA"), QStringLiteral("Ent."), 29 },
+        { QStringLiteral("CNPJ"), QStringLiteral("CNPJ/SELIC/IMÓVEL"), 120 },
+        { QStringLiteral("NOMEFUNDO"), QStringLiteral("Nome Fundo"), 304 } });
     raiz->addWidget(DBGrid1, 1);
     auto *rodape = new QHBoxLayout;
     rodape->addStretch();
@@ -53,7 +54,7 @@ TFrmLocFundoInvest::TFrmLocFundoInvest(QWidget *parent)
     rodape->addWidget(BtnOk);
     rodape->addWidget(BtnCancel);
     raiz->addLayout(rodape);
-    for (QLineEdit *e : {EdCNPJ, EdNomeFundo, EdEmpresa})
+    for (QLineEdit *e : { EdCNPJ, EdNomeFundo, EdEmpresa })
         e->installEventFilter(this);
 
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -120,8 +121,9 @@ void TFrmLocFundoInvest::BtnProcuraClick()
         valores.insert(QStringLiteral("EMPRESA"), ok ? QVariant(empresa) : QVariant(qint64(-1)));
     }
     CdsLista.setCommandText(QStringLiteral("select * from TABFUNDOINVEST")
-                            + (condicoes.isEmpty() ? QString() : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")))
-                            + QStringLiteral(" order by NOMEFUNDO"));
+        + (condicoes.isEmpty() ? QString()
+                               : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")))
+        + QStringLiteral(" order by NOMEFUNDO"));
     for (auto it = valores.begin(); it != valores.end(); ++it)
         CdsLista.setParam(it.key(), it.value());
     CdsLista.open();
@@ -161,7 +163,8 @@ void TFrmLocFundoInvest::EdEmpresaExit()
 
 bool TFrmLocFundoInvest::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == EdCNPJ || watched == EdNomeFundo || watched == EdEmpresa)) {
+    if (event->type() == QEvent::KeyPress
+        && (watched == EdCNPJ || watched == EdNomeFundo || watched == EdEmpresa)) {
         const int tecla = static_cast<QKeyEvent *>(event)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
             focusNextChild();

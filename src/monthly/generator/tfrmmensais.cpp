@@ -39,11 +39,10 @@
 
 namespace {
 
-const char *const Meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",    "Maio",
-                             "Junho",   "Julho",     "Agosto",   "Setembro", "Outubro",
-                             "Novembro", "Dezembro", "13º Encerramento Parcial", "14º Encerramento Final"};
-const char *const Itens[] = {"CADASTROS-CONTABEIS", "CONTA-CONTABIL", "CONTA-CORRENTE", "CONCILIAÇÃO BANCÁRIA",
-                             "INSTIT. PREVIDÊNCIA"};
+const char *const Meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto",
+    "Setembro", "Outubro", "Novembro", "Dezembro", "13º Encerramento Parcial", "14º Encerramento Final" };
+const char *const Itens[] = { "CADASTROS-CONTABEIS", "CONTA-CONTABIL", "CONTA-CORRENTE",
+    "CONCILIAÇÃO BANCÁRIA", "INSTIT. PREVIDÊNCIA" };
 
 QWidget *painel(QWidget *pai, QLayout *layout)
 {
@@ -66,7 +65,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
 
     auto *raiz = new QVBoxLayout(this);
     auto *titulo = new QLabel(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), this);
-    titulo->setStyleSheet(QStringLiteral("font-weight: bold; color: white; background: rgb(64,128,128); padding: 4px;"));
+    titulo->setStyleSheet(
+        QStringLiteral("font-weight: bold; color: white; background: rgb(64,128,128); padding: 4px;"));
     raiz->addWidget(titulo);
 
     auto *escolhas = new QGridLayout;
@@ -76,7 +76,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     RzMes->setMaxVisibleItems(14);
     RzMes->setCurrentIndex(-1);
     COMBOTIPO = new QComboBox(this);
-    COMBOTIPO->addItems({QStringLiteral("BALANCETE-ISOLADO"), QStringLiteral("BALANCETE-CONJUNTO")});
+    COMBOTIPO->addItems({ QStringLiteral("BALANCETE-ISOLADO"), QStringLiteral("BALANCETE-CONJUNTO") });
     COMBOTIPO->setCurrentIndex(-1);
     escolhas->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);
     escolhas->addWidget(RzMes, 1, 0);
@@ -85,7 +85,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
 
     auto *entidade = new QHBoxLayout;
     Editempresa = new QLineEdit(this);
-    Editempresa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Editempresa));
+    Editempresa->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Editempresa));
     Editempresa->installEventFilter(this);
     BtnconsultaPre = new QPushButton(QStringLiteral("..."), this);
     BtnconsultaPre->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
@@ -143,7 +144,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     PbtnFund->layout()->addWidget(btnPrev);
     PbtnFund->hide();
     PbtnFund->setEnabled(false);
-    for (QWidget *w : {PbtnConcilia, Pbtnreenvio, PbtnFund})
+    for (QWidget *w : { PbtnConcilia, Pbtnreenvio, PbtnFund })
         botoes->addWidget(w);
     botoes->addStretch();
     docLayout->addLayout(botoes);
@@ -151,7 +152,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
 
     RzPageControl1 = new QTabWidget(this);
     LstArqs = new QTreeWidget(RzPageControl1);
-    LstArqs->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição")});
+    LstArqs->setHeaderLabels(
+        { QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição") });
     LstArqs->setColumnWidth(0, 320);
     LstArqs->setColumnWidth(2, 210);
     LstArqs->setRootIsDecorated(false);
@@ -174,7 +176,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     Lblarqatu = new QLabel(QStringLiteral("Status"), this);
     Progresso = new QProgressBar(this);
     Progtotal = new QProgressBar(this);
-    for (QProgressBar *b : {Progresso, Progtotal}) {
+    for (QProgressBar *b : { Progresso, Progtotal }) {
         b->setRange(0, 1);
         b->setValue(0);
     }
@@ -182,8 +184,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     raiz->addWidget(Progresso);
     raiz->addWidget(Progtotal);
     auto *legenda = new QHBoxLayout;
-    for (const char *t : {"Arquivo Gerado com Sucesso", "Dados incorretos no arquivo XML", "Problemas ao Recuperar os Dados",
-                          "Arquivo sendo Preenchido"})
+    for (const char *t : { "Arquivo Gerado com Sucesso", "Dados incorretos no arquivo XML",
+             "Problemas ao Recuperar os Dados", "Arquivo sendo Preenchido" })
         legenda->addWidget(new QLabel(QString::fromUtf8(t), this));
     raiz->addLayout(legenda);
 
@@ -224,7 +226,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
     connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
     connect(RzCheckList1, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem *it) { RzCheckList1Change(RzCheckList1->row(it)); });
+        [this](QListWidgetItem *it) { RzCheckList1Change(RzCheckList1->row(it)); });
     connect(CKRENT, &QCheckBox::clicked, this, [this] { CKRENTClick(); });
     connect(CkCadParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkCadParc); });
     connect(CkMovParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkMovParc); });
@@ -240,7 +242,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     RzBitBtn1->setEnabled(bool(c.ContaConciliacao));
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] {
         if (const auto &abre = ConstrutoresMensais::instancia().ContaConciliacao)
-            abre(this, _dmMensais->ENTIDADE, QStringLiteral("%1").arg(RzMes->currentIndex() + 1, 2, 10, QLatin1Char('0')));
+            abre(this, _dmMensais->ENTIDADE,
+                QStringLiteral("%1").arg(RzMes->currentIndex() + 1, 2, 10, QLatin1Char('0')));
     });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] {
         const auto &c = ConstrutoresMensais::instancia();
@@ -248,23 +251,29 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         if (abre)
             abre(this);
     });
-    const auto itemMenu = [this](QMenu *menu, const QString &texto, std::function<void()> acao, bool disponivel) {
-        QAction *a = menu->addAction(texto);
-        a->setEnabled(disponivel);
-        connect(a, &QAction::triggered, this, std::move(acao));
-    };
+    const auto itemMenu
+        = [this](QMenu *menu, const QString &texto, std::function<void()> acao, bool disponivel) {
+              QAction *a = menu->addAction(texto);
+              a->setEnabled(disponivel);
+              connect(a, &QAction::triggered, this, std::move(acao));
+          };
     const auto empresa = [this] { return _dmMensais->ENTIDADE.toInt(); };
-    itemMenu(PopPrev, QStringLiteral("Fundo de Investimento"), [this] { ConstrutoresMensais::instancia().RIRPP(this); },
-             bool(c.RIRPP));
-    itemMenu(PopPrev, QStringLiteral("Receitas Previdênciarias (DRPA)"),
-             [this, empresa] { ConstrutoresMensais::instancia().CadDRPA(this, empresa()); }, bool(c.CadDRPA));
-    itemMenu(PopPrev, QStringLiteral("Rentabilidade de Investimentos (DREI)"),
-             [this, empresa] { ConstrutoresMensais::instancia().CadDREI(this, empresa()); }, bool(c.CadDREI));
+    itemMenu(
+        PopPrev, QStringLiteral("Fundo de Investimento"),
+        [this] { ConstrutoresMensais::instancia().RIRPP(this); }, bool(c.RIRPP));
+    itemMenu(
+        PopPrev, QStringLiteral("Receitas Previdênciarias (DRPA)"),
+        [this, empresa] { ConstrutoresMensais::instancia().CadDRPA(this, empresa()); }, bool(c.CadDRPA));
+    itemMenu(
+        PopPrev, QStringLiteral("Rentabilidade de Investimentos (DREI)"),
+        [this, empresa] { ConstrutoresMensais::instancia().CadDREI(this, empresa()); }, bool(c.CadDREI));
     QMenu *parcelamento = PopPrev->addMenu(QStringLiteral("Parcelamento com RPPS"));
-    itemMenu(parcelamento, QStringLiteral("Cadastro"),
-             [this, empresa] { ConstrutoresMensais::instancia().CadDParc(this, empresa()); }, bool(c.CadDParc));
-    itemMenu(parcelamento, QStringLiteral("Movimento"),
-             [this, empresa] { ConstrutoresMensais::instancia().MovDParc(this, empresa()); }, bool(c.MovDParc));
+    itemMenu(
+        parcelamento, QStringLiteral("Cadastro"),
+        [this, empresa] { ConstrutoresMensais::instancia().CadDParc(this, empresa()); }, bool(c.CadDParc));
+    itemMenu(
+        parcelamento, QStringLiteral("Movimento"),
+        [this, empresa] { ConstrutoresMensais::instancia().MovDParc(this, empresa()); }, bool(c.MovDParc));
 
     for (int item = 0; item < 5; ++item)
         habilitaItem(item, true);
@@ -278,7 +287,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         if (pesquisa.exec() != QDialog::Accepted || pesquisa.cdsLocEmpresa.isEmpty())
             return std::nullopt;
         return QPair<int, QString>(pesquisa.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asInt(),
-                                   pesquisa.cdsLocEmpresa.field(QStringLiteral("NOME")).asString().trimmed());
+            pesquisa.cdsLocEmpresa.field(QStringLiteral("NOME")).asString().trimmed());
     };
 }
 
@@ -286,7 +295,7 @@ Tfrmmensais::~Tfrmmensais() = default;
 
 std::array<QCheckBox *, 6> Tfrmmensais::caixasPrevidencia() const
 {
-    return {Ckcadfundo, Ckmovfundo, ckRecFundo, CKRENT, CkCadParc, CkMovParc};
+    return { Ckcadfundo, Ckmovfundo, ckRecFundo, CKRENT, CkCadParc, CkMovParc };
 }
 
 bool Tfrmmensais::itemDisponivel(int item)
@@ -303,7 +312,7 @@ bool Tfrmmensais::itemDisponivel(int item)
         return bool(c.Conciliacao);
     case InstitPrevidencia:
         return c.FundoInvestCad || c.FundoInvestMov || c.RecFundoInvest || c.Rentabilidade || c.CadParcRPPS
-               || c.MovParcRPPS;
+            || c.MovParcRPPS;
     }
     return false;
 }
@@ -396,7 +405,7 @@ void Tfrmmensais::FormActivate()
     DM->CADCLI->Abre();
     AnoBase = DM->CADCLI->FExercicio;
     DIR->showMessage(QStringLiteral(" Salvar XML em \"")
-                     + _dmMensais->CAMINHO(DM->CADCLI->FCNPJ, QStringLiteral("DIR") + AnoBase) + QStringLiteral("\""));
+        + _dmMensais->CAMINHO(DM->CADCLI->FCNPJ, QStringLiteral("DIR") + AnoBase) + QStringLiteral("\""));
 }
 
 void Tfrmmensais::limpaEntidade()
@@ -415,8 +424,9 @@ void Tfrmmensais::aplicaEntidade(int empresa, const QString &nome)
 
 void Tfrmmensais::defineEntidadeCadcli()
 {
-    db::Query q(DM->Conexao, QStringLiteral("SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T JOIN CADCLI C ON C.EMPRESA = "
-                                            "T.EMPRESA"));
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T JOIN CADCLI C ON C.EMPRESA = "
+                       "T.EMPRESA"));
     q.open();
     if (q.eof()) {
         PnlNENTIDADE->hide();
@@ -453,8 +463,9 @@ void Tfrmmensais::COMBOTIPOChange()
             PbtnConcilia->hide();
         Pbtnreenvio->setVisible(itemMarcado(CadastrosContabeis));
         Pbtnreenvio->setEnabled(itemMarcado(CadastrosContabeis));
-        db::Query q(DM->Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE GERA_TRESKA = 'S' OR EMPRESA = "
-                                                "(SELECT FIRST 1 EMPRESA FROM CADCLI)"));
+        db::Query q(DM->Conexao,
+            QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE GERA_TRESKA = 'S' OR EMPRESA = "
+                           "(SELECT FIRST 1 EMPRESA FROM CADCLI)"));
         q.open();
         if (q.field(0).asInt() > 1) {
             PnlNENTIDADE->hide();
@@ -473,7 +484,7 @@ void Tfrmmensais::COMBOTIPOChange()
         Editempresa->clear();
         Labelempresa->clear();
         PnEntidade->hide();
-        for (int item : {CadastrosContabeis, ConciliacaoBancaria, InstitPrevidencia})
+        for (int item : { CadastrosContabeis, ConciliacaoBancaria, InstitPrevidencia })
             habilitaItem(item, false);
         Pbtnreenvio->show();
         Pbtnreenvio->setEnabled(true);
@@ -570,10 +581,12 @@ void Tfrmmensais::CKRENTClick()
     const int m = RzMes->currentIndex();
     if (CKRENT->isChecked() && m != 2 && m != 5 && m != 8 && m != 11) {
         const QString q = QStringLiteral("\r");
-        MensagemDlg(QStringLiteral("Arquivo deve ser gerado trimestralmente!!!") + q + QStringLiteral("Mês de Março = 1º Trimestre ")
-                        + q + QStringLiteral("Mês de Junho = 2º Trimestre ") + q + QStringLiteral("Mês de Setembro = 3º Trimestre ")
-                        + q + QStringLiteral("Mês de Dezembro = 4º Trimestre "),
-                    Dlg::Information, Dlg::Ok);
+        MensagemDlg(QStringLiteral("Arquivo deve ser gerado trimestralmente!!!") + q
+                + QStringLiteral("Mês de Março = 1º Trimestre ") + q
+                + QStringLiteral("Mês de Junho = 2º Trimestre ") + q
+                + QStringLiteral("Mês de Setembro = 3º Trimestre ") + q
+                + QStringLiteral("Mês de Dezembro = 4º Trimestre "),
+            Dlg::Information, Dlg::Ok);
         CKRENT->setChecked(false);
     }
 }
@@ -584,9 +597,10 @@ void Tfrmmensais::CkParcClick(QCheckBox *caixa)
     if (caixa->isChecked() && m != 3 && m != 7 && m != 11) {
         const QString q = QStringLiteral("\r");
         MensagemDlg(QStringLiteral("Arquivo deve ser gerado quadrimestralmente!!!") + q
-                        + QStringLiteral("Mês de Abril = 1º Quadrimestre ") + q + QStringLiteral("Mês de Agosto = 2º Quadrimestre ")
-                        + q + QStringLiteral("Mês de Dezembro = 3º Quadrimestre "),
-                    Dlg::Information, Dlg::Ok);
+                + QStringLiteral("Mês de Abril = 1º Quadrimestre ") + q
+                + QStringLiteral("Mês de Agosto = 2º Quadrimestre ") + q
+                + QStringLiteral("Mês de Dezembro = 3º Quadrimestre "),
+            Dlg::Information, Dlg::Ok);
         caixa->setChecked(false);
     }
 }
@@ -603,8 +617,9 @@ void Tfrmmensais::EditempresaExit()
         limpaEntidade();
         return;
     }
-    db::Query q(DM->Conexao, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :E AND "
-                                            "(GERA_TRESKA = 'S' OR EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI))"));
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :E AND "
+                       "(GERA_TRESKA = 'S' OR EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI))"));
     q.bind(QStringLiteral("E"), codigo.toLongLong());
     q.open();
     if (!q.eof()) {
@@ -634,9 +649,9 @@ void Tfrmmensais::BtnconsultaPreClick()
 
 void Tfrmmensais::controlesDaExecucao(bool habilita)
 {
-    for (QWidget *w : {static_cast<QWidget *>(RzMes), static_cast<QWidget *>(COMBOTIPO), PnEntidade,
-                       static_cast<QWidget *>(RzCheckList1), PanelParte, PbtnConcilia, Pbtnreenvio, PbtnFund,
-                       static_cast<QWidget *>(BitBtn1)})
+    for (QWidget *w : { static_cast<QWidget *>(RzMes), static_cast<QWidget *>(COMBOTIPO), PnEntidade,
+             static_cast<QWidget *>(RzCheckList1), PanelParte, PbtnConcilia, Pbtnreenvio, PbtnFund,
+             static_cast<QWidget *>(BitBtn1) })
         w->setEnabled(habilita);
     for (QCheckBox *c : caixasPrevidencia())
         c->setEnabled(habilita);
@@ -698,7 +713,7 @@ void Tfrmmensais::BtngerarClick()
     {
         Tfrmmensais *f;
         ~Restaura() { f->controlesDaExecucao(true); }
-    } restaura{this};
+    } restaura { this };
     const FormatSettingsGuard separadores(QLatin1Char('.'), QLatin1Char(','));
     dm.GerarXML();
 }
@@ -720,8 +735,8 @@ void Tfrmmensais::Timer1Timer()
 std::unique_ptr<RelatorioErros> Tfrmmensais::Relatorio_erros() const
 {
     const TCadCli *c = DM && DM->CADCLI ? DM->CADCLI.get() : nullptr;
-    return std::make_unique<RelatorioErros>(Memo1->toPlainText().split(QLatin1Char('\n')), c ? c->FNome : QString(),
-                                            c ? c->FCNPJ : QString(), c ? c->FEndereco : QString(), LBLREF);
+    return std::make_unique<RelatorioErros>(Memo1->toPlainText().split(QLatin1Char('\n')),
+        c ? c->FNome : QString(), c ? c->FCNPJ : QString(), c ? c->FEndereco : QString(), LBLREF);
 }
 
 void Tfrmmensais::BitBtn1Click()

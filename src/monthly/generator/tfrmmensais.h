@@ -32,7 +32,13 @@ class Tfrmmensais : public QWidget
 {
     Q_OBJECT
 public:
-    enum Item { CadastrosContabeis = 0, ContaContabil = 1, ContaCorrente = 2, ConciliacaoBancaria = 3, InstitPrevidencia = 4 };
+    enum Item {
+        CadastrosContabeis = 0,
+        ContaContabil = 1,
+        ContaCorrente = 2,
+        ConciliacaoBancaria = 3,
+        InstitPrevidencia = 4
+    };
 
     explicit Tfrmmensais(QWidget *parent = nullptr);
     ~Tfrmmensais() override;

@@ -12,7 +12,7 @@ namespace {
 QDate leData(const QString &texto)
 {
     const QString t = texto.trimmed();
-    for (const char *formato : {"dd/MM/yyyy", "dd.MM.yyyy", "yyyy-MM-dd"}) {
+    for (const char *formato : { "dd/MM/yyyy", "dd.MM.yyyy", "yyyy-MM-dd" }) {
         const QDate d = QDate::fromString(t, QLatin1String(formato));
         if (d.isValid())
             return d;
@@ -29,13 +29,14 @@ QDate travaCadcli(const char *coluna)
 
 void gravaCadcli(const char *coluna, const QVariant &valor)
 {
-    DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET %1 = :V").arg(QLatin1String(coluna)), {{QStringLiteral("V"), valor}});
+    DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET %1 = :V").arg(QLatin1String(coluna)),
+        { { QStringLiteral("V"), valor } });
 }
 
 QString mensagemTrava(const QDate &d)
 {
     return QStringLiteral("Trava de segurança contra alterações no DIÁRIO-TRESKA foi alterada até \"")
-           + d.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\"!");
+        + d.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\"!");
 }
 
 } // namespace
@@ -52,8 +53,9 @@ QDate TdmMensais::NovaTrava(int mes, int exercicio)
 QList<int> TdmMensais::entidadesGeradoras() const
 {
     QList<int> r;
-    db::Query q(DM->Conexao, QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.GERA_TRESKA = 'S' OR "
-                                            "T.EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI) ORDER BY T.EMPRESA"));
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.GERA_TRESKA = 'S' OR "
+                       "T.EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI) ORDER BY T.EMPRESA"));
     for (q.open(); !q.eof(); q.next())
         r << q.field(0).asInt();
     return r;
@@ -69,16 +71,18 @@ void TdmMensais::TRAVA_DIARIO_ENTIDADE(const QString &ENT)
         CdsEnt->setParam(QStringLiteral("cod"), entidade);
         CdsEnt->open();
         const QDate d = NovaTrava(m, exercicio());
-        const QDate atual = CdsEnt->isEmpty() ? QDate() : CdsEnt->field(QStringLiteral("TRAVADIARIO")).asDate();
+        const QDate atual
+            = CdsEnt->isEmpty() ? QDate() : CdsEnt->field(QStringLiteral("TRAVADIARIO")).asDate();
         // The run's entity decides whether the lock moves; a lock already past the month stays, and
         // no entity's lock ever moves backwards.
         const bool move = atual.isValid() ? atual <= d : m <= 12;
         if (move) {
-            const QList<int> alvo = CONJUNTO ? entidadesGeradoras() : QList<int>{entidade};
+            const QList<int> alvo = CONJUNTO ? entidadesGeradoras() : QList<int> { entidade };
             for (int e : alvo)
-                DM->Conexao.exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = :D WHERE EMPRESA = :E AND "
-                                                "(TRAVADIARIO IS NULL OR TRAVADIARIO < :D)"),
-                                 {{QStringLiteral("D"), d}, {QStringLiteral("E"), e}});
+                DM->Conexao.exec(
+                    QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = :D WHERE EMPRESA = :E AND "
+                                   "(TRAVADIARIO IS NULL OR TRAVADIARIO < :D)"),
+                    { { QStringLiteral("D"), d }, { QStringLiteral("E"), e } });
             if (atual.isValid())
                 MsgDialog(mensagemTrava(d), QStringLiteral("SEGURANÇA TRESKA"), MB_ICONWARNING);
         }

@@ -1,0 +1,82 @@
+// The installed builders and the monthly data module's calls of them.
+#include "monthly/generator/construtoresmensais.h"
+
+#include "monthly/generator/tdmmensais.h"
+
+ConstrutoresMensais &ConstrutoresMensais::instancia()
+{
+    static ConstrutoresMensais c;
+    return c;
+}
+
+bool TdmMensais::chama(const QString &documento, const std::function<bool()> &construtor)
+{
+    bool gravou = false;
+    try {
+        gravou = construtor();
+    } catch (const std::bad_function_call &) {
+        adicionaLinhaMemo(QStringLiteral("ERRO: O documento ") + documento
+            + QStringLiteral(" não está disponível nesta versão."));
+        return false;
+    }
+    resultadoDocumento(gravou, documento);
+    return gravou;
+}
+
+void TdmMensais::resultadoDocumento(bool gravou, const QString &documento)
+{
+    if (!gravou && MemoVazio() && !CANCELA())
+        adicionaLinhaMemo(
+            QStringLiteral("ERRO: O arquivo ") + documento + QStringLiteral(" não foi gerado."));
+}
+
+// The builders, through the installed set; a missing one raises bad_function_call for `chama`.
+bool TdmMensais::cadastros(const QString &Reenvio)
+{
+    return ConstrutoresMensais::instancia().cadastros(*this, Reenvio);
+}
+
+bool TdmMensais::ContasContabeis()
+{
+    return ConstrutoresMensais::instancia().ContasContabeis(*this);
+}
+
+bool TdmMensais::contasCorrentes()
+{
+    return ConstrutoresMensais::instancia().contasCorrentes(*this);
+}
+
+bool TdmMensais::Conciliacao(const QString &D)
+{
+    return ConstrutoresMensais::instancia().Conciliacao(*this, D);
+}
+
+bool TdmMensais::FundoInvestCad(const QString &mm, const QString &exercicio)
+{
+    return ConstrutoresMensais::instancia().FundoInvestCad(*this, mm, exercicio);
+}
+
+bool TdmMensais::FundoInvestMov(const QString &mm)
+{
+    return ConstrutoresMensais::instancia().FundoInvestMov(*this, mm);
+}
+
+bool TdmMensais::RecFundoInvest(const QString &mm)
+{
+    return ConstrutoresMensais::instancia().RecFundoInvest(*this, mm);
+}
+
+bool TdmMensais::Rentabilidade(const QString &mm)
+{
+    return ConstrutoresMensais::instancia().Rentabilidade(*this, mm);
+}
+
+bool TdmMensais::CadParcRPPS(const QString &mm)
+{
+    return ConstrutoresMensais::instancia().CadParcRPPS(*this, mm);
+}
+
+bool TdmMensais::MovParcRPPS(const QString &mm)
+{
+    return ConstrutoresMensais::instancia().MovParcRPPS(*this, mm);
+}

@@ -1,0 +1,455 @@
+// The monthly run on a fixture database: the stop checks in their order, the documents in theirs, the
+// failure signal, the descriptor rows in one transaction, the lock after a good run, cancel.
+#include "mensaistestbase.h"
+
+#include "db/query.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace {
+
+const QString Sucesso = QStringLiteral("Arquivos gerados com sucesso!");
+const QString ComErros
+    = QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
+
+} // namespace
+
+class GerarXMLTest : public MensaisTest
+{
+};
+
+TEST_F(GerarXMLTest, EachStopCheckShowsItsTextAndBuildsNothing)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<void(MensaisTest &)> prepara;
+        int mes;
+        int tipo;
+        const char *texto;
+    } casos[] = {
+        { "no entity", [](MensaisTest &t) { t.dm().ENTIDADE.clear(); }, 4, 0,
+            "Selecione a Entidade para Gerar o Movimento Isolado!!!" },
+        { "routine posted with old events",
+            [](MensaisTest &t) {
+                t.base.insert("PCASP_LOG",
+                    { { "SEQ", 0 }, { "REF", "07" }, { "TIPO_LANC", "ROTINA" }, { "VRS_EVENTO", "2100" },
+                        { "VRS_EXE", "8.21.25.1944" } });
+                t.respostas[QStringLiteral("Lançamento de Rotina")] = Dlg::ResultNo;
+            },
+            6, 0,
+            "Lançamento de Rotina do Mês efetuada com uma versão desatualizada dos Eventos Contábeis (vrs. "
+            "lançada 2100)!!!" },
+        { "old journal program",
+            [](MensaisTest &t) {
+                t.base.insert("PCASP_LOG",
+                    { { "SEQ", 0 }, { "REF", "07" }, { "TIPO_LANC", "ROTINA" }, { "VRS_EVENTO", "2120" },
+                        { "VRS_EXE", "8.21.25.1943" } });
+                t.respostas[QStringLiteral("Lançamento de Rotina")] = Dlg::ResultNo;
+            },
+            6, 0,
+            "Lançamento de Rotina do Mês efetuada com uma versão desatualizada do Lomvira Web (vrs. lançada "
+            "8.21.25.1943)!!!" },
+        { "entity without court code",
+            [](MensaisTest &t) {
+                t.base.insert("TABEMPRESA", { { "EMPRESA", 9 }, { "NOME", "SEM CODIGO" } });
+                t.base.insert("DESORC", { { "EMPRESA", 9 } });
+            },
+            4, 0, "Existem empresas sem especificação do codigo treska" },
+        { "budget unit without court code",
+            [](MensaisTest &t) {
+                t.base.insert("TABORGAO", { { "PODER", "02" }, { "ORGAO", "01" } });
+                t.base.insert("DESORC",
+                    { { "EMPRESA", 1 }, { "PODER", "02" }, { "ORGAO", "01" }, { "UNIDADE", "01" } });
+            },
+            4, 0, "Existem Unidades Orçamentárias sem especificação" },
+        { "executing unit without court code",
+            [](MensaisTest &t) {
+                t.base.insert("TABORGAO", { { "PODER", "02" }, { "ORGAO", "01" }, { "CODTRESKA", 5 } });
+                t.base.insert("TABUNIDADE", { { "PODER", "02" }, { "ORGAO", "01" }, { "UNIDADE", "01" } });
+                t.base.insert("DESDIS",
+                    { { "EMPRESA", 1 }, { "PODER", "02" }, { "ORGAO", "01" }, { "UNIDADE", "01" },
+                        { "EXTRA", "N" } });
+            },
+            4, 0, "Existem Unidades Executoras sem especificação" },
+        { "no municipality code",
+            [](MensaisTest &t) {
+                t.escreveIni({ { QStringLiteral("DIR2024"), t.saida() } });
+            },
+            4, 0, "O código SIAFI não foi definido!" },
+        { "no accounting entity",
+            [](MensaisTest &t) { t.base.connection().exec("UPDATE CADCLI SET EMPRESA = NULL"); }, 4, 0,
+            "A entidade contábil não foi definida!" },
+        { "no output folder",
+            [](MensaisTest &t) {
+                t.escreveIni({ { QStringLiteral("SIAFI_CODIGO"),
+                    QStringLiteral("SP-SAO-JOAO-DA-SERRA-000000003456") } });
+            },
+            4, 0, "O diretório  onde serão salvos os arquivos XML não foi especificado!" },
+        { "missing folder not created",
+            [](MensaisTest &t) {
+                t.escreveIni({ { QStringLiteral("DIR2024"), t.saida() + QStringLiteral("/nova") },
+                    { QStringLiteral("SIAFI_CODIGO"),
+                        QStringLiteral("SP-SAO-JOAO-DA-SERRA-000000003456") } });
+                t.respostas[QStringLiteral("O diretório ")] = Dlg::ResultNo;
+            },
+            4, 0, "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não existir!" },
+        { "no package type", [](MensaisTest &) {}, 4, -1, "Informe o tipo de pacote a ser gerado!" },
+        { "december without closing", [](MensaisTest &) {}, 11, 0,
+            "Efetue a Finalização do Diário antes de efetuar o envio do mês de dezembro!" },
+        { "routine entry without detail",
+            [](MensaisTest &t) {
+                t.base.insert("CONDIA_TCE",
+                    { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 10 }, { "DATAE", QDate(2024, 5, 10) },
+                        { "VINCODIGO", "110" } });
+            },
+            4, 0, "Efetue novamente o lançamento de rotina para o Mês!!!" },
+        { "detail that differs from the register",
+            [](MensaisTest &t) {
+                t.base.insert("VINGRUPO", { { "VINGRUPO", "100" } });
+                t.base.insert("VINCODIGO",
+                    { { "VINGRUPO", "100" }, { "VINCODIGO", "001" }, { "DETALHA_TRESKA", "0002" } });
+                t.base.insert("CONDIA_TCE",
+                    { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 10 }, { "DATAE", QDate(2024, 5, 10) },
+                        { "VINGRUPO", "100" }, { "VINCODIGO", "001" }, { "VINCODIGO_DET", "0001" } });
+            },
+            4, 0, "Efetue novamente o lançamento de rotina para o Mês!!!" },
+        { "month stored, not continued",
+            [](MensaisTest &t) {
+                t.base.insert("DESCRITOR",
+                    { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+                        { "ARMAZENADO", "S" } });
+                t.respostas[QStringLiteral("O Mês selecionado")] = Dlg::ResultNo;
+            },
+            4, 0, "O Mês selecionado esta com o treska armazenado, deseja continuar?" },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // A fresh fixture per case: each one breaks a different thing.
+        CenarioMensal t;
+        t.instalaConstrutores();
+        t.preparaRun(c.mes, c.tipo, { 1, 2 });
+        c.prepara(t);
+        t.dm().GerarXML();
+        ASSERT_FALSE(t.textos().isEmpty());
+        EXPECT_TRUE(t.textos().last().startsWith(QString::fromUtf8(c.texto)))
+            << t.textos().last().toStdString();
+        EXPECT_TRUE(t.chamadas.isEmpty()) << t.chamadas.join(',').toStdString();
+        EXPECT_FALSE(t.dm().sucesso());
+        EXPECT_EQ(t.travaDe(1), QString());
+        t.m_mensais.reset();
+        t.m_dm.reset();
+    }
+}
+
+TEST_F(GerarXMLTest, ChecksFireInTheirOrder)
+{
+    instalaConstrutores();
+    preparaRun(4, -1, { 1 });
+    base.insert("TABEMPRESA", { { "EMPRESA", 9 }, { "NOME", "SEM CODIGO" } });
+    base.insert("DESORC", { { "EMPRESA", 9 } });
+    escreveIni({ { QStringLiteral("DIR2024"), saida() } });
+    dm().GerarXML();
+    // Court codes come before the municipality code and the package type.
+    EXPECT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos().first().startsWith(QStringLiteral("Existem empresas")))
+        << textos().join('|').toStdString();
+}
+
+TEST_F(GerarXMLTest, CounterEntryNaturesMissingLogTheLineWithoutABox)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 1 });
+    base.insert("CONPLA_TCE", { { "BALCO", "311110101" }, { "ESPECIFIC", "(30)" } });
+    base.insert("CONDIA_TCE",
+        { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 10 }, { "DATAE", QDate(2024, 4, 30) },
+            { "BALCO", "311110101" }, { "DEBIT", 10 } });
+    // An entry of the run's own month does not count.
+    base.insert("CONDIA_TCE",
+        { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 10 }, { "DATAE", QDate(2024, 5, 30) },
+            { "BALCO", "311110101" }, { "DEBIT", 10 } });
+    dm().GerarXML();
+    EXPECT_EQ(dm().LinhasMemo(),
+        QStringList {
+            QStringLiteral("Erro: Existe informações de natureza de contrapartida de VP não preenchidas ") });
+    EXPECT_TRUE(textos().isEmpty()) << textos().join('|').toStdString();
+    EXPECT_EQ(abas.currentIndex(), 1);
+    EXPECT_TRUE(chamadas.isEmpty());
+
+    base.connection().exec(
+        "UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = 'D' WHERE EXTRACT(MONTH FROM DATAE) = 4");
+    dm().GerarXML();
+    EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
+}
+
+TEST_F(GerarXMLTest, EarlierMonthsNotStoredOpenTheStoredMonthsDialog)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 1 });
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 1 }, { "MES", "03" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" } });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, (QStringList { "ARMAZENADO 05 10", "CONTABIL" }));
+}
+
+TEST_F(GerarXMLTest, GoodRunWritesTheDescriptorsAndMovesTheLock)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 1, 2 });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, (QStringList { "CONTABIL", "CORRENTE" }));
+    EXPECT_TRUE(dm().sucesso());
+    EXPECT_TRUE(textos().contains(Sucesso)) << textos().join('|').toStdString();
+    EXPECT_EQ(
+        descritores(
+            "ENTIDADE_PLAV = 1 AND MES = '05' AND EXERC = '2024' AND TIPO = 'CONTABIL' AND ARMAZENADO = 'N'"),
+        1);
+    EXPECT_EQ(descritores("ENTIDADE_PLAV = 1 AND MES = '05' AND TIPO = 'CORRENTE' AND ARMAZENADO = 'N'"), 1);
+    EXPECT_EQ(descritores(), 2);
+    EXPECT_EQ(travaDe(1), QStringLiteral("31.05.2024"));
+    EXPECT_EQ(travaDe(2), QString());
+    EXPECT_TRUE(base.scalar("SELECT TRAVADIARIO FROM CADCLI").isNull());
+    EXPECT_TRUE(gerar.isVisible() || !gerar.isHidden());
+}
+
+TEST_F(GerarXMLTest, OnlyTheReconciliationWritesItsRowAndLeavesTheLock)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 3 });
+    dm().GerarXML();
+    EXPECT_TRUE(dm().sucesso());
+    EXPECT_EQ(descritores("TIPO = 'CONCILIA' AND ARMAZENADO IS NULL"), 1);
+    EXPECT_EQ(travaDe(1), QString());
+}
+
+TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndKeepsTheMonthsRows)
+{
+    const struct
+    {
+        const char *nome;
+        QString linha;
+    } casos[] = { { "builder logs", QStringLiteral("ERRO: conta sem natureza") },
+        { "builder stops silently", QString() } };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        CenarioMensal t;
+        t.instalaConstrutores();
+        t.falhas[QStringLiteral("CONTABIL")] = c.linha;
+        t.preparaRun(4, 0, { 1, 2, 3 });
+        t.base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+                { "ARMAZENADO", "N" } });
+        t.base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CORRENTE" },
+                { "ARMAZENADO", "N" } });
+        t.base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
+        t.dm().GerarXML();
+        EXPECT_EQ(t.chamadas, QStringList { "CONTABIL" });
+        EXPECT_FALSE(t.dm().sucesso());
+        EXPECT_FALSE(t.dm().MemoVazio());
+        EXPECT_TRUE(t.textos().contains(ComErros));
+        EXPECT_EQ(t.descritores(), 2);
+        EXPECT_EQ(t.travaDe(1), QStringLiteral("30.04.2024"));
+        t.m_mensais.reset();
+        t.m_dm.reset();
+    }
+}
+
+TEST_F(GerarXMLTest, ADocumentWithoutItsBuilderFailsTheRun)
+{
+    preparaRun(4, 0, { 1 });
+    dm().GerarXML();
+    EXPECT_FALSE(dm().sucesso());
+    EXPECT_EQ(dm().LinhasMemo().size(), 1);
+    EXPECT_EQ(descritores(), 0);
+}
+
+TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 1, 2, 3 });
+    durante = [this](const QString &nome) {
+        if (nome == QLatin1String("CONTABIL"))
+            dm().BtnGerarTag = 1;
+    };
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
+    EXPECT_TRUE(textos().contains(QStringLiteral("Operação cancelada pelo usuário!")));
+    EXPECT_EQ(descritores(), 0);
+    EXPECT_EQ(travaDe(1), QString());
+    // The button is shown again with its cancel tag cleared.
+    EXPECT_EQ(gerar.property("Tag").toInt(), 0);
+}
+
+TEST_F(GerarXMLTest, ContinuaAnsweredNoWithdrawsTheCancel)
+{
+    dm().BtnGerarTag = 1;
+    respostas[QStringLiteral("Cancelar?")] = Dlg::ResultNo;
+    EXPECT_TRUE(dm().CONTINUA());
+    EXPECT_EQ(dm().BtnGerarTag, 0);
+    dm().BtnGerarTag = 1;
+    respostas[QStringLiteral("Cancelar?")] = Dlg::ResultYes;
+    EXPECT_FALSE(dm().CONTINUA());
+    EXPECT_TRUE(dm().CANCELA());
+}
+
+TEST_F(GerarXMLTest, MonthFourteenBuildsTheCurrentAccountsBeforeTheTrialBalance)
+{
+    instalaConstrutores();
+    preparaRun(13, 0, { 1, 2 });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, (QStringList { "CORRENTE", "CONTABIL" }));
+    EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
+    EXPECT_EQ(descritores("MES = '14'"), 2);
+
+    // A current-account error then keeps the trial balance from being built.
+    chamadas.clear();
+    falhas[QStringLiteral("CORRENTE")] = QStringLiteral("ERRO: tag 1");
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, QStringList { "CORRENTE" });
+}
+
+TEST_F(GerarXMLTest, JointPackageNeedsTheOtherEntitiesFilesOfTheMonth)
+{
+    instalaConstrutores();
+    preparaRun(4, 1, { 1 });
+    dm().GerarXML();
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_EQ(dm().LinhasMemo(),
+        QStringList { QStringLiteral(
+            "XML Conta-Contábil Isolado da Entidade 2-CÂMARA não foi gerado para o Mês de Referencia") });
+
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 2 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+            { "ARMAZENADO", "N" } });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
+    EXPECT_TRUE(dm().sucesso());
+}
+
+TEST_F(GerarXMLTest, GroupedEntitiesGetADescriptorEach)
+{
+    instalaConstrutores();
+    base.connection().exec("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
+    preparaRun(4, 0, { 1 });
+    dm().GerarXML();
+    EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
+    EXPECT_EQ(dm().CODTRESKA, QStringLiteral("10"));
+    EXPECT_EQ(descritores("TIPO = 'CONTABIL' AND ARMAZENADO = 'N'"), 2);
+}
+
+TEST_F(GerarXMLTest, AFailedDescriptorWriteRollsBackEveryRow)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 1, 2 });
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+            { "ARMAZENADO", "N" } });
+    base.connection().exec("ALTER TABLE DESCRITOR ADD CONSTRAINT SEM_CORRENTE CHECK (TIPO <> 'CORRENTE')");
+    dm().GerarXML();
+    EXPECT_FALSE(dm().sucesso());
+    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Erro ao Gravar a Tabela Descritor!"));
+    EXPECT_EQ(DialogService::history().last().caption, QStringLiteral("Erro"));
+    EXPECT_FALSE(textos().contains(Sucesso));
+    // The old CONTABIL row is still there: the delete went back with the failed insert.
+    EXPECT_EQ(descritores(), 1);
+    EXPECT_EQ(travaDe(1), QString());
+}
+
+TEST_F(GerarXMLTest, PreviousExerciseNotLoadedStopsTheCurrentAccountsAndFailsTheRun)
+{
+    instalaConstrutores();
+    base.connection().exec("UPDATE CADCLI SET CONSIDERA_ANOANT = 'N'");
+    int carregou = 0;
+    ConstrutoresMensais::instancia().CarregaXMLAnterior = [&carregou](QWidget *) { ++carregou; };
+    preparaRun(4, 0, { 2 });
+    dm().GerarXML();
+    EXPECT_EQ(carregou, 1);
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_FALSE(dm().sucesso());
+    EXPECT_EQ(descritores(), 0);
+
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 1 }, { "MES", "14" }, { "EXERC", "2023" }, { "TIPO", "CORRENTE" } });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, QStringList { "CORRENTE" });
+    EXPECT_TRUE(dm().sucesso());
+}
+
+TEST_F(GerarXMLTest, MonthThirteenFlagsDetailLeftOnZeroBalanceAccounts)
+{
+    instalaConstrutores();
+    preparaRun(12, 0, { 1 });
+    for (const QVariantMap &r :
+        { QVariantMap { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 10 }, { "DATAE", QDate(2024, 3, 1) },
+              { "BALCO", "111110100" }, { "DEBIT", 50 } },
+            QVariantMap { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 11 }, { "DATAE", QDate(2024, 6, 1) },
+                { "BALCO", "111110100" }, { "CREDI", 50 } } })
+        base.insert("CONDIA_TCE", r);
+    for (const char *tabela : { "ADP_CCR_DISPONIBILIDADE", "ADP_CCR_BANCARIO" })
+        base.insert(tabela,
+            { { "CODIGO", 0 }, { "ENTIDADE_PLAV", 1 }, { "MES", "13" }, { "EXERC", "2024" },
+                { "CONTACONTABIL", "111110100" }, { "SALDOFINAL", 5 } });
+    dm().GerarXML();
+    const QString moldura(126, QLatin1Char('='));
+    const QString linha
+        = QStringLiteral("CONTA CONTÁBIL 111110100 COM SALDO 0.00 POSSUI DETALHAMENTO COM SALDO QUE DEVE SER "
+                         "ZERADA ANTES DE ENVIAR O ENCERRAMENTO 13. ");
+    EXPECT_EQ(dm().LinhasMemo(), (QStringList { moldura, linha, linha, moldura }));
+    EXPECT_FALSE(dm().sucesso());
+}
+
+TEST_F(GerarXMLTest, StaleClosingEntriesGoWithTheLockLiftedAndRestored)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 3 });
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
+    base.insert(
+        "CONDIA_TCE", { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) } });
+    base.insert(
+        "CONDIA_TCE", { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 34 }, { "DATAE", QDate(2024, 12, 31) } });
+    dm().GerarXML();
+    EXPECT_EQ(base.count("CONDIA_TCE", "IE IN (33, 34)"), 1);
+    EXPECT_EQ(travaDe(1), QStringLiteral("30.04.2024"));
+
+    // A delete that fails still puts the lock back.
+    base.connection().exec("CREATE EXCEPTION E_BLOQUEIO 'bloqueado'");
+    base.connection().exec(
+        "CREATE TRIGGER BLOQUEIA FOR CONDIA_TCE BEFORE DELETE AS BEGIN EXCEPTION E_BLOQUEIO; END");
+    base.insert(
+        "CONDIA_TCE", { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) } });
+    EXPECT_ANY_THROW(dm().GerarXML());
+    EXPECT_EQ(travaDe(1), QStringLiteral("30.04.2024"));
+}
+
+TEST_F(GerarXMLTest, ProgressAndFileListFollowTheReportingOperations)
+{
+    TdmMensais &d = dm();
+    d.alteraLabel(QStringLiteral("ARQUIVO.XML"));
+    d.atualizaProgressBar(d.tela.Progresso, 0, 1, false, false);
+    d.Insere(QStringLiteral("Descritor"));
+    ASSERT_EQ(lista.topLevelItemCount(), 1);
+    EXPECT_EQ(d.linhaAtual(), 0);
+    EXPECT_EQ(lista.topLevelItem(0)->text(0), QStringLiteral("ARQUIVO.XML"));
+    EXPECT_EQ(lista.topLevelItem(0)->text(1), QStringLiteral("1"));
+    d.atualizaProgressBar(d.tela.Progresso, -1, -1, false, false);
+    EXPECT_EQ(d.tela.Progresso.completo(), 0);
+    d.atualizaProgressBar(d.tela.Progresso, 5, -1, false, false);
+    EXPECT_EQ(d.tela.Progresso.completo(), 5);
+    EXPECT_EQ(d.tela.Progresso.total(), 1);
+
+    d.PreparaExecucao();
+    d.sql(QStringLiteral("Linhas"), QStringLiteral("SELECT * FROM TABELA_QUE_NAO_EXISTE"));
+    EXPECT_EQ(lista.topLevelItemCount(), 1);
+    EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema);
+    ASSERT_FALSE(d.LinhasMemo().isEmpty());
+    EXPECT_TRUE(d.LinhasMemo().first().startsWith(QStringLiteral("ERRO: ")));
+    EXPECT_EQ(DialogService::history().last().caption, QStringLiteral("Atenção"));
+
+    d.sql(QStringLiteral("Entidades"), QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA < :E"),
+        { { "E", 3 } });
+    ASSERT_EQ(lista.topLevelItemCount(), 2);
+    EXPECT_EQ(lista.topLevelItem(1)->text(1), QStringLiteral("2"));
+    EXPECT_EQ(lista.topLevelItem(1)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusPreenchendo);
+}

@@ -1,0 +1,153 @@
+// The stored-months dialog offscreen: the months shown, the Sim/Não cells, an incomplete answer, the
+// procedure and the stored mark for the confirmed months, a failing procedure; the fund look-up.
+#include "mensaistestbase.h"
+
+#include "monthly/generator/tformbase.h"
+#include "monthly/generator/tfrmarmazenado.h"
+#include "monthly/generator/tfrmlocfundoinvest.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class ArmazenadoTest : public MensaisTest
+{
+public:
+    ArmazenadoTest()
+    {
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "01" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+                { "ARMAZENADO", "N" } });
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "02" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" } });
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 2 }, { "MES", "01" }, { "EXERC", "2024" }, { "TIPO", "CORRENTE" },
+                { "ARMAZENADO", "N" } });
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+                { "ARMAZENADO", "N" } });
+        for (int ug : { 1, 2 })
+            base.insert("CONDIA_TCE",
+                { { "PKCONDIA", 0 }, { "UG", ug }, { "IE", 10 }, { "DATAE", QDate(2024, 1, 15) },
+                    { "DEBIT", 10 } });
+        base.insert("CONDIA_TCE",
+            { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 10 }, { "DATAE", QDate(2024, 2, 15) },
+                { "CREDI", 10 } });
+        base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '31.03.2024'");
+        dm();
+        dialogo.AMES = QStringLiteral("05");
+        dialogo.ACODTRESKA = QStringLiteral("10");
+        dialogo.FormShow();
+    }
+
+    QString linha(int n)
+    {
+        dialogo.CdsD.setRecNo(n + 1);
+        return dialogo.CdsD.value("MESREF").toString() + QLatin1Char('|')
+            + dialogo.CdsD.value("SIM").toString() + dialogo.CdsD.value("NAO").toString();
+    }
+
+    TFrmArmazenado dialogo;
+};
+
+} // namespace
+
+TEST_F(ArmazenadoTest, ShowsTheEarlierMonthsOfTheCourtCode)
+{
+    ASSERT_EQ(dialogo.CdsD.recordCount(), 2);
+    EXPECT_EQ(linha(0), QStringLiteral("01 - Janeiro|NS"));
+    EXPECT_EQ(linha(1), QStringLiteral("02 - Fevereiro|NN"));
+}
+
+TEST_F(ArmazenadoTest, CellsToggleAndAnEmptyAnswerKeepsTheDialogOpen)
+{
+    dialogo.DBGrid3CellClick(0, QStringLiteral("SIM"));
+    EXPECT_EQ(linha(0), QStringLiteral("01 - Janeiro|SN"));
+    dialogo.DBGrid3CellClick(0, QStringLiteral("SIM"));
+    EXPECT_EQ(linha(0), QStringLiteral("01 - Janeiro|NN"));
+    dialogo.DBGrid3CellClick(0, QStringLiteral("NAO"));
+    EXPECT_EQ(linha(0), QStringLiteral("01 - Janeiro|NS"));
+    dialogo.BtnOkClick();
+    EXPECT_EQ(textos().last(), QStringLiteral("Marque \"Sim\" ou \"Não\" para os meses já gerados.!!!"));
+    EXPECT_EQ(dialogo.result(), 0);
+    EXPECT_EQ(base.count("DESCRITOR", "ARMAZENADO = 'S'"), 0);
+}
+
+TEST_F(ArmazenadoTest, ConfirmedMonthsGetTheirNaturesAndTheStoredMark)
+{
+    dialogo.DBGrid3CellClick(0, QStringLiteral("SIM"));
+    dialogo.DBGrid3CellClick(1, QStringLiteral("NAO"));
+    dialogo.BtnOkClick();
+    EXPECT_EQ(dialogo.result(), int(QDialog::Accepted));
+    EXPECT_EQ(base.count("CONDIA_TCE", "EXTRACT(MONTH FROM DATAE) = 1 AND NATCONTRAPARTIDA = 'D'"), 2);
+    EXPECT_EQ(base.count("CONDIA_TCE", "EXTRACT(MONTH FROM DATAE) = 2 AND NATCONTRAPARTIDA IS NULL"), 1);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '01' AND ARMAZENADO = 'S'"), 2);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '02' AND ARMAZENADO = 'S'"), 0);
+    EXPECT_EQ(travaDe(1), QStringLiteral("31.03.2024"));
+    EXPECT_EQ(travaDe(2), QStringLiteral("31.03.2024"));
+}
+
+TEST_F(ArmazenadoTest, AFailingProcedureRestoresTheLockAndMarksNothingStored)
+{
+    base.insert("NATCONTRAPARTIDA_FALHA", { { "EMPRESA", 2 } });
+    dialogo.DBGrid3CellClick(0, QStringLiteral("SIM"));
+    dialogo.DBGrid3CellClick(1, QStringLiteral("SIM"));
+    dialogo.BtnOkClick();
+    EXPECT_NE(dialogo.result(), int(QDialog::Accepted));
+    EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 1 AND MES = '01' AND ARMAZENADO = 'S'"), 1);
+    EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 2 AND ARMAZENADO = 'S'"), 0);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '02' AND ARMAZENADO = 'S'"), 0); // the confirmation ended
+    EXPECT_EQ(travaDe(2), QStringLiteral("31.03.2024"));
+    EXPECT_FALSE(DialogService::history().isEmpty());
+}
+
+TEST_F(MensaisTest, FundLookUpFiltersByNameAndEntity)
+{
+    dm();
+    base.insert("TABFUNDOINVEST",
+        { { "CODFI", 1 }, { "EMPRESA", 1 }, { "COD_TCE", 7 }, { "CNPJ", "11.222.333/0001-81" },
+            { "NOMEFUNDO", "RENDA FIXA IMA-B" } });
+    base.insert("TABFUNDOINVEST",
+        { { "CODFI", 2 }, { "EMPRESA", 2 }, { "COD_TCE", 8 }, { "NOMEFUNDO", "RENDA FIXA DI" } });
+    base.insert(
+        "TABFUNDOINVEST", { { "CODFI", 3 }, { "EMPRESA", 1 }, { "COD_TCE", 9 }, { "NOMEFUNDO", "AÇÕES" } });
+    TFrmLocFundoInvest f;
+    f.FormShow();
+    EXPECT_EQ(f.CdsLista.recordCount(), 3);
+    EXPECT_EQ(f.CODFI().toInt(), 3); // ordered by name
+    f.EdNomeFundo->setText(QStringLiteral("RENDA"));
+    f.EdEmpresa->setText(QStringLiteral("1"));
+    f.BtnProcuraClick();
+    ASSERT_EQ(f.CdsLista.recordCount(), 1);
+    EXPECT_EQ(f.CODFI().toInt(), 1);
+    f.EdNomeFundo->setText(QStringLiteral("renda"));
+    f.BtnProcuraClick();
+    EXPECT_EQ(f.CdsLista.recordCount(), 0); // the case as typed
+    EXPECT_FALSE(f.CODFI().isValid());
+    f.EdNomeFundo->clear();
+    f.EdEmpresa->clear();
+    f.EdCNPJ->setText(QStringLiteral("11.222.333/0001-81"));
+    f.BtnProcuraClick();
+    EXPECT_EQ(f.CdsLista.recordCount(), 1);
+    int pesquisas = 0;
+    f.pesquisaEmpresa = [&pesquisas]() -> std::optional<int> {
+        ++pesquisas;
+        return 2;
+    };
+    f.EdEmpresa->setText(QStringLiteral("77"));
+    f.EdEmpresaExit();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(f.EdEmpresa->text(), QStringLiteral("2"));
+}
+
+TEST(FormBase, ExitClosesTheForm)
+{
+    TFormBase f;
+    f.show();
+    EXPECT_TRUE(f.PnSair->isHidden());
+    f.BtnSair->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), int(QDialog::Rejected));
+}

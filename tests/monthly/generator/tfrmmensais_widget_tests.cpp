@@ -1,0 +1,266 @@
+// The monthly form offscreen: which documents can be ticked for each package type, month and exercise,
+// the pension boxes, the entity field, the controls locked during a run, and the form opened from the
+// main window's movements button on the demo data.
+#include "mensaistestbase.h"
+
+#include "app/modulosaplicacao.h"
+#include "db/script.h"
+#include "monthly/generator/relatorioerros.h"
+#include "monthly/generator/tfrmmensais.h"
+#include "shell/formatsettings.h"
+#include "shell/frmprincipaltreska.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class FormMensalTest : public MensaisTest
+{
+public:
+    FormMensalTest()
+    {
+        base.connection().exec("UPDATE CADCLI SET MEXER = '2021'");
+        escreveIni({ { QStringLiteral("DIR2021"), saida() },
+            { QStringLiteral("SIAFI_CODIGO"),
+                QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000"
+                               "3456") } });
+        instalaConstrutores();
+    }
+
+    Tfrmmensais &form()
+    {
+        if (!m_form) {
+            dm();
+            m_form = std::make_unique<Tfrmmensais>();
+        }
+        return *m_form;
+    }
+
+    // Enabled items as a text such as "01234".
+    QString habilitados()
+    {
+        QString r;
+        for (int i = 0; i < 5; ++i)
+            if (form().itemHabilitado(i))
+                r += QString::number(i);
+        return r;
+    }
+
+    QString marcados()
+    {
+        QString r;
+        for (int i = 0; i < 5; ++i)
+            if (form().itemMarcado(i))
+                r += QString::number(i);
+        return r;
+    }
+
+    ~FormMensalTest() override { m_form.reset(); }
+
+    std::unique_ptr<Tfrmmensais> m_form;
+};
+
+} // namespace
+
+TEST_F(FormMensalTest, PackageTypeAndMonthDecideTheDocuments)
+{
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(0);
+    f.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(habilitados(), QStringLiteral("01234"));
+    EXPECT_EQ(f.dmMensais()->ENTIDADE, QStringLiteral("1"));
+    EXPECT_TRUE(f.PnEntidade->isVisibleTo(&f)); // two generating entities: the code field
+    EXPECT_EQ(f.Editempresa->text(), QStringLiteral("1"));
+    f.marcaItem(0, true);
+    EXPECT_TRUE(f.Pbtnreenvio->isVisibleTo(&f));
+    EXPECT_EQ(f.Pbtnreenvio->property("Tag").toInt(), 0);
+
+    f.COMBOTIPO->setCurrentIndex(1);
+    EXPECT_EQ(marcados(), QString());
+    EXPECT_EQ(habilitados(), QStringLiteral("12"));
+    EXPECT_TRUE(f.Pbtnreenvio->isVisibleTo(&f));
+    EXPECT_EQ(f.Pbtnreenvio->property("Tag").toInt(), 3);
+    EXPECT_TRUE(f.dmMensais()->CONJUNTO);
+    EXPECT_FALSE(f.PnEntidade->isVisibleTo(&f));
+    EXPECT_EQ(f.NENTIDADE->text(), QStringLiteral("1 PREFEITURA"));
+
+    // A month of January to December enables the registers again, also for the joint package.
+    f.RzMes->setCurrentIndex(3);
+    EXPECT_EQ(habilitados(), QStringLiteral("012"));
+
+    f.COMBOTIPO->setCurrentIndex(0);
+    f.RzMes->setCurrentIndex(12);
+    EXPECT_EQ(habilitados(), QStringLiteral("12"));
+    EXPECT_FALSE(f.Pbtnreenvio->isVisibleTo(&f));
+    f.RzMes->setCurrentIndex(13);
+    EXPECT_EQ(habilitados(), QStringLiteral("12"));
+}
+
+TEST_F(FormMensalTest, FromTwentyTwentyTwoOnlyThePensionDocuments)
+{
+    base.connection().exec("UPDATE CADCLI SET MEXER = '2024'");
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(4);
+    f.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(habilitados(), QStringLiteral("4"));
+}
+
+TEST_F(FormMensalTest, DocumentsWithoutTheirBuilderAreNotOffered)
+{
+    ConstrutoresMensais::instancia().ContasContabeis = nullptr;
+    ConstrutoresMensais::instancia().Conciliacao = nullptr;
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(4);
+    f.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(habilitados(), QStringLiteral("024"));
+}
+
+TEST_F(FormMensalTest, MonthFourteenTicksBothLedgerDocumentsTogether)
+{
+    Tfrmmensais &f = form();
+    f.COMBOTIPO->setCurrentIndex(0);
+    f.RzMes->setCurrentIndex(13);
+    f.marcaItem(1, true);
+    EXPECT_EQ(marcados(), QStringLiteral("12"));
+    f.marcaItem(2, false);
+    EXPECT_EQ(marcados(), QString());
+    f.marcaItem(2, true);
+    EXPECT_EQ(marcados(), QStringLiteral("12"));
+}
+
+TEST_F(FormMensalTest, TickingWithoutAPackageTypeIsRefused)
+{
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(4);
+    f.marcaItem(1, true);
+    EXPECT_EQ(marcados(), QString());
+    EXPECT_EQ(textos().last(), QStringLiteral("Informe primeiramente o Tipo de Pacote a ser gerado!!!"));
+}
+
+TEST_F(FormMensalTest, PensionBoxesFollowTheirPeriods)
+{
+    Tfrmmensais &f = form();
+    f.COMBOTIPO->setCurrentIndex(0);
+    f.RzMes->setCurrentIndex(4); // May
+    f.marcaItem(4, true);
+    EXPECT_TRUE(f.CKRENT->isVisibleTo(&f));
+    EXPECT_TRUE(f.PbtnFund->isVisibleTo(&f));
+    f.CKRENT->click();
+    EXPECT_FALSE(f.CKRENT->isChecked());
+    EXPECT_TRUE(textos().last().startsWith(
+        QStringLiteral("Arquivo deve ser gerado trimestralmente!!!\rMês de Março = 1º Trimestre ")));
+    f.CkCadParc->click();
+    EXPECT_FALSE(f.CkCadParc->isChecked());
+    EXPECT_TRUE(textos().last().startsWith(QStringLiteral("Arquivo deve ser gerado quadrimestralmente!!!")));
+
+    f.RzMes->setCurrentIndex(5); // June
+    f.marcaItem(4, true);
+    f.CKRENT->click();
+    EXPECT_TRUE(f.CKRENT->isChecked());
+    f.Ckcadfundo->click();
+    // Any change of the list clears the pension boxes.
+    f.marcaItem(0, true);
+    EXPECT_FALSE(f.CKRENT->isChecked());
+    EXPECT_FALSE(f.Ckcadfundo->isChecked());
+
+    f.RzMes->setCurrentIndex(12);
+    EXPECT_FALSE(f.CKRENT->isVisibleTo(&f));
+    EXPECT_FALSE(f.itemHabilitado(4));
+}
+
+TEST_F(FormMensalTest, EntityFieldTakesDigitsAndLooksUpUnknownCodes)
+{
+    Tfrmmensais &f = form();
+    f.COMBOTIPO->setCurrentIndex(0);
+    int pesquisas = 0;
+    f.pesquisaEmpresa = [&pesquisas]() -> std::optional<QPair<int, QString>> {
+        ++pesquisas;
+        return QPair<int, QString>(2, QStringLiteral("CÂMARA"));
+    };
+    f.Editempresa->clear();
+    // Typed or pasted, only digits get in.
+    for (const char *t : { "a", "2", "b" })
+        f.Editempresa->insert(QLatin1String(t));
+    EXPECT_EQ(f.Editempresa->text(), QStringLiteral("2"));
+    f.EditempresaExit();
+    EXPECT_EQ(f.dmMensais()->ENTIDADE, QStringLiteral("2"));
+    EXPECT_EQ(pesquisas, 0);
+    f.Editempresa->setText(QStringLiteral("3")); // not a generating entity
+    f.EditempresaExit();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(f.dmMensais()->ENTIDADE, QStringLiteral("2"));
+    EXPECT_EQ(f.Editempresa->text(), QStringLiteral("2"));
+    f.Editempresa->clear();
+    f.EditempresaExit();
+    EXPECT_TRUE(f.dmMensais()->ENTIDADE.isEmpty());
+}
+
+TEST_F(FormMensalTest, ARunLocksTheChoicesAndUnlocksThemAfterwards)
+{
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(4);
+    f.COMBOTIPO->setCurrentIndex(0);
+    f.marcaItem(3, true);
+    QList<bool> durante_;
+    durante = [&](const QString &) {
+        durante_ << f.COMBOTIPO->isEnabled() << f.RzMes->isEnabled() << f.PnEntidade->isEnabled()
+                 << f.RzCheckList1->isEnabled() << f.BtnCancelar->isEnabled() << f.Btngerar->isHidden();
+    };
+    f.BtngerarClick();
+    EXPECT_EQ(durante_, (QList<bool> { false, false, false, false, true, true }));
+    EXPECT_TRUE(f.COMBOTIPO->isEnabled());
+    EXPECT_TRUE(f.RzCheckList1->isEnabled());
+    EXPECT_FALSE(f.Btngerar->isHidden());
+    EXPECT_TRUE(f.dmMensais()->sucesso()) << f.Memo1->toPlainText().toStdString();
+    EXPECT_EQ(descritores("TIPO = 'CONCILIA' AND MES = '05' AND EXERC = '2021'"), 1);
+    EXPECT_EQ(f.LBLREF, QStringLiteral("Maio/2021"));
+    // The separators are back to the comma after the run.
+    EXPECT_EQ(FormatSettings::global().decimalSeparator(), QLatin1Char(','));
+}
+
+TEST_F(FormMensalTest, ErrorReportCarriesTheLogAndTheReference)
+{
+    Tfrmmensais &f = form();
+    f.Memo1->setPlainText(QStringLiteral("ERRO: um\nERRO: dois"));
+    f.LBLREF = QStringLiteral("Maio/2021");
+    const auto r = f.Relatorio_erros();
+    EXPECT_EQ(r->fonte().rowCount(), 2);
+    EXPECT_EQ(r->fonte().text(1, QStringLiteral("LINHA")), QStringLiteral("ERRO: dois"));
+    EXPECT_EQ(r->report().expand(QStringLiteral("MÊS DE REFERÊNCIA: {LBLREF}"), 1, 1),
+        QStringLiteral("MÊS DE REFERÊNCIA: Maio/2021"));
+    EXPECT_EQ(r->report().expand(QStringLiteral("{CLNT1}"), 1, 1), QStringLiteral("PREFEITURA"));
+    EXPECT_EQ(r->report().pageCount(), 1);
+}
+
+TEST(MovimentosDemo, TheMovementsButtonOpensTheMonthlyForm)
+{
+    CenarioMensal t;
+    // The demo's own rows on a fresh database of the same scripts.
+    fixture::Database demo { { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly") } };
+    db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/shell.sql"));
+    db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/monthly.sql"));
+    ConfiguracaoBanco cfg;
+    cfg.ano = QStringLiteral("2024");
+    cfg.principal = demo.path();
+    cfg.pcasp = t.plano.path();
+    cfg.plano = t.plano.path();
+    cfg.login.usuario = QLatin1String(fixture::Database::User);
+    TDM modulo(cfg);
+    RegistraModulosAplicacao();
+    TFrmPrincipalTreska janela;
+    janela.show();
+    ASSERT_TRUE(janela.BTNMOVIMENTOS()->isEnabled());
+    janela.BTNMOVIMENTOS()->click();
+    auto *form = janela.findChild<Tfrmmensais *>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Movimentos Contábeis"));
+    form->COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(form->dmMensais()->ENTIDADE, QStringLiteral("1"));
+    ModuleRegistry::unregisterModule(Modulo::Movimentos);
+}
