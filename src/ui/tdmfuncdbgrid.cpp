@@ -1,5 +1,6 @@
 #include "ui/tdmfuncdbgrid.h"
 
+#include "db/field.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/inifile.h"
@@ -149,9 +150,10 @@ void TdmFuncDBGrid::addFuncDBGrid(QWidget *form, TDBGrid *grid)
     });
     menu->addAction(QStringLiteral("Somar"), grid, [g] {
         const int coluna = qMax(0, g->currentIndex().column());
-        const double soma = Somar(g, coluna);
+        // Rounded exactly first; the double only carries two decimals to the pt_BR formatting.
+        const db::Money soma = SomaExata(g, coluna).rounded(2);
         AvisoDlg(QStringLiteral("Soma de ") + g->dataModel()->column(coluna).title + QStringLiteral(": ")
-                     + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(soma, 'f', 2),
+                     + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(soma.toDouble(), 'f', 2),
                  Dlg::Information);
     });
     menu->addSeparator();
@@ -206,18 +208,30 @@ bool TdmFuncDBGrid::Localizar(TDBGrid *grid, const QString &texto)
     return false;
 }
 
-double TdmFuncDBGrid::Somar(TDBGrid *grid, int coluna)
+db::Money TdmFuncDBGrid::SomaExata(TDBGrid *grid, int coluna)
 {
     DataSetModel *m = grid->dataModel();
     const QString campo = m->column(coluna).field;
-    double soma = 0;
+    db::Money soma;
     for (int linha = 0; linha < m->rowCount(); ++linha) {
-        bool ok = false;
-        const double v = m->value(linha, campo).toDouble(&ok);
-        if (ok)
-            soma += v;
+        const QVariant v = m->value(linha, campo);
+        if (!v.isValid() || v.isNull())
+            continue;
+        const int tipo = v.metaType().id();
+        if (tipo == QMetaType::QString) {
+            if (const auto n = db::Money::fromString(v.toString().trimmed()))
+                soma += *n;
+        } else if (tipo == qMetaTypeId<db::Decimal>() || tipo == qMetaTypeId<db::Money>() || tipo == QMetaType::Double
+                   || tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+            soma += db::Field(campo, db::FieldType::Decimal, v).asMoney();
+        }
     }
     return soma;
+}
+
+double TdmFuncDBGrid::Somar(TDBGrid *grid, int coluna)
+{
+    return SomaExata(grid, coluna).toDouble();
 }
 
 void TdmFuncDBGrid::RestaurarPadrao(TDBGrid *grid)

@@ -3,6 +3,7 @@
 // entries to find, sum, choose columns, go back to the default layout and print the list.
 #pragma once
 
+#include "db/money.h"
 #include "ui/datasetmodel.h"
 
 #include <QObject>
@@ -39,6 +40,8 @@ public:
 
     // What the menu entries do, callable without the menu.
     static bool Localizar(TDBGrid *grid, const QString &texto);
+    // The column's numbers (NUMERIC amounts included) summed exactly; text that is no number is skipped.
+    static db::Money SomaExata(TDBGrid *grid, int coluna);
     static double Somar(TDBGrid *grid, int coluna);
     static void RestaurarPadrao(TDBGrid *grid);
 

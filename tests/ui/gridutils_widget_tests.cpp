@@ -1,6 +1,7 @@
 // Offscreen tests of the grid helpers: the data-set model, sorting by a title click, the check-list
 // filter run against a real table, and the grid utilities' saved layouts and "UsaPadrao" flags.
 #include "db/dataset.h"
+#include "db/money.h"
 #include "db/query.h"
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
@@ -264,6 +265,26 @@ TEST(GridWidget, FuncDBGridSavesNothingForAGridOnAHiddenPage)
     foreign.write("TPF0\x0bTColumnsBinary");
     foreign.close();
     EXPECT_FALSE(TdmFuncDBGrid::LeColunas(foreign.fileName(), entityColumns()).has_value());
+}
+
+// Amounts arrive as NUMERIC (db::Decimal): the sum must see them and stay exact.
+TEST(GridWidget, FuncDBGridSumOfNumericAmountsIsExact)
+{
+    db::DataSet ds;
+    ds.addField(u("VALOR"), db::FieldType::Decimal, 18, 2);
+    ds.createDataSet();
+    for (int i = 0; i < 10; ++i) {
+        ds.append();
+        ds.setValue(u("VALOR"), QVariant::fromValue(db::Decimal{10, 2})); // 0,10
+        ds.post();
+    }
+    ds.append();
+    ds.post(); // a null amount is skipped
+    TDBGrid grid;
+    grid.setColumns({{u("VALOR"), u("Valor"), 80}});
+    grid.setDataSet(&ds);
+    EXPECT_EQ(TdmFuncDBGrid::SomaExata(&grid, 0), db::Money::fromUnits(10000));
+    EXPECT_EQ(TdmFuncDBGrid::Somar(&grid, 0), 1.0);
 }
 
 TEST(GridWidget, FuncDBGridFindAndSum)
