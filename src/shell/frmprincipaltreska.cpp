@@ -6,6 +6,7 @@
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include "db/error.h"
 
@@ -142,8 +143,11 @@ void TFrmPrincipalTreska::showEvent(QShowEvent *event)
     int script = 0;
     try {
         script = DM->VersaoScript();
-    } catch (const db::Error &) {
-        script = 0;
+    } catch (const db::Error &e) {
+        // Unreadable is not outdated: the user and the log get the database's own error.
+        MostraErroBanco(e);
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
     }
     if (script < TDM::ScriptMinimo) {
         MensagemDlg(QStringLiteral("A base de dados está desatualizada (script %1).\r"

@@ -8,6 +8,7 @@
 #include "shell/configuracao.h"
 #include "shell/datasetxml.h"
 #include "shell/dialogservice.h"
+#include "shell/frmprincipaltreska.h"
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
 #include "shell/trataerrobanco.h"
@@ -397,4 +398,19 @@ TEST_F(DmTest, IndexesPerFieldAndTheCurrentAccountBalanceStatement)
     d.CADCLI->Abre();
     EXPECT_EQ(SQL_SALDO_CONTA_CORRENTE("(14)", "", 0, resultado, 1, "", ""), QString());
     EXPECT_EQ(base.scalar("SELECT EST FROM CADCLI").toString(), QStringLiteral("MG"));
+}
+
+// A version that cannot be read is a database error, told as one, not an outdated script "0".
+TEST_F(DmTest, MainWindowTellsAnUnreadableVersionAsTheDatabaseError)
+{
+    base.connection().exec(QStringLiteral("DROP TABLE VERSAO"));
+    dm();
+    DialogService::clearHistory();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    TFrmPrincipalTreska janela;
+    janela.show();
+    ASSERT_EQ(DialogService::history().size(), 1);
+    const DialogRequest &caixa = DialogService::history()[0];
+    EXPECT_FALSE(caixa.text.contains(QStringLiteral("(script 0)"))) << caixa.text.toStdString();
+    EXPECT_TRUE(caixa.detail.contains(QStringLiteral("VERSAO"))) << caixa.detail.toStdString();
 }
