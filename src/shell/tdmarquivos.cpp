@@ -81,7 +81,7 @@ bool TDM::LOAD_XML_DB(db::DataSet &cds, const QString &arquivo)
 
 void TDM::SAVE_XML_DB(db::DataSet &cds, const QString &arquivo)
 {
-    cds.mergeChangeLog();
+    // The log is merged only once the copy is committed: a failed store keeps the changes pending.
     const QByteArray conteudo = SalvaDataSetXML(cds);
     const QString chave = chaveXML(arquivo);
     db::Transaction t(Conexao);
@@ -99,6 +99,7 @@ void TDM::SAVE_XML_DB(db::DataSet &cds, const QString &arquivo)
         insere.exec();
     }
     t.commit();
+    cds.mergeChangeLog();
 }
 
 bool TDM::VerificaAssinatura(int empresa)

@@ -414,3 +414,23 @@ TEST_F(DmTest, MainWindowTellsAnUnreadableVersionAsTheDatabaseError)
     EXPECT_FALSE(caixa.text.contains(QStringLiteral("(script 0)"))) << caixa.text.toStdString();
     EXPECT_TRUE(caixa.detail.contains(QStringLiteral("VERSAO"))) << caixa.detail.toStdString();
 }
+
+// A copy that could not be stored keeps the data set's pending changes for another try.
+TEST_F(DmTest, DataSetKeptAsFileKeepsItsChangesWhenTheStoreFails)
+{
+    TDM &d = dm();
+    db::DataSet cds;
+    for (const db::FieldDef &def : CamposAssinatura())
+        cds.addField(def);
+    cds.createDataSet();
+    cds.append();
+    cds.setValue("EMPRESA", 1);
+    cds.post();
+    ASSERT_EQ(cds.changeCount(), 1);
+    // A name longer than the key column: the store fails.
+    EXPECT_THROW(d.SAVE_XML_DB(cds, QString(300, QLatin1Char('A')) + QStringLiteral(".XML")), db::Error);
+    EXPECT_FALSE(d.Conexao.inTransaction());
+    EXPECT_EQ(cds.changeCount(), 1);
+    d.SAVE_XML_DB(cds, ArquivoAssinatura());
+    EXPECT_EQ(cds.changeCount(), 0);
+}
