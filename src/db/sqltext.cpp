@@ -45,6 +45,14 @@ QString checkedIdentifier(const QString &name)
     return trimmed.toUpper();
 }
 
+QString checkedQualifiedName(const QString &name)
+{
+    QStringList parts = name.trimmed().split(QLatin1Char('.'));
+    for (QString &part : parts)
+        part = checkedIdentifier(part);
+    return parts.join(QLatin1Char('.'));
+}
+
 ParsedSql parseNamedParameters(const QString &sql)
 {
     ParsedSql out;

@@ -11,6 +11,8 @@ namespace db {
 bool isIdentifier(QStringView name);
 // The name upper-cased when it is a plain identifier; throws Error(Usage) otherwise.
 QString checkedIdentifier(const QString &name);
+// The same for a column that may be qualified by its table or alias ("T.EMPRESA"), part by part.
+QString checkedQualifiedName(const QString &name);
 
 // Named parameters: ":name" (letters, digits, "_") anywhere outside quotes and comments; a name may repeat.
 // The text comes back with "?" in their place and the names, upper-cased, in the order they appear.

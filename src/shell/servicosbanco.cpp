@@ -70,14 +70,6 @@ QDate dataTrava(const QString &texto)
     throw std::invalid_argument(QStringLiteral("Data de trava inválida: %1").arg(texto).toStdString());
 }
 
-QString campoChecado(const QString &campo)
-{
-    QStringList partes = campo.trimmed().split(QLatin1Char('.'));
-    for (QString &p : partes)
-        p = db::checkedIdentifier(p);
-    return partes.join(QLatin1Char('.'));
-}
-
 bool estadoE(const char *sigla)
 {
     TDM &d = dm();
@@ -112,7 +104,7 @@ void RESTAURA_TRAVA(const QString &tipo, int empresa, const QString &data, bool 
 
 void RetornaFiltroGrupo(const QString &campo, int grupo, QString &descricao, QString &filtro)
 {
-    const QString nome = campoChecado(campo);
+    const QString nome = db::checkedQualifiedName(campo);
     db::Query q(dm().Conexao,
         QStringLiteral("SELECT G.DESCRICAO, R.EMPRESA FROM TABEMPGRUPO G "
                        "LEFT JOIN TABEMPREL R ON R.GRUPO = G.GRUPO "

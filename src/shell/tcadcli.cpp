@@ -44,10 +44,7 @@ bool TCadCli::marcado(const QString &coluna) const
 
 QString TCadCli::filtroEntidade(const QString &campo) const
 {
-    QStringList partes = campo.trimmed().split(QLatin1Char('.'));
-    for (QString &p : partes)
-        p = db::checkedIdentifier(p);
-    return partes.join(QLatin1Char('.')) + QStringLiteral(" = ") + QString::number(FEmpresa);
+    return db::checkedQualifiedName(campo) + QStringLiteral(" = ") + QString::number(FEmpresa);
 }
 
 void TCadCli::grava(const QString &coluna, const QVariant &valor)

@@ -4,6 +4,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "db/script.h"
+#include "db/sqltext.h"
 #include "db/win1252.h"
 #include "support/fixturedatabase.h"
 
@@ -281,3 +282,12 @@ TEST(Query, OpenOnAStatementWithoutResultIsAUsageError)
 }
 
 } // namespace
+
+TEST(SqlText, QualifiedNamesAreCheckedPartByPart)
+{
+    EXPECT_EQ(db::checkedQualifiedName(QStringLiteral(" t.empresa ")), QStringLiteral("T.EMPRESA"));
+    EXPECT_EQ(db::checkedQualifiedName(QStringLiteral("EMPRESA")), QStringLiteral("EMPRESA"));
+    EXPECT_THROW(db::checkedQualifiedName(QStringLiteral("T.EMPRESA; DROP")), db::Error);
+    EXPECT_THROW(db::checkedQualifiedName(QStringLiteral("T..EMPRESA")), db::Error);
+    EXPECT_THROW(db::checkedQualifiedName(QStringLiteral("T.EMPRESA=0 OR 1")), db::Error);
+}
