@@ -271,3 +271,17 @@ TEST(ReportLayoutStoreWidget, GridListGoesToPdfWithItsVisibleColumnsAndTheStored
     EXPECT_EQ(semPadrao->relatorio->layout().name, u("FrmSelecaoLicitDBGrid1"));
     delete store;
 }
+
+// A disk that refuses the bytes is a failed export, not a success.
+TEST(ReportLayoutStoreWidget, ExportToAFullDiskFails)
+{
+    if (!QFile::exists(u("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    fixture::Database fx(uitest::schemas());
+    UserScope user(u("MARIA"));
+    TdmRelatorios store(nullptr, fx.connection());
+    const int codigo = store.Grava(u("FrmCadFundoInv"), u("RELATORIO"), sampleLayout(u("Cheio")));
+    QString erro;
+    EXPECT_FALSE(store.Exporta(codigo, u("/dev/full"), &erro));
+    EXPECT_TRUE(erro.startsWith(u("Não foi possível gravar o arquivo /dev/full"))) << erro.toStdString();
+}
