@@ -5,6 +5,7 @@
 #include "db/sqltext.h"
 #include "db/win1252.h"
 
+#include <QScopeGuard>
 #include <ibase.h>
 
 #include <cstring>
@@ -185,8 +186,25 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
     }
     FbStatus st;
     IMessageMetadata *described = statement->getInputMetadata(&st);
-    IMetadataBuilder *builder = described->getBuilder(&st);
+    IMetadataBuilder *builder = nullptr;
+    // Released also when a value is refused half-way through the slots.
+    const auto release = qScopeGuard([&] {
+        if (builder)
+            builder->release();
+        described->release();
+    });
+    builder = described->getBuilder(&st);
     const unsigned count = described->getCount(&st);
+    // A varying field's length is 16 bits; Firebird takes at most this many bytes in one.
+    constexpr qsizetype MaxVarying = 32765;
+    const auto checkLength = [this](const QByteArray &bytes) {
+        if (bytes.size() > MaxVarying)
+            throw Error(Error::Kind::Conversion,
+                        QStringLiteral("Um parâmetro de texto aceita no máximo %1 bytes; este tem %2")
+                            .arg(MaxVarying)
+                            .arg(bytes.size()),
+                        sql);
+    };
 
     // Each value travels as its own type; Firebird converts it to the column's.
     struct Slot
@@ -212,12 +230,14 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
         } else if (t == QMetaType::QString) {
             s.type = SQL_VARYING;
             s.bytes = encodeText(s.value.toString());
+            checkLength(s.bytes);
             builder->setType(&st, i, SQL_VARYING);
             builder->setLength(&st, i, unsigned(std::max<qsizetype>(1, s.bytes.size())));
             builder->setCharSet(&st, i, CharsetWin1252);
         } else if (t == QMetaType::QByteArray) {
             s.type = SQL_VARYING;
             s.bytes = s.value.toByteArray();
+            checkLength(s.bytes);
             builder->setType(&st, i, SQL_VARYING);
             builder->setLength(&st, i, unsigned(std::max<qsizetype>(1, s.bytes.size())));
             builder->setCharSet(&st, i, CharsetOctets);
@@ -254,8 +274,6 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
         }
     }
     IMessageMetadata *meta = builder->getMetadata(&st);
-    builder->release();
-    described->release();
 
     buffer.assign(meta->getMessageLength(&st), 0);
     unsigned char *base = buffer.data();

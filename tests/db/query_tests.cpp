@@ -291,3 +291,23 @@ TEST(SqlText, QualifiedNamesAreCheckedPartByPart)
     EXPECT_THROW(db::checkedQualifiedName(QStringLiteral("T..EMPRESA")), db::Error);
     EXPECT_THROW(db::checkedQualifiedName(QStringLiteral("T.EMPRESA=0 OR 1")), db::Error);
 }
+
+// A text parameter longer than a message field can carry is refused, never cut to its length modulo 64 KiB.
+TEST(Query, TextParameterTooLongForAMessageIsRefused)
+{
+    Database fx;
+    const QString longo(70000, QLatin1Char('x'));
+    db::Query q(fx.connection(), u("SELECT CHAR_LENGTH(CAST(:P AS VARCHAR(8191))) FROM RDB$DATABASE"));
+    q.bind(u("P"), longo);
+    try {
+        q.open();
+        FAIL() << "accepted, length " << q.field(0).asInt();
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::Conversion);
+    }
+    // Below the limit the whole text arrives.
+    db::Query ok(fx.connection(), u("SELECT CHAR_LENGTH(CAST(:P AS VARCHAR(30000))) FROM RDB$DATABASE"));
+    ok.bind(u("P"), QString(20000, QLatin1Char('x')));
+    ok.open();
+    EXPECT_EQ(ok.field(0).asInt(), 20000);
+}
