@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QPainter>
+#include <QFile>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -303,11 +304,18 @@ void Report::paintPage(QPainter &p, const QVector<Page> &pages, int index) const
 
 bool Report::exportPdf(const QString &fileName, QString *error) const
 {
-    QPdfWriter writer(fileName);
-    writer.setResolution(PdfResolution);
-    writer.setCreator(QStringLiteral("Treska"));
-    writer.setTitle(m_layout.name);
-    if (!render(&writer)) {
+    // Our own file, so that a write the disk refuses (seen only at the flush) is not taken for success.
+    QFile file(fileName);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (ok) {
+        QPdfWriter writer(&file);
+        writer.setResolution(PdfResolution);
+        writer.setCreator(QStringLiteral("Treska"));
+        writer.setTitle(m_layout.name);
+        ok = render(&writer);
+    }
+    ok = ok && file.flush() && file.error() == QFileDevice::NoError;
+    if (!ok) {
         if (error)
             *error = QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(fileName);
         return false;

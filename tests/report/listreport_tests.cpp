@@ -144,3 +144,14 @@ TEST(Report, UnwritablePdfIsReported)
     EXPECT_FALSE(report.exportPdf(QStringLiteral("/nao/existe/pasta/x.pdf"), &error));
     EXPECT_EQ(error, QStringLiteral("Não foi possível gravar o arquivo PDF \"/nao/existe/pasta/x.pdf\"."));
 }
+
+// A disk that refuses the bytes is a failed export, with the system's message.
+TEST(ListReport, PdfToAFullDiskFails)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    const Report report(ListReport::layout(threeColumns(), {}));
+    QString error;
+    EXPECT_FALSE(report.exportPdf(QStringLiteral("/dev/full"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
