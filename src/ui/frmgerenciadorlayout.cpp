@@ -71,7 +71,7 @@ template <typename F> int TFrmGerenciadorLayout::protegido(F &&acao)
     try {
         return acao();
     } catch (const db::Error &e) {
-        TrataErroBanco(e.message());
+        TrataErroBanco(e);
         return 0;
     }
 }

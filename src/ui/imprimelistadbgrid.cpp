@@ -41,7 +41,7 @@ std::unique_ptr<ListaDBGrid> MontaListaDBGrid(DataSetModel *fonte, TDBGrid *grid
             try {
                 store->CarregarLayoutPadrao(nullptr, nomeLayout, *lista->relatorio);
             } catch (const db::Error &e) {
-                TrataErroBanco(e.message());
+                TrataErroBanco(e);
             }
         }
     }

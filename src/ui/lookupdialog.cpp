@@ -49,7 +49,7 @@ void LookupDialog::CarregaGuardado(
         dados.close();
         if (descarta)
             descarta();
-        TrataErroBanco(e.message());
+        TrataErroBanco(e);
     }
 }
 

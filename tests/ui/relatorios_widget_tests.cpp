@@ -285,3 +285,36 @@ TEST(ReportLayoutStoreWidget, ExportToAFullDiskFails)
     EXPECT_FALSE(store.Exporta(codigo, u("/dev/full"), &erro));
     EXPECT_TRUE(erro.startsWith(u("Não foi possível gravar o arquivo /dev/full"))) << erro.toStdString();
 }
+
+namespace {
+
+QStringList bankLog;
+
+void collectBankLog(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category) == "treska.banco")
+        bankLog << message;
+}
+
+} // namespace
+
+// A database error in the manager reaches the user and the log, with its codes.
+TEST(ReportLayoutStoreWidget, ManagerDatabaseErrorIsShownAndLogged)
+{
+    fixture::Database fx(uitest::schemas());
+    fx.connection().exec(u("DROP TABLE RB_RELATORIOS"));
+    TdmRelatorios store(nullptr, fx.connection());
+    Report report(sampleLayout(u("RELATORIO")));
+    DialogService::clearHistory();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    bankLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectBankLog);
+    {
+        TFrmGerenciadorLayout g(nullptr, store, u("FrmCadFundoInv"), u("RELATORIO"), report);
+        EXPECT_EQ(g.Lista->rowCount(), 0);
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(DialogService::history().size(), 1);
+    ASSERT_EQ(bankLog.size(), 1);
+    EXPECT_TRUE(bankLog[0].contains(u("RB_RELATORIOS"))) << bankLog[0].toStdString();
+}
