@@ -36,6 +36,7 @@ bool Startup::executa()
     try {
         m_dm = std::make_unique<TDM>();
     } catch (const db::Error &e) {
+        RegistraErroBanco(e);
         return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r")
             + TraduzErroBanco(e).mensagem + QStringLiteral("\r\r") + e.message());
     } catch (const std::exception &e) {
@@ -75,6 +76,7 @@ bool Startup::executa()
                              .arg(plano)
                              .arg(TDM::VersaoPlanoMinima));
     } catch (const db::Error &e) {
+        RegistraErroBanco(e);
         return falha(TraduzErroBanco(e).mensagem + QStringLiteral("\r\r") + e.message());
     }
 

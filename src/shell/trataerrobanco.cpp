@@ -135,11 +135,16 @@ bool TrataErroBanco(const QString &mensagem)
     return mostra(TraduzErroBanco(mensagem), mensagem);
 }
 
-bool MostraErroBanco(const db::Error &erro)
+void RegistraErroBanco(const db::Error &erro)
 {
-    // The technical detail goes to the log; the layer never puts a password into it.
+    // The layer never puts a password into the message or the SQL.
     qCWarning(lcBanco).noquote() << "Erro de banco:" << erro.message() << "| SQLCODE" << erro.sqlCode()
                                  << "| GDS" << erro.gdsCode() << "| SQL:" << erro.sql();
+}
+
+bool MostraErroBanco(const db::Error &erro)
+{
+    RegistraErroBanco(erro);
     return mostra(TraduzErroBanco(erro), erro.message());
 }
 

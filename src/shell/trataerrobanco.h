@@ -40,3 +40,5 @@ bool TrataErroBanco(const db::Error &erro);
 // Shows and logs a database error without touching the connection: for a row that fails inside a
 // unit of work (an apply), whose owner decides on the rollback.
 bool MostraErroBanco(const db::Error &erro);
+// Only the log line with the technical detail, for a caller that shows the message its own way.
+void RegistraErroBanco(const db::Error &erro);

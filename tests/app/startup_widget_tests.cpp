@@ -163,3 +163,31 @@ TEST_F(StartupTest, MissingDatabaseIsReportedInPortuguese)
         mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício.")))
         << mensagens().toStdString();
 }
+
+namespace {
+
+QStringList registroBanco;
+
+void coletaRegistroBanco(QtMsgType, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (contexto.category && QByteArray(contexto.category) == "treska.banco")
+        registroBanco << mensagem;
+}
+
+} // namespace
+
+// The database error that stops the start-up also reaches the log, with its codes.
+TEST_F(StartupTest, MissingDatabaseIsLogged)
+{
+    prepara(15702, 2120);
+    QFile::remove(m_pasta.filePath("PLAV2024.FDB"));
+    registroBanco.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(coletaRegistroBanco);
+    {
+        Startup inicio({ "treska", "DEMO", "1" });
+        EXPECT_FALSE(inicio.executa());
+    }
+    qInstallMessageHandler(anterior);
+    ASSERT_EQ(registroBanco.size(), 1);
+    EXPECT_TRUE(registroBanco[0].contains(QStringLiteral("PLAV2024.FDB"))) << registroBanco[0].toStdString();
+}
