@@ -200,10 +200,10 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
     const auto checkLength = [this](const QByteArray &bytes) {
         if (bytes.size() > MaxVarying)
             throw Error(Error::Kind::Conversion,
-                        QStringLiteral("Um parâmetro de texto aceita no máximo %1 bytes; este tem %2")
-                            .arg(MaxVarying)
-                            .arg(bytes.size()),
-                        sql);
+                QStringLiteral("Um parâmetro de texto aceita no máximo %1 bytes; este tem %2")
+                    .arg(MaxVarying)
+                    .arg(bytes.size()),
+                sql);
     };
 
     // Each value travels as its own type; Firebird converts it to the column's.

@@ -4,8 +4,8 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QPainter>
 #include <QFile>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

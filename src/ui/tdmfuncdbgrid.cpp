@@ -153,8 +153,8 @@ void TdmFuncDBGrid::addFuncDBGrid(QWidget *form, TDBGrid *grid)
         // Rounded exactly first; the double only carries two decimals to the pt_BR formatting.
         const db::Money soma = SomaExata(g, coluna).rounded(2);
         AvisoDlg(QStringLiteral("Soma de ") + g->dataModel()->column(coluna).title + QStringLiteral(": ")
-                     + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(soma.toDouble(), 'f', 2),
-                 Dlg::Information);
+                + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(soma.toDouble(), 'f', 2),
+            Dlg::Information);
     });
     menu->addSeparator();
     menu->addAction(QStringLiteral("Adicionar / Remover Colunas"), grid, [this, g] { escolheColunas(g); });
@@ -221,8 +221,8 @@ db::Money TdmFuncDBGrid::SomaExata(TDBGrid *grid, int coluna)
         if (tipo == QMetaType::QString) {
             if (const auto n = db::Money::fromString(v.toString().trimmed()))
                 soma += *n;
-        } else if (tipo == qMetaTypeId<db::Decimal>() || tipo == qMetaTypeId<db::Money>() || tipo == QMetaType::Double
-                   || tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+        } else if (tipo == qMetaTypeId<db::Decimal>() || tipo == qMetaTypeId<db::Money>()
+            || tipo == QMetaType::Double || tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
             soma += db::Field(campo, db::FieldType::Decimal, v).asMoney();
         }
     }

@@ -174,8 +174,8 @@ bool TdmRelatorios::Exporta(int codigo, const QString &arquivo, QString *erro)
     const QByteArray conteudo = Conteudo(codigo);
     QFile f(arquivo);
     // The bytes reach the disk only at the flush: a full disk shows there, not at write().
-    if (conteudo.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size()
-        || !f.flush()) {
+    if (conteudo.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || f.write(conteudo) != conteudo.size() || !f.flush()) {
         if (erro)
             *erro = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo
                     + (f.error() != QFile::NoError ? QStringLiteral(": ") + f.errorString() : QString());

@@ -275,13 +275,13 @@ TEST(GridWidget, FuncDBGridSumOfNumericAmountsIsExact)
     ds.createDataSet();
     for (int i = 0; i < 10; ++i) {
         ds.append();
-        ds.setValue(u("VALOR"), QVariant::fromValue(db::Decimal{10, 2})); // 0,10
+        ds.setValue(u("VALOR"), QVariant::fromValue(db::Decimal { 10, 2 })); // 0,10
         ds.post();
     }
     ds.append();
     ds.post(); // a null amount is skipped
     TDBGrid grid;
-    grid.setColumns({{u("VALOR"), u("Valor"), 80}});
+    grid.setColumns({ { u("VALOR"), u("Valor"), 80 } });
     grid.setDataSet(&ds);
     EXPECT_EQ(TdmFuncDBGrid::SomaExata(&grid, 0), db::Money::fromUnits(10000));
     EXPECT_EQ(TdmFuncDBGrid::Somar(&grid, 0), 1.0);
