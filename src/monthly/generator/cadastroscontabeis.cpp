@@ -20,6 +20,10 @@ namespace {
 
 const QString Atencao = QStringLiteral("Atenção");
 
+struct ListaFalhou
+{
+};
+
 QString mensagemDe(const std::exception &e)
 {
     if (const auto *erro = dynamic_cast<const db::Error *>(&e))
@@ -105,7 +109,7 @@ bool Cadastros::abreLista(const QString &no, const QString &sql, QVariantMap p)
     m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
     m_erro = false;
     if (!m_dm.cds.QRGERAL->isActive())
-        throw std::runtime_error(("A consulta da lista " + no + " falhou.").toStdString());
+        throw ListaFalhou{}; // `sql` has logged and shown the error
     m_dm.cds.QRGERAL->first();
     return true;
 }
@@ -721,6 +725,10 @@ bool Cadastros::gera()
             return false;
         lista8();
         return documento.grava();
+    } catch (const ListaFalhou &) {
+        if (m_dm.CONJUNTO)
+            m_dm.CdsConjunto->close();
+        return false;
     } catch (const std::exception &e) {
         const QString texto = mensagemDe(e);
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);

@@ -144,8 +144,10 @@ bool Balancete::closingMonth(QDate &inicio)
     } catch (const std::exception &e) {
         const QString texto = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
                                                                     : QString::fromUtf8(e.what());
+        // Shown as the suite does, and logged so that the run cannot report success.
         m_dm.MsgDialog(QStringLiteral("O seguinte erro ocorreu:") + texto, QString(), 0);
-        throw;
+        m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);
+        return false;
     }
     return true;
 }

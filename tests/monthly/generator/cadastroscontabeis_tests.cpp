@@ -142,7 +142,7 @@ TEST_F(CadastrosContabeisTest, ResendFileTakesTheMarkedRowsOnly)
     base.connection().exec("UPDATE CONTRATOS SET REENVIO = 5, TIPOREENVIO = 'ALTERACAO'");
     base.connection().exec("UPDATE VINCODIGO SET REENVIO = 5, TIPOREENVIO = 'INCLUSAO' WHERE VINGRUPO = '265'");
     auto &m = dm(5);
-    EXPECT_TRUE(GeraCadastrosContabeis(m, "S"));
+    EXPECT_TRUE(m.cadastros("S")); // as the run calls it
     const QString nome = "BALANCETE-ISOLADO_Reenvio_2024_05_Maio_Cadastros-Contabeis_A.XML";
     EXPECT_EQ(ArquivoCadastrosContabeis(m, true), nome);
     confereGolden(nome, "cadastros_reenvio.xml");
@@ -215,6 +215,17 @@ TEST_F(CadastrosContabeisTest, NamelessSuppliersAreDeletedOnlyWhenNothingRefersT
                                      "na geração do arquivo XML.Deseja que o sistema elimine-os?"));
     EXPECT_EQ(base.count("DESFOR"), 2);
     EXPECT_EQ(base.count("DESFOR", "CODIF = 7"), 0);
+}
+
+TEST_F(CadastrosContabeisTest, JanuaryFormatsSupplierDocumentsOnlyWhenTheUserAgrees)
+{
+    base.insert("DESFOR", {{"CODIF", 1}, {"NOME", "José da Silva"}, {"INSMF", "12345678909"}});
+    auto &m = dm(1);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+    EXPECT_EQ(base.scalar("SELECT INSMF FROM DESFOR").toString(), "12345678909");
+    responde("Deseja que o sistema formate os documentos", Dlg::ResultYes);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+    EXPECT_EQ(base.scalar("SELECT INSMF FROM DESFOR").toString(), "123.456.789-09");
 }
 
 TEST_F(CadastrosContabeisTest, ConfirmedCancelWritesNoFile)

@@ -3,9 +3,12 @@
 // the missing entities of the joint package, cancel and the natures of zero balances.
 #include "contabeistest.h"
 
+#include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/contascontabeis.h"
 
 #include "db/query.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST_F(ContasContabeisTest, IsolatedMonthGolden)
     mesFechado(5, 1);
     mesFechado(5, 2, 2);
     auto &m = dm(5);
-    EXPECT_TRUE(GeraContasContabeis(m));
+    EXPECT_TRUE(m.ContasContabeis()); // as the run calls it
     const QString nome = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
     EXPECT_EQ(ArquivoContasContabeis(m), nome);
     confereGolden(nome, QStringLiteral("balancete_isolado.xml"));
@@ -194,6 +197,17 @@ TEST_F(ContasContabeisTest, WithoutRowsTheIsolatedMonthIsRecalculatedWithoutAski
     const QByteArray bytes = arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
     EXPECT_TRUE(bytes.contains("<ContaContabil>111110100</ContaContabil>"));
     EXPECT_TRUE(bytes.contains("<MovimentoDebito>80.00</MovimentoDebito>"));
+}
+
+TEST_F(ContasContabeisTest, RollUpFailureIsLoggedAndWritesNoFile)
+{
+    ConstrutoresMensais::instancia().CalculaBalancete = [](int, int, const QString &) {
+        throw std::runtime_error("Lançamento sem conta no plano: 999");
+    };
+    auto &m = dm(5);
+    EXPECT_FALSE(GeraContasContabeis(m));
+    EXPECT_EQ(log(), QStringList({"ERRO: Lançamento sem conta no plano: 999"}));
+    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
 }
 
 TEST_F(ContasContabeisTest, ConfirmedCancelWritesNoFile)
