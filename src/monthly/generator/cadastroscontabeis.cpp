@@ -46,8 +46,7 @@ Cadastros::Cadastros(TdmMensais &dm, bool reenvio)
     : m_dm(dm)
     , m_reenvio(reenvio)
     , m_m(dm.mes())
-{
-}
+{ }
 
 db::Field Cadastros::f(const char *nome) const
 {
@@ -80,8 +79,8 @@ void Cadastros::abreConjunto(const char *tabela)
     if (!m_dm.CONJUNTO)
         return;
     m_dm.CdsConjunto->close();
-    m_dm.CdsConjunto->setCommandText(QStringLiteral("SELECT * FROM %1 WHERE MES = :MM ORDER BY CODIGO")
-                                         .arg(QLatin1String(tabela)));
+    m_dm.CdsConjunto->setCommandText(
+        QStringLiteral("SELECT * FROM %1 WHERE MES = :MM ORDER BY CODIGO").arg(QLatin1String(tabela)));
     m_dm.CdsConjunto->setParam(QStringLiteral("MM"), m_dm.MM());
     m_dm.CdsConjunto->open();
 }
@@ -91,9 +90,11 @@ QString Cadastros::filtroEntidade(const QString &coluna, QVariantMap &p) const
     if (m_dm.ENTIDADE.trimmed().isEmpty())
         return QString();
     if (m_dm.GERA_CODIGO_TRESKA) {
-        p.insert(QStringLiteral("FCODTRESKA"), m_dm.CODTRESKA.isEmpty() ? QVariant() : QVariant(m_dm.CODTRESKA.toLongLong()));
-        return QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA TF WHERE TF.EMPRESA = %1 AND TF.CODTRESKA = "
-                              ":FCODTRESKA)")
+        p.insert(QStringLiteral("FCODTRESKA"),
+            m_dm.CODTRESKA.isEmpty() ? QVariant() : QVariant(m_dm.CODTRESKA.toLongLong()));
+        return QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM TABEMPRESA TF WHERE TF.EMPRESA = %1 AND TF.CODTRESKA = "
+            ":FCODTRESKA)")
             .arg(coluna);
     }
     p.insert(QStringLiteral("FENTIDADE"), m_dm.ENTIDADE.trimmed().toInt());
@@ -109,7 +110,7 @@ bool Cadastros::abreLista(const QString &no, const QString &sql, QVariantMap p)
     m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
     m_erro = false;
     if (!m_dm.cds.QRGERAL->isActive())
-        throw ListaFalhou{}; // `sql` has logged and shown the error
+        throw ListaFalhou {}; // `sql` has logged and shown the error
     m_dm.cds.QRGERAL->first();
     return true;
 }
@@ -140,19 +141,20 @@ void Cadastros::lista1()
         sql = QStringLiteral(
             "SELECT A.VINGRUPO, COALESCE(A.DETALHA_TRESKA, (SELECT FIRST 1 D.DETALHA_TRESKA FROM "
             "TRESKA_VINCULO_DETALHE(A.VINGRUPO, A.VINCODIGO) D)) AS VINCODIGO, A.TIPOREENVIO, A.REENVIO, "
-            "A.VINCODIGONOME FROM VINCODIGO A WHERE A.REENVIO = :MESREENVIO ORDER BY A.VINGRUPO, A.VINCODIGO");
+            "A.VINCODIGONOME FROM VINCODIGO A WHERE A.REENVIO = :MESREENVIO ORDER BY A.VINGRUPO, "
+            "A.VINCODIGO");
     } else {
         const QString filtro = filtroEntidade(QStringLiteral("C.UG"), p);
         sql = QStringLiteral(
-                  "SELECT X.* FROM (SELECT A.VINGRUPO, COALESCE(A.DETALHA_TRESKA, (SELECT FIRST 1 D.DETALHA_TRESKA "
-                  "FROM TRESKA_VINCULO_DETALHE(A.VINGRUPO, A.VINCODIGO) D)) AS VINCODIGO, A.VINCODIGO AS REGISTRO, "
-                  "A.TIPOREENVIO, A.REENVIO, A.VINCODIGONOME FROM VINCODIGO A WHERE NOT (A.VINGRUPO = '001' AND "
-                  "A.VINCODIGO = '001') AND NOT (A.VINGRUPO = '260' AND A.VINCODIGO IN ('701', '702')) AND NOT "
-                  "(A.VINGRUPO IN ('261', '262', '263', '271', '272', '273', '274') AND A.VINCODIGO IN ('001', "
-                  "'002')) AND EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = "
-                  "A.VINCODIGO AND C.DATAE BETWEEN :DTINI AND :DTFIM%1) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE C "
-                  "WHERE C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO AND C.DATAE < :DTINI%1)) X "
-                  "WHERE CAST(X.VINCODIGO AS INTEGER) <> 0 ORDER BY X.VINGRUPO, X.REGISTRO")
+            "SELECT X.* FROM (SELECT A.VINGRUPO, COALESCE(A.DETALHA_TRESKA, (SELECT FIRST 1 D.DETALHA_TRESKA "
+            "FROM TRESKA_VINCULO_DETALHE(A.VINGRUPO, A.VINCODIGO) D)) AS VINCODIGO, A.VINCODIGO AS REGISTRO, "
+            "A.TIPOREENVIO, A.REENVIO, A.VINCODIGONOME FROM VINCODIGO A WHERE NOT (A.VINGRUPO = '001' AND "
+            "A.VINCODIGO = '001') AND NOT (A.VINGRUPO = '260' AND A.VINCODIGO IN ('701', '702')) AND NOT "
+            "(A.VINGRUPO IN ('261', '262', '263', '271', '272', '273', '274') AND A.VINCODIGO IN ('001', "
+            "'002')) AND EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = "
+            "A.VINCODIGO AND C.DATAE BETWEEN :DTINI AND :DTFIM%1) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE C "
+            "WHERE C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO AND C.DATAE < :DTINI%1)) X "
+            "WHERE CAST(X.VINCODIGO AS INTEGER) <> 0 ORDER BY X.VINGRUPO, X.REGISTRO")
                   .arg(filtro);
     }
     abreLista(QStringLiteral("CodigoAplicacao"), sql, p);
@@ -163,11 +165,10 @@ void Cadastros::lista1()
             break;
         const QString grupo = t("VINGRUPO");
         const QString detalhe = t("VINCODIGO");
-        const bool grupoOk = m_dm.VERIFICA_CODIGO_APLICACAO(
-            grupo, QStringLiteral("ERRO: MÓDULO CONTAS - CÓDIGO DE APLICAÇÃO INVÁLIDO UTILIZADO EM UMA DAS OPÇÕES "
-                                  "RECEITA/DESPESA/CONTA CORRENTE"));
-        const bool desdobroOk = m_dm.VERIFICA_DESDOBRO_CODIGO_APLICACAO(
-            grupo, detalhe,
+        const bool grupoOk = m_dm.VERIFICA_CODIGO_APLICACAO(grupo,
+            QStringLiteral("ERRO: MÓDULO CONTAS - CÓDIGO DE APLICAÇÃO INVÁLIDO UTILIZADO EM UMA DAS OPÇÕES "
+                           "RECEITA/DESPESA/CONTA CORRENTE"));
+        const bool desdobroOk = m_dm.VERIFICA_DESDOBRO_CODIGO_APLICACAO(grupo, detalhe,
             QStringLiteral("ERRO: MÓDULO CONTAS - O CÓDIGO DE APLICAÇÃO ") + grupo
                 + QStringLiteral(" NÃO PODE SER DESDOBRADO EM ") + detalhe
                 + QStringLiteral(" POIS NÃO É PERMITIDO PELAS REGRAS TRESKA!"));
@@ -191,7 +192,7 @@ void Cadastros::lista1()
                 e->Set_CodigoAplicacaoVariavel(detalhe);
             }
             if (m_dm.CONJUNTO) {
-                const QVariantList par{QString::number(fixo.toInt()), QString::number(variavel.toInt())};
+                const QVariantList par { QString::number(fixo.toInt()), QString::number(variavel.toInt()) };
                 ClientDataSet &cj = *m_dm.CdsConjunto;
                 for (cj.first(); !cj.eof();) {
                     if (QString::number(tc("FIXO").toInt()) == par[0].toString()
@@ -204,10 +205,11 @@ void Cadastros::lista1()
             const QString nome = RemoveAcentos(t("VINCODIGONOME").left(100));
             if (nome.size() < 5) {
                 const QString codigo = grupo + QLatin1Char('-') + detalhe + QLatin1Char(':') + nome;
-                log(QStringLiteral("NOME DO VINCULO MUITO PEQUENO TEM QUE TER NO MÍNIMO 5 CARACTERES(") + codigo
-                    + QLatin1Char(')'));
-                log(QStringLiteral(" SOLUÇÃO: ENTRE NO \"CADASTROS AUXILIARES\" \"CODIGO DE APLICAÇÃO\" E ALTERE O "
-                                   "NOME DO VINCULO (")
+                log(QStringLiteral("NOME DO VINCULO MUITO PEQUENO TEM QUE TER NO MÍNIMO 5 CARACTERES(")
+                    + codigo + QLatin1Char(')'));
+                log(QStringLiteral(
+                        " SOLUÇÃO: ENTRE NO \"CADASTROS AUXILIARES\" \"CODIGO DE APLICAÇÃO\" E ALTERE O "
+                        "NOME DO VINCULO (")
                     + codigo + QStringLiteral(") INFORMANDO UM NOME MAIOR, CONTENDO MAIS DE 5 LETRAS!"));
                 m_erro = true;
             }
@@ -241,28 +243,31 @@ void Cadastros::lista2()
     abreConjunto("ADP_CAD_BANCARIO");
     DM->CADCLI->Abre();
     m_contatce = DM->CADCLI->parametro(QStringLiteral("CONTATCE")).toString().trimmed() == QLatin1String("S");
-    const QString juncoes = QStringLiteral(" FROM DESCON D LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA LEFT JOIN "
-                                           "BANCOS B ON B.BANCO = D.BANCO ");
-    const QString diario = QStringLiteral(
-        " AND EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CONTA = D.CONTA AND C.DATAE BETWEEN :DTINI AND :DTFIM) AND NOT "
-        "EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CONTA = D.CONTA AND C.DATAE < :DTINI)");
+    const QString juncoes
+        = QStringLiteral(" FROM DESCON D LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA LEFT JOIN "
+                         "BANCOS B ON B.BANCO = D.BANCO ");
+    const QString diario
+        = QStringLiteral(" AND EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CONTA = D.CONTA AND C.DATAE "
+                         "BETWEEN :DTINI AND :DTFIM) AND NOT "
+                         "EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CONTA = D.CONTA AND C.DATAE < :DTINI)");
     QVariantMap p;
     QString sql;
     if (m_reenvio) {
         sql = QStringLiteral("SELECT D.*, G.NOMEAGENCIA, G.DVAGENCIA, B.NOME") + juncoes
-              + QStringLiteral("WHERE D.REENVIO = :MESREENVIO ORDER BY D.CONTA");
+            + QStringLiteral("WHERE D.REENVIO = :MESREENVIO ORDER BY D.CONTA");
     } else if (m_contatce) {
-        sql = QStringLiteral("SELECT DISTINCT D.RECUR, D.TIPOREENVIO, COALESCE(D.AGENCIA_XML, D.AGENCIA) AS "
-                             "AGENCIA_XML, D.DVAGENCIA_XML, G.NOMEAGENCIA, COALESCE(D.CONTA_XML, D.CONTA) AS "
-                             "CONTA_XML, D.DV_CONTA_XML, D.BANCO, B.NOME, SUBSTRING(D.BALCO FROM 1 FOR 4) AS BALCO, "
-                             "D.VINGRUPO, D.VINCODIGO, D.FONGRUPO")
-              + juncoes + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
-              + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + QStringLiteral(" AND D.EMPRESA = 1") + diario
-              + QStringLiteral(" ORDER BY 6");
+        sql = QStringLiteral(
+                  "SELECT DISTINCT D.RECUR, D.TIPOREENVIO, COALESCE(D.AGENCIA_XML, D.AGENCIA) AS "
+                  "AGENCIA_XML, D.DVAGENCIA_XML, G.NOMEAGENCIA, COALESCE(D.CONTA_XML, D.CONTA) AS "
+                  "CONTA_XML, D.DV_CONTA_XML, D.BANCO, B.NOME, SUBSTRING(D.BALCO FROM 1 FOR 4) AS BALCO, "
+                  "D.VINGRUPO, D.VINCODIGO, D.FONGRUPO")
+            + juncoes + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
+            + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + QStringLiteral(" AND D.EMPRESA = 1") + diario
+            + QStringLiteral(" ORDER BY 6");
     } else {
         sql = QStringLiteral("SELECT D.*, G.NOMEAGENCIA, G.DVAGENCIA, B.NOME") + juncoes
-              + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'") + filtroEntidade(QStringLiteral("D.EMPRESA"), p)
-              + diario + QStringLiteral(" ORDER BY D.CONTA");
+            + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
+            + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + diario + QStringLiteral(" ORDER BY D.CONTA");
     }
     abreLista(QStringLiteral("DomicilioBancario"), sql, p);
     QList<QPair<QString, QString>> contas;
@@ -279,8 +284,8 @@ void Cadastros::lista2()
         if (!m_dm.BANCO.isEmpty() && m_dm.VALIDA_BANCO(m_dm.BANCO)) {
             e->Set_CodigoBanco(m_dm.BANCO);
         } else {
-            log(QStringLiteral("ERRO: MÓDULO CONTAS - CONTA CORRENTE - ") + conta + QLatin1Char(' ') + t("RECUR")
-                + QStringLiteral(" BANCO INVÁLIDO->") + t("BANCO"));
+            log(QStringLiteral("ERRO: MÓDULO CONTAS - CONTA CORRENTE - ") + conta + QLatin1Char(' ')
+                + t("RECUR") + QStringLiteral(" BANCO INVÁLIDO->") + t("BANCO"));
             m_erro = true;
         }
         if (m_contatce && !m_reenvio) {
@@ -304,14 +309,16 @@ void Cadastros::lista2()
             e->Set_ContaCorrente(numero);
             e->Set_DVContaCorrente(digito);
             if (numero.isEmpty()) {
-                log(QStringLiteral("ERRO:CONTA BANCARIA FICARÁ VAZIA POR TER APENAS UM NÚMERO E NÃO POSSUIR DÍGITO OU "
-                                   "POR TER SOMENTE LETRAS-> CONTA:")
+                log(QStringLiteral(
+                        "ERRO:CONTA BANCARIA FICARÁ VAZIA POR TER APENAS UM NÚMERO E NÃO POSSUIR DÍGITO OU "
+                        "POR TER SOMENTE LETRAS-> CONTA:")
                     + bruta);
-                log(QStringLiteral("     Solução:ENTRE NO MÓDULO CONTAS \"CONTA CORRENTE\" E ALTERE A CONTA INFORMANDO "
-                                   "MAIS DE 1 DIGITO PARA O NÚMERO DA CONTA OU NÚMEROS AO INVÉS DE LETRAS!"));
+                log(QStringLiteral(
+                    "     Solução:ENTRE NO MÓDULO CONTAS \"CONTA CORRENTE\" E ALTERE A CONTA INFORMANDO "
+                    "MAIS DE 1 DIGITO PARA O NÚMERO DA CONTA OU NÚMEROS AO INVÉS DE LETRAS!"));
                 m_erro = true;
             }
-            const QPair<QString, QString> chave{numero, digito};
+            const QPair<QString, QString> chave { numero, digito };
             if (!quantos.contains(chave))
                 contas.append(chave);
             ++quantos[chave];
@@ -319,10 +326,18 @@ void Cadastros::lista2()
         const QString balco = t("BALCO").left(4);
         int tipo = 1;
         switch (Inteiro(balco)) {
-        case 3111: tipo = 4; break;
-        case 3114: tipo = 3; break;
-        case 3121: tipo = 2; break;
-        default: tipo = 1; break;
+        case 3111:
+            tipo = 4;
+            break;
+        case 3114:
+            tipo = 3;
+            break;
+        case 3121:
+            tipo = 2;
+            break;
+        default:
+            tipo = 1;
+            break;
         }
         e->Set_TipoContaCorrente(tipo);
         e->Set_NomeContaCorrente(RemoveAcentos(t("RECUR")));
@@ -331,8 +346,8 @@ void Cadastros::lista2()
     }
     for (const auto &chave : contas) {
         if (quantos.value(chave) > 1) {
-            log(QStringLiteral("ERRO:CONTA BANCARIA DUPLICADA - CONTA:") + chave.first + QStringLiteral(" DV:")
-                + chave.second);
+            log(QStringLiteral("ERRO:CONTA BANCARIA DUPLICADA - CONTA:") + chave.first
+                + QStringLiteral(" DV:") + chave.second);
             log(QStringLiteral("     Solução:ENTRE NO MÓDULO CONTAS \"CONTA CORRENTE\" E ALTERE A CONTA :")
                 + chave.first);
             m_erro = true;
@@ -367,23 +382,24 @@ void Cadastros::limpaFornecedores()
     total.open();
     if (total.field(0).asInt64() == 0)
         return;
-    const QString livres =
-        semNome
-        + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM DESPES X WHERE X.CODIF = F.CODIF) AND NOT EXISTS (SELECT 1 "
-                         "FROM FCADORC X WHERE X.CODIF = F.CODIF) AND NOT EXISTS (SELECT 1 FROM CADPAT X WHERE "
-                         "X.CODIF = F.CODIF) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE X WHERE X.CODIF = F.CODIF) AND "
-                         "NOT EXISTS (SELECT 1 FROM CONTRATOS X WHERE X.CODIF = F.CODIF) AND NOT EXISTS (SELECT 1 FROM "
-                         "CADCONV X WHERE X.CODIF = F.CODIF OR X.CODIF_CONC = F.CODIF)");
+    const QString livres = semNome
+        + QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM DESPES X WHERE X.CODIF = F.CODIF) AND NOT EXISTS (SELECT 1 "
+            "FROM FCADORC X WHERE X.CODIF = F.CODIF) AND NOT EXISTS (SELECT 1 FROM CADPAT X WHERE "
+            "X.CODIF = F.CODIF) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE X WHERE X.CODIF = F.CODIF) AND "
+            "NOT EXISTS (SELECT 1 FROM CONTRATOS X WHERE X.CODIF = F.CODIF) AND NOT EXISTS (SELECT 1 FROM "
+            "CADCONV X WHERE X.CODIF = F.CODIF OR X.CODIF_CONC = F.CODIF)");
     db::Query q(DM->Conexao, QStringLiteral("SELECT COUNT(*) FROM DESFOR F WHERE ") + livres);
     q.open();
     const qint64 n = q.field(0).asInt64();
     if (n <= 0)
         return;
-    if (m_dm.PerguntaDialog(QStringLiteral("Foram encontrados no cadastro de fornecedores ") + QString::number(n)
-                                + QStringLiteral(" fornecedores sem nome. Esses fornecedores não estão sendo utilizados "
-                                                 "na contabilidade e podem ocasionar erros na geração do arquivo XML.")
-                                + QStringLiteral("Deseja que o sistema elimine-os?"),
-                            Atencao, TdmMensais::MB_YESNO_NAO)
+    if (m_dm.PerguntaDialog(QStringLiteral("Foram encontrados no cadastro de fornecedores ")
+                + QString::number(n)
+                + QStringLiteral(" fornecedores sem nome. Esses fornecedores não estão sendo utilizados "
+                                 "na contabilidade e podem ocasionar erros na geração do arquivo XML.")
+                + QStringLiteral("Deseja que o sistema elimine-os?"),
+            Atencao, TdmMensais::MB_YESNO_NAO)
         != TdmMensais::IDYES)
         return;
     db::Transaction tr(DM->Conexao);
@@ -398,12 +414,13 @@ void Cadastros::lista3()
     if (m_reenvio)
         sql = QStringLiteral("SELECT F.* FROM DESFOR F WHERE F.REENVIO = :MESREENVIO ORDER BY F.CODIF");
     else
-        sql = QStringLiteral("SELECT F.* FROM DESFOR F WHERE EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CODIF = "
-                             "F.CODIF AND C.DATAE BETWEEN :DTINI AND :DTFIM) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE "
-                             "C WHERE C.CODIF = F.CODIF AND C.DATAE < :DTINI) ORDER BY F.CODIF");
+        sql = QStringLiteral(
+            "SELECT F.* FROM DESFOR F WHERE EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CODIF = "
+            "F.CODIF AND C.DATAE BETWEEN :DTINI AND :DTFIM) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE "
+            "C WHERE C.CODIF = F.CODIF AND C.DATAE < :DTINI) ORDER BY F.CODIF");
     abreLista(QStringLiteral("CredorFornecedorDevedor"), sql, {});
-    static const QStringList genericos{QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
-                                       QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09")};
+    static const QStringList genericos { QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+        QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09") };
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof(); r.next()) {
         m_dm.processaMensagens();
@@ -419,8 +436,9 @@ void Cadastros::lista3()
         const QString nome = RemoveAcentos(nomeOriginal.left(100)).toUpper();
         auto confereNome = [&] {
             if (nome.size() < 5) {
-                log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - NOME NÃO PODE TER MENOS DE CINCO CARACTERES - COD:") + codif
-                    + QStringLiteral(" - NOME:") + nome);
+                log(QStringLiteral(
+                        "ERRO:CADASTRO FORNECEDOR - NOME NÃO PODE TER MENOS DE CINCO CARACTERES - COD:")
+                    + codif + QStringLiteral(" - NOME:") + nome);
                 valido = false;
             }
         };
@@ -441,16 +459,16 @@ void Cadastros::lista3()
                 id->Get_CPF()->Set_Tipo(QStringLiteral("02"));
                 id->Get_CPF()->Set_Numero(PreencheZeros(11, digitos));
                 if (digitos.size() != 11) {
-                    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - CPF INVÁLIDO(") + digitos + QStringLiteral(") COD:")
-                        + codif + QStringLiteral(" NOME:") + nomeOriginal);
+                    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - CPF INVÁLIDO(") + digitos
+                        + QStringLiteral(") COD:") + codif + QStringLiteral(" NOME:") + nomeOriginal);
                     valido = false;
                 }
             } else {
                 id->Get_CNPJ()->Set_Tipo(QStringLiteral("01"));
                 id->Get_CNPJ()->Set_Numero(PreencheZeros(14, digitos));
                 if (digitos.size() != 14) {
-                    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - CNPJ INVÁLIDO(") + digitos + QStringLiteral(") COD:")
-                        + codif + QStringLiteral(" NOME:") + nomeOriginal);
+                    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - CNPJ INVÁLIDO(") + digitos
+                        + QStringLiteral(") COD:") + codif + QStringLiteral(" NOME:") + nomeOriginal);
                     valido = false;
                 }
             }
@@ -459,10 +477,12 @@ void Cadastros::lista3()
             auto end = e->Get_Endereco();
             const QString ender = t("ENDER");
             if (!ender.trimmed().isEmpty()) {
-                const QString logradouro = RemoveAcentos(ender) + QLatin1Char(' ') + RemoveAcentos(t("NUMERO"));
+                const QString logradouro
+                    = RemoveAcentos(ender) + QLatin1Char(' ') + RemoveAcentos(t("NUMERO"));
                 if (logradouro.size() < 5) {
-                    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - LOGRADOURO NÃO PODE TER MENOS DE CINCO CARACTERES - "
-                                       "COD:")
+                    log(QStringLiteral(
+                            "ERRO:CADASTRO FORNECEDOR - LOGRADOURO NÃO PODE TER MENOS DE CINCO CARACTERES - "
+                            "COD:")
                         + codif + QStringLiteral(" - LOGRADOURO:") + RemoveAcentos(ender.left(100)));
                     valido = false;
                 }
@@ -473,7 +493,8 @@ void Cadastros::lista3()
             const QString bairro = t("BAIRRO");
             if (!bairro.trimmed().isEmpty()) {
                 if (RemoveAcentos(bairro).size() < 3) {
-                    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - BAIRRO NÃO PODE TER MENOS DE TRÊS CARACTERES - COD:")
+                    log(QStringLiteral(
+                            "ERRO:CADASTRO FORNECEDOR - BAIRRO NÃO PODE TER MENOS DE TRÊS CARACTERES - COD:")
                         + codif + QStringLiteral(" - BAIRRO:") + RemoveAcentos(bairro.left(100)));
                     valido = false;
                 }
@@ -482,14 +503,15 @@ void Cadastros::lista3()
                 end->Set_Bairro(QStringLiteral("Nao definido"));
             }
             const QString cidade = t("CEPCI");
-            end->Set_Cidade(cidade.trimmed().isEmpty() ? QStringLiteral("Nao definido") : RemoveAcentos(cidade));
+            end->Set_Cidade(
+                cidade.trimmed().isEmpty() ? QStringLiteral("Nao definido") : RemoveAcentos(cidade));
             m_dm.UF = t("UF").trimmed();
             // A missing state is an error of the register, not the state of São Paulo.
             if (!m_dm.UF.isEmpty() && m_dm.VALIDA_UF(m_dm.UF)) {
                 end->Set_UF(m_dm.UF);
             } else {
-                log(QStringLiteral("ERRO: MÓDULO CONTAS- FORNECEDOR - ") + codif + QLatin1Char(' ') + nomeOriginal
-                    + QStringLiteral("->ERRO: ESTADO INVÁLIDO->") + t("UF"));
+                log(QStringLiteral("ERRO: MÓDULO CONTAS- FORNECEDOR - ") + codif + QLatin1Char(' ')
+                    + nomeOriginal + QStringLiteral("->ERRO: ESTADO INVÁLIDO->") + t("UF"));
                 valido = false;
             }
             QString cep = t("CEP");
@@ -531,11 +553,10 @@ void Cadastros::lista3()
             {
                 const char *coluna;
                 void (CR::TXMLEndereco_t_gen::*set)(const QString &);
-            } campos[] = {{"LOGRADOURO", &CR::TXMLEndereco_t_gen::Set_Logradouro},
-                          {"BAIRRO", &CR::TXMLEndereco_t_gen::Set_Bairro},
-                          {"CIDADE", &CR::TXMLEndereco_t_gen::Set_Cidade},
-                          {"UF", &CR::TXMLEndereco_t_gen::Set_UF},
-                          {"CEP", &CR::TXMLEndereco_t_gen::Set_CEP}};
+            } campos[] = { { "LOGRADOURO", &CR::TXMLEndereco_t_gen::Set_Logradouro },
+                { "BAIRRO", &CR::TXMLEndereco_t_gen::Set_Bairro },
+                { "CIDADE", &CR::TXMLEndereco_t_gen::Set_Cidade }, { "UF", &CR::TXMLEndereco_t_gen::Set_UF },
+                { "CEP", &CR::TXMLEndereco_t_gen::Set_CEP } };
             for (const auto &campo : campos) {
                 const QString valor = tc(campo.coluna);
                 if (!valor.trimmed().isEmpty())
@@ -553,19 +574,22 @@ void Cadastros::lista4()
 {
     abreConjunto("ADP_CAD_HISTORICO");
     QVariantMap p;
-    const QString colunas = QStringLiteral(
-        "SELECT P.PKEMP, COALESCE(P.NEMPG_XML, P.NEMPG) AS NEMPG, P.TPEM, P.DATAE AS DT_INSERIR, P.CONTRATO, K.ANO, "
-        "P.PRODU, D.PODER, D.ORGAO, D.UNIDADE, D.CODLO, P.RESTOS, P.UE_TRESKA, P.UO_TRESKA, P.TIPOREENVIO FROM DESPES "
-        "P JOIN DESDIS D ON D.FICHA = P.FICHA LEFT JOIN CONTRATOS K ON K.CODIGO = P.CONTRATO WHERE COALESCE(P.TPEM, "
-        "'') <> 'RD' AND COALESCE(P.REFORCO, 'N') <> 'S' AND (D.EXTRA = 'N' OR D.BALCO STARTING WITH '3211') AND "
-        "P.VADEM > 0");
+    const QString colunas = QStringLiteral("SELECT P.PKEMP, COALESCE(P.NEMPG_XML, P.NEMPG) AS NEMPG, P.TPEM, "
+                                           "P.DATAE AS DT_INSERIR, P.CONTRATO, K.ANO, "
+                                           "P.PRODU, D.PODER, D.ORGAO, D.UNIDADE, D.CODLO, P.RESTOS, "
+                                           "P.UE_TRESKA, P.UO_TRESKA, P.TIPOREENVIO FROM DESPES "
+                                           "P JOIN DESDIS D ON D.FICHA = P.FICHA LEFT JOIN CONTRATOS K ON "
+                                           "K.CODIGO = P.CONTRATO WHERE COALESCE(P.TPEM, "
+                                           "'') <> 'RD' AND COALESCE(P.REFORCO, 'N') <> 'S' AND (D.EXTRA = "
+                                           "'N' OR D.BALCO STARTING WITH '3211') AND "
+                                           "P.VADEM > 0");
     const QString filtro = filtroEntidade(QStringLiteral("D.EMPRESA"), p);
     const QString sql = m_reenvio ? colunas + QStringLiteral(" AND P.REENVIO = :MESREENVIO") + filtro
-                                        + QStringLiteral(" ORDER BY P.NEMPG")
+            + QStringLiteral(" ORDER BY P.NEMPG")
                                   : colunas
-                                        + QStringLiteral(" AND (P.PKEMPA IS NULL OR NOT EXISTS (SELECT 1 FROM DESPES R "
-                                                         "WHERE R.PKEMP = P.PKEMPA AND R.TPEM = 'RD'))")
-                                        + filtro + QStringLiteral(" AND P.DATAE BETWEEN :DTINI AND :DTFIM ORDER BY P.PKEMP");
+            + QStringLiteral(" AND (P.PKEMPA IS NULL OR NOT EXISTS (SELECT 1 FROM DESPES R "
+                             "WHERE R.PKEMP = P.PKEMPA AND R.TPEM = 'RD'))")
+            + filtro + QStringLiteral(" AND P.DATAE BETWEEN :DTINI AND :DTFIM ORDER BY P.PKEMP");
     abreLista(QStringLiteral("HistoricoEmpenho"), sql, p);
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof(); r.next()) {
@@ -582,10 +606,10 @@ void Cadastros::lista4()
                 tpem, nempg, data.toString(FormatSettings::global().shortDateFormat())));
             e->Get_NumeroEmpenho()->Set_Ano(data.year());
             e->Set_UnidadeOrcamentaria(!t("UO_TRESKA").trimmed().isEmpty()
-                                           ? Inteiro(t("UO_TRESKA"))
-                                           : m_dm.RETORNA_UO(t("PODER").trimmed() + t("ORGAO").trimmed()));
-            e->Set_UnidadeExecutora(!t("UE_TRESKA").trimmed().isEmpty() ? Inteiro(t("UE_TRESKA"))
-                                                                         : m_dm.RETORNA_UE(t("CODLO")));
+                    ? Inteiro(t("UO_TRESKA"))
+                    : m_dm.RETORNA_UO(t("PODER").trimmed() + t("ORGAO").trimmed()));
+            e->Set_UnidadeExecutora(
+                !t("UE_TRESKA").trimmed().isEmpty() ? Inteiro(t("UE_TRESKA")) : m_dm.RETORNA_UE(t("CODLO")));
             const QString contrato = t("CONTRATO");
             if (!contrato.trimmed().isEmpty()) {
                 e->Get_NumeroContrato()->Set_Numero(contrato.left(qMax(0, contrato.size() - 3)).trimmed());
@@ -639,8 +663,9 @@ void Cadastros::lista4()
                 e->Set_OperacaoCadastro(operacaoConjunto());
             } catch (const std::exception &) {
                 // The loader keeps the staged history in HISTORICO, so the line quotes it.
-                log(QStringLiteral("ERRO: MÓDULO CONTAS- EMPENHO - ") + tc("NUMERO") + QLatin1Char('/') + tc("ANO")
-                    + QStringLiteral("->ERRO: HISTÓRICO INVÁLIDO -> ") + tc("HISTORICO").left(100));
+                log(QStringLiteral("ERRO: MÓDULO CONTAS- EMPENHO - ") + tc("NUMERO") + QLatin1Char('/')
+                    + tc("ANO") + QStringLiteral("->ERRO: HISTÓRICO INVÁLIDO -> ")
+                    + tc("HISTORICO").left(100));
                 m_erro = true;
             }
         }
@@ -665,11 +690,12 @@ bool Cadastros::gera()
         m_dtfim = QDate(ano, qBound(1, m_m, 12), UltimoDiaMes(qBound(1, m_m, 12), ano));
     }
     const QString tipo = m_dm.ComboTipoText;
-    for (const QString &antigo :
-         {tipo + (m_reenvio ? QStringLiteral("_CadastrosContabeis_A_Reenvio_") : QStringLiteral("_CadastrosContabeis_A_"))
-              + m_dm.ANOSCHEMA + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral(".XML"),
-          tipo + (m_reenvio ? QStringLiteral("_Reenvio_") : QStringLiteral("_")) + m_dm.ANOSCHEMA + QLatin1Char('_')
-              + m_dm.ComboMesText + QStringLiteral("_Cadastros-Contabeis_A.XML")}) {
+    for (const QString &antigo : { tipo
+                 + (m_reenvio ? QStringLiteral("_CadastrosContabeis_A_Reenvio_")
+                              : QStringLiteral("_CadastrosContabeis_A_"))
+                 + m_dm.ANOSCHEMA + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral(".XML"),
+             tipo + (m_reenvio ? QStringLiteral("_Reenvio_") : QStringLiteral("_")) + m_dm.ANOSCHEMA
+                 + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral("_Cadastros-Contabeis_A.XML") }) {
         const QString caminho = m_dm.ArquivoSaida(antigo);
         if (QFile::exists(caminho))
             QFile::remove(caminho);
@@ -683,7 +709,7 @@ bool Cadastros::gera()
         def.arquivo = arquivo;
         def.raiz = QStringLiteral("CadastrosContabeis");
         def.caminho = QStringLiteral("cadastroscontabeis");
-        def.prefixos = {{QStringLiteral("aux"), DocumentoMensal::Namespace(QStringLiteral("auxiliar"))}};
+        def.prefixos = { { QStringLiteral("aux"), DocumentoMensal::Namespace(QStringLiteral("auxiliar")) } };
         def.pastaEsquema = QStringLiteral("../cadcontabeis/");
         def.esquema = QStringLiteral("TRESKA_CADASTROSCONTABEIS_") + m_dm.ANOSCHEMA + QStringLiteral("_A");
         def.tipoDocumento = QStringLiteral("CADASTROS-CONTABEIS");
@@ -694,10 +720,11 @@ bool Cadastros::gera()
 
         // The suite's own register is changed only when the user agrees.
         if (m_m == 1 && !m_dm.CARREGA_XML
-            && m_dm.PerguntaDialog(QStringLiteral("Deseja que o sistema formate os documentos (CPF/CNPJ) do cadastro de "
-                                                  "fornecedores antes de gerar o arquivo?"),
-                                   Atencao, TdmMensais::MB_YESNO_NAO)
-                   == TdmMensais::IDYES)
+            && m_dm.PerguntaDialog(
+                   QStringLiteral("Deseja que o sistema formate os documentos (CPF/CNPJ) do cadastro de "
+                                  "fornecedores antes de gerar o arquivo?"),
+                   Atencao, TdmMensais::MB_YESNO_NAO)
+                == TdmMensais::IDYES)
             m_dm.CORRIGE_DOCUMENTOS_FORNECEDORES();
         if (!continua())
             return false;
@@ -745,8 +772,8 @@ bool Cadastros::gera()
 QString ArquivoCadastrosContabeis(const TdmMensais &dm, bool reenvio)
 {
     return dm.ComboTipoText + (reenvio ? QStringLiteral("_Reenvio_") : QStringLiteral("_")) + dm.ANOSCHEMA
-           + QLatin1Char('_') + dm.MM() + QLatin1Char('_') + dm.ComboMesText
-           + QStringLiteral("_Cadastros-Contabeis_A.XML");
+        + QLatin1Char('_') + dm.MM() + QLatin1Char('_') + dm.ComboMesText
+        + QStringLiteral("_Cadastros-Contabeis_A.XML");
 }
 
 bool GeraCadastrosContabeis(TdmMensais &dm, const QString &reenvio)

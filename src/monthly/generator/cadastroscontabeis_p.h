@@ -30,8 +30,7 @@ private:
     bool continua() { return m_dm.CONTINUA(); }
     QString operacao() const;
     QString operacaoConjunto() const;
-    template<class T>
-    xmlbind::Ref<T> entrada(const char *nome)
+    template <class T> xmlbind::Ref<T> entrada(const char *nome)
     {
         if (!m_lista)
             m_lista = m_raiz->Get_ListaCadastros();
@@ -45,10 +44,12 @@ private:
     // The date as written, or nothing (logged by the caller) for an empty one.
     static QString data(const db::Field &campo);
     QString numeroAno(const QString &texto, const QString &contexto);
+    // `semDocumentoOutros`: a loaded file's kind other than "03" without DOC_XML keeps an empty number
+    // (contracts) rather than the register's code (agreements).
     void identificacao(const xmlbind::Ref<CR::TXMLIdentificacao_t_gen> &id, const QString &documento,
-                       const QString &codtip, const QString &docXml, const QString &codigo, bool codigoComoDigitos);
-    static void identificacaoConjunto(const xmlbind::Ref<CR::TXMLIdentificacao_t_gen> &id, const QString &tipo,
-                                      const QString &numero);
+        const QString &codtip, const QString &docXml, const QString &codigo, bool semDocumentoOutros);
+    static void identificacaoConjunto(
+        const xmlbind::Ref<CR::TXMLIdentificacao_t_gen> &id, const QString &tipo, const QString &numero);
     QString numeroConvenio(const QString &numero);
 
     void lista1();

@@ -27,8 +27,9 @@ QString valor(const db::Field &campo)
 QString Cadastros::numeroConvenio(const QString &numero)
 {
     DM->CADCLI->Abre();
-    const bool comoDigitado = DM->CADCLI->parametro(QStringLiteral("CARREGA_XML")).toString().trimmed() == QLatin1String("S")
-                              || DM->CADCLI->parametro(QStringLiteral("ADP_CONV")).toString().trimmed() == QLatin1String("S");
+    const bool comoDigitado
+        = DM->CADCLI->parametro(QStringLiteral("CARREGA_XML")).toString().trimmed() == QLatin1String("S")
+        || DM->CADCLI->parametro(QStringLiteral("ADP_CONV")).toString().trimmed() == QLatin1String("S");
     if (comoDigitado || !temDigito(numero))
         return numero;
     return SoNumeros(numero);
@@ -37,8 +38,7 @@ QString Cadastros::numeroConvenio(const QString &numero)
 // The identification table of document lengths: fewer than 10 digits is the register's own code,
 // 10 to 13 a CPF, 14 or more a CNPJ; with loaded files the kind typed in the supplier decides.
 void Cadastros::identificacao(const xmlbind::Ref<CR::TXMLIdentificacao_t_gen> &id, const QString &documento,
-                              const QString &codtip, const QString &docXml, const QString &codigo,
-                              bool codigoComoDigitos)
+    const QString &codtip, const QString &docXml, const QString &codigo, bool semDocumentoOutros)
 {
     const QString digitos = SoNumeros(documento);
     if (digitos.size() >= 14) {
@@ -53,8 +53,8 @@ void Cadastros::identificacao(const xmlbind::Ref<CR::TXMLIdentificacao_t_gen> &i
     } else {
         const bool especial = codtip == QLatin1String("03");
         const QString numero = !docXml.trimmed().isEmpty() ? docXml
-                               : especial                  ? SoNumeros(codigo)
-                               : codigoComoDigitos         ? docXml
+            : especial                                     ? SoNumeros(codigo)
+            : semDocumentoOutros                           ? docXml
                                                            : codigo;
         if (especial) {
             id->Get_IdentificacaoEspecial()->Set_Tipo(codtip);
@@ -66,8 +66,8 @@ void Cadastros::identificacao(const xmlbind::Ref<CR::TXMLIdentificacao_t_gen> &i
     }
 }
 
-void Cadastros::identificacaoConjunto(const xmlbind::Ref<CR::TXMLIdentificacao_t_gen> &id, const QString &tipo,
-                                      const QString &numero)
+void Cadastros::identificacaoConjunto(
+    const xmlbind::Ref<CR::TXMLIdentificacao_t_gen> &id, const QString &tipo, const QString &numero)
 {
     if (tipo == QLatin1String("01")) {
         id->Get_CNPJ()->Set_Tipo(tipo);
@@ -89,21 +89,23 @@ void Cadastros::lista5()
     abreConjunto("ADP_CAD_CONVENIOINICIAL");
     QVariantMap p;
     const QString colunas = QStringLiteral(
-        "SELECT CV.*, A.CODIF AS CODIF_FAVORECIDO, A.CODTIP, A.NOME AS NOME_FAVORECIDO, A.INSMF AS INSMF_FAVORECIDO, "
+        "SELECT CV.*, A.CODIF AS CODIF_FAVORECIDO, A.CODTIP, A.NOME AS NOME_FAVORECIDO, A.INSMF AS "
+        "INSMF_FAVORECIDO, "
         "A.DOC_XML AS XML_FAVORECIDO, B.CODIF AS CODIF_CONCEDIDO, B.NOME AS NOME_CONCEDIDO, B.INSMF AS "
-        "INSMF_CONCEDIDO, CV.ANO AS ANOCONVENIO FROM CADCONV CV LEFT JOIN DESFOR A ON A.CODIF = CV.CODIF LEFT JOIN "
+        "INSMF_CONCEDIDO, CV.ANO AS ANOCONVENIO FROM CADCONV CV LEFT JOIN DESFOR A ON A.CODIF = CV.CODIF "
+        "LEFT JOIN "
         "DESFOR B ON B.CODIF = CV.CODIF_CONC WHERE ");
     const QString filtro = filtroEntidade(QStringLiteral("CV.EMPRESA"), p);
-    const QString sql =
-        m_reenvio ? colunas + QStringLiteral("CV.REENVIO = :MESREENVIO") + filtro + QStringLiteral(" ORDER BY CV.CONVENIO")
-                  : colunas
-                        + QStringLiteral(
-                            "(EXISTS (SELECT 1 FROM DESPES X WHERE X.CONVENIO = CV.CONVENIO AND X.DATAE BETWEEN :DTINI "
-                            "AND :DTFIM) OR EXISTS (SELECT 1 FROM RECEIT X WHERE X.CONVENIO = CV.CONVENIO AND X.DTLAN "
-                            "BETWEEN :DTINI AND :DTFIM)) AND NOT EXISTS (SELECT 1 FROM DESPES X WHERE X.CONVENIO = "
-                            "CV.CONVENIO AND X.DATAE < :DTINI) AND NOT EXISTS (SELECT 1 FROM RECEIT X WHERE X.CONVENIO "
-                            "= CV.CONVENIO AND X.DTLAN < :DTINI)")
-                        + filtro + QStringLiteral(" ORDER BY CV.CONVENIO");
+    const QString sql = m_reenvio ? colunas + QStringLiteral("CV.REENVIO = :MESREENVIO") + filtro
+            + QStringLiteral(" ORDER BY CV.CONVENIO")
+                                  : colunas
+            + QStringLiteral(
+                "(EXISTS (SELECT 1 FROM DESPES X WHERE X.CONVENIO = CV.CONVENIO AND X.DATAE BETWEEN :DTINI "
+                "AND :DTFIM) OR EXISTS (SELECT 1 FROM RECEIT X WHERE X.CONVENIO = CV.CONVENIO AND X.DTLAN "
+                "BETWEEN :DTINI AND :DTFIM)) AND NOT EXISTS (SELECT 1 FROM DESPES X WHERE X.CONVENIO = "
+                "CV.CONVENIO AND X.DATAE < :DTINI) AND NOT EXISTS (SELECT 1 FROM RECEIT X WHERE X.CONVENIO "
+                "= CV.CONVENIO AND X.DTLAN < :DTINI)")
+            + filtro + QStringLiteral(" ORDER BY CV.CONVENIO");
     abreLista(QStringLiteral("ConvenioInicial"), sql, p);
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof() && m_dm.BtnGerarTag != 1; r.next()) {
@@ -114,31 +116,34 @@ void Cadastros::lista5()
             log(QStringLiteral("     Solução:ENTRE NO CADASTRO DE CONVÊNIO E ") + solucao + convenio);
         };
         if (!temDigito(t("NUMCONV")))
-            falta(QStringLiteral(" SEM NÚMERO DO CONVÊNIO."), QStringLiteral("INFORME O NÚMERO DO CONVENIO P/ O CONVENIO DE COD:"));
+            falta(QStringLiteral(" SEM NÚMERO DO CONVÊNIO."),
+                QStringLiteral("INFORME O NÚMERO DO CONVENIO P/ O CONVENIO DE COD:"));
         if (f("DATA").isNull())
-            falta(QStringLiteral(" SEM DATA DO CONVÊNIO."), QStringLiteral("INFORME A DATA DO CONVENIO P/ O CONVENIO DE COD:"));
+            falta(QStringLiteral(" SEM DATA DO CONVÊNIO."),
+                QStringLiteral("INFORME A DATA DO CONVENIO P/ O CONVENIO DE COD:"));
         if (f("DTVENC").isNull())
             falta(QStringLiteral(" SEM DATA DE VENCIMENTO."),
-                  QStringLiteral("INFORME A DATA DE VENCIMENTO P/ O CONVENIO DE COD:"));
+                QStringLiteral("INFORME A DATA DE VENCIMENTO P/ O CONVENIO DE COD:"));
         if (!temDigito(t("VINGRUPO")))
             falta(QStringLiteral(" SEM GRUPO DE APLICAÇÃO."),
-                  QStringLiteral("INFORME O GRUPO DE APLICAÇÃO P/ O CONVENIO DE COD:"));
+                QStringLiteral("INFORME O GRUPO DE APLICAÇÃO P/ O CONVENIO DE COD:"));
         if (!temDigito(t("CODIF_FAVORECIDO")))
             falta(QStringLiteral(" SEM INFORMAÇÃO DO FAVORECIDO."),
-                  QStringLiteral("INFORME O ORGÃO FAVORECIDO P/ O CONVENIO DE COD:"));
+                QStringLiteral("INFORME O ORGÃO FAVORECIDO P/ O CONVENIO DE COD:"));
         if (!temDigito(t("CODIF_CONCEDIDO")))
             falta(QStringLiteral(" SEM INFORMAÇÃO DO ORGÃO CONCESSOR."),
-                  QStringLiteral("INFORME O ORGÃO CONCESSOR P/ O CONVENIO DE COD:"));
+                QStringLiteral("INFORME O ORGÃO CONCESSOR P/ O CONVENIO DE COD:"));
         if (!temDigito(t("LEGISLACAOTIPO")))
             falta(QStringLiteral(" SEM INFORMAÇÃO DO TIPO DE LEGISLAÇÃO."),
-                  QStringLiteral("INFORME O TIPO DE LEGISLAÇÃO P/ O CONVENIO DE COD:"));
+                QStringLiteral("INFORME O TIPO DE LEGISLAÇÃO P/ O CONVENIO DE COD:"));
         const QString objeto = RemoveAcentos(t("ESPECIF").left(100));
         if (objeto.size() <= 5) {
             if (objeto.isEmpty())
-                falta(QStringLiteral(" SEM DESCRIÇÃO DO CONVENIO."), QStringLiteral("INFORME A DESCRIÇÃO P/ O CONVENIO DE COD:"));
+                falta(QStringLiteral(" SEM DESCRIÇÃO DO CONVENIO."),
+                    QStringLiteral("INFORME A DESCRIÇÃO P/ O CONVENIO DE COD:"));
             else
                 falta(QStringLiteral(" DESCRIÇÃO DO CONVENIO DEVE POSSUIR MAIS DE 5 CARACTERES."),
-                      QStringLiteral("ALTERE A DESCRIÇÃO DETALHANDO UM POUCO MAIS SOBRE CONVENIO DE COD:"));
+                    QStringLiteral("ALTERE A DESCRIÇÃO DETALHANDO UM POUCO MAIS SOBRE CONVENIO DE COD:"));
         }
         auto e = entrada<CR::TXMLConvenioInicial_t>("ConvenioInicial");
         e->Get_Numero()->Set_Numero(numeroConvenio(t("NUMCONV")));
@@ -149,10 +154,11 @@ void Cadastros::lista5()
         e->Set_TipoConvenio(tipo == QLatin1String("00") || !numerico ? tipo : QString::number(n));
         e->Set_OrgaoConcedente(RemoveAcentos(t("NOME_CONCEDIDO").left(100)));
         identificacao(e->Get_IdentificacaoFavorecido(), t("INSMF_FAVORECIDO"), t("CODTIP").trimmed(),
-                      t("XML_FAVORECIDO"), t("CODIF"), false);
+            t("XML_FAVORECIDO"), t("CODIF"), false);
         const QString contexto = QStringLiteral("ERRO:CADASTRO DE CONVÊNIOS - COD:") + convenio;
         e->Get_Legislacao()->Set_Tipo(Inteiro(t("LEGISLACAOTIPO")));
-        e->Get_Legislacao()->Set_Numero(numeroAno(t("LEGISLACAONUM"), contexto + QStringLiteral(" LEGISLAÇÃO")));
+        e->Get_Legislacao()->Set_Numero(
+            numeroAno(t("LEGISLACAONUM"), contexto + QStringLiteral(" LEGISLAÇÃO")));
         e->Set_NumeroProcessoNoOrgao(numeroAno(t("PROCESSO"), contexto + QStringLiteral(" PROCESSO")));
         if (!f("DATA").isNull())
             e->Set_DataAssinatura(data(f("DATA")));
@@ -171,7 +177,8 @@ void Cadastros::lista5()
             e->Get_Numero()->Set_Ano(tc("ANOCONVENIO").toInt());
             e->Set_TipoConvenio(tc("TIPOCONVENIO"));
             e->Set_OrgaoConcedente(tc("ORGAOCONCEDENTE"));
-            identificacaoConjunto(e->Get_IdentificacaoFavorecido(), tc("TIPODOCUMENTO").trimmed(), tc("NUMERODOCUMENTO"));
+            identificacaoConjunto(
+                e->Get_IdentificacaoFavorecido(), tc("TIPODOCUMENTO").trimmed(), tc("NUMERODOCUMENTO"));
             e->Get_Legislacao()->Set_Tipo(c("TIPOLEGISLACAO").asInt());
             e->Get_Legislacao()->Set_Numero(tc("NUMEROLEGISLACAO"));
             e->Set_NumeroProcessoNoOrgao(tc("NUMEROPROCESSOORGAO"));
@@ -190,36 +197,40 @@ void Cadastros::lista5()
 void Cadastros::lista6()
 {
     abreConjunto("ADP_CAD_CONTRATOINICIAL");
-    QVariantMap p{{QStringLiteral("ANO"), m_ano}};
-    const QString colunas = QStringLiteral(
-        "SELECT DISTINCT SUBSTRING(A.CODIGO FROM 1 FOR 4) AS NUMEROCONTRATO, A.CONTRATO_XML, A.CODIGO, B.CODTIP, "
-        "B.DOC_XML, A.ANO AS ANOCONTRATO, A.TIPOCO AS TIPOCONTRATACAO, B.CODTIP AS TIPODOCUMENTO, COALESCE(B.INSMF, "
-        "CAST(A.CODIF AS VARCHAR(18))) AS NUMERODOCUMENTO, SUBSTRING(A.CODIGO FROM 1 FOR 4) || '/' || EXTRACT(YEAR "
-        "FROM A.DTASSI) AS PROCESSO, A.OBJETO, A.DTASSI AS DATAASSINATURA, A.VIGENF AS VIGENCIA, COALESCE(A.VALCON, "
-        "0) AS VALCON, A.FUNDLEGAL, A.MODALI, A.PROCLIC");
+    QVariantMap p { { QStringLiteral("ANO"), m_ano } };
+    const QString colunas = QStringLiteral("SELECT DISTINCT SUBSTRING(A.CODIGO FROM 1 FOR 4) AS "
+                                           "NUMEROCONTRATO, A.CONTRATO_XML, A.CODIGO, B.CODTIP, "
+                                           "B.DOC_XML, A.ANO AS ANOCONTRATO, A.TIPOCO AS TIPOCONTRATACAO, "
+                                           "B.CODTIP AS TIPODOCUMENTO, COALESCE(B.INSMF, "
+                                           "CAST(A.CODIF AS VARCHAR(18))) AS NUMERODOCUMENTO, "
+                                           "SUBSTRING(A.CODIGO FROM 1 FOR 4) || '/' || EXTRACT(YEAR "
+                                           "FROM A.DTASSI) AS PROCESSO, A.OBJETO, A.DTASSI AS "
+                                           "DATAASSINATURA, A.VIGENF AS VIGENCIA, COALESCE(A.VALCON, "
+                                           "0) AS VALCON, A.FUNDLEGAL, A.MODALI, A.PROCLIC");
     const QString filtro = filtroEntidade(QStringLiteral("A.EMPRESA"), p);
-    const QString sql =
-        m_reenvio
-            ? colunas + QStringLiteral(", A.TIPOREENVIO FROM CONTRATOS A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF WHERE "
-                                       "A.REENVIO = :MESREENVIO")
-                  + filtro + QStringLiteral(" ORDER BY 3")
-            : colunas
-                  + QStringLiteral(" FROM CONTRATOS A JOIN DESFOR B ON B.CODIF = A.CODIF WHERE A.ANO = :ANO AND EXISTS "
-                                   "(SELECT 1 FROM CONDIA_TCE C WHERE C.CONTRATO = A.CODIGO AND C.UG = A.EMPRESA AND "
-                                   "C.BALCO STARTING WITH '81' AND C.DATAE BETWEEN :DTINI AND :DTFIM) AND NOT EXISTS "
-                                   "(SELECT 1 FROM CONDIA_TCE C WHERE C.CONTRATO = A.CODIGO AND C.UG = A.EMPRESA AND "
-                                   "C.BALCO STARTING WITH '81' AND C.DATAE < :DTINI)")
-                  + filtro + QStringLiteral(" ORDER BY 3");
+    const QString sql = m_reenvio ? colunas
+            + QStringLiteral(", A.TIPOREENVIO FROM CONTRATOS A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF WHERE "
+                             "A.REENVIO = :MESREENVIO")
+            + filtro + QStringLiteral(" ORDER BY 3")
+                                  : colunas
+            + QStringLiteral(
+                " FROM CONTRATOS A JOIN DESFOR B ON B.CODIF = A.CODIF WHERE A.ANO = :ANO AND EXISTS "
+                "(SELECT 1 FROM CONDIA_TCE C WHERE C.CONTRATO = A.CODIGO AND C.UG = A.EMPRESA AND "
+                "C.BALCO STARTING WITH '81' AND C.DATAE BETWEEN :DTINI AND :DTFIM) AND NOT EXISTS "
+                "(SELECT 1 FROM CONDIA_TCE C WHERE C.CONTRATO = A.CODIGO AND C.UG = A.EMPRESA AND "
+                "C.BALCO STARTING WITH '81' AND C.DATAE < :DTINI)")
+            + filtro + QStringLiteral(" ORDER BY 3");
     abreLista(QStringLiteral("ContratoInicial"), sql, p);
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof(); r.next()) {
         m_dm.processaMensagens();
         const QString numero = t("NUMEROCONTRATO").trimmed();
         const QString anoContrato = t("ANOCONTRATO").trimmed();
-        const QString contexto = QStringLiteral("ERRO:CADASTRO DE CONTRATOS - COD:") + numero + QLatin1Char('/') + anoContrato;
+        const QString contexto
+            = QStringLiteral("ERRO:CADASTRO DE CONTRATOS - COD:") + numero + QLatin1Char('/') + anoContrato;
         auto e = entrada<CR::TXMLContratoInicial_t>("ContratoInicial");
-        e->Get_Numero()->Set_Numero(m_dm.CARREGA_XML && !t("CONTRATO_XML").trimmed().isEmpty() ? t("CONTRATO_XML")
-                                                                                                 : numero);
+        e->Get_Numero()->Set_Numero(
+            m_dm.CARREGA_XML && !t("CONTRATO_XML").trimmed().isEmpty() ? t("CONTRATO_XML") : numero);
         const int ano = Inteiro(anoContrato);
         e->Get_Numero()->Set_Ano(ano);
         if (ano < 1970) {
@@ -227,15 +238,16 @@ void Cadastros::lista6()
             m_erro = true;
         }
         e->Set_TipoContratacao(Inteiro(t("TIPOCONTRATACAO")));
-        identificacao(e->Get_IdentificacaoContratado(), t("NUMERODOCUMENTO"), t("CODTIP").trimmed(), t("DOC_XML"),
-                      t("NUMERODOCUMENTO"), true);
+        identificacao(e->Get_IdentificacaoContratado(), t("NUMERODOCUMENTO"), t("CODTIP").trimmed(),
+            t("DOC_XML"), t("NUMERODOCUMENTO"), true);
         if (m_dm.CARREGA_XML) {
             e->Set_NumeroProcessoNoOrgao(numero + QLatin1Char('/') + anoContrato);
         } else {
             bool semAno = false;
             const QString formatado = FormataNumeroAno(t("CODIGO").trimmed(), m_ano, &semAno);
             if (semAno) {
-                log(contexto + QStringLiteral(" NÚMERO \"") + t("CODIGO").trimmed() + QStringLiteral("\" SEM O ANO."));
+                log(contexto + QStringLiteral(" NÚMERO \"") + t("CODIGO").trimmed()
+                    + QStringLiteral("\" SEM O ANO."));
                 e->Set_NumeroProcessoNoOrgao(numero);
             } else {
                 e->Set_NumeroProcessoNoOrgao(numero + QLatin1Char('/') + formatado.right(4));
@@ -266,7 +278,8 @@ void Cadastros::lista6()
             e->Set_DespesaSemLicitacao(QString::number(codigo));
         } else if (!t("PROCLIC").trimmed().isEmpty()) {
             e->Get_DespesaComLicitacao()->Set_CodigoComLicitacao(QString::number(codigo));
-            e->Get_DespesaComLicitacao()->Set_NumeroLicitacao(numeroAno(t("PROCLIC"), contexto + QStringLiteral(" LICITAÇÃO")));
+            e->Get_DespesaComLicitacao()->Set_NumeroLicitacao(
+                numeroAno(t("PROCLIC"), contexto + QStringLiteral(" LICITAÇÃO")));
         } else {
             log(contexto + QStringLiteral(" SEM INFORMAÇÃO DO NÚMERO DE LICITAÇÃO"));
             m_erro = true;
@@ -281,7 +294,8 @@ void Cadastros::lista6()
             e->Get_Numero()->Set_Numero(tc("NUMEROCONTRATO"));
             e->Get_Numero()->Set_Ano(c("ANOCONTRATO").asInt());
             e->Set_TipoContratacao(c("TIPOCONTRATACAO").asInt());
-            identificacaoConjunto(e->Get_IdentificacaoContratado(), tc("TIPODOCUMENTO").trimmed(), tc("NUMERODOCUMENTO"));
+            identificacaoConjunto(
+                e->Get_IdentificacaoContratado(), tc("TIPODOCUMENTO").trimmed(), tc("NUMERODOCUMENTO"));
             e->Set_NumeroProcessoNoOrgao(tc("NUMEROPROCESSOORGAO"));
             e->Set_Objeto(tc("OBJETO"));
             e->Set_DataAssinatura(tc("DATAASSINATURA"));
@@ -296,17 +310,21 @@ void Cadastros::lista6()
 void Cadastros::lista7()
 {
     abreConjunto("ADP_CAD_ADCONVENIO");
-    QVariantMap p{{QStringLiteral("ANO"), m_ano.toInt()}, {QStringLiteral("MES"), m_m}};
+    QVariantMap p { { QStringLiteral("ANO"), m_ano.toInt() }, { QStringLiteral("MES"), m_m } };
     const QString colunas = QStringLiteral(
-        "SELECT A.CODIGO, SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, EXTRACT(YEAR FROM A.DTLAN) AS ANO, B.NUMCONV AS "
-        "NUMEROCONVENIO, B.ANO AS ANOCONVENIO, A.DTLAN AS DATAASSINATURA, SUBSTRING(A.DESCRICAO FROM 1 FOR 255) AS "
+        "SELECT A.CODIGO, SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, EXTRACT(YEAR FROM A.DTLAN) AS ANO, "
+        "B.NUMCONV AS "
+        "NUMEROCONVENIO, B.ANO AS ANOCONVENIO, A.DTLAN AS DATAASSINATURA, SUBSTRING(A.DESCRICAO FROM 1 FOR "
+        "255) AS "
         "DESCRICAO, COALESCE(A.VALOR, 0) AS VALOR, A.TIPOREENVIO FROM CADCONVADITAMENTO A JOIN CADCONV B ON "
         "B.CONVENIO = A.CONVENIO WHERE ");
     const QString filtro = filtroEntidade(QStringLiteral("B.EMPRESA"), p);
-    const QString sql = (m_reenvio ? colunas + QStringLiteral("A.REENVIO = :MESREENVIO")
-                                   : colunas + QStringLiteral("EXTRACT(MONTH FROM A.DTLAN) = :MES AND EXTRACT(YEAR FROM "
-                                                              "A.DTLAN) = :ANO"))
-                        + filtro + QStringLiteral(" ORDER BY A.CODIGO");
+    const QString sql
+        = (m_reenvio ? colunas + QStringLiteral("A.REENVIO = :MESREENVIO")
+                     : colunas
+                      + QStringLiteral("EXTRACT(MONTH FROM A.DTLAN) = :MES AND EXTRACT(YEAR FROM "
+                                       "A.DTLAN) = :ANO"))
+        + filtro + QStringLiteral(" ORDER BY A.CODIGO");
     abreLista(QStringLiteral("TermosAditivosConvenio"), sql, p);
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof(); r.next()) {
@@ -359,18 +377,23 @@ void Cadastros::lista7()
 void Cadastros::lista8()
 {
     abreConjunto("ADP_CAD_ADCONTRATO");
-    QVariantMap p{{QStringLiteral("ANO"), m_ano.toInt()}, {QStringLiteral("MES"), m_m}};
+    QVariantMap p { { QStringLiteral("ANO"), m_ano.toInt() }, { QStringLiteral("MES"), m_m } };
     const QString colunas = QStringLiteral(
-        "SELECT A.CODIGO AS CODIGO_TERMO, A.CONTRATO, B.CONTRATO_XML, SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, "
+        "SELECT A.CODIGO AS CODIGO_TERMO, A.CONTRATO, B.CONTRATO_XML, SUBSTRING(A.TERMO FROM 1 FOR 5) AS "
+        "TERMO, "
         "EXTRACT(YEAR FROM A.DTLAN) AS ANO, SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS NUMEROCONTRATO, B.ANO AS "
-        "ANOCONTRATO, A.CONTRATO AS CODIGO, A.DTLAN AS DATAASSINATURA, SUBSTRING(A.DESCRICAO FROM 1 FOR 255) AS "
-        "DESCRICAO, COALESCE(A.VALOR, 0) AS VALOR, A.TIPOREENVIO FROM CONTRATOSADITAMENTO A JOIN CONTRATOS B ON "
+        "ANOCONTRATO, A.CONTRATO AS CODIGO, A.DTLAN AS DATAASSINATURA, SUBSTRING(A.DESCRICAO FROM 1 FOR 255) "
+        "AS "
+        "DESCRICAO, COALESCE(A.VALOR, 0) AS VALOR, A.TIPOREENVIO FROM CONTRATOSADITAMENTO A JOIN CONTRATOS B "
+        "ON "
         "B.CODIGO = A.CONTRATO WHERE ");
     const QString filtro = filtroEntidade(QStringLiteral("B.EMPRESA"), p);
-    const QString sql = (m_reenvio ? colunas + QStringLiteral("A.REENVIO = :MESREENVIO")
-                                   : colunas + QStringLiteral("EXTRACT(MONTH FROM A.DTLAN) = :MES AND EXTRACT(YEAR FROM "
-                                                              "A.DTLAN) = :ANO"))
-                        + filtro + QStringLiteral(" ORDER BY A.CODIGO");
+    const QString sql
+        = (m_reenvio ? colunas + QStringLiteral("A.REENVIO = :MESREENVIO")
+                     : colunas
+                      + QStringLiteral("EXTRACT(MONTH FROM A.DTLAN) = :MES AND EXTRACT(YEAR FROM "
+                                       "A.DTLAN) = :ANO"))
+        + filtro + QStringLiteral(" ORDER BY A.CODIGO");
     abreLista(QStringLiteral("TermosAditivosContrato"), sql, p);
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof(); r.next()) {
@@ -385,8 +408,8 @@ void Cadastros::lista8()
         e->Set_NumeroTermo(t("TERMO"));
         e->Set_AnoEmissao(f("ANO").asInt());
         e->Get_NumeroContrato()->Set_Numero(m_dm.CARREGA_XML && !t("CONTRATO_XML").trimmed().isEmpty()
-                                                ? t("CONTRATO_XML")
-                                                : t("NUMEROCONTRATO").trimmed());
+                ? t("CONTRATO_XML")
+                : t("NUMEROCONTRATO").trimmed());
         e->Get_NumeroContrato()->Set_Ano(t("ANOCONTRATO").trimmed().toInt());
         if (t("DESCRICAO").trimmed().isEmpty()) {
             log(contexto + QStringLiteral(" SEM DESCRIÇÃO DO TERMO ADITIVO DO CONTRATO."));
@@ -464,8 +487,8 @@ int CodigoModalidade(const QString &modalidade)
     {
         const char *chave;
         int codigo;
-    } tabela[] = {{"DISPENSA ART.", 5}, {"DISPENSA", 5}, {"INEX", 6},  {"OUTRO", 9},  {"CONCUR", 1}, {"CONV", 2},
-                  {"TOMAD", 3},         {"CONCOR", 4},   {"PREG", 7}, {"BEC", 8},    {"LEIL", 11}};
+    } tabela[] = { { "DISPENSA ART.", 5 }, { "DISPENSA", 5 }, { "INEX", 6 }, { "OUTRO", 9 }, { "CONCUR", 1 },
+        { "CONV", 2 }, { "TOMAD", 3 }, { "CONCOR", 4 }, { "PREG", 7 }, { "BEC", 8 }, { "LEIL", 11 } };
     for (const auto &linha : tabela)
         if (m.contains(QLatin1String(linha.chave)))
             return linha.codigo;

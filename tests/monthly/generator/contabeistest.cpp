@@ -13,23 +13,24 @@
 #include <libxml/parser.h>
 
 namespace {
-const char *const Meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto",
-                             "Setembro", "Outubro", "Novembro", "Dezembro", "13º Encerramento Parcial",
-                             "14º Encerramento Final"};
+const char *const Meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto",
+    "Setembro", "Outubro", "Novembro", "Dezembro", "13º Encerramento Parcial", "14º Encerramento Final" };
 }
 
 ContabeisTest::ContabeisTest()
 {
-    base.insert("CADCLI", {{"MEXER", "2024"}, {"CGC", "12.345.678/0001-95"}, {"EMPRESA", 1}, {"EST", "SP"},
-                           {"CLNT1", "PREFEITURA"}, {"ADP_TIPOBALANC", "N"}, {"PCASP", "S"}, {"CONTATCE", "N"},
-                           {"CARREGA_XML", "N"}, {"ADP_CONV", "N"}});
-    base.insert("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"CODTRESKA", 10}});
-    base.insert("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CÂMARA"}, {"CODTRESKA", 10}});
-    base.insert("TABEMPRESA", {{"EMPRESA", 3}, {"NOME", "FUNDO"}, {"CODTRESKA", 11}});
-    base.insert("VERSAO", {{"SCRIPT", 15702}, {"VERSAO", "2024.03.1"}});
-    plano.insert("VERSAO", {{"VERSAO", 2120}});
-    plano.insert("ESTADOS_PCASP", {{"UF", "SP"}, {"UTILIZA_RECEITA_PADRAO", "S"}, {"UTILIZA_DESPESA_PADRAO", "S"},
-                                   {"UTILIZA_PLANO_PADRAO", "S"}, {"EXERC_INICIAL", "2014"}});
+    base.insert("CADCLI",
+        { { "MEXER", "2024" }, { "CGC", "12.345.678/0001-95" }, { "EMPRESA", 1 }, { "EST", "SP" },
+            { "CLNT1", "PREFEITURA" }, { "ADP_TIPOBALANC", "N" }, { "PCASP", "S" }, { "CONTATCE", "N" },
+            { "CARREGA_XML", "N" }, { "ADP_CONV", "N" } });
+    base.insert("TABEMPRESA", { { "EMPRESA", 1 }, { "NOME", "PREFEITURA" }, { "CODTRESKA", 10 } });
+    base.insert("TABEMPRESA", { { "EMPRESA", 2 }, { "NOME", "CÂMARA" }, { "CODTRESKA", 10 } });
+    base.insert("TABEMPRESA", { { "EMPRESA", 3 }, { "NOME", "FUNDO" }, { "CODTRESKA", 11 } });
+    base.insert("VERSAO", { { "SCRIPT", 15702 }, { "VERSAO", "2024.03.1" } });
+    plano.insert("VERSAO", { { "VERSAO", 2120 } });
+    plano.insert("ESTADOS_PCASP",
+        { { "UF", "SP" }, { "UTILIZA_RECEITA_PADRAO", "S" }, { "UTILIZA_DESPESA_PADRAO", "S" },
+            { "UTILIZA_PLANO_PADRAO", "S" }, { "EXERC_INICIAL", "2014" } });
     RegistraPCASP();
     RegistraConstrutoresContabeis();
     ConstrutoresMensais::instancia().CalculaBalancete = [](int mes, int tipo, const QString &entidade) {
@@ -92,7 +93,8 @@ void ContabeisTest::pacote(int tipo)
 {
     m_mensais->ComboTipoIndex = tipo;
     m_mensais->CONJUNTO = tipo == 1;
-    m_mensais->ComboTipoText = tipo == 1 ? QStringLiteral("BALANCETE-CONJUNTO") : QStringLiteral("BALANCETE-ISOLADO");
+    m_mensais->ComboTipoText
+        = tipo == 1 ? QStringLiteral("BALANCETE-CONJUNTO") : QStringLiteral("BALANCETE-ISOLADO");
 }
 
 QStringList ContabeisTest::perguntas() const
@@ -139,7 +141,7 @@ void ContabeisTest::confereGolden(const QString &nome, const QString &golden)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(bytes, f.readAll()) << golden.toStdString();
     xmlDoc *doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "golden.xml", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     EXPECT_NE(doc, nullptr) << golden.toStdString() << " is not well-formed";
     if (doc)
         xmlFreeDoc(doc);

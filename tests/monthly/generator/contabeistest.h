@@ -33,7 +33,7 @@ protected:
     void pacote(int tipo);
 
     // Answers by the start of a question's text; unlisted questions get No.
-    void responde(const QString &inicio, int resultado) { m_respostas.append({inicio, resultado}); }
+    void responde(const QString &inicio, int resultado) { m_respostas.append({ inicio, resultado }); }
     QStringList perguntas() const;
     QStringList log() const;
 
@@ -46,9 +46,9 @@ protected:
     static db::Money M(double v) { return db::Money::fromDouble(v); }
     QVariant V(double v) { return QVariant::fromValue(M(v)); }
 
-    fixture::Database base{{QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
-                            QStringLiteral("monthly"), QStringLiteral("registers")}};
-    fixture::Database plano{{QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}};
+    fixture::Database base { { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
+        QStringLiteral("monthly"), QStringLiteral("registers") } };
+    fixture::Database plano { { QStringLiteral("pcasp"), QStringLiteral("pcasp_balance") } };
     QTemporaryDir saida;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TdmMensais> m_mensais;
