@@ -2,6 +2,8 @@
 
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "monthly/generator/construtorescontabeis.h"
+#include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/tfrmmensais.h"
 
 #include "shell/configuracao.h"
@@ -13,10 +15,32 @@
 #include "ui/tdmfuncdbgrid.h"
 #include "ui/tdmrelatorios.h"
 
+#include <memory>
+
 void RegistraModulosAplicacao()
 {
     RegistraModulosShell();
     RegistraPCASP();
+    RegistraConstrutoresContabeis();
+    // The monthly run's recalculation drives the balance module as the monthly generation (tag 88);
+    // a module made for the call is released after it.
+    ConstrutoresMensais::instancia().CalculaBalancete = [](int mes, int tipo, const QString &entidade) {
+        std::unique_ptr<TDmBalanceteTRESKA> proprio;
+        TDmBalanceteTRESKA *modulo = DmBalanceteTRESKA;
+        if (!modulo) {
+            proprio = std::make_unique<TDmBalanceteTRESKA>();
+            modulo = proprio.get();
+        }
+        const int tag = modulo->Tag;
+        modulo->Tag = 88;
+        struct Restaura
+        {
+            TDmBalanceteTRESKA *m;
+            int tag;
+            ~Restaura() { m->Tag = tag; }
+        } restaura{modulo, tag};
+        modulo->CALCULA_BALANCETE(mes, tipo, entidade);
+    };
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);

@@ -1,0 +1,521 @@
+#include "monthly/generator/contascontabeis.h"
+
+#include "monthly/generator/documentomensal.h"
+#include "monthly/generator/tdmmensais.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "shell/generalfunctions.h"
+#include "shell/servicosbanco.h"
+#include "shell/tcadcli.h"
+#include "shell/tdm.h"
+
+#include "xmlbinding/ucontascontabeis.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace CC = UContasContabeis;
+
+namespace {
+
+const QString Atencao = QStringLiteral("Atenção");
+
+// The history tables whose final-closing rows force their accounts' levels into the month-14 file.
+const char *const TabelasHistorico[] = { "ADP_CCR_DISPONIBILIDADE", "ADP_CCR_BANCARIO", "ADP_CCR_FORNECEDOR",
+    "ADP_CCR_IDENTRECEITA", "ADP_CCR_ARRECRECEITA", "ADP_CCR_PREVRECORC", "ADP_CCR_DOTACAOORC",
+    "ADP_CCR_ALTERACAODOTACAO", "ADP_CCR_EMISSAOEMPENHO", "ADP_CCR_REFORCOEMPENHO", "ADP_CCR_ANULACAOEMPENHO",
+    "ADP_CCR_CRODES", "ADP_CCR_VENCIMENTOEMPENHO", "ADP_CCR_RPNPROCESSADO", "ADP_CCR_PAGEMPENHO",
+    "ADP_CCR_CANCELRP", "ADP_CCR_ARRECADACAODIARIA", "ADP_CCR_CONCESSAOCONVENIO", "ADP_CCR_UTILADIANTAMENTO",
+    "ADP_CCR_DEVOLADIANTAMENTO", "ADP_CCR_CONCADIANTAMENTO", "ADP_CCR_RECEBCONVENIO",
+    "ADP_CCR_QUITACAOCONVENIO", "ADP_CCR_CONTRATOS", "ADP_CCR_PREEMPENHO", "ADP_CCR_DOTACAOUTILIZADA",
+    "ADP_CCR_EMPENHOEMITIDO", "ADP_CCR_LIQUIDACAOEMPENHO", "ADP_CCR_ORGAORECEBEDOR",
+    "ADP_CCR_TRANSFPREVIDENC", "ADP_CCR_ORGAOCONCESSOR", "ADP_CCR_CROTRANFIN", "ADP_CCR_CROTRANPREV",
+    "ADP_CCR_ANTECRECEITA" };
+
+// Firebird takes at most 1500 values in one IN list.
+constexpr int MaxValoresIn = 1000;
+
+class Balancete
+{
+public:
+    explicit Balancete(TdmMensais &dm)
+        : m_dm(dm)
+        , m_m(dm.mes())
+    { }
+
+    bool gera();
+
+private:
+    db::Connection &conexao() { return DM->Conexao; }
+    bool conjunto() const { return m_dm.ComboTipoIndex >= 1; }
+    bool grupo() const { return m_dm.GERA_CODIGO_TRESKA; }
+
+    // The package's scope over a column holding the local entity code.
+    QString escopo(const QString &coluna, bool comConjunto) const;
+    QVariantMap parametros() const;
+    bool existe(const QString &sql, const QVariantMap &p);
+
+    bool closingMonth(QDate &inicio);
+    bool verificaPresenca(const QDate &inicio);
+    void verificaFechamento();
+    void montaFiltro14();
+    QString filtroLinhas(QVariantMap &p) const;
+    QString consultaLinhas(QVariantMap &p) const;
+    void linha(const xmlbind::Ref<CC::TXMLBalanceteContabilGeral_t> &raiz);
+    void pararComErro(const QString &mensagem);
+
+    TdmMensais &m_dm;
+    const int m_m;
+    QString m_ano;
+    QStringList m_filtro; // month 14: the codes forced into the file, in ascending order
+    bool m_problema = false;
+};
+
+QString Balancete::escopo(const QString &coluna, bool comConjunto) const
+{
+    if (conjunto())
+        return comConjunto ? coluna + QStringLiteral(" <> 0") : QString();
+    if (grupo())
+        return coluna
+            + QStringLiteral(" IN (SELECT T0.EMPRESA FROM TABEMPRESA T0 WHERE T0.CODTRESKA = :COD)");
+    return coluna + QStringLiteral(" = :ENT");
+}
+
+QVariantMap Balancete::parametros() const
+{
+    QVariantMap p { { QStringLiteral("MES"), m_m } };
+    if (!conjunto()) {
+        if (grupo())
+            p.insert(QStringLiteral("COD"),
+                m_dm.CODTRESKA.isEmpty() ? QVariant() : QVariant(m_dm.CODTRESKA.toLongLong()));
+        else
+            p.insert(QStringLiteral("ENT"), m_dm.ENTIDADE.toInt());
+    }
+    return p;
+}
+
+bool Balancete::existe(const QString &sql, const QVariantMap &p)
+{
+    db::Query q(conexao(), sql);
+    q.bindAll(p);
+    q.open();
+    return !q.eof();
+}
+
+void Balancete::pararComErro(const QString &mensagem)
+{
+    m_dm.adicionaLinhaMemo(mensagem);
+    m_dm.MsgDialog(mensagem, Atencao, TdmMensais::MB_ICONWARNING);
+}
+
+bool Balancete::closingMonth(QDate &inicio)
+{
+    try {
+        // Several final closing entries: the latest one starts the period.
+        db::Query q(conexao(), QStringLiteral("SELECT MAX(DATAE) FROM CONDIA_TCE WHERE IE = 34"));
+        q.open();
+        if (q.eof() || q.field(0).isNull()) {
+            pararComErro(
+                QStringLiteral("Não foi encontrado nenhum lançamento de finalização! Portanto não será "
+                               "possível calcular o balancete!"));
+            return false;
+        }
+        inicio = q.field(0).asDate().addDays(1);
+        db::Query c(conexao(),
+            QStringLiteral("SELECT COUNT(SEQUENCIA) FROM CONDIA_TCE WHERE IE = 34 AND "
+                           "EVENTO = '4.0.0.2'"));
+        c.open();
+        if (c.field(0).asInt64() > 0) {
+            const QString tracos(74, QLatin1Char('-'));
+            m_dm.adicionaLinhaMemo(tracos);
+            m_dm.adicionaLinhaMemo(
+                QStringLiteral("ATENÇÃO: DEVIDO ALGUNS AJUSTES FEITOS PELO TCE-SP NOS BALANCETES DE "
+                               "FINALIZAÇÃO "));
+            m_dm.adicionaLinhaMemo(
+                QStringLiteral("         OS LANÇAMENTOS DE FINALIZAÇÃO DEVEM SER EFETUADOS NOVAMENTE"));
+            m_dm.adicionaLinhaMemo(
+                QStringLiteral("SOLUÇÃO: FINALIZE O DIÁRIO E RECALCULE O BALANCETE DE VERIFICAÇÃO "
+                               "NOVAMENTE"));
+            m_dm.adicionaLinhaMemo(
+                QStringLiteral("         CASO ESSA MENSAGEM NÃO DESAPARECER APÓS A FINALIZAÇÃO DO DIÁRIO E "
+                               "RECALCULO DO BALANCETE DE "
+                               "VERIFICAÇÃO SERÁ NECESSÁRIO ATUALIZAR O VORDEX E FINALIZAR NOVAMENTE"));
+            m_dm.adicionaLinhaMemo(tracos);
+            m_dm.ControlaAba(1);
+            return false;
+        }
+    } catch (const std::exception &e) {
+        const QString texto = dynamic_cast<const db::Error *>(&e)
+            ? static_cast<const db::Error &>(e).message()
+            : QString::fromUtf8(e.what());
+        // Shown as the suite does, and logged so that the run cannot report success.
+        m_dm.MsgDialog(QStringLiteral("O seguinte erro ocorreu:") + texto, QString(), 0);
+        m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);
+        return false;
+    }
+    return true;
+}
+
+// Step 7: the month's balance is there (or recalculated), and in the joint package every entity's.
+bool Balancete::verificaPresenca(const QDate &inicio)
+{
+    const QString onde = escopo(QStringLiteral("M.UG"), true);
+    const bool temLinhas = existe(QStringLiteral("SELECT FIRST 1 1 FROM CONPLA_TCE_MES M WHERE M.MES = :MES")
+            + (onde.isEmpty() ? QString() : QStringLiteral(" AND ") + onde),
+        parametros());
+    const int tipoCalculo = conjunto() ? 0 : m_dm.ComboTipoIndex;
+    const QString q = QuebraLinha();
+    const QString continuar = q + QStringLiteral("Deseja continuar mesmo assim?");
+    if (temLinhas) {
+        const QString pergunta = QStringLiteral("Deseja recalcular o balancete?") + q
+            + QStringLiteral("Já foi encontrado um arquivo contendo o calculo do ") + m_dm.ComboTipoText
+            + QStringLiteral(" do mês de ") + m_dm.ComboMesText + QStringLiteral("!") + q
+            + QStringLiteral("Deseja recalcular antes de gerar o arquivo XML ?");
+        if (m_dm.PerguntaDialog(pergunta, QStringLiteral("Recalcular Balancete?"), TdmMensais::MB_YESNO_NAO)
+            == TdmMensais::IDYES)
+            m_dm.abreFormBalancete(m_m, tipoCalculo, m_dm.ENTIDADE);
+        if (!conjunto())
+            return true;
+        db::Query e(conexao(),
+            QStringLiteral("SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE COALESCE(T.TIPO, 0) <> 1 "
+                           "AND (T.DATA_EXT IS NULL OR T.DATA_EXT >= :INICIO) AND (EXISTS (SELECT 1 FROM "
+                           "DESDIS X WHERE X.EMPRESA = "
+                           "T.EMPRESA) OR EXISTS (SELECT 1 FROM RECDIS X WHERE X.EMPRESA = T.EMPRESA) OR "
+                           "EXISTS (SELECT 1 FROM "
+                           "DESORC X WHERE X.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM RECORC X WHERE "
+                           "X.EMPRESA = T.EMPRESA) "
+                           "OR EXISTS (SELECT 1 FROM DESCON X WHERE X.EMPRESA = T.EMPRESA)) AND NOT EXISTS "
+                           "(SELECT 1 FROM "
+                           "CONPLA_TCE_MES M WHERE M.MES = :MES AND M.UG = T.EMPRESA) ORDER BY T.EMPRESA"));
+        e.bindAll({ { QStringLiteral("INICIO"), inicio }, { QStringLiteral("MES"), m_m } });
+        for (e.open(); !e.eof(); e.next()) {
+            const QString texto = QStringLiteral("Não foi encontrado os Lançamentos da Entidade ")
+                + QString::number(e.field(0).asInt64()) + QLatin1Char('-') + e.field(1).asString().trimmed()
+                + QStringLiteral(" no Balancete, é necessário efetuar a importação do arquivo XML "
+                                 "das Contas Contábeis referente ao Mês de ")
+                + m_dm.ComboMesText;
+            m_dm.adicionaLinhaMemo(texto + QLatin1Char('.'));
+            m_dm.adicionaLinhaMemo(QString());
+            m_problema = true;
+            if (m_dm.PerguntaDialog(
+                    texto + QStringLiteral("!!!") + continuar, Atencao, TdmMensais::MB_YESNO_NAO)
+                != TdmMensais::IDYES)
+                return false;
+        }
+        return true;
+    }
+    m_dm.abreFormBalancete(m_m, tipoCalculo, m_dm.ENTIDADE);
+    if (!conjunto())
+        return true;
+    const QString texto
+        = QStringLiteral("Não foi encontrado os Lançamentos das Entidades no Balancete, é necessário "
+                         "efetuar a importação do arquivo XML das Contas Contábeis referente ao Mês "
+                         "de ")
+        + m_dm.ComboMesText;
+    m_dm.adicionaLinhaMemo(texto + QLatin1Char('.'));
+    m_problema = true;
+    return m_dm.PerguntaDialog(texto + QStringLiteral("!!!") + continuar, Atencao, TdmMensais::MB_YESNO_NAO)
+        == TdmMensais::IDYES;
+}
+
+// Step 8: a closed balance has zero totals over its analytic accounts. The file is still written, but
+// the run must not report success over it.
+void Balancete::verificaFechamento()
+{
+    const QString onde = escopo(QStringLiteral("M.UG"), true);
+    db::Query q(conexao(),
+        QStringLiteral("SELECT CAST(SUM(M.SALDO_INICIAL) AS NUMERIC(18,2)), CAST(SUM(M.CREDI - "
+                       "M.DEBIT) AS NUMERIC(18,2)), CAST(SUM(M.SALDO_FINAL) AS NUMERIC(18,2)) "
+                       "FROM CONPLA_TCE_MES M JOIN CONPLA_TCE P ON P.BALCO = M.BALCO "
+                       "WHERE P.TIPO = 'A' AND M.MES = :MES")
+            + (onde.isEmpty() ? QString() : QStringLiteral(" AND ") + onde));
+    q.bindAll(parametros());
+    q.open();
+    static const char *const mensagens[] = { "O total do Saldo inicial do balancete está diferente de zero! "
+                                             "Entre no diário treska, anexos, e confira o "
+                                             "balancete!",
+        "O total do movimento de crédito não confere com o total de movimento de débito! Entre no diário "
+        "treska, "
+        "anexos, e confira o balancete!",
+        "O total do Saldo Final do balancete está diferente de zero! Entre no diário treska, anexos, e "
+        "confira o "
+        "balancete!" };
+    for (int k = 0; k < 3; ++k) {
+        if (!q.field(k).asMoney().isZero()) {
+            const QString mensagem = QString::fromUtf8(mensagens[k]);
+            m_dm.MsgDialog(mensagem, QStringLiteral("BALANCETE COM ERROS!!!"), TdmMensais::MB_ICONERROR);
+            m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + mensagem);
+            m_problema = true;
+            return;
+        }
+    }
+}
+
+// Step 9 (month 14): every level of an account with a closing detail, and the empty summary accounts
+// whose accounts still have a journal balance, go into the file although their line is zero.
+void Balancete::montaFiltro14()
+{
+    QSet<QString> vistos;
+    auto adiciona = [&](const QString &codigo) {
+        const QString c = codigo.trimmed();
+        if (!c.isEmpty() && !vistos.contains(c))
+            vistos.insert(c);
+    };
+    QString entidadeHist;
+    QVariantMap p { { QStringLiteral("ANO"), m_ano } };
+    if (!conjunto()) {
+        entidadeHist = QStringLiteral(" AND ") + escopo(QStringLiteral("H.ENTIDADE_PLAV"), false);
+        p.insert(parametros());
+        p.remove(QStringLiteral("MES"));
+    }
+    for (const char *tabela : TabelasHistorico) {
+        QStringList partes;
+        for (int n = 1; n <= 7; ++n)
+            partes << QStringLiteral(
+                "SELECT P.N%1 FROM CONPLA_TCE P WHERE P.BALCO IN (SELECT H.CONTACONTABIL FROM "
+                "%2 H WHERE H.MES = '14' AND H.EXERC = :ANO%3)")
+                          .arg(n)
+                          .arg(QLatin1String(tabela), entidadeHist);
+        db::Query q(conexao(), partes.join(QStringLiteral(" UNION ")));
+        q.bindAll(p);
+        for (q.open(); !q.eof(); q.next())
+            adiciona(q.field(0).asString());
+    }
+
+    QVariantMap pm = parametros();
+    const QString onde = escopo(QStringLiteral("M.UG"), false);
+    db::Query s(conexao(),
+        QStringLiteral("SELECT M.BALCO, M.UG FROM CONPLA_TCE_MES M JOIN CONPLA_TCE P ON P.BALCO = "
+                       "M.BALCO WHERE M.MES = :MES AND P.TIPO = 'S' AND COALESCE(M.SALDO_INICIAL, "
+                       "0) = 0 AND COALESCE(M.CREDI, 0) = 0 AND COALESCE(M.DEBIT, 0) = 0 AND "
+                       "COALESCE(M.SALDO_FINAL, 0) = 0")
+            + (onde.isEmpty() ? QString() : QStringLiteral(" AND ") + onde)
+            + QStringLiteral(" ORDER BY M.BALCO"));
+    s.bindAll(pm);
+    const QString porCodigo = QStringLiteral(
+        "SELECT FIRST 1 1 FROM CONDIA_TCE C WHERE C.BALCO STARTING WITH :PREFIXO AND C.UG IN (SELECT "
+        "T0.EMPRESA FROM "
+        "TABEMPRESA T0 WHERE T0.CODTRESKA = :COD) GROUP BY C.BALCO HAVING CAST(SUM(COALESCE(C.DEBIT, 0) - "
+        "COALESCE(C.CREDI, 0)) AS NUMERIC(18,2)) <> 0");
+    const QString porEntidade = QStringLiteral(
+        "SELECT FIRST 1 1 FROM CONDIA_TCE C WHERE C.BALCO STARTING WITH :PREFIXO AND C.UG = :UG GROUP BY "
+        "C.BALCO "
+        "HAVING CAST(SUM(COALESCE(C.DEBIT, 0) - COALESCE(C.CREDI, 0)) AS NUMERIC(18,2)) <> 0");
+    for (s.open(); !s.eof(); s.next()) {
+        const QString balco = s.field(0).asString().trimmed();
+        QString prefixo = balco;
+        while (prefixo.endsWith(QLatin1Char('0')))
+            prefixo.chop(1);
+        if (prefixo.isEmpty() || vistos.contains(balco))
+            continue;
+        const bool saldo = grupo()
+            ? existe(porCodigo,
+                { { QStringLiteral("PREFIXO"), prefixo },
+                    { QStringLiteral("COD"),
+                        m_dm.CODTRESKA.isEmpty() ? QVariant() : QVariant(m_dm.CODTRESKA.toLongLong()) } })
+            : existe(porEntidade,
+                { { QStringLiteral("PREFIXO"), prefixo }, { QStringLiteral("UG"), s.field(1).asInt() } });
+        if (saldo)
+            adiciona(balco);
+    }
+    m_filtro = QStringList(vistos.begin(), vistos.end());
+    m_filtro.sort();
+}
+
+QString Balancete::filtroLinhas(QVariantMap &p) const
+{
+    if (m_m != 14)
+        return QString();
+    QString f = QStringLiteral(
+        " AND (CAST(M.SALDO_INICIAL AS NUMERIC(18,2)) <> 0 OR CAST(M.CREDI AS NUMERIC(18,2)) "
+        "<> 0 OR CAST(M.DEBIT AS NUMERIC(18,2)) <> 0 OR CAST(M.SALDO_FINAL AS NUMERIC(18,2)) "
+        "<> 0");
+    for (int inicio = 0; inicio < m_filtro.size(); inicio += MaxValoresIn) {
+        QStringList nomes;
+        for (int k = inicio; k < qMin<int>(m_filtro.size(), inicio + MaxValoresIn); ++k) {
+            const QString nome = QStringLiteral("F%1").arg(k);
+            nomes << QLatin1Char(':') + nome;
+            p.insert(nome, m_filtro.at(k));
+        }
+        f += QStringLiteral(" OR M.BALCO IN (") + nomes.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return f + QLatin1Char(')');
+}
+
+// Step 10. A chart row missing for a balance row must not lose the line: the chart is joined outer.
+QString Balancete::consultaLinhas(QVariantMap &p) const
+{
+    p = parametros();
+    const QString filtro = filtroLinhas(p);
+    const QString origem
+        = QStringLiteral(" FROM CONPLA_TCE_MES M LEFT JOIN CONPLA_TCE P ON P.BALCO = M.BALCO "
+                         "LEFT JOIN TABEMPRESA T ON T.EMPRESA = M.UG WHERE M.MES = :MES AND ");
+    const QString somas
+        = QStringLiteral("SUM(M.SALDO_INICIAL) AS SALDO_INICIAL, SUM(M.CREDI) AS CREDI, "
+                         "SUM(M.DEBIT) AS DEBIT, SUM(M.SALDO_FINAL) AS SALDO_FINAL, P.D_C, P.TITCO");
+    const QString simples
+        = QStringLiteral("M.SALDO_INICIAL, M.CREDI, M.DEBIT, M.SALDO_FINAL, P.D_C, P.TITCO");
+    const QString onde = escopo(QStringLiteral("M.UG"), true) + filtro;
+    if (!conjunto()) {
+        if (grupo())
+            return QStringLiteral("SELECT M.BALCO, T.CODTRESKA, ") + somas + origem + onde
+                + QStringLiteral(" GROUP BY M.MES, T.CODTRESKA, M.BALCO, P.D_C, P.TITCO ORDER BY 1, 2");
+        return QStringLiteral("SELECT M.BALCO, T.CODTRESKA, ") + simples + origem + onde
+            + QStringLiteral(" ORDER BY 1, 2");
+    }
+    const QString entidades = grupo()
+        ? QStringLiteral("SELECT M.BALCO, T.CODTRESKA, ") + somas + origem + onde
+            + QStringLiteral(" GROUP BY M.MES, T.CODTRESKA, M.BALCO, P.D_C, P.TITCO")
+        : QStringLiteral("SELECT M.BALCO, T.CODTRESKA, ") + simples + origem + onde;
+    return entidades + QStringLiteral(" UNION ALL SELECT M.BALCO, CAST(0 AS INTEGER), ") + somas + origem
+        + onde + QStringLiteral(" GROUP BY M.MES, M.BALCO, P.D_C, P.TITCO ORDER BY 1, 2");
+}
+
+void Balancete::linha(const xmlbind::Ref<CC::TXMLBalanceteContabilGeral_t> &raiz)
+{
+    const ClientDataSet &r = *m_dm.cds.QRGERAL;
+    const QString balco = r.field(QStringLiteral("BALCO")).asString().trimmed();
+    const QString dc = r.field(QStringLiteral("D_C")).asString().trimmed();
+    const db::Money inicial = r.field(QStringLiteral("SALDO_INICIAL")).asMoney();
+    const db::Money credito = r.field(QStringLiteral("CREDI")).asMoney();
+    const db::Money debito = r.field(QStringLiteral("DEBIT")).asMoney();
+    const db::Money final_ = inicial + debito - credito;
+
+    auto mov = raiz->Get_MovimentoMensal()->Add();
+    auto codigo
+        = xmlbind::interfaceCast<CC::TXMLCodigoContabil_t>(mov->AddChild(QStringLiteral("CodigoContabil")));
+    codigo->Set_ContaContabil(balco);
+    codigo->Set_EntidadeCtb(r.field(QStringLiteral("CODTRESKA")).asInt());
+    auto valores = xmlbind::interfaceCast<CC::TXMLMovimentoContabil_t>(
+        mov->AddChild(QStringLiteral("MovimentoContabil")));
+    valores->Set_SaldoInicial(inicial.abs().toString(2));
+    valores->Set_NatInicial(NaturezaSaldo(inicial, dc, balco));
+    valores->Set_MovimentoCredito(credito.toString(2));
+    valores->Set_MovimentoDebito(debito.toString(2));
+    valores->Set_SaldoFinal(final_.abs().toString(2));
+    valores->Set_NatFinal(NaturezaSaldo(final_, dc, balco));
+}
+
+bool Balancete::gera()
+{
+    DM->CADCLI->Abre();
+    m_ano = DM->CADCLI->parametro(QStringLiteral("MEXER")).toString().trimmed();
+    if (m_dm.ComboMesText.isEmpty()) {
+        pararComErro(QStringLiteral("Informe o mês de referência!"));
+        return false;
+    }
+    QDate inicio(m_ano.toInt(), qBound(1, m_m, 12), m_m == 1 ? 2 : 1);
+    if (m_m == 13 || m_m == 14) {
+        if (!closingMonth(inicio))
+            return false;
+    }
+
+    for (const QString &antigo : { m_dm.ComboTipoText + QStringLiteral("_CONTASCONTABEIS_") + m_dm.ANOSCHEMA
+                 + QStringLiteral("_A_") + m_dm.ComboMesText + QStringLiteral(".XML"),
+             m_dm.ComboTipoText + QLatin1Char('_') + m_dm.ANOSCHEMA + QLatin1Char('_') + m_dm.ComboMesText
+                 + QStringLiteral("_CONTA-CONTABIL_A.XML") }) {
+        const QString caminho = m_dm.ArquivoSaida(antigo);
+        if (QFile::exists(caminho))
+            QFile::remove(caminho);
+    }
+
+    const QString arquivo = ArquivoContasContabeis(m_dm);
+    m_dm.alteraLabel(arquivo);
+    m_dm.processaMensagens();
+    m_dm.atualizaProgressBar(m_dm.tela.Progresso, 0, 1, false, false);
+    try {
+        m_dm.SCHEMA_CONTACONT
+            = QStringLiteral("TRESKA_CONTASCONTABEIS_") + m_dm.ANOSCHEMA + QStringLiteral("_A");
+        QString esquema = m_dm.SCHEMA_CONTACONT;
+        QString sufixo = QStringLiteral("-CONTA-CONTABIL");
+        QString chave;
+        if (m_m == 13 || m_m == 14) {
+            const QString n = QString::number(m_m);
+            esquema = QStringLiteral("TRESKA_CONTASCONTABEIS_") + n + QLatin1Char('_') + m_dm.ANOSCHEMA
+                + QStringLiteral("_A");
+            sufixo = QStringLiteral("-ENCERRAMENTO-") + n + QStringLiteral("-CONTA-CONTABIL");
+            chave = QLatin1Char('_') + n;
+        }
+        DefinicaoDocumento def;
+        def.arquivo = arquivo;
+        def.raiz = QStringLiteral("BalanceteContabilGeral");
+        def.caminho = QStringLiteral("dadoscontabeis");
+        def.prefixos = { { QStringLiteral("aux"), DocumentoMensal::Namespace(QStringLiteral("auxiliar")) },
+            { QStringLiteral("cadc"), DocumentoMensal::Namespace(QStringLiteral("cadcontabeis")) } };
+        def.pastaEsquema = QStringLiteral("../dadoscontabeis/");
+        def.esquema = esquema;
+        def.tipoDocumento = m_dm.ComboTipoText + sufixo;
+        def.chave = chave;
+        DocumentoMensal documento(m_dm, def);
+        auto raiz = documento.cria<CC::TXMLBalanceteContabilGeral_t>();
+        documento.descritor(raiz);
+        if (!m_dm.CONTINUA())
+            return false;
+
+        if (!verificaPresenca(inicio))
+            return false;
+        verificaFechamento();
+        if (m_m == 14)
+            montaFiltro14();
+
+        QVariantMap p;
+        const QString consulta = consultaLinhas(p);
+        m_dm.sql(QStringLiteral("ContaContabil"), consulta, p);
+        ClientDataSet *r = m_dm.cds.QRGERAL;
+        if (!r || !r->isActive())
+            return false; // sql logged the error
+        for (r->first(); !r->eof(); r->next()) {
+            m_dm.processaMensagens();
+            // A cancelled file would be short of lines: nothing is saved.
+            if (!m_dm.CONTINUA())
+                return false;
+            linha(raiz);
+            m_dm.atualizaProgressBar(m_dm.tela.Progresso, r->recNo(), -1, false, false);
+        }
+        r->close();
+        if (m_problema)
+            documento.marcaProblema();
+        if (!documento.grava())
+            return false;
+        GravaLogPCASP(m_dm.MM(), QStringLiteral("XML_CONTABIL"));
+        return true;
+    } catch (const std::exception &e) {
+        const QString texto = dynamic_cast<const db::Error *>(&e)
+            ? static_cast<const db::Error &>(e).message()
+            : QString::fromUtf8(e.what());
+        m_dm.alteraStatusXML(TdmMensais::StatusProblema);
+        m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);
+        m_dm.MsgDialog(texto, Atencao, TdmMensais::MB_ICONWARNING);
+        return false;
+    }
+}
+
+} // namespace
+
+QString NaturezaSaldo(db::Money valor, const QString &dc, const QString &balco)
+{
+    if (valor < db::Money())
+        return QStringLiteral("C");
+    if (valor > db::Money())
+        return QStringLiteral("D");
+    if (!dc.trimmed().isEmpty())
+        return dc.trimmed();
+    const QChar primeiro = balco.trimmed().isEmpty() ? QChar() : balco.trimmed().at(0);
+    if (primeiro >= QLatin1Char('1') && primeiro <= QLatin1Char('8'))
+        return (primeiro.digitValue() % 2 == 1) ? QStringLiteral("D") : QStringLiteral("C");
+    return QString();
+}
+
+QString ArquivoContasContabeis(const TdmMensais &dm)
+{
+    return dm.ComboTipoText + QLatin1Char('_') + dm.ANOSCHEMA + QLatin1Char('_') + dm.MM() + QLatin1Char('_')
+        + dm.ComboMesText + QStringLiteral("_CONTA-CONTABIL_A.XML");
+}
+
+bool GeraContasContabeis(TdmMensais &dm)
+{
+    return Balancete(dm).gera();
+}

@@ -1,0 +1,311 @@
+// The accounting registers: golden files of the normal month, the re-send file and the joint package
+// with staged rows; the empty month, the supplier clean-up, the number-and-year rule and the
+// procurement codes.
+#include "contabeistest.h"
+
+#include "monthly/generator/cadastroscontabeis.h"
+#include "monthly/generator/construtoresmensais.h"
+
+namespace {
+
+class CadastrosContabeisTest : public ContabeisTest
+{
+protected:
+    CadastrosContabeisTest()
+    {
+        auto &c = ConstrutoresMensais::instancia();
+        c.VerificaGrupoVinculo = [](const QString &grupo) { return grupo != "999"; };
+        c.ValidaAplicacao = [](const QString &, const QString &) { return true; };
+    }
+    ~CadastrosContabeisTest() override
+    {
+        auto &c = ConstrutoresMensais::instancia();
+        c.VerificaGrupoVinculo = nullptr;
+        c.ValidaAplicacao = nullptr;
+    }
+
+    void lanca(const QDate &data, const QVariantMap &colunas)
+    {
+        QVariantMap v { { "SEQUENCIA", ++m_seq }, { "UG", 1 }, { "BALCO", "111110100" }, { "DATAE", data },
+            { "IE", 1 }, { "DEBIT", V(1) }, { "CREDI", V(0) } };
+        v.insert(colunas);
+        base.insert("CONDIA_TCE", v);
+    }
+
+    // The registers first used in May 2024 by entity 1, with the faults the file must report.
+    void registrosDeMaio()
+    {
+        const QDate maio(2024, 5, 10);
+        const QDate abril(2024, 4, 10);
+        base.insert("VINCODIGO",
+            { { "VINGRUPO", "001" }, { "VINCODIGO", "002" }, { "DETALHA_TRESKA", "0001" },
+                { "VINCODIGONOME", "Geral do Tesouro" } });
+        base.insert("VINCODIGO",
+            { { "VINGRUPO", "265" }, { "VINCODIGO", "001" }, { "DETALHA_TRESKA", "0001" },
+                { "VINCODIGONOME", "FUNDEB 70% Magistério" } });
+        base.insert("VINCODIGO",
+            { { "VINGRUPO", "230" }, { "VINCODIGO", "002" }, { "DETALHA_TRESKA", "0002" },
+                { "VINCODIGONOME", "Abc" } });
+        base.insert("VINCODIGO",
+            { { "VINGRUPO", "220" }, { "VINCODIGO", "001" }, { "DETALHA_TRESKA", "0003" },
+                { "VINCODIGONOME", "Saúde em abril" } });
+        base.insert("VINCODIGO",
+            { { "VINGRUPO", "999" }, { "VINCODIGO", "001" }, { "DETALHA_TRESKA", "0001" },
+                { "VINCODIGONOME", "Grupo inválido" } });
+        for (const char *g : { "001/002", "265/001", "230/002", "220/001", "999/001" }) {
+            const QStringList p = QString::fromLatin1(g).split('/');
+            lanca(maio, { { "VINGRUPO", p[0] }, { "VINCODIGO", p[1] } });
+        }
+        lanca(abril, { { "VINGRUPO", "220" }, { "VINCODIGO", "001" } });
+
+        base.insert("BANCOS", { { "BANCO", "001" }, { "NOME", "Banco do Brasil" } });
+        base.insert("AGENCIA", { { "AGENCIA", "01234" }, { "NOMEAGENCIA", "Agência Centro" } });
+        base.insert("AGENCIA", { { "AGENCIA", "123456" }, { "NOMEAGENCIA", "Agência Vila" } });
+        base.insert("DESCON",
+            { { "EMPRESA", 1 }, { "CONTA", "1234-5" }, { "BANCO", "001" }, { "AGENCIA", "01234" },
+                { "RECUR", "Movimento Geral" }, { "BALCO", "31140100" } });
+        base.insert("DESCON",
+            { { "EMPRESA", 1 }, { "CONTA", "12345" }, { "BANCO", "999" }, { "AGENCIA", "123456" },
+                { "RECUR", "Saúde" }, { "BALCO", "31210100" } });
+        base.insert("DESCON",
+            { { "EMPRESA", 1 }, { "CONTA", "5" }, { "AGENCIA", "01234" }, { "RECUR", "Conta curta" },
+                { "BALCO", "31120100" } });
+        for (const char *conta : { "1234-5", "12345", "5" })
+            lanca(maio, { { "CONTA", conta } });
+
+        base.insert("DESFOR",
+            { { "CODIF", 1 }, { "NOME", "José da Silva" }, { "INSMF", "123.456.789-09" },
+                { "ENDER", "Rua São Bento" }, { "NUMERO", "10" }, { "BAIRRO", "Centro" },
+                { "CEPCI", "São Paulo" }, { "UF", "sp" }, { "CEP", "01010-000" } });
+        base.insert(
+            "DESFOR", { { "CODIF", 2 }, { "NOME", "Papelaria Ltda" }, { "INSMF", "12.345.678/0001-95" } });
+        base.insert("DESFOR",
+            { { "CODIF", 3 }, { "NOME", "Associação" }, { "INSMF", "123456789" }, { "UF", "XX" },
+                { "CEP", "123" } });
+        base.insert(
+            "DESFOR", { { "CODIF", 4 }, { "NOME", "Ana" }, { "INSMF", "1234567890" }, { "UF", "MG" } });
+        for (int codif : { 1, 2, 3, 4 })
+            lanca(maio, { { "CODIF", codif } });
+
+        base.insert("DESDIS",
+            { { "EMPRESA", 1 }, { "FICHA", 10 }, { "EXTRA", "N" }, { "PODER", "02" }, { "ORGAO", "01" },
+                { "CODLO", "020101" } });
+        base.insert("CONTRATOS",
+            { { "CODIGO", "0012/24" }, { "EMPRESA", 1 }, { "ANO", "2024" }, { "TIPOCO", "2" }, { "CODIF", 2 },
+                { "OBJETO", "Fornecimento de papel" }, { "DTASSI", QDate(2024, 5, 2) },
+                { "VIGENF", QDate(2051, 1, 1) }, { "VALCON", V(1000) }, { "MODALI", "Pregão Eletrônico" },
+                { "PROCLIC", "7/24" } });
+        lanca(maio, { { "CONTRATO", "0012/24" }, { "BALCO", "811110100" } });
+        base.insert("DESPES",
+            { { "PKEMP", 1 }, { "EMPRESA", 1 }, { "NEMPG", "101" }, { "TPEM", "OR" }, { "DATAE", maio },
+                { "FICHA", 10 }, { "VADEM", V(500) }, { "CONTRATO", "0012/24" }, { "UO_TRESKA", "201" },
+                { "UE_TRESKA", "1" }, { "PRODU", "Aquisição de papel sulfite" }, { "CONVENIO", 1 } });
+        base.insert("DESPES",
+            { { "PKEMP", 2 }, { "EMPRESA", 1 }, { "NEMPG", "102" }, { "TPEM", "OR" }, { "DATAE", maio },
+                { "FICHA", 10 }, { "VADEM", V(20) }, { "UO_TRESKA", "201" }, { "UE_TRESKA", "1" },
+                { "PRODU", "Café" } });
+
+        base.insert("CADCONV",
+            { { "CODIGO", 1 }, { "CONVENIO", 1 }, { "EMPRESA", 1 }, { "NUMCONV", "Conv. 12/2020" },
+                { "ANO", 2020 }, { "DATA", QDate(2020, 3, 1) }, { "VINGRUPO", "220" }, { "TIPO", "2" },
+                { "CODIF", 1 }, { "CODIF_CONC", 2 }, { "LEGISLACAOTIPO", "1" }, { "LEGISLACAONUM", "123" },
+                { "PROCESSO", "45/98" }, { "ESPECIF", "Reforma da escola" }, { "VALOR", V(100000) } });
+        base.insert("CADCONVADITAMENTO",
+            { { "CODIGO", 1 }, { "CONVENIO", 1 }, { "TERMO", "1" }, { "DTLAN", maio }, { "VALOR", V(500) } });
+        base.insert("CONTRATOSADITAMENTO",
+            { { "CODIGO", 1 }, { "CONTRATO", "0012/24" }, { "TERMO", "2" }, { "DTLAN", QDate(2024, 5, 20) },
+                { "DESCRICAO", "Prorrogação de prazo" }, { "VALOR", V(0) } });
+    }
+
+    int m_seq = 0;
+};
+
+TEST_F(CadastrosContabeisTest, NormalMonthGolden)
+{
+    registrosDeMaio();
+    auto &m = dm(5);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+    const QString nome = "BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML";
+    EXPECT_EQ(ArquivoCadastrosContabeis(m, false), nome);
+    confereGolden(nome, "cadastros_normal.xml");
+    const QStringList linhas = log();
+    const QStringList esperadas = {
+        "ERRO: MÓDULO CONTAS - CÓDIGO DE APLICAÇÃO INVÁLIDO UTILIZADO EM UMA DAS OPÇÕES "
+        "RECEITA/DESPESA/CONTA "
+        "CORRENTEGRUPO DO VINCULO 999INVÁLIDO PARA O TRESKA",
+        "NOME DO VINCULO MUITO PEQUENO TEM QUE TER NO MÍNIMO 5 CARACTERES(230-0002:Abc)",
+        "ERRO: MÓDULO CONTAS - CONTA CORRENTE - 12345 Saúde BANCO INVÁLIDO->999",
+        "ERRO: MÓDULO CONTAS - CONTA CORRENTE - 5 Conta curta BANCO INVÁLIDO->",
+        "ERRO:CONTA BANCARIA FICARÁ VAZIA POR TER APENAS UM NÚMERO E NÃO POSSUIR DÍGITO OU POR TER SOMENTE "
+        "LETRAS-> "
+        "CONTA:5",
+        "ERRO:CONTA BANCARIA DUPLICADA - CONTA:1234 DV:5",
+        "ERRO: MÓDULO CONTAS- FORNECEDOR - 2 Papelaria Ltda->ERRO: ESTADO INVÁLIDO->",
+        "ERRO: MÓDULO CONTAS- FORNECEDOR - 3 Associação->ERRO: ESTADO INVÁLIDO->XX",
+        "ERRO:CADASTRO FORNECEDOR - CPF INVÁLIDO(1234567890) COD:4 NOME:Ana",
+        "ERRO:CADASTRO FORNECEDOR - NOME NÃO PODE TER MENOS DE CINCO CARACTERES - COD:4 - NOME:ANA",
+        "ERRO: MÓDULO CONTAS- EMPENHO - 102 OR->ERRO: HISTÓRICO DO EMPENHO DEVE POSSUIR MAIS DE 10 "
+        "CARACTERES -> Cafe",
+        "ERRO:CADASTRO DE CONVÊNIOS - COD:1 SEM DATA DE VENCIMENTO.",
+        "ERRO:CADASTRO DE CONVÊNIOS - COD:1 LEGISLAÇÃO NÚMERO \"123\" SEM O ANO.",
+        "ERRO:CADASTRO DE CONTRATOS - COD:0012/2024 COM A DATA DE VIGÊNCIA FINAL \"01/01/2051\" INVÁLIDA",
+        "ERRO:CADASTRO DE CONVÊNIOS - COD:Conv. 12/2020 SEM DESCRIÇÃO DO TERMO ADITIVO DO CONVENIO.",
+    };
+    for (const QString &l : esperadas)
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString() << "\n--- log:\n"
+                                        << linhas.join('\n').toStdString();
+}
+
+TEST_F(CadastrosContabeisTest, ResendFileTakesTheMarkedRowsOnly)
+{
+    registrosDeMaio();
+    base.connection().exec("UPDATE DESFOR SET REENVIO = 5, TIPOREENVIO = 'ALTERACAO' WHERE CODIF = 1");
+    base.connection().exec("UPDATE CONTRATOS SET REENVIO = 5, TIPOREENVIO = 'ALTERACAO'");
+    base.connection().exec(
+        "UPDATE VINCODIGO SET REENVIO = 5, TIPOREENVIO = 'INCLUSAO' WHERE VINGRUPO = '265'");
+    auto &m = dm(5);
+    EXPECT_TRUE(m.cadastros("S")); // as the run calls it
+    const QString nome = "BALANCETE-ISOLADO_Reenvio_2024_05_Maio_Cadastros-Contabeis_A.XML";
+    EXPECT_EQ(ArquivoCadastrosContabeis(m, true), nome);
+    confereGolden(nome, "cadastros_reenvio.xml");
+}
+
+TEST_F(CadastrosContabeisTest, JointAddsStagedRowsAfterTheOwnOnes)
+{
+    registrosDeMaio();
+    base.insert("ADP_CAD_APLICACAO",
+        { { "CODIGO", 1 }, { "MES", "05" }, { "FIXO", "110" }, { "VARIAVEL", "0" }, { "NOME", "Repetido" },
+            { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_APLICACAO",
+        { { "CODIGO", 2 }, { "MES", "05" }, { "FIXO", "266" }, { "VARIAVEL", "0002" },
+            { "NOME", "FUNDEB da Câmara" }, { "OPERACAO", "INCLUSAO" }, { "FUNDEB", "S" } });
+    base.insert("ADP_CAD_APLICACAO",
+        { { "CODIGO", 3 }, { "MES", "04" }, { "FIXO", "300" }, { "VARIAVEL", "0001" },
+            { "NOME", "Outro mês" }, { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_BANCARIO",
+        { { "CODIGO", 1 }, { "MES", "05" }, { "CODIGOBANCO", "104" }, { "CODIGOAGENCIA", "00987" },
+            { "NOMEAGENCIA", "Caixa" }, { "CONTACORRENTE", "777" }, { "DVCONTACORRENTE", "1" },
+            { "TIPOCONTACORRENTE", 2 }, { "NOMECONTACORRENTE", "Câmara" }, { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_FORNECEDOR",
+        { { "CODIGO", 1 }, { "MES", "05" }, { "TIPO", "09" }, { "NUMERO", "IG-1" },
+            { "NOME", "INSCRICAO GENERICA" }, { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_FORNECEDOR",
+        { { "CODIGO", 2 }, { "MES", "05" }, { "TIPO", "01" }, { "NUMERO", "11222333000181" },
+            { "NOME", "EMPRESA DA CAMARA" }, { "CIDADE", "Campinas" }, { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_HISTORICO",
+        { { "CODIGO", 1 }, { "MES", "05" }, { "NUMERO", "55" }, { "ANO", "2024" }, { "UO", "301" },
+            { "UE", "2" }, { "HISTORICO", "Serviços da Câmara" }, { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_CONVENIOINICIAL",
+        { { "CODIGO", 1 }, { "MES", "05" }, { "NUMEROCONVENIO", "9" }, { "ANOCONVENIO", "2024" },
+            { "TIPOCONVENIO", "1" }, { "ORGAOCONCEDENTE", "ESTADO" }, { "TIPODOCUMENTO", "05" },
+            { "NUMERODOCUMENTO", "X-9" }, { "TIPOLEGISLACAO", 2 }, { "NUMEROLEGISLACAO", "9/2024" },
+            { "DATAASSINATURA", "2024-05-01" }, { "OBJETO", "OBRA" }, { "VALOR", V(10) },
+            { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_CONTRATOINICIAL",
+        { { "CODIGO", 1 }, { "MES", "05" }, { "NUMEROCONTRATO", "3" }, { "ANOCONTRATO", 2024 },
+            { "TIPOCONTRATACAO", 1 }, { "TIPODOCUMENTO", "02" }, { "NUMERODOCUMENTO", "12345678909" },
+            { "VALCON", "15.00" }, { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_ADCONVENIO",
+        { { "CODIGO", 1 }, { "MES", "05" }, { "NUMEROTERMO", "1" }, { "ANOEMISSAO", 2024 },
+            { "NUMEROCONVENIO", "Conv 9" }, { "ANOCONVENIO", 2024 }, { "VALOR", V(3) },
+            { "OPERACAO", "INCLUSAO" } });
+    base.insert("ADP_CAD_ADCONTRATO",
+        { { "CODIGO", 1 }, { "MES", "05" }, { "NUMEROTERMO", "1" }, { "ANOEMISSAO", 2024 },
+            { "NUMEROCONVENIO", "3" }, { "ANOCONVENIO", 2023 }, { "VALOR", V(4) },
+            { "OPERACAO", "ALTERACAO" } });
+    auto &m = dm(5);
+    pacote(1);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+    confereGolden("BALANCETE-CONJUNTO_2024_05_Maio_Cadastros-Contabeis_A.XML", "cadastros_conjunto.xml");
+}
+
+TEST_F(CadastrosContabeisTest, MonthWithoutRegistersHasTheDescriptorOnly)
+{
+    auto &m = dm(7);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+    const QByteArray bytes = arquivo("BALANCETE-ISOLADO_2024_07_Julho_Cadastros-Contabeis_A.XML");
+    EXPECT_TRUE(bytes.contains("<gen:TipoDocumento>CADASTROS-CONTABEIS</gen:TipoDocumento>"));
+    EXPECT_FALSE(bytes.contains("ListaCadastros"));
+    EXPECT_FALSE(bytes.contains("MesExercicio"));
+    EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
+    ASSERT_EQ(lista->topLevelItemCount(), 9); // Descritor and the eight lists
+}
+
+TEST_F(CadastrosContabeisTest, NamelessSuppliersAreDeletedOnlyWhenNothingRefersToThem)
+{
+    base.insert("DESFOR", { { "CODIF", 7 }, { "NOME", "" } });
+    base.insert("DESFOR", { { "CODIF", 8 } });
+    base.insert("DESFOR", { { "CODIF", 9 }, { "NOME", " " } });
+    base.insert("CONTRATOS", { { "CODIGO", "0001/24" }, { "EMPRESA", 1 }, { "CODIF", 8 } });
+    base.insert("CADCONV", { { "CODIGO", 1 }, { "CODIF_CONC", 9 } });
+    responde("Foram encontrados", Dlg::ResultYes);
+    auto &m = dm(5);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+    EXPECT_TRUE(perguntas().contains(
+        "Foram encontrados no cadastro de fornecedores 1 fornecedores sem nome. Esses "
+        "fornecedores não estão sendo utilizados na contabilidade e podem ocasionar erros "
+        "na geração do arquivo XML.Deseja que o sistema elimine-os?"));
+    EXPECT_EQ(base.count("DESFOR"), 2);
+    EXPECT_EQ(base.count("DESFOR", "CODIF = 7"), 0);
+}
+
+TEST_F(CadastrosContabeisTest, JanuaryFormatsSupplierDocumentsOnlyWhenTheUserAgrees)
+{
+    base.insert("DESFOR", { { "CODIF", 1 }, { "NOME", "José da Silva" }, { "INSMF", "12345678909" } });
+    auto &m = dm(1);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+    EXPECT_EQ(base.scalar("SELECT INSMF FROM DESFOR").toString(), "12345678909");
+    responde("Deseja que o sistema formate os documentos", Dlg::ResultYes);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+    EXPECT_EQ(base.scalar("SELECT INSMF FROM DESFOR").toString(), "123.456.789-09");
+}
+
+TEST_F(CadastrosContabeisTest, ConfirmedCancelWritesNoFile)
+{
+    registrosDeMaio();
+    auto &m = dm(5);
+    m.BtnGerarTag = 1;
+    responde("Cancelar?", Dlg::ResultYes);
+    EXPECT_FALSE(GeraCadastrosContabeis(m, "N"));
+    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML").isEmpty());
+    EXPECT_TRUE(log().isEmpty());
+}
+
+TEST(FormataNumeroAno, NumberAndYear)
+{
+    const struct
+    {
+        const char *texto;
+        const char *resultado;
+        bool semAno;
+    } casos[] = {
+        { "12/2021", "12/2021", false },
+        { "45/98", "45/1998", false },
+        { "123/15", "123/2015", false },
+        { "12/AB", "12/2024", false },
+        { "PROC-A", "0/0000", false },
+        { "", "0/0000", false },
+        { "12", "12", true },
+        { " 7 ", "7", true },
+    };
+    for (const auto &c : casos) {
+        bool semAno = false;
+        EXPECT_EQ(FormataNumeroAno(c.texto, "2024", &semAno), c.resultado) << c.texto;
+        EXPECT_EQ(semAno, c.semAno) << c.texto;
+    }
+}
+
+TEST(CodigoModalidade, FirstKeywordDecides)
+{
+    const struct
+    {
+        const char *texto;
+        int codigo;
+    } casos[] = { { "Dispensa art. 24", 5 }, { "Inexigibilidade", 6 }, { "Convite", 2 },
+        { "Concorrência", 4 }, { "Pregão Eletrônico", 7 }, { "Tomada de preços", 3 }, { "Leilão", 11 },
+        { "", 9 }, { "Credenciamento", 0 } };
+    for (const auto &c : casos)
+        EXPECT_EQ(CodigoModalidade(QString::fromUtf8(c.texto)), c.codigo) << c.texto;
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "contabeistest.h"
+
+#include "balance/chart/registrapcasp.h"
+#include "balance/rollup/tdmbalancetetreska.h"
+#include "monthly/generator/construtorescontabeis.h"
+#include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/documentomensal.h"
+#include "shell/generalfunctions.h"
+#include "support/goldenfile.h"
+
+#include <QFile>
+
+#include <libxml/parser.h>
+
+namespace {
+const char *const Meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto",
+    "Setembro", "Outubro", "Novembro", "Dezembro", "13º Encerramento Parcial", "14º Encerramento Final" };
+}
+
+ContabeisTest::ContabeisTest()
+{
+    base.insert("CADCLI",
+        { { "MEXER", "2024" }, { "CGC", "12.345.678/0001-95" }, { "EMPRESA", 1 }, { "EST", "SP" },
+            { "CLNT1", "PREFEITURA" }, { "ADP_TIPOBALANC", "N" }, { "PCASP", "S" }, { "CONTATCE", "N" },
+            { "CARREGA_XML", "N" }, { "ADP_CONV", "N" } });
+    base.insert("TABEMPRESA", { { "EMPRESA", 1 }, { "NOME", "PREFEITURA" }, { "CODTRESKA", 10 } });
+    base.insert("TABEMPRESA", { { "EMPRESA", 2 }, { "NOME", "CÂMARA" }, { "CODTRESKA", 10 } });
+    base.insert("TABEMPRESA", { { "EMPRESA", 3 }, { "NOME", "FUNDO" }, { "CODTRESKA", 11 } });
+    base.insert("VERSAO", { { "SCRIPT", 15702 }, { "VERSAO", "2024.03.1" } });
+    plano.insert("VERSAO", { { "VERSAO", 2120 } });
+    plano.insert("ESTADOS_PCASP",
+        { { "UF", "SP" }, { "UTILIZA_RECEITA_PADRAO", "S" }, { "UTILIZA_DESPESA_PADRAO", "S" },
+            { "UTILIZA_PLANO_PADRAO", "S" }, { "EXERC_INICIAL", "2014" } });
+    RegistraPCASP();
+    RegistraConstrutoresContabeis();
+    ConstrutoresMensais::instancia().CalculaBalancete = [](int mes, int tipo, const QString &entidade) {
+        TDmBalanceteTRESKA balancete;
+        balancete.Tag = 88;
+        balancete.CALCULA_BALANCETE(mes, tipo, entidade);
+    };
+    DocumentoMensal::Hoje = [] { return QDate(2024, 6, 3); };
+    m_respondedor = std::make_unique<ScopedDialogAnswerer>([this](const DialogRequest &r) {
+        for (const auto &resposta : m_respostas)
+            if (r.text.startsWith(resposta.first))
+                return resposta.second;
+        return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
+    });
+    DialogService::clearHistory();
+}
+
+ContabeisTest::~ContabeisTest()
+{
+    m_mensais.reset();
+    m_dm.reset();
+    ConstrutoresMensais::instancia().CalculaBalancete = nullptr;
+    DocumentoMensal::Hoje = [] { return QDate::currentDate(); };
+}
+
+TdmMensais &ContabeisTest::dm(int mes)
+{
+    if (!m_dm) {
+        ConfiguracaoBanco cfg;
+        cfg.ano = QStringLiteral("2024");
+        cfg.principal = base.path();
+        cfg.pcasp = plano.path();
+        cfg.plano = plano.path();
+        cfg.pastaAnterior = base.folder() + QLatin1Char('/');
+        cfg.login.usuario = QLatin1String(fixture::Database::User);
+        m_dm = std::make_unique<TDM>(cfg);
+    }
+    if (!m_mensais) {
+        m_mensais = std::make_unique<TdmMensais>();
+        memo = std::make_unique<QPlainTextEdit>();
+        lista = std::make_unique<QTreeWidget>();
+        m_mensais->tela.Memo1 = memo.get();
+        m_mensais->tela.lstArqs = lista.get();
+        m_mensais->PreparaExecucao();
+        m_mensais->ENTIDADE = QStringLiteral("1");
+        m_mensais->Ano = QStringLiteral("2024");
+        m_mensais->CAM = saida.path();
+        m_mensais->SIAFI = QStringLiteral("6291");
+        m_mensais->TCE = QStringLiteral("10");
+        m_mensais->CODTRESKA = QStringLiteral("10");
+        m_mensais->ANOSCHEMA = QStringLiteral("2024");
+        pacote(0);
+    }
+    m_mensais->ComboMesIndex = mes - 1;
+    m_mensais->ComboMesText = QString::fromUtf8(Meses[mes - 1]);
+    return *m_mensais;
+}
+
+void ContabeisTest::pacote(int tipo)
+{
+    m_mensais->ComboTipoIndex = tipo;
+    m_mensais->CONJUNTO = tipo == 1;
+    m_mensais->ComboTipoText
+        = tipo == 1 ? QStringLiteral("BALANCETE-CONJUNTO") : QStringLiteral("BALANCETE-ISOLADO");
+}
+
+QStringList ContabeisTest::perguntas() const
+{
+    QStringList r;
+    for (const auto &d : DialogService::history())
+        r << d.text;
+    return r;
+}
+
+QStringList ContabeisTest::log() const
+{
+    return m_mensais ? m_mensais->LinhasMemo() : QStringList();
+}
+
+QByteArray ContabeisTest::arquivo(const QString &nome) const
+{
+    QFile f(saida.filePath(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = f.readAll();
+    const QByteArray versao = "TRESKA GERADOR XML - VERSAO " + VersaoExe().toLatin1();
+    const qsizetype p = bytes.indexOf(versao);
+    if (p >= 0) {
+        const qsizetype fim = bytes.indexOf("*-->", p);
+        bytes.replace(p, fim - p, "TRESKA GERADOR XML - VERSAO <versao>");
+    }
+    return bytes;
+}
+
+void ContabeisTest::confereGolden(const QString &nome, const QString &golden)
+{
+    const QByteArray bytes = arquivo(nome);
+    ASSERT_FALSE(bytes.isEmpty()) << "no file " << nome.toStdString();
+    const QString caminho = QStringLiteral(TRESKA_CONTABEIS_TEST_DATA "/") + golden;
+    QFile f(caminho);
+    if (!f.exists() || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        ADD_FAILURE() << "golden file written: " << caminho.toStdString();
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, f.readAll()) << golden.toStdString();
+    xmlDoc *doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "golden.xml", nullptr,
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    EXPECT_NE(doc, nullptr) << golden.toStdString() << " is not well-formed";
+    if (doc)
+        xmlFreeDoc(doc);
+}

@@ -1,0 +1,261 @@
+// The trial balance: golden files of the isolated package, the court-code group, the joint package
+// with its total line first and the final closing month; the recalculation, the closed-balance check,
+// the missing entities of the joint package, cancel and the natures of zero balances.
+#include "contabeistest.h"
+
+#include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/contascontabeis.h"
+
+#include "db/query.h"
+
+#include <stdexcept>
+
+namespace {
+
+class ContasContabeisTest : public ContabeisTest
+{
+protected:
+    ContasContabeisTest()
+    {
+        conta("100000000", "S", "D", { "100000000" });
+        conta("111110100", "A", "D", { "100000000", "111110100" });
+        conta("200000000", "S", "C", { "200000000" });
+        conta("211110100", "A", "C", { "200000000", "211110100" });
+        conta("522110000", "A", "", { "522110000" });
+        conta("622110000", "A", "", { "622110000" });
+    }
+
+    void conta(const char *balco, const char *tipo, const char *dc, const QStringList &niveis)
+    {
+        QVariantMap v { { "BALCO", balco }, { "TIPO", tipo }, { "D_C", QString::fromLatin1(dc) },
+            { "TITCO", "CONTA" } };
+        for (int k = 0; k < niveis.size(); ++k)
+            v.insert(QStringLiteral("N%1").arg(k + 1), niveis[k]);
+        base.insert("CONPLA_TCE", v);
+    }
+
+    void saldo(int mes, int ug, const char *balco, double inicial, double debito, double credito)
+    {
+        base.insert("CONPLA_TCE_MES",
+            { { "MES", mes }, { "UG", ug }, { "BALCO", balco }, { "SALDO_INICIAL", V(inicial) },
+                { "DEBIT", V(debito) }, { "CREDI", V(credito) },
+                { "SALDO_FINAL", V(inicial + debito - credito) } });
+    }
+
+    // A closed month of one entity: the spec's zero-closing pair and two balanced accounts.
+    void mesFechado(int mes, int ug, double fator = 1)
+    {
+        saldo(mes, ug, "100000000", 0, 0, 0);
+        saldo(mes, ug, "111110100", 1500 * fator, 200, 50);
+        saldo(mes, ug, "211110100", -1500 * fator, 50, 200);
+        saldo(mes, ug, "522110000", -150, 200, 50);
+        saldo(mes, ug, "622110000", 150, 50, 200);
+    }
+
+    qint64 logsPCASP(const QString &ref)
+    {
+        return base.count("PCASP_LOG", "TIPO_LANC = 'XML_CONTABIL' AND REF = :R", { { "R", ref } });
+    }
+};
+
+TEST_F(ContasContabeisTest, IsolatedMonthGolden)
+{
+    mesFechado(5, 1);
+    mesFechado(5, 2, 2);
+    auto &m = dm(5);
+    EXPECT_TRUE(m.ContasContabeis()); // as the run calls it
+    const QString nome = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    EXPECT_EQ(ArquivoContasContabeis(m), nome);
+    confereGolden(nome, QStringLiteral("balancete_isolado.xml"));
+    EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
+    EXPECT_TRUE(perguntas().value(0).startsWith(
+        "Deseja recalcular o balancete?\rJá foi encontrado um arquivo contendo "
+        "o calculo do BALANCETE-ISOLADO do mês de Maio!\r"));
+    EXPECT_EQ(logsPCASP("05"), 1);
+    EXPECT_EQ(m.SCHEMA_CONTACONT, "TRESKA_CONTASCONTABEIS_2024_A");
+}
+
+TEST_F(ContasContabeisTest, CourtCodeGroupSumsTheEntitiesOfTheCode)
+{
+    mesFechado(5, 1);
+    mesFechado(5, 2, 2);
+    mesFechado(5, 3, 5);
+    auto &m = dm(5);
+    m.GERA_CODIGO_TRESKA = true;
+    EXPECT_TRUE(GeraContasContabeis(m));
+    confereGolden(QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"),
+        QStringLiteral("balancete_codigo_treska.xml"));
+}
+
+TEST_F(ContasContabeisTest, JointWritesTheTotalLineFirst)
+{
+    mesFechado(5, 1);
+    mesFechado(5, 3, 2);
+    auto &m = dm(5);
+    pacote(1);
+    EXPECT_TRUE(GeraContasContabeis(m));
+    confereGolden(QStringLiteral("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML"),
+        QStringLiteral("balancete_conjunto.xml"));
+    EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
+}
+
+TEST_F(ContasContabeisTest, JointEntityWithoutBalanceAsksAndStops)
+{
+    mesFechado(5, 1);
+    base.insert("DESDIS", { { "EMPRESA", 3 } });
+    auto &m = dm(5);
+    pacote(1);
+    EXPECT_FALSE(GeraContasContabeis(m));
+    const QString texto
+        = "Não foi encontrado os Lançamentos da Entidade 3-FUNDO no Balancete, é necessário efetuar a "
+          "importação do arquivo XML das Contas Contábeis referente ao Mês de Maio";
+    EXPECT_EQ(log(), QStringList({ texto + ".", "" }));
+    EXPECT_TRUE(perguntas().contains(texto + "!!!\rDeseja continuar mesmo assim?"));
+    EXPECT_TRUE(arquivo("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_EQ(logsPCASP("05"), 0);
+}
+
+TEST_F(ContasContabeisTest, FinalClosingFiltersZeroLinesAndRenamesTheRoot)
+{
+    mesFechado(14, 1);
+    conta("821110000", "S", "C", { "800000000", "821110000" });
+    conta("821110100", "A", "C", { "800000000", "821110000", "821110100" });
+    conta("800000000", "S", "C", { "800000000" });
+    conta("711110000", "S", "D", { "711110000" });
+    conta("711110100", "A", "D", { "711110000", "711110100" });
+    saldo(14, 1, "800000000", 0, 0, 0);
+    saldo(14, 1, "821110000", 0, 0, 0);
+    saldo(14, 1, "821110100", 0, 0, 0);
+    saldo(14, 1, "711110000", 0, 0, 0);
+    saldo(14, 1, "200000000", 0, 0, 0);
+    // A closing detail of 821110100 forces its three levels; a journal balance under 7111 forces 711110000.
+    base.insert("ADP_CCR_CONTRATOS",
+        { { "CODIGO", 0 }, { "ENTIDADE_PLAV", 1 }, { "MES", "14" }, { "EXERC", "2024" },
+            { "CONTACONTABIL", "821110100" } });
+    base.insert("CONDIA_TCE",
+        { { "SEQUENCIA", 1 }, { "UG", 1 }, { "BALCO", "711110100" }, { "DATAE", QDate(2024, 3, 1) },
+            { "IE", 1 }, { "DEBIT", V(10) }, { "CREDI", V(0) } });
+    base.insert("CONDIA_TCE",
+        { { "SEQUENCIA", 2 }, { "UG", 1 }, { "BALCO", "211110100" }, { "DATAE", QDate(2024, 12, 31) },
+            { "IE", 34 }, { "DEBIT", V(0) }, { "CREDI", V(0) }, { "EVENTO", "4.0.0.1" } });
+    auto &m = dm(14);
+    EXPECT_TRUE(GeraContasContabeis(m));
+    confereGolden(QStringLiteral("BALANCETE-ISOLADO_2024_14_14º Encerramento Final_CONTA-CONTABIL_A.XML"),
+        QStringLiteral("balancete_14.xml"));
+    EXPECT_EQ(logsPCASP("14"), 1);
+}
+
+TEST_F(ContasContabeisTest, PartialClosingKeyAndDocumentType)
+{
+    mesFechado(13, 1);
+    base.insert("CONDIA_TCE",
+        { { "SEQUENCIA", 2 }, { "UG", 1 }, { "BALCO", "211110100" }, { "DATAE", QDate(2024, 12, 31) },
+            { "IE", 34 }, { "DEBIT", V(0) }, { "CREDI", V(0) } });
+    auto &m = dm(13);
+    EXPECT_TRUE(GeraContasContabeis(m));
+    const QByteArray bytes
+        = arquivo("BALANCETE-ISOLADO_2024_13_13º Encerramento Parcial_CONTA-CONTABIL_A.XML");
+    EXPECT_TRUE(bytes.contains("<BalanceteContabilGeral_13 "));
+    EXPECT_TRUE(bytes.contains("</BalanceteContabilGeral_13>"));
+    EXPECT_TRUE(bytes.contains("BALANCETE-ISOLADO-ENCERRAMENTO-13-CONTA-CONTABIL"));
+    EXPECT_TRUE(bytes.contains("TRESKA_CONTASCONTABEIS_13_2024_A.XSD"));
+}
+
+TEST_F(ContasContabeisTest, ClosingMonthStopsOnMissingOrOldClosingEntries)
+{
+    mesFechado(13, 1);
+    auto &m = dm(13);
+    EXPECT_FALSE(GeraContasContabeis(m));
+    EXPECT_EQ(log(),
+        QStringList({ "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível "
+                      "calcular o balancete!" }));
+
+    memo->clear();
+    base.insert("CONDIA_TCE",
+        { { "SEQUENCIA", 2 }, { "UG", 1 }, { "BALCO", "211110100" }, { "DATAE", QDate(2024, 12, 31) },
+            { "IE", 34 }, { "DEBIT", V(0) }, { "CREDI", V(0) }, { "EVENTO", "4.0.0.2" } });
+    EXPECT_FALSE(GeraContasContabeis(m));
+    ASSERT_EQ(log().size(), 6);
+    EXPECT_EQ(log()[1].toStdString(),
+        "ATENÇÃO: DEVIDO ALGUNS AJUSTES FEITOS PELO TCE-SP NOS BALANCETES DE FINALIZAÇÃO ");
+    EXPECT_EQ(log()[0], QString(74, '-'));
+    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_13_13º Encerramento Parcial_CONTA-CONTABIL_A.XML").isEmpty());
+}
+
+TEST_F(ContasContabeisTest, UnbalancedTotalsWriteTheFileAndFailTheRun)
+{
+    mesFechado(5, 1);
+    saldo(5, 1, "111110100", 10, 0, 0);
+    auto &m = dm(5);
+    EXPECT_TRUE(GeraContasContabeis(m));
+    const QString texto
+        = "O total do Saldo inicial do balancete está diferente de zero! Entre no diário treska, "
+          "anexos, e confira o balancete!";
+    EXPECT_EQ(log(), QStringList({ "ERRO: " + texto }));
+    EXPECT_TRUE(perguntas().contains(texto));
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(1)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema);
+    EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+}
+
+TEST_F(ContasContabeisTest, WithoutRowsTheIsolatedMonthIsRecalculatedWithoutAsking)
+{
+    base.insert("CONDIA_TCE",
+        { { "SEQUENCIA", 1 }, { "UG", 1 }, { "BALCO", "111110100" }, { "DATAE", QDate(2024, 5, 10) },
+            { "IE", 1 }, { "DEBIT", V(80) }, { "CREDI", V(0) } });
+    base.insert("CONDIA_TCE",
+        { { "SEQUENCIA", 1 }, { "UG", 1 }, { "BALCO", "211110100" }, { "DATAE", QDate(2024, 5, 10) },
+            { "IE", 1 }, { "DEBIT", V(0) }, { "CREDI", V(80) } });
+    auto &m = dm(5);
+    EXPECT_TRUE(GeraContasContabeis(m)) << log().join('\n').toStdString();
+    EXPECT_FALSE(perguntas().join('\n').contains("Deseja recalcular"));
+    const QByteArray bytes = arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    EXPECT_TRUE(bytes.contains("<ContaContabil>111110100</ContaContabil>"));
+    EXPECT_TRUE(bytes.contains("<MovimentoDebito>80.00</MovimentoDebito>"));
+}
+
+TEST_F(ContasContabeisTest, RollUpFailureIsLoggedAndWritesNoFile)
+{
+    ConstrutoresMensais::instancia().CalculaBalancete
+        = [](int, int, const QString &) { throw std::runtime_error("Lançamento sem conta no plano: 999"); };
+    auto &m = dm(5);
+    EXPECT_FALSE(GeraContasContabeis(m));
+    EXPECT_EQ(log(), QStringList({ "ERRO: Lançamento sem conta no plano: 999" }));
+    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+}
+
+TEST_F(ContasContabeisTest, ConfirmedCancelWritesNoFile)
+{
+    mesFechado(5, 1);
+    auto &m = dm(5);
+    m.BtnGerarTag = 1;
+    responde("Cancelar?", Dlg::ResultYes);
+    EXPECT_FALSE(GeraContasContabeis(m));
+    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_EQ(logsPCASP("05"), 0);
+}
+
+TEST(NaturezaSaldo, SignThenChartSideThenFirstDigit)
+{
+    const struct
+    {
+        double valor;
+        const char *dc;
+        const char *balco;
+        const char *natureza;
+    } casos[] = {
+        { -150, "D", "111", "C" },
+        { 0.01, "C", "211", "D" },
+        { 0, "C", "111", "C" },
+        { 0, "", "111", "D" },
+        { 0, "", "211", "C" },
+        { 0, "", "522", "D" },
+        { 0, "", "822", "C" },
+        { 0, "", "911", "" },
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(NaturezaSaldo(db::Money::fromDouble(c.valor), c.dc, c.balco), c.natureza)
+            << c.balco << c.valor;
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// The monthly run with the accounting builders installed: a good run writes the registers and the trial
+// balance with their descriptor rows; an unbalanced trial balance fails the run without them.
+#include "contabeistest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class GerarXMLContabeisTest : public ContabeisTest
+{
+protected:
+    GerarXMLContabeisTest()
+    {
+        m_antiga = qgetenv("TRESKA_CONFIG_DIR");
+        qputenv("TRESKA_CONFIG_DIR", QDir(config.path()).absolutePath().toLocal8Bit() + "/");
+        QFile ini(config.filePath("TRESKA.INI"));
+        if (ini.open(QIODevice::WriteOnly)) {
+            ini.write("[12.345.678/0001-95]\r\nDIR2024=" + QDir(saida.path()).absolutePath().toLocal8Bit()
+                + "/\r\nSIAFI_CODIGO=" + QByteArray(29, 'x') + "6291\r\n");
+        }
+        base.insert("DESORC", { { "EMPRESA", 1 } });
+        base.insert("CONPLA_TCE",
+            { { "BALCO", "111110100" }, { "TIPO", "A" }, { "D_C", "D" }, { "N1", "111110100" } });
+        base.insert("CONPLA_TCE",
+            { { "BALCO", "211110100" }, { "TIPO", "A" }, { "D_C", "C" }, { "N1", "211110100" } });
+        base.insert("DESFOR",
+            { { "CODIF", 1 }, { "NOME", "PAPELARIA CENTRAL" }, { "INSMF", "11.222.333/0001-81" },
+                { "UF", "SP" } });
+        lanca("111110100", 300, 0);
+        lanca("211110100", 0, 300);
+    }
+    ~GerarXMLContabeisTest() override
+    {
+        if (m_antiga.isNull())
+            qunsetenv("TRESKA_CONFIG_DIR");
+        else
+            qputenv("TRESKA_CONFIG_DIR", m_antiga);
+    }
+
+    void lanca(const char *balco, double debito, double credito)
+    {
+        base.insert("CONDIA_TCE",
+            { { "SEQUENCIA", ++m_seq }, { "UG", 1 }, { "BALCO", balco }, { "DATAE", QDate(2024, 5, 10) },
+                { "IE", 1 }, { "DEBIT", V(debito) }, { "CREDI", V(credito) }, { "CODIF", 1 },
+                { "NATCONTRAPARTIDA", "D" } });
+    }
+
+    TdmMensais &executa()
+    {
+        auto &m = dm(5);
+        m.CNPJ_CLI = QStringLiteral("12.345.678/0001-95");
+        m.ckCadContabeisChecked = true;
+        m.ckContaContabilChecked = true;
+        m.abreArmazenado = [](const QString &, const QString &, bool) {};
+        m.GerarXML();
+        return m;
+    }
+
+    QTemporaryDir config;
+    QByteArray m_antiga;
+    int m_seq = 0;
+};
+
+TEST_F(GerarXMLContabeisTest, GoodRunWritesBothFilesAndTheirDescriptors)
+{
+    auto &m = executa();
+    EXPECT_TRUE(m.sucesso()) << log().join('\n').toStdString() << "\n"
+                             << perguntas().join('\n').toStdString();
+    EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML").isEmpty());
+    const QByteArray balancete = arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    EXPECT_TRUE(balancete.contains("<MovimentoDebito>300.00</MovimentoDebito>"));
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO IN ('CADASTRO', 'CONTABIL')"), 2);
+}
+
+TEST_F(GerarXMLContabeisTest, UnbalancedTrialBalanceFailsTheRun)
+{
+    lanca("111110100", 5, 0);
+    auto &m = executa();
+    EXPECT_FALSE(m.sucesso());
+    EXPECT_TRUE(log().contains(
+        "ERRO: O total do movimento de crédito não confere com o total de movimento de débito! "
+        "Entre no diário treska, anexos, e confira o balancete!"))
+        << log().join('\n').toStdString();
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+}
+
+} // namespace
