@@ -2,6 +2,7 @@
 
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "monthly/generator/conciliacao.h"
 #include "monthly/generator/construtoresprevidencia.h"
 #include "monthly/generator/tfrmmensais.h"
 
@@ -19,6 +20,7 @@ void RegistraModulosAplicacao()
     RegistraModulosShell();
     RegistraPCASP();
     previdencia::Registra();
+    conciliacao::Registra();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
