@@ -4,6 +4,7 @@
 #include "monthly/generator/construtoresprevidencia.h"
 #include "monthly/generator/documentomensal.h"
 #include "monthly/generator/tdmmensais.h"
+#include "monthly/generator/tfrmcontaconciliacao.h"
 
 #include "db/error.h"
 #include "db/query.h"
@@ -450,6 +451,7 @@ void Construtor::domicilio(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &
 void Registra()
 {
     ConstrutoresMensais::instancia().Conciliacao = Conciliacao;
+    TFrmContaConciliacao::Registra();
 }
 
 bool Conciliacao(TdmMensais &dm, const QString &data)

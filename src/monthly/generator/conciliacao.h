@@ -10,7 +10,7 @@ class TdmMensais;
 
 namespace conciliacao {
 
-// Installs the builder in the run's set, so the monthly form offers the reconciliation.
+// Installs the builder in the run's set and the accounts form behind the monthly form's button.
 void Registra();
 
 // The run's reconciliation step; `data` is the month's last day "DD.MM.YYYY". True when the file
