@@ -31,7 +31,8 @@ struct DemoDatabase
 
 const DemoDatabase Databases[] = {
     {QStringLiteral("PLAV") + Year + QStringLiteral(".FDB"),
-     {QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly")}},
+     {QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly"),
+      QStringLiteral("pension"), QStringLiteral("reconciliation")}},
     {QStringLiteral("PCASP.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
     {QStringLiteral("PLANO.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
 };

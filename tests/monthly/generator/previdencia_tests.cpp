@@ -7,6 +7,7 @@
 #include "monthly/generator/construtoresprevidencia.h"
 
 #include <QFile>
+#include <QLocale>
 
 using previdencia::CadParcRPPS;
 using previdencia::FundoInvestCad;
@@ -76,8 +77,17 @@ TEST_F(Previdencia, ReceitaGoldenPrefixedRootAndPatronalCheck)
     drpa(1, "04", "0.60");
     drpa(2, "04", "1.00");
     TdmMensais &dm = mensais(4);
+    // Amounts keep their point under a comma-decimal locale.
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     EXPECT_TRUE(RecFundoInvest(dm, QStringLiteral("04")));
+    QLocale::setDefault(antes);
     EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
+    // Every statement value shows in the file list under its group's label.
+    ASSERT_GE(arquivos.topLevelItemCount(), 3);
+    EXPECT_EQ(arquivos.topLevelItem(1)->text(0), QStringLiteral("     Contribuição Patronal"));
+    EXPECT_EQ(arquivos.topLevelItem(1)->text(2), QStringLiteral("Valor Previsto: 0.60"));
+    EXPECT_EQ(arquivos.topLevelItem(2)->text(2), QStringLiteral("Valor Recebido: 1200.01"));
     expectGolden(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML"), QStringLiteral("drpa_2021_04.xml"));
     EXPECT_TRUE(arquivo(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML")).contains("<fi:DRPR "));
 }
