@@ -195,6 +195,22 @@ TEST_F(ConciliacaoBancaria, CancelWritesNoFileAndStoresNothing)
     EXPECT_EQ(situacao("12345-6", "04"), "S");
 }
 
+TEST_F(ConciliacaoBancaria, FailedSaveRollsBackAndFailsTheRun)
+{
+    mesReconciliado();
+    db::Query(base.connection(), "CREATE EXCEPTION FALHA_TESTE 'falha de gravação'").exec();
+    db::Query(base.connection(), "CREATE TRIGGER FALHA_MOV FOR ADP_CONCILIAMOV BEFORE INSERT AS BEGIN "
+                                 "IF (NEW.VALOR = 50) THEN EXCEPTION FALHA_TESTE; END").exec();
+    TdmMensais &dm = mensais(4);
+    EXPECT_FALSE(Conciliacao(dm, QStringLiteral("30.04.2021")));
+    ASSERT_FALSE(log().isEmpty()); // the database's message follows on its own lines
+    EXPECT_TRUE(log()[0].startsWith(QStringLiteral("Erro ao Gerar o XML!!!!")));
+    EXPECT_EQ(caixas(), QStringList{QStringLiteral("Erro ao Gerar o XML!!!!")});
+    EXPECT_EQ(base.count("ADP_CONCILIA"), 0);
+    EXPECT_FALSE(existe(QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML")));
+    EXPECT_EQ(situacao("12345-6", "04"), "S");
+}
+
 TEST_F(ConciliacaoBancaria, ItemDatedAfterTheExerciseIsLogged)
 {
     conta("12345-6", 1, "001", "1234-5");

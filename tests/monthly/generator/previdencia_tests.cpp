@@ -117,6 +117,19 @@ TEST_F(Previdencia, ReceitaPatronalRoundsToZeroFromExercise2021)
     }
 }
 
+TEST_F(Previdencia, TheRunReachesTheBuildersAndACancelWritesNothing)
+{
+    previdencia::Registra();
+    drpa(1, "04", "10");
+    TdmMensais &dm = mensais(4);
+    dm.BtnGerarTag = 1;
+    EXPECT_FALSE(dm.RecFundoInvest(QStringLiteral("04")));
+    EXPECT_FALSE(existe(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML")));
+    dm.BtnGerarTag = 0;
+    EXPECT_TRUE(dm.RecFundoInvest(QStringLiteral("04")));
+    EXPECT_TRUE(existe(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML")));
+}
+
 TEST_F(Previdencia, EmptyStatementsLogAndKeepTheEarlierFile)
 {
     TdmMensais &dm = mensais(6);
