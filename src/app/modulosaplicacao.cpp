@@ -4,6 +4,8 @@
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "monthly/generator/construtorescontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/conciliacao.h"
+#include "monthly/generator/construtoresprevidencia.h"
 #include "monthly/generator/tfrmmensais.h"
 
 #include "shell/configuracao.h"
@@ -41,6 +43,8 @@ void RegistraModulosAplicacao()
         } restaura{modulo, tag};
         modulo->CALCULA_BALANCETE(mes, tipo, entidade);
     };
+    previdencia::Registra();
+    conciliacao::Registra();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
