@@ -59,19 +59,16 @@ QString semPontos(const QString &texto)
 
 } // namespace
 
+// A missing code is invalid, never replaced by a made-up one: the caller logs it.
 bool TdmMensais::VALIDA_BANCO(QString &E)
 {
-    if (E.isEmpty())
-        E = QStringLiteral("001");
-    return naLista(ListaBancos, E);
+    return !E.isEmpty() && naLista(ListaBancos, E);
 }
 
 bool TdmMensais::VALIDA_UF(QString &E)
 {
     E = E.toUpper();
-    if (E.isEmpty())
-        E = QStringLiteral("SP");
-    if (E.size() == 1)
+    if (E.size() != 2)
         return false;
     return naLista(ListaUF, E);
 }

@@ -15,7 +15,7 @@ TEST(CodigosMensais, BankCodesAreWholeCodesOfTheList)
         bool valido;
         const char *depois;
     } casos[] = {
-        { "", true, "001" },
+        { "", false, "" },
         { "001", true, "001" },
         { "757", true, "757" },
         { "341", true, "341" },
@@ -42,7 +42,7 @@ TEST(CodigosMensais, StatesAreUpperCasedAndWholeCodes)
         bool valido;
         const char *depois;
     } casos[] = {
-        { "", true, "SP" },
+        { "", false, "" },
         { "sp", true, "SP" },
         { "MG", true, "MG" },
         { "S", false, "S" },
