@@ -42,7 +42,7 @@ protected:
                 { "SALDO_FINAL", V(inicial + debito - credito) } });
     }
 
-    // A closed month of one entity: the spec's zero-closing pair and two balanced accounts.
+    // A closed month of one entity: the zero-closing pair and two balanced accounts.
     void mesFechado(int mes, int ug, double fator = 1)
     {
         saldo(mes, ug, "100000000", 0, 0, 0);
