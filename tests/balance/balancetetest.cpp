@@ -4,6 +4,8 @@
 #include "db/query.h"
 
 BalanceteTest::BalanceteTest()
+    : fixture::MainDataModule({QStringLiteral("shell"), QStringLiteral("balance")},
+          {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")})
 {
     base.insert("CADCLI", {{"MEXER", "2024"}, {"CGC", "12.345.678/0001-95"}, {"EMPRESA", 1}, {"EST", "SP"},
                               {"CLNT1", "PREFEITURA"}, {"ADP_TIPOBALANC", "N"}, {"PCASP", "S"}});
@@ -20,22 +22,11 @@ BalanceteTest::BalanceteTest()
 BalanceteTest::~BalanceteTest()
 {
     m_balancete.reset();
-    m_dm.reset();
 }
 
 TDM &BalanceteTest::dm()
 {
-    if (!m_dm) {
-        ConfiguracaoBanco cfg;
-        cfg.ano = QStringLiteral("2024");
-        cfg.principal = base.path();
-        cfg.pcasp = plano.path();
-        cfg.plano = plano.path();
-        cfg.pastaAnterior = base.folder() + QLatin1Char('/');
-        cfg.login.usuario = QLatin1String(fixture::Database::User);
-        m_dm = std::make_unique<TDM>(cfg);
-    }
-    return *m_dm;
+    return mainModule();
 }
 
 TDmBalanceteTRESKA &BalanceteTest::balancete()

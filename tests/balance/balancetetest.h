@@ -6,8 +6,7 @@
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "db/money.h"
 #include "shell/dialogservice.h"
-#include "shell/tdm.h"
-#include "support/fixturedatabase.h"
+#include "support/datamodulefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,7 @@
 
 #include <memory>
 
-class BalanceteTest : public ::testing::Test
+class BalanceteTest : public ::testing::Test, protected fixture::MainDataModule
 {
 protected:
     BalanceteTest();
@@ -34,9 +33,6 @@ protected:
     QList<db::Money> linha(int mes, int ug, const QString &balco, const QString &isf);
     qint64 linhas(int mes, const QString &where = QStringLiteral("1 = 1"));
 
-    fixture::Database base{{QStringLiteral("shell"), QStringLiteral("balance")}};
-    fixture::Database plano{{QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}};
-    std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TDmBalanceteTRESKA> m_balancete;
     int m_sequencia = 0;
 };

@@ -5,6 +5,7 @@
 #include <QDate>
 
 DmTest::DmTest()
+    : fixture::MainDataModule({ QStringLiteral("shell") }, { QStringLiteral("pcasp") })
 {
     base.insert("CADCLI",
         { { "MEXER", "2024" }, { "CGC", "12.345.678/0001-95" }, { "EMPRESA", 1 }, { "EST", "SP" },
@@ -22,24 +23,9 @@ DmTest::DmTest()
     plano.insert("VERSAO", { { "VERSAO", 2120 } });
 }
 
-DmTest::~DmTest()
-{
-    m_dm.reset();
-}
-
 TDM &DmTest::dm()
 {
-    if (!m_dm) {
-        ConfiguracaoBanco cfg;
-        cfg.ano = QStringLiteral("2024");
-        cfg.principal = base.path();
-        cfg.pcasp = plano.path();
-        cfg.plano = plano.path();
-        cfg.pastaAnterior = base.folder() + QLatin1Char('/');
-        cfg.login.usuario = QLatin1String(fixture::Database::User);
-        m_dm = std::make_unique<TDM>(cfg);
-    }
-    return *m_dm;
+    return mainModule();
 }
 
 QString travaDe(fixture::Database &base, const char *coluna, int empresa)

@@ -3,25 +3,17 @@
 // serves as both chart connections.
 #pragma once
 
-#include "shell/tdm.h"
-#include "support/fixturedatabase.h"
+#include "support/datamodulefixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-class DmTest : public ::testing::Test
+class DmTest : public ::testing::Test, protected fixture::MainDataModule
 {
 protected:
     DmTest();
-    ~DmTest() override;
 
     // Makes DM over the fixtures (after the rows a test adds to the fixtures first).
     TDM &dm();
-
-    fixture::Database base;
-    fixture::Database plano { { QStringLiteral("pcasp") } };
-    std::unique_ptr<TDM> m_dm;
 };
 
 // The date a lock column of an entity holds, "dd.MM.yyyy", empty for null.

@@ -15,6 +15,8 @@ namespace CadContabeis {
 
 namespace CR = TRESKA_CADASTROSCONTABEIS_2014_A;
 
+struct TermoAditivo;
+
 class Cadastros
 {
 public:
@@ -59,6 +61,9 @@ private:
     void lista4();
     void lista5();
     void lista6();
+    // The amendments of lists 7 and 8: the number and value setters differ by binding type.
+    template <class T, class Numero, class Valor, class Conjunto>
+    void termosAditivos(const TermoAditivo &k, Numero numero, Valor valorTermo, Conjunto conjunto);
     void lista7();
     void lista8();
 

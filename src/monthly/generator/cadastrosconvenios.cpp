@@ -307,17 +307,23 @@ void Cadastros::lista6()
     fechaLista();
 }
 
-void Cadastros::lista7()
+// What sets the amendments of agreements apart from those of contracts, besides their binding types.
+struct TermoAditivo
 {
-    abreConjunto("ADP_CAD_ADCONVENIO");
+    const char *conjunto;
+    const char *no;
+    const char *colunas; // SELECT … WHERE, the amendment as A, its register as B
+    const char *chave; // the register's code in the error lines
+    const char *cadastro; // "CONVÊNIOS"
+    const char *registro; // "CONVENIO"
+};
+
+template <class T, class Numero, class Valor, class Conjunto>
+void Cadastros::termosAditivos(const TermoAditivo &k, Numero numero, Valor valorTermo, Conjunto conjunto)
+{
+    abreConjunto(k.conjunto);
     QVariantMap p { { QStringLiteral("ANO"), m_ano.toInt() }, { QStringLiteral("MES"), m_m } };
-    const QString colunas = QStringLiteral(
-        "SELECT A.CODIGO, SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, EXTRACT(YEAR FROM A.DTLAN) AS ANO, "
-        "B.NUMCONV AS "
-        "NUMEROCONVENIO, B.ANO AS ANOCONVENIO, A.DTLAN AS DATAASSINATURA, SUBSTRING(A.DESCRICAO FROM 1 FOR "
-        "255) AS "
-        "DESCRICAO, COALESCE(A.VALOR, 0) AS VALOR, A.TIPOREENVIO FROM CADCONVADITAMENTO A JOIN CADCONV B ON "
-        "B.CONVENIO = A.CONVENIO WHERE ");
+    const QString colunas = QString::fromUtf8(k.colunas);
     const QString filtro = filtroEntidade(QStringLiteral("B.EMPRESA"), p);
     const QString sql
         = (m_reenvio ? colunas + QStringLiteral("A.REENVIO = :MESREENVIO")
@@ -325,60 +331,84 @@ void Cadastros::lista7()
                       + QStringLiteral("EXTRACT(MONTH FROM A.DTLAN) = :MES AND EXTRACT(YEAR FROM "
                                        "A.DTLAN) = :ANO"))
         + filtro + QStringLiteral(" ORDER BY A.CODIGO");
-    abreLista(QStringLiteral("TermosAditivosConvenio"), sql, p);
+    const QString no = QString::fromLatin1(k.no);
+    abreLista(no, sql, p);
+    const QString doRegistro = QStringLiteral(" DO TERMO ADITIVO DO ") + QString::fromUtf8(k.registro)
+        + QLatin1Char('.');
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof(); r.next()) {
         m_dm.processaMensagens();
-        const QString convenio = t("NUMEROCONVENIO");
-        const QString contexto = QStringLiteral("ERRO:CADASTRO DE CONVÊNIOS - COD:") + convenio;
-        auto e = entrada<CR::TXMLTermosAditivosConvenio_t>("TermosAditivosConvenio");
+        const QString codigo = t(k.chave);
+        const QString contexto = QStringLiteral("ERRO:CADASTRO DE ") + QString::fromUtf8(k.cadastro)
+            + QStringLiteral(" - COD:") + codigo;
+        auto e = entrada<T>(k.no);
         if (t("TERMO").trimmed().isEmpty()) {
-            log(contexto + QStringLiteral(" SEM O NÚMERO DO TERMO ADITIVO DO CONVENIO."));
+            log(contexto + QStringLiteral(" SEM O NÚMERO") + doRegistro);
             m_erro = true;
         }
         e->Set_NumeroTermo(t("TERMO"));
         e->Set_AnoEmissao(f("ANO").asInt());
-        e->Get_NumeroConvenio()->Set_Numero(numeroConvenio(convenio));
-        e->Get_NumeroConvenio()->Set_Ano(f("ANOCONVENIO").asInt());
+        numero(e, codigo);
         if (t("DESCRICAO").trimmed().isEmpty()) {
-            log(contexto + QStringLiteral(" SEM DESCRIÇÃO DO TERMO ADITIVO DO CONVENIO."));
+            log(contexto + QStringLiteral(" SEM DESCRIÇÃO") + doRegistro);
             m_erro = true;
             e->Set_DescricaoAlteracao(QStringLiteral("NÃO INFORMADO"));
         } else {
             e->Set_DescricaoAlteracao(RemoveAcentos(t("DESCRICAO")));
         }
         if (f("DATAASSINATURA").isNull()) {
-            log(contexto + QStringLiteral(" SEM A DATA DO TERMO ADITIVO DO CONVENIO."));
+            log(contexto + QStringLiteral(" SEM A DATA") + doRegistro);
             m_erro = true;
         } else {
             e->Set_DataAssinatura(data(f("DATAASSINATURA")));
         }
-        e->Set_ValorTermoAditivoConvenio(valor(f("VALOR")));
+        valorTermo(e, f("VALOR"));
         e->Set_OperacaoCadastro(operacao());
         m_dm.atualizaProgressBar(m_dm.tela.Progresso, r.recNo(), -1, false, false);
     }
     if (m_dm.CONJUNTO) {
         ClientDataSet &cj = *m_dm.CdsConjunto;
         for (cj.first(); !cj.eof(); cj.next()) {
-            auto e = entrada<CR::TXMLTermosAditivosConvenio_t>("TermosAditivosConvenio");
+            auto e = entrada<T>(k.no);
             e->Set_NumeroTermo(tc("NUMEROTERMO"));
             e->Set_AnoEmissao(c("ANOEMISSAO").asInt());
+            conjunto(e);
+        }
+    }
+    fechaLista();
+}
+
+void Cadastros::lista7()
+{
+    static const TermoAditivo convenio { "ADP_CAD_ADCONVENIO", "TermosAditivosConvenio",
+        "SELECT A.CODIGO, SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, EXTRACT(YEAR FROM A.DTLAN) AS ANO, "
+        "B.NUMCONV AS "
+        "NUMEROCONVENIO, B.ANO AS ANOCONVENIO, A.DTLAN AS DATAASSINATURA, SUBSTRING(A.DESCRICAO FROM 1 FOR "
+        "255) AS "
+        "DESCRICAO, COALESCE(A.VALOR, 0) AS VALOR, A.TIPOREENVIO FROM CADCONVADITAMENTO A JOIN CADCONV B ON "
+        "B.CONVENIO = A.CONVENIO WHERE ",
+        "NUMEROCONVENIO", "CONVÊNIOS", "CONVENIO" };
+    using T = CR::TXMLTermosAditivosConvenio_t;
+    termosAditivos<T>(
+        convenio,
+        [this](const xmlbind::Ref<T> &e, const QString &numero) {
+            e->Get_NumeroConvenio()->Set_Numero(numeroConvenio(numero));
+            e->Get_NumeroConvenio()->Set_Ano(f("ANOCONVENIO").asInt());
+        },
+        [](const xmlbind::Ref<T> &e, const db::Field &v) { e->Set_ValorTermoAditivoConvenio(valor(v)); },
+        [this](const xmlbind::Ref<T> &e) {
             e->Get_NumeroConvenio()->Set_Numero(SoNumeros(tc("NUMEROCONVENIO")));
             e->Get_NumeroConvenio()->Set_Ano(c("ANOCONVENIO").asInt());
             e->Set_DescricaoAlteracao(tc("DESCRICAOALTERACAO"));
             e->Set_DataAssinatura(tc("DATAASSINATURA"));
             e->Set_OperacaoCadastro(operacaoConjunto());
             e->Set_ValorTermoAditivoConvenio(valor(c("VALOR")));
-        }
-    }
-    fechaLista();
+        });
 }
 
 void Cadastros::lista8()
 {
-    abreConjunto("ADP_CAD_ADCONTRATO");
-    QVariantMap p { { QStringLiteral("ANO"), m_ano.toInt() }, { QStringLiteral("MES"), m_m } };
-    const QString colunas = QStringLiteral(
+    static const TermoAditivo contrato { "ADP_CAD_ADCONTRATO", "TermosAditivosContrato",
         "SELECT A.CODIGO AS CODIGO_TERMO, A.CONTRATO, B.CONTRATO_XML, SUBSTRING(A.TERMO FROM 1 FOR 5) AS "
         "TERMO, "
         "EXTRACT(YEAR FROM A.DTLAN) AS ANO, SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS NUMEROCONTRATO, B.ANO AS "
@@ -386,54 +416,19 @@ void Cadastros::lista8()
         "AS "
         "DESCRICAO, COALESCE(A.VALOR, 0) AS VALOR, A.TIPOREENVIO FROM CONTRATOSADITAMENTO A JOIN CONTRATOS B "
         "ON "
-        "B.CODIGO = A.CONTRATO WHERE ");
-    const QString filtro = filtroEntidade(QStringLiteral("B.EMPRESA"), p);
-    const QString sql
-        = (m_reenvio ? colunas + QStringLiteral("A.REENVIO = :MESREENVIO")
-                     : colunas
-                      + QStringLiteral("EXTRACT(MONTH FROM A.DTLAN) = :MES AND EXTRACT(YEAR FROM "
-                                       "A.DTLAN) = :ANO"))
-        + filtro + QStringLiteral(" ORDER BY A.CODIGO");
-    abreLista(QStringLiteral("TermosAditivosContrato"), sql, p);
-    ClientDataSet &r = *m_dm.cds.QRGERAL;
-    for (; !r.eof(); r.next()) {
-        m_dm.processaMensagens();
-        const QString contrato = t("CONTRATO");
-        const QString contexto = QStringLiteral("ERRO:CADASTRO DE CONTRATOS - COD:") + contrato;
-        auto e = entrada<CR::TXMLTermosAditivosContrato_t>("TermosAditivosContrato");
-        if (t("TERMO").trimmed().isEmpty()) {
-            log(contexto + QStringLiteral(" SEM O NÚMERO DO TERMO ADITIVO DO CONTRATO."));
-            m_erro = true;
-        }
-        e->Set_NumeroTermo(t("TERMO"));
-        e->Set_AnoEmissao(f("ANO").asInt());
-        e->Get_NumeroContrato()->Set_Numero(m_dm.CARREGA_XML && !t("CONTRATO_XML").trimmed().isEmpty()
-                ? t("CONTRATO_XML")
-                : t("NUMEROCONTRATO").trimmed());
-        e->Get_NumeroContrato()->Set_Ano(t("ANOCONTRATO").trimmed().toInt());
-        if (t("DESCRICAO").trimmed().isEmpty()) {
-            log(contexto + QStringLiteral(" SEM DESCRIÇÃO DO TERMO ADITIVO DO CONTRATO."));
-            m_erro = true;
-            e->Set_DescricaoAlteracao(QStringLiteral("NÃO INFORMADO"));
-        } else {
-            e->Set_DescricaoAlteracao(RemoveAcentos(t("DESCRICAO")));
-        }
-        if (f("DATAASSINATURA").isNull()) {
-            log(contexto + QStringLiteral(" SEM A DATA DO TERMO ADITIVO DO CONTRATO."));
-            m_erro = true;
-        } else {
-            e->Set_DataAssinatura(data(f("DATAASSINATURA")));
-        }
-        e->Set_ValorTermoAditivoContrato(valor(f("VALOR")));
-        e->Set_OperacaoCadastro(operacao());
-        m_dm.atualizaProgressBar(m_dm.tela.Progresso, r.recNo(), -1, false, false);
-    }
-    if (m_dm.CONJUNTO) {
-        ClientDataSet &cj = *m_dm.CdsConjunto;
-        for (cj.first(); !cj.eof(); cj.next()) {
-            auto e = entrada<CR::TXMLTermosAditivosContrato_t>("TermosAditivosContrato");
-            e->Set_NumeroTermo(tc("NUMEROTERMO"));
-            e->Set_AnoEmissao(c("ANOEMISSAO").asInt());
+        "B.CODIGO = A.CONTRATO WHERE ",
+        "CONTRATO", "CONTRATOS", "CONTRATO" };
+    using T = CR::TXMLTermosAditivosContrato_t;
+    termosAditivos<T>(
+        contrato,
+        [this](const xmlbind::Ref<T> &e, const QString &) {
+            e->Get_NumeroContrato()->Set_Numero(m_dm.CARREGA_XML && !t("CONTRATO_XML").trimmed().isEmpty()
+                    ? t("CONTRATO_XML")
+                    : t("NUMEROCONTRATO").trimmed());
+            e->Get_NumeroContrato()->Set_Ano(t("ANOCONTRATO").trimmed().toInt());
+        },
+        [](const xmlbind::Ref<T> &e, const db::Field &v) { e->Set_ValorTermoAditivoContrato(valor(v)); },
+        [this](const xmlbind::Ref<T> &e) {
             // The loader keeps the contract's number and year in the agreement columns.
             e->Get_NumeroContrato()->Set_Numero(tc("NUMEROCONVENIO"));
             e->Get_NumeroContrato()->Set_Ano(c("ANOCONVENIO").asInt());
@@ -441,9 +436,7 @@ void Cadastros::lista8()
             e->Set_DataAssinatura(tc("DATAASSINATURA"));
             e->Set_ValorTermoAditivoContrato(valor(c("VALOR")));
             e->Set_OperacaoCadastro(operacaoConjunto());
-        }
-    }
-    fechaLista();
+        });
 }
 
 } // namespace CadContabeis

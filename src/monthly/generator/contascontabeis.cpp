@@ -1,6 +1,7 @@
 #include "monthly/generator/contascontabeis.h"
 
 #include "monthly/generator/documentomensal.h"
+#include "monthly/generator/tabelasdetalhe.h"
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/error.h"
@@ -22,18 +23,6 @@ namespace CC = UContasContabeis;
 namespace {
 
 const QString Atencao = QStringLiteral("Atenção");
-
-// The history tables whose final-closing rows force their accounts' levels into the month-14 file.
-const char *const TabelasHistorico[] = { "ADP_CCR_DISPONIBILIDADE", "ADP_CCR_BANCARIO", "ADP_CCR_FORNECEDOR",
-    "ADP_CCR_IDENTRECEITA", "ADP_CCR_ARRECRECEITA", "ADP_CCR_PREVRECORC", "ADP_CCR_DOTACAOORC",
-    "ADP_CCR_ALTERACAODOTACAO", "ADP_CCR_EMISSAOEMPENHO", "ADP_CCR_REFORCOEMPENHO", "ADP_CCR_ANULACAOEMPENHO",
-    "ADP_CCR_CRODES", "ADP_CCR_VENCIMENTOEMPENHO", "ADP_CCR_RPNPROCESSADO", "ADP_CCR_PAGEMPENHO",
-    "ADP_CCR_CANCELRP", "ADP_CCR_ARRECADACAODIARIA", "ADP_CCR_CONCESSAOCONVENIO", "ADP_CCR_UTILADIANTAMENTO",
-    "ADP_CCR_DEVOLADIANTAMENTO", "ADP_CCR_CONCADIANTAMENTO", "ADP_CCR_RECEBCONVENIO",
-    "ADP_CCR_QUITACAOCONVENIO", "ADP_CCR_CONTRATOS", "ADP_CCR_PREEMPENHO", "ADP_CCR_DOTACAOUTILIZADA",
-    "ADP_CCR_EMPENHOEMITIDO", "ADP_CCR_LIQUIDACAOEMPENHO", "ADP_CCR_ORGAORECEBEDOR",
-    "ADP_CCR_TRANSFPREVIDENC", "ADP_CCR_ORGAOCONCESSOR", "ADP_CCR_CROTRANFIN", "ADP_CCR_CROTRANPREV",
-    "ADP_CCR_ANTECRECEITA" };
 
 // Firebird takes at most 1500 values in one IN list.
 constexpr int MaxValoresIn = 1000;
@@ -271,7 +260,8 @@ void Balancete::montaFiltro14()
         p.insert(parametros());
         p.remove(QStringLiteral("MES"));
     }
-    for (const char *tabela : TabelasHistorico) {
+    // Final-closing rows of the detail tables force their accounts' levels into the month-14 file.
+    for (const char *tabela : tabelas::Detalhe) {
         QStringList partes;
         for (int n = 1; n <= 7; ++n)
             partes << QStringLiteral(

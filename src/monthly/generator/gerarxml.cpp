@@ -2,6 +2,7 @@
 #include "monthly/generator/tdmmensais.h"
 
 #include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/tabelasdetalhe.h"
 
 #include "db/connection.h"
 #include "db/error.h"
@@ -58,17 +59,6 @@ void informa(const QString &texto)
 {
     MensagemDlg(texto, Dlg::Information, Dlg::Ok);
 }
-
-const char *const TabelasDetalhe[] = { "ADP_CCR_DISPONIBILIDADE", "ADP_CCR_BANCARIO", "ADP_CCR_FORNECEDOR",
-    "ADP_CCR_IDENTRECEITA", "ADP_CCR_ARRECRECEITA", "ADP_CCR_PREVRECORC", "ADP_CCR_DOTACAOORC",
-    "ADP_CCR_ALTERACAODOTACAO", "ADP_CCR_EMISSAOEMPENHO", "ADP_CCR_REFORCOEMPENHO", "ADP_CCR_ANULACAOEMPENHO",
-    "ADP_CCR_CRODES", "ADP_CCR_VENCIMENTOEMPENHO", "ADP_CCR_RPNPROCESSADO", "ADP_CCR_PAGEMPENHO",
-    "ADP_CCR_CANCELRP", "ADP_CCR_ARRECADACAODIARIA", "ADP_CCR_CONCESSAOCONVENIO", "ADP_CCR_UTILADIANTAMENTO",
-    "ADP_CCR_DEVOLADIANTAMENTO", "ADP_CCR_CONCADIANTAMENTO", "ADP_CCR_RECEBCONVENIO",
-    "ADP_CCR_QUITACAOCONVENIO", "ADP_CCR_CONTRATOS", "ADP_CCR_PREEMPENHO", "ADP_CCR_DOTACAOUTILIZADA",
-    "ADP_CCR_EMPENHOEMITIDO", "ADP_CCR_LIQUIDACAOEMPENHO", "ADP_CCR_ORGAORECEBEDOR",
-    "ADP_CCR_TRANSFPREVIDENC", "ADP_CCR_ORGAOCONCESSOR", "ADP_CCR_CROTRANFIN", "ADP_CCR_CROTRANPREV",
-    "ADP_CCR_ANTECRECEITA" };
 
 const char *const TabelasReenvio[] = { "DESFOR", "DESCON", "VINCODIGO", "CONTRATOS", "CADCONV",
     "CONTRATOSADITAMENTO", "CADCONVADITAMENTO", "DESPES" };
@@ -674,7 +664,7 @@ void TdmMensais::verificaDetalhamento13()
     }
     const QString moldura(126, QLatin1Char('='));
     bool escreveu = false;
-    for (const char *tabela : TabelasDetalhe) {
+    for (const char *tabela : tabelas::Detalhe) {
         if (zeradas.isEmpty())
             break;
         QSet<QString> comSaldo;

@@ -41,20 +41,51 @@ QString data(TdmMensais &dm, DocumentoMensal &doc, int &status, const db::Field 
     return v;
 }
 
+// The entity's rows of the query, the other parameters bound in order.
+ClientDataSet &consulta(TdmMensais &dm, const QString &sql, std::initializer_list<std::pair<QString, QVariant>> params)
+{
+    ClientDataSet &q = resultado(dm);
+    q.close();
+    q.setCommandText(sql);
+    q.setParam(QStringLiteral("E"), dm.ENTIDADE.toInt());
+    for (const auto &[nome, valor] : params)
+        q.setParam(nome, valor);
+    q.open();
+    return q;
+}
+
+// The progress total set; false when the user cancelled.
+bool inicia(TdmMensais &dm, ClientDataSet &q)
+{
+    dm.tela.Progresso.setTotal(q.recordCount());
+    dm.processaMensagens();
+    if (dm.CANCELA())
+        return false;
+    dm.processaMensagens();
+    return true;
+}
+
+// An amount column, logged as a problem when it is empty.
+QString obrigatorio(TdmMensais &dm, DocumentoMensal &doc, int &status, const db::Field &f, const QString &rotulo)
+{
+    if (Vazio(f)) {
+        dm.adicionaLinhaMemo(rotulo + QStringLiteral(" não pode ser vazio!!!"));
+        status = TdmMensais::StatusProblema;
+        doc.marcaProblema();
+    }
+    return Valor(f);
+}
+
 } // namespace
 
 bool CadParcRPPS(TdmMensais &dm, const QString &mes)
 {
     const QString titulo = QStringLiteral("Cadastro de Parcelamentos com RPPS");
     const QString ano = Exercicio();
-    ClientDataSet &q = resultado(dm);
-    q.close();
-    q.setCommandText(QStringLiteral("SELECT * FROM ADP_CADDPARC WHERE EMPRESA = :E AND SUBSTRING(MESENVIO FROM 1 FOR 2) "
-                                    "= :M AND SUBSTRING(MESENVIO FROM 4 FOR 4) = :A"));
-    q.setParam(QStringLiteral("E"), dm.ENTIDADE.toInt());
-    q.setParam(QStringLiteral("M"), mes);
-    q.setParam(QStringLiteral("A"), ano);
-    q.open();
+    ClientDataSet &q = consulta(dm,
+                                QStringLiteral("SELECT * FROM ADP_CADDPARC WHERE EMPRESA = :E AND SUBSTRING(MESENVIO "
+                                               "FROM 1 FOR 2) = :M AND SUBSTRING(MESENVIO FROM 4 FOR 4) = :A"),
+                                {{QStringLiteral("M"), mes}, {QStringLiteral("A"), ano}});
     if (q.isEmpty()) {
         dm.alteraLabel(titulo);
         dm.Insere(QStringLiteral("Descritor"));
@@ -75,11 +106,8 @@ bool CadParcRPPS(TdmMensais &dm, const QString &mes)
     DocumentoMensal doc(dm, def);
     auto raiz = doc.cria<TRESKA_CADASTRO_PARCELAMENTOS_RPPS_2021_A::TXMLCadastrodeParcelamentoscomRPPS_t>();
     doc.descritor(raiz);
-    dm.tela.Progresso.setTotal(q.recordCount());
-    dm.processaMensagens();
-    if (dm.CANCELA())
+    if (!inicia(dm, q))
         return false;
-    dm.processaMensagens();
 
     int status = TdmMensais::StatusGerado;
     dm.alteraLabel(QStringLiteral("     Cadastro Parcelamento"));
@@ -88,14 +116,10 @@ bool CadParcRPPS(TdmMensais &dm, const QString &mes)
         const QString numero = QString::number(q.field(QStringLiteral("CODTRESKA")).asInt64());
         p->Set_NumerodoParcelamento(quint32(q.field(QStringLiteral("CODTRESKA")).asInt64()));
         linha(dm, QStringLiteral("Número do Parcelamento: ") + numero, status);
-        const db::Field vlr = q.field(QStringLiteral("VLRPARC"));
-        if (Vazio(vlr)) {
-            dm.adicionaLinhaMemo(QStringLiteral("Vlr.Total do Novo Parcelamento não pode ser vazio!!!"));
-            status = TdmMensais::StatusProblema;
-            doc.marcaProblema();
-        }
-        p->Set_ValorTotaldoNovoParcelamento(Valor(vlr));
-        linha(dm, QStringLiteral("Vlr.Total do Novo Parcelamento: ") + Valor(vlr), status);
+        const QString total = obrigatorio(dm, doc, status, q.field(QStringLiteral("VLRPARC")),
+                                          QStringLiteral("Vlr.Total do Novo Parcelamento"));
+        p->Set_ValorTotaldoNovoParcelamento(total);
+        linha(dm, QStringLiteral("Vlr.Total do Novo Parcelamento: ") + total, status);
         QString d = data(dm, doc, status, q.field(QStringLiteral("DTPARC")), QStringLiteral("Data do Parcelamento"), numero);
         if (!d.isEmpty())
             p->Set_DatadoParcelamento(d);
@@ -121,23 +145,17 @@ bool MovParcRPPS(TdmMensais &dm, const QString &mes)
 {
     const QString titulo = QStringLiteral("Parcelamentos com RPPS");
     const QString ano = Exercicio();
-    ClientDataSet &q = resultado(dm);
-    q.close();
-    q.setCommandText(QStringLiteral("SELECT C.CODTRESKA, M.* FROM ADP_MOVDPARC M JOIN ADP_CADDPARC C ON C.ID = "
-                                    "M.IDCADPARC WHERE C.EMPRESA = :E AND M.MESREF = :M"));
-    q.setParam(QStringLiteral("E"), dm.ENTIDADE.toInt());
-    q.setParam(QStringLiteral("M"), mes);
-    q.open();
+    ClientDataSet &q = consulta(dm,
+                                QStringLiteral("SELECT C.CODTRESKA, M.* FROM ADP_MOVDPARC M JOIN ADP_CADDPARC C ON "
+                                               "C.ID = M.IDCADPARC WHERE C.EMPRESA = :E AND M.MESREF = :M"),
+                                {{QStringLiteral("M"), mes}});
     DocumentoMensal doc(dm, Definicao(titulo, QStringLiteral("MOV_PARCELAMENTO_RPPS_"), ano, mes, dm,
                                       QStringLiteral("ParcelamentoscomRPPS"), Caminho, dm.SCHEMA_MOVIMENTO_PARC_RPPS,
                                       QStringLiteral("Parcelamentos com RPPS"), QStringLiteral("MOV_PARCELAMENTOS_RPPS")));
     auto raiz = doc.cria<TRESKA_PARCELAMENTOS_RPPS_2021_A::TXMLParcelamentoscomRPPS_t>();
     doc.descritor(raiz);
-    dm.tela.Progresso.setTotal(q.recordCount());
-    dm.processaMensagens();
-    if (dm.CANCELA())
+    if (!inicia(dm, q))
         return false;
-    dm.processaMensagens();
 
     int status = TdmMensais::StatusGerado;
     if (q.isEmpty()) {
@@ -182,15 +200,10 @@ bool MovParcRPPS(TdmMensais &dm, const QString &mes)
         linha(dm, QStringLiteral("Número do Parcelamento: ") + QString::number(numero), status);
         const auto valores = [&](const auto &colunas) {
             for (const auto &c : colunas) {
-                const db::Field f = q.field(QLatin1String(c.coluna));
                 const QString rotulo = QString::fromUtf8(c.rotulo);
-                if (Vazio(f)) {
-                    dm.adicionaLinhaMemo(rotulo + QStringLiteral(" não pode ser vazio!!!"));
-                    status = TdmMensais::StatusProblema;
-                    doc.marcaProblema();
-                }
-                ((*p).*c.define)(Valor(f));
-                linha(dm, rotulo + QStringLiteral(": ") + Valor(f), status);
+                const QString v = obrigatorio(dm, doc, status, q.field(QLatin1String(c.coluna)), rotulo);
+                ((*p).*c.define)(v);
+                linha(dm, rotulo + QStringLiteral(": ") + v, status);
             }
         };
         valores(antes);

@@ -4,9 +4,9 @@
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/teclafoco.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,15 +163,9 @@ void TFrmLocFundoInvest::EdEmpresaExit()
 
 bool TFrmLocFundoInvest::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress
-        && (watched == EdCNPJ || watched == EdNomeFundo || watched == EdEmpresa)) {
-        const int tecla = static_cast<QKeyEvent *>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
-            focusNextChild();
-            return true;
-        }
-        if (tecla == Qt::Key_Up) {
-            focusPreviousChild();
+    if (watched == EdCNPJ || watched == EdNomeFundo || watched == EdEmpresa) {
+        if (const int direcao = DirecaoFoco(event)) {
+            focusNextPrevChild(direcao > 0);
             return true;
         }
     }

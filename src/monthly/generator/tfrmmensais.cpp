@@ -13,6 +13,7 @@
 #include "shell/tdm.h"
 #include "ui/evtimeedit.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/teclafoco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -384,14 +384,9 @@ void Tfrmmensais::showEvent(QShowEvent *event)
 
 bool Tfrmmensais::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Editempresa && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
-            focusNextChild();
-            return true;
-        }
-        if (tecla == Qt::Key_Up) {
-            focusPreviousChild();
+    if (watched == Editempresa) {
+        if (const int direcao = DirecaoFoco(event)) {
+            focusNextPrevChild(direcao > 0);
             return true;
         }
     }
@@ -492,6 +487,12 @@ void Tfrmmensais::COMBOTIPOChange()
         defineEntidadeCadcli();
         dm.CONJUNTO = dm.GERA_ISOLADO = dm.gravatabela = true;
     }
+    restringeItens();
+    RzCheckList1->viewport()->update();
+}
+
+void Tfrmmensais::restringeItens()
+{
     if (mesFechamento()) {
         habilitaItem(CadastrosContabeis, false);
         Pbtnreenvio->hide();
@@ -499,7 +500,6 @@ void Tfrmmensais::COMBOTIPOChange()
     if (exercicio() >= 2022)
         for (int item = 0; item <= 3; ++item)
             habilitaItem(item, false);
-    RzCheckList1->viewport()->update();
 }
 
 void Tfrmmensais::RzMesChange()
@@ -526,13 +526,7 @@ void Tfrmmensais::RzMesChange()
     } else {
         habilitaItem(CadastrosContabeis, true);
     }
-    if (mesFechamento()) {
-        habilitaItem(CadastrosContabeis, false);
-        Pbtnreenvio->hide();
-    }
-    if (exercicio() >= 2022)
-        for (int item = 0; item <= 3; ++item)
-            habilitaItem(item, false);
+    restringeItens();
 }
 
 void Tfrmmensais::RzCheckList1Change(int item)

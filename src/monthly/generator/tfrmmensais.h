@@ -124,6 +124,8 @@ private:
     void limpaEntidade();
     bool isolado() const;
     bool mesFechamento() const;
+    // Disables the items a closing month and an exercise from 2022 on leave out.
+    void restringeItens();
     int exercicio() const;
     void controlesDaExecucao(bool habilita);
 

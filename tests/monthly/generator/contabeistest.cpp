@@ -18,6 +18,9 @@ const char *const Meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio",
 }
 
 ContabeisTest::ContabeisTest()
+    : fixture::MainDataModule({ QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
+                                  QStringLiteral("monthly"), QStringLiteral("registers") },
+          { QStringLiteral("pcasp"), QStringLiteral("pcasp_balance") })
 {
     base.insert("CADCLI",
         { { "MEXER", "2024" }, { "CGC", "12.345.678/0001-95" }, { "EMPRESA", 1 }, { "EST", "SP" },
@@ -58,16 +61,7 @@ ContabeisTest::~ContabeisTest()
 
 TdmMensais &ContabeisTest::dm(int mes)
 {
-    if (!m_dm) {
-        ConfiguracaoBanco cfg;
-        cfg.ano = QStringLiteral("2024");
-        cfg.principal = base.path();
-        cfg.pcasp = plano.path();
-        cfg.plano = plano.path();
-        cfg.pastaAnterior = base.folder() + QLatin1Char('/');
-        cfg.login.usuario = QLatin1String(fixture::Database::User);
-        m_dm = std::make_unique<TDM>(cfg);
-    }
+    mainModule();
     if (!m_mensais) {
         m_mensais = std::make_unique<TdmMensais>();
         memo = std::make_unique<QPlainTextEdit>();

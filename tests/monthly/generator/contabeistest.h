@@ -8,8 +8,7 @@
 
 #include "db/money.h"
 #include "shell/dialogservice.h"
-#include "shell/tdm.h"
-#include "support/fixturedatabase.h"
+#include "support/datamodulefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@
 
 #include <memory>
 
-class ContabeisTest : public ::testing::Test
+class ContabeisTest : public ::testing::Test, protected fixture::MainDataModule
 {
 protected:
     ContabeisTest();
@@ -46,11 +45,7 @@ protected:
     static db::Money M(double v) { return db::Money::fromDouble(v); }
     QVariant V(double v) { return QVariant::fromValue(M(v)); }
 
-    fixture::Database base { { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
-        QStringLiteral("monthly"), QStringLiteral("registers") } };
-    fixture::Database plano { { QStringLiteral("pcasp"), QStringLiteral("pcasp_balance") } };
     QTemporaryDir saida;
-    std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TdmMensais> m_mensais;
     std::unique_ptr<QPlainTextEdit> memo;
     std::unique_ptr<QTreeWidget> lista;

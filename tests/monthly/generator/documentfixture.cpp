@@ -33,6 +33,9 @@ bool bemFormado(const QByteArray &bytes)
 }
 
 DocumentFixture::DocumentFixture()
+    : fixture::MainDataModule({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
+                               QStringLiteral("monthly"), QStringLiteral("pension"), QStringLiteral("reconciliation")},
+                              {QStringLiteral("pcasp")})
 {
     base.insert("CADCLI", {{"MEXER", "2021"}, {"CGC", "12.345.678/0001-95"}, {"EMPRESA", 1}, {"EST", "SP"},
                            {"CLNT1", "PREFEITURA"}, {"ADP_TIPOBALANC", "N"}, {"PCASP", "S"}, {"CONTATCE", "S"}});
@@ -49,21 +52,11 @@ DocumentFixture::~DocumentFixture()
 {
     DocumentoMensal::Hoje = [] { return QDate::currentDate(); };
     m_mensais.reset();
-    m_dm.reset();
 }
 
 TdmMensais &DocumentFixture::mensais(int mes, int ano)
 {
-    if (!m_dm) {
-        ConfiguracaoBanco cfg;
-        cfg.ano = QString::number(ano);
-        cfg.principal = base.path();
-        cfg.pcasp = plano.path();
-        cfg.plano = plano.path();
-        cfg.pastaAnterior = base.folder() + QLatin1Char('/');
-        cfg.login.usuario = QLatin1String(fixture::Database::User);
-        m_dm = std::make_unique<TDM>(cfg);
-    }
+    mainModule(ano);
     if (!m_mensais) {
         m_mensais = std::make_unique<TdmMensais>();
         m_mensais->PreparaExecucao();

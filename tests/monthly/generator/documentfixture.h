@@ -5,8 +5,7 @@
 
 #include "monthly/generator/tdmmensais.h"
 #include "shell/dialogservice.h"
-#include "shell/tdm.h"
-#include "support/fixturedatabase.h"
+#include "support/datamodulefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@
 
 #include <memory>
 
-class DocumentFixture : public ::testing::Test
+class DocumentFixture : public ::testing::Test, protected fixture::MainDataModule
 {
 protected:
     DocumentFixture();
@@ -36,15 +35,11 @@ protected:
     QStringList log() const;
     QStringList caixas() const;
 
-    fixture::Database base{{QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
-                            QStringLiteral("monthly"), QStringLiteral("pension"), QStringLiteral("reconciliation")}};
-    fixture::Database plano{{QStringLiteral("pcasp")}};
     QTemporaryDir saida;
     ScopedDialogAnswerer respostas{Dlg::ResultOk};
     QPlainTextEdit memo;
     QTreeWidget arquivos;
     QLabel rotulo;
-    std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TdmMensais> m_mensais;
 };
 

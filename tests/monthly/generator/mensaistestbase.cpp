@@ -7,6 +7,9 @@
 #include <QFile>
 
 MensaisTest::MensaisTest()
+    : fixture::MainDataModule({ QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
+                                  QStringLiteral("monthly") },
+          { QStringLiteral("pcasp"), QStringLiteral("pcasp_balance") })
 {
     m_anteriores = ConstrutoresMensais::instancia();
     qputenv("TRESKA_CONFIG_DIR", m_config.path().toUtf8());
@@ -66,14 +69,7 @@ void MensaisTest::escreveIni(const std::map<QString, QString> &chaves)
 TdmMensais &MensaisTest::dm()
 {
     if (!m_mensais) {
-        ConfiguracaoBanco cfg;
-        cfg.ano = QStringLiteral("2024");
-        cfg.principal = base.path();
-        cfg.pcasp = plano.path();
-        cfg.plano = plano.path();
-        cfg.pastaAnterior = base.folder() + QLatin1Char('/');
-        cfg.login.usuario = QLatin1String(fixture::Database::User);
-        m_dm = std::make_unique<TDM>(cfg);
+        mainModule();
         m_mensais = std::make_unique<TdmMensais>();
         abas.addTab(new QWidget, QStringLiteral("Log Arquivos"));
         abas.addTab(new QWidget, QStringLiteral("Log Erros"));

@@ -6,8 +6,7 @@
 #include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/tdmmensais.h"
 #include "shell/dialogservice.h"
-#include "shell/tdm.h"
-#include "support/fixturedatabase.h"
+#include "support/datamodulefixture.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,7 +20,7 @@
 #include <map>
 #include <memory>
 
-class MensaisTest : public ::testing::Test
+class MensaisTest : public ::testing::Test, public fixture::MainDataModule
 {
 public:
     static inline const QString Cnpj = QStringLiteral("12.345.678/0001-95");
@@ -52,10 +51,7 @@ public:
     QString travaDe(int empresa) const;
     qint64 descritores(const QString &where = {}) { return base.count(QStringLiteral("DESCRITOR"), where); }
 
-    fixture::Database base { { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly") } };
-    fixture::Database plano { { QStringLiteral("pcasp"), QStringLiteral("pcasp_balance") } };
     QTemporaryDir m_config;
-    std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TdmMensais> m_mensais;
     ConstrutoresMensais m_anteriores;
     std::unique_ptr<ScopedDialogAnswerer> m_respostas;

@@ -1,0 +1,31 @@
+// The main data module on fresh fixture databases: an exercise database and a chart database made from
+// schema scripts (the chart one serves as both chart connections), and TDM opened on them on demand.
+#pragma once
+
+#include "shell/tdm.h"
+#include "support/fixturedatabase.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace fixture {
+
+class MainDataModule
+{
+public:
+    // Script names under tests/fixtures/schema, run in this order on each database.
+    MainDataModule(const QStringList &exerciseScripts, const QStringList &chartScripts);
+    ~MainDataModule();
+    MainDataModule(const MainDataModule &) = delete;
+    MainDataModule &operator=(const MainDataModule &) = delete;
+
+    // TDM of exercise `year`, made at the first call (after the rows a test adds first).
+    TDM &mainModule(int year = 2024);
+
+    Database base;
+    Database plano;
+    std::unique_ptr<TDM> m_dm;
+};
+
+} // namespace fixture
