@@ -75,7 +75,7 @@ private:
     int enviadas(bool exclui3111);
     bool fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz);
     void gravaConta(const QString &conta, const QMap<QString, QPair<db::Money, db::Money>> &saldos);
-    bool faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz);
+    bool faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, db::Transaction &t);
     void domicilio(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, const Domicilio &d, db::Money banco,
                    db::Money contabil);
     void erro(const QString &texto)
@@ -138,11 +138,19 @@ bool Construtor::executa()
     m_dm.processaMensagens();
     if (m_dm.CANCELA())
         return false;
-    if (!faseDomicilios(raiz))
+    // The sent marks and locks are kept only once the file is on disk.
+    db::Transaction t(m_con);
+    if (!faseDomicilios(raiz, t))
         return false;
     if (m_erro)
         doc.marcaProblema();
-    return doc.grava();
+    if (!doc.grava())
+        return false;
+    if (m_erro)
+        t.rollback();
+    else
+        t.commit();
+    return true;
 }
 
 bool Construtor::fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz)
@@ -311,9 +319,8 @@ void Construtor::gravaConta(const QString &conta, const QMap<QString, QPair<db::
     }
 }
 
-bool Construtor::faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz)
+bool Construtor::faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, db::Transaction &t)
 {
-    db::Transaction t(m_con);
     QList<std::tuple<Domicilio, db::Money, db::Money>> grupos;
     {
         db::Query q(m_con, QStringLiteral(
@@ -342,10 +349,6 @@ bool Construtor::faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias
         }
         if (m_dm.CANCELA())
             return false;
-        if (m_erro)
-            t.rollback();
-        else
-            t.commit();
     } catch (const db::Error &e) {
         return falhaGravacao(t, e.message());
     }

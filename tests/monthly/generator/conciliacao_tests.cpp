@@ -6,6 +6,8 @@
 #include "db/query.h"
 #include "monthly/generator/conciliacao.h"
 
+#include <QDir>
+
 using conciliacao::Conciliacao;
 
 namespace {
@@ -209,6 +211,19 @@ TEST_F(ConciliacaoBancaria, FailedSaveRollsBackAndFailsTheRun)
     EXPECT_EQ(base.count("ADP_CONCILIA"), 0);
     EXPECT_FALSE(existe(QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML")));
     EXPECT_EQ(situacao("12345-6", "04"), "S");
+}
+
+// The file cannot be written (the collector holds it): no account is left marked sent without its file.
+TEST_F(ConciliacaoBancaria, UnwrittenFileMarksNothingSent)
+{
+    mesReconciliado();
+    ASSERT_TRUE(QDir(saida.path()).mkdir(QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML")));
+    TdmMensais &dm = mensais(4);
+    EXPECT_ANY_THROW(Conciliacao(dm, QStringLiteral("30.04.2021")));
+    for (const char *c : {"12345-6", "777-1", "778-1"}) {
+        EXPECT_EQ(situacao(c, "04"), "S") << c;
+        EXPECT_TRUE(trava(c).isNull()) << c;
+    }
 }
 
 TEST_F(ConciliacaoBancaria, ItemDatedAfterTheExerciseIsLogged)
