@@ -307,8 +307,11 @@ bool FundoInvestMov(TdmMensais &dm, const QString &mes)
     if (dm.CANCELA())
         return false;
     ClientDataSet &q = dm.cds.QRGERAL ? *dm.cds.QRGERAL : DM->QrGeral;
+    // `sql` has logged the failed query; that is not a month without positions.
+    if (!q.isActive())
+        return false;
     Estado e{dm, doc};
-    if (!q.isActive() || q.isEmpty()) {
+    if (q.isEmpty()) {
         raiz->Set_DeclaracaoNegativa(QStringLiteral("Nenhum dado a declarar"));
         // The negative declaration is written, but a month without positions fails the run.
         dm.adicionaLinhaMemo(QStringLiteral("Não foi informada nenhuma movimentação de Fundo de Investimento"));

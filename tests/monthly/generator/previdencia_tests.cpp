@@ -290,4 +290,15 @@ TEST_F(Previdencia, MovimentoFundosEmptyWritesDeclarationAndFails)
                     .contains("<DeclaracaoNegativa>Nenhum dado a declarar</DeclaracaoNegativa>"));
 }
 
+// A query that failed is not a month without positions: no negative declaration is written.
+TEST_F(Previdencia, MovimentoFundosFailedQueryWritesNoDeclaration)
+{
+    db::Query(base.connection(), "ALTER TABLE TABFUNDOINVEST DROP PRAZORESGATETIPO").exec();
+    TdmMensais &dm = mensais(4);
+    EXPECT_FALSE(FundoInvestMov(dm, QStringLiteral("04")));
+    ASSERT_FALSE(log().isEmpty());
+    EXPECT_TRUE(log()[0].startsWith(QStringLiteral("ERRO: "))) << log()[0].toStdString();
+    EXPECT_FALSE(existe(QStringLiteral("FUNDO_INVESTIMENTO_MOVIMENTO_2021_04_ENT_1.XML")));
+}
+
 } // namespace
