@@ -178,8 +178,11 @@ bool Construtor::fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t>
     }
     if (m_dm.CANCELA())
         return false;
-    ClientDataSet &contas = m_dm.cds.QRGERAL ? *m_dm.cds.QRGERAL : DM->QrGeral;
-    if (!contas.isActive() || contas.isEmpty()) {
+    // `sql` has logged a list it could not read; that is not a month with nothing to declare.
+    if (!m_dm.cds.QRGERAL || !m_dm.cds.QRGERAL->isActive())
+        return false;
+    ClientDataSet &contas = *m_dm.cds.QRGERAL;
+    if (contas.isEmpty()) {
         raiz->Set_DeclaracaoNegativa(QStringLiteral("Nenhum dado a declarar"));
         m_dm.alteraStatusXML(TdmMensais::StatusGerado);
         t.commit();

@@ -226,6 +226,19 @@ TEST_F(ConciliacaoBancaria, UnwrittenFileMarksNothingSent)
     }
 }
 
+// The list of accounts could not be read: that is not a month with nothing to declare.
+TEST_F(ConciliacaoBancaria, UnreadAccountListWritesNoDeclaration)
+{
+    mesReconciliado();
+    TdmMensais &dm = mensais(4);
+    dm.cds.QRGERAL = nullptr; // the work data set fails, as a failed query would
+    EXPECT_FALSE(Conciliacao(dm, QStringLiteral("30.04.2021")));
+    ASSERT_FALSE(log().isEmpty());
+    EXPECT_TRUE(log()[0].startsWith(QStringLiteral("ERRO: "))) << log()[0].toStdString();
+    EXPECT_FALSE(existe(QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML")));
+    EXPECT_EQ(situacao("12345-6", "04"), "S");
+}
+
 TEST_F(ConciliacaoBancaria, ItemDatedAfterTheExerciseIsLogged)
 {
     conta("12345-6", 1, "001", "1234-5");
