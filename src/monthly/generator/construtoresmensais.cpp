@@ -3,6 +3,8 @@
 
 #include "monthly/generator/tdmmensais.h"
 
+#include <stdexcept>
+
 ConstrutoresMensais &ConstrutoresMensais::instancia()
 {
     static ConstrutoresMensais c;
@@ -18,6 +20,10 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
         adicionaLinhaMemo(QStringLiteral("ERRO: O documento ") + documento
             + QStringLiteral(" não está disponível nesta versão."));
         return false;
+    } catch (const std::exception &e) {
+        // The error still stops the run through the caller; the run's error log must name it too.
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + documento + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        throw;
     }
     resultadoDocumento(gravou, documento);
     return gravou;

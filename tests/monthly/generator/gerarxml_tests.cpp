@@ -256,6 +256,23 @@ TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndKeepsTheMonthsRows)
     }
 }
 
+TEST_F(GerarXMLTest, ABuilderErrorIsLoggedAndStopsTheRun)
+{
+    CenarioMensal t;
+    t.instalaConstrutores();
+    ConstrutoresMensais::instancia().ContasContabeis
+        = [](TdmMensais &) -> bool { throw std::runtime_error("falha ao ler o balancete"); };
+    t.preparaRun(4, 0, { 1, 2, 3 });
+    t.base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
+    EXPECT_THROW(t.dm().GerarXML(), std::runtime_error);
+    EXPECT_FALSE(t.dm().sucesso());
+    EXPECT_TRUE(t.memo.toPlainText().contains(QStringLiteral("ERRO: CONTA-CONTABIL: falha ao ler o balancete")));
+    EXPECT_EQ(t.descritores(), 0);
+    EXPECT_EQ(t.travaDe(1), QStringLiteral("30.04.2024"));
+    t.m_mensais.reset();
+    t.m_dm.reset();
+}
+
 TEST_F(GerarXMLTest, ADocumentWithoutItsBuilderFailsTheRun)
 {
     preparaRun(4, 0, { 1 });
