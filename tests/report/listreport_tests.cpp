@@ -1,4 +1,5 @@
 // PDF output of list reports: the file is a PDF with as many pages as the pagination says.
+#include "support/pdfpages.h"
 #include "report/listreport.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
@@ -14,21 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int pdfPages(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    if (!bytes.startsWith("%PDF"))
-        return -2;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s])"));
-    int n = 0;
-    for (auto it = page.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next())
-        ++n;
-    return n;
-}
 
 QVector<ListColumn> threeColumns()
 {

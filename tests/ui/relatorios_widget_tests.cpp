@@ -1,6 +1,7 @@
 // Offscreen tests of the report-layout store on a fixture database: layouts round-trip through
 // RB_RELATORIOS, the user's default is loaded (with a chooser between several), the manager's
 // actions, and a grid printed as a list report to PDF.
+#include "support/pdfpages.h"
 #include "db/dataset.h"
 #include "report/report.h"
 #include "shell/configuracao.h"
@@ -59,21 +60,6 @@ struct ManagerScope
     explicit ManagerScope(std::function<bool(TFrmGerenciadorLayout &)> f) { TdmRelatorios::ExecutaGerenciador = std::move(f); }
     ~ManagerScope() { TdmRelatorios::ExecutaGerenciador = nullptr; }
 };
-
-int pdfPages(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    if (!bytes.startsWith("%PDF"))
-        return -2;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s])"));
-    int n = 0;
-    for (auto it = page.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next())
-        ++n;
-    return n;
-}
 
 } // namespace
 
