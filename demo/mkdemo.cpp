@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString Year = QStringLiteral("2024");
+const QString Year = QStringLiteral("2021");
 const QString Cnpj = QStringLiteral("12.345.678/0001-95");
 // Characters 30 to 33 (1-based) are the municipality code, 3456.
 const QString SiafiCodigo = QStringLiteral("SP-SAO-JOAO-DA-SERRA-00000000"
