@@ -85,4 +85,17 @@ TEST_F(GerarXMLContabeisTest, UnbalancedTrialBalanceFailsTheRun)
     EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
 }
 
+TEST_F(GerarXMLContabeisTest, AnUnbalancedRerunDropsTheMonthsRows)
+{
+    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    ASSERT_EQ(base.count("DESCRITOR", "MES = '05'"), 2);
+    lanca("111110100", 5, 0);
+    responde(QStringLiteral("Deseja recalcular o balancete?"), Dlg::ResultYes);
+    auto &m = executa();
+    EXPECT_FALSE(m.sucesso());
+    // The file is written, but the month no longer reads as generated.
+    EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+}
+
 } // namespace
