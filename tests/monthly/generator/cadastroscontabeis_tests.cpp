@@ -106,12 +106,12 @@ protected:
                 { "PRODU", "Café" } });
 
         base.insert("CADCONV",
-            { { "CODIGO", 1 }, { "CONVENIO", 1 }, { "EMPRESA", 1 }, { "NUMCONV", "Conv. 12/2020" },
+            { { "CONVENIO", 1 }, { "EMPRESA", 1 }, { "NUMCONV", "Conv. 12/2020" },
                 { "ANO", 2020 }, { "DATA", QDate(2020, 3, 1) }, { "VINGRUPO", "220" }, { "TIPO", "2" },
                 { "CODIF", 1 }, { "CODIF_CONC", 2 }, { "LEGISLACAOTIPO", "1" }, { "LEGISLACAONUM", "123" },
                 { "PROCESSO", "45/98" }, { "ESPECIF", "Reforma da escola" }, { "VALOR", V(100000) } });
         base.insert("CADCONVADITAMENTO",
-            { { "CODIGO", 1 }, { "CONVENIO", 1 }, { "TERMO", "1" }, { "DTLAN", maio }, { "VALOR", V(500) } });
+            { { "CONVENIO", 1 }, { "TERMO", "1" }, { "DTLAN", maio }, { "VALOR", V(500) } });
         base.insert("CONTRATOSADITAMENTO",
             { { "CODIGO", 1 }, { "CONTRATO", "0012/24" }, { "TERMO", "2" }, { "DTLAN", QDate(2024, 5, 20) },
                 { "DESCRICAO", "Prorrogação de prazo" }, { "VALOR", V(0) } });
@@ -237,7 +237,7 @@ TEST_F(CadastrosContabeisTest, NamelessSuppliersAreDeletedOnlyWhenNothingRefersT
     base.insert("DESFOR", { { "CODIF", 8 } });
     base.insert("DESFOR", { { "CODIF", 9 }, { "NOME", " " } });
     base.insert("CONTRATOS", { { "CODIGO", "0001/24" }, { "EMPRESA", 1 }, { "CODIF", 8 } });
-    base.insert("CADCONV", { { "CODIGO", 1 }, { "CODIF_CONC", 9 } });
+    base.insert("CADCONV", { { "CONVENIO", 1 }, { "CODIF_CONC", 9 } });
     responde("Foram encontrados", Dlg::ResultYes);
     auto &m = dm(5);
     EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
