@@ -300,7 +300,7 @@ TEST(MovimentosDemo, TheMovementsButtonOpensTheMonthlyForm)
     db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/shell.sql"));
     db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/monthly.sql"));
     ConfiguracaoBanco cfg;
-    cfg.ano = QStringLiteral("2024");
+    cfg.ano = QStringLiteral("2021");
     cfg.principal = demo.path();
     cfg.pcasp = t.plano.path();
     cfg.plano = t.plano.path();
