@@ -2,6 +2,7 @@
 
 #include "report/report.h"
 #include "report/reportdatasource.h"
+#include "shell/configuracao.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -46,10 +48,15 @@ QString decodeXml(const QByteArray &bytes)
 } // namespace
 
 TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
-    : QWidget(parent), m_fileLabel(new QLabel(this)), m_tabs(new QTabWidget(this)),
-      m_tree(new QTreeWidget(this)), m_text(new QPlainTextEdit(this)), m_errors(new QTreeWidget(this)),
-      m_status(new QLabel(this)), m_validate(new QPushButton(QStringLiteral("&Validar"), this)),
-      m_print(new QPushButton(QStringLiteral("&Imprimir"), this))
+    : QWidget(parent)
+    , m_fileLabel(new QLabel(this))
+    , m_tabs(new QTabWidget(this))
+    , m_tree(new QTreeWidget(this))
+    , m_text(new QPlainTextEdit(this))
+    , m_errors(new QTreeWidget(this))
+    , m_status(new QLabel(this))
+    , m_validate(new QPushButton(QStringLiteral("&Validar"), this))
+    , m_print(new QPushButton(QStringLiteral("&Imprimir"), this))
 {
     setObjectName(QStringLiteral("FrmVisualizadorXML"));
     setWindowTitle(QStringLiteral("Visualizador de XML"));
@@ -61,7 +68,7 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     buttons->addWidget(m_print);
     buttons->addWidget(m_fileLabel, 1);
 
-    m_tree->setHeaderLabels({QStringLiteral("Elemento"), QStringLiteral("Valor"), QStringLiteral("Linha")});
+    m_tree->setHeaderLabels({ QStringLiteral("Elemento"), QStringLiteral("Valor"), QStringLiteral("Linha") });
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -69,7 +76,8 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     m_tabs->addTab(m_tree, QStringLiteral("Árvore"));
     m_tabs->addTab(m_text, QStringLiteral("Texto"));
 
-    m_errors->setHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Coluna"), QStringLiteral("Mensagem")});
+    m_errors->setHeaderLabels(
+        { QStringLiteral("Linha"), QStringLiteral("Coluna"), QStringLiteral("Mensagem") });
     m_errors->setRootIsDecorated(false);
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_tabs);
@@ -90,18 +98,28 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     connect(m_print, &QPushButton::clicked, this, &TFrmVisualizadorXML::Imprimir);
     connect(m_tree, &QTreeWidget::itemExpanded, this, &TFrmVisualizadorXML::expandirNo);
     connect(m_errors, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { IrParaLinha(item->text(0).toInt()); });
+        [this](QTreeWidgetItem *item) { IrParaLinha(item->text(0).toInt()); });
 }
 
 TFrmVisualizadorXML::~TFrmVisualizadorXML() = default;
 
 void TFrmVisualizadorXML::escolherArquivo()
 {
-    const QString start = m_fileName.isEmpty() ? DiretorioSaida : QFileInfo(m_fileName).path();
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir arquivo XML"), start,
-                                                      QStringLiteral("Arquivos XML (*.xml *.XML);;Todos (*)"));
-    if (!file.isEmpty())
-        AbrirArquivo(file);
+    // Outside an annual run the run's folder is empty: the exercise's output folder is where files are.
+    QString start = m_fileName.isEmpty() ? DiretorioSaida : QFileInfo(m_fileName).path();
+    if (start.isEmpty())
+        start = PastaSaidaExercicio();
+    QFileDialog dialog(this, QStringLiteral("Abrir arquivo XML"), start,
+        QStringLiteral("Arquivos XML (*.xml *.XML);;Todos (*)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(960, 560);
+    // Court file names are long: give the name column most of the width instead of eliding it.
+    if (auto *view = dialog.findChild<QTreeView *>())
+        view->setColumnWidth(0, 560);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        AbrirArquivo(dialog.selectedFiles().constFirst());
 }
 
 bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
@@ -141,7 +159,7 @@ bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
 QTreeWidgetItem *TFrmVisualizadorXML::itemDoNo(int index) const
 {
     const XmlTreeModel::Node &node = m_model.nodes().at(index);
-    auto *item = new QTreeWidgetItem({node.name, node.value, QString::number(node.line)});
+    auto *item = new QTreeWidgetItem({ node.name, node.value, QString::number(node.line) });
     item->setData(0, NodeRole, index);
     item->setData(0, FilledRole, false);
     if (!node.children.isEmpty())
@@ -172,7 +190,7 @@ XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
     QString schema = xsdFile.isEmpty() ? XmlValidator::findSchema(m_schemaFolder, m_fileName) : xsdFile;
     if (schema.isEmpty())
         schema = QFileDialog::getOpenFileName(this, QStringLiteral("Esquema (XSD) para validar o arquivo"),
-                                              m_schemaFolder, QStringLiteral("Esquemas (*.xsd *.XSD)"));
+            m_schemaFolder, QStringLiteral("Esquemas (*.xsd *.XSD)"));
     XmlValidationResult result;
     XmlValidator validator;
     if (schema.isEmpty()) {
@@ -186,7 +204,8 @@ XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
     m_errors->clear();
     QList<QTreeWidgetItem *> rows;
     for (const XmlValidationError &e : result.errors)
-        rows.append(new QTreeWidgetItem({QString::number(e.line), e.column > 0 ? QString::number(e.column) : QString(), e.message}));
+        rows.append(new QTreeWidgetItem(
+            { QString::number(e.line), e.column > 0 ? QString::number(e.column) : QString(), e.message }));
     m_errors->addTopLevelItems(rows);
     m_status->setText(result.summary);
     return result;
@@ -243,11 +262,12 @@ std::unique_ptr<Report> TFrmVisualizadorXML::relatorio()
     footer.elements.last().alignment = Qt::AlignRight;
     footer.elements.last().y = 2;
 
-    m_printLines = std::make_unique<TableDataSource>(QStringList{QStringLiteral("LINHA"), QStringLiteral("TEXTO")});
+    m_printLines
+        = std::make_unique<TableDataSource>(QStringList { QStringLiteral("LINHA"), QStringLiteral("TEXTO") });
     const QString all = m_text->toPlainText();
     int number = 0;
     for (const QStringView line : QStringTokenizer(all, QLatin1Char('\n')))
-        m_printLines->addRow({QString::number(++number), line.toString()});
+        m_printLines->addRow({ QString::number(++number), line.toString() });
     auto report = std::make_unique<Report>(layout);
     report->setDataSource(m_printLines.get());
     report->setVariable(QStringLiteral("ARQUIVO"), m_fileName);
