@@ -124,7 +124,9 @@ TEST_F(DemoTest, FebruaryPackageOfTheCityHallFromTheForm)
     }
     gera();
     // Each file carries the month's data, not only its descriptor.
-    EXPECT_TRUE(bemFormado(QStringLiteral("_02_Fevereiro_Cadastros-Contabeis_A.XML")).contains("PAPELARIA CENTRAL"));
+    const QByteArray cadastros = bemFormado(QStringLiteral("_02_Fevereiro_Cadastros-Contabeis_A.XML"));
+    EXPECT_TRUE(cadastros.contains("PAPELARIA CENTRAL"));
+    EXPECT_TRUE(cadastros.contains("<HistoricoEmpenho>"));
     EXPECT_TRUE(bemFormado(QStringLiteral("_02_Fevereiro_CONTA-CONTABIL_A.XML")).contains("<MovimentoDebito>291022.40<"));
     EXPECT_TRUE(bemFormado(QStringLiteral("_02_ENT_1.XML")).contains("850012"));
     EXPECT_EQ(m_form->RzCheckList1->count(), 5);
