@@ -67,9 +67,7 @@ double layoutHeight(const QTextLayout &layout)
 
 } // namespace
 
-Report::Report(ReportLayout layout)
-    : m_layout(std::move(layout))
-{ }
+Report::Report(ReportLayout layout) : m_layout(std::move(layout)) {}
 
 QString Report::expand(const QString &text, int page, int pages) const
 {
@@ -136,7 +134,7 @@ QVector<Report::Page> Report::paginate(QPaintDevice *metrics) const
         return b ? b->height : 0.0;
     };
     const double body = m_layout.bodySize().height() - heightOf(ReportBand::Kind::PageHeader)
-        - heightOf(ReportBand::Kind::ColumnHeader) - heightOf(ReportBand::Kind::PageFooter);
+                        - heightOf(ReportBand::Kind::ColumnHeader) - heightOf(ReportBand::Kind::PageFooter);
     QVector<Page> pages(1);
     if (body <= Epsilon)
         return pages;
@@ -149,7 +147,7 @@ QVector<Report::Page> Report::paginate(QPaintDevice *metrics) const
             const double need = height - offset;
             const double room = body - y;
             if (need <= room + Epsilon) {
-                pages.last().append({ row, offset, need, y });
+                pages.last().append({row, offset, need, y});
                 y += need;
                 return;
             }
@@ -168,7 +166,7 @@ QVector<Report::Page> Report::paginate(QPaintDevice *metrics) const
                 }
                 cut = room;
             }
-            pages.last().append({ row, offset, cut, y });
+            pages.last().append({row, offset, cut, y});
             offset += cut;
             pages.append(Page());
             y = 0;
@@ -251,8 +249,8 @@ void Report::setDefaultFolder(std::function<QString()> folder)
 // output folder; with printers installed the dialog keeps offering them first.
 void Report::preparePrinter(QPrinter *printer) const
 {
-    const QString name
-        = m_layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : m_layout.name.trimmed();
+    const QString name =
+        m_layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : m_layout.name.trimmed();
     printer->setDocName(name);
     const QString folder = defaultFolder() ? defaultFolder()() : QString();
     if (!folder.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
@@ -262,8 +260,8 @@ void Report::preparePrinter(QPrinter *printer) const
 
 void Report::applyPageLayout(QPagedPaintDevice *device) const
 {
-    device->setPageLayout(QPageLayout(
-        QPageSize(m_layout.pageSize), m_layout.orientation, m_layout.margins, QPageLayout::Millimeter));
+    device->setPageLayout(QPageLayout(QPageSize(m_layout.pageSize), m_layout.orientation,
+                                      m_layout.margins, QPageLayout::Millimeter));
 }
 
 bool Report::render(QPagedPaintDevice *device) const
@@ -324,7 +322,7 @@ void Report::paintPage(QPainter &p, const QVector<Page> &pages, int index) const
         p.setClipRect(QRectF(0, (bodyTop + s.y) * k, bodySize.width() * k, s.height * k), Qt::IntersectClip);
         if (s.row >= 0 && s.row % 2 == 1 && band->alternateColor.isValid())
             p.fillRect(QRectF(0, top * k, bodySize.width() * k, bandHeight(*band, s.row, p.device()) * k),
-                band->alternateColor);
+                       band->alternateColor);
         paintBand(p, *band, s.row, top, number, total);
         p.restore();
     }
@@ -376,8 +374,8 @@ void Report::preview(QWidget *parent, double zoom, bool maximized) const
     preparePrinter(&printer);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(m_layout.name.isEmpty() ? QStringLiteral("Visualização") : m_layout.name);
-    QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter *target) { render(target); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this](QPrinter *target) { render(target); });
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
         view->setViewMode(QPrintPreviewWidget::SinglePageView);
         view->setZoomFactor(zoom);

@@ -35,9 +35,9 @@ QString normalizaPasta(QString pasta, const QString &base)
 
 QString pastaUsuario()
 {
-    return normalizaPasta(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Treska"),
-        QDir::homePath());
+    return normalizaPasta(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                              + QStringLiteral("/Treska"),
+                          QDir::homePath());
 }
 
 } // namespace
@@ -55,7 +55,7 @@ bool ModoTerminalServices()
     return IniFile::read(plav, QStringLiteral("PLAV"), QStringLiteral("TERMINAL_SERVICES"))
                .trimmed()
                .compare(QLatin1String("S"), Qt::CaseInsensitive)
-        == 0;
+           == 0;
 }
 
 QString PastaConfiguracao(const QString &nome, int flag)
@@ -119,37 +119,39 @@ void PreencheNomesXSD(const QString &anoConfigurado)
     const auto nome = [](const QString &chave, const QString &anoSchema) {
         return QStringLiteral("TRESKA_%1_%2_A").arg(chave, anoSchema);
     };
-    static const char *const contabeis[] = { "CONTASCORRENTES", "CONTASCONTABEIS",
-        "CADASTRO_FUNDOS_INVESTIMENTO", "FUNDOS_INVESTIMENTO", "DRPR", "CONCILIACOESBANCARIASMENSAIS", "DREI",
-        "CADASTRO_PARCELAMENTOS_RPPS", "PARCELAMENTOS_RPPS", "CADASTROSCONTABEIS", "CONTASCONTABEIS_13",
-        "CONTASCONTABEIS_14", "CONTASCORRENTES_13", "CONTASCORRENTES_14", "PPA_ATUALIZADO", "LDO_ATUALIZADA",
-        "LOA_ATUALIZADA", "CADASTRO_PLANEJAMENTO" };
+    static const char *const contabeis[] = {
+        "CONTASCORRENTES", "CONTASCONTABEIS", "CADASTRO_FUNDOS_INVESTIMENTO", "FUNDOS_INVESTIMENTO",
+        "DRPR", "CONCILIACOESBANCARIASMENSAIS", "DREI", "CADASTRO_PARCELAMENTOS_RPPS",
+        "PARCELAMENTOS_RPPS", "CADASTROSCONTABEIS", "CONTASCONTABEIS_13", "CONTASCONTABEIS_14",
+        "CONTASCORRENTES_13", "CONTASCORRENTES_14", "PPA_ATUALIZADO", "LDO_ATUALIZADA",
+        "LOA_ATUALIZADA", "CADASTRO_PLANEJAMENTO"};
     for (const char *chave : contabeis)
         NomesXSD.insert(QString::fromLatin1(chave), nome(QString::fromLatin1(chave), AnoXSD));
 
-    for (const char *chave : { "PPA_INICIAL", "LDO_INICIAL", "LOA_INICIAL" })
-        NomesXSD.insert(
-            QString::fromLatin1(chave), ano > 2006 ? nome(QString::fromLatin1(chave), AnoXSD) : QString());
+    for (const char *chave : {"PPA_INICIAL", "LDO_INICIAL", "LOA_INICIAL"})
+        NomesXSD.insert(QString::fromLatin1(chave),
+                        ano > 2006 ? nome(QString::fromLatin1(chave), AnoXSD) : QString());
 
     NomesXSD.insert(QStringLiteral("CADASTRO_PLANEJAMENTO_ODS"),
-        QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A"));
+                    QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A"));
 
     // The annual documents are laid out for the year after the exercise.
     const QString anoSeguinte = QString::number(anoXsd + 1);
-    for (const char *chave : { "BALANCOS", "PRECATORIOS" })
+    for (const char *chave : {"BALANCOS", "PRECATORIOS"})
         NomesXSD.insert(QString::fromLatin1(chave), nome(QString::fromLatin1(chave), anoSeguinte));
 
-    for (const char *chave : { "LIC_REG_SIM", "LIC_REG_NAO1", "LIC_REG_NAO3", "AJUSTE", "EMPENHO",
-             "TERMOADITIVO", "EXIGENCIASOBRAS", "EXECUCAO", "DOCUMENTOFISCAL", "PAGAMENTO" })
+    for (const char *chave : {"LIC_REG_SIM", "LIC_REG_NAO1", "LIC_REG_NAO3", "AJUSTE", "EMPENHO",
+                              "TERMOADITIVO", "EXIGENCIASOBRAS", "EXECUCAO", "DOCUMENTOFISCAL",
+                              "PAGAMENTO"})
         NomesXSD.insert(QString::fromLatin1(chave),
-            QStringLiteral("TRESKA4_%1_%2_A").arg(QString::fromLatin1(chave), AnoLayoutLicitacao));
+                        QStringLiteral("TRESKA4_%1_%2_A").arg(QString::fromLatin1(chave), AnoLayoutLicitacao));
 }
 
 QString PastaBaseDados()
 {
     const QString base = PastaConfiguracao(QStringLiteral("PLAV.INI"));
-    const QString caminho
-        = IniFile::read(ArquivoPlavIni(), QStringLiteral("PLAV"), QStringLiteral("CAMINHO")).trimmed();
+    const QString caminho =
+        IniFile::read(ArquivoPlavIni(), QStringLiteral("PLAV"), QStringLiteral("CAMINHO")).trimmed();
     return caminho.isEmpty() ? base : normalizaPasta(caminho, base);
 }
 
@@ -164,7 +166,8 @@ QString DiretorioSistema(const QString &codigo)
 {
     const QString base = PastaConfiguracao(QStringLiteral("PLAV.INI"));
     const QString c = codigo.trimmed().toUpper();
-    const QString configurada = IniFile::read(ArquivoPlavIni(), QStringLiteral("DIRETORIOS"), c).trimmed();
+    const QString configurada =
+        IniFile::read(ArquivoPlavIni(), QStringLiteral("DIRETORIOS"), c).trimmed();
     if (!configurada.isEmpty())
         return normalizaPasta(configurada, base);
     if (c == QLatin1String("B") || c == QLatin1String("BA"))

@@ -16,42 +16,42 @@ public:
 
     bool isEmpty() const override { return false; }
 
-    QString translate(
-        const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
     {
         Q_UNUSED(context);
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
         static const QHash<QByteArray, QString> textos = {
-            { "OK", QStringLiteral("OK") },
-            { "&OK", QStringLiteral("&OK") },
-            { "Cancel", QStringLiteral("Cancelar") },
-            { "&Cancel", QStringLiteral("&Cancelar") },
-            { "&Yes", QStringLiteral("&Sim") },
-            { "Yes", QStringLiteral("Sim") },
-            { "&No", QStringLiteral("&Não") },
-            { "No", QStringLiteral("Não") },
-            { "Yes to &All", QStringLiteral("Sim para &todos") },
-            { "N&o to All", QStringLiteral("Nã&o para todos") },
-            { "Abort", QStringLiteral("Abortar") },
-            { "Retry", QStringLiteral("Repetir") },
-            { "Ignore", QStringLiteral("Ignorar") },
-            { "Close", QStringLiteral("Fechar") },
-            { "&Close", QStringLiteral("&Fechar") },
-            { "Save", QStringLiteral("Salvar") },
-            { "&Save", QStringLiteral("&Salvar") },
-            { "Open", QStringLiteral("Abrir") },
-            { "&Open", QStringLiteral("&Abrir") },
-            { "Apply", QStringLiteral("Aplicar") },
-            { "Help", QStringLiteral("Ajuda") },
-            { "Discard", QStringLiteral("Descartar") },
-            { "Don't Save", QStringLiteral("Não salvar") },
-            { "Show Details...", QStringLiteral("Mostrar detalhes...") },
-            { "Hide Details...", QStringLiteral("Ocultar detalhes...") },
-            { "Look in:", QStringLiteral("Examinar:") },
-            { "File &name:", QStringLiteral("&Nome do arquivo:") },
-            { "Files of type:", QStringLiteral("Arquivos do tipo:") },
-            { "&Choose", QStringLiteral("&Escolher") },
+            {"OK", QStringLiteral("OK")},
+            {"&OK", QStringLiteral("&OK")},
+            {"Cancel", QStringLiteral("Cancelar")},
+            {"&Cancel", QStringLiteral("&Cancelar")},
+            {"&Yes", QStringLiteral("&Sim")},
+            {"Yes", QStringLiteral("Sim")},
+            {"&No", QStringLiteral("&Não")},
+            {"No", QStringLiteral("Não")},
+            {"Yes to &All", QStringLiteral("Sim para &todos")},
+            {"N&o to All", QStringLiteral("Nã&o para todos")},
+            {"Abort", QStringLiteral("Abortar")},
+            {"Retry", QStringLiteral("Repetir")},
+            {"Ignore", QStringLiteral("Ignorar")},
+            {"Close", QStringLiteral("Fechar")},
+            {"&Close", QStringLiteral("&Fechar")},
+            {"Save", QStringLiteral("Salvar")},
+            {"&Save", QStringLiteral("&Salvar")},
+            {"Open", QStringLiteral("Abrir")},
+            {"&Open", QStringLiteral("&Abrir")},
+            {"Apply", QStringLiteral("Aplicar")},
+            {"Help", QStringLiteral("Ajuda")},
+            {"Discard", QStringLiteral("Descartar")},
+            {"Don't Save", QStringLiteral("Não salvar")},
+            {"Show Details...", QStringLiteral("Mostrar detalhes...")},
+            {"Hide Details...", QStringLiteral("Ocultar detalhes...")},
+            {"Look in:", QStringLiteral("Examinar:")},
+            {"File &name:", QStringLiteral("&Nome do arquivo:")},
+            {"Files of type:", QStringLiteral("Arquivos do tipo:")},
+            {"&Choose", QStringLiteral("&Escolher")},
         };
         return textos.value(QByteArray(sourceText));
     }

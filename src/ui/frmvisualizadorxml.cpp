@@ -48,15 +48,10 @@ QString decodeXml(const QByteArray &bytes)
 } // namespace
 
 TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
-    : QWidget(parent)
-    , m_fileLabel(new QLabel(this))
-    , m_tabs(new QTabWidget(this))
-    , m_tree(new QTreeWidget(this))
-    , m_text(new QPlainTextEdit(this))
-    , m_errors(new QTreeWidget(this))
-    , m_status(new QLabel(this))
-    , m_validate(new QPushButton(QStringLiteral("&Validar"), this))
-    , m_print(new QPushButton(QStringLiteral("&Imprimir"), this))
+    : QWidget(parent), m_fileLabel(new QLabel(this)), m_tabs(new QTabWidget(this)),
+      m_tree(new QTreeWidget(this)), m_text(new QPlainTextEdit(this)), m_errors(new QTreeWidget(this)),
+      m_status(new QLabel(this)), m_validate(new QPushButton(QStringLiteral("&Validar"), this)),
+      m_print(new QPushButton(QStringLiteral("&Imprimir"), this))
 {
     setObjectName(QStringLiteral("FrmVisualizadorXML"));
     setWindowTitle(QStringLiteral("Visualizador de XML"));
@@ -68,7 +63,7 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     buttons->addWidget(m_print);
     buttons->addWidget(m_fileLabel, 1);
 
-    m_tree->setHeaderLabels({ QStringLiteral("Elemento"), QStringLiteral("Valor"), QStringLiteral("Linha") });
+    m_tree->setHeaderLabels({QStringLiteral("Elemento"), QStringLiteral("Valor"), QStringLiteral("Linha")});
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -76,8 +71,7 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     m_tabs->addTab(m_tree, QStringLiteral("Árvore"));
     m_tabs->addTab(m_text, QStringLiteral("Texto"));
 
-    m_errors->setHeaderLabels(
-        { QStringLiteral("Linha"), QStringLiteral("Coluna"), QStringLiteral("Mensagem") });
+    m_errors->setHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Coluna"), QStringLiteral("Mensagem")});
     m_errors->setRootIsDecorated(false);
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_tabs);
@@ -98,7 +92,7 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     connect(m_print, &QPushButton::clicked, this, &TFrmVisualizadorXML::Imprimir);
     connect(m_tree, &QTreeWidget::itemExpanded, this, &TFrmVisualizadorXML::expandirNo);
     connect(m_errors, &QTreeWidget::itemDoubleClicked, this,
-        [this](QTreeWidgetItem *item) { IrParaLinha(item->text(0).toInt()); });
+            [this](QTreeWidgetItem *item) { IrParaLinha(item->text(0).toInt()); });
 }
 
 TFrmVisualizadorXML::~TFrmVisualizadorXML() = default;
@@ -110,7 +104,7 @@ void TFrmVisualizadorXML::escolherArquivo()
     if (start.isEmpty())
         start = PastaSaidaExercicio();
     QFileDialog dialog(this, QStringLiteral("Abrir arquivo XML"), start,
-        QStringLiteral("Arquivos XML (*.xml *.XML);;Todos (*)"));
+                       QStringLiteral("Arquivos XML (*.xml *.XML);;Todos (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
@@ -159,7 +153,7 @@ bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
 QTreeWidgetItem *TFrmVisualizadorXML::itemDoNo(int index) const
 {
     const XmlTreeModel::Node &node = m_model.nodes().at(index);
-    auto *item = new QTreeWidgetItem({ node.name, node.value, QString::number(node.line) });
+    auto *item = new QTreeWidgetItem({node.name, node.value, QString::number(node.line)});
     item->setData(0, NodeRole, index);
     item->setData(0, FilledRole, false);
     if (!node.children.isEmpty())
@@ -190,7 +184,7 @@ XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
     QString schema = xsdFile.isEmpty() ? XmlValidator::findSchema(m_schemaFolder, m_fileName) : xsdFile;
     if (schema.isEmpty())
         schema = QFileDialog::getOpenFileName(this, QStringLiteral("Esquema (XSD) para validar o arquivo"),
-            m_schemaFolder, QStringLiteral("Esquemas (*.xsd *.XSD)"));
+                                              m_schemaFolder, QStringLiteral("Esquemas (*.xsd *.XSD)"));
     XmlValidationResult result;
     XmlValidator validator;
     if (schema.isEmpty()) {
@@ -204,8 +198,7 @@ XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
     m_errors->clear();
     QList<QTreeWidgetItem *> rows;
     for (const XmlValidationError &e : result.errors)
-        rows.append(new QTreeWidgetItem(
-            { QString::number(e.line), e.column > 0 ? QString::number(e.column) : QString(), e.message }));
+        rows.append(new QTreeWidgetItem({QString::number(e.line), e.column > 0 ? QString::number(e.column) : QString(), e.message}));
     m_errors->addTopLevelItems(rows);
     m_status->setText(result.summary);
     return result;
@@ -262,12 +255,11 @@ std::unique_ptr<Report> TFrmVisualizadorXML::relatorio()
     footer.elements.last().alignment = Qt::AlignRight;
     footer.elements.last().y = 2;
 
-    m_printLines
-        = std::make_unique<TableDataSource>(QStringList { QStringLiteral("LINHA"), QStringLiteral("TEXTO") });
+    m_printLines = std::make_unique<TableDataSource>(QStringList{QStringLiteral("LINHA"), QStringLiteral("TEXTO")});
     const QString all = m_text->toPlainText();
     int number = 0;
     for (const QStringView line : QStringTokenizer(all, QLatin1Char('\n')))
-        m_printLines->addRow({ QString::number(++number), line.toString() });
+        m_printLines->addRow({QString::number(++number), line.toString()});
     auto report = std::make_unique<Report>(layout);
     report->setDataSource(m_printLines.get());
     report->setVariable(QStringLiteral("ARQUIVO"), m_fileName);

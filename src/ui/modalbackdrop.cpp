@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <xcb/xcb.h>
@@ -52,16 +52,16 @@ bool windowSystemComposites()
     if (!connection)
         return false;
     static const char name[] = "_NET_WM_CM_S0";
-    xcb_intern_atom_reply_t *atom
-        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
     if (!atom)
         return false;
     const xcb_atom_t selection = atom->atom;
     std::free(atom);
     if (selection == XCB_ATOM_NONE)
         return false;
-    xcb_get_selection_owner_reply_t *owner
-        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    xcb_get_selection_owner_reply_t *owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
     const bool composites = owner && owner->owner != XCB_WINDOW_NONE;
     std::free(owner);
     return composites;
@@ -69,9 +69,7 @@ bool windowSystemComposites()
 
 } // namespace
 
-ModalBackdrop::ModalBackdrop(QObject *parent)
-    : QObject(parent)
-{ }
+ModalBackdrop::ModalBackdrop(QObject *parent) : QObject(parent) {}
 
 ModalBackdrop *ModalBackdrop::install()
 {
@@ -118,7 +116,7 @@ void ModalBackdrop::push(QDialog *dialog)
     for (const Level &level : m_levels)
         if (level.dialog == dialog)
             return;
-    Level level { dialog, nullptr };
+    Level level{dialog, nullptr};
     if (m_levels.size() < MaxLevels && windowSystemComposites()) {
         auto *backdrop = new BackdropWindow;
         const QScreen *screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
