@@ -61,10 +61,7 @@ TPCASP::TPCASP(const QString &Estado, const QString &Exercicio, std::shared_ptr<
     CarregaUFs();
 }
 
-TPCASP::~TPCASP()
-{
-    _CdsNMSC.close();
-}
+TPCASP::~TPCASP() = default;
 
 int TPCASP::exercicio() const
 {
