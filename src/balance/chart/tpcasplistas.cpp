@@ -54,7 +54,7 @@ QList<Item> previdencia(int serie)
         {32, "Tribunal de Justiça Militar"}, {41, "Ministério Público"}, {51, "Defensoria Pública"}};
     QList<Item> r;
     for (const auto &p : poderes) {
-        const QString codigo = QString::number(serie * 1000 + p.codigo * 10 + 1);
+        const QString codigo = QString::number(serie * 1000 + 100 + p.codigo);
         // Capitalisation captions use an en dash before "Fundo", except the last one.
         const bool travessao = serie == 1 && p.codigo != 51;
         const QString fundo = serie == 1 ? QStringLiteral("Fundo em Capitalização (Plano Previdenciário)")
