@@ -76,7 +76,8 @@ public:
     IPCASPDataAccess &dataAccess() const { return *FDataAccess; }
     // The national expense classifications of the year, read on first use and kept.
     db::DataSet &cdsNMSC();
-    // The current-account layout of the chart state; nullptr when the state has none.
+    // The current-account layout of the chart state (SP's for GO); nullptr when the state has none,
+    // and then the default key answers.
     const LayoutContaCorrente *layoutPlano() const;
 
 private:

@@ -130,9 +130,7 @@ QString casamentoReceita(int nivel, int ano, const QString &ufReceita, const QSt
 
 QVariant TPCASP::RetornaCamposContaCorrente(int tipo, const QString &modo) const
 {
-    // GO charts follow the SP court's layouts.
-    const QString uf = F_UF_PLANO == QLatin1String("GO") ? QStringLiteral("SP") : F_UF_PLANO;
-    const LayoutContaCorrente *layout = LayoutsContaCorrente::de(uf);
+    const LayoutContaCorrente *layout = layoutPlano();
     QVariant resultado;
     LayoutsContaCorrente::responde(layout ? *layout : LayoutsContaCorrente::padrao(), *this, tipo, modo, resultado);
     return resultado;
