@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 
 // Item codes that act on the list instead of naming a group.
@@ -128,6 +130,25 @@ void preenche(QObject *lista, const QStringList &captions)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+}
+
+// The frame of the three check-list filters: fill the list, OR the conditions of its ticked lines, or
+// give the condition of one item.
+QString quadroCheckList(int item, int codigoLista, int codigoPreenche, QObject *lista, const QStringList &captions,
+    const std::function<QString(int)> &condicao)
+{
+    if (item == codigoPreenche) {
+        preenche(lista, captions);
+        return {};
+    }
+    QStringList c;
+    if (item == codigoLista) {
+        for (int i : marcados(lista))
+            c << condicao(i);
+    } else {
+        c << condicao(item);
+    }
+    return junta(c);
 }
 
 // Ensino: the infant (day care and pre-school) and fundamental classifications of a programme column.
@@ -285,18 +306,7 @@ QString TPCASP::RetornaFiltroEmendas(const QString &alias, int item, QObject *li
             return {};
         }
     };
-    if (item == PreencheEmendas) {
-        preenche(lista, captionsEmendas());
-        return {};
-    }
-    QStringList c;
-    if (item == ListaEmendas) {
-        for (int i : marcados(lista))
-            c << condicao(i);
-    } else {
-        c << condicao(item);
-    }
-    return junta(c);
+    return quadroCheckList(item, ListaEmendas, PreencheEmendas, lista, captionsEmendas(), condicao);
 }
 
 QString TPCASP::RetornaFiltroGruposFonte(const QString &alias, int item, QObject *lista) const
@@ -362,18 +372,7 @@ QString TPCASP::RetornaFiltroGruposFonte(const QString &alias, int item, QObject
             return {};
         }
     };
-    if (item == PreencheGruposFonte) {
-        preenche(lista, captionsGruposFonte());
-        return {};
-    }
-    QStringList c;
-    if (item == ListaGruposFonte) {
-        for (int i : marcados(lista))
-            c << condicao(i);
-    } else {
-        c << condicao(item);
-    }
-    return junta(c);
+    return quadroCheckList(item, ListaGruposFonte, PreencheGruposFonte, lista, captionsGruposFonte(), condicao);
 }
 
 QString TPCASP::condicaoDestinacao(const QString &x, const QString &y, int grupo) const
@@ -500,21 +499,11 @@ QString TPCASP::condicaoDestinacao(const QString &x, const QString &y, int grupo
 
 QString TPCASP::RetornaFiltroDestinacao(const QString &x, const QString &y, int item, QObject *lista) const
 {
-    if (item == PreencheDestinacao) {
-        QStringList captions;
-        for (int g = 0; g < 16; ++g)
-            captions << DescricaoGrupoFonte(g);
-        preenche(lista, captions);
-        return {};
-    }
-    QStringList c;
-    if (item == ListaDestinacao) {
-        for (int g : marcados(lista))
-            c << condicaoDestinacao(x, y, g);
-    } else {
-        c << condicaoDestinacao(x, y, item);
-    }
-    return junta(c);
+    QStringList captions;
+    for (int g = 0; g < 16; ++g)
+        captions << DescricaoGrupoFonte(g);
+    return quadroCheckList(item, ListaDestinacao, PreencheDestinacao, lista, captions,
+        [&](int g) { return condicaoDestinacao(x, y, g); });
 }
 
 QString TPCASP::RetornaFiltroDestinacao(const QString &x, const QString &y, int item, const QList<int> &grupos) const

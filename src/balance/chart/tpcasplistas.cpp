@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace {
 
 struct Item
@@ -90,17 +92,27 @@ bool carrega(QObject *controle, const QList<Item> &itens)
     return false;
 }
 
+// Runs a list builder on the fund source's digits (d) and its characters 2 to 4 (s), then loads the
+// control. A failure leaves the control as it was and only means "nothing to offer".
+bool carregaDaFonte(QObject *controle, const QString &fonte,
+    const std::function<QList<Item>(const QString &d, const QString &s)> &monta)
+{
+    try {
+        const QString d = QString(fonte).remove(QLatin1Char('.')).trimmed();
+        if (d.isEmpty())
+            return false;
+        return carrega(controle, monta(d, d.mid(1, 3)));
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool TPCASP::CarregaListaComplemento(QObject *controle, const QString &fonte, const QString &tipo,
     const QString &funcao, const QString &codigo) const
 {
-    // A failure here leaves the control as it was and only means "nothing to offer".
-    try {
-        const QString d = QString(fonte).remove(QLatin1Char('.')).trimmed();
-        if (d.isEmpty())
-            return false;
-        const QString s = d.mid(1, 3);
+    return carregaDaFonte(controle, fonte, [&](const QString &d, const QString &s) {
         QList<Item> itens;
         if (exercicio() >= 2022) {
             itens << item(NaoSeAplica);
@@ -141,19 +153,13 @@ bool TPCASP::CarregaListaComplemento(QObject *controle, const QString &fonte, co
             // 940, RS sources of group 2 and every other source but "x97…" offer the same three.
             itens << item(NaoSeAplica) << item(C3110) << item(C3120);
         }
-        return carrega(controle, itens);
-    } catch (...) {
-        return false;
-    }
+        return itens;
+    });
 }
 
 bool TPCASP::CarregaListaCodigoAcompanhamento(QObject *controle, const QString &fonte) const
 {
-    try {
-        const QString d = QString(fonte).remove(QLatin1Char('.')).trimmed();
-        if (d.isEmpty())
-            return false;
-        const QString s = d.mid(1, 3);
+    return carregaDaFonte(controle, fonte, [&](const QString &, const QString &s) {
         QList<Item> itens;
         if (exercicio() >= 2022) {
             itens << item(NaoSeAplica);
@@ -168,8 +174,6 @@ bool TPCASP::CarregaListaCodigoAcompanhamento(QObject *controle, const QString &
             if (umDe(s, {"500", "501", "599", "659", "669", "706", "749", "799", "899"}))
                 itens << item(C3110) << item(C3120);
         }
-        return carrega(controle, itens);
-    } catch (...) {
-        return false;
-    }
+        return itens;
+    });
 }
