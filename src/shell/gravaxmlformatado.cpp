@@ -7,7 +7,6 @@
 #include "db/win1252.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <stdexcept>
 #include <utility>
@@ -263,11 +262,6 @@ QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo)
 
 void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const QString &Tipo)
 {
-    const QByteArray bytes = CodificaXMLFormatado(Linhas, Tipo);
-    QSaveFile arquivo(Arquivo);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw FileCreateError(Arquivo, arquivo.errorString());
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw FileCreateError(Arquivo, arquivo.errorString());
+    GravaArquivo(Arquivo, CodificaXMLFormatado(Linhas, Tipo));
     RecentFiles::instance().add(Arquivo);
 }

@@ -4,6 +4,8 @@
 #include "shell/gravaxmlformatado.h"
 #include "shell/recentfiles.h"
 #include "shell/shellexceptions.h"
+#include "support/limitearquivo.h"
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -195,6 +197,28 @@ TEST(GravaXMLFormatado, OverwritesAndReportsWriteFailures)
         EXPECT_TRUE(e.fileName().endsWith("falta/X.XML"));
     }
     EXPECT_THROW(GravaXMLFormatado({}, arquivo, ""), std::invalid_argument);
+}
+
+// A trial balance written on a folder with almost no room used to come out as an empty file, "written".
+TEST(GravaXMLFormatado, AFullDiskKeepsTheOldFileAndFails)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = tmp.filePath("BALANCETE.XML");
+    GravaXMLFormatado({"<A>", "<B>1</B>", "</A>"}, arquivo, "");
+    const QByteArray antes = lerBytes(arquivo);
+    RecentFiles::instance().clear();
+    const int codigo = fixture::ComLimiteDeArquivo(64, [&] {
+        try {
+            GravaXMLFormatado({"<A>", "<B>2</B>", "</A>"}, arquivo, "");
+        } catch (const FileCreateError &e) {
+            const bool listado = RecentFiles::instance().files().contains(arquivo);
+            return e.reason() == QStringLiteral("sem espaço em disco") && !listado ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(lerBytes(arquivo), antes);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"BALANCETE.XML"});
 }
 
 TEST(GravaXMLFormatado, CrLfOfTheCallersLinesIsNotDoubled)

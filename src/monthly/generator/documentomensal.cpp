@@ -64,7 +64,8 @@ void DocumentoMensal::fechaDescritor()
 
 bool DocumentoMensal::grava()
 {
-    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
+    // The row says "generated" only once the file is on the disk.
+    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusPreenchendo);
     m_dm.processaMensagens();
     if (m_dm.CANCELA() || !m_doc)
         return false;
@@ -72,11 +73,14 @@ bool DocumentoMensal::grava()
     try {
         GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave);
     } catch (...) {
+        m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.MsgDialog(
             QStringLiteral(
                 "Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
             QString(), 0);
         throw;
     }
+    if (!m_problema)
+        m_dm.alteraStatusXML(TdmMensais::StatusGerado);
     return true;
 }
