@@ -113,6 +113,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Refused while a run is active: the run works on this form's controls.
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -132,4 +134,5 @@ private:
     TdmMensais *_dmMensais;
     bool Marcado = false;
     bool m_aplicando = false;
+    bool m_emExecucao = false;
 };
