@@ -328,8 +328,9 @@ bool Report::exportPdf(const QString &fileName, QString *error) const
     }
     if (!ok) {
         if (error)
-            *error = QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(fileName)
-                + (motivo.isEmpty() ? QString() : QLatin1Char(' ') + motivo);
+            *error = motivo.isEmpty()
+                ? QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(fileName)
+                : QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\" (%2).").arg(fileName, motivo);
         return false;
     }
     return true;

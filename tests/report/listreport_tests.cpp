@@ -130,7 +130,7 @@ TEST(Report, UnwritablePdfIsReported)
     const Report report(ListReport::layout(threeColumns(), {}));
     QString error;
     EXPECT_FALSE(report.exportPdf(QStringLiteral("/nao/existe/pasta/x.pdf"), &error));
-    EXPECT_EQ(error, QStringLiteral("Não foi possível gravar o arquivo PDF \"/nao/existe/pasta/x.pdf\"."));
+    EXPECT_EQ(error, QStringLiteral("Não foi possível gravar o arquivo PDF \"/nao/existe/pasta/x.pdf\" (pasta inexistente)."));
 }
 
 // A disk that refuses the bytes is a failed export, with the system's message.
@@ -145,7 +145,7 @@ TEST(ListReport, PdfToAFullDiskFails)
         QString error;
         if (report.exportPdf(arquivo, &error))
             return 1;
-        return error.endsWith(QStringLiteral("sem espaço em disco")) ? 0 : 2;
+        return error.endsWith(QStringLiteral("(sem espaço em disco).")) ? 0 : 2;
     });
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(QFileInfo(arquivo).size(), antes);

@@ -70,8 +70,9 @@ bool DocumentoMensal::grava()
     if (m_dm.CANCELA() || !m_doc)
         return false;
     WaitBox espera(QStringLiteral("Salvando Arquivo..."), &m_dm);
+    QStringList semEquivalente;
     try {
-        GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave);
+        GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave, &semEquivalente);
     } catch (...) {
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.MsgDialog(
@@ -80,7 +81,11 @@ bool DocumentoMensal::grava()
             QString(), 0);
         throw;
     }
-    if (!m_problema)
-        m_dm.alteraStatusXML(TdmMensais::StatusGerado);
+    // A file that cannot say what the entity typed fails the run; the file is kept for the user to see.
+    for (const QString &falta : std::as_const(semEquivalente))
+        m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + m_def.arquivo + QStringLiteral(": ") + falta);
+    if (!semEquivalente.isEmpty())
+        m_problema = true;
+    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
     return true;
 }
