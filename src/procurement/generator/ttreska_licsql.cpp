@@ -107,7 +107,8 @@ QString modalidade()
         u"NULL"_s);
 }
 
-// The result columns of sql_lic: alias (or column) and its expression.
+// The result columns of sql_lic: alias (or column) and its expression. Firebird 3 takes names of at
+// most 31 characters, so the three page-number columns with longer names are not returned.
 struct Coluna
 {
     const char *alias;
@@ -167,15 +168,13 @@ const Coluna ColunasLic[] = {
     {"JulgRecursosAtaAberturaPropDt", "L.DTENV"}, {"JulgRecursosAtaAberturaPropFls", "L.DTENV_FOLHAS_TCE"},
     {"QuadroCompAberturaProp", "L.COMPARA_PROPOSTAS_TCE"}, {"QuadroCompAberturaPropDt", "L.DTENV"},
     {"QuadroCompAberturaPropFls", "L.COMPARA_PROPOSTASFOLHAS_TCE"},
-    {"QuadroComparativoPrecosPropostaFls", "L.COMPARA_PROPOSTASFOLHAS_TCE"},
     {"SessaoPublica", "L.SESSAO_PUBLICA_TCE"}, {"SessaoPublicaFls", "L.SESSAO_PUBLICAFOLHAS_TCE"},
     {"PublicacaoAtoRatificacao", "L.HOUVEPUBLIC_RATIF_TCE"}, {"PublicacaoAtoRatificacaoDt", "L.DTRATIF_PUBLIC_TCE"},
     {"PublicacaoAtoRatificacaoFls", "L.DATAE_FOLHAS_TCE"}, {"DataFinalizacaoProcesso", "L.DTENC"},
     {"FundamentoLeiArtigo", "COALESCE(LOWER(TRIM(L.ARTIGO_INCISO)), '')"}, {"ARTIGO_INCISO", nullptr},
     {"JustificativaContratacaoDireta", "L.JUSTIFCONTRATACAOTCE"},
-    {"JustificativaContratacaoDiretaFls", "L.FOLHAS_JUSTIFCONTRATACAO_TCE"},
     {"Art3Resolucao072014Comprovacao", "COALESCE(L.TCONTRATFUNDART3_TCE, 'N')"},
-    {"Art3Resolucao072014ComprovacaoFls", "L.DECLARA_DOCFOLHAS_TCE"}, {"HOUVEPUBLIC_HOM_TCE", nullptr},
+    {"HOUVEPUBLIC_HOM_TCE", nullptr},
     {"HomologacaoPublicacaoDt", "L.DTHOMPUBLIC_TCE"}, {"HomologacaoPublicacaoFls", "L.DTHOM_FOLHAS_TCE"},
     {"HOUVEPUBLIC_ADJ_TCE", nullptr}, {"AdjudicacaoDt", "L.DTADJPUBLIC_TCE"}, {"AdjudicacaoFls", "L.DTADJ_FOLHAS_TCE"},
     {"AutoSecretEstDL4116596Fls", "L.AUTORIZACAO_FOLHAS_TCE"}, {"AutorizacaoResolucao7_2014", "L.DECLARA_DOC_TCE"},

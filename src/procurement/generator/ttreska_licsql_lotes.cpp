@@ -67,12 +67,16 @@ QString cotacoesComPreco(const Variante &v)
         + QLatin1String(v.cotacoesDoItem) + u')';
 }
 
-const QString DeItens = u" FROM CADPROLIC I JOIN CADLIC L ON L.NUMLIC = I.NUMLIC"
-                        " JOIN CADLIC_SESSAO SE ON SE.NUMLIC = L.NUMLIC AND SE.SESSAO = "_s
-    + ultimaSessao(u"L.NUMLIC"_s)
-    + u" JOIN CADPRO_STATUS S ON S.NUMLIC = I.NUMLIC AND S.SESSAO = SE.SESSAO"
-      " JOIN CADEST P ON P.CADPRO = I.CADPRO"
-      " LEFT JOIN CADLOTELIC LO ON LO.NUMLIC = I.NUMLIC AND LO.LOTELIC = I.LOTELIC"_s;
+// The items of the procurement with the status rows of the last session that the kind pairs them with.
+QString deItens(const Variante &v)
+{
+    return u" FROM CADPROLIC I JOIN CADLIC L ON L.NUMLIC = I.NUMLIC"
+           " JOIN CADLIC_SESSAO SE ON SE.NUMLIC = L.NUMLIC AND SE.SESSAO = "_s
+        + ultimaSessao(u"L.NUMLIC"_s) + u" JOIN CADPRO_STATUS S ON S.NUMLIC = I.NUMLIC AND S.SESSAO = SE.SESSAO AND "_s
+        + QLatin1String(v.status)
+        + u" JOIN CADEST P ON P.CADPRO = I.CADPRO"
+          " LEFT JOIN CADLOTELIC LO ON LO.NUMLIC = I.NUMLIC AND LO.LOTELIC = I.LOTELIC"_s;
+}
 
 QString colunasLote(const Variante &v)
 {
@@ -149,8 +153,7 @@ ConsultaLic TTRESKA_LicSQL::sql_loteItemFicha(const QString &vTipoLic, const QSt
         return {};
     const QString interna = u"SELECT DISTINCT "_s + colunasLote(*v) + u", "_s + QLatin1String(v->quantidade)
         + u" AS Quantidade, "_s + QLatin1String(v->unidade) + u" AS UnidadeMedida, "_s
-        + codigoExecucao(QLatin1String(v->execucao)) + u" AS TipoExecucao"_s + DeItens + u" AND "_s
-        + QLatin1String(v->status) + u" WHERE I.NUMLIC = :NUMLIC AND "_s + QLatin1String(v->procurement);
+        + codigoExecucao(QLatin1String(v->execucao)) + u" AS TipoExecucao"_s + deItens(*v) + u" WHERE I.NUMLIC = :NUMLIC AND "_s + QLatin1String(v->procurement);
     return {externa(interna, {}, u"X.NUMLIC, X.SESSAO, X.NumeroLote, X.ITEMP"_s), chaves(vNUMLIC)};
 }
 
@@ -166,8 +169,8 @@ ConsultaLic TTRESKA_LicSQL::sql_loteItemFichaCotacao(
           " TRIM(P.DISC1 || ' ' || P.UNID1) AS Produto, I.QUAN1 AS Quantidade, "_s
         + codigoExecucao(u"I.TIPOEXECUCAO"_s)
         + u" AS TipoExecucao, F.CODIF, F.CODTIP, F.TRESKA_NUMERO, F.ESTRANGEIRO, F.ESTRANGEIRO_DOC,"
-          " COALESCE(CF.VLRUNI, 0) AS VLRUNI, COALESCE(CAST(FCOT.DATA_PREENCHIMENTO AS TIMESTAMP), SOL.DTORC) AS DTORC"_s
-        + DeItens + u" AND "_s + QLatin1String(v->status)
+          " COALESCE(CF.VLRUNI, 0) AS VLRUNI, COALESCE(CAST(FCOT.DATA_PREENCHIMENTO AS TIMESTAMP), CAST(SOL.DTORC AS TIMESTAMP)) AS DTORC"_s
+        + deItens(*v)
         + u" LEFT JOIN CADPROLIC_DETALHE LID ON LID.NUMLIC = I.NUMLIC AND LID.ITEM = I.ITEM"
           " LEFT JOIN VCADORC CF ON CF.ID_CADORC = LID.ID_CADORC AND CF.ITEM = LID.ITEMORC"
           " AND CAST(CF.VLRUNI AS NUMERIC(18, 5)) > 0"
