@@ -108,9 +108,10 @@ QString GeradorLicitacao::textoExigido(const QString &campo, const QString &rotu
 
 qint64 GeradorLicitacao::codigoLicitacao()
 {
+    // A row that showed a refused record keeps showing it: the file will not be written.
     if (digitos(f(u"CodigoLicitacao"_s)).isEmpty())
         msg(u"Licitação: O \"Código da Licitação do Tribunal\""_s + VazioLic);
-    else
+    else if (!falhou())
         saida.alteraEstado(SaidaGeracao::EstadoGerado);
     return inteiro64(f(u"CodigoLicitacao"_s));
 }

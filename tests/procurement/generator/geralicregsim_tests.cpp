@@ -78,6 +78,9 @@ TEST_F(RegistroPrecoSim, AValidationMessageRefusesTheWholeFile)
     carona(11, {{u"PROCESSO"_s, u"12A"_s}, {u"LRF_ESTIMATIVA_TCE"_s, QVariant()}});
     db::Query q(base.connection(), u"UPDATE DESFOR SET CODTIP = '03' WHERE CODIF = 201"_s);
     q.exec();
+    // A clean record after refused ones does not turn the file's row to done.
+    licitacao(12, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
+    db::Query(base.connection(), u"DELETE FROM VCADORC WHERE CODIF = 201 AND ID_CADORC = 120"_s).exec();
 
     gera();
 
@@ -96,6 +99,7 @@ TEST_F(RegistroPrecoSim, AValidationMessageRefusesTheWholeFile)
     EXPECT_TRUE(arquivosGerados().isEmpty());
     EXPECT_EQ(enviado(10), u"X    |   "_s);
     EXPECT_EQ(enviado(11), u"X    |   "_s);
+    EXPECT_EQ(enviado(12), u"X    |   "_s);
     EXPECT_EQ(copias(), 0);
     EXPECT_FALSE(dm().CdsArqTreska.isActive());
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoErro);
@@ -129,6 +133,26 @@ TEST_F(RegistroPrecoSim, CopiesThatCannotBeStoredFailTheRun)
     EXPECT_EQ(enviado(10), u"X    |   "_s);
     EXPECT_FALSE(caixas().contains(u"Arquivo(s) gerado com sucesso!!!"_s));
     EXPECT_TRUE(caixas().contains(u"Erro ao Gerar o xml TRESKA4_0_REGISTRO_PRECO_LT1.XML!"_s));
+}
+
+// Works judged by item: each quotation row is one quotation of its lot; a budget record outside the
+// budget is classified "other" with its extra-budget kind. Purchases without priced quotations carry
+// no quotation on their items.
+TEST_F(RegistroPrecoSim, WorksByItemAndPurchasesWithoutQuotations)
+{
+    carona(15, {{u"TIPOOBJETOTCE"_s, u"Obras e Serviços de Engenharia"_s}, {u"VISITATEC_TCE"_s, u"N"_s}});
+    obras(15);
+    base.insert(u"DESDIS"_s, {{u"EMPRESA"_s, 1}, {u"FICHA"_s, 6}, {u"CATEGORIA"_s, u"3"_s}, {u"GRUPO"_s, u"3"_s},
+                                 {u"MODALIDADE"_s, u"90"_s}, {u"EXTRA"_s, u"S"_s}, {u"FICHA_EXTRA"_s, 9}});
+    base.insert(u"EXTRA"_s, {{u"EMPRESA"_s, 1}, {u"EXTRA"_s, 9}, {u"DESCRICAO"_s, u"Depósitos de terceiros"_s}});
+    db::Query(base.connection(), u"UPDATE CADPROLIC SET FICHA = 6 WHERE NUMLIC = 15"_s).exec();
+    carona(16, {{u"AMOSTRAS_TCE"_s, u"S"_s}, {u"AMOSTRAS_TOPICOITEM_TCE"_s, u"12345678901234567890"_s}});
+    db::Query(base.connection(), u"DELETE FROM VCADORC WHERE ID_CADORC = 160"_s).exec();
+
+    gera();
+
+    EXPECT_EQ(painel.memo(), QStringList());
+    expectGolden(u"TRESKA4_0_REGISTRO_PRECO_LT1.XML"_s, u"registro_preco_obras.xml"_s);
 }
 
 } // namespace
