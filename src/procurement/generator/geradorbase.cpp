@@ -110,13 +110,7 @@ ConsultaLic GeradorBase::consultaLote() const
 void GeradorBase::enfileira(
     const QString &tabela, const QString &chave, const QString &valor, const QString &campo, const QString &campoValor)
 {
-    LinhaEnvio linha;
-    linha.TABELA = tabela;
-    linha.CHAVE = chave;
-    linha.CHAVEVALOR = valor;
-    linha.CAMPO = campo;
-    linha.CAMPOVALOR = campoValor;
-    fila.append(linha);
+    fila.append(linhaEnvio(tabela, chave, valor, campo, campoValor));
 }
 
 void GeradorBase::enfileiraEnvio()

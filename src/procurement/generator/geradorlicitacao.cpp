@@ -129,3 +129,14 @@ QString GeradorLicitacao::numeroProcessoAdm()
     }
     return texto(f(u"NumeroProcessoAdm"_s));
 }
+
+QString GeradorLicitacao::exigido(
+    const ClientDataSet &ds, const QString &campo, const QString &mensagem, Forma forma, const QString &neutro)
+{
+    const db::Field c = ds.field(campo);
+    if (vazio(c)) {
+        msg(mensagem);
+        return neutro;
+    }
+    return forma == Forma::Valor ? valor(c) : forma == Forma::Data ? data(c) : texto(c);
+}

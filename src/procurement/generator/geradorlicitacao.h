@@ -46,6 +46,21 @@ protected:
     qint64 codigoLicitacao();
     // The administrative process number: digits only, at most 8, else "0" with its message.
     QString numeroProcessoAdm();
+    // A field of `ds` in its form, or `neutro` with the message (ended by PROCLIC) when it is blank.
+    enum class Forma { Texto, Valor, Data };
+    QString exigido(const ClientDataSet &ds, const QString &campo, const QString &mensagem, Forma forma = Forma::Texto,
+        const QString &neutro = QStringLiteral("0"));
+    // The document under its element: "01" CNPJ, "02" CPF, anything else OutroDoc.
+    template <class E>
+    static void documentoPorTipo(const xmlbind::Ref<E> &e, const QString &codtip, const QString &documento)
+    {
+        if (codtip == QLatin1String("02"))
+            e->Set_CPF(documento);
+        else if (codtip == QLatin1String("01"))
+            e->Set_CNPJ(documento);
+        else
+            e->Set_OutroDoc(documento);
+    }
     // Blank checks of the main row: the message is "Licitação: " + rotulo + VazioLic + PROCLIC.
     static const QString VazioLic;
     qint32 inteiroExigido(const QString &campo, const QString &rotulo);

@@ -223,12 +223,7 @@ void GeradorLicitacao::orcamento(const xmlbind::Ref<O> &o, const QString &docume
     const db::Field &data, const QString &unidade, double quantidade, double valorUnitario)
 {
     using namespace licitacaoimpl;
-    if (codtip == u"02"_s)
-        o->Set_CPF(documento);
-    else if (codtip == u"01"_s)
-        o->Set_CNPJ(documento);
-    else
-        o->Set_OutroDoc(documento);
+    documentoPorTipo(o, codtip, documento);
     o->Set_ValorUnitario(valorlic::quantidade(valorUnitario));
     o->Set_Quantidade(valorlic::quantidade(quantidade));
     o->Set_UnidadeMedida(unidade);
@@ -543,12 +538,8 @@ void GeradorLicitacao::edital(const xmlbind::Ref<E> &e)
             + u" do Processo Licitatório: "_s;
         auto p = e->Get_EditalPublicacao()->Add();
         p->Set_VeiculoPublicacao(inteiro(A.field(u"VeiculoPublicacao"_s)));
-        if (vazio(A.field(u"PublicacaoData"_s))) {
-            p->Set_PublicacaoData(u"0001-01-01"_s);
-            msg(u"Licitação: A \"Data da Publicação\" não pode ser vazio"_s + publicacao);
-        } else {
-            p->Set_PublicacaoData(data(A.field(u"PublicacaoData"_s)));
-        }
+        p->Set_PublicacaoData(exigido(A, u"PublicacaoData"_s,
+            u"Licitação: A \"Data da Publicação\" não pode ser vazio"_s + publicacao, Forma::Data, u"0001-01-01"_s));
         const QString descricao = aparado(A.field(u"PublicacaoDescr"_s));
         if (descricao.isEmpty()) {
             p->Set_PublicacaoDescr(u"0"_s);

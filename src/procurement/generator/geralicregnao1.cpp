@@ -265,27 +265,15 @@ void GeradorLicRegNao1::indices(Registro &r)
         if (tipo == 8) {
             auto outro = i->Get_IndiceEconomicoOutro_Tipo();
             outro->Set_Outro(8);
-            if (vazio(A.field(u"DESCROUTROS"_s))) {
-                outro->Set_Descricao(u"0"_s);
-                msg(u"Licitação: A \"Descrição do Outro Índice Econômico\""_s + VazioLic);
-            } else {
-                outro->Set_Descricao(texto(A.field(u"DESCROUTROS"_s)));
-            }
+            outro->Set_Descricao(exigido(A, u"DESCROUTROS"_s,
+                u"Licitação: A \"Descrição do Outro Índice Econômico\""_s + VazioLic));
         } else {
             i->Set_IndiceEconomico_Tipo(tipo);
         }
-        if (vazio(A.field(u"IndiceEconomicoItemEdital"_s))) {
-            i->Set_IndiceEconomico_ItemEdital(u"0"_s);
-            msg(u"Licitação: O \"Tópico do Item no Edital do Índice Econômico\""_s + VazioLic);
-        } else {
-            i->Set_IndiceEconomico_ItemEdital(texto(A.field(u"IndiceEconomicoItemEdital"_s)));
-        }
-        if (vazio(A.field(u"IndiceEconomicoValor"_s))) {
-            i->Set_IndiceEconomico_Valor(u"0"_s);
-            msg(u"Licitação: O \"Valor do Índice Econômico\""_s + VazioLic);
-        } else {
-            i->Set_IndiceEconomico_Valor(valor(A.field(u"IndiceEconomicoValor"_s)));
-        }
+        i->Set_IndiceEconomico_ItemEdital(exigido(A, u"IndiceEconomicoItemEdital"_s,
+            u"Licitação: O \"Tópico do Item no Edital do Índice Econômico\""_s + VazioLic));
+        i->Set_IndiceEconomico_Valor(exigido(
+            A, u"IndiceEconomicoValor"_s, u"Licitação: O \"Valor do Índice Econômico\""_s + VazioLic, Forma::Valor));
     }
     A.close();
 }
@@ -355,26 +343,14 @@ void GeradorLicRegNao1::recursos(Registro &r)
             + u"\" do Processo Licitatório: "_s;
         auto rc = r.no->Get_Recurso()->Add();
         const QString doc = documento(A, u"CODIF"_s);
-        const QString codtip = aparado(A.field(u"CODTIP"_s));
-        if (codtip == u"01"_s)
-            rc->Set_CNPJ(doc);
-        else if (codtip == u"02"_s)
-            rc->Set_CPF(doc);
-        else
-            rc->Set_OutroDoc(doc);
-        if (vazio(A.field(u"RecursoDtImpetracao"_s))) {
-            rc->Set_RecursoDtImpetracao(u"0001-01-01"_s);
-            msg(u"Licitação: A \"Data (Interposição de Recurso)\" não pode ser vazio"_s + doResponsavel);
-        } else {
-            rc->Set_RecursoDtImpetracao(data(A.field(u"RecursoDtImpetracao"_s)));
-        }
-        if (vazio(A.field(u"RecursoPrazoLegal"_s))) {
-            rc->Set_RecursoPrazoLegal(u"N"_s);
-            msg(u"Licitação: O campo \"Foi Respeitado o Prazo Legal para Interposição do Recurso\" não pode ser vazio"_s
-                + doResponsavel);
-        } else {
-            rc->Set_RecursoPrazoLegal(texto(A.field(u"RecursoPrazoLegal"_s)));
-        }
+        documentoPorTipo(rc, aparado(A.field(u"CODTIP"_s)), doc);
+        rc->Set_RecursoDtImpetracao(exigido(A, u"RecursoDtImpetracao"_s,
+            u"Licitação: A \"Data (Interposição de Recurso)\" não pode ser vazio"_s + doResponsavel, Forma::Data,
+            u"0001-01-01"_s));
+        rc->Set_RecursoPrazoLegal(exigido(A, u"RecursoPrazoLegal"_s,
+            u"Licitação: O campo \"Foi Respeitado o Prazo Legal para Interposição do Recurso\" não pode ser vazio"_s
+                + doResponsavel,
+            Forma::Texto, u"N"_s));
         rc->Set_RecursoResultado(inteiro(A.field(u"RecursoResultado"_s)));
         if (vazio(A.field(u"RecursoResultado"_s)))
             msg(u"Licitação: O campo \"Resultado do Recurso (Interposição de Recurso)\" não pode ser vazio"_s

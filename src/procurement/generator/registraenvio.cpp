@@ -44,6 +44,18 @@ QString nome(const QString &identificador)
 
 } // namespace
 
+LinhaEnvio linhaEnvio(
+    const QString &tabela, const QString &chave, const QString &valor, const QString &campo, const QString &campoValor)
+{
+    LinhaEnvio linha;
+    linha.TABELA = tabela;
+    linha.CHAVE = chave;
+    linha.CHAVEVALOR = valor;
+    linha.CAMPO = campo;
+    linha.CAMPOVALOR = campoValor;
+    return linha;
+}
+
 bool LinhaEnvioPermitida(const LinhaEnvio &linha)
 {
     const auto tabela = ColunasEnvio().constFind(nome(linha.TABELA));

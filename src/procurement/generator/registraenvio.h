@@ -22,6 +22,10 @@ struct LinhaEnvio
     QString CAMPOVALOR;
 };
 
+// A row with one key column.
+LinhaEnvio linhaEnvio(const QString &tabela, const QString &chave, const QString &valor, const QString &campo,
+    const QString &campoValor);
+
 // CdsGrava: owned by the generation form, emptied by every generator at its start.
 using FilaEnvio = QList<LinhaEnvio>;
 

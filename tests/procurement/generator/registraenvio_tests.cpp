@@ -9,17 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-LinhaEnvio linha(const QString &tabela, const QString &chave, const QString &valor, const QString &campo,
-    const QString &campoValor)
-{
-    LinhaEnvio l;
-    l.TABELA = tabela;
-    l.CHAVE = chave;
-    l.CHAVEVALOR = valor;
-    l.CAMPO = campo;
-    l.CAMPOVALOR = campoValor;
-    return l;
-}
+const auto linha = linhaEnvio;
 
 TEST(LinhaEnvio, OnlySendColumnsOfKnownTablesPass)
 {
