@@ -135,6 +135,23 @@ TEST_F(RegistroPrecoSim, CopiesThatCannotBeStoredFailTheRun)
     EXPECT_TRUE(caixas().contains(u"Erro ao Gerar o xml TRESKA4_0_REGISTRO_PRECO_LT1.XML!"_s));
 }
 
+// A main query that cannot run (a validity date that is no date) is reported and writes nothing; the
+// row of the file written before it keeps its state.
+TEST_F(RegistroPrecoSim, AFailedMainQueryIsReportedAndChangesNoOtherRow)
+{
+    carona(10, {{u"DISCR10"_s, u"sem data"_s}});
+    painel.AdicionaArquivoLista(u"Licitação todas Modalidades"_s, 1);
+    painel.alteraEstado(SaidaGeracao::EstadoGerado);
+    gera();
+    ASSERT_EQ(painel.memo().size(), 1);
+    EXPECT_TRUE(painel.memo().first().startsWith(u"ERRO: "_s));
+    ASSERT_EQ(painel.arquivos().size(), 1);
+    EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoGerado);
+    EXPECT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(arquivosGerados().isEmpty());
+    EXPECT_EQ(enviado(10), u"X    |   "_s);
+}
+
 // Works judged by item: each quotation row is one quotation of its lot; a budget record outside the
 // budget is classified "other" with its extra-budget kind. Purchases without priced quotations carry
 // no quotation on their items.
