@@ -144,7 +144,8 @@ void GeradorBase::executa()
     saida.AtualizaProgresso(0, 0, false);
     saida.alteraLabel(m_arquivo);
 
-    // The main data set is closed and the document released on every way out.
+    // The main data set is closed and the document released on every way out; the copies of a run
+    // that ends with an error go too, so the next file does not store them as its own.
     struct Fim
     {
         GeradorBase &g;
@@ -152,6 +153,7 @@ void GeradorBase::executa()
         {
             g.Q.close();
             g.m_doc.reset();
+            DM->CdsArqTreska.close();
         }
     } fim{*this};
 

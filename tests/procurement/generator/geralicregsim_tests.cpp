@@ -152,6 +152,19 @@ TEST_F(RegistroPrecoSim, AFailedMainQueryIsReportedAndChangesNoOtherRow)
     EXPECT_EQ(enviado(10), u"X    |   "_s);
 }
 
+// A supplier type that is no number ends the run; its copy rows do not wait for the next file.
+TEST_F(RegistroPrecoSim, ASupplierTypeThatIsNoNumberEndsTheRunWithoutCopyRows)
+{
+    carona(10);
+    licitacao(11, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
+    base.insert(u"DESFOR"_s, {{u"CODIF"_s, 204}, {u"NOMEFOR"_s, u"Tipo errado"_s}, {u"CODTIP"_s, u"X1"_s}});
+    base.insert(u"PROLICS"_s, {{u"NUMLIC"_s, 11}, {u"SESSAO"_s, 1}, {u"CODIF"_s, 204}});
+    EXPECT_ANY_THROW(gera());
+    EXPECT_FALSE(dm().CdsArqTreska.isActive());
+    EXPECT_TRUE(arquivosGerados().isEmpty());
+    EXPECT_EQ(enviado(10), u"X    |   "_s);
+}
+
 // Works judged by item: each quotation row is one quotation of its lot; a budget record outside the
 // budget is classified "other" with its extra-budget kind. Purchases without priced quotations carry
 // no quotation on their items.
