@@ -6,6 +6,7 @@
 #include "db/query.h"
 #include "procurement/generator/geralicregsim.h"
 #include "shell/tdm.h"
+#include "shell/tdmlog.h"
 
 #include <QDir>
 
@@ -38,11 +39,17 @@ TEST_F(RegistroPrecoSim, WritesItsRecordsUnderTheNextLotWithOneCopyEach)
     licitacao(12, u"CONVITE"_s, {{u"CARONA"_s, u"S"_s}});
     db::Query q(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 6 WHERE NUMLIC = 12"_s);
     q.exec();
+    TdmLog log(dm().Conexao);
 
     gera();
 
     EXPECT_EQ(painel.memo(), QStringList());
     EXPECT_EQ(arquivosGerados(), QStringList{u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s});
+    // Each mark is in the audit log with its values.
+    EXPECT_EQ(base.count(u"LOG_DB"_s, u"ACAO = 'SQL'"_s), 6);
+    EXPECT_EQ(base.count(u"LOG_DB"_s,
+                  u"CAST(LOG AS VARCHAR(200)) = 'UPDATE CADLICITACAO SET LOTEENVIO_TCE = ''7'', CADLIC = ''S'' WHERE NUMLIC = ''10'''"_s),
+        1);
     expectGolden(u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s, u"registro_preco_sim.xml"_s);
     EXPECT_EQ(enviado(10), u"S 10/05/2021 7 S | S 10/05/2021 7"_s);
     EXPECT_EQ(enviado(11), u"X    |   "_s);
