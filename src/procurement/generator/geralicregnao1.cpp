@@ -167,19 +167,22 @@ void GeradorLicRegNao1::comissao(Registro &r)
     const auto daComissao = [&] {
         return u" para a Comissão código \""_s + A.field(u"CODCOMISS"_s).asString() + u"\" do Processo Licitatório: "_s;
     };
+    // The member's value, or "0" with the message when it is empty.
     const auto exigido = [&](const char *campo, const char *rotulo, bool porDigitos) {
         const db::Field v = A.field(QLatin1String(campo));
-        if (porDigitos ? digitos(v).isEmpty() : vazio(v))
+        const QString valor = porDigitos ? digitos(v) : texto(v);
+        if (porDigitos ? valor.isEmpty() : vazio(v)) {
             msg(u"Licitação: O \""_s + QString::fromUtf8(rotulo) + u"\" não pode ser vazio"_s + daComissao());
+            return u"0"_s;
+        }
+        return valor;
     };
     for (A.first(); !A.eof(); A.next()) {
-        exigido("CPFIntegrante", "CPF do Membro da Comissão", true);
-        exigido("NomeIntegrante", "Nome do Membro da Comissão", false);
-        exigido("CargoOcupadoIntegrante", "Cargo Ocupado no Orgão / Entidade do Membro da Comissão", false);
-        c->Get_CPFIntegrante()->Add(digitos(A.field(u"CPFIntegrante"_s)));
-        c->Get_NomeIntegrante()->Add(texto(A.field(u"NomeIntegrante"_s)));
+        c->Get_CPFIntegrante()->Add(exigido("CPFIntegrante", "CPF do Membro da Comissão", true));
+        c->Get_NomeIntegrante()->Add(exigido("NomeIntegrante", "Nome do Membro da Comissão", false));
         c->Get_AtribuicaoIntegrante()->Add(inteiro(A.field(u"AtribuicaoIntegrante"_s)));
-        c->Get_CargoOcupadoIntegrante()->Add(texto(A.field(u"CargoOcupadoIntegrante"_s)));
+        c->Get_CargoOcupadoIntegrante()->Add(
+            exigido("CargoOcupadoIntegrante", "Cargo Ocupado no Orgão / Entidade do Membro da Comissão", false));
         c->Get_NaturezaCargoOcupado()->Add(inteiro(A.field(u"NaturezaCargoOcupado"_s)));
     }
     A.last();

@@ -134,6 +134,18 @@ TEST_F(Licitacoes, ChecksOfTheRecordAndItsDetails)
     base.insert(u"DESFOR"_s, {{u"CODIF"_s, 203}, {u"NOMEFOR"_s, u"Sem tipo"_s}});
     db::Query(base.connection(), u"UPDATE RECURSO_INTERPOSICAO_LIC SET CODIF = 203 WHERE NUMLIC = 37"_s).exec();
 
+    // The invitation asks partners and administrator only of participating bidders.
+    licitacao(38, u"CONVITE"_s);
+    for (const auto &[codif, identificacao] :
+        {std::pair{205, u"Convidado e não participante"_s}, std::pair{206, u"Convidado e participante"_s}}) {
+        base.insert(u"DESFOR"_s, {{u"CODIF"_s, codif}, {u"NOMEFOR"_s, u"Empresa %1"_s.arg(codif)}, {u"CODTIP"_s, u"01"_s},
+                                     {u"TRESKA_NUMERO"_s, u"4455566600%1"_s.arg(codif)}});
+        base.insert(u"PROLICS"_s, {{u"NUMLIC"_s, 38}, {u"SESSAO"_s, 1}, {u"CODIF"_s, codif}, {u"IDENTIFIC"_s, identificacao}});
+        base.insert(u"CADPRO_FINAL"_s, {{u"NUMLIC"_s, 38}, {u"SESSAO"_s, 1}, {u"ULT_SESSAO"_s, 1}, {u"CODIF"_s, codif},
+                                           {u"ITEMP"_s, codif - 204}, {u"VAUNF"_s, 10.0}, {u"STATUS"_s, u"C"_s},
+                                           {u"SUBEM"_s, 1}});
+    }
+
     gera();
 
     QStringList esperadas;
@@ -141,7 +153,9 @@ TEST_F(Licitacoes, ChecksOfTheRecordAndItsDetails)
         esperadas << QString::fromUtf8(c.mensagem);
     esperadas << u"Licitação: O \"Detalhamento da Publicação\" não pode conter mais que 100 caracteres para a publicação com código \"1\" do Processo Licitatório: 000037/21"_s
               << u"Licitação: O \"CPF do Membro da Comissão\" não pode ser vazio para a Comissão código \"37\" do Processo Licitatório: 000037/21"_s
-              << u"Licitação: Rever o cadastro do fornecedor com código \"203\", não se enquadra nos tipos: \"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: 000037/21"_s;
+              << u"Licitação: Rever o cadastro do fornecedor com código \"203\", não se enquadra nos tipos: \"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: 000037/21"_s
+              << u"Licitação: Informe os sócios do fornecedor com código \"206\" para o Processo Licitatório: 000038/21"_s
+              << u"Licitação: Informe os administradores do fornecedor com código \"206\" para o Processo Licitatório: 000038/21"_s;
     EXPECT_EQ(painel.memo(), esperadas);
     EXPECT_TRUE(arquivosGerados().isEmpty());
     EXPECT_EQ(copias(), 0);
