@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 
 class PlanejamentoTest : public ::testing::Test, protected fixture::MainDataModule
 {
@@ -32,3 +33,8 @@ protected:
     std::unique_ptr<ScopedDialogAnswerer> m_respostas;
     std::unique_ptr<TdmInicial> m_inicial;
 };
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
