@@ -4,9 +4,11 @@
 #include "planning/resultadosplanejamento.h"
 
 #include "db/connection.h"
+#include "report/relatorioerros.h"
 #include "db/error.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
+#include "shell/tcadcli.h"
 #include "shell/tdm.h"
 
 using namespace planejamento;
@@ -92,6 +94,13 @@ QString TdmInicial::InicioExercicio() const
     if (!c.isOpen())
         c.open();
     return QStringLiteral("01.01.") + c.field(QStringLiteral("MEXER")).asString().trimmed();
+}
+
+std::unique_ptr<RelatorioErros> TdmInicial::relatorio_erros(const QStringList &linhas) const
+{
+    const TCadCli *c = DM && DM->CADCLI ? DM->CADCLI.get() : nullptr;
+    return std::make_unique<RelatorioErros>(linhas, c ? c->FNome : QString(), c ? c->FCNPJ : QString(),
+        c ? c->FEndereco : QString(), QString(), RelatorioErros::Modelo::Planejamento);
 }
 
 void TdmInicial::PreparaSumario()

@@ -11,6 +11,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+
+class RelatorioErros;
 
 // The form's file list and error memo as the check operations reach them: the state image of a row
 // of the file list (the form's legend index) and one more line of the error memo.
@@ -132,6 +135,9 @@ public:
     QString VALIDA_FUNCAO(const QString &MODULO, const QString &FUNCAO, const TSaidaVerificacao &saida, int i);
     bool VERIFICA_CODIGO_APLICACAO(const QString &X, const QString &ONDE, const TSaidaVerificacao &saida, int i,
         int DADOSERRO);
+
+    // The error report of the planning files with the memo's lines under the entity's header.
+    std::unique_ptr<RelatorioErros> relatorio_erros(const QStringList &linhas) const;
 
     // "01.01." followed by the exercise of the entity master row.
     QString InicioExercicio() const;

@@ -3,6 +3,7 @@
 #include "planejamentotest.h"
 
 #include "planning/planejamentosql.h"
+#include "report/relatorioerros.h"
 
 #include <stdexcept>
 
@@ -24,6 +25,11 @@ const CasoLdo casosLdo[] = {
     { "sem ldo", 0, 2018, "", "", "0", "0" },
     { "sem ppa", 2021, 0, "0000", "", "0", "0" },
 };
+
+void PrintTo(const CasoLdo &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 
 } // namespace
 
@@ -161,4 +167,23 @@ TEST_F(PlanejamentoTest, ACourtCodeTheDatabaseRefusesIsReportedAndNotWritten)
     EXPECT_TRUE(DialogService::history().first().text.startsWith(QStringLiteral("Atenção: O seguinte erro ocorreu: \r\r")));
     EXPECT_TRUE(DialogService::history().first().text.endsWith(QStringLiteral("\r\rOperação Cancelada !!!")));
     EXPECT_EQ(base.scalar(QStringLiteral("SELECT CODTRESKA FROM TABEMPRESA WHERE EMPRESA = 1")).toInt(), 6291);
+}
+
+TEST_F(PlanejamentoTest, ErrorReportCarriesTheMemoUnderTheEntityHeader)
+{
+    const auto r = dm().relatorio_erros({ QStringLiteral("ERRO: um"), QString(), QStringLiteral("ERRO: dois") });
+    // Empty lines are kept.
+    EXPECT_EQ(r->fonte().rowCount(), 3);
+    EXPECT_EQ(r->fonte().text(2, QStringLiteral("LINHA")), QStringLiteral("ERRO: dois"));
+    EXPECT_EQ(r->report().expand(QStringLiteral("{CLNT1}"), 1, 1), QStringLiteral("PREFEITURA MUNICIPAL"));
+    EXPECT_EQ(r->report().expand(QStringLiteral("{ENDERE}"), 1, 1), QStringLiteral("Praça da Matriz, 100"));
+    // No reference month and no page count: the header's title and the rules only.
+    const ReportLayout l = RelatorioErros::layout(RelatorioErros::Modelo::Planejamento);
+    QStringList textos;
+    for (const ReportBand &b : l.bands)
+        for (const ReportElement &e : b.elements)
+            if (e.kind == ReportElement::Kind::Text)
+                textos << e.text;
+    EXPECT_EQ(textos, (QStringList{ QStringLiteral("{CLNT1}"), QStringLiteral("{CGC}"), QStringLiteral("{ENDERE}"), RelatorioErros::Titulo }));
+    EXPECT_EQ(l.margins, QMarginsF(6.35, 6.35, 6.35, 6.35));
 }

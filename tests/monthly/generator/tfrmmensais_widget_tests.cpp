@@ -5,7 +5,7 @@
 
 #include "app/modulosaplicacao.h"
 #include "db/script.h"
-#include "monthly/generator/relatorioerros.h"
+#include "report/relatorioerros.h"
 #include "monthly/generator/tfrmmensais.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
