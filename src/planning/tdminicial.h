@@ -150,6 +150,9 @@ private:
     // alterations read in `alteracoes`.
     void preencheMetas(const QString &filtro, const QString &programa, const QVariant &referencia,
         ClientDataSet *alteracoes);
+    // The programs of CdsProg into CdsPrograma, each valued by `valor` (one row V for :CODPROG);
+    // the updated files also take the program type and the operation.
+    void anexaProgramas(const QString &valor, QVariantMap p, bool atualizado);
     // The actions of CdsProg into CdsAcao, one per project.
     void preencheAcoes(const QString &operacao);
     void erroReconcile(const db::Error &e);

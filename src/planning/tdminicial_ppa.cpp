@@ -24,13 +24,12 @@ QString somaAnos(const QString &a)
 }
 
 // Program columns of every program selection; `n` characters of objective and justification.
-QString colunasPrograma(int n, const QString &justif)
+QString colunasPrograma(int n)
 {
     return QStringLiteral("A.CODPROG, A.PROGRAMA, B.NOME, B.TIPO, "
                           "CAST(SUBSTRING(B.OBJETIVO FROM 1 FOR %1) AS VARCHAR(256)) AS OBJETIVO, "
-                          "CAST(SUBSTRING(A.JUSTIF FROM 1 FOR %1) AS VARCHAR(256)) AS %2, ")
+                          "CAST(SUBSTRING(A.JUSTIF FROM 1 FOR %1) AS VARCHAR(256)) AS JUSTIF, ")
                .arg(n)
-               .arg(justif)
         + codigosPrimeiraAcao(QStringLiteral("A.CODPROG"));
 }
 
@@ -79,7 +78,7 @@ void TdmInicial::RETORNA_PROGRAMA(
 
     if (TIPO == QLatin1String("I") || TIPO == QLatin1String("R")) {
         const int n = TIPO == QLatin1String("I") || !cadastro ? 256 : 255;
-        const QString sel = QStringLiteral("SELECT ") + colunasPrograma(n, QStringLiteral("JUSTIF")) + FromPrograma;
+        const QString sel = QStringLiteral("SELECT ") + colunasPrograma(n) + FromPrograma;
         QString sql;
         if (TIPO == QLatin1String("R"))
             sql = sel + (cadastro ? QStringLiteral("WHERE B.REENVIO = 'S'") : QStringLiteral("WHERE A.TIPO_LANC = 'NV'") + flag);
@@ -96,19 +95,9 @@ void TdmInicial::RETORNA_PROGRAMA(
             ? QStringLiteral("SELECT SUM(") + somaAnos(QStringLiteral("A"))
                 + QStringLiteral(") AS V FROM PPA_ACOES A WHERE A.CODPROG = :CODPROG AND A.TIPO_LANC = 'NV'")
             : valorProgramaNoInicio(Sum4);
-        for (CdsProg->first(); !CdsProg->eof(); CdsProg->next()) {
-            CdsPrograma->append();
-            for (const char *f : { "CODPROG", "PROGRAMA", "UG", "UO", "UE", "OBJETIVO" })
-                poe(CdsPrograma, QLatin1String(f), CdsProg->value(QLatin1String(f)));
-            poe(CdsPrograma, QStringLiteral("NOMEPROGRAMA"), CdsProg->value(QStringLiteral("NOME")));
-            poe(CdsPrograma, QStringLiteral("JUSTIFICATIVA"), CdsProg->value(QStringLiteral("JUSTIF")));
-            p.insert(QStringLiteral("CODPROG"), CdsProg->value(QStringLiteral("CODPROG")));
-            abre(CdsAux2, valor, p);
-            poe(CdsPrograma, QStringLiteral("TOTALPROG"), num(CdsAux2, QStringLiteral("V")));
-            CdsPrograma->post();
-        }
+        anexaProgramas(valor, p, false);
     } else if (TIPO == QLatin1String("A")) {
-        const QString sel = QStringLiteral("SELECT DISTINCT ") + colunasPrograma(255, QStringLiteral("JUSTIFICATIVA"));
+        const QString sel = QStringLiteral("SELECT DISTINCT ") + colunasPrograma(255);
         QString sql;
         if (cadastro)
             sql = sel + QStringLiteral(", 'I' AS OPERACAO") + FromPrograma
@@ -142,17 +131,7 @@ void TdmInicial::RETORNA_PROGRAMA(
             + QStringLiteral(") FROM PPA_ACAOALT X WHERE X.CODPROG = :CODPROG AND ") + emVigorAL.arg(QStringLiteral("X"))
             + QStringLiteral(" AND NOT ") + acaoExcluida(QStringLiteral("X.CODACAO"), QStringLiteral("DTFIM"))
             + QStringLiteral("), 0) AS V FROM RDB$DATABASE");
-        for (CdsProg->first(); !CdsProg->eof(); CdsProg->next()) {
-            CdsPrograma->append();
-            for (const char *f : { "CODPROG", "PROGRAMA", "UG", "UO", "UE", "OBJETIVO", "JUSTIFICATIVA", "OPERACAO" })
-                poe(CdsPrograma, QLatin1String(f), CdsProg->value(QLatin1String(f)));
-            poe(CdsPrograma, QStringLiteral("NOMEPROGRAMA"), CdsProg->value(QStringLiteral("NOME")));
-            poe(CdsPrograma, QStringLiteral("TIPOPROGRAMA"), CdsProg->value(QStringLiteral("TIPO")));
-            p.insert(QStringLiteral("CODPROG"), CdsProg->value(QStringLiteral("CODPROG")));
-            abre(CdsAux2, valor, p);
-            poe(CdsPrograma, QStringLiteral("TOTALPROG"), num(CdsAux2, QStringLiteral("V")));
-            CdsPrograma->post();
-        }
+        anexaProgramas(valor, p, true);
         // A program marked for re-sending goes with the operation it was marked with.
         abre(CdsAux2, QStringLiteral("SELECT PROGRAMA, TIPOREENVIO FROM TABPROGRAMA WHERE REENVIO = 'S'"));
         for (CdsAux2->first(); !CdsAux2->eof(); CdsAux2->next()) {
@@ -171,6 +150,25 @@ void TdmInicial::RETORNA_PROGRAMA(
     Sumario->setValue(QStringLiteral("QTDPROGRAMAS"), CdsPrograma->recordCount());
     Sumario->setValue(QStringLiteral("TOTALPROGRAMA"), total);
     CdsPrograma->first();
+}
+
+void TdmInicial::anexaProgramas(const QString &valor, QVariantMap p, bool atualizado)
+{
+    for (CdsProg->first(); !CdsProg->eof(); CdsProg->next()) {
+        CdsPrograma->append();
+        for (const char *f : { "CODPROG", "PROGRAMA", "UG", "UO", "UE", "OBJETIVO" })
+            poe(CdsPrograma, QLatin1String(f), CdsProg->value(QLatin1String(f)));
+        poe(CdsPrograma, QStringLiteral("NOMEPROGRAMA"), CdsProg->value(QStringLiteral("NOME")));
+        poe(CdsPrograma, QStringLiteral("JUSTIFICATIVA"), CdsProg->value(QStringLiteral("JUSTIF")));
+        if (atualizado) {
+            poe(CdsPrograma, QStringLiteral("TIPOPROGRAMA"), CdsProg->value(QStringLiteral("TIPO")));
+            poe(CdsPrograma, QStringLiteral("OPERACAO"), CdsProg->value(QStringLiteral("OPERACAO")));
+        }
+        p.insert(QStringLiteral("CODPROG"), CdsProg->value(QStringLiteral("CODPROG")));
+        abre(CdsAux2, valor, p);
+        poe(CdsPrograma, QStringLiteral("TOTALPROG"), num(CdsAux2, QStringLiteral("V")));
+        CdsPrograma->post();
+    }
 }
 
 void TdmInicial::RETORNA_META_PPA(const QString &, const QString &PROGRAMA, const QString &LEI, const QString &TIPO,

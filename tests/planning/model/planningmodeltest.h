@@ -1,12 +1,8 @@
 // Shared by the planning document tests: the frame every planning file is set up with (root without
-// prefix or namespace, the planning namespace as default, "aux", "gen", the schema location) and the
-// golden-file comparison.
+// prefix or namespace, the planning namespace as default, "aux", "gen", the schema location).
 #pragma once
 
-#include "support/goldenfile.h"
-#include "xml/xmltesthelpers.h"
-
-#include <QDir>
+#include "monthly/model/modeltesthelpers.h"
 
 namespace planningtest {
 
@@ -39,32 +35,14 @@ void descriptor(const xmlbind::Ref<D> &d, const char *kind)
     d->Set_DataCriacaoXML(QStringLiteral("2021-05-10"));
 }
 
-// Compares the document's text with the golden file; on a difference the text is left in the working
-// directory under the golden file's name, for review. The text must also parse with every prefix
-// declared.
+// The golden comparison and the child names of the other document models.
+using modeltest::childNames;
+
 inline void expectGolden(const xmlbind::Ref<xmlbind::TXMLNode> &root, const QString &name)
 {
-    const QStringList lines = root->OwnerDocument()->XML();
-    const QStringList expected = goldenfile::readLines(QStringLiteral(TRESKA_PLANNING_TEST_DATA "/") + name)
-                                     .value_or(QStringList{QStringLiteral("missing golden file ") + name});
-    EXPECT_EQ(lines, expected) << name.toStdString();
-    if (lines != expected)
-        goldenfile::writeLines(QDir::current().filePath(name), lines);
-    EXPECT_TRUE(goldenfile::namespacesWellFormed(lines.join(QLatin1Char('\n'))))
-        << name.toStdString() << " is not well-formed";
-}
-
-// The element names of a node's element children, in document order.
-inline QStringList childNames(const xmlbind::Ref<xmlbind::TXMLNode> &node)
-{
-    QStringList names;
-    auto children = node->ChildNodes();
-    for (int i = 0; i < children.Count(); ++i) {
-        auto child = children.Get(i);
-        if (child->NodeType() == xmlbind::TNodeType::ntElement)
-            names << child->NodeName();
-    }
-    return names;
+    modeltest::expectGolden(root->OwnerDocument(), name);
+    EXPECT_TRUE(goldenfile::namespacesWellFormed(root->OwnerDocument()->XML().join(QLatin1Char('\n'))))
+        << name.toStdString() << " declares not every prefix it uses";
 }
 
 } // namespace planningtest
