@@ -2,15 +2,6 @@
 // values of the LDO year, and the LOA's budget lines with the goal of their plan actions.
 #include "planejamentotest.h"
 
-namespace {
-
-double sumario(TdmInicial &m, const char *campo)
-{
-    return m.Sumario->field(QLatin1String(campo)).asDouble();
-}
-
-} // namespace
-
 TEST_F(PlanejamentoTest, GuidelinesProgramsAreTheLdoOnesWithTheLdoYearValue)
 {
     TdmInicial &m = dm();

@@ -27,6 +27,8 @@ protected:
     // The values of a field over every row of a set, in its order, as text.
     static QStringList coluna(ClientDataSet *cds, const QString &campo);
     static double soma(ClientDataSet *cds, const QString &campo);
+    // A field of the module's summary row.
+    static double sumario(TdmInicial &m, const char *campo) { return m.Sumario->field(QLatin1String(campo)).asDouble(); }
     // Moves to the row whose `campo` is `valor`; fails the test when there is none.
     static void vaiPara(ClientDataSet *cds, const QString &campo, const QVariant &valor);
 

@@ -2,15 +2,6 @@
 // lines count at the start of the exercise or at the end of a quadrimester, and their values.
 #include "planejamentotest.h"
 
-namespace {
-
-double sumario(TdmInicial &m, const char *campo)
-{
-    return m.Sumario->field(QLatin1String(campo)).asDouble();
-}
-
-} // namespace
-
 TEST_F(PlanejamentoTest, ProgramsOfTheInitialFilesAreThoseInForceAtTheStartOfTheExercise)
 {
     TdmInicial &m = dm();
