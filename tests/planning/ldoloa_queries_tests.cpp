@@ -143,3 +143,15 @@ TEST_F(PlanejamentoTest, BudgetLawIndicatorsByProgramNumberAndDate)
     m.RETORNA_METASLOA(QStringLiteral("0003"), QStringLiteral("31.08.2021"));
     EXPECT_TRUE(m.CdsMetasPPA->isEmpty());
 }
+
+TEST_F(PlanejamentoTest, ABudgetLineOfAnUnregisteredUnitStaysInTheList)
+{
+    exec(QStringLiteral("DELETE FROM TABUNIDADE WHERE UNIDADE = '02'"));
+    TdmInicial &m = dm();
+    m.RETORNA_DADOSACOESLOA();
+    EXPECT_EQ(m.CdsDadosAcao->recordCount(), 4);
+    EXPECT_DOUBLE_EQ(sumario(m, "TOTALACAO"), 1230000);
+    vaiPara(m.CdsDadosAcao, QStringLiteral("PROJATIV"), QStringLiteral("2010"));
+    EXPECT_TRUE(m.CdsDadosAcao->field(QStringLiteral("UE")).isNull());
+    EXPECT_DOUBLE_EQ(m.CdsDadosAcao->field(QStringLiteral("VALOR1")).asDouble(), 200000);
+}
