@@ -12,7 +12,8 @@
 TEST(PlanejamentoDemo, TheDemoPlanFillsThePlanningFiles)
 {
     const QStringList scripts { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly"),
-        QStringLiteral("registers"), QStringLiteral("planning") };
+        QStringLiteral("registers"), QStringLiteral("pension"), QStringLiteral("reconciliation"), QStringLiteral("chart"),
+        QStringLiteral("planning") };
     fixture::Database demo { scripts };
     fixture::Database plano { { QStringLiteral("pcasp") } };
     for (const QString &s : scripts) {

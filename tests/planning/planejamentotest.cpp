@@ -4,7 +4,8 @@
 
 PlanejamentoTest::PlanejamentoTest()
     : fixture::MainDataModule({ QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
-                                  QStringLiteral("monthly"), QStringLiteral("registers"), QStringLiteral("planning") },
+                                  QStringLiteral("monthly"), QStringLiteral("registers"), QStringLiteral("pension"),
+                                  QStringLiteral("reconciliation"), QStringLiteral("chart"), QStringLiteral("planning") },
           { QStringLiteral("pcasp") })
 {
     base.insert("CADCLI",

@@ -37,6 +37,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char *const Meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto",
@@ -184,9 +186,19 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     raiz->addWidget(Progresso);
     raiz->addWidget(Progtotal);
     auto *legenda = new QHBoxLayout;
-    for (const char *t : { "Arquivo Gerado com Sucesso", "Dados incorretos no arquivo XML",
-             "Problemas ao Recuperar os Dados", "Arquivo sendo Preenchido" })
-        legenda->addWidget(new QLabel(QString::fromUtf8(t), this));
+    const std::pair<int, const char *> itensLegenda[] = { { TdmMensais::StatusGerado, "Arquivo Gerado com Sucesso" },
+        { TdmMensais::StatusDadosIncorretos, "Dados incorretos no arquivo XML" },
+        { TdmMensais::StatusProblema, "Problemas ao Recuperar os Dados" },
+        { TdmMensais::StatusPreenchendo, "Arquivo sendo Preenchido" } };
+    for (const auto &[status, texto] : itensLegenda) {
+        auto *imagem = new QLabel(this);
+        imagem->setObjectName(QStringLiteral("ImagemLegenda%1").arg(status));
+        imagem->setPixmap(TdmMensais::IconeStatus(status).pixmap(12, 12));
+        legenda->addWidget(imagem);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch();
     raiz->addLayout(legenda);
 
     auto *partes = new QHBoxLayout;
@@ -244,6 +256,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
             abre(this, _dmMensais->ENTIDADE,
                 QStringLiteral("%1").arg(RzMes->currentIndex() + 1, 2, 10, QLatin1Char('0')));
     });
+    // Until both re-send forms exist the button would do nothing.
+    RzBitBtn3->setEnabled(bool(c.Reenvio) && bool(c.ReenvioEntidade));
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] {
         const auto &c = ConstrutoresMensais::instancia();
         const auto &abre = Pbtnreenvio->property("Tag").toInt() != 0 ? c.ReenvioEntidade : c.Reenvio;
@@ -720,6 +734,16 @@ void Tfrmmensais::controlesDaExecucao(bool habilita)
 
 void Tfrmmensais::BtngerarClick()
 {
+    // A run over no document would end "com sucesso" with nothing written.
+    const auto caixas = caixasPrevidencia();
+    const bool algumPrevidencia = itemMarcado(InstitPrevidencia)
+        && std::any_of(caixas.begin(), caixas.end(), [](const QCheckBox *c) { return c->isChecked(); });
+    const bool algumDocumento = itemMarcado(CadastrosContabeis) || itemMarcado(ContaContabil)
+        || itemMarcado(ContaCorrente) || itemMarcado(ConciliacaoBancaria);
+    if (!algumDocumento && !algumPrevidencia) {
+        MensagemDlg(QStringLiteral("Nenhum documento foi escolhido para a geração."), Dlg::Warning, Dlg::Ok);
+        return;
+    }
     TdmMensais &dm = *_dmMensais;
     DM->CADCLI->Abre();
     dm.CNPJ_CLI = DM->CADCLI->FCNPJ;
