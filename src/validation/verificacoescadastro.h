@@ -1,0 +1,87 @@
+// The registry checker: judges an entity's budget registers (sources of funds, application codes,
+// revenue-source links) against the rules of its state's court for its exercise. One per run.
+#pragma once
+
+#include "shell/clientdataset.h"
+#include "shell/sqldataset.h"
+#include "shell/tdm.h"
+
+#include "db/connection.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TVerificacoesCadastro
+{
+public:
+    // Opens its own connection to the accounting base and reads the entity context from CADCLI
+    // once. With `_DB` negative the database must hold one entity (one CADCLI row with a CGC).
+    TVerificacoesCadastro(QObject *AOwner, const QString &CodEmpresa, const QString &strConn,
+        const QString &strConnPCASP, bool UtilizaPlanoPadrao, int _DB,
+        const LoginBanco &login = LoginBancoDados());
+    ~TVerificacoesCadastro();
+    TVerificacoesCadastro(const TVerificacoesCadastro &) = delete;
+    TVerificacoesCadastro &operator=(const TVerificacoesCadastro &) = delete;
+
+    QString Erros() const { return vErros; }
+
+    // The entity context as read at creation.
+    const QString &uf() const { return UF; }
+    const QString &mexer() const { return Mexer; }
+    const QString &cgc() const { return CGC; }
+
+    // Application-code group and whole code (group and detail) for the state and exercise.
+    bool VERIFICA_GRUPO_VINCULO(const QString &X);
+    bool VALIDA_VINGRUPO(const QString &VINGRUPO);
+    bool VALIDA_APLICACAO(const QString &VINGRUPO, const QString &VINCODIGO);
+
+    // Revenue-source links of the chart-of-accounts base ("MG", "GO").
+    bool VerificaCamaraConfigurada();
+    bool utilizaVinculoReceitaFonte();
+    QString RetornaFiltroVincReceita(const QString &Codre, const QString &campoSQL,
+        const QString &campoFonteRetorno, const QStringList *filtros);
+    QString montaFiltroVinculoReceitaFonte(const QString &campoSQL, const QString &Codre,
+        const QString &campoFonteRetorno, const QStringList *filtros);
+    bool validaVinculoReceitaFonte(const QString &Codre, const QString &fonte,
+        const QString &campoFonteRetorno, const QStringList *filtros);
+
+    // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
+    // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
+    static QString CNPJCamaraConfigurada();
+    static void setCNPJCamaraConfigurada(const QString &cnpj);
+
+private:
+    friend class TVerificacoesCadastroTeste;
+
+    int ano() const; // Mexer as a whole number, converted at each test
+    QString FiltraDB(const QString &ALIAS, const QString &TPFILTRO) const;
+    QString RetornaParametroControleExtra(const QString &modulo, const QString &parametro);
+    QString RetornaParametroConfig(const QString &modulo, const QString &parametro);
+    bool AbreConexaoAnt(const QString &caminho);
+    void abre(db::Connection &conexao, const QString &banco);
+
+    LoginBanco m_login;
+    QString m_bancoPCASP;
+    std::unique_ptr<db::Connection> Conexao;
+    std::unique_ptr<db::Connection> ConexaoPCASP;
+    std::unique_ptr<db::Connection> ConexaoAnt;
+    bool TD = false; // an explicit transaction of a repair is active on Conexao
+    std::unique_ptr<SqlDataSet> qrx;
+    std::unique_ptr<SqlDataSet> qra;
+    QString Empresa;
+    QString Mexer;
+    QString UF;
+    QString CGC;
+    QString CORR_EXTRA;
+    QString PCASP;
+    QString vErros;
+    int FDB = -1;
+    bool vUtilizaPlanoPadrao = false;
+    std::unique_ptr<ClientDataSet> CDSAUX;
+    std::unique_ptr<ClientDataSet> CDSVERIFICA;
+    std::unique_ptr<ClientDataSet> CDSANT;
+    QString _PARAMETRO_CONTROLE_EXTRA;
+    QString m_chaveControleExtra; // module and parameter whose value the cache holds
+};
