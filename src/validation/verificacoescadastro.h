@@ -47,6 +47,12 @@ public:
     bool validaVinculoReceitaFonte(const QString &Codre, const QString &fonte,
         const QString &campoFonteRetorno, const QStringList *filtros);
 
+    // National (STN) sources of funds of the exercise.
+    bool VALIDA_FONTESTN(const QString &F);
+    bool VALIDA_COMPL_FONTESTN(const QString &F);
+    QString RETORNA_LISTA_FONTE_STN();
+    QString RETORNA_FONTE_STN(const QString &FONTE_STN);
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
