@@ -53,6 +53,11 @@ public:
     QString RETORNA_LISTA_FONTE_STN();
     QString RETORNA_FONTE_STN(const QString &FONTE_STN);
 
+    // Source-of-funds compositions of the court of "MA" (the caller owns the list it gets).
+    QStringList Composicoes(const QString &UF);
+    bool Composicao_valida(QString &Foniduso, QString &FONGRUPO, QString &Foncodigo, QString &FONRO);
+    QString Composicao_valida_string(const QString &Desdobro);
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
