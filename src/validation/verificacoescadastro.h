@@ -58,6 +58,10 @@ public:
     bool Composicao_valida(QString &Foniduso, QString &FONGRUPO, QString &Foncodigo, QString &FONRO);
     QString Composicao_valida_string(const QString &Desdobro);
 
+    // The SAGRES tables of Piauí; on false MSG names what the table allows.
+    bool VALIDA_VINGRUPO_SAGRES_PI(const QString &FONGRUPO, const QString &VINGRUPO, QString &MSG);
+    bool VALIDA_COMPL_FONTE_SAGRES_PI(const QString &FONGRUPO, const QString &FONRO, QString &MSG);
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
