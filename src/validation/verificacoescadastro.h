@@ -62,6 +62,18 @@ public:
     bool VALIDA_VINGRUPO_SAGRES_PI(const QString &FONGRUPO, const QString &VINGRUPO, QString &MSG);
     bool VALIDA_COMPL_FONTE_SAGRES_PI(const QString &FONGRUPO, const QString &FONRO, QString &MSG);
 
+    // The extra-budget source of funds of "SP" from 2021; messages go to msgErro.
+    bool Existe_Fonte_Extra();
+    bool Obriga_fonte_extra_tce();
+    QString Retorna_Fonte_Extra(const QString &AtpFonte);
+    bool Fonte_Extra_Valida(const QString &AtpFonte, const QString &AFonte);
+    bool Valida_Fonte_Extra(const QString &foninduso, const QString &FONGRUPO, const QString &Foncodigo,
+        const QString &FONRO, const QString &VINGRUPO, const QString &VINCODIGO, const QString &tipoValidacao,
+        QString &msgErro);
+    bool Valida_Fonte_Orcam(const QString &foninduso, const QString &FONGRUPO, const QString &Foncodigo,
+        const QString &FONRO, const QString &VINGRUPO, const QString &VINCODIGO, const QString &tipoValidacao,
+        QString &msgErro);
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
