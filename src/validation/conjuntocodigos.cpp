@@ -59,6 +59,15 @@ ConjuntoCodigos ConjuntoCodigos::le(const QString &texto)
         const QString item = parte.trimmed();
         if (item.isEmpty())
             continue;
+        if (item.startsWith(QLatin1String("without "))) {
+            const QString resto = item.mid(8);
+            const qsizetype ate = resto.indexOf(QLatin1String(" to "));
+            if (ate < 0)
+                c.retira(numero(resto, texto), numero(resto, texto));
+            else
+                c.retira(numero(resto.left(ate), texto), numero(resto.mid(ate + 4), texto));
+            continue;
+        }
         if (item.at(0).isLetter()) {
             for (const auto &f : Conjunto(item.toLatin1().constData()).m_faixas)
                 c.junta(f.first, f.second);
@@ -73,6 +82,22 @@ ConjuntoCodigos ConjuntoCodigos::le(const QString &texto)
         }
     }
     return c;
+}
+
+void ConjuntoCodigos::retira(qint64 de, qint64 ate)
+{
+    std::vector<std::pair<qint64, qint64>> restantes;
+    for (const auto &f : m_faixas) {
+        if (f.second < de || f.first > ate) {
+            restantes.push_back(f);
+            continue;
+        }
+        if (f.first < de)
+            restantes.emplace_back(f.first, de - 1);
+        if (f.second > ate)
+            restantes.emplace_back(ate + 1, f.second);
+    }
+    m_faixas = std::move(restantes);
 }
 
 bool ConjuntoCodigos::contem(qint64 codigo) const
@@ -113,4 +138,13 @@ const ConjuntoCodigos &Conjunto(const char *nome)
         throw std::logic_error(("tabela de códigos desconhecida: " + chave).toStdString());
     ConjuntoCodigos c = ConjuntoCodigos::le(QString::fromLatin1(*texto));
     return *lidos().insert(chave, std::move(c));
+}
+
+const ConjuntoCodigos &ConjuntoDoTexto(const char *texto)
+{
+    static QHash<const char *, ConjuntoCodigos> porTexto;
+    auto it = porTexto.constFind(texto);
+    if (it == porTexto.constEnd())
+        it = porTexto.insert(texto, ConjuntoCodigos::le(QString::fromLatin1(texto)));
+    return *it;
 }

@@ -1,5 +1,6 @@
 // A set of whole-number codes written as the court tables write them: "0, 100, 118 to 120", where
-// a name of another set stands for all of its members ("RN-2019, 961, 962").
+// a name of another set stands for all of its members ("RN-2019, 961, 962") and "without 760"
+// takes a code (or a range) out of what comes before it.
 #pragma once
 
 #include <QString>
@@ -22,6 +23,7 @@ public:
 
 private:
     void junta(qint64 de, qint64 ate);
+    void retira(qint64 de, qint64 ate);
     std::vector<std::pair<qint64, qint64>> m_faixas; // sorted, disjoint
 };
 
@@ -34,3 +36,5 @@ struct TabelaCodigos
 
 // Finds the named set among the tables, reading it once; throws std::logic_error for an unknown name.
 const ConjuntoCodigos &Conjunto(const char *nome);
+// The set of a table text that lives for the whole run, read once.
+const ConjuntoCodigos &ConjuntoDoTexto(const char *texto);

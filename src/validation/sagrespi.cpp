@@ -14,9 +14,9 @@ const QChar aspas = QLatin1Char('"');
 const LinhaSagres *linha(const std::vector<LinhaSagres> &tabela, int codigo, bool com2021)
 {
     for (const LinhaSagres &l : tabela) {
-        if (ConjuntoCodigos::le(QString::fromLatin1(l.codigos)).contem(codigo))
+        if (ConjuntoDoTexto(l.codigos).contem(codigo))
             return &l;
-        if (com2021 && ConjuntoCodigos::le(QString::fromLatin1(l.codigos2021)).contem(codigo))
+        if (com2021 && ConjuntoDoTexto(l.codigos2021).contem(codigo))
             return &l;
     }
     return nullptr;
@@ -25,12 +25,11 @@ const LinhaSagres *linha(const std::vector<LinhaSagres> &tabela, int codigo, boo
 // Whether the other component goes with the row; converted only when the row needs it.
 bool aceita(const LinhaSagres &l, const QString &outro)
 {
-    const QString aceitos = QString::fromLatin1(l.aceitos);
-    if (aceitos == QLatin1String("*"))
+    if (l.aceitos[0] == '*')
         return true;
-    if (aceitos.startsWith(QLatin1Char('!')))
-        return !ConjuntoCodigos::le(aceitos.mid(1)).contem(StrToInt(Trim(outro)));
-    return ConjuntoCodigos::le(aceitos).contem(StrToInt(Trim(outro)));
+    if (l.aceitos[0] == '!')
+        return !ConjuntoDoTexto(l.aceitos + 1).contem(StrToInt(Trim(outro)));
+    return ConjuntoDoTexto(l.aceitos).contem(StrToInt(Trim(outro)));
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include <vector>
 
 std::span<const TabelaCodigos> TabelasVinculo();
+std::span<const TabelaCodigos> TabelasRegrasFR();
+std::span<const TabelaCodigos> TabelasFonro();
 
 inline std::vector<std::span<const TabelaCodigos>> TodasTabelasCodigos()
 {
-    return { TabelasVinculo() };
+    return { TabelasVinculo(), TabelasRegrasFR(), TabelasFonro() };
 }

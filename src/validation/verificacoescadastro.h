@@ -12,6 +12,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
+
+struct RegraFR;
 
 class TVerificacoesCadastro
 {
@@ -74,6 +77,15 @@ public:
         const QString &FONRO, const QString &VINGRUPO, const QString &VINCODIGO, const QString &tipoValidacao,
         QString &msgErro);
 
+    // One component of a source of funds against the state court's code system of the exercise.
+    bool VALIDA_IDUSO_FR(const QString &X);
+    bool VALIDA_GRUPO_FR(const QString &X);
+    bool VALIDA_CODIGO_FR(const QString &X);
+    bool VALIDA_FONRO_FR(const QString &X);
+    // The use identifier and source group the Minas Gerais system gives an application-code group.
+    QString RetornaFoniduso_SICOMMG(const QString &VINGRUPO);
+    QString RetornaFongrupo_SICOMMG(const QString &VINGRUPO);
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
@@ -83,6 +95,7 @@ private:
     friend class TVerificacoesCadastroTeste;
 
     int ano() const; // Mexer as a whole number, converted at each test
+    bool avaliaRegras(std::span<const RegraFR> regras, const QString &X, bool bits64);
     QString FiltraDB(const QString &ALIAS, const QString &TPFILTRO) const;
     QString RetornaParametroControleExtra(const QString &modulo, const QString &parametro);
     QString RetornaParametroConfig(const QString &modulo, const QString &parametro);
