@@ -9,8 +9,9 @@
 std::span<const TabelaCodigos> TabelasVinculo();
 std::span<const TabelaCodigos> TabelasRegrasFR();
 std::span<const TabelaCodigos> TabelasFonro();
+std::span<const TabelaCodigos> TabelasSubfuncao();
 
 inline std::vector<std::span<const TabelaCodigos>> TodasTabelasCodigos()
 {
-    return { TabelasVinculo(), TabelasRegrasFR(), TabelasFonro() };
+    return { TabelasVinculo(), TabelasRegrasFR(), TabelasFonro(), TabelasSubfuncao() };
 }

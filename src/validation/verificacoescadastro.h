@@ -86,6 +86,14 @@ public:
     QString RetornaFoniduso_SICOMMG(const QString &VINGRUPO);
     QString RetornaFongrupo_SICOMMG(const QString &VINGRUPO);
 
+    // Function and subfunction codes (ANO empty: the exercise), and the OCA area lists ("D" display
+    // items, "V" bare codes).
+    bool VALIDA_FUNCAO(const QString &X);
+    bool VALIDA_SUBFUNCAO(const QString &X, const QString &ANO);
+    bool VALIDA_FUNCAOSUBFUNCAO(const QString &F, const QString &S);
+    QStringList CarregaComboarea_OCA(const QString &Funcao, const QString &SubFuncao, const QString &Tp, bool LimpaCampos);
+    QStringList CarregaComboSubArea_OCA(const QString &Area, const QString &Tp, bool LimpaCampos);
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
