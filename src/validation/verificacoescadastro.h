@@ -94,6 +94,9 @@ public:
     QStringList CarregaComboarea_OCA(const QString &Funcao, const QString &SubFuncao, const QString &Tp, bool LimpaCampos);
     QStringList CarregaComboSubArea_OCA(const QString &Area, const QString &Tp, bool LimpaCampos);
 
+    // Whether the court chart stored in CONPLA_TCE must be loaded again.
+    bool VERIFICA_SE_ATUALIZA_PLANO();
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
@@ -103,6 +106,7 @@ private:
     friend class TVerificacoesCadastroTeste;
 
     int ano() const; // Mexer as a whole number, converted at each test
+    bool sonda(const char *sql); // runs the probe on qrx: true when it gives a row
     bool avaliaRegras(std::span<const RegraFR> regras, const QString &X, bool bits64);
     QString FiltraDB(const QString &ALIAS, const QString &TPFILTRO) const;
     QString RetornaParametroControleExtra(const QString &modulo, const QString &parametro);
