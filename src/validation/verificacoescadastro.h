@@ -15,6 +15,7 @@
 #include <span>
 
 struct RegraFR;
+struct EixoCoordenada;
 
 class TVerificacoesCadastro
 {
@@ -97,6 +98,13 @@ public:
     // Whether the court chart stored in CONPLA_TCE must be loaded again.
     bool VERIFICA_SE_ATUALIZA_PLANO();
 
+    // A coordinate against the town's bounding box (TABMUNICIPIO, by IBGE code). Errors are shown
+    // and answered with an empty text or false.
+    QString getIntervaloLatitude(const QString &codCidade_IBGE);
+    QString getIntervaloLongitude(const QString &codCidade_IBGE);
+    bool latitudePermitida(const QString &codCidade_IBGE, const QString &latitude);
+    bool longitudePermitida(const QString &codCidade_IBGE, const QString &longitude);
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
@@ -106,6 +114,8 @@ private:
     friend class TVerificacoesCadastroTeste;
 
     int ano() const; // Mexer as a whole number, converted at each test
+    QString intervalo(const EixoCoordenada &eixo, const QString &codCidade_IBGE);
+    bool permitida(const EixoCoordenada &eixo, const QString &codCidade_IBGE, const QString &valor);
     bool sonda(const char *sql); // runs the probe on qrx: true when it gives a row
     bool avaliaRegras(std::span<const RegraFR> regras, const QString &X, bool bits64);
     QString FiltraDB(const QString &ALIAS, const QString &TPFILTRO) const;
