@@ -105,6 +105,10 @@ public:
     bool latitudePermitida(const QString &codCidade_IBGE, const QString &latitude);
     bool longitudePermitida(const QString &codCidade_IBGE, const QString &longitude);
 
+    // Findings of budget execution, one text line each (empty: none found); on its way the one-time
+    // repair of carried-over extra-budget commitments.
+    QStringList VERIFICACOES_COM_ERRO();
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
@@ -116,7 +120,12 @@ private:
     int ano() const; // Mexer as a whole number, converted at each test
     QString intervalo(const EixoCoordenada &eixo, const QString &codCidade_IBGE);
     bool permitida(const EixoCoordenada &eixo, const QString &codCidade_IBGE, const QString &valor);
-    bool sonda(const char *sql); // runs the probe on qrx: true when it gives a row
+    bool sonda(const char *sql);
+    void abreLista(const QString &sql, const QVariantMap &valores = {});
+    void marcaCorrecaoExtra(const char *valor, bool direto);
+    void fechaCorrecaoExtra();
+    void corrigeEmpenhosExtras(QStringList &linhas);
+    void diferencasContasOrcamento(QStringList &linhas); // runs the probe on qrx: true when it gives a row
     bool avaliaRegras(std::span<const RegraFR> regras, const QString &X, bool bits64);
     QString FiltraDB(const QString &ALIAS, const QString &TPFILTRO) const;
     QString RetornaParametroControleExtra(const QString &modulo, const QString &parametro);
@@ -147,3 +156,7 @@ private:
     QString _PARAMETRO_CONTROLE_EXTRA;
     QString m_chaveControleExtra; // module and parameter whose value the cache holds
 };
+
+// The previous exercise's database: the year replaced where it stands as a number of its own
+// ("D:/2021/PLAV2021.FDB" gives both 2020, "D:/20210/" is left alone).
+QString CaminhoExercicioAnterior(const QString &caminho, const QString &exercicio);
