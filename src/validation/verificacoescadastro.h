@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -109,6 +111,10 @@ public:
     // repair of carried-over extra-budget commitments.
     QStringList VERIFICACOES_COM_ERRO();
 
+    // Findings on fund-source and application-code fields of allocations and extra-budget records;
+    // on its way it fills fields one side lacks.
+    QStringList VERIFICACOES_DESCON_DETALHE();
+
     // The chamber entity that keeps its rules of exercises up to 2017: "TRESKA.INI" [CONFIGURACAO]
     // "CNPJCamaraConfigurada", the CNPJ as CADCLI.CGC stores it; empty means none. Tests set it.
     static QString CNPJCamaraConfigurada();
@@ -125,7 +131,12 @@ private:
     void marcaCorrecaoExtra(const char *valor, bool direto);
     void fechaCorrecaoExtra();
     void corrigeEmpenhosExtras(QStringList &linhas);
-    void diferencasContasOrcamento(QStringList &linhas); // runs the probe on qrx: true when it gives a row
+    void diferencasContasOrcamento(QStringList &linhas);
+    void listaFichas(QStringList &linhas, const char *sql, std::initializer_list<const char *> cabecalho,
+        const std::function<QString()> &linha);
+    void preencheExtras(const char *sql, const char *prefixo);
+    void alinhaDetalhe(const char *sql, const char *coluna, const char *tabela);
+    QString RETORNA_SOLUCAO_FICHA_EXTRA(const QString &ficha, const QString &extra); // runs the probe on qrx: true when it gives a row
     bool avaliaRegras(std::span<const RegraFR> regras, const QString &X, bool bits64);
     QString FiltraDB(const QString &ALIAS, const QString &TPFILTRO) const;
     QString RetornaParametroControleExtra(const QString &modulo, const QString &parametro);
