@@ -8,23 +8,7 @@ namespace {
 
 using T = TVerificacoesCadastroTeste;
 
-class Composicoes : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        bases = new BasesVerificacao;
-        bases->entidade(u("MA"), u("2019"));
-        c = bases->cria().release();
-    }
-    static void TearDownTestSuite()
-    {
-        delete c;
-        delete bases;
-    }
-    static inline BasesVerificacao *bases = nullptr;
-    static inline TVerificacoesCadastro *c = nullptr;
-};
+using Composicoes = VerificadorCompartilhado;
 
 TEST_F(Composicoes, TheArgumentStateAndTheExerciseChooseTheList)
 {

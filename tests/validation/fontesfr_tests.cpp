@@ -10,8 +10,6 @@ namespace {
 
 using T = TVerificacoesCadastroTeste;
 
-enum Resposta { Nao, Sim, Falha };
-
 struct Caso
 {
     const char *uf;
@@ -21,35 +19,16 @@ struct Caso
     bool planoPadrao = false;
 };
 
-class FontesFR : public ::testing::Test
+class FontesFR : public VerificadorCompartilhado
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        bases = new BasesVerificacao;
-        bases->entidade(u("SP"), u("2022"));
-        c = bases->cria().release();
-    }
-    static void TearDownTestSuite()
-    {
-        delete c;
-        delete bases;
-    }
     static void confere(std::span<const Caso> casos, bool (TVerificacoesCadastro::*regra)(const QString &))
     {
         for (const Caso &k : casos) {
             T::contexto(*c, u(k.uf), u(k.ano), k.planoPadrao);
-            Resposta r;
-            try {
-                r = (c->*regra)(u(k.codigo)) ? Sim : Nao;
-            } catch (const std::invalid_argument &) {
-                r = Falha;
-            }
-            EXPECT_EQ(r, k.esperado) << k.uf << " " << k.ano << " '" << k.codigo << "'";
+            EXPECT_EQ(resposta([&] { return (c->*regra)(u(k.codigo)); }), k.esperado) << k.uf << " " << k.ano << " '" << k.codigo << "'";
         }
     }
-    static inline BasesVerificacao *bases = nullptr;
-    static inline TVerificacoesCadastro *c = nullptr;
 };
 
 TEST_F(FontesFR, UseIdentifier)

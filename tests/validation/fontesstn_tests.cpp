@@ -8,17 +8,6 @@ namespace {
 
 using T = TVerificacoesCadastroTeste;
 
-enum Resposta { Nao, Sim, Falha };
-
-Resposta resposta(const std::function<bool()> &f)
-{
-    try {
-        return f() ? Sim : Nao;
-    } catch (const std::invalid_argument &) {
-        return Falha;
-    }
-}
-
 class FontesSTN : public ::testing::Test
 {
 protected:

@@ -7,23 +7,7 @@ namespace {
 
 using T = TVerificacoesCadastroTeste;
 
-class Funcoes : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        bases = new BasesVerificacao;
-        bases->entidade(u("SP"), u("2022"));
-        c = bases->cria().release();
-    }
-    static void TearDownTestSuite()
-    {
-        delete c;
-        delete bases;
-    }
-    static inline BasesVerificacao *bases = nullptr;
-    static inline TVerificacoesCadastro *c = nullptr;
-};
+using Funcoes = VerificadorCompartilhado;
 
 TEST_F(Funcoes, FunctionCodes)
 {

@@ -7,23 +7,7 @@ namespace {
 
 using T = TVerificacoesCadastroTeste;
 
-class SagresPI : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        bases = new BasesVerificacao;
-        bases->entidade(u("SP"), u("2019")); // the tables apply whatever the state
-        c = bases->cria().release();
-    }
-    static void TearDownTestSuite()
-    {
-        delete c;
-        delete bases;
-    }
-    static inline BasesVerificacao *bases = nullptr;
-    static inline TVerificacoesCadastro *c = nullptr;
-};
+using SagresPI = VerificadorCompartilhado;
 
 const QString prefixoGrupos = u("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para a Fonte ");
 const QString prefixoCompl

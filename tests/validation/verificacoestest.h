@@ -5,6 +5,9 @@
 
 #include "support/fixturedatabase.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 
 class TVerificacoesCadastroTeste
@@ -66,4 +69,37 @@ struct BasesVerificacao
     }
     fixture::Database base;
     fixture::Database plano;
+};
+
+// What a rule answers for a case: false, true, or the conversion error of a text that is no number.
+enum Resposta { Nao, Sim, Falha };
+
+inline Resposta resposta(const std::function<bool()> &regra)
+{
+    try {
+        return regra() ? Sim : Nao;
+    } catch (const std::invalid_argument &) {
+        return Falha;
+    }
+}
+
+// Rule tables need no data: one checker per suite, whose context each case sets.
+class VerificadorCompartilhado : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        bases = new BasesVerificacao;
+        bases->entidade(u("SP"), u("2022"));
+        c = bases->cria().release();
+    }
+    static void TearDownTestSuite()
+    {
+        delete c;
+        c = nullptr;
+        delete bases;
+        bases = nullptr;
+    }
+    static inline BasesVerificacao *bases = nullptr;
+    static inline TVerificacoesCadastro *c = nullptr;
 };

@@ -7,33 +7,7 @@ namespace {
 
 using T = TVerificacoesCadastroTeste;
 
-enum Resposta { Nao, Sim, Falha };
-
-class Vinculos : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        bases = new BasesVerificacao;
-        bases->entidade(u("SP"), u("2022"));
-        checker = bases->cria().release();
-    }
-    static void TearDownTestSuite()
-    {
-        delete checker;
-        delete bases;
-    }
-    static Resposta resposta(const std::function<bool()> &f)
-    {
-        try {
-            return f() ? Sim : Nao;
-        } catch (const std::invalid_argument &) {
-            return Falha;
-        }
-    }
-    static inline BasesVerificacao *bases = nullptr;
-    static inline TVerificacoesCadastro *checker = nullptr;
-};
+using Vinculos = VerificadorCompartilhado;
 
 struct CasoGrupo
 {
@@ -75,28 +49,28 @@ TEST_F(Vinculos, GroupRulesPerStateAndYear)
         { "MG", "2022", "9", Nao },
         { "BA", "2022", "", Sim },
     };
-    for (const auto &c : casos) {
-        T::contexto(*checker, u(c.uf), u(c.ano), c.planoPadrao);
-        EXPECT_EQ(resposta([&] { return checker->VERIFICA_GRUPO_VINCULO(u(c.grupo)); }), c.esperado)
-            << c.uf << " " << c.ano << " '" << c.grupo << "'";
+    for (const auto &k : casos) {
+        T::contexto(*c, u(k.uf), u(k.ano), k.planoPadrao);
+        EXPECT_EQ(resposta([&] { return c->VERIFICA_GRUPO_VINCULO(u(k.grupo)); }), k.esperado)
+            << k.uf << " " << k.ano << " '" << k.grupo << "'";
     }
 }
 
 TEST_F(Vinculos, TheConfiguredChamberKeepsItsOldRulesUpTo2017)
 {
     TVerificacoesCadastro::setCNPJCamaraConfigurada(u("11.111.111/0001-11"));
-    T::contexto(*checker, u("MG"), u("2017"), false, u("11.111.111/0001-11"));
-    EXPECT_TRUE(checker->VERIFICA_GRUPO_VINCULO(u("ABC")));
-    EXPECT_TRUE(checker->VerificaCamaraConfigurada());
-    EXPECT_FALSE(checker->utilizaVinculoReceitaFonte());
-    T::contexto(*checker, u("MG"), u("2018"), false, u("11.111.111/0001-11"));
-    EXPECT_FALSE(checker->VerificaCamaraConfigurada());
-    EXPECT_FALSE(checker->VERIFICA_GRUPO_VINCULO(u("59")));
-    T::contexto(*checker, u("MG"), u("2017"), false, u("11111111000111"));
-    EXPECT_FALSE(checker->VerificaCamaraConfigurada());
+    T::contexto(*c, u("MG"), u("2017"), false, u("11.111.111/0001-11"));
+    EXPECT_TRUE(c->VERIFICA_GRUPO_VINCULO(u("ABC")));
+    EXPECT_TRUE(c->VerificaCamaraConfigurada());
+    EXPECT_FALSE(c->utilizaVinculoReceitaFonte());
+    T::contexto(*c, u("MG"), u("2018"), false, u("11.111.111/0001-11"));
+    EXPECT_FALSE(c->VerificaCamaraConfigurada());
+    EXPECT_FALSE(c->VERIFICA_GRUPO_VINCULO(u("59")));
+    T::contexto(*c, u("MG"), u("2017"), false, u("11111111000111"));
+    EXPECT_FALSE(c->VerificaCamaraConfigurada());
     TVerificacoesCadastro::setCNPJCamaraConfigurada(QString());
-    T::contexto(*checker, u("MG"), u("2017"), false, QString());
-    EXPECT_FALSE(checker->VerificaCamaraConfigurada());
+    T::contexto(*c, u("MG"), u("2017"), false, QString());
+    EXPECT_FALSE(c->VerificaCamaraConfigurada());
 }
 
 // What the monthly generation passes for an empty group.
@@ -108,18 +82,18 @@ TEST_F(Vinculos, MinusOneIsInvalidWhereverTheGroupIsConverted)
         { "PI", "2013", "-1", Sim }, { "RR", "2022", "-1", Sim, true }, { "CE", "2022", "-1", Sim },
         { "RN", "2021", "-1", Sim }, { "MS", "2013", "-1", Sim }, { "TO", "2022", "-1", Sim },
     };
-    for (const auto &c : casos) {
-        T::contexto(*checker, u(c.uf), u(c.ano), c.planoPadrao);
-        EXPECT_EQ(resposta([&] { return checker->VERIFICA_GRUPO_VINCULO(u(c.grupo)); }), c.esperado) << c.uf << " " << c.ano;
+    for (const auto &k : casos) {
+        T::contexto(*c, u(k.uf), u(k.ano), k.planoPadrao);
+        EXPECT_EQ(resposta([&] { return c->VERIFICA_GRUPO_VINCULO(u(k.grupo)); }), k.esperado) << k.uf << " " << k.ano;
     }
 }
 
 TEST_F(Vinculos, ABlankGroupIsRefusedBeforeTheRule)
 {
-    T::contexto(*checker, u("GO"), u("2022"));
-    EXPECT_FALSE(checker->VALIDA_VINGRUPO(u("   "))); // GO would fail converting it
-    T::contexto(*checker, u("SP"), u("2022"));
-    EXPECT_TRUE(checker->VALIDA_VINGRUPO(u(" 110")));
+    T::contexto(*c, u("GO"), u("2022"));
+    EXPECT_FALSE(c->VALIDA_VINGRUPO(u("   "))); // GO would fail converting it
+    T::contexto(*c, u("SP"), u("2022"));
+    EXPECT_TRUE(c->VALIDA_VINGRUPO(u(" 110")));
 }
 
 struct CasoAplicacao
@@ -150,10 +124,10 @@ TEST_F(Vinculos, WholeCodeRulesPerStateAndYear)
         { "RR", "2019", "110", "", Nao },
         { "MG", "2022", "", "", Sim }, { "PI", "2022", "X", "Y", Sim },
     };
-    for (const auto &c : casos) {
-        T::contexto(*checker, u(c.uf), u(c.ano));
-        EXPECT_EQ(resposta([&] { return checker->VALIDA_APLICACAO(u(c.grupo), u(c.detalhe)); }), c.esperado)
-            << c.uf << " " << c.ano << " '" << c.grupo << "' '" << c.detalhe << "'";
+    for (const auto &k : casos) {
+        T::contexto(*c, u(k.uf), u(k.ano));
+        EXPECT_EQ(resposta([&] { return c->VALIDA_APLICACAO(u(k.grupo), u(k.detalhe)); }), k.esperado)
+            << k.uf << " " << k.ano << " '" << k.grupo << "' '" << k.detalhe << "'";
     }
 }
 
