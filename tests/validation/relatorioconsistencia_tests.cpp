@@ -118,6 +118,27 @@ TEST(RelatorioConsistencia, RoraimaListsTheFieldsThatDifferBetweenModules)
             u("Ficha 6: \"Detalhamento\" da Fonte de Recurso (FONRO).") }));
 }
 
+TEST(RelatorioConsistencia, SaoPauloIn2020ListsCommitmentsOfWithdrawnClassifications)
+{
+    for (const char *ano : { "2020", "2021" }) {
+        BasesVerificacao b(esquemas);
+        b.base.insert(u("CADCLI"), { { u("MEXER"), u(ano) }, { u("EST"), u("SP") }, { u("CGC"), u("1") }, { u("CORR_EXTRA"), u("C") } });
+        ficha(b.base, 2, "N");
+        b.base.insert(u("DESPES"), { { u("PKEMP"), 1 }, { u("NEMPG"), 31 }, { u("TPEM"), u("OR") },
+                                       { u("DATAE"), QDate(QString::fromLatin1(ano).toInt(), 3, 1) }, { u("VADEM"), 10 },
+                                       { u("VAPAG"), 0 }, { u("ANULA"), 0 }, { u("FICHA"), 2 }, { u("CATEGORIA"), u("3") },
+                                       { u("GRUPO"), u("3") }, { u("MODALIDADE"), u("90") }, { u("ELEMENTO"), u("30") },
+                                       { u("DESDOBRO"), u("99") }, { u("CATEC"), u("33903099") } });
+        b.base.insert(u("TABCATEC"), { { u("CATEGORIA"), u("3") }, { u("GRUPO"), u("3") }, { u("MODALIDADE"), u("90") },
+                                         { u("ELEMENTO"), u("30") }, { u("DESDOBRO"), u("99") }, { u("EXCLUIDO"), u("S") } });
+        const QStringList esperado = QString::fromLatin1(ano) == u("2020")
+            ? QStringList({ u("Os Empenhos abaixo estão com Categoria Econômica inválida para o TRESKA!!! "),
+                  u("Empenho n.º 31- Ficha: 2 --- Categoria: 33903099") })
+            : QStringList();
+        EXPECT_EQ(b.cria()->VERIFICACOES_COM_ERRO(), esperado) << ano;
+    }
+}
+
 TEST(RelatorioConsistencia, PreviousYearPathReplacesTheYearOnlyAsANumberOfItsOwn)
 {
     EXPECT_EQ(CaminhoExercicioAnterior(u("D:\\2021\\PLAV2021.FDB"), u("2021")), u("D:\\2020\\PLAV2020.FDB"));
