@@ -39,6 +39,8 @@ TVerificacoesCadastro::TVerificacoesCadastro(QObject *AOwner, const QString &Cod
     : m_login(login)
     , m_bancoPCASP(strConnPCASP)
 {
+    // The checker owns its database components itself, so they go with it whatever outlives whom.
+    Q_UNUSED(AOwner);
     Empresa = CodEmpresa;
     FDB = _DB;
     _PARAMETRO_CONTROLE_EXTRA.clear();
@@ -47,9 +49,9 @@ TVerificacoesCadastro::TVerificacoesCadastro(QObject *AOwner, const QString &Cod
     abre(*Conexao, strConn);
     ConexaoPCASP = std::make_unique<db::Connection>();
     ConexaoAnt = std::make_unique<db::Connection>();
-    qra = std::make_unique<SqlDataSet>(ConexaoAnt.get(), AOwner);
+    qra = std::make_unique<SqlDataSet>(ConexaoAnt.get());
     vUtilizaPlanoPadrao = UtilizaPlanoPadrao;
-    qrx = std::make_unique<SqlDataSet>(Conexao.get(), AOwner);
+    qrx = std::make_unique<SqlDataSet>(Conexao.get());
 
     if (FDB < 0) {
         qrx->setCommandText(QStringLiteral("select count(CGC) as QUANTOS from cadcli"));
@@ -73,8 +75,8 @@ TVerificacoesCadastro::TVerificacoesCadastro(QObject *AOwner, const QString &Cod
     }
     qrx->close();
 
-    const auto triplo = [AOwner](db::Connection *conexao, const char *nome) {
-        auto cds = std::make_unique<ClientDataSet>(conexao, AOwner);
+    const auto triplo = [](db::Connection *conexao, const char *nome) {
+        auto cds = std::make_unique<ClientDataSet>(conexao);
         cds->setObjectName(QString::fromLatin1(nome));
         return cds;
     };
