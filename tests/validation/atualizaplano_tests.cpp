@@ -66,9 +66,9 @@ TEST(AtualizaPlano, ProbesPerStateAndExercise)
         { "PA 2020 not P", "PA", "2020", false, { comum, { "237100000", "A", "C", "F" } }, true },
         { "PR 2016 synthetic 33231", "PR", "2016", false, { comum, { "332310000", "S" } }, true },
         { "PR 2016 none", "PR", "2016", false, { comum }, false },
-        { "PR 2014 account without specification", "PR", "2014", false,
+        { "PR 2014 account with an empty ESPECIFIC", "PR", "2014", false,
             { comum, { "85315" }, { "1111102000000000000" } }, true },
-        { "PR 2014 with specification", "PR", "2014", false,
+        { "PR 2014 with ESPECIFIC filled", "PR", "2014", false,
             { comum, { "85315" }, { "1111102000000000000", "A", "D", "P", "(1)" } }, false },
         { "MS 2020 null N2", "MS", "2020", false, { comum, { "113510801", "A" } }, true },
     };
