@@ -236,5 +236,22 @@ TEST_F(StartupTest, ADatabaseOpenedByAnotherProgramIsSaidSo)
         outro.kill();
     EXPECT_EQ(mensagens(),
         QStringLiteral("Não foi possível abrir a base de dados do exercício.\r"
-                       "O banco de dados já está aberto por outro programa (talvez outra cópia do Treska)."));
+                       "O banco de dados já está aberto por outro programa (talvez outra cópia do Treska).\r"
+                       "Base de dados: ")
+            + m_pasta.filePath("PLAV2024.FDB"));
+}
+
+// A server that does not answer is named; the connection text tried is in every such message.
+TEST_F(StartupTest, AServerThatDoesNotAnswerIsNamedWithTheDatabaseTried)
+{
+    prepara(15702, 2120);
+    escreve(m_pasta.filePath("PLAV.INI"), "[PLAV]\r\nano=2024\r\nSERVIDOR=127.0.0.1/1\r\nCAMINHO=C:\\DADOS\r\n");
+    Startup inicio({ "treska", "DEMO", "1" });
+    EXPECT_FALSE(inicio.executa());
+    EXPECT_TRUE(mensagens().startsWith(
+        QStringLiteral("O servidor de banco de dados em 127.0.0.1/1 não responde.\r\r")))
+        << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Base de dados: 127.0.0.1/1:C:\\DADOS\\PLAV2024.FDB")))
+        << mensagens().toStdString();
+    EXPECT_EQ(mensagens().count(QStringLiteral("Base de dados:")), 1);
 }
