@@ -6,6 +6,7 @@
 #include "db/sqltext.h"
 
 #include <QDir>
+#include <QFile>
 #include <stdexcept>
 
 namespace fixture {
@@ -15,12 +16,34 @@ QString schemaPath(const QString &name)
     return QStringLiteral(TRESKA_FIXTURES_DIR "/schema/") + name + QStringLiteral(".sql");
 }
 
+QString testServer()
+{
+    return qEnvironmentVariable("TRESKA_TEST_SERVER").trimmed();
+}
+
+QString testPassword()
+{
+    return testServer().isEmpty() ? QString() : qEnvironmentVariable("TRESKA_DB_PASSWORD");
+}
+
+QString connectionText(const QString &path)
+{
+    const QString server = testServer();
+    return server.isEmpty() ? path : server + QLatin1Char(':') + path;
+}
+
 Database::Database(const QStringList &scripts)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the fixture database");
+    // The server's own user creates and opens the file, so it must be able to write the folder.
+    if (!testServer().isEmpty())
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::WriteOther
+                | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                | QFileDevice::ExeGroup);
     m_path = QDir(m_dir.path()).filePath(QStringLiteral("fixture.fdb"));
-    m_connection.create(m_path, QLatin1String(User));
+    m_connection.create(connectionText(), QLatin1String(User), testPassword());
     for (const QString &name : scripts)
         db::Script::runFile(m_connection, schemaPath(name));
 }
@@ -33,7 +56,7 @@ Database::~Database()
 std::unique_ptr<db::Connection> Database::connectAgain() const
 {
     auto other = std::make_unique<db::Connection>();
-    other->open(m_path, QLatin1String(User));
+    other->open(connectionText(), QLatin1String(User), testPassword());
     return other;
 }
 

@@ -15,6 +15,13 @@ namespace fixture {
 // Full path of tests/fixtures/schema/<name>.sql.
 QString schemaPath(const QString &name);
 
+// TRESKA_TEST_SERVER ("host" or "host/port"): the database tests go through that server, with the
+// password of TRESKA_DB_PASSWORD; empty (the default, and CI) opens the files in process.
+QString testServer();
+QString testPassword();
+// The database text of a fixture file: "host[/port]:path" through the test server, the path otherwise.
+QString connectionText(const QString &path);
+
 class Database
 {
 public:
@@ -26,6 +33,8 @@ public:
 
     db::Connection &connection() { return m_connection; }
     const QString &path() const { return m_path; }
+    // The text a connection to this file is opened with (see connectionText).
+    QString connectionText() const { return fixture::connectionText(m_path); }
     QString folder() const { return m_dir.path(); }
     // Another connection to the same file, as a second user would have.
     std::unique_ptr<db::Connection> connectAgain() const;

@@ -22,7 +22,7 @@ const QString EmGeracao = QStringLiteral("A entidade 1 está sendo gerada por ou
 std::unique_ptr<ReservaGeracao> outraEstacao(const fixture::Database &base, int entidade, const char *mes)
 {
     return std::make_unique<ReservaGeracao>(
-        base.path(), QLatin1String(fixture::Database::User), QString(), entidade, QLatin1String(mes), "2024");
+        base.connectionText(), QLatin1String(fixture::Database::User), fixture::testPassword(), entidade, QLatin1String(mes), "2024");
 }
 
 } // namespace
