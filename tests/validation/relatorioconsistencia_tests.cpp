@@ -177,7 +177,8 @@ protected:
     {
         LoginBanco login;
         login.usuario = QLatin1String(fixture::Database::User);
-        return std::make_unique<TVerificacoesCadastro>(nullptr, QString(), caminhoAtual, atual.path(), false, -1, login);
+        login.senha = fixture::testPassword();
+        return std::make_unique<TVerificacoesCadastro>(nullptr, QString(), fixture::connectionText(caminhoAtual), atual.connectionText(), false, -1, login);
     }
     QTemporaryDir pasta;
     fixture::Database atual;
