@@ -32,16 +32,20 @@ QString connectionText(const QString &path)
     return server.isEmpty() ? path : server + QLatin1Char(':') + path;
 }
 
+void openToServer(const QString &folder)
+{
+    // The server's own user creates and opens the files, so it must be able to write the folder.
+    if (!testServer().isEmpty())
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther
+                | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+}
+
 Database::Database(const QStringList &scripts)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the fixture database");
-    // The server's own user creates and opens the file, so it must be able to write the folder.
-    if (!testServer().isEmpty())
-        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::WriteOther
-                | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                | QFileDevice::ExeGroup);
+    openToServer(m_dir.path());
     m_path = QDir(m_dir.path()).filePath(QStringLiteral("fixture.fdb"));
     m_connection.create(connectionText(), QLatin1String(User), testPassword());
     for (const QString &name : scripts)

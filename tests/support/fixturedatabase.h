@@ -19,6 +19,8 @@ QString schemaPath(const QString &name);
 // password of TRESKA_DB_PASSWORD; empty (the default, and CI) opens the files in process.
 QString testServer();
 QString testPassword();
+// With a test server, lets the server's user reach and write `folder` (the database files it opens).
+void openToServer(const QString &folder);
 // The database text of a fixture file: "host[/port]:path" through the test server, the path otherwise.
 QString connectionText(const QString &path);
 
