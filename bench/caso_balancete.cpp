@@ -38,7 +38,7 @@ void balancete(const Options &o)
         montagem.start();
         Tamanho t;
         t.linhas = linhas;
-        const ExercicioGerado g = geraExercicio(o.folder, t);
+        const ExercicioGerado g = exercicio(o.folder, t, o.reuse);
         std::printf("\n%d journal rows (database built in %.1f s)\n", linhas, double(montagem.elapsed()) / 1000);
 
         ConfiguracaoBanco cfg;

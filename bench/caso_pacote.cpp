@@ -79,11 +79,11 @@ qint64 elementos(const QByteArray &xml)
     return n;
 }
 
-void executa(const QString &pasta, int linhas)
+void executa(const QString &pasta, int linhas, bool reusa)
 {
     Tamanho tamanho;
     tamanho.linhas = linhas;
-    const double montagem = seconds([&] { geraExercicio(pasta, tamanho); });
+    const double montagem = seconds([&] { exercicio(pasta, tamanho, reusa); });
     std::printf("\n%d journal rows, %d suppliers, %d bank accounts (database built in %.1f s)\n", linhas,
         tamanho.fornecedores, tamanho.contasBancarias, montagem);
 
@@ -173,7 +173,7 @@ void pacote(const Options &o)
     RegistraConstrutoresContabeis();
     conciliacao::Registra();
     for (const int linhas : o.sizes.isEmpty() ? QList<int> {100'000, 400'000} : o.sizes)
-        executa(o.folder, linhas);
+        executa(o.folder, linhas, o.reuse);
 }
 
 } // namespace bench

@@ -184,4 +184,24 @@ ExercicioGerado geraExercicio(const QString &pasta, const Tamanho &t)
     return g;
 }
 
+ExercicioGerado exercicio(const QString &pasta, const Tamanho &t, bool reusa)
+{
+    // A run writes into its database (month rows, descriptors): each run starts from a kept copy.
+    const ExercicioGerado g { pasta + QStringLiteral("/PLAV2024.FDB"), pasta + QStringLiteral("/PCASP.FDB") };
+    const QString sufixo = QStringLiteral(".%1.modelo").arg(t.linhas);
+    if (!reusa || !QFile::exists(g.principal + sufixo) || !QFile::exists(g.pcasp + sufixo)) {
+        geraExercicio(pasta, t);
+        for (const QString &f : {g.principal, g.pcasp}) {
+            QFile::remove(f + sufixo);
+            QFile::copy(f, f + sufixo);
+        }
+        return g;
+    }
+    for (const QString &f : {g.principal, g.pcasp}) {
+        QFile::remove(f);
+        QFile::copy(f + sufixo, f);
+    }
+    return g;
+}
+
 } // namespace bench

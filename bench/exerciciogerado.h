@@ -25,5 +25,7 @@ inline const QString Usuario = QStringLiteral("ZRKPLAV8");
 
 // Builds PLAV2024.FDB and PCASP.FDB in `pasta` (replacing what is there) from the fixture schemas.
 ExercicioGerado geraExercicio(const QString &pasta, const Tamanho &t);
+// The same, kept beside them for `reusa`: a later call with `reusa` set starts from that copy.
+ExercicioGerado exercicio(const QString &pasta, const Tamanho &t, bool reusa);
 
 } // namespace bench

@@ -1,4 +1,4 @@
-// treska-bench <case> [sizes ...] [--keep FOLDER]: runs one benchmark case; without arguments lists them.
+// treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]]: runs one benchmark case; without arguments lists them.
 #include "harness.h"
 
 #include <QApplication>
@@ -56,12 +56,13 @@ int main(int argc, char **argv)
         o.folder = args[k + 1];
         args.remove(k, 2);
     }
+    o.reuse = args.removeAll(QStringLiteral("--reuse")) > 0 && !o.folder.isEmpty();
     const bench::Case *escolhido = nullptr;
     for (const bench::Case &c : bench::cases())
         if (!args.isEmpty() && args.first() == QLatin1String(c.name))
             escolhido = &c;
     if (!escolhido) {
-        std::fprintf(stderr, "usage: treska-bench <case> [sizes ...] [--keep FOLDER]\n");
+        std::fprintf(stderr, "usage: treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]]\n");
         for (const bench::Case &c : bench::cases())
             std::fprintf(stderr, "  %-10s %s\n", c.name, c.help);
         return 2;

@@ -1,4 +1,4 @@
-// The benchmark harness: named cases run by hand (`treska-bench <case> [sizes] [--keep FOLDER]`),
+// The benchmark harness: named cases run by hand (`treska-bench <case> [sizes] [--keep FOLDER [--reuse]]`),
 // with the timing, memory and generated-exercise helpers they share.
 #pragma once
 
@@ -14,6 +14,7 @@ struct Options
 {
     QList<int> sizes;  // the case's sizes (journal rows, list rows…); its defaults when empty
     QString folder;    // where the generated databases go (kept with --keep)
+    bool reuse = false; // --reuse: a database already in --keep's folder is used as it is
 };
 
 struct Case

@@ -135,6 +135,14 @@ TXMLNode *TXMLDocument::makeWrapper(DomNode *node, NodeFactory factory)
     node->wrapper = w;
     m_nodes.push_back(std::move(object));
     w->AfterConstruction();
+    // Nodes of one class register the same children: they share one list.
+    if (w->m_registrations) {
+        auto &kept = m_registrations[factory];
+        if (!kept)
+            kept = w->m_registrations;
+        else if (kept != w->m_registrations && *kept == *w->m_registrations)
+            w->m_registrations = kept;
+    }
     return w;
 }
 
@@ -155,32 +163,30 @@ TXMLNode *TXMLDocument::insertElement(DomNode *parent, std::unique_ptr<DomNode> 
     int level = 0;
     for (const DomNode *p = parent; p && p->isElement(); p = p->parent)
         ++level;
-    const QString unit = NodeIndentStr();
     const auto whitespace = [parent](const QString &text) {
         auto t = std::make_unique<DomNode>(DomNode::Type::Text);
         t->value = text;
         t->parent = parent;
         return t;
     };
-    const QString lineBreak = QStringLiteral("\n");
 
     if (indent && count == 0)
-        children.push_back(whitespace(lineBreak + unit.repeated(level - 1)));
+        children.push_back(whitespace(indentation(level - 1)));
 
     DomNode *el = element.get();
     el->parent = parent;
     const bool atEnd = index == -1;
     if (atEnd) {
         if (indent)
-            children.push_back(whitespace(unit));
+            children.push_back(whitespace(shared(NodeIndentStr())));
         children.push_back(std::move(element));
         if (indent)
-            children.push_back(whitespace(lineBreak + unit.repeated(level - 1)));
+            children.push_back(whitespace(indentation(level - 1)));
     } else {
         children.insert(children.begin() + index, std::move(element));
         const size_t next = size_t(index) + 1;
         if (indent && (next >= children.size() || !children[next]->isText()))
-            children.insert(children.begin() + next, whitespace(lineBreak + unit.repeated(level)));
+            children.insert(children.begin() + next, whitespace(indentation(level)));
     }
 
     TXMLNode *w = wrap(el);
@@ -201,6 +207,20 @@ void TXMLDocument::removeElement(DomNode *element)
     m_detached.push_back(std::move(parent->children[size_t(i)]));
     parent->children.erase(parent->children.begin() + i);
     element->parent = nullptr;
+}
+
+QString TXMLDocument::shared(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return *m_names.insert(text);
+}
+
+const QString &TXMLDocument::indentation(int level)
+{
+    while (int(m_indentations.size()) <= level)
+        m_indentations.push_back(QLatin1Char('\n') + NodeIndentStr().repeated(int(m_indentations.size())));
+    return m_indentations[size_t(level)];
 }
 
 void TXMLDocument::discardChildWrappers(DomNode *parent)

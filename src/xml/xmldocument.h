@@ -6,9 +6,11 @@
 #include "xml/xmlnode.h"
 
 #include <QFlags>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace xmlbind {
@@ -89,12 +91,18 @@ private:
     // Drops the wrappers of parent's children (kept alive for outstanding handles) and the item
     // lists over them, after a registration changed how they are typed.
     void discardChildWrappers(DomNode *parent);
+    // The document's copy of a name or a run of whitespace (shares its characters with every equal one).
+    QString shared(const QString &text);
+    const QString &indentation(int level);
 
     std::unique_ptr<DomNode> m_docNode;
     DomNode *m_declaration = nullptr;
     std::vector<RootBinding> m_rootBindings;
     std::vector<std::unique_ptr<TXMLNode>> m_nodes;
     std::vector<std::unique_ptr<DomNode>> m_detached;
+    QSet<QString> m_names;
+    std::vector<QString> m_indentations; // "\n" and `level` indent units
+    std::unordered_map<NodeFactory, std::shared_ptr<TXMLNode::Registrations>> m_registrations;
     TXMLDocOptions m_options = doNodeAutoCreate | doAttrNull | doAutoPrefix | doNamespaceDecl;
     QString m_version;
     QString m_encoding;

@@ -85,6 +85,11 @@ Ref<TXMLNode> TXMLNode::AddChild(const QString &tagName, int index)
             el->qualifiedName = el->prefix + QLatin1Char(':') + tagName;
         el->namespaceURI = m_element->namespaceURI;
     }
+    // Names are held once per document, not once per element.
+    el->qualifiedName = m_doc->shared(el->qualifiedName);
+    el->prefix = m_doc->shared(el->prefix);
+    el->localName = m_doc->shared(el->localName);
+    el->namespaceURI = m_doc->shared(el->namespaceURI);
     return Handle(m_doc->insertElement(m_element, std::move(el), index));
 }
 
@@ -115,7 +120,9 @@ TXMLNode *TXMLNode::childElement(const QString &name)
 
 NodeFactory TXMLNode::classFor(const DomNode *child) const
 {
-    for (const Registration &r : m_registrations) {
+    if (!m_registrations)
+        return &createNode<TXMLNode>;
+    for (const Registration &r : *m_registrations) {
         if (r.name != child->qualifiedName && r.name != child->localName)
             continue;
         if (!r.namespaceURI.isEmpty() && !sameNamespace(r.namespaceURI, child->namespaceURI))
@@ -128,15 +135,19 @@ NodeFactory TXMLNode::classFor(const DomNode *child) const
 void TXMLNode::registerChild(const QString &name, NodeFactory factory, bool anyNamespace)
 {
     const QString ns = anyNamespace ? QString() : m_element->namespaceURI;
+    if (!m_registrations)
+        m_registrations = std::make_shared<Registrations>();
+    else if (m_registrations.use_count() > 1)
+        m_registrations = std::make_shared<Registrations>(*m_registrations);
     bool replaced = false;
-    for (Registration &r : m_registrations)
+    for (Registration &r : *m_registrations)
         if (r.name == name && sameNamespace(r.namespaceURI, ns)) {
             r.factory = factory;
             replaced = true;
             break;
         }
     if (!replaced)
-        m_registrations.push_back({ name, ns, factory });
+        m_registrations->push_back({ name, ns, factory });
     m_doc->discardChildWrappers(m_element);
 }
 

@@ -7,6 +7,7 @@
 #include "xml/xmlnodelist.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace xmlbind {
@@ -132,7 +133,9 @@ private:
         QString name;
         QString namespaceURI;
         NodeFactory factory;
+        bool operator==(const Registration &) const = default;
     };
+    using Registrations = std::vector<Registration>;
 
     std::shared_ptr<TXMLDocument> documentRef() const;
     void registerChild(const QString &name, NodeFactory factory, bool anyNamespace);
@@ -147,7 +150,9 @@ private:
     TXMLDocument *m_doc = nullptr;
     DomNode *m_element = nullptr;
     NodeFactory m_factory = nullptr;
-    std::vector<Registration> m_registrations;
+    // Shared by the nodes of one class once they are made (see TXMLDocument::makeWrapper); copied
+    // before a change.
+    std::shared_ptr<Registrations> m_registrations;
 };
 
 using IXMLNode = TXMLNode;
