@@ -1,6 +1,8 @@
 #include "annual/registro.h"
 
+#include "db/query.h"
 #include "shell/generalfunctions.h"
+#include "shell/tdm.h"
 
 bool Vazio(const db::DataSet &ds, const QString &campo)
 {
@@ -83,4 +85,12 @@ const QList<ParteFundo> &PartesFundo()
             {QStringLiteral("CNPJ"), QStringLiteral("NOMEDISTRIBUIDOR"), QStringLiteral("TEMPOATUACAO")}},
     };
     return partes;
+}
+
+bool EntidadeExiste(int empresa)
+{
+    db::Query q(DM->Conexao, QStringLiteral("select nome from tabempresa where empresa = :empresa"));
+    q.bind(QStringLiteral("empresa"), empresa);
+    q.open();
+    return !q.eof();
 }

@@ -51,3 +51,6 @@ struct ParteFundo
 };
 // In tab order: custodian, broker, consultancy, administrator, manager, distributor.
 const QList<ParteFundo> &PartesFundo();
+
+// Whether TABEMPRESA holds the entity.
+bool EntidadeExiste(int empresa);

@@ -334,10 +334,12 @@ bool TDMPrevidencia::DRPA_Salvar(QString &FMsg, int &FTMsg)
     try {
         FTMsg = Dlg::Warning;
         const db::DataSet &d = CdsDrpa;
+        FCampoFoco.clear();
         if (Vazio(d, QStringLiteral("EMPRESA"))) {
             FMsg = QStringLiteral("Entidade deve ser informada!!!");
             return false;
         }
+        FCampoFoco = QStringLiteral("MESREF");
         if (Vazio(d, QStringLiteral("MESREF"))) {
             FMsg = QStringLiteral("Mês de referência deve ser informado!!!");
             return false;
@@ -357,6 +359,7 @@ bool TDMPrevidencia::DRPA_Salvar(QString &FMsg, int &FTMsg)
         const int exercicio = RetornaExercicio().toInt();
         for (const Coluna &c : ColunasDrpa) {
             const QString campo = QString::fromLatin1(c.campo);
+            FCampoFoco = campo;
             if (Vazio(d, campo)) {
                 FMsg = QString::fromUtf8(c.vazio);
                 return false;
@@ -468,6 +471,7 @@ bool TDMPrevidencia::DREI_Salvar(QString &FMsg, int &FTMsg)
         };
         for (const auto &[campo, msg] : checks) {
             const QString c = QString::fromLatin1(campo);
+            FCampoFoco = c;
             const bool vazio = c == QLatin1String("DTAVALIACAO")
                                    ? d.field(c).isNull() || DataEmBranco(d.field(c).asString())
                                    : Vazio(d, c);

@@ -23,6 +23,8 @@ public:
 
     int AEmpresa = 0;
     QString AOp;
+    // The field of the last refused save check, for the form's focus.
+    QString FCampoFoco;
 
     // The lists of the entity (the movement list also reloads the pick list and its instalments).
     void AbreDrpa();

@@ -53,19 +53,25 @@ bool TDMPrevidencia::CADDPARC_Salvar(QString &FMsg, int &FTMsg)
             FMsg = m;
             return false;
         };
+        auto foco = [&](const char *c) { FCampoFoco = QString::fromLatin1(c); };
         auto dataVazia = [&](const char *c) {
             const db::Field f = d.field(QString::fromLatin1(c));
             return f.isNull() || DataEmBranco(f.asString());
         };
+        foco("MESENVIO");
         if (Vazio(d, QStringLiteral("MESENVIO")))
             return falha(QStringLiteral("Período de envio deve ser informado!!!"));
+        foco("EMPRESA");
         if (Vazio(d, QStringLiteral("EMPRESA")))
             return falha(QStringLiteral("Entidade deve ser informada!!!"));
+        foco("CODTRESKA");
         if (Vazio(d, QStringLiteral("CODTRESKA")))
             return falha(QStringLiteral("\"Número do Parcelamento\" deve ser informado!!!"));
+        foco("CODTRESKA");
         if (d.field(QStringLiteral("CODTRESKA")).asInt() <= 0)
             return falha(QStringLiteral("\"Número do Parcelamento\" informado é inválido!!!\rNúmero deve ser maior que zero!!!"));
         {
+            foco("CODTRESKA");
             db::Query q(DM->Conexao, QStringLiteral("select first 1 id from adp_caddparc where empresa = :empresa and "
                                                     "codtreska = :codtreska and id <> :id"));
             q.bind(QStringLiteral("empresa"), d.field(QStringLiteral("EMPRESA")).asInt());
@@ -76,25 +82,34 @@ bool TDMPrevidencia::CADDPARC_Salvar(QString &FMsg, int &FTMsg)
                 return falha(QStringLiteral("Número de Parcelamento já informado para a Entidade \"")
                              + d.field(QStringLiteral("EMPRESA")).asString() + QStringLiteral("\" !!!"));
         }
+        foco("DTPARC");
         if (dataVazia("DTPARC"))
             return falha(QStringLiteral("\"Data do Parcelamento\" deve ser informada!!!"));
+        foco("VLRPARC");
         if (Vazio(d, QStringLiteral("VLRPARC")))
             return falha(QStringLiteral("\"Vlr.Total do Novo Parcelamento\" deve ser informado!!!"));
         const double valor = Valor2(d, QStringLiteral("VLRPARC"));
+        foco("VLRPARC");
         if (valor < 0)
             return falha(QStringLiteral("\"Vlr.Total do Novo Parcelamento\" informado é inválido!!!\rO Valor deve ser maior ou igual a zero!!!"));
         // 2021 is the court's own cut, not the exercise.
         const int ano = d.field(QStringLiteral("DTPARC")).asDate().year();
+        foco("VLRPARC");
         if (ano >= 2021 && valor == 0)
             return falha(QStringLiteral("\"Vlr.Total do Novo Parcelamento\" informado é inválido!!!\rO Valor deve ser maior que zero para parcelamentos do exercício!!!"));
+        foco("VLRPARC");
         if (ano < 2021 && valor != 0)
             return falha(QStringLiteral("\"Vlr.Total do Novo Parcelamento\" informado é inválido!!!\rO Valor deve ser zero para parcelamentos de exercício anterior!!!"));
+        foco("DTPARCVENC");
         if (dataVazia("DTPARCVENC"))
             return falha(QStringLiteral("\"Data de Vencimento da 1ª Parcela\" deve ser informada!!!"));
+        foco("QTDPARC");
         if (Vazio(d, QStringLiteral("QTDPARC")))
             return falha(QStringLiteral("\"Quantidade de Parcelas\" deve ser informada!!!"));
+        foco("QTDPARC");
         if (d.field(QStringLiteral("QTDPARC")).asInt() <= 0)
             return falha(QStringLiteral("\"Quantidade de Parcelas\" informada é inválida!!!\rQuantidade deve ser maior que zero!!!"));
+        foco("OBS");
         if (!Vazio(d, QStringLiteral("OBS")) && d.field(QStringLiteral("OBS")).asString().size() < 3)
             return falha(QStringLiteral("O campo Observação quando informado deve obter pelo menos 3 caracteres!!!"));
         if (!grava({&CdsCADDParc}, FMsg, FTMsg))
@@ -315,16 +330,19 @@ bool TDMPrevidencia::MOVDPARC_Salvar(QString &FMsg, int &FTMsg)
     try {
         FTMsg = Dlg::Warning;
         const db::DataSet &m = CdsMovDParc;
+        FCampoFoco = QStringLiteral("MESREF");
         if (Vazio(m, QStringLiteral("MESREF"))) {
             FMsg = QStringLiteral("Período de envio deve ser informado!!!");
             return false;
         }
+        FCampoFoco = QStringLiteral("IDCADPARC");
         if (Vazio(m, QStringLiteral("IDCADPARC"))) {
             FMsg = QStringLiteral("\"Número do Parcelamento\" deve ser informado!!!");
             return false;
         }
         for (const Coluna &c : colunas) {
             if (!c.campo) {
+                FCampoFoco = QStringLiteral("TOTRECEB");
                 const double recebido = Valor2(m, QStringLiteral("TOTRECEB"));
                 const bool semParcelas = CdsMovDParc_Det.isEmpty();
                 if (recebido > 0 && semParcelas) {
@@ -338,6 +356,7 @@ bool TDMPrevidencia::MOVDPARC_Salvar(QString &FMsg, int &FTMsg)
                 continue;
             }
             const QString campo = QString::fromLatin1(c.campo);
+            FCampoFoco = campo;
             if (Vazio(m, campo)) {
                 FMsg = QString::fromUtf8(c.vazio);
                 return false;
@@ -347,6 +366,7 @@ bool TDMPrevidencia::MOVDPARC_Salvar(QString &FMsg, int &FTMsg)
                 return false;
             }
         }
+        FCampoFoco = QStringLiteral("OBS");
         if (!Vazio(m, QStringLiteral("OBS")) && m.field(QStringLiteral("OBS")).asString().size() < 3) {
             FMsg = QStringLiteral("O campo Observação quando informado deve obter pelo menos 3 caracteres!!!");
             return false;
