@@ -30,6 +30,8 @@ AnualTest::AnualTest(int ano)
     respostas = std::make_unique<ScopedDialogAnswerer>([this](const DialogRequest &r) {
         return r.buttons & Dlg::Yes ? resposta : Dlg::ResultOk;
     });
+    // The modules a test declares as members bind to DM when they are made.
+    dm();
 }
 
 AnualTest::~AnualTest()
