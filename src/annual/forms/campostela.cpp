@@ -1,6 +1,7 @@
 #include "annual/forms/campostela.h"
 
 #include "db/dataset.h"
+#include "db/money.h"
 #include "monthly/generator/tformbase.h"
 #include "shell/dialogservice.h"
 #include "ui/evdbdateedit.h"
@@ -19,6 +20,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// Exact numerics come as Decimal or Money; the edit shows them as a number.
+double emDouble(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    if (v.metaType() == QMetaType::fromType<db::Money>())
+        return v.value<db::Money>().toDouble();
+    return v.toDouble();
+}
+
+} // namespace
 
 int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &campos, int linha, int colunas)
 {
@@ -56,6 +71,8 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
         }
         case TipoCampo::Lista: {
             auto *l = new QComboBox(pai);
+            l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            l->setMinimumContentsLength(18);
             for (const auto &[valor, texto] : c.itens)
                 l->addItem(texto, valor);
             l->setCurrentIndex(-1);
@@ -87,6 +104,8 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
         }
         w->setObjectName(c.nome.isEmpty() ? QStringLiteral("Ed") + c.campo : c.nome);
         auto *rotulo = new QLabel(c.rotulo, pai);
+        rotulo->setWordWrap(c.rotulo.size() > 40);
+        rotulo->setMaximumWidth(260);
         rotulo->setBuddy(w);
         m_rotulos.insert(c.campo.toUpper(), rotulo);
         grade->addWidget(rotulo, linha, coluna * 2);
@@ -119,7 +138,7 @@ void CamposTela::define(const QString &campo, const QVariant &v)
         if (nulo)
             n->Clear();
         else
-            n->setValue(v.toDouble());
+            n->setValue(emDouble(v));
         break;
     }
     case TipoCampo::Data:
@@ -240,13 +259,11 @@ protected:
             && static_cast<QKeyEvent *>(e)->key() != Qt::Key_Enter)
             return false;
         if (w && w->window() == m_form) {
-            auto *f = static_cast<QDialog *>(m_form);
             QWidget *prox = d > 0 ? w->nextInFocusChain() : w->previousInFocusChain();
             while (prox && prox != w && (!prox->isEnabled() || !prox->isVisible() || prox->focusPolicy() == Qt::NoFocus))
                 prox = d > 0 ? prox->nextInFocusChain() : prox->previousInFocusChain();
             if (prox)
                 prox->setFocus();
-            Q_UNUSED(f);
             return true;
         }
         return false;
