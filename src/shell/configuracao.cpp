@@ -16,7 +16,8 @@ QHash<QString, QString> NomesXSD;
 QString UsuarioCodigo;
 QString UsuarioLogin;
 QString UsuarioNome;
-QString BaseNamespaceTribunal = QStringLiteral("http://www.tce.sp.gov.br");
+const QString BaseNamespaceTribunalPadrao = QStringLiteral("http://www.tce.sp.gov.br");
+QString BaseNamespaceTribunal = BaseNamespaceTribunalPadrao;
 
 namespace {
 
@@ -94,6 +95,15 @@ QString ArquivoTreskaIni()
     return PastaConfiguracao(QStringLiteral("TRESKA.INI")) + QStringLiteral("TRESKA.INI");
 }
 
+void CarregaBaseNamespaceTribunal()
+{
+    QString base = IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("NAMESPACE_TCE"))
+                       .trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    BaseNamespaceTribunal = base.isEmpty() ? BaseNamespaceTribunalPadrao : base;
+}
+
 QString AnoConfigurado()
 {
     return IniFile::read(ArquivoPlavIni(), QStringLiteral("PLAV"), QStringLiteral("ano")).trimmed();
@@ -143,6 +153,13 @@ QString PastaBaseDados()
     const QString caminho =
         IniFile::read(ArquivoPlavIni(), QStringLiteral("PLAV"), QStringLiteral("CAMINHO")).trimmed();
     return caminho.isEmpty() ? base : normalizaPasta(caminho, base);
+}
+
+QString PastaSaidaExercicio()
+{
+    if (CNPJCliente.isEmpty())
+        return QString();
+    return IniFile::read(ArquivoTreskaIni(), CNPJCliente, QStringLiteral("DIR") + AnoConfigurado()).trimmed();
 }
 
 QString DiretorioSistema(const QString &codigo)

@@ -14,8 +14,11 @@ extern QHash<QString, QString> NomesXSD; // document-kind key -> schema base nam
 extern QString UsuarioCodigo;
 extern QString UsuarioLogin;
 extern QString UsuarioNome;
-// Scheme and host in front of "/treska/xml/..." in every court namespace.
+// Scheme and host in front of "/treska/xml/..." in every court namespace: "TRESKA.INI" [PATH]
+// NAMESPACE_TCE, "http://www.tce.sp.gov.br" when that is not set.
 extern QString BaseNamespaceTribunal;
+extern const QString BaseNamespaceTribunalPadrao;
+void CarregaBaseNamespaceTribunal();
 
 // The folder the configuration files start from, ending in "/".
 QString PastaBaseConfiguracao();
@@ -36,6 +39,8 @@ void PreencheNomesXSD(const QString &anoConfigurado);
 
 // Folder of the suite's exercise databases: "PLAV.INI" [PLAV] "CAMINHO", else the configuration folder.
 QString PastaBaseDados();
+// Output folder of the configured exercise: "TRESKA.INI" [CNPJCliente] "DIR" + year; empty when unset.
+QString PastaSaidaExercicio();
 // Folder of a directory code: "PLAV.INI" [DIRETORIOS] <code>; without it "B" and "BA" are the
 // database folder, "TEMP" the temporary folder and any other code the configuration folder.
 // Always absolute and ending in "/".

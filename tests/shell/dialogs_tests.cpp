@@ -6,6 +6,8 @@
 #include "shell/trataerrobanco.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -87,6 +89,8 @@ TEST(TrataErroBanco, TranslationTable)
         {"Error writing data to the connection.", C::ConexaoPerdida, "conexão"},
         {"connection shutdown", C::ConexaoPerdida, "conexão"},
         {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},
+        {"exception 12\nE_BLOQUEIO\nBase bloqueada para manutenção por JOAO: fechamento do mês",
+         C::BaseBloqueada, "por JOAO: fechamento do mês"},
         {"arithmetic exception, numeric overflow", C::Outro, "Ocorreram Problemas...\rarithmetic"},
     };
     for (const auto &c : cases) {
@@ -114,6 +118,8 @@ TEST(MensagensPortugues, PlatformButtonsSpeakPortuguese)
     InstalaMensagensPortugues(QCoreApplication::instance());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Não"));
+    EXPECT_EQ(QLocale().toString(1500.0, 'f', 2), QStringLiteral("1.500,00"));
+    EXPECT_EQ(QLocale().toString(QDate(2023, 12, 26), QStringLiteral("d MMM")), QStringLiteral("26 dez."));
 }
 
 TEST(TrataExcecaoAplicacao, ShowsErrorsButNotASilentAbort)

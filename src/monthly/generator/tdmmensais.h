@@ -271,12 +271,13 @@ private:
     bool verificaDiario();
     bool verificaArmazenados();
     void fase20();
+    void fase20Documentos();
     void geraContaContabil();
     void geraContaCorrente();
     void geraConciliacao();
     void geraPrevidencia();
     void verificaDetalhamento13();
-    bool gravaDescritores();
+    bool gravaDescritores(bool insere);
     // Another entity of the joint package without its descriptor of the month logs `texto`.
     void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
     bool logAntesDoPasso();
@@ -298,4 +299,5 @@ private:
     int i = -1;
     bool m_sucesso = false;
     bool m_parar = false;
+    QStringList m_refeitos; // descriptor kinds whose step ran in this run
 };

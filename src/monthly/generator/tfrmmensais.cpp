@@ -225,8 +225,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
 
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
     connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
-    connect(RzCheckList1, &QListWidget::itemChanged, this,
-        [this](QListWidgetItem *it) { RzCheckList1Change(RzCheckList1->row(it)); });
+    connect(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { itemAlterado(it); });
     connect(CKRENT, &QCheckBox::clicked, this, [this] { CKRENTClick(); });
     connect(CkCadParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkCadParc); });
     connect(CkMovParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkMovParc); });
@@ -275,8 +274,11 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         parcelamento, QStringLiteral("Movimento"),
         [this, empresa] { ConstrutoresMensais::instancia().MovDParc(this, empresa()); }, bool(c.MovDParc));
 
-    for (int item = 0; item < 5; ++item)
-        habilitaItem(item, true);
+    {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
+        for (int item = 0; item < 5; ++item)
+            habilitaItem(item, true);
+    }
 
     pesquisaEmpresa = [this]() -> std::optional<QPair<int, QString>> {
         TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
@@ -332,11 +334,44 @@ void Tfrmmensais::marcaItem(int item, bool marcado)
     RzCheckList1->item(item)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
 }
 
+// The list reports flag changes as item changes too: only a changed tick is a change of the documents.
+// A tick the form itself makes runs the rules once its handler ends (see aplicaRegrasPendentes).
+void Tfrmmensais::itemAlterado(QListWidgetItem *it)
+{
+    const int item = RzCheckList1->row(it);
+    if (item < 0 || item >= int(m_marcas.size()))
+        return;
+    const bool marcado = it->checkState() == Qt::Checked;
+    if (m_marcas[item] == marcado)
+        return;
+    m_marcas[item] = marcado;
+    if (m_aplicando) {
+        m_regrasPendentes = true;
+        return;
+    }
+    RzCheckList1Change(item);
+}
+
+void Tfrmmensais::aplicaRegrasPendentes()
+{
+    if (!m_regrasPendentes)
+        return;
+    m_regrasPendentes = false;
+    // Without a package type nothing can be ticked by the user, and the form's own unticking shows nothing.
+    if (COMBOTIPO->currentIndex() == -1)
+        return;
+    aplicaRegrasDocumentos();
+    if (!itemMarcado(ContaContabil) && !itemMarcado(ContaCorrente))
+        Marcado = false;
+}
+
 void Tfrmmensais::habilitaItem(int item, bool habilita)
 {
     QListWidgetItem *it = RzCheckList1->item(item);
     const bool pode = habilita && itemDisponivel(item);
-    it->setFlags(pode ? (it->flags() | Qt::ItemIsEnabled) : (it->flags() & ~Qt::ItemIsEnabled));
+    const Qt::ItemFlags flags = pode ? (it->flags() | Qt::ItemIsEnabled) : (it->flags() & ~Qt::ItemIsEnabled);
+    if (flags != it->flags())
+        it->setFlags(flags);
     if (!pode)
         it->setCheckState(Qt::Unchecked);
     // Pension boxes whose document has no builder stay off.
@@ -437,7 +472,15 @@ void Tfrmmensais::defineEntidadeCadcli()
 
 void Tfrmmensais::COMBOTIPOChange()
 {
-    const QScopedValueRollback<bool> guarda(m_aplicando, true);
+    {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
+        aplicaTipo();
+    }
+    aplicaRegrasPendentes();
+}
+
+void Tfrmmensais::aplicaTipo()
+{
     TdmMensais &dm = *_dmMensais;
     dm.CONJUNTO = dm.GERA_ISOLADO = dm.CONSOLIDADO = false;
     dm.gravatabela = true;
@@ -504,7 +547,15 @@ void Tfrmmensais::restringeItens()
 
 void Tfrmmensais::RzMesChange()
 {
-    const QScopedValueRollback<bool> guarda(m_aplicando, true);
+    {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
+        aplicaMes();
+    }
+    aplicaRegrasPendentes();
+}
+
+void Tfrmmensais::aplicaMes()
+{
     const int m = RzMes->currentIndex();
     if (m != 2 && m != 5 && m != 8 && m != 11)
         CKRENT->setChecked(false);
@@ -537,16 +588,11 @@ void Tfrmmensais::RzCheckList1Change(int item)
     if (COMBOTIPO->currentIndex() == -1) {
         for (int i = 0; i <= 3; ++i)
             marcaItem(i, false);
+        m_regrasPendentes = false;
         DialogRequest r;
         r.text = QStringLiteral("Informe primeiramente o Tipo de Pacote a ser gerado!!!");
         DialogService::show(r);
         return;
-    }
-    PbtnConcilia->setVisible(itemMarcado(ConciliacaoBancaria));
-    if (isolado()) {
-        Pbtnreenvio->setVisible(itemMarcado(CadastrosContabeis));
-        Pbtnreenvio->setEnabled(itemMarcado(CadastrosContabeis));
-        Pbtnreenvio->setProperty("Tag", 0);
     }
     if (RzMes->currentIndex() == 13 && (item == ContaContabil || item == ContaCorrente)) {
         const bool marcou = itemMarcado(item);
@@ -562,6 +608,19 @@ void Tfrmmensais::RzCheckList1Change(int item)
             Marcado = false;
         else if (itemMarcado(ContaContabil) && itemMarcado(ContaCorrente))
             Marcado = true;
+    }
+    m_regrasPendentes = false;
+    aplicaRegrasDocumentos();
+}
+
+// What follows from the ticks: the side buttons and the pension boxes (cleared on every change).
+void Tfrmmensais::aplicaRegrasDocumentos()
+{
+    PbtnConcilia->setVisible(itemMarcado(ConciliacaoBancaria));
+    if (isolado()) {
+        Pbtnreenvio->setVisible(itemMarcado(CadastrosContabeis));
+        Pbtnreenvio->setEnabled(itemMarcado(CadastrosContabeis));
+        Pbtnreenvio->setProperty("Tag", 0);
     }
     const bool previdencia = itemMarcado(InstitPrevidencia);
     PbtnFund->setVisible(previdencia);
@@ -623,7 +682,9 @@ void Tfrmmensais::EditempresaExit()
         Labelempresa->setText(NENTIDADE->text());
         return;
     }
+    // An unknown code does not stay behind: a cancelled look-up would open again on the next exit.
     limpaEntidade();
+    Editempresa->clear();
     BtnconsultaPreClick();
     Editempresa->setFocus();
 }
@@ -650,6 +711,7 @@ void Tfrmmensais::controlesDaExecucao(bool habilita)
     for (QCheckBox *c : caixasPrevidencia())
         c->setEnabled(habilita);
     if (habilita) {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
         habilitaItem(0, itemHabilitado(0));
         Pbtnreenvio->setEnabled(Pbtnreenvio->isVisible());
         PbtnFund->setEnabled(itemMarcado(InstitPrevidencia));
