@@ -3,6 +3,7 @@
 #include "annual/registro.h"
 #include "db/connection.h"
 #include "db/query.h"
+#include "db/sqltext.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
@@ -209,6 +210,32 @@ bool TDMPrevidencia::erro(const std::exception &e, QString &FMsg, int &FTMsg, bo
     return false;
 }
 
+bool TDMPrevidencia::inserir(ClientDataSet &ds, void (TDMPrevidencia::*abre)(), const QVariantMap &valores, QString &FMsg,
+                             int &FTMsg)
+{
+    try {
+        AOp = QStringLiteral("I");
+        if (!ds.isActive())
+            (this->*abre)();
+        ds.append();
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+            ds.setValue(it.key(), it.value());
+        return true;
+    } catch (const std::exception &e) {
+        return erro(e, FMsg, FTMsg, false);
+    }
+}
+
+bool TDMPrevidencia::existePeriodo(const QString &tabela, const db::DataSet &d)
+{
+    db::Query q(DM->Conexao, QStringLiteral("select first 1 mesref from %1 where empresa = :empresa and mesref = :mesref")
+                                 .arg(db::checkedIdentifier(tabela)));
+    q.bind(QStringLiteral("empresa"), d.field(QStringLiteral("EMPRESA")).asInt());
+    q.bind(QStringLiteral("mesref"), d.field(QStringLiteral("MESREF")).asString());
+    q.open();
+    return !q.eof();
+}
+
 bool TDMPrevidencia::alterar(ClientDataSet &ds, QString &FMsg, int &FTMsg)
 {
     try {
@@ -299,16 +326,7 @@ bool TDMPrevidencia::grava(const QList<ClientDataSet *> &ordem, QString &FMsg, i
 
 bool TDMPrevidencia::DRPA_Inserir(QString &FMsg, int &FTMsg)
 {
-    try {
-        AOp = QStringLiteral("I");
-        if (!CdsDrpa.isActive())
-            AbreDrpa();
-        CdsDrpa.append();
-        CdsDrpa.setValue(QStringLiteral("EMPRESA"), AEmpresa);
-        return true;
-    } catch (const std::exception &e) {
-        return erro(e, FMsg, FTMsg, false);
-    }
+    return inserir(CdsDrpa, &TDMPrevidencia::AbreDrpa, {{QStringLiteral("EMPRESA"), AEmpresa}}, FMsg, FTMsg);
 }
 
 bool TDMPrevidencia::DRPA_Alterar(QString &FMsg, int &FTMsg)
@@ -345,12 +363,7 @@ bool TDMPrevidencia::DRPA_Salvar(QString &FMsg, int &FTMsg)
             return false;
         }
         if (AOp == QLatin1String("I")) {
-            db::Query q(DM->Conexao,
-                QStringLiteral("select first 1 mesref from adp_drpa where empresa = :empresa and mesref = :mesref"));
-            q.bind(QStringLiteral("empresa"), d.field(QStringLiteral("EMPRESA")).asInt());
-            q.bind(QStringLiteral("mesref"), d.field(QStringLiteral("MESREF")).asString());
-            q.open();
-            if (!q.eof()) {
+            if (existePeriodo(QStringLiteral("ADP_DRPA"), d)) {
                 FMsg = QStringLiteral("Mês de referência já informado para a Entidade \"")
                        + d.field(QStringLiteral("EMPRESA")).asString() + QStringLiteral("\" !!!");
                 return false;
@@ -426,16 +439,7 @@ bool TDMPrevidencia::DRPA_Importar(const QString &FMes, QString &FMsg, int &FTMs
 
 bool TDMPrevidencia::DREI_Inserir(QString &FMsg, int &FTMsg)
 {
-    try {
-        AOp = QStringLiteral("I");
-        if (!CdsDREI.isActive())
-            AbreDrei();
-        CdsDREI.append();
-        CdsDREI.setValue(QStringLiteral("EMPRESA"), AEmpresa);
-        return true;
-    } catch (const std::exception &e) {
-        return erro(e, FMsg, FTMsg, false);
-    }
+    return inserir(CdsDREI, &TDMPrevidencia::AbreDrei, {{QStringLiteral("EMPRESA"), AEmpresa}}, FMsg, FTMsg);
 }
 
 bool TDMPrevidencia::DREI_Alterar(QString &FMsg, int &FTMsg)
@@ -481,12 +485,7 @@ bool TDMPrevidencia::DREI_Salvar(QString &FMsg, int &FTMsg)
             }
         }
         if (AOp == QLatin1String("I")) {
-            db::Query q(DM->Conexao,
-                QStringLiteral("select first 1 mesref from adp_drei where empresa = :empresa and mesref = :mesref"));
-            q.bind(QStringLiteral("empresa"), d.field(QStringLiteral("EMPRESA")).asInt());
-            q.bind(QStringLiteral("mesref"), d.field(QStringLiteral("MESREF")).asString());
-            q.open();
-            if (!q.eof()) {
+            if (existePeriodo(QStringLiteral("ADP_DREI"), d)) {
                 FMsg = QStringLiteral("Período de referência já informado para a Entidade \"")
                        + d.field(QStringLiteral("EMPRESA")).asString() + QStringLiteral("\" !!!");
                 return false;

@@ -80,6 +80,10 @@ private:
     void CancelaTransacao();
     QString RetornaExercicio();
 
+    // A new row in the list (opened first when closed) with the given values.
+    bool inserir(ClientDataSet &ds, void (TDMPrevidencia::*abre)(), const QVariantMap &valores, QString &FMsg, int &FTMsg);
+    // Whether the table holds a row of the list row's entity and period (the insert's duplicate).
+    bool existePeriodo(const QString &tabela, const db::DataSet &d);
     bool alterar(ClientDataSet &ds, QString &FMsg, int &FTMsg);
     bool excluir(const QList<ClientDataSet *> &ordem, ClientDataSet &lista, QString &FMsg, int &FTMsg);
     bool cancelar(ClientDataSet &ds);

@@ -12,18 +12,8 @@
 
 bool TDMPrevidencia::CADDPARC_Inserir(QString &FMsg, int &FTMsg)
 {
-    try {
-        AOp = QStringLiteral("I");
-        if (!CdsCADDParc.isActive())
-            AbreCadDParc();
-        CdsCADDParc.append();
-        CdsCADDParc.setValue(QStringLiteral("ID"), 0);
-        CdsCADDParc.setValue(QStringLiteral("VLRPARC"), 0.0);
-        CdsCADDParc.setValue(QStringLiteral("EMPRESA"), AEmpresa);
-        return true;
-    } catch (const std::exception &e) {
-        return erro(e, FMsg, FTMsg, false);
-    }
+    return inserir(CdsCADDParc, &TDMPrevidencia::AbreCadDParc,
+        {{QStringLiteral("ID"), 0}, {QStringLiteral("VLRPARC"), 0.0}, {QStringLiteral("EMPRESA"), AEmpresa}}, FMsg, FTMsg);
 }
 
 bool TDMPrevidencia::CADDPARC_Alterar(QString &FMsg, int &FTMsg)
@@ -175,13 +165,10 @@ bool TDMPrevidencia::CADDPARC_ImportaAnoAnt(QString &FMsg, int &FTMsg)
 
 bool TDMPrevidencia::MOVDPARC_Inserir(QString &FMsg, int &FTMsg)
 {
+    if (!inserir(CdsMovDParc, &TDMPrevidencia::AbreMovDParc, {{QStringLiteral("ID"), 0}, {QStringLiteral("CODTRESKA"), 0}},
+            FMsg, FTMsg))
+        return false;
     try {
-        AOp = QStringLiteral("I");
-        if (!CdsMovDParc.isActive())
-            AbreMovDParc();
-        CdsMovDParc.append();
-        CdsMovDParc.setValue(QStringLiteral("ID"), 0);
-        CdsMovDParc.setValue(QStringLiteral("CODTRESKA"), 0);
         CdsMovDParc_Det.close();
         CdsMovDParc_Det.setParam(QStringLiteral("id"), 0);
         CdsMovDParc_Det.open();

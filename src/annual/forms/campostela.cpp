@@ -3,6 +3,9 @@
 #include "db/dataset.h"
 #include "db/money.h"
 #include "monthly/generator/tformbase.h"
+#include "monthly/generator/tfrmlocfundoinvest.h"
+#include "shell/tdm.h"
+#include "ui/frmpesquisaempresa.h"
 #include "shell/dialogservice.h"
 #include "ui/evdbdateedit.h"
 #include "ui/evnumedit.h"
@@ -289,4 +292,30 @@ void MostraResposta(const QString &mensagem, int tipo)
 {
     if (!mensagem.isEmpty())
         MensagemDlg(mensagem, tipo, Dlg::Ok);
+}
+
+bool ConfirmaExclusao(bool listaVazia)
+{
+    if (listaVazia) {
+        MensagemDlg(QStringLiteral("Não há registros para Excluir!!!"), Dlg::Warning, Dlg::Ok);
+        return false;
+    }
+    return PerguntaDlg(QStringLiteral("Deseja realmente excluir o registro?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
+           == Dlg::ResultYes;
+}
+
+std::optional<int> PesquisaEmpresa(QWidget *dono)
+{
+    TFrmPesquisaEmpresa p(dono, DM->Conexao);
+    if (p.exec() != QDialog::Accepted || p.cdsLocEmpresa.isEmpty())
+        return std::nullopt;
+    return p.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asInt();
+}
+
+std::optional<int> LocalizaFundo(QWidget *dono)
+{
+    TFrmLocFundoInvest loc(dono);
+    if (loc.exec() != QDialog::Accepted || !loc.CODFI().isValid())
+        return std::nullopt;
+    return loc.CODFI().toInt();
 }

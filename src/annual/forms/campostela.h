@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -65,3 +67,9 @@ void PreparaFormBase(TFormBase *form);
 void NavegacaoTeclado(QWidget *form, const QList<QWidget *> &excecoes = {});
 // The answer of an operation in its box (nothing for an empty message).
 void MostraResposta(const QString &mensagem, int tipo);
+// Before a registry delete: false after "nothing to delete" for an empty list, or when the user does
+// not answer Yes to the question.
+bool ConfirmaExclusao(bool listaVazia);
+// The look-ups the registry forms open: the chosen entity, the chosen investment.
+std::optional<int> PesquisaEmpresa(QWidget *dono);
+std::optional<int> LocalizaFundo(QWidget *dono);

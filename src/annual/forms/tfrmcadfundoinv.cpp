@@ -168,18 +168,8 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
     connect(btnEntidade, &QPushButton::clicked, this, &TFrmCadFundoInv::btnEntidadeClick);
     connect(btnImporta, &QPushButton::clicked, this, &TFrmCadFundoInv::btnImportaClick);
 
-    localizaFundo = [this]() -> std::optional<int> {
-        TFrmLocFundoInvest loc(this);
-        if (loc.exec() != QDialog::Accepted || !loc.CODFI().isValid())
-            return std::nullopt;
-        return loc.CODFI().toInt();
-    };
-    pesquisaEmpresa = [this]() -> std::optional<int> {
-        TFrmPesquisaEmpresa p(this, DM->Conexao);
-        if (p.exec() != QDialog::Accepted || p.cdsLocEmpresa.isEmpty())
-            return std::nullopt;
-        return p.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asInt();
-    };
+    localizaFundo = [this] { return LocalizaFundo(this); };
+    pesquisaEmpresa = [this] { return PesquisaEmpresa(this); };
     mostraRelatorio = [this](const Report &r) { r.preview(this); };
     resize(1000, 760);
 }
@@ -337,12 +327,7 @@ void TFrmCadFundoInv::BtnCancelClick()
 
 void TFrmCadFundoInv::BtnExcluirClick()
 {
-    if (dm.CdsLista.isEmpty()) {
-        MensagemDlg(QStringLiteral("Não há registros para Excluir!!!"), Dlg::Warning, Dlg::Ok);
-        return;
-    }
-    if (PerguntaDlg(QStringLiteral("Deseja realmente excluir o registro?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
-        != Dlg::ResultYes)
+    if (!ConfirmaExclusao(dm.CdsLista.isEmpty()))
         return;
     const Resposta r = dm.Excluir();
     DBGrid1->dataModel()->refresh();

@@ -116,12 +116,7 @@ TFrmRIRPP::TFrmRIRPP(QWidget *parent)
         TFrmFundoInvestTipoNovo f(this);
         f.exec();
     };
-    localizaFundo = [this]() -> std::optional<int> {
-        TFrmLocFundoInvest loc(this);
-        if (loc.exec() != QDialog::Accepted || !loc.CODFI().isValid())
-            return std::nullopt;
-        return loc.CODFI().toInt();
-    };
+    localizaFundo = [this] { return LocalizaFundo(this); };
     localizaMovimento = [this]() -> std::optional<int> {
         TFrmLocFundoInvestMov loc(dm, this);
         if (loc.exec() != QDialog::Accepted || loc.CdsLista.isEmpty())
@@ -298,12 +293,7 @@ void TFrmRIRPP::BtnCancelClick()
 
 void TFrmRIRPP::BtnExcluirClick()
 {
-    if (dm.CdsLista.isEmpty()) {
-        MensagemDlg(QStringLiteral("Não há registros para Excluir!!!"), Dlg::Warning, Dlg::Ok);
-        return;
-    }
-    if (PerguntaDlg(QStringLiteral("Deseja realmente excluir o registro?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
-        != Dlg::ResultYes)
+    if (!ConfirmaExclusao(dm.CdsLista.isEmpty()))
         return;
     const Resposta r = dm.Excluir();
     DBGrid1->dataModel()->refresh();
@@ -384,12 +374,7 @@ TFrmLocFundoInvestMov::TFrmLocFundoInvestMov(TdmFundoInvestMov &dm, QWidget *par
         if (i.isValid())
             CdsLista.setRecNo(i.row() + 1);
     });
-    pesquisaEmpresa = [this]() -> std::optional<int> {
-        TFrmPesquisaEmpresa p(this, DM->Conexao);
-        if (p.exec() != QDialog::Accepted || p.cdsLocEmpresa.isEmpty())
-            return std::nullopt;
-        return p.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asInt();
-    };
+    pesquisaEmpresa = [this] { return PesquisaEmpresa(this); };
     resize(620, 460);
     FormShow();
 }
