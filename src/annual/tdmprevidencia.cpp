@@ -252,7 +252,8 @@ bool TDMPrevidencia::alterar(ClientDataSet &ds, QString &FMsg, int &FTMsg)
     }
 }
 
-bool TDMPrevidencia::excluir(const QList<ClientDataSet *> &ordem, ClientDataSet &lista, QString &FMsg, int &FTMsg)
+bool TDMPrevidencia::excluir(const QList<ClientDataSet *> &ordem, ClientDataSet &lista, void (TDMPrevidencia::*abre)(),
+                             QString &FMsg, int &FTMsg)
 {
     FMsg.clear();
     try {
@@ -285,11 +286,14 @@ bool TDMPrevidencia::excluir(const QList<ClientDataSet *> &ordem, ClientDataSet 
             return true;
         }
         CancelaTransacao();
+        (this->*abre)();
         FMsg = QStringLiteral("Erro ao Excluir!");
         FTMsg = Dlg::Error;
         return false;
     } catch (const std::exception &e) {
-        return erro(e, FMsg, FTMsg, true);
+        erro(e, FMsg, FTMsg, true);
+        (this->*abre)();
+        return false;
     }
 }
 
@@ -336,10 +340,7 @@ bool TDMPrevidencia::DRPA_Alterar(QString &FMsg, int &FTMsg)
 
 bool TDMPrevidencia::DRPA_Excluir(QString &FMsg, int &FTMsg)
 {
-    const bool ok = excluir({&CdsDrpa}, CdsDrpa, FMsg, FTMsg);
-    if (!ok && FTMsg == Dlg::Error)
-        AbreDrpa();
-    return ok;
+    return excluir({&CdsDrpa}, CdsDrpa, &TDMPrevidencia::AbreDrpa, FMsg, FTMsg);
 }
 
 bool TDMPrevidencia::DRPA_Cancelar(QString &, int &)
@@ -449,10 +450,7 @@ bool TDMPrevidencia::DREI_Alterar(QString &FMsg, int &FTMsg)
 
 bool TDMPrevidencia::DREI_Excluir(QString &FMsg, int &FTMsg)
 {
-    const bool ok = excluir({&CdsDREI}, CdsDREI, FMsg, FTMsg);
-    if (!ok && FTMsg == Dlg::Error)
-        AbreDrei();
-    return ok;
+    return excluir({&CdsDREI}, CdsDREI, &TDMPrevidencia::AbreDrei, FMsg, FTMsg);
 }
 
 bool TDMPrevidencia::DREI_Cancelar(QString &, int &)

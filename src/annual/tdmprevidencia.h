@@ -85,7 +85,10 @@ private:
     // Whether the table holds a row of the list row's entity and period (the insert's duplicate).
     bool existePeriodo(const QString &tabela, const db::DataSet &d);
     bool alterar(ClientDataSet &ds, QString &FMsg, int &FTMsg);
-    bool excluir(const QList<ClientDataSet *> &ordem, ClientDataSet &lista, QString &FMsg, int &FTMsg);
+    // Deletes the current row of the list (and all rows of the other data sets) after the question; a
+    // failed delete reloads the lists, so the screen shows what is stored.
+    bool excluir(const QList<ClientDataSet *> &ordem, ClientDataSet &lista, void (TDMPrevidencia::*abre)(), QString &FMsg,
+                 int &FTMsg);
     bool cancelar(ClientDataSet &ds);
     // Applies the lists in order in one transaction; all or none.
     bool grava(const QList<ClientDataSet *> &ordem, QString &FMsg, int &FTMsg);

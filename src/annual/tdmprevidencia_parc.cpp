@@ -23,10 +23,7 @@ bool TDMPrevidencia::CADDPARC_Alterar(QString &FMsg, int &FTMsg)
 
 bool TDMPrevidencia::CADDPARC_Excluir(QString &FMsg, int &FTMsg)
 {
-    const bool ok = excluir({&CdsCADDParc}, CdsCADDParc, FMsg, FTMsg);
-    if (!ok && FTMsg == Dlg::Error)
-        AbreCadDParc();
-    return ok;
+    return excluir({&CdsCADDParc}, CdsCADDParc, &TDMPrevidencia::AbreCadDParc, FMsg, FTMsg);
 }
 
 bool TDMPrevidencia::CADDPARC_Cancelar(QString &, int &)
@@ -186,8 +183,8 @@ bool TDMPrevidencia::MOVDPARC_Alterar(QString &FMsg, int &FTMsg)
 bool TDMPrevidencia::MOVDPARC_Excluir(QString &FMsg, int &FTMsg)
 {
     // The paid instalments go with their movement, so none is left pointing at a deleted one.
-    const bool ok = excluir({&CdsMovDParc_Det, &CdsMovDParc}, CdsMovDParc, FMsg, FTMsg);
-    if (ok || FTMsg == Dlg::Error)
+    const bool ok = excluir({&CdsMovDParc_Det, &CdsMovDParc}, CdsMovDParc, &TDMPrevidencia::AbreMovDParc, FMsg, FTMsg);
+    if (ok)
         AbreMovDParc();
     return ok;
 }
