@@ -15,6 +15,7 @@
 #include "ui/evnumedit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,54 @@ TEST_F(FormsWidgetTest, PropertyKindFillsItsFixedValues)
     digita(f.campos, "MESANOENVIO", "09/2015");
     f.EdMesEnvioExit();
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Mês e Ano de envio deve ser a partir de OUTUBRO de 2015!!!"));
+}
+
+TEST_F(FormsWidgetTest, RegistryKeysJumpAcrossTheTabsAndSelicTakesDigitsOnly)
+{
+    TFrmCadFundoInv f;
+    mostra(f);
+    f.BtnIncluir->click();
+    QWidget *envio = f.campos.controle("TIPOENVIO");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(envio, &enter);
+    EXPECT_EQ(f.Abas->currentIndex(), 0);
+    auto *patrimonio = static_cast<TEvNumEdit *>(f.partes[0].controle("TOTPATRIMCUSTODIANTE"));
+    QApplication::sendEvent(patrimonio->editor(), &enter);
+    EXPECT_EQ(f.Abas->currentIndex(), 1);
+    QKeyEvent cima(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(f.partes[1].controle("NOMECORRETORA"), &cima);
+    EXPECT_EQ(f.Abas->currentIndex(), 0);
+    f.campos.define("FUNDOTIPO", "S");
+    f.edfundotipoExit();
+    auto *cnpj = static_cast<QLineEdit *>(f.campos.controle("CNPJ"));
+    cnpj->clear();
+    for (const QChar c : QStringLiteral("76A0-1x9")) {
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(cnpj, &tecla);
+    }
+    EXPECT_EQ(cnpj->text(), "760-19");
+}
+
+TEST_F(FormsWidgetTest, MovementAgreementFormUsesItsOwnMessageForNegativeLateInterest)
+{
+    base.insert("ADP_CADDPARC", {{"ID", 1}, {"CODTRESKA", 11}, {"EMPRESA", 1}, {"DTPARC", QDate(2019, 3, 1)}});
+    TFrmMovDParc f;
+    f.LEmpresa = 1;
+    mostra(f);
+    f.BtnIncluir->click();
+    digita(f.campos, "MESREF", "08");
+    f.EdNumparc->setCurrentIndex(0);
+    f.EdMesRefExit();
+    for (const char *c : {"SLDINICIAL", "JUR_ATU_MON_ANT", "TOTAPREV", "JUR_ATU_MON_PREV", "TOTRECEB", "JUR_ATU_MON_REC", "SLDFINAL",
+             "JUR_ATU_MON_SLD"})
+        digita(f.campos, c, 0);
+    digita(f.campos, "JUROS_MULTA_REC", -1);
+    f.BtnOk->click();
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("\"Juros e Multa em caso de Mora Recebidos no Quadrimestre!!!"));
+    digita(f.campos, "JUROS_MULTA_REC", 0);
+    f.BtnOk->click();
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Registro Saldo com Sucesso!!!"));
+    EXPECT_EQ(base.count("ADP_MOVDPARC", "IDCADPARC = 1 AND MESREF = '08'"), 1);
 }
 
 TEST_F(FormsWidgetTest, MovementFormPutsTheSeparatorsBackWhenItCloses)

@@ -262,3 +262,47 @@ void TFrmMovDParc::SpeedButton5Click()
         MostraResposta(msg, tipo);
     GridParcela->dataModel()->refresh();
 }
+
+// The form's own pass over the columns, before the save operation: the save's order and messages but
+// for two of its own, and without the paid-instalment checks, which the save makes.
+Falha TFrmMovDParc::verificaForm()
+{
+    struct Coluna
+    {
+        const char *campo;
+        const char *vazio;
+        const char *invalido;
+    };
+    static const Coluna colunas[] = {
+        {"MESREF", "Período de envio deve ser informado!!!", nullptr},
+        {"IDCADPARC", "\"Número do Parcelamento\" deve ser informado!!!", nullptr},
+        {"SLDINICIAL", "\"Saldo Anterior (Principal)\" deve ser informado!!!", "\"Saldo Anterior (Principal)\" informado é inválido!!!"},
+        {"JUR_ATU_MON_ANT", "\"Juros e Atualização Monetária relativos ao Saldo Anterior\" deve ser informado!!!",
+            "\"Juros e Atualização Monetária relativos ao Saldo Anterior\" informado é inválido!!!"},
+        {"TOTAPREV", "\"Valor Previsto no Quadrimestre (Principal)\" deve ser informado!!!",
+            "\"Valor Previsto no Quadrimestre (Principal)\" informado é inválido!!!"},
+        {"JUR_ATU_MON_PREV", "\"Juros e Atualização Monetária Previsto no Quadrimestre\" deve ser informado!!!",
+            "\"Juros e Atualização Monetária Previsto no Quadrimestre\" informado é inválido!!!"},
+        {"TOTRECEB", "\"Valor Recebido no Quadrimestre (Principal)\" deve ser informado!!!",
+            "\"Valor Recebido no Quadrimestre (Principal)\" informado é inválido!!!"},
+        {"JUR_ATU_MON_REC", "\"Juros e Atualização Monetária Recebidos no Quadrimestre\" deve ser informado!!!",
+            "\"Juros e Atualização Monetária Recebidos no Quadrimestre\" informado é inválido!!!"},
+        {"JUROS_MULTA_REC", "\"Juros e Multa em caso de Mora Recebidos no Quadrimestre\" deve ser informado!!!",
+            "\"Juros e Multa em caso de Mora Recebidos no Quadrimestre!!!"},
+        {"SLDFINAL", "\"Saldo Final do Parcelamento no Quadrimestre (Principal)\" deve ser informado!!!",
+            "\"Saldo Final do Parcelamento no Quadrimestre (Principal)\" informado é inválido!!!"},
+        {"JUR_ATU_MON_SLD", "\"Juros e Atualização Monetária relativos ao Saldo do Parcelamento\" deve ser informado!!!",
+            "\"Juros e Atualização Monetária relativos ao Saldo do Parcelamento\" informado é inválido!!!"},
+    };
+    const db::DataSet &m = lista();
+    for (const Coluna &c : colunas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        if (Vazio(m, campo))
+            return {QString::fromUtf8(c.vazio), campo};
+        if (c.invalido && Valor2(m, campo) < 0)
+            return {QString::fromUtf8(c.invalido), campo};
+    }
+    if (!Vazio(m, QStringLiteral("OBS")) && m.field(QStringLiteral("OBS")).asString().size() < 3)
+        return {QStringLiteral("O campo Observação quando informado deve obter pelo menos 3 caracteres!!!"), QStringLiteral("OBS")};
+    return {};
+}

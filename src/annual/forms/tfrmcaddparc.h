@@ -45,4 +45,5 @@ protected:
     void aposInserir() override;
     void aposAlterar() override;
     void escreveExtras() override;
+    Falha verificaForm() override;
 };

@@ -13,6 +13,8 @@
 #include "ui/habilitacampos.h"
 #include "ui/maskedit.h"
 #include "ui/tdmrelatorios.h"
+#include "ui/evnumedit.h"
+#include "ui/teclafoco.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,12 +22,57 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+
+// The jumps of the registry's keys across its tabs.
+class SaltosAbas : public QObject
+{
+public:
+    SaltosAbas(QObject *dono, QTabWidget *abas, qsizetype n)
+        : QObject(dono), m_abas(abas)
+    {
+        m_saltos.reserve(n);
+    }
+    void liga(QWidget *de, int aba, QWidget *para, bool adiante)
+    {
+        m_saltos.append({de, aba, para, adiante});
+        de->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const int d = DirecaoFoco(e);
+        if (!d)
+            return false;
+        for (const Salto &s : std::as_const(m_saltos)) {
+            if (s.de == o && s.adiante == (d > 0)) {
+                if (s.aba >= 0)
+                    m_abas->setCurrentIndex(s.aba);
+                s.para->setFocus();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Salto
+    {
+        QWidget *de;
+        int aba;
+        QWidget *para;
+        bool adiante;
+    };
+    QTabWidget *m_abas;
+    QList<Salto> m_saltos;
+};
 
 const QString MascaraCNPJ = QStringLiteral("99.999.999/9999-99;1;_");
 const QString MascaraCPF = QStringLiteral("999.999.999-99;1;_");
@@ -44,10 +91,10 @@ QList<CampoTela> camposParte(int i)
         c << CampoTela{QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), TipoCampo::Mascara, 0, {}, MascaraCNPJ};
     }
     c.prepend(CampoTela{p.nome, QStringLiteral("Nome "), TipoCampo::Maiusculas, 0, {}, {}, {}, 200});
+    c << CampoTela{QStringLiteral("TEMPOATUACAO"), QStringLiteral("Tempo Atuação (Meses)"), TipoCampo::Inteiro};
     for (const QString &f : p.copiados)
         if (f.startsWith(QLatin1String("TOTPATRIM")))
             c << CampoTela{f, QStringLiteral("Valor Patrimônio"), TipoCampo::Valor};
-    c << CampoTela{QStringLiteral("TEMPOATUACAO"), QStringLiteral("Tempo Atuação (Meses)"), TipoCampo::Inteiro};
     return c;
 }
 
@@ -137,6 +184,8 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
     }
     raiz->addWidget(Abas);
     NavegacaoTeclado(this);
+    // After the plain navigation, so these filters see the keys first.
+    ligaSaltos();
 
     auto edicao = [this](const QString &campo) { return campos.controle(campo); };
     connect(static_cast<QLineEdit *>(edicao(QStringLiteral("CNPJ"))), &QLineEdit::editingFinished, this, &TFrmCadFundoInv::EdCNPJFundoExit);
@@ -179,6 +228,35 @@ bool TFrmCadFundoInv::emEdicao() const
     return !BtnIncluir->isEnabled();
 }
 
+// Enter or Down on the last field of a tab goes to the first of the next one, Up on the first field
+// back to the last of the previous one; the send type leads into the first tab.
+void TFrmCadFundoInv::ligaSaltos()
+{
+    struct Salto
+    {
+        QWidget *de;
+        int aba;
+        QWidget *para;
+        bool adiante;
+    };
+    auto primeiro = [this](int i) { return partes[i].controle(PartesFundo().at(i).nome); };
+    auto ultimo = [this](int i) { return partes[i].controle(partes[i].campos().last()); };
+    QList<Salto> saltos{{campos.controle(QStringLiteral("TIPOENVIO")), 0, primeiro(0), true},
+        {primeiro(0), -1, campos.controle(QStringLiteral("TIPOENVIO")), false}};
+    for (int i = 0; i + 1 < partes.size(); ++i) {
+        saltos.append({ultimo(i), i + 1, primeiro(i + 1), true});
+        saltos.append({primeiro(i + 1), i, ultimo(i), false});
+    }
+    saltos.append({ultimo(int(partes.size()) - 1), -1, BtnOk, true});
+    auto *filtro = new SaltosAbas(this, Abas, saltos.size());
+    for (const Salto &s : std::as_const(saltos)) {
+        QWidget *alvo = s.de;
+        if (auto *n = qobject_cast<TEvNumEdit *>(alvo))
+            alvo = n->editor();
+        filtro->liga(alvo, s.aba, s.para, s.adiante);
+    }
+}
+
 void TFrmCadFundoInv::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
@@ -208,6 +286,9 @@ void TFrmCadFundoInv::mascaraCNPJ()
     auto *e = static_cast<MaskEdit *>(campos.controle(QStringLiteral("CNPJ")));
     const QString texto = e->Text();
     e->setEditMask(tipo == QLatin1String("C") ? MascaraCNPJ : QString());
+    // A SELIC code takes only digits and "-".
+    static const QRegularExpression selic(QStringLiteral("[0-9-]*"));
+    e->setValidator(tipo == QLatin1String("S") ? new QRegularExpressionValidator(selic, e) : nullptr);
     e->setValue(texto);
 }
 

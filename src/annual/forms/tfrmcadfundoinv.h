@@ -67,6 +67,7 @@ private:
     void mostra();
     void escreve();
     void mascaraCNPJ();
+    void ligaSaltos();
     void mostraPrazo(bool data);
     void foca(QWidget *w);
 };
