@@ -1,5 +1,7 @@
 #include "annual/tdmauxiliar.h"
 
+#include "db/error.h"
+#include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 
@@ -69,6 +71,13 @@ TdmAuxiliar::TdmAuxiliar(QObject *parent)
         "TABEMPRESA.EMPRESA) OR EXISTS (SELECT 1 FROM DESDIS X WHERE X.EMPRESA = TABEMPRESA.EMPRESA) OR EXISTS "
         "(SELECT 1 FROM DESCON X WHERE X.EMPRESA = TABEMPRESA.EMPRESA) OR EXISTS (SELECT 1 FROM PPA_ACOES X WHERE "
         "X.EMPRESA = TABEMPRESA.EMPRESA) ORDER BY TABEMPRESA.EMPRESA"));
+    // A refused row of the general query or of the entities is told and skipped.
+    for (ClientDataSet *c : {&QrGeral, &CdsEntidade})
+        c->onUpdateError = [](const db::UpdateRow &, const db::Error &e) {
+            MensagemDlg(QStringLiteral("Atenção: O seguinte erro ocorreu: \r\r") + QString::fromUtf8(e.what()) + QStringLiteral("\r")
+                            + QStringLiteral("\r") + QStringLiteral("Operação Cancelada !!!"),
+                Dlg::Warning, Dlg::Ok);
+        };
     CdsImp.addField(QStringLiteral("Entidade"), db::FieldType::String, 155);
     CdsImp.addField(QStringLiteral("Descr"), db::FieldType::String, 255);
     CdsImp.createDataSet();

@@ -7,6 +7,8 @@
 #include "annual/forms/tfrmcaddparc.h"
 #include "annual/forms/tfrmcaddrpa.h"
 #include "annual/forms/tfrmcadfundoinv.h"
+#include "annual/forms/tfrmfundoinvesttiponovo.h"
+#include "annual/forms/tfrmpesqtipotodos.h"
 #include "annual/forms/tfrmrirpp.h"
 #include "annual/registraanual.h"
 #include "monthly/generator/construtoresmensais.h"
@@ -69,6 +71,51 @@ TEST_F(FormsWidgetTest, FundRegistryInsertsThroughTheControlsAndRefusesAnIncompl
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Registro Excluído com Sucesso!!!"));
     EXPECT_EQ(base.count("TABFUNDOINVEST"), 0);
     EXPECT_EQ(base.count("TABFUNDOINVCORRET"), 0);
+}
+
+TEST_F(FormsWidgetTest, ChangingAnImportedInvestmentGivesATypedPartyItsRow)
+{
+    insereFundo(7, 70, 1, "11.222.333/0001-81", 207, false);
+    TFrmCadFundoInv f;
+    mostra(f);
+    f.BtnAlterar->click();
+    digita(f.campos, "MESANOENVIO", "02/2021");
+    digita(f.partes[0], "NOMECUSTODIANTE", "NOVO CUSTODIANTE");
+    digita(f.partes[0], "CNPJ", "00.000.000/0001-91");
+    digita(f.partes[0], "TEMPOATUACAO", 12);
+    digita(f.partes[0], "TOTPATRIMCUSTODIANTE", 1000);
+    f.BtnOk->click();
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Registro Salvo com Sucesso!!!"));
+    EXPECT_EQ(base.count("TABFUNDOINVCUSTOD", "CODFI = 7 AND NOMECUSTODIANTE = 'NOVO CUSTODIANTE'"), 1);
+    EXPECT_EQ(base.count("TABFUNDOINVCORRET"), 0) << "untouched tabs get no row";
+}
+
+TEST_F(FormsWidgetTest, ReclassificationTakesTheLookUpCodeWithF2)
+{
+    insereFundo(1, 10, 1, "11.222.333/0001-81", 0, false);
+    base.connection().exec("UPDATE TABFUNDOINVEST SET RENDAFIXA_ANT = 2");
+    TFrmFundoInvestTipoNovo f;
+    f.pesquisaTipo = [] { return std::optional<QString>(QStringLiteral("110")); };
+    mostra(f);
+    f.DBGrid1KeyDown(Qt::Key_F2);
+    EXPECT_EQ(f.dm.CdsTp.field("RENDAFIXA").asInt(), 110);
+    f.BtnOkClick();
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Alteração efetuada com sucesso!!!"));
+    EXPECT_EQ(base.scalar("SELECT RENDAFIXA FROM TABFUNDOINVEST").toInt(), 110);
+}
+
+TEST_F(FormsWidgetTest, LookUpListsTheFundCodesAndFilters)
+{
+    TFrmPesqTipoTodos f;
+    f.FormVindo = QStringLiteral("FrmFundoInvestTipoNovo");
+    mostra(f);
+    EXPECT_EQ(f.PnTitulo->text(), QStringLiteral("  Enquadramento de Fundos de Investimento"));
+    EXPECT_EQ(f.CdsTipo.recordCount(), 25);
+    f.EditFiltro->setText(QStringLiteral("  poupança "));
+    EXPECT_EQ(f.CdsTipo.recordCount(), 1);
+    EXPECT_EQ(f.CdsTipoCodigo(), QStringLiteral("111"));
+    f.EditFiltro->setText(QStringLiteral("*"));
+    EXPECT_EQ(f.CdsTipo.recordCount(), 25);
 }
 
 TEST_F(FormsWidgetTest, PropertyKindFillsItsFixedValues)

@@ -330,9 +330,11 @@ void TFrmCadFundoInv::escreve()
     const QList<ClientDataSet *> ds = dm.partes();
     for (int i = 0; i < ds.size(); ++i) {
         const QVariantMap v = partes[i].valores();
+        // An empty mask's punctuation is no typing.
+        static const QRegularExpression pontuacao(QStringLiteral("[\\s./_-]"));
         bool digitado = false;
         for (const QVariant &x : v)
-            digitado = digitado || !SoNumeros(x.toString()).isEmpty() || !x.toString().trimmed().isEmpty();
+            digitado = digitado || !x.toString().remove(pontuacao).isEmpty();
         // A party the import left without a row gets one once something is typed on its tab.
         if (!ds[i]->isEmpty() || Pendente(*ds[i]) || digitado) {
             QVariantMap completo = v;
