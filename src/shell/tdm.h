@@ -47,6 +47,8 @@ struct ConfiguracaoBanco
     QString pastaAnterior; // folder of the previous exercise (code "BA"), ending in "/"
     QString servidor; // empty: embedded, in process
     LoginBanco login;
+    // Seconds a change waits for a row another user holds: "TRESKA.INI" [PATH] "ESPERA_BLOQUEIO".
+    int esperaBloqueio = db::Connection::DefaultLockTimeout;
 
     // From the configuration files.
     static ConfiguracaoBanco lida();
