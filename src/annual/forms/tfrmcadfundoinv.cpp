@@ -587,3 +587,8 @@ void TFrmCadFundoInv::BtnLayoutClick()
     if (TdmRelatorios *r = TdmRelatorios::Garante(DM->Conexao))
         r->AbrirGerenciadorLayout(objectName().toUpper(), TdmRelatorios::RelatorioPadrao, lista->relatorio);
 }
+
+TFrmCadFundoInv::~TFrmCadFundoInv()
+{
+    DesligaSinais(this);
+}

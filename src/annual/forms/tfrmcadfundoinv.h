@@ -19,6 +19,7 @@ class TFrmCadFundoInv : public TFormBase
     Q_OBJECT
 public:
     explicit TFrmCadFundoInv(QWidget *parent = nullptr);
+    ~TFrmCadFundoInv() override;
 
     TdmFundoInvest dm;
     CamposTela campos;

@@ -141,3 +141,8 @@ void TFrmFundoInvestTipoNovo::done(int r)
         dm.Cancela();
     QDialog::done(r);
 }
+
+TFrmFundoInvestTipoNovo::~TFrmFundoInvestTipoNovo()
+{
+    DesligaSinais(this);
+}

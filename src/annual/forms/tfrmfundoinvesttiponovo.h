@@ -17,6 +17,7 @@ class TFrmFundoInvestTipoNovo : public QDialog
     Q_OBJECT
 public:
     explicit TFrmFundoInvestTipoNovo(QWidget *parent = nullptr);
+    ~TFrmFundoInvestTipoNovo() override;
 
     TdmFundoInvestTipoNovo dm;
     TDBGrid *DBGrid1;

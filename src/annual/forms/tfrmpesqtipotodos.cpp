@@ -1,5 +1,7 @@
 #include "annual/forms/tfrmpesqtipotodos.h"
 
+#include "annual/forms/campostela.h"
+
 #include "annual/tipostodos.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -60,7 +62,10 @@ TFrmPesqTipoTodos::TFrmPesqTipoTodos(QWidget *parent)
     resize(602, 560);
 }
 
-TFrmPesqTipoTodos::~TFrmPesqTipoTodos() = default;
+TFrmPesqTipoTodos::~TFrmPesqTipoTodos()
+{
+    DesligaSinais(this);
+}
 
 void TFrmPesqTipoTodos::showEvent(QShowEvent *event)
 {

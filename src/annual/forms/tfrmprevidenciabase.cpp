@@ -189,3 +189,8 @@ QToolButton *TFrmPrevidenciaBase::AjudaDoCampo(const QString &campo, int coluna,
     Grade->addWidget(b, linha, coluna);
     return b;
 }
+
+TFrmPrevidenciaBase::~TFrmPrevidenciaBase()
+{
+    DesligaSinais(this);
+}

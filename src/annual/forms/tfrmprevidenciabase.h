@@ -17,6 +17,7 @@ class TFrmPrevidenciaBase : public TFormBase
     Q_OBJECT
 public:
     explicit TFrmPrevidenciaBase(QWidget *parent = nullptr);
+    ~TFrmPrevidenciaBase() override;
 
     int LEmpresa = 0;
     TDMPrevidencia *ADMPrevidencia;

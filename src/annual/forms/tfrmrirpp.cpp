@@ -130,7 +130,10 @@ TFrmRIRPP::TFrmRIRPP(QWidget *parent)
     resize(900, 640);
 }
 
-TFrmRIRPP::~TFrmRIRPP() = default;
+TFrmRIRPP::~TFrmRIRPP()
+{
+    DesligaSinais(this);
+}
 
 void TFrmRIRPP::showEvent(QShowEvent *event)
 {
@@ -488,4 +491,9 @@ void TFrmImpRIRPP::BtnLayoutClick()
     if (TdmRelatorios *r = TdmRelatorios::Garante(DM->Conexao))
         r->AbrirGerenciadorLayout(objectName().toUpper(), QString(), lista->relatorio);
     m.CdsImpressao.setFiltered(false);
+}
+
+TFrmLocFundoInvestMov::~TFrmLocFundoInvestMov()
+{
+    DesligaSinais(this);
 }

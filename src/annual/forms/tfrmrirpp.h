@@ -72,6 +72,7 @@ class TFrmLocFundoInvestMov : public QDialog
     Q_OBJECT
 public:
     TFrmLocFundoInvestMov(TdmFundoInvestMov &dm, QWidget *parent = nullptr);
+    ~TFrmLocFundoInvestMov() override;
 
     ClientDataSet CdsLista;
     QLineEdit *EdNomeFundo;
