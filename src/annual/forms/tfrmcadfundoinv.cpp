@@ -287,8 +287,12 @@ void TFrmCadFundoInv::mascaraCNPJ()
     const QString texto = e->Text();
     e->setEditMask(tipo == QLatin1String("C") ? MascaraCNPJ : QString());
     // A SELIC code takes only digits and "-".
-    static const QRegularExpression selic(QStringLiteral("[0-9-]*"));
-    e->setValidator(tipo == QLatin1String("S") ? new QRegularExpressionValidator(selic, e) : nullptr);
+    auto *selic = e->findChild<QRegularExpressionValidator *>(QStringLiteral("selic"));
+    if (!selic) {
+        selic = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), e);
+        selic->setObjectName(QStringLiteral("selic"));
+    }
+    e->setValidator(tipo == QLatin1String("S") ? selic : nullptr);
     e->setValue(texto);
 }
 
