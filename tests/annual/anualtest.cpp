@@ -11,7 +11,8 @@
 AnualTest::AnualTest(int ano)
     : fixture::MainDataModule({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
                                   QStringLiteral("monthly"), QStringLiteral("registers"), QStringLiteral("pension"),
-                                  QStringLiteral("reconciliation"), QStringLiteral("chart"), QStringLiteral("annual")},
+                                  QStringLiteral("reconciliation"), QStringLiteral("chart"), QStringLiteral("planning"),
+                                  QStringLiteral("annual")},
           {QStringLiteral("pcasp")})
     , exercicio(ano)
 {

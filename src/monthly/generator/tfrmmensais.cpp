@@ -1,7 +1,7 @@
 #include "monthly/generator/tfrmmensais.h"
 
 #include "monthly/generator/construtoresmensais.h"
-#include "monthly/generator/relatorioerros.h"
+#include "report/relatorioerros.h"
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
