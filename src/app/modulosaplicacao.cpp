@@ -1,5 +1,6 @@
 #include "app/modulosaplicacao.h"
 
+#include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "monthly/generator/construtorescontabeis.h"
@@ -54,6 +55,7 @@ void RegistraModulosAplicacao()
         modulo->CALCULA_BALANCETE(mes, tipo, entidade);
     };
     previdencia::Registra();
+    anual::Registra();
     conciliacao::Registra();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
