@@ -16,6 +16,7 @@
 #include <memory>
 
 class QCheckBox;
+class QIcon;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -84,6 +85,9 @@ public:
     static constexpr int StatusProblema = 0;
     static constexpr int StatusGerado = 1;
     static constexpr int StatusPreenchendo = 2;
+    static constexpr int StatusDadosIncorretos = 3; // only in the legend
+    // The state image of a list row and of the form's legend.
+    static QIcon IconeStatus(int status);
     // Style flags of the message boxes.
     static constexpr int MB_ICONERROR = 0x10;
     static constexpr int MB_ICONWARNING = 0x30;

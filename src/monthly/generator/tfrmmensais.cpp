@@ -1,7 +1,7 @@
 #include "monthly/generator/tfrmmensais.h"
 
 #include "monthly/generator/construtoresmensais.h"
-#include "monthly/generator/relatorioerros.h"
+#include "report/relatorioerros.h"
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
@@ -9,6 +9,7 @@
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
+#include "shell/frmprincipaltreska.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "ui/evtimeedit.h"
@@ -16,6 +17,7 @@
 #include "ui/teclafoco.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,6 +38,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -184,9 +188,19 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     raiz->addWidget(Progresso);
     raiz->addWidget(Progtotal);
     auto *legenda = new QHBoxLayout;
-    for (const char *t : { "Arquivo Gerado com Sucesso", "Dados incorretos no arquivo XML",
-             "Problemas ao Recuperar os Dados", "Arquivo sendo Preenchido" })
-        legenda->addWidget(new QLabel(QString::fromUtf8(t), this));
+    const std::pair<int, const char *> itensLegenda[] = { { TdmMensais::StatusGerado, "Arquivo Gerado com Sucesso" },
+        { TdmMensais::StatusDadosIncorretos, "Dados incorretos no arquivo XML" },
+        { TdmMensais::StatusProblema, "Problemas ao Recuperar os Dados" },
+        { TdmMensais::StatusPreenchendo, "Arquivo sendo Preenchido" } };
+    for (const auto &[status, texto] : itensLegenda) {
+        auto *imagem = new QLabel(this);
+        imagem->setObjectName(QStringLiteral("ImagemLegenda%1").arg(status));
+        imagem->setPixmap(TdmMensais::IconeStatus(status).pixmap(12, 12));
+        legenda->addWidget(imagem);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch();
     raiz->addLayout(legenda);
 
     auto *partes = new QHBoxLayout;
@@ -244,6 +258,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
             abre(this, _dmMensais->ENTIDADE,
                 QStringLiteral("%1").arg(RzMes->currentIndex() + 1, 2, 10, QLatin1Char('0')));
     });
+    // Until both re-send forms exist the button would do nothing.
+    RzBitBtn3->setEnabled(bool(c.Reenvio) && bool(c.ReenvioEntidade));
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] {
         const auto &c = ConstrutoresMensais::instancia();
         const auto &abre = Pbtnreenvio->property("Tag").toInt() != 0 ? c.ReenvioEntidade : c.Reenvio;
@@ -415,6 +431,16 @@ void Tfrmmensais::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     FormActivate();
+}
+
+void Tfrmmensais::closeEvent(QCloseEvent *event)
+{
+    if (m_emExecucao) {
+        MensagemDlg(TFrmPrincipalTreska::MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool Tfrmmensais::eventFilter(QObject *watched, QEvent *event)
@@ -720,6 +746,16 @@ void Tfrmmensais::controlesDaExecucao(bool habilita)
 
 void Tfrmmensais::BtngerarClick()
 {
+    // A run over no document would end "com sucesso" with nothing written.
+    const auto caixas = caixasPrevidencia();
+    const bool algumPrevidencia = itemMarcado(InstitPrevidencia)
+        && std::any_of(caixas.begin(), caixas.end(), [](const QCheckBox *c) { return c->isChecked(); });
+    const bool algumDocumento = itemMarcado(CadastrosContabeis) || itemMarcado(ContaContabil)
+        || itemMarcado(ContaCorrente) || itemMarcado(ConciliacaoBancaria);
+    if (!algumDocumento && !algumPrevidencia) {
+        MensagemDlg(QStringLiteral("Nenhum documento foi escolhido para a geração."), Dlg::Warning, Dlg::Ok);
+        return;
+    }
     TdmMensais &dm = *_dmMensais;
     DM->CADCLI->Abre();
     dm.CNPJ_CLI = DM->CADCLI->FCNPJ;
@@ -765,10 +801,15 @@ void Tfrmmensais::BtngerarClick()
 
     // The run yields to the event loop: what would change its entity, package or documents waits.
     controlesDaExecucao(false);
+    m_emExecucao = true;
     struct Restaura
     {
         Tfrmmensais *f;
-        ~Restaura() { f->controlesDaExecucao(true); }
+        ~Restaura()
+        {
+            f->m_emExecucao = false;
+            f->controlesDaExecucao(true);
+        }
     } restaura { this };
     const FormatSettingsGuard separadores(QLatin1Char('.'), QLatin1Char(','));
     dm.GerarXML();

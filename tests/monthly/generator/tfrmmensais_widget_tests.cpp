@@ -5,13 +5,16 @@
 
 #include "app/modulosaplicacao.h"
 #include "db/script.h"
-#include "monthly/generator/relatorioerros.h"
+#include "monthly/generator/tdmmensais.h"
+#include "report/relatorioerros.h"
 #include "monthly/generator/tfrmmensais.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +122,19 @@ TEST_F(FormMensalTest, DocumentsWithoutTheirBuilderAreNotOffered)
     f.RzMes->setCurrentIndex(4);
     f.COMBOTIPO->setCurrentIndex(0);
     EXPECT_EQ(habilitados(), QStringLiteral("024"));
+    // The re-send button stays disabled until its forms exist, instead of doing nothing when clicked.
+    EXPECT_FALSE(f.RzBitBtn3->isEnabled());
+}
+
+TEST_F(FormMensalTest, LegendShowsTheStateImageBesideEachText)
+{
+    Tfrmmensais &f = form();
+    for (int status : { TdmMensais::StatusGerado, TdmMensais::StatusDadosIncorretos, TdmMensais::StatusProblema,
+             TdmMensais::StatusPreenchendo }) {
+        auto *imagem = f.findChild<QLabel *>(QStringLiteral("ImagemLegenda%1").arg(status));
+        ASSERT_NE(imagem, nullptr) << status;
+        EXPECT_EQ(imagem->pixmap().toImage(), TdmMensais::IconeStatus(status).pixmap(12, 12).toImage());
+    }
 }
 
 TEST_F(FormMensalTest, MonthFourteenTicksBothLedgerDocumentsTogether)
@@ -276,6 +292,26 @@ TEST_F(FormMensalTest, ARunLocksTheChoicesAndUnlocksThemAfterwards)
     EXPECT_EQ(f.LBLREF, QStringLiteral("Maio/2021"));
     // The separators are back to the comma after the run.
     EXPECT_EQ(FormatSettings::global().decimalSeparator(), QLatin1Char(','));
+}
+
+TEST_F(FormMensalTest, NothingTickedRunsNothingAndSaysSo)
+{
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(5); // June
+    f.COMBOTIPO->setCurrentIndex(0);
+    // The pension item alone, without any of its documents, chooses nothing either.
+    for (const bool previdencia : { false, true }) {
+        SCOPED_TRACE(previdencia ? "pension item without documents" : "nothing ticked");
+        f.marcaItem(4, previdencia);
+        DialogService::clearHistory();
+        ScopedDialogAnswerer ok(Dlg::ResultOk);
+        f.BtngerarClick();
+        ASSERT_EQ(DialogService::history().size(), 1);
+        EXPECT_EQ(DialogService::history().first().text, QStringLiteral("Nenhum documento foi escolhido para a geração."));
+        EXPECT_EQ(f.LstArqs->topLevelItemCount(), 0);
+        EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+        EXPECT_EQ(descritores("MES = '06'"), 0);
+    }
 }
 
 TEST_F(FormMensalTest, ErrorReportCarriesTheLogAndTheReference)
