@@ -50,7 +50,7 @@ void TXMLDocument::updateDeclaration()
     add("standalone", m_standalone);
     if (!m_declaration) {
         auto pi = std::make_unique<DomNode>(DomNode::Type::ProcessingInstruction);
-        pi->qualifiedName = QStringLiteral("xml");
+        pi->name = nameFor(QStringLiteral("xml"), QString());
         pi->parent = m_docNode.get();
         m_declaration = pi.get();
         // The declaration always goes before the root element.
@@ -81,8 +81,7 @@ TXMLNode *TXMLDocument::bindRoot(const QString &rootName, NodeFactory factory)
     DomNode *root = rootElement();
     if (!root) {
         auto element = std::make_unique<DomNode>(DomNode::Type::Element);
-        element->qualifiedName = rootName;
-        splitQualifiedName(rootName, element->prefix, element->localName);
+        element->name = nameFor(rootName, QString());
         element->parent = m_docNode.get();
         root = element.get();
         m_docNode->children.push_back(std::move(element));
@@ -114,7 +113,7 @@ TXMLNode *TXMLDocument::wrap(DomNode *node)
     if (node->isElement() && node->parent) {
         if (node->parent->type == DomNode::Type::Document) {
             for (const RootBinding &b : m_rootBindings)
-                if (b.name == node->qualifiedName || b.name == node->localName) {
+                if (b.name == node->name->qualifiedName || b.name == node->name->localName) {
                     factory = b.factory;
                     break;
                 }
@@ -190,7 +189,7 @@ TXMLNode *TXMLDocument::insertElement(DomNode *parent, std::unique_ptr<DomNode> 
     }
 
     TXMLNode *w = wrap(el);
-    for (TXMLNodeCollection *list : parent->lists)
+    for (TXMLNodeCollection *list : parent->lists())
         list->childInserted(el, atEnd);
     return w;
 }
@@ -201,7 +200,7 @@ void TXMLDocument::removeElement(DomNode *element)
     if (!parent)
         return;
     const int i = parent->indexOf(element);
-    for (TXMLNodeCollection *list : parent->lists)
+    for (TXMLNodeCollection *list : parent->lists())
         list->childRemoved(element);
     // Kept until the document goes, so handles to removed nodes stay valid.
     m_detached.push_back(std::move(parent->children[size_t(i)]));
@@ -216,6 +215,19 @@ QString TXMLDocument::shared(const QString &text)
     return *m_names.insert(text);
 }
 
+const DomName *TXMLDocument::nameFor(const QString &qualifiedName, const QString &namespaceURI)
+{
+    const QPair<QString, QString> key(qualifiedName, namespaceURI);
+    if (const auto it = m_nameIndex.constFind(key); it != m_nameIndex.constEnd())
+        return *it;
+    DomName &n = m_namePool.emplace_back();
+    n.qualifiedName = qualifiedName;
+    splitQualifiedName(qualifiedName, n.prefix, n.localName);
+    n.namespaceURI = namespaceURI;
+    m_nameIndex.insert(key, &n);
+    return &n;
+}
+
 const QString &TXMLDocument::indentation(int level)
 {
     while (int(m_indentations.size()) <= level)
@@ -227,7 +239,7 @@ void TXMLDocument::discardChildWrappers(DomNode *parent)
 {
     for (const auto &child : parent->children)
         child->wrapper = nullptr;
-    for (TXMLNodeCollection *list : parent->lists)
+    for (TXMLNodeCollection *list : parent->lists())
         list->invalidateItems();
 }
 

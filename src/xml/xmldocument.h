@@ -6,15 +6,19 @@
 #include "xml/xmlnode.h"
 
 #include <QFlags>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace xmlbind {
 
+struct DomName;
 struct DomNode;
 
 // Only doNodeAutoCreate and doNodeAutoIndent change behaviour; the others are kept as inert bits.
@@ -91,8 +95,10 @@ private:
     // Drops the wrappers of parent's children (kept alive for outstanding handles) and the item
     // lists over them, after a registration changed how they are typed.
     void discardChildWrappers(DomNode *parent);
-    // The document's copy of a name or a run of whitespace (shares its characters with every equal one).
+    // The document's copy of a run of whitespace (shares its characters with every equal one).
     QString shared(const QString &text);
+    // The names of an element by its qualified name and namespace, made once per document.
+    const DomName *nameFor(const QString &qualifiedName, const QString &namespaceURI);
     const QString &indentation(int level);
 
     std::unique_ptr<DomNode> m_docNode;
@@ -101,6 +107,8 @@ private:
     std::vector<std::unique_ptr<TXMLNode>> m_nodes;
     std::vector<std::unique_ptr<DomNode>> m_detached;
     QSet<QString> m_names;
+    std::deque<DomName> m_namePool;
+    QHash<QPair<QString, QString>, const DomName *> m_nameIndex;
     std::vector<QString> m_indentations; // "\n" and `level` indent units
     std::unordered_map<NodeFactory, std::shared_ptr<TXMLNode::Registrations>> m_registrations;
     TXMLDocOptions m_options = doNodeAutoCreate | doAttrNull | doAutoPrefix | doNamespaceDecl;

@@ -47,22 +47,22 @@ TNodeType TXMLNode::NodeType() const
 
 QString TXMLNode::NodeName() const
 {
-    return m_element->isText() ? QStringLiteral("#text") : m_element->qualifiedName;
+    return m_element->isText() ? QStringLiteral("#text") : m_element->name->qualifiedName;
 }
 
 QString TXMLNode::LocalName() const
 {
-    return m_element->localName;
+    return m_element->name->localName;
 }
 
 QString TXMLNode::Prefix() const
 {
-    return m_element->prefix;
+    return m_element->name->prefix;
 }
 
 QString TXMLNode::NamespaceURI() const
 {
-    return m_element->namespaceURI;
+    return m_element->name->namespaceURI;
 }
 
 bool TXMLNode::HasChildNodes() const
@@ -73,36 +73,34 @@ bool TXMLNode::HasChildNodes() const
 Ref<TXMLNode> TXMLNode::AddChild(const QString &tagName, int index)
 {
     auto el = std::make_unique<DomNode>(DomNode::Type::Element);
-    splitQualifiedName(tagName, el->prefix, el->localName);
-    el->qualifiedName = tagName;
-    if (!el->prefix.isEmpty()) {
+    QString prefix;
+    QString localName;
+    splitQualifiedName(tagName, prefix, localName);
+    QString qualifiedName = tagName;
+    QString namespaceURI;
+    if (!prefix.isEmpty()) {
         // A prefix nothing declares leaves the element without a namespace.
-        el->namespaceURI = declaredNamespace(m_element, el->prefix);
+        namespaceURI = declaredNamespace(m_element, prefix);
     } else if (m_element->isElement()) {
         // An unprefixed name takes its parent's prefix and namespace.
-        el->prefix = m_element->prefix;
-        if (!el->prefix.isEmpty())
-            el->qualifiedName = el->prefix + QLatin1Char(':') + tagName;
-        el->namespaceURI = m_element->namespaceURI;
+        if (!m_element->name->prefix.isEmpty())
+            qualifiedName = m_element->name->prefix + QLatin1Char(':') + tagName;
+        namespaceURI = m_element->name->namespaceURI;
     }
-    // Names are held once per document, not once per element.
-    el->qualifiedName = m_doc->shared(el->qualifiedName);
-    el->prefix = m_doc->shared(el->prefix);
-    el->localName = m_doc->shared(el->localName);
-    el->namespaceURI = m_doc->shared(el->namespaceURI);
+    el->name = m_doc->nameFor(qualifiedName, namespaceURI);
     return Handle(m_doc->insertElement(m_element, std::move(el), index));
 }
 
 DomNode *TXMLNode::findChildElement(const QString &name) const
 {
     const DomNode *parent = m_element;
-    const bool nsTest = !parent->namespaceURI.isEmpty();
+    const bool nsTest = !parent->name->namespaceURI.isEmpty();
     for (const auto &child : parent->children) {
         if (!child->isElement())
             continue;
-        if (child->qualifiedName != name && child->localName != name)
+        if (child->name->qualifiedName != name && child->name->localName != name)
             continue;
-        if (nsTest && !sameNamespace(child->namespaceURI, parent->namespaceURI))
+        if (nsTest && !sameNamespace(child->name->namespaceURI, parent->name->namespaceURI))
             continue;
         return child.get();
     }
@@ -123,9 +121,9 @@ NodeFactory TXMLNode::classFor(const DomNode *child) const
     if (!m_registrations)
         return &createNode<TXMLNode>;
     for (const Registration &r : *m_registrations) {
-        if (r.name != child->qualifiedName && r.name != child->localName)
+        if (r.name != child->name->qualifiedName && r.name != child->name->localName)
             continue;
-        if (!r.namespaceURI.isEmpty() && !sameNamespace(r.namespaceURI, child->namespaceURI))
+        if (!r.namespaceURI.isEmpty() && !sameNamespace(r.namespaceURI, child->name->namespaceURI))
             continue;
         return r.factory;
     }
@@ -134,7 +132,7 @@ NodeFactory TXMLNode::classFor(const DomNode *child) const
 
 void TXMLNode::registerChild(const QString &name, NodeFactory factory, bool anyNamespace)
 {
-    const QString ns = anyNamespace ? QString() : m_element->namespaceURI;
+    const QString ns = anyNamespace ? QString() : m_element->name->namespaceURI;
     if (!m_registrations)
         m_registrations = std::make_shared<Registrations>();
     else if (m_registrations.use_count() > 1)
@@ -159,7 +157,7 @@ void TXMLNode::attachCollection(std::unique_ptr<TXMLNodeCollection> list, const 
     l->m_hosted = true;
     l->m_itemCheck = check;
     l->SetItemTag(itemTag);
-    m_element->lists.push_back(l);
+    m_element->lists().push_back(l);
     m_doc->adoptCollection(std::move(list));
     l->AfterConstruction();
 }
@@ -227,7 +225,7 @@ bool TXMLNode::HasAttribute(const QString &name) const
 
 DomAttr *TXMLNode::findAttribute(const QString &name) const
 {
-    for (DomAttr &a : m_element->attributes)
+    for (DomAttr &a : m_element->attributes())
         if (a.qualifiedName == name || a.localName == name)
             return &a;
     return nullptr;
@@ -254,12 +252,12 @@ void TXMLNode::SetAttribute(const QString &name, const QString &value)
     splitQualifiedName(name, prefix, attr.localName);
     attr.qualifiedName = name;
     attr.value = value;
-    m_element->attributes.push_back(attr);
+    m_element->attributes().push_back(attr);
 }
 
 void TXMLNode::SetAttributeNS(const QString &qualifiedName, const QString &namespaceURI, const QString &value)
 {
-    for (DomAttr &a : m_element->attributes)
+    for (DomAttr &a : m_element->attributes())
         if (a.qualifiedName == qualifiedName) {
             a.namespaceURI = namespaceURI;
             a.value = value;
@@ -271,7 +269,7 @@ void TXMLNode::SetAttributeNS(const QString &qualifiedName, const QString &names
     attr.qualifiedName = qualifiedName;
     attr.namespaceURI = namespaceURI;
     attr.value = value;
-    m_element->attributes.push_back(attr);
+    m_element->attributes().push_back(attr);
 }
 
 void TXMLNode::DeclareNamespace(const QString &prefix, const QString &uri)
