@@ -13,6 +13,8 @@
 #include "monthly/generator/tdmmensais.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
+#include "xml/xmldocument.h"
+#include "xmlbinding/ucontascontabeis.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +71,22 @@ void instala(Tempos &t)
     };
 }
 
+// The heap the texts of the elements take as strings (header, UTF-16 characters and their end, in
+// 16-byte steps), to tell the tree's own cost from its texts'.
+qint64 textos(const QByteArray &xml)
+{
+    qint64 bytes = 0;
+    for (qsizetype i = xml.indexOf('>'); i >= 0; i = xml.indexOf('>', i + 1)) {
+        const qsizetype fim = xml.indexOf('<', i + 1);
+        if (fim < 0)
+            break;
+        const QByteArray texto = xml.mid(i + 1, fim - i - 1);
+        if (!texto.trimmed().isEmpty())
+            bytes += (24 + 2 * (QString::fromUtf8(texto).size() + 1) + 15) / 16 * 16;
+    }
+    return bytes;
+}
+
 qint64 elementos(const QByteArray &xml)
 {
     qint64 n = 0;
@@ -77,6 +95,45 @@ qint64 elementos(const QByteArray &xml)
         n += c != '/' && c != '?' && c != '!' ? 1 : 0;
     }
     return n;
+}
+
+// The trial balance's tree alone, built as the builder builds its lines (same calls, same options and
+// namespaces, texts of the same lengths): heap per element without and with its texts.
+void arvoreBalancete(qint64 linhas)
+{
+    namespace CC = UContasContabeis;
+    const qint64 antes = heapBytes();
+    qint64 textos = 0;
+    {
+        auto doc = xmlbind::NewXMLDocument();
+        auto raiz = doc->GetDocBinding<CC::TXMLBalanceteContabilGeral_t>(QStringLiteral("BalanceteContabilGeral"));
+        doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
+        raiz->DeclareNamespace(QString(), QStringLiteral("http://www.tce.sp.gov.br/treska/xml/treska_balancetecontabil_2021_a"));
+        raiz->DeclareNamespace(QStringLiteral("gen"), QStringLiteral("http://www.tce.sp.gov.br/treska/xml/generico"));
+        const auto texto = [&textos](qint64 n, int largura) {
+            QString t = QString::number(n).rightJustified(largura, QLatin1Char('0'));
+            textos += (24 + 2 * (t.size() + 1) + 15) / 16 * 16;
+            return t;
+        };
+        for (qint64 i = 0; i < linhas; ++i) {
+            auto mov = raiz->Get_MovimentoMensal()->Add();
+            auto codigo = xmlbind::interfaceCast<CC::TXMLCodigoContabil_t>(mov->AddChild(QStringLiteral("CodigoContabil")));
+            codigo->Set_ContaContabil(texto(111110100 + i, 9));
+            codigo->Set_EntidadeCtb(10);
+            textos += 32; // its text "10"
+            auto valores = xmlbind::interfaceCast<CC::TXMLMovimentoContabil_t>(mov->AddChild(QStringLiteral("MovimentoContabil")));
+            valores->Set_SaldoInicial(texto(i * 37, 10));
+            valores->Set_NatInicial(texto(0, 1));
+            valores->Set_MovimentoCredito(texto(i * 13, 10));
+            valores->Set_MovimentoDebito(texto(i * 17, 10));
+            valores->Set_SaldoFinal(texto(i * 41, 10));
+            valores->Set_NatFinal(texto(1, 1));
+        }
+        const double elementos = double(linhas) * 11;
+        const double total = double(heapBytes() - antes);
+        std::printf("  trial balance tree alone (%lld lines): %.0f bytes per element plus its text (%.0f with it)\n",
+            linhas, (total - double(textos)) / elementos, total / elementos);
+    }
 }
 
 void executa(const QString &pasta, int linhas, bool reusa)
@@ -159,8 +216,11 @@ void executa(const QString &pasta, int linhas, bool reusa)
         const qint64 n = std::max<qint64>(1, elementos(xml));
         std::printf("  %s: %lld elements, %.0f bytes of file per element\n", qPrintable(nome), n, double(xml.size()) / double(n));
         if (nome.contains(QLatin1String("CONTA-CONTABIL")))
-            std::printf("    heap growth at the builder's peak: %.0f bytes per element\n", double(t.heapPico - t.heapAntes) / double(n));
+            std::printf("    heap growth at the builder's peak (tree, its texts, the builder's rows): %.0f bytes per element, "
+                        "%.0f plus its text\n",
+                double(t.heapPico - t.heapAntes) / double(n), double(t.heapPico - t.heapAntes - textos(xml)) / double(n));
     }
+    arvoreBalancete(10'000);
     std::printf("  peak memory %.1f MiB\n", peakMiB());
     qunsetenv("TRESKA_CONFIG_DIR");
 }

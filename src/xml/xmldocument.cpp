@@ -150,7 +150,7 @@ void TXMLDocument::adoptCollection(std::unique_ptr<TXMLNodeCollection> list)
     m_nodes.push_back(std::move(list));
 }
 
-TXMLNode *TXMLDocument::insertElement(DomNode *parent, std::unique_ptr<DomNode> element, int index)
+DomNode *TXMLDocument::insertElement(DomNode *parent, std::unique_ptr<DomNode> element, int index, bool wrap)
 {
     auto &children = parent->children;
     const int count = int(children.size());
@@ -188,10 +188,11 @@ TXMLNode *TXMLDocument::insertElement(DomNode *parent, std::unique_ptr<DomNode> 
             children.insert(children.begin() + next, whitespace(indentation(level)));
     }
 
-    TXMLNode *w = wrap(el);
+    if (wrap)
+        this->wrap(el);
     for (TXMLNodeCollection *list : parent->lists())
         list->childInserted(el, atEnd);
-    return w;
+    return el;
 }
 
 void TXMLDocument::removeElement(DomNode *element)

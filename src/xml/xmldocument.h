@@ -89,8 +89,9 @@ private:
     TXMLNode *wrap(DomNode *node);
     TXMLNode *makeWrapper(DomNode *node, NodeFactory factory);
     void adoptCollection(std::unique_ptr<TXMLNodeCollection> list);
-    // Places a new element under parent by the placement and indentation rules; returns its wrapper.
-    TXMLNode *insertElement(DomNode *parent, std::unique_ptr<DomNode> element, int index);
+    // Places a new element under parent by the placement and indentation rules (and wraps it when
+    // asked); returns it.
+    DomNode *insertElement(DomNode *parent, std::unique_ptr<DomNode> element, int index, bool wrap = true);
     void removeElement(DomNode *element);
     // Drops the wrappers of parent's children (kept alive for outstanding handles) and the item
     // lists over them, after a registration changed how they are typed.

@@ -70,7 +70,7 @@ bool TXMLNode::HasChildNodes() const
     return !m_element->children.empty();
 }
 
-Ref<TXMLNode> TXMLNode::AddChild(const QString &tagName, int index)
+DomNode *TXMLNode::newChildElement(const QString &tagName, int index, bool wrap)
 {
     auto el = std::make_unique<DomNode>(DomNode::Type::Element);
     QString prefix;
@@ -88,7 +88,12 @@ Ref<TXMLNode> TXMLNode::AddChild(const QString &tagName, int index)
         namespaceURI = m_element->name->namespaceURI;
     }
     el->name = m_doc->nameFor(qualifiedName, namespaceURI);
-    return Handle(m_doc->insertElement(m_element, std::move(el), index));
+    return m_doc->insertElement(m_element, std::move(el), index, wrap);
+}
+
+Ref<TXMLNode> TXMLNode::AddChild(const QString &tagName, int index)
+{
+    return Handle(newChildElement(tagName, index, true)->wrapper);
 }
 
 DomNode *TXMLNode::findChildElement(const QString &name) const
@@ -164,18 +169,23 @@ void TXMLNode::attachCollection(std::unique_ptr<TXMLNodeCollection> list, const 
 
 DomNode *TXMLNode::textNode()
 {
-    if (m_element->isText())
-        return m_element;
-    auto &children = m_element->children;
+    return textNodeOf(m_element);
+}
+
+DomNode *TXMLNode::textNodeOf(DomNode *element)
+{
+    if (element->isText())
+        return element;
+    auto &children = element->children;
     if (children.empty()) {
         auto t = std::make_unique<DomNode>(DomNode::Type::Text);
-        t->parent = m_element;
+        t->parent = element;
         children.push_back(std::move(t));
         return children.back().get();
     }
     if (children.size() == 1 && children.front()->isText())
         return children.front().get();
-    throw XmlBindingError::notSingleTextNode(NodeName());
+    throw XmlBindingError::notSingleTextNode(element->name->qualifiedName);
 }
 
 QString TXMLNode::Text()
@@ -283,9 +293,19 @@ QString TXMLNode::GetChildText(const QString &name)
     return childElement(name)->Text();
 }
 
+// A child that only takes a text gets its wrapper when something asks for it, not before.
+DomNode *TXMLNode::childTextElement(const QString &name)
+{
+    if (DomNode *found = findChildElement(name))
+        return found;
+    if (!(m_doc->Options() & doNodeAutoCreate))
+        throw XmlBindingError::nodeNotFound(name);
+    return newChildElement(name, -1, false);
+}
+
 void TXMLNode::SetChildText(const QString &name, const QString &value)
 {
-    childElement(name)->SetText(value);
+    textNodeOf(childTextElement(name))->value = value;
 }
 
 qint32 TXMLNode::GetChildInt32(const QString &name)
@@ -295,7 +315,7 @@ qint32 TXMLNode::GetChildInt32(const QString &name)
 
 void TXMLNode::SetChildInt32(const QString &name, qint32 value)
 {
-    childElement(name)->WriteInt32(value);
+    SetChildText(name, ValueConversion::fromInt32(value));
 }
 
 quint32 TXMLNode::GetChildUInt32(const QString &name)
@@ -305,7 +325,7 @@ quint32 TXMLNode::GetChildUInt32(const QString &name)
 
 void TXMLNode::SetChildUInt32(const QString &name, quint32 value)
 {
-    childElement(name)->WriteUInt32(value);
+    SetChildText(name, ValueConversion::fromUInt32(value));
 }
 
 qint64 TXMLNode::GetChildInt64(const QString &name)
@@ -315,7 +335,7 @@ qint64 TXMLNode::GetChildInt64(const QString &name)
 
 void TXMLNode::SetChildInt64(const QString &name, qint64 value)
 {
-    childElement(name)->WriteInt64(value);
+    SetChildText(name, ValueConversion::fromInt64(value));
 }
 
 qint32 TXMLNode::GetAttrInt32(const QString &name)

@@ -144,6 +144,10 @@ private:
     TXMLNode *childElement(const QString &name);
     DomNode *findChildElement(const QString &name) const;
     DomNode *textNode(); // the single text child, added empty when there is none
+    static DomNode *textNodeOf(DomNode *element);
+    // A new child element placed by the document's rules; wrapped at once only when `wrap` is set.
+    DomNode *newChildElement(const QString &tagName, int index, bool wrap);
+    DomNode *childTextElement(const QString &name);
     DomAttr *findAttribute(const QString &name) const;
     NodeFactory classFor(const DomNode *child) const;
 

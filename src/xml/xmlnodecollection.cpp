@@ -101,7 +101,7 @@ TXMLNode *TXMLNodeCollection::AddItem(int index)
         throw XmlBindingError::itemTagMissing();
     auto el = std::make_unique<DomNode>(DomNode::Type::Element);
     el->name = m_doc->nameFor(m_itemTag, m_itemNamespace);
-    return document()->insertElement(element(), std::move(el), index);
+    return document()->insertElement(element(), std::move(el), index)->wrapper;
 }
 
 void TXMLNodeCollection::Delete(int index)
