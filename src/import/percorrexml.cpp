@@ -102,9 +102,9 @@ void Percurso::visita(_xmlNode *no)
         visita(c);
     // A trial-balance line that lacks a balance element must not be merged into the next one.
     if (nome == QLatin1String("MOVIMENTOMENSAL") && m_dm.SITUACAO != 99 && !m_dm.GRAVAR)
-        m_dm.recusa(QStringLiteral("Arquivo XML com linha do balancete incompleta (linha %1 do arquivo, conta "
+        m_dm.recusa(QStringLiteral("Arquivo XML com linha do balancete incompleta (MovimentoMensal nº %1, conta "
                                    "%2): falta um dos saldos ou naturezas!!!")
-                        .arg(no->line)
+                        .arg(m_linhaBalancete)
                         .arg(coluna("BALCO").trimmed()));
 }
 
