@@ -76,7 +76,12 @@ QString CargaTest::escreve(const QString &nome, const QByteArray &texto)
 
 bool CargaTest::carrega(const QString &arquivo, int tipo, int mes, const QString &entidade)
 {
-    dm().EscolheArquivo(arquivo);
+    // As the form does: a file that cannot be rewritten is reported, and the run still validates it.
+    try {
+        dm().EscolheArquivo(arquivo);
+    } catch (const std::exception &e) {
+        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
+    }
     TdmCarregaXML::Escolha e;
     e.OPERACAO = QStringLiteral("I");
     e.tipo = tipo;
