@@ -66,6 +66,8 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     PMeses = new QWidget(this);
     auto *meses = new QHBoxLayout(PMeses);
     meses->setContentsMargins(0, 0, 0, 0);
+    LblMeses = new QLabel(PMeses);
+    meses->addWidget(LblMeses);
     for (int i = 0; i < 14; ++i) {
         Mes[i] = new QLabel(QString::number(i + 1), PMeses);
         Mes[i]->setObjectName(QStringLiteral("Mes%1").arg(i + 1, 2, 10, QLatin1Char('0')));
@@ -276,7 +278,7 @@ void TFrmCarregaXML::StatusXML()
     }
     static const char *const titulos[] = { "Meses Carregados (Cadastros)", "Meses Carregados (Conta-Contábil)",
         "Meses Carregados (Conta-Corrente)" };
-    PMeses->setToolTip(QString::fromUtf8(titulos[tipo]));
+    LblMeses->setText(QString::fromUtf8(titulos[tipo]));
     const QSet<int> carregados = m_dm.MesesCarregados(EdtEntidade->text(), tipo);
     for (int i = 0; i < 14; ++i) {
         const bool sim = carregados.contains(i + 1);

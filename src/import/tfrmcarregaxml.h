@@ -41,6 +41,7 @@ public:
     QPushButton *BtnOk;
     QPushButton *BtnCancel;
     QWidget *PMeses;
+    QLabel *LblMeses;
     QLabel *Mes[14];
 
     TdmCarregaXML &dm() { return m_dm; }
