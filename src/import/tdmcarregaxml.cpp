@@ -264,6 +264,7 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
 {
     m_escolha = escolha;
     detalhe.clear();
+    DM->CdsVincDetalhe.close();
     SITUACAO = 0;
     ERROR = 0;
     GRAVAR = true;
@@ -397,6 +398,11 @@ bool TdmCarregaXML::carrega()
         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES));
     if (!doc)
         throw std::runtime_error("O arquivo XML não pôde ser lido.");
+    // The chart work sets of an earlier run must not serve this one.
+    DM->CdsPCasp.close();
+    DM->CdsPCASPAux.close();
+    DM->QrPcasp.close();
+    DM->qrPcaspAux.close();
     QRB.close();
     TAGPAI.clear();
     TAGMASTER.clear();
