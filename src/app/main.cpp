@@ -1,5 +1,7 @@
 // Program entry of Treska: the Portuguese texts, the modules this build links, then the start-up.
 #include "app/modulosaplicacao.h"
+#include "report/report.h"
+#include "shell/configuracao.h"
 #include "shell/portuguesemessages.h"
 #include "shell/startup.h"
 #include "shell/treskaapplication.h"
@@ -14,6 +16,7 @@ int main(int argc, char **argv)
     InstalaMensagensPortugues(&app);
     ModalBackdrop::install();
     RegistraModulosAplicacao();
+    Report::setDefaultFolder(PastaSaidaExercicio);
 
     // The image module comes first: the main window's buttons take their pictures from it.
     TDMImg::instancia();

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <memory>
@@ -230,6 +232,32 @@ void Report::paintBand(QPainter &p, const ReportBand &band, int row, double top,
     }
 }
 
+namespace {
+std::function<QString()> &defaultFolder()
+{
+    static std::function<QString()> folder;
+    return folder;
+}
+} // namespace
+
+void Report::setDefaultFolder(std::function<QString()> folder)
+{
+    defaultFolder() = std::move(folder);
+}
+
+// The document's name for the print job and, where printing can only go to a file, the file in the
+// output folder; with printers installed the dialog keeps offering them first.
+void Report::preparePrinter(QPrinter *printer) const
+{
+    const QString name =
+        m_layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : m_layout.name.trimmed();
+    printer->setDocName(name);
+    const QString folder = defaultFolder() ? defaultFolder()() : QString();
+    if (!folder.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        printer->setOutputFileName(QDir(folder).filePath(
+            QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf")));
+}
+
 void Report::applyPageLayout(QPagedPaintDevice *device) const
 {
     device->setPageLayout(QPageLayout(QPageSize(m_layout.pageSize), m_layout.orientation,
@@ -332,6 +360,7 @@ bool Report::print(QWidget *parent) const
 {
     QPrinter printer(QPrinter::HighResolution);
     applyPageLayout(&printer);
+    preparePrinter(&printer);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -342,6 +371,7 @@ void Report::preview(QWidget *parent, double zoom, bool maximized) const
 {
     QPrinter printer(QPrinter::HighResolution);
     applyPageLayout(&printer);
+    preparePrinter(&printer);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(m_layout.name.isEmpty() ? QStringLiteral("Visualização") : m_layout.name);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

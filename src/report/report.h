@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -21,6 +23,9 @@ public:
     static inline const QString PageOfPages = QStringLiteral("Página {page} de {pages}");
 
     explicit Report(ReportLayout layout = {});
+
+    // Where printing to a file proposes to write (the program's output folder); empty keeps the platform's.
+    static void setDefaultFolder(std::function<QString()> folder);
 
     const ReportLayout &layout() const { return m_layout; }
     void setLayout(const ReportLayout &layout) { m_layout = layout; }
@@ -62,6 +67,7 @@ private:
     void paintBand(QPainter &p, const ReportBand &band, int row, double top, int page, int pages) const;
     QString elementText(const ReportElement &e, int row, int page, int pages) const;
     void applyPageLayout(QPagedPaintDevice *device) const;
+    void preparePrinter(QPrinter *printer) const;
 
     ReportLayout m_layout;
     const ReportDataSource *m_source = nullptr;

@@ -145,6 +145,13 @@ QString PastaBaseDados()
     return caminho.isEmpty() ? base : normalizaPasta(caminho, base);
 }
 
+QString PastaSaidaExercicio()
+{
+    if (CNPJCliente.isEmpty())
+        return QString();
+    return IniFile::read(ArquivoTreskaIni(), CNPJCliente, QStringLiteral("DIR") + AnoConfigurado()).trimmed();
+}
+
 QString DiretorioSistema(const QString &codigo)
 {
     const QString base = PastaConfiguracao(QStringLiteral("PLAV.INI"));

@@ -36,6 +36,8 @@ void PreencheNomesXSD(const QString &anoConfigurado);
 
 // Folder of the suite's exercise databases: "PLAV.INI" [PLAV] "CAMINHO", else the configuration folder.
 QString PastaBaseDados();
+// Output folder of the configured exercise: "TRESKA.INI" [CNPJCliente] "DIR" + year; empty when unset.
+QString PastaSaidaExercicio();
 // Folder of a directory code: "PLAV.INI" [DIRETORIOS] <code>; without it "B" and "BA" are the
 // database folder, "TEMP" the temporary folder and any other code the configuration folder.
 // Always absolute and ending in "/".

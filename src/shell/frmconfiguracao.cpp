@@ -9,11 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kPath = QStringLiteral("PATH");
+// SIAFI_CODIGO is a stored format whose characters 30 to 33 are the municipality's code.
+constexpr int kSiafiInicio = 29;
+constexpr int kSiafiTamanho = 4;
 
 QLineEdit *novoEdit(const char *nome, QWidget *parent)
 {
@@ -80,7 +84,8 @@ void TFrmConfiguracao::carrega()
     const IniFile ini(m_arquivo);
     if (!m_cnpj.isEmpty()) {
         m_diretorio->setText(ini.readString(m_cnpj, QStringLiteral("DIR") + m_ano));
-        m_siafi->setText(ini.readString(m_cnpj, QStringLiteral("SIAFI_CODIGO")));
+        m_siafiGravado = ini.readString(m_cnpj, QStringLiteral("SIAFI_CODIGO"));
+        m_siafi->setText(m_siafiGravado.mid(kSiafiInicio, kSiafiTamanho).trimmed());
     }
     m_xsd->setText(ini.readString(kPath, QStringLiteral("XSDOFICIAL")));
     m_coletorTipo->setText(ini.readString(kPath, QStringLiteral("COLETORTIPO")));
@@ -90,6 +95,14 @@ void TFrmConfiguracao::carrega()
 
 bool TFrmConfiguracao::grava()
 {
+    const QString siafi = m_siafi->text().trimmed();
+    static const QRegularExpression quatroDigitos(QStringLiteral("^[0-9]{4}$"));
+    if (!siafi.isEmpty() && !quatroDigitos.match(siafi).hasMatch()) {
+        MensagemDlg(QStringLiteral("O código SIAFI do município tem 4 dígitos; \"%1\" não pode ser usado na "
+                                   "geração dos arquivos.").arg(siafi),
+                    Dlg::Warning, Dlg::Ok);
+        return false;
+    }
     IniFile ini(m_arquivo);
     if (!m_cnpj.isEmpty() && !m_ano.isEmpty()) {
         // Callers append file names to the folder directly, so it must end in a separator.
@@ -98,7 +111,14 @@ bool TFrmConfiguracao::grava()
             pasta += QLatin1Char('/');
         m_diretorio->setText(pasta);
         ini.writeString(m_cnpj, QStringLiteral("DIR") + m_ano, pasta);
-        ini.writeString(m_cnpj, QStringLiteral("SIAFI_CODIGO"), m_siafi->text().trimmed());
+        // The characters around the code stay as stored; a short stored value is padded with zeros,
+        // since the reader trims leading blanks.
+        if (!siafi.isEmpty() || !m_siafiGravado.isEmpty()) {
+            const QString valor = m_siafiGravado.left(kSiafiInicio).leftJustified(kSiafiInicio, QLatin1Char('0'))
+                + siafi.leftJustified(kSiafiTamanho, QLatin1Char(' ')) + m_siafiGravado.mid(kSiafiInicio + kSiafiTamanho);
+            ini.writeString(m_cnpj, QStringLiteral("SIAFI_CODIGO"), valor);
+            m_siafiGravado = valor;
+        }
     }
     ini.writeString(kPath, QStringLiteral("XSDOFICIAL"), m_xsd->text().trimmed());
     ini.writeString(kPath, QStringLiteral("COLETORTIPO"), m_coletorTipo->text().trimmed());

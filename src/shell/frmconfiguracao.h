@@ -1,5 +1,5 @@
 // Configuration module: edits the TRESKA.INI keys the modules read, for the client's CNPJ section
-// (output folder of the year, SIAFI code) and section PATH (schemas, collector, court portal).
+// (output folder of the year, the SIAFI municipality code inside SIAFI_CODIGO) and section PATH (schemas, collector, court portal).
 #pragma once
 
 #include <QWidget>
@@ -23,7 +23,8 @@ public:
     QLineEdit *edtPortal() const { return m_portal; }
     QPushButton *btnGravar() const { return m_gravar; }
 
-    // Writes the edited keys; false (with a message) when the file cannot be written.
+    // Writes the edited keys; false (with a message) for a SIAFI code the run cannot use or when the
+    // file cannot be written.
     bool grava();
 
 private:
@@ -32,6 +33,7 @@ private:
     QString m_arquivo;
     QString m_cnpj;
     QString m_ano;
+    QString m_siafiGravado; // the whole stored SIAFI_CODIGO: the form edits only its characters 30 to 33
     QLineEdit *m_diretorio;
     QLineEdit *m_siafi;
     QLineEdit *m_xsd;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -60,6 +61,9 @@ public:
 
 bool InstalaMensagensPortugues(QCoreApplication *app)
 {
+    // Sizes, dates and numbers of the platform's dialogs and of the own edits follow the user's country;
+    // court files never go through the locale.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto *qt = new QTranslator(app);
     if (qt->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);

@@ -1,14 +1,19 @@
 #include "shell/startup.h"
 
 #include "db/error.h"
+#include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/frmprincipaltreska.h"
+#include "shell/inifile.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
 #include "shell/tdmlog.h"
 #include "shell/trataerrobanco.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 Startup::Startup(QStringList argumentos)
     : m_argumentos(std::move(argumentos))
@@ -79,6 +84,15 @@ bool Startup::executa()
         RegistraErroBanco(e);
         return falha(TraduzErroBanco(e).mensagem + QStringLiteral("\r\r") + e.message());
     }
+
+    // Without the system's own file no module knows its output folder or schema folder; the user would
+    // learn it only when a generation stops.
+    if (!QFile::exists(IniFile::resolveCaseInsensitive(ArquivoTreskaIni())))
+        MensagemDlg(QStringLiteral("O arquivo de configuração TRESKA.INI não foi encontrado em \"%1\".\r"
+                                   "Informe a pasta dos arquivos, o código SIAFI e a pasta dos esquemas em "
+                                   "\"Configurações\" antes de gerar arquivos.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(ArquivoTreskaIni()).absolutePath())),
+                    Dlg::Warning, Dlg::Ok);
 
     QApplication::setApplicationName(QStringLiteral("Treska"));
     m_janela

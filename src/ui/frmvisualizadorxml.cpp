@@ -2,6 +2,7 @@
 
 #include "report/report.h"
 #include "report/reportdatasource.h"
+#include "shell/configuracao.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -97,11 +99,21 @@ TFrmVisualizadorXML::~TFrmVisualizadorXML() = default;
 
 void TFrmVisualizadorXML::escolherArquivo()
 {
-    const QString start = m_fileName.isEmpty() ? DiretorioSaida : QFileInfo(m_fileName).path();
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir arquivo XML"), start,
-                                                      QStringLiteral("Arquivos XML (*.xml *.XML);;Todos (*)"));
-    if (!file.isEmpty())
-        AbrirArquivo(file);
+    // Outside an annual run the run's folder is empty: the exercise's output folder is where files are.
+    QString start = m_fileName.isEmpty() ? DiretorioSaida : QFileInfo(m_fileName).path();
+    if (start.isEmpty())
+        start = PastaSaidaExercicio();
+    QFileDialog dialog(this, QStringLiteral("Abrir arquivo XML"), start,
+                       QStringLiteral("Arquivos XML (*.xml *.XML);;Todos (*)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(960, 560);
+    // Court file names are long: give the name column most of the width instead of eliding it.
+    if (auto *view = dialog.findChild<QTreeView *>())
+        view->setColumnWidth(0, 560);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        AbrirArquivo(dialog.selectedFiles().constFirst());
 }
 
 bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)

@@ -4,7 +4,12 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QScreen>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -34,6 +39,32 @@ bool isModalDialog(QObject *watched)
 {
     auto *dialog = qobject_cast<QDialog *>(watched);
     return dialog && dialog->isWindow() && dialog->windowModality() != Qt::NonModal;
+}
+
+// Without a compositor an X server draws a translucent window as solid black, which would hide the
+// main window behind every dialog; the compositor of screen 0 owns the _NET_WM_CM_S0 selection.
+bool windowSystemComposites()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    static const char name[] = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t selection = atom->atom;
+    std::free(atom);
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool composites = owner && owner->owner != XCB_WINDOW_NONE;
+    std::free(owner);
+    return composites;
 }
 
 } // namespace
@@ -86,7 +117,7 @@ void ModalBackdrop::push(QDialog *dialog)
         if (level.dialog == dialog)
             return;
     Level level{dialog, nullptr};
-    if (m_levels.size() < MaxLevels) {
+    if (m_levels.size() < MaxLevels && windowSystemComposites()) {
         auto *backdrop = new BackdropWindow;
         const QScreen *screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
         if (screen)

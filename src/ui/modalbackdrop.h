@@ -1,4 +1,5 @@
-// The translucent full-screen backdrop under modal dialogs. Installed once on the application, it
+// The translucent full-screen backdrop under modal dialogs (none where the window system does not
+// composite, since it would be drawn opaque). Installed once on the application, it
 // watches every modal dialog shown and lays a backdrop under it, one per nesting level up to
 // MaxLevels; deeper dialogs share the deepest backdrop.
 #pragma once

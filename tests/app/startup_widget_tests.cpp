@@ -13,6 +13,7 @@
 #include "shell/tdm.h"
 #include "support/fixturedatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -99,6 +100,20 @@ TEST_F(StartupTest, OpensTheMainWindowOnTheFixtureDatabase)
     EXPECT_TRUE(inicio.janela()->BTNVISUALIZADORXML()->isEnabled());
     EXPECT_TRUE(inicio.janela()->BTNCONFIG()->isEnabled());
     ASSERT_NE(inicio.janela()->abreModulo(Modulo::VisualizadorXml), nullptr);
+}
+
+TEST_F(StartupTest, MissingTreskaIniIsToldAtStartWithTheFolderItIsLookedFor)
+{
+    prepara(15702, 2120);
+    ASSERT_TRUE(QFile::remove(m_pasta.filePath("TRESKA.INI")));
+    Startup inicio({ "treska", "DEMO", "1" });
+    ASSERT_TRUE(inicio.executa()) << mensagens().toStdString();
+    ASSERT_EQ(DialogService::history().size(), 1) << mensagens().toStdString();
+    const DialogRequest &aviso = DialogService::history().first();
+    EXPECT_EQ(aviso.type, Dlg::Warning);
+    EXPECT_TRUE(aviso.text.contains("TRESKA.INI")) << aviso.text.toStdString();
+    EXPECT_TRUE(aviso.text.contains(QDir::toNativeSeparators(m_pasta.path()))) << aviso.text.toStdString();
+    EXPECT_TRUE(inicio.janela()->isVisible());
 }
 
 TEST_F(StartupTest, ComprasDisablesPlanningMovementsAnnualAndCourtSite)

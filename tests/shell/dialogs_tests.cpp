@@ -6,6 +6,8 @@
 #include "shell/trataerrobanco.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -114,6 +116,8 @@ TEST(MensagensPortugues, PlatformButtonsSpeakPortuguese)
     InstalaMensagensPortugues(QCoreApplication::instance());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Não"));
+    EXPECT_EQ(QLocale().toString(1500.0, 'f', 2), QStringLiteral("1.500,00"));
+    EXPECT_EQ(QLocale().toString(QDate(2023, 12, 26), QStringLiteral("d MMM")), QStringLiteral("26 dez."));
 }
 
 TEST(TrataExcecaoAplicacao, ShowsErrorsButNotASilentAbort)

@@ -217,7 +217,7 @@ TEST_F(MainWindowWidget, ConfigurationFormEditsTheClientsSection)
     auto *form = qobject_cast<TFrmConfiguracao *>(w.mdiArea()->subWindowList().first()->widget());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->edtDiretorio()->text(), "/saida/");
-    EXPECT_EQ(form->edtSiafi()->text(), "abc");
+    EXPECT_EQ(form->edtSiafi()->text(), "");
     EXPECT_EQ(form->edtXsd()->text(), "/xsd/");
 
     ScopedDialogAnswerer ok(Dlg::ResultOk);
@@ -231,4 +231,45 @@ TEST_F(MainWindowWidget, ConfigurationFormEditsTheClientsSection)
     EXPECT_EQ(IniFile::read(ini, "PATH", "XSDOFICIAL"), "/xsd/");
     ASSERT_FALSE(DialogService::history().isEmpty());
     EXPECT_EQ(DialogService::history().last().type, Dlg::Information);
+}
+
+// The run reads the municipality's code from characters 30 to 33 of SIAFI_CODIGO: the form edits those
+// four, keeps the rest as stored and refuses a code the run could not use.
+TEST_F(MainWindowWidget, ConfigurationFormEditsTheSiafiCodeInsideItsStoredFormat)
+{
+    const QString ini = m_tmp.filePath("TRESKA.INI");
+    struct Caso
+    {
+        const char *gravado;
+        const char *digitado;
+        bool aceito;
+        const char *resultado;
+    };
+    const Caso casos[] = {
+        {"SP-SAO-JOAO-DA-SERRA-000000003456-0000000000", "6291", true, "SP-SAO-JOAO-DA-SERRA-000000006291-0000000000"},
+        {"", "6291", true, "000000000000000000000000000006291"},
+        {"abc", "0042", true, "abc000000000000000000000000000042"},
+        {"SP-SAO-JOAO-DA-SERRA-000000003456-0000000000", "34", false, "SP-SAO-JOAO-DA-SERRA-000000003456-0000000000"},
+        {"SP-SAO-JOAO-DA-SERRA-000000003456-0000000000", "34A6", false, "SP-SAO-JOAO-DA-SERRA-000000003456-0000000000"},
+    };
+    CNPJCliente = "12.345.678/0001-90";
+    AnoBase = "2024";
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.gravado) + " / " + c.digitado);
+        escreveTreskaIni(QByteArray("[12.345.678/0001-90]\r\nDIR2024=/saida/\r\nSIAFI_CODIGO=") + c.gravado
+                         + "\r\n");
+        TFrmConfiguracao form(ini, CNPJCliente, AnoBase);
+        EXPECT_EQ(form.edtSiafi()->text(), QString::fromLatin1(c.gravado).mid(29, 4).trimmed());
+        form.edtSiafi()->setText(QString::fromLatin1(c.digitado));
+        DialogService::clearHistory();
+        ScopedDialogAnswerer ok(Dlg::ResultOk);
+        EXPECT_EQ(form.grava(), c.aceito);
+        EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "SIAFI_CODIGO"), QString::fromLatin1(c.resultado));
+        EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "SIAFI_CODIGO").mid(29, 4),
+                  c.aceito ? QString::fromLatin1(c.digitado) : QStringLiteral("3456"));
+        if (!c.aceito) {
+            ASSERT_EQ(DialogService::history().size(), 1);
+            EXPECT_TRUE(DialogService::history().first().text.contains("4 dígitos"));
+        }
+    }
 }
