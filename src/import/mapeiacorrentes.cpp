@@ -13,38 +13,9 @@
 
 #include <cmath>
 
+using namespace carga::no;
+
 namespace {
-
-QString nomeDe(const xmlNode *no)
-{
-    QString nome = QString::fromUtf8(reinterpret_cast<const char *>(no->name));
-    if (no->ns && no->ns->prefix)
-        nome = QString::fromUtf8(reinterpret_cast<const char *>(no->ns->prefix)) + QLatin1Char(':') + nome;
-    return nome.toUpper();
-}
-
-bool soTexto(const xmlNode *no)
-{
-    if (!no->children)
-        return false;
-    for (const xmlNode *c = no->children; c; c = c->next)
-        if (c->type != XML_TEXT_NODE && c->type != XML_CDATA_SECTION_NODE)
-            return false;
-    return true;
-}
-
-QString valorDe(const xmlNode *no)
-{
-    xmlChar *v = xmlNodeGetContent(no);
-    const QString s = QString::fromUtf8(reinterpret_cast<const char *>(v));
-    xmlFree(v);
-    return s;
-}
-
-QString nomePai(const xmlNode *no)
-{
-    return no->parent && no->parent->type == XML_ELEMENT_NODE ? nomeDe(no->parent) : QString();
-}
 
 qint64 numero(const QString &texto)
 {
@@ -96,27 +67,16 @@ void Percurso::mapeiaCorrente(_xmlNode *no)
         carregaCatecDePara();
     const QString nome = nomeDe(no);
     const QString kind = m_dm.TAGPAI;
-    const bool atributos = *m_tipo->colunaAtributo
+    const bool comAtributos = *m_tipo->colunaAtributo
         && (kind != QLatin1String("ALTERACAODOTACAOORCAMENTARIA") || m_mexer > 2013);
-    if (atributos)
-        for (xmlAttr *a = no->properties; a; a = a->next) {
-            xmlChar *v = xmlNodeListGetString(no->doc, a->children, 1);
-            define(m_tipo->colunaAtributo, QString::fromUtf8(reinterpret_cast<const char *>(v)));
-            xmlFree(v);
-        }
+    if (comAtributos)
+        for (const QString &v : atributos(no))
+            define(m_tipo->colunaAtributo, v);
     if (kind == QLatin1String("DOMICILIOBANCARIO") && m_anterior && m_mexer == 2018 && soTexto(no))
         padroesBanco();
     if (soTexto(no)) {
         const QString v = valorDe(no);
-        const QString pai = nomePai(no);
-        for (const carga::Regra &r : m_tipo->regras) {
-            if (nome != QLatin1String(r.elemento))
-                continue;
-            const QString cond = QString::fromLatin1(r.pai);
-            if (!cond.isEmpty() && (cond.startsWith(QLatin1Char('!')) ? pai == cond.mid(1) : pai != cond))
-                continue;
-            aplicaRegra(r, v);
-        }
+        aplicaRegras(nome, nomePai(no), v);
         contaSaldos(nome, v);
     }
     aplicaDeparaMsc();

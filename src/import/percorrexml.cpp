@@ -8,41 +8,8 @@
 
 #include <libxml/tree.h>
 
-namespace {
+using namespace carga::no;
 
-QString nomeDe(const xmlNode *no)
-{
-    QString nome = QString::fromUtf8(reinterpret_cast<const char *>(no->name));
-    if (no->ns && no->ns->prefix)
-        nome = QString::fromUtf8(reinterpret_cast<const char *>(no->ns->prefix)) + QLatin1Char(':') + nome;
-    return nome.toUpper();
-}
-
-// An element whose children are all text: a header or value element. An empty one is not.
-bool soTexto(const xmlNode *no)
-{
-    if (!no->children)
-        return false;
-    for (const xmlNode *c = no->children; c; c = c->next)
-        if (c->type != XML_TEXT_NODE && c->type != XML_CDATA_SECTION_NODE)
-            return false;
-    return true;
-}
-
-QString valorDe(const xmlNode *no)
-{
-    xmlChar *v = xmlNodeGetContent(no);
-    const QString s = QString::fromUtf8(reinterpret_cast<const char *>(v));
-    xmlFree(v);
-    return s;
-}
-
-QString nomePai(const xmlNode *no)
-{
-    return no->parent && no->parent->type == XML_ELEMENT_NODE ? nomeDe(no->parent) : QString();
-}
-
-} // namespace
 
 Percurso::Percurso(TdmCarregaXML &dm)
     : m_dm(dm)
@@ -166,6 +133,19 @@ bool Percurso::cabecalho(_xmlNode *no, const QString &nome)
     return true;
 }
 
+// Every rule of the kind that names this element under this parent.
+void Percurso::aplicaRegras(const QString &nome, const QString &pai, const QString &valor)
+{
+    for (const carga::Regra &r : m_tipo->regras) {
+        if (nome != QLatin1String(r.elemento))
+            continue;
+        const QString cond = QString::fromLatin1(r.pai);
+        if (!cond.isEmpty() && (cond.startsWith(QLatin1Char('!')) ? pai == cond.mid(1) : pai != cond))
+            continue;
+        aplicaRegra(r, valor);
+    }
+}
+
 void Percurso::registro(_xmlNode *no, const carga::TipoRegistro &tipo)
 {
     m_dm.texto(QString::fromUtf8(tipo.aguarde));
@@ -204,22 +184,10 @@ void Percurso::mapeiaCadastro(_xmlNode *no)
             colunaAtributo = QStringLiteral("TIPOLEGISLACAO");
     }
     if (!colunaAtributo.isEmpty())
-        for (xmlAttr *a = no->properties; a; a = a->next) {
-            xmlChar *v = xmlNodeListGetString(no->doc, a->children, 1);
-            QRB.setValue(colunaAtributo, QString::fromUtf8(reinterpret_cast<const char *>(v)));
-            xmlFree(v);
-        }
+        for (const QString &v : atributos(no))
+            QRB.setValue(colunaAtributo, v);
     if (soTexto(no)) {
-        const QString v = valorDe(no);
-        for (const carga::Regra &r : m_tipo->regras) {
-            if (nome != QLatin1String(r.elemento))
-                continue;
-            const QString cond = QString::fromLatin1(r.pai);
-            if (!cond.isEmpty()
-                && (cond.startsWith(QLatin1Char('!')) ? pai == cond.mid(1) : pai != cond))
-                continue;
-            aplicaRegra(r, v);
-        }
+        aplicaRegras(nome, pai, valorDe(no));
         if (m_dm.TAGPAI == QLatin1String("CODIGOAPLICACAO")) {
             if (nome == QLatin1String("CODIGOAPLICACAOFIXO"))
                 define("FUNDEB", QStringLiteral("N"));

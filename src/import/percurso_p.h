@@ -6,10 +6,61 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
-struct _xmlNode;
+#include <libxml/tree.h>
+
 class ClientDataSet;
 class TdmCarregaXML;
+
+// How the loader reads a node: its qualified name upper-cased, prefix included.
+namespace carga::no {
+
+inline QString nomeDe(const xmlNode *no)
+{
+    QString nome = QString::fromUtf8(reinterpret_cast<const char *>(no->name));
+    if (no->ns && no->ns->prefix)
+        nome = QString::fromUtf8(reinterpret_cast<const char *>(no->ns->prefix)) + QLatin1Char(':') + nome;
+    return nome.toUpper();
+}
+
+// An element whose children are all text: a header or value element. An empty one is not.
+inline bool soTexto(const xmlNode *no)
+{
+    if (!no->children)
+        return false;
+    for (const xmlNode *c = no->children; c; c = c->next)
+        if (c->type != XML_TEXT_NODE && c->type != XML_CDATA_SECTION_NODE)
+            return false;
+    return true;
+}
+
+inline QString valorDe(const xmlNode *no)
+{
+    xmlChar *v = xmlNodeGetContent(no);
+    const QString s = QString::fromUtf8(reinterpret_cast<const char *>(v));
+    xmlFree(v);
+    return s;
+}
+
+inline QString nomePai(const xmlNode *no)
+{
+    return no->parent && no->parent->type == XML_ELEMENT_NODE ? nomeDe(no->parent) : QString();
+}
+
+// Every attribute value of the element, in order.
+inline QStringList atributos(const xmlNode *no)
+{
+    QStringList valores;
+    for (const xmlAttr *a = no->properties; a; a = a->next) {
+        xmlChar *v = xmlNodeListGetString(no->doc, a->children, 1);
+        valores << QString::fromUtf8(reinterpret_cast<const char *>(v));
+        xmlFree(v);
+    }
+    return valores;
+}
+
+} // namespace carga::no
 
 class Percurso
 {
@@ -31,6 +82,7 @@ private:
     void mapeiaCadastro(_xmlNode *no);
     void mapeiaBalancete(_xmlNode *no);
     void mapeiaCorrente(_xmlNode *no);
+    void aplicaRegras(const QString &nome, const QString &pai, const QString &valor);
     void aplicaRegra(const carga::Regra &regra, const QString &valor);
     void contaSaldos(const QString &nome, const QString &valor);
     void aplicaDeparaMsc();
