@@ -2,6 +2,10 @@
 // and a line that lacks a balance element refused rather than merged into the next.
 #include "cargatestbase.h"
 
+#include "shell/ptbrlocale.h"
+
+#include <QLocale>
+
 namespace {
 
 QByteArray balancete(const QString &linhas, const QString &tipoDocumento = QStringLiteral("BALANCETE-ISOLADO"),
@@ -66,6 +70,20 @@ TEST_F(BalanceteTest, CreditBalancesAreNegatedAndAccountsCutTo18)
     // A zero stays zero; a lower-case nature negates nothing.
     EXPECT_EQ(base.count("CONPLA_TCE_MES", "BALCO = '111110100' AND SALDO_INICIAL = 0 AND SALDO_FINAL = 40.10"), 1);
     EXPECT_EQ(base.count("CONPLA_TCE_MES", "BALCO = '123456789012345678'"), 1);
+}
+
+TEST_F(BalanceteTest, AmountsAreTheFilesUnderACommaDecimalLocale)
+{
+    ScopedPtBrCLocale cLocale;
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QString arquivo = escreve(QStringLiteral("b.xml"),
+        balancete(linha(QStringLiteral("111110100"), 20, QStringLiteral("1234.56"), QStringLiteral("C"),
+            QStringLiteral("1230.00"), QStringLiteral("D"))));
+    const bool gravou = carrega(arquivo, 1, 5);
+    QLocale::setDefault(anterior);
+    ASSERT_TRUE(gravou) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(base.count("CONPLA_TCE_MES", "SALDO_INICIAL = -1234.56 AND SALDO_FINAL = 1230 AND CREDI = 7.5"), 1);
 }
 
 TEST_F(BalanceteTest, AJointFileStoresOnlyTheChosenEntitysLines)
