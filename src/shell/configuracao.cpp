@@ -16,7 +16,8 @@ QHash<QString, QString> NomesXSD;
 QString UsuarioCodigo;
 QString UsuarioLogin;
 QString UsuarioNome;
-QString BaseNamespaceTribunal = QStringLiteral("http://www.tce.sp.gov.br");
+const QString BaseNamespaceTribunalPadrao = QStringLiteral("http://www.tce.sp.gov.br");
+QString BaseNamespaceTribunal = BaseNamespaceTribunalPadrao;
 
 namespace {
 
@@ -92,6 +93,15 @@ QString ArquivoPlavIni()
 QString ArquivoTreskaIni()
 {
     return PastaConfiguracao(QStringLiteral("TRESKA.INI")) + QStringLiteral("TRESKA.INI");
+}
+
+void CarregaBaseNamespaceTribunal()
+{
+    QString base = IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("NAMESPACE_TCE"))
+                       .trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    BaseNamespaceTribunal = base.isEmpty() ? BaseNamespaceTribunalPadrao : base;
 }
 
 QString AnoConfigurado()

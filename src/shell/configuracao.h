@@ -14,8 +14,11 @@ extern QHash<QString, QString> NomesXSD; // document-kind key -> schema base nam
 extern QString UsuarioCodigo;
 extern QString UsuarioLogin;
 extern QString UsuarioNome;
-// Scheme and host in front of "/treska/xml/..." in every court namespace.
+// Scheme and host in front of "/treska/xml/..." in every court namespace: "TRESKA.INI" [PATH]
+// NAMESPACE_TCE, "http://www.tce.sp.gov.br" when that is not set.
 extern QString BaseNamespaceTribunal;
+extern const QString BaseNamespaceTribunalPadrao;
+void CarregaBaseNamespaceTribunal();
 
 // The folder the configuration files start from, ending in "/".
 QString PastaBaseConfiguracao();

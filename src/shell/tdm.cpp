@@ -122,6 +122,7 @@ TDM::TDM(const ConfiguracaoBanco &configuracao, QObject *parent)
     DM = this;
     try {
         PreencheNomesXSD(m_cfg.ano);
+        CarregaBaseNamespaceTribunal();
         Conecta(Conexao);
         CADCLI = std::make_unique<TCadCli>(Conexao);
         CADCLI->Abre();

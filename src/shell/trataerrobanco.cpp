@@ -56,7 +56,9 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
         return {categoria, QStringLiteral("A conexão com a base de dados foi perdida!") + r
                                + QStringLiteral("Verifique a rede e o servidor e tente novamente.")};
     case C::BaseBloqueada:
+        // The block's text names who blocked the database and why; the user needs both.
         return {categoria, QStringLiteral("A base de dados está bloqueada para manutenção!") + r
+                               + erro.trimmed() + r
                                + QStringLiteral("Aguarde a liberação pelo responsável e tente novamente.")};
     case C::Outro:
         break;

@@ -5,7 +5,9 @@
 
 #include "ui/datasetmodel.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <QTableView>
 
 #include <QMenu>
@@ -30,6 +32,10 @@ public:
     QVector<GridColumn> columns() const;
     void applyColumns(const QVector<GridColumn> &columns);
     void restoreDefaultColumns() { applyColumns(m_default); }
+
+    // The values offered for the cells of a column (by field name) when they are edited.
+    void setPickList(const QString &field, const QStringList &values) { m_pickLists.insert(field.toUpper(), values); }
+    QStringList pickList(const QString &field) const { return m_pickLists.value(field.toUpper()); }
 
     // Reads the rows again and selects the data set's current row.
     void refresh();
@@ -61,6 +67,7 @@ private:
     DataSetModel *m_model;
     QVector<GridColumn> m_default;
     QPointer<QMenu> m_popup;
+    QHash<QString, QStringList> m_pickLists;
     int m_tag = 0;
     bool m_syncing = false;
 };

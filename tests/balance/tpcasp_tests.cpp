@@ -151,29 +151,33 @@ TEST_F(TPCASPTest, QueryServiceKeepsTheChartDatabaseClosed)
 
 TEST_F(TPCASPTest, LayoutOfTheChartStatePlugsInAsData)
 {
-    LayoutContaCorrente sp;
-    sp.uf = QStringLiteral("SP");
-    sp.linhas = {{14, "A", 2014, 2021, QStringList{"UG", "BALCO"}}, {14, "A", 2022, 9999, QStringList{"UG", "BALCO", "ANO_DOC"}}};
-    sp.construtor = [](const TPCASP &m, int tipo, const QString &modo, QVariant &r) {
+    // RS has no layout of its own: one registered for it answers, and the default key comes back after.
+    LayoutContaCorrente rs;
+    rs.uf = QStringLiteral("RS");
+    rs.linhas = {{14, "A", 2014, 2021, QStringList{"UG", "BALCO"}}, {14, "A", 2022, 9999, QStringList{"UG", "BALCO", "ANO_DOC"}}};
+    rs.construtor = [](const TPCASP &m, int tipo, const QString &modo, QVariant &r) {
         if (tipo != 27 || modo != QLatin1String("G"))
             return false;
         r = QStringLiteral("UG||BALCO /*%1*/").arg(m.GetUF_PLANO());
         return true;
     };
-    LayoutsContaCorrente::registra(sp);
-    const auto m = modelo("SP", "2024");
+    LayoutsContaCorrente::registra(rs);
+    const auto m = modelo("RS", "2024");
     const LayoutContaCorrente *l = m->layoutPlano();
     ASSERT_NE(l, nullptr);
     QVariant r;
     EXPECT_TRUE(LayoutsContaCorrente::responde(*l, *m, 14, "A", r));
     EXPECT_EQ(r.toStringList(), (QStringList{"UG", "BALCO", "ANO_DOC"}));
     EXPECT_TRUE(LayoutsContaCorrente::responde(*l, *m, 27, "G", r));
-    EXPECT_EQ(r.toString(), QStringLiteral("UG||BALCO /*SP*/"));
+    EXPECT_EQ(r.toString(), QStringLiteral("UG||BALCO /*RS*/"));
     r = QVariant();
     EXPECT_FALSE(LayoutsContaCorrente::responde(*l, *m, 14, "a", r)) << "modes are compared case-sensitively";
     EXPECT_FALSE(r.isValid());
-    EXPECT_EQ(modelo("MG", "2024")->layoutPlano(), nullptr);
-    LayoutsContaCorrente::remove("SP");
+    EXPECT_EQ(m->RetornaCamposContaCorrente(14, "A").toStringList(), (QStringList{"UG", "BALCO", "ANO_DOC"}));
+    LayoutsContaCorrente::remove("RS");
+    EXPECT_EQ(m->RetornaCamposContaCorrente(14, "A").toStringList(), (QStringList{"UG", "BALCO", "ISF"}));
+    EXPECT_EQ(modelo("AP", "2024")->layoutPlano(), nullptr);
+    EXPECT_NE(modelo("MG", "2024")->layoutPlano(), nullptr) << "the states' own layouts are there from the start";
 }
 
 TEST_F(TPCASPTest, StatePredicatesRecordTheCourtSystem)

@@ -142,3 +142,17 @@ TEST(DiretorioSistema, CodesFromPlavIniOrTheirDefaults)
     EXPECT_EQ(DiretorioSistema("RTM"), b);
     EXPECT_TRUE(DiretorioSistema("TEMP").endsWith('/'));
 }
+
+TEST(BaseNamespaceTribunal, ASettingWithTheCourtsHostAsDefault)
+{
+    QTemporaryDir base;
+    ScopedEnv pasta("TRESKA_CONFIG_DIR", base.path());
+    CarregaBaseNamespaceTribunal();
+    EXPECT_EQ(BaseNamespaceTribunal, "http://www.tce.sp.gov.br");
+    escreve(base.filePath("TRESKA.INI"), "[PATH]\r\nNAMESPACE_TCE=https://homologa.tce.sp.gov.br/\r\n");
+    CarregaBaseNamespaceTribunal();
+    EXPECT_EQ(BaseNamespaceTribunal, "https://homologa.tce.sp.gov.br");
+    QFile::remove(base.filePath("TRESKA.INI"));
+    CarregaBaseNamespaceTribunal();
+    EXPECT_EQ(BaseNamespaceTribunal, BaseNamespaceTribunalPadrao);
+}

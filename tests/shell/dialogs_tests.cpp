@@ -89,6 +89,8 @@ TEST(TrataErroBanco, TranslationTable)
         {"Error writing data to the connection.", C::ConexaoPerdida, "conexão"},
         {"connection shutdown", C::ConexaoPerdida, "conexão"},
         {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},
+        {"exception 12\nE_BLOQUEIO\nBase bloqueada para manutenção por JOAO: fechamento do mês",
+         C::BaseBloqueada, "por JOAO: fechamento do mês"},
         {"arithmetic exception, numeric overflow", C::Outro, "Ocorreram Problemas...\rarithmetic"},
     };
     for (const auto &c : cases) {

@@ -61,10 +61,7 @@ TPCASP::TPCASP(const QString &Estado, const QString &Exercicio, std::shared_ptr<
     CarregaUFs();
 }
 
-TPCASP::~TPCASP()
-{
-    _CdsNMSC.close();
-}
+TPCASP::~TPCASP() = default;
 
 int TPCASP::exercicio() const
 {
@@ -210,5 +207,6 @@ bool TPCASP::GetUtilizaFontePadrao2022() const
 
 const LayoutContaCorrente *TPCASP::layoutPlano() const
 {
-    return LayoutsContaCorrente::de(F_UF_PLANO);
+    // GO charts follow the SP court's layouts.
+    return LayoutsContaCorrente::de(F_UF_PLANO == QLatin1String("GO") ? QStringLiteral("SP") : F_UF_PLANO);
 }

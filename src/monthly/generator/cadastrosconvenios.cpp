@@ -316,6 +316,7 @@ struct TermoAditivo
     const char *chave; // the register's code in the error lines
     const char *cadastro; // "CONVÊNIOS"
     const char *registro; // "CONVENIO"
+    const char *ordem; // the amendment's key: its register and its date
 };
 
 template <class T, class Numero, class Valor, class Conjunto>
@@ -330,7 +331,7 @@ void Cadastros::termosAditivos(const TermoAditivo &k, Numero numero, Valor valor
                      : colunas
                       + QStringLiteral("EXTRACT(MONTH FROM A.DTLAN) = :MES AND EXTRACT(YEAR FROM "
                                        "A.DTLAN) = :ANO"))
-        + filtro + QStringLiteral(" ORDER BY A.CODIGO");
+        + filtro + QStringLiteral(" ORDER BY ") + QLatin1String(k.ordem);
     const QString no = QString::fromLatin1(k.no);
     abreLista(no, sql, p);
     const QString doRegistro = QStringLiteral(" DO TERMO ADITIVO DO ") + QString::fromUtf8(k.registro)
@@ -381,13 +382,13 @@ void Cadastros::termosAditivos(const TermoAditivo &k, Numero numero, Valor valor
 void Cadastros::lista7()
 {
     static const TermoAditivo convenio { "ADP_CAD_ADCONVENIO", "TermosAditivosConvenio",
-        "SELECT A.CODIGO, SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, EXTRACT(YEAR FROM A.DTLAN) AS ANO, "
+        "SELECT SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, EXTRACT(YEAR FROM A.DTLAN) AS ANO, "
         "B.NUMCONV AS "
         "NUMEROCONVENIO, B.ANO AS ANOCONVENIO, A.DTLAN AS DATAASSINATURA, SUBSTRING(A.DESCRICAO FROM 1 FOR "
         "255) AS "
         "DESCRICAO, COALESCE(A.VALOR, 0) AS VALOR, A.TIPOREENVIO FROM CADCONVADITAMENTO A JOIN CADCONV B ON "
         "B.CONVENIO = A.CONVENIO WHERE ",
-        "NUMEROCONVENIO", "CONVÊNIOS", "CONVENIO" };
+        "NUMEROCONVENIO", "CONVÊNIOS", "CONVENIO", "A.CONVENIO, A.DTLAN" };
     using T = CR::TXMLTermosAditivosConvenio_t;
     termosAditivos<T>(
         convenio,
@@ -409,7 +410,7 @@ void Cadastros::lista7()
 void Cadastros::lista8()
 {
     static const TermoAditivo contrato { "ADP_CAD_ADCONTRATO", "TermosAditivosContrato",
-        "SELECT A.CODIGO AS CODIGO_TERMO, A.CONTRATO, B.CONTRATO_XML, SUBSTRING(A.TERMO FROM 1 FOR 5) AS "
+        "SELECT A.CONTRATO, B.CONTRATO_XML, SUBSTRING(A.TERMO FROM 1 FOR 5) AS "
         "TERMO, "
         "EXTRACT(YEAR FROM A.DTLAN) AS ANO, SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS NUMEROCONTRATO, B.ANO AS "
         "ANOCONTRATO, A.CONTRATO AS CODIGO, A.DTLAN AS DATAASSINATURA, SUBSTRING(A.DESCRICAO FROM 1 FOR 255) "
@@ -417,7 +418,7 @@ void Cadastros::lista8()
         "DESCRICAO, COALESCE(A.VALOR, 0) AS VALOR, A.TIPOREENVIO FROM CONTRATOSADITAMENTO A JOIN CONTRATOS B "
         "ON "
         "B.CODIGO = A.CONTRATO WHERE ",
-        "CONTRATO", "CONTRATOS", "CONTRATO" };
+        "CONTRATO", "CONTRATOS", "CONTRATO", "A.CONTRATO, A.DTLAN" };
     using T = CR::TXMLTermosAditivosContrato_t;
     termosAditivos<T>(
         contrato,

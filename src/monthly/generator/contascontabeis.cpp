@@ -178,8 +178,16 @@ bool Balancete::verificaPresenca(const QDate &inicio)
                            "X.EMPRESA = T.EMPRESA) "
                            "OR EXISTS (SELECT 1 FROM DESCON X WHERE X.EMPRESA = T.EMPRESA)) AND NOT EXISTS "
                            "(SELECT 1 FROM "
-                           "CONPLA_TCE_MES M WHERE M.MES = :MES AND M.UG = T.EMPRESA) ORDER BY T.EMPRESA"));
-        e.bindAll({ { QStringLiteral("INICIO"), inicio }, { QStringLiteral("MES"), m_m } });
+                           "CONPLA_TCE_MES M WHERE M.MES = :MES AND (M.UG = T.EMPRESA%1)) ORDER BY T.EMPRESA")
+                .arg(grupo() ? QStringLiteral(" OR (T.CODTRESKA = :COD AND M.UG = :CADCLI)") : QString()));
+        QVariantMap pe { { QStringLiteral("INICIO"), inicio }, { QStringLiteral("MES"), m_m } };
+        // The grouped roll-up keeps the court code's rows under the installation's entity.
+        if (grupo()) {
+            pe.insert(QStringLiteral("COD"),
+                m_dm.CODTRESKA.isEmpty() ? QVariant() : QVariant(m_dm.CODTRESKA.toLongLong()));
+            pe.insert(QStringLiteral("CADCLI"), DM->CADCLI->FEmpresa);
+        }
+        e.bindAll(pe);
         for (e.open(); !e.eof(); e.next()) {
             const QString texto = QStringLiteral("Não foi encontrado os Lançamentos da Entidade ")
                 + QString::number(e.field(0).asInt64()) + QLatin1Char('-') + e.field(1).asString().trimmed()

@@ -460,8 +460,39 @@ void TdmMensais::fase20()
         }
     } fim { this };
 
+    m_refeitos.clear();
+    try {
+        fase20Documentos();
+    } catch (...) {
+        // The steps that ran took out their month's rows; an error that leaves the run keeps that.
+        gravaDescritores(false);
+        throw;
+    }
+
+    if (CANCELA()) {
+        gravaDescritores(false);
+        MsgDialog(QStringLiteral("Operação cancelada pelo usuário!"), Atencao, MB_ICONWARNING);
+    } else if (MemoVazio()) {
+        if (!gravaDescritores(true))
+            return;
+        MsgDialog(QStringLiteral("Arquivos gerados com sucesso!"), Atencao, MB_ICONWARNING);
+        m_sucesso = true;
+        if (ckContaContabilChecked || ckContaCorrenteChecked)
+            TRAVA_DIARIO_ENTIDADE(ENTIDADE);
+    } else {
+        gravaDescritores(false);
+        LIBERA_TRAVA();
+        MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
+            Atencao, MB_ICONWARNING);
+        ControlaAba(1);
+    }
+}
+
+void TdmMensais::fase20Documentos()
+{
     const int m = mes();
     if (ckCadContabeisChecked && !CANCELA()) {
+        m_refeitos << QStringLiteral("CADASTRO");
         chama(QStringLiteral("CADASTROS-CONTABEIS"), [this] { return cadastros(QStringLiteral("N")); });
         bool reenvio = false;
         for (const char *tabela : TabelasReenvio) {
@@ -500,22 +531,6 @@ void TdmMensais::fase20()
         geraPrevidencia();
     if (ckContaContabilChecked || ckContaCorrenteChecked)
         verificaDetalhamento13();
-
-    if (CANCELA()) {
-        MsgDialog(QStringLiteral("Operação cancelada pelo usuário!"), Atencao, MB_ICONWARNING);
-    } else if (MemoVazio()) {
-        if (!gravaDescritores())
-            return;
-        MsgDialog(QStringLiteral("Arquivos gerados com sucesso!"), Atencao, MB_ICONWARNING);
-        m_sucesso = true;
-        if (ckContaContabilChecked || ckContaCorrenteChecked)
-            TRAVA_DIARIO_ENTIDADE(ENTIDADE);
-    } else {
-        LIBERA_TRAVA();
-        MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
-            Atencao, MB_ICONWARNING);
-        ControlaAba(1);
-    }
 }
 
 bool TdmMensais::logAntesDoPasso()
@@ -562,6 +577,7 @@ void TdmMensais::geraContaContabil()
             QStringLiteral("CONTABIL"), QStringLiteral("XML Conta-Contábil Isolado da Entidade "), false);
     if (logAntesDoPasso())
         return;
+    m_refeitos << QStringLiteral("CONTABIL");
     chama(QStringLiteral("CONTA-CONTABIL"), [this] { return ContasContabeis(); });
 }
 
@@ -594,6 +610,7 @@ void TdmMensais::geraContaCorrente()
             QStringLiteral("CORRENTE"), QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true);
     if (logAntesDoPasso())
         return;
+    m_refeitos << QStringLiteral("CORRENTE");
     chama(QStringLiteral("CONTA-CORRENTE"), [this] { return contasCorrentes(); });
 }
 
@@ -607,6 +624,7 @@ void TdmMensais::geraConciliacao()
     if (logAntesDoPasso())
         return;
     const QString d = DataExecucao();
+    m_refeitos << QStringLiteral("CONCILIA");
     chama(QStringLiteral("CONCILIAÇÃO BANCÁRIA"), [this, d] { return Conciliacao(d); });
 }
 
@@ -619,6 +637,7 @@ void TdmMensais::geraPrevidencia()
     } desconecta { this };
     if (logAntesDoPasso())
         return;
+    m_refeitos << QStringLiteral("FUNDOINV");
     const QString mm = MM();
     const QString ano = cadcli("MEXER");
     bool algum = false;
@@ -691,8 +710,12 @@ void TdmMensais::verificaDetalhamento13()
         adicionaLinhaMemo(moldura);
 }
 
-bool TdmMensais::gravaDescritores()
+// Every document whose step ran loses the month's old row; new rows only after a clean run (`insere`).
+// Both in one transaction, so a failure leaves the rows as they were.
+bool TdmMensais::gravaDescritores(bool insere)
 {
+    if (!insere && m_refeitos.isEmpty())
+        return true;
     DM->CADCLI->Abre();
     ERROR = 0;
     const struct
@@ -714,13 +737,13 @@ bool TdmMensais::gravaDescritores()
         if (!escopo.contains(entidade))
             escopo.prepend(entidade);
     }
-    // The month's rows are replaced inside the one transaction, so a failed run keeps the old ones.
     db::Transaction t(conexao());
     try {
         for (const auto &item : itens) {
-            if (!item.marcado)
-                continue;
             const QString tipo = QLatin1String(item.tipo);
+            const bool refeito = m_refeitos.contains(tipo);
+            if (!refeito && !(insere && item.marcado))
+                continue;
             const bool comArmazenado = tipo == QLatin1String("CONTABIL") || tipo == QLatin1String("CORRENTE");
             for (int e : escopo) {
                 const QVariantMap chave { { QStringLiteral("E"), e }, { QStringLiteral("MM"), MM() },
@@ -728,9 +751,9 @@ bool TdmMensais::gravaDescritores()
                 const QString onde
                     = QStringLiteral(" FROM DESCRITOR WHERE ENTIDADE_PLAV = :E AND MES = :MM AND "
                                      "EXERC = :ANO AND TIPO = :TIPO");
-                if (e == entidade || item.grupoInteiro)
+                if (refeito && (e == entidade || item.grupoInteiro))
                     conexao().exec(QStringLiteral("DELETE") + onde, chave);
-                else if (existe(QStringLiteral("SELECT 1") + onde, chave))
+                if (!insere || !item.marcado || existe(QStringLiteral("SELECT 1") + onde, chave))
                     continue;
                 QVariantMap valores = chave;
                 valores.insert(

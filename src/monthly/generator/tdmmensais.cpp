@@ -54,20 +54,22 @@ void BarraProgresso::mostra()
     m_barra->setValue(qBound(0, m_completo, qMax(total, 1)));
 }
 
-namespace {
-
-QIcon iconeStatus(int status)
+QIcon TdmMensais::IconeStatus(int status)
 {
-    static const QColor cores[] = { QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20) };
+    // Problem, generated, being filled; the fourth is the legend's "Dados incorretos no arquivo XML".
+    static const QColor cores[] = { QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20),
+        QColor(130, 60, 170) };
     QPixmap p(12, 12);
     p.fill(Qt::transparent);
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(cores[qBound(0, status, 2)]);
+    painter.setBrush(cores[qBound(0, status, 3)]);
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(1, 1, 10, 10);
     return QIcon(p);
 }
+
+namespace {
 
 ClientDataSet *novo(TdmMensais *dm, const char *nome, const QString &sql = {})
 {
@@ -158,7 +160,7 @@ void TdmMensais::alteraStatusXML(int Status)
         return;
     QTreeWidgetItem *item = tela.lstArqs->topLevelItem(i);
     item->setData(0, Qt::UserRole, Status);
-    item->setIcon(0, iconeStatus(Status));
+    item->setIcon(0, TdmMensais::IconeStatus(Status));
 }
 
 void TdmMensais::atualizaProgressBar(
@@ -292,7 +294,7 @@ void TdmMensais::Insere(const QString &Descricao)
         item->setText(1, QString::number(tela.Progresso.total()));
         item->setText(2, Descricao);
         item->setData(0, Qt::UserRole, StatusPreenchendo);
-        item->setIcon(0, iconeStatus(StatusPreenchendo));
+        item->setIcon(0, TdmMensais::IconeStatus(StatusPreenchendo));
         tela.lstArqs->scrollToItem(item);
         i = tela.lstArqs->topLevelItemCount() - 1;
     } else {

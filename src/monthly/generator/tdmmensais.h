@@ -16,6 +16,7 @@
 #include <memory>
 
 class QCheckBox;
+class QIcon;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -84,6 +85,9 @@ public:
     static constexpr int StatusProblema = 0;
     static constexpr int StatusGerado = 1;
     static constexpr int StatusPreenchendo = 2;
+    static constexpr int StatusDadosIncorretos = 3; // only in the legend
+    // The state image of a list row and of the form's legend.
+    static QIcon IconeStatus(int status);
     // Style flags of the message boxes.
     static constexpr int MB_ICONERROR = 0x10;
     static constexpr int MB_ICONWARNING = 0x30;
@@ -271,12 +275,13 @@ private:
     bool verificaDiario();
     bool verificaArmazenados();
     void fase20();
+    void fase20Documentos();
     void geraContaContabil();
     void geraContaCorrente();
     void geraConciliacao();
     void geraPrevidencia();
     void verificaDetalhamento13();
-    bool gravaDescritores();
+    bool gravaDescritores(bool insere);
     // Another entity of the joint package without its descriptor of the month logs `texto`.
     void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
     bool logAntesDoPasso();
@@ -298,4 +303,5 @@ private:
     int i = -1;
     bool m_sucesso = false;
     bool m_parar = false;
+    QStringList m_refeitos; // descriptor kinds whose step ran in this run
 };

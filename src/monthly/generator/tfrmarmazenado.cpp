@@ -31,6 +31,12 @@ public:
         initStyleOption(&o, index);
         const bool marcado = o.text == QLatin1String("S");
         o.text.clear();
+        // The cell is cleared in the list's colours, as the other cells of the row.
+        const bool cursor = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        p->fillRect(option.rect,
+            cursor ? TDBGrid::corSelecao() : index.row() % 2 == 0 ? TDBGrid::corLinhaImpar() : TDBGrid::corLinhaPar());
+        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        o.backgroundBrush = Qt::NoBrush;
         QStyledItemDelegate::paint(p, o, index);
         const QRect caixa(option.rect.left() + 5, option.rect.top() + 1, 14, 14);
         p->save();

@@ -37,6 +37,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char *const Meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto",
@@ -186,9 +188,19 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     raiz->addWidget(Progresso);
     raiz->addWidget(Progtotal);
     auto *legenda = new QHBoxLayout;
-    for (const char *t : { "Arquivo Gerado com Sucesso", "Dados incorretos no arquivo XML",
-             "Problemas ao Recuperar os Dados", "Arquivo sendo Preenchido" })
-        legenda->addWidget(new QLabel(QString::fromUtf8(t), this));
+    const std::pair<int, const char *> itensLegenda[] = { { TdmMensais::StatusGerado, "Arquivo Gerado com Sucesso" },
+        { TdmMensais::StatusDadosIncorretos, "Dados incorretos no arquivo XML" },
+        { TdmMensais::StatusProblema, "Problemas ao Recuperar os Dados" },
+        { TdmMensais::StatusPreenchendo, "Arquivo sendo Preenchido" } };
+    for (const auto &[status, texto] : itensLegenda) {
+        auto *imagem = new QLabel(this);
+        imagem->setObjectName(QStringLiteral("ImagemLegenda%1").arg(status));
+        imagem->setPixmap(TdmMensais::IconeStatus(status).pixmap(12, 12));
+        legenda->addWidget(imagem);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch();
     raiz->addLayout(legenda);
 
     auto *partes = new QHBoxLayout;
@@ -227,8 +239,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
 
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
     connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
-    connect(RzCheckList1, &QListWidget::itemChanged, this,
-        [this](QListWidgetItem *it) { RzCheckList1Change(RzCheckList1->row(it)); });
+    connect(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { itemAlterado(it); });
     connect(CKRENT, &QCheckBox::clicked, this, [this] { CKRENTClick(); });
     connect(CkCadParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkCadParc); });
     connect(CkMovParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkMovParc); });
@@ -252,6 +263,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         if (const auto &abre = ConstrutoresMensais::instancia().CarregaXML)
             abre(this);
     });
+    // Until both re-send forms exist the button would do nothing.
+    RzBitBtn3->setEnabled(bool(c.Reenvio) && bool(c.ReenvioEntidade));
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] {
         const auto &c = ConstrutoresMensais::instancia();
         const auto &abre = Pbtnreenvio->property("Tag").toInt() != 0 ? c.ReenvioEntidade : c.Reenvio;
@@ -282,8 +295,11 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         parcelamento, QStringLiteral("Movimento"),
         [this, empresa] { ConstrutoresMensais::instancia().MovDParc(this, empresa()); }, bool(c.MovDParc));
 
-    for (int item = 0; item < 5; ++item)
-        habilitaItem(item, true);
+    {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
+        for (int item = 0; item < 5; ++item)
+            habilitaItem(item, true);
+    }
 
     pesquisaEmpresa = [this]() -> std::optional<QPair<int, QString>> {
         TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
@@ -339,11 +355,44 @@ void Tfrmmensais::marcaItem(int item, bool marcado)
     RzCheckList1->item(item)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
 }
 
+// The list reports flag changes as item changes too: only a changed tick is a change of the documents.
+// A tick the form itself makes runs the rules once its handler ends (see aplicaRegrasPendentes).
+void Tfrmmensais::itemAlterado(QListWidgetItem *it)
+{
+    const int item = RzCheckList1->row(it);
+    if (item < 0 || item >= int(m_marcas.size()))
+        return;
+    const bool marcado = it->checkState() == Qt::Checked;
+    if (m_marcas[item] == marcado)
+        return;
+    m_marcas[item] = marcado;
+    if (m_aplicando) {
+        m_regrasPendentes = true;
+        return;
+    }
+    RzCheckList1Change(item);
+}
+
+void Tfrmmensais::aplicaRegrasPendentes()
+{
+    if (!m_regrasPendentes)
+        return;
+    m_regrasPendentes = false;
+    // Without a package type nothing can be ticked by the user, and the form's own unticking shows nothing.
+    if (COMBOTIPO->currentIndex() == -1)
+        return;
+    aplicaRegrasDocumentos();
+    if (!itemMarcado(ContaContabil) && !itemMarcado(ContaCorrente))
+        Marcado = false;
+}
+
 void Tfrmmensais::habilitaItem(int item, bool habilita)
 {
     QListWidgetItem *it = RzCheckList1->item(item);
     const bool pode = habilita && itemDisponivel(item);
-    it->setFlags(pode ? (it->flags() | Qt::ItemIsEnabled) : (it->flags() & ~Qt::ItemIsEnabled));
+    const Qt::ItemFlags flags = pode ? (it->flags() | Qt::ItemIsEnabled) : (it->flags() & ~Qt::ItemIsEnabled);
+    if (flags != it->flags())
+        it->setFlags(flags);
     if (!pode)
         it->setCheckState(Qt::Unchecked);
     // Pension boxes whose document has no builder stay off.
@@ -444,7 +493,15 @@ void Tfrmmensais::defineEntidadeCadcli()
 
 void Tfrmmensais::COMBOTIPOChange()
 {
-    const QScopedValueRollback<bool> guarda(m_aplicando, true);
+    {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
+        aplicaTipo();
+    }
+    aplicaRegrasPendentes();
+}
+
+void Tfrmmensais::aplicaTipo()
+{
     TdmMensais &dm = *_dmMensais;
     dm.CONJUNTO = dm.GERA_ISOLADO = dm.CONSOLIDADO = false;
     dm.gravatabela = true;
@@ -511,7 +568,15 @@ void Tfrmmensais::restringeItens()
 
 void Tfrmmensais::RzMesChange()
 {
-    const QScopedValueRollback<bool> guarda(m_aplicando, true);
+    {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
+        aplicaMes();
+    }
+    aplicaRegrasPendentes();
+}
+
+void Tfrmmensais::aplicaMes()
+{
     const int m = RzMes->currentIndex();
     if (m != 2 && m != 5 && m != 8 && m != 11)
         CKRENT->setChecked(false);
@@ -544,16 +609,11 @@ void Tfrmmensais::RzCheckList1Change(int item)
     if (COMBOTIPO->currentIndex() == -1) {
         for (int i = 0; i <= 3; ++i)
             marcaItem(i, false);
+        m_regrasPendentes = false;
         DialogRequest r;
         r.text = QStringLiteral("Informe primeiramente o Tipo de Pacote a ser gerado!!!");
         DialogService::show(r);
         return;
-    }
-    PbtnConcilia->setVisible(itemMarcado(ConciliacaoBancaria));
-    if (isolado()) {
-        Pbtnreenvio->setVisible(itemMarcado(CadastrosContabeis));
-        Pbtnreenvio->setEnabled(itemMarcado(CadastrosContabeis));
-        Pbtnreenvio->setProperty("Tag", 0);
     }
     if (RzMes->currentIndex() == 13 && (item == ContaContabil || item == ContaCorrente)) {
         const bool marcou = itemMarcado(item);
@@ -569,6 +629,19 @@ void Tfrmmensais::RzCheckList1Change(int item)
             Marcado = false;
         else if (itemMarcado(ContaContabil) && itemMarcado(ContaCorrente))
             Marcado = true;
+    }
+    m_regrasPendentes = false;
+    aplicaRegrasDocumentos();
+}
+
+// What follows from the ticks: the side buttons and the pension boxes (cleared on every change).
+void Tfrmmensais::aplicaRegrasDocumentos()
+{
+    PbtnConcilia->setVisible(itemMarcado(ConciliacaoBancaria));
+    if (isolado()) {
+        Pbtnreenvio->setVisible(itemMarcado(CadastrosContabeis));
+        Pbtnreenvio->setEnabled(itemMarcado(CadastrosContabeis));
+        Pbtnreenvio->setProperty("Tag", 0);
     }
     const bool previdencia = itemMarcado(InstitPrevidencia);
     PbtnFund->setVisible(previdencia);
@@ -630,7 +703,9 @@ void Tfrmmensais::EditempresaExit()
         Labelempresa->setText(NENTIDADE->text());
         return;
     }
+    // An unknown code does not stay behind: a cancelled look-up would open again on the next exit.
     limpaEntidade();
+    Editempresa->clear();
     BtnconsultaPreClick();
     Editempresa->setFocus();
 }
@@ -657,6 +732,7 @@ void Tfrmmensais::controlesDaExecucao(bool habilita)
     for (QCheckBox *c : caixasPrevidencia())
         c->setEnabled(habilita);
     if (habilita) {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
         habilitaItem(0, itemHabilitado(0));
         Pbtnreenvio->setEnabled(Pbtnreenvio->isVisible());
         PbtnFund->setEnabled(itemMarcado(InstitPrevidencia));
@@ -665,6 +741,16 @@ void Tfrmmensais::controlesDaExecucao(bool habilita)
 
 void Tfrmmensais::BtngerarClick()
 {
+    // A run over no document would end "com sucesso" with nothing written.
+    const auto caixas = caixasPrevidencia();
+    const bool algumPrevidencia = itemMarcado(InstitPrevidencia)
+        && std::any_of(caixas.begin(), caixas.end(), [](const QCheckBox *c) { return c->isChecked(); });
+    const bool algumDocumento = itemMarcado(CadastrosContabeis) || itemMarcado(ContaContabil)
+        || itemMarcado(ContaCorrente) || itemMarcado(ConciliacaoBancaria);
+    if (!algumDocumento && !algumPrevidencia) {
+        MensagemDlg(QStringLiteral("Nenhum documento foi escolhido para a geração."), Dlg::Warning, Dlg::Ok);
+        return;
+    }
     TdmMensais &dm = *_dmMensais;
     DM->CADCLI->Abre();
     dm.CNPJ_CLI = DM->CADCLI->FCNPJ;

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -117,6 +118,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void itemAlterado(QListWidgetItem *it);
+    void aplicaRegrasPendentes();
+    void aplicaRegrasDocumentos();
+    void aplicaTipo();
+    void aplicaMes();
     void habilitaItem(int item, bool habilita);
     void desmarcaPrevidencia();
     void mostraPrevidencia(bool mostra);
@@ -133,4 +139,6 @@ private:
     TdmMensais *_dmMensais;
     bool Marcado = false;
     bool m_aplicando = false;
+    bool m_regrasPendentes = false;
+    std::array<bool, 5> m_marcas {}; // the ticks as the rules last saw them
 };

@@ -106,12 +106,12 @@ protected:
                 { "PRODU", "Café" } });
 
         base.insert("CADCONV",
-            { { "CODIGO", 1 }, { "CONVENIO", 1 }, { "EMPRESA", 1 }, { "NUMCONV", "Conv. 12/2020" },
+            { { "CONVENIO", 1 }, { "EMPRESA", 1 }, { "NUMCONV", "Conv. 12/2020" },
                 { "ANO", 2020 }, { "DATA", QDate(2020, 3, 1) }, { "VINGRUPO", "220" }, { "TIPO", "2" },
                 { "CODIF", 1 }, { "CODIF_CONC", 2 }, { "LEGISLACAOTIPO", "1" }, { "LEGISLACAONUM", "123" },
                 { "PROCESSO", "45/98" }, { "ESPECIF", "Reforma da escola" }, { "VALOR", V(100000) } });
         base.insert("CADCONVADITAMENTO",
-            { { "CODIGO", 1 }, { "CONVENIO", 1 }, { "TERMO", "1" }, { "DTLAN", maio }, { "VALOR", V(500) } });
+            { { "CONVENIO", 1 }, { "TERMO", "1" }, { "DTLAN", maio }, { "VALOR", V(500) } });
         base.insert("CONTRATOSADITAMENTO",
             { { "CODIGO", 1 }, { "CONTRATO", "0012/24" }, { "TERMO", "2" }, { "DTLAN", QDate(2024, 5, 20) },
                 { "DESCRICAO", "Prorrogação de prazo" }, { "VALOR", V(0) } });
@@ -231,13 +231,51 @@ TEST_F(CadastrosContabeisTest, MonthWithoutRegistersHasTheDescriptorOnly)
     ASSERT_EQ(lista->topLevelItemCount(), 9); // Descritor and the eight lists
 }
 
+// The amendments are read by their own keys (register and date): the suite's tables have no other.
+TEST_F(CadastrosContabeisTest, AmendmentsComeInTheOrderOfTheirKeys)
+{
+    const QDate junho(2024, 6, 1);
+    for (int convenio : { 2, 1 })
+        base.insert("CADCONV",
+            { { "CONVENIO", convenio }, { "EMPRESA", 1 }, { "NUMCONV", QString::number(convenio) + "/2020" },
+                { "ANO", 2020 } });
+    const struct
+    {
+        int convenio;
+        int dia;
+        const char *termo;
+    } termos[] = { { 2, 3, "C" }, { 1, 20, "B" }, { 1, 5, "A" } };
+    for (const auto &t : termos)
+        base.insert("CADCONVADITAMENTO",
+            { { "CONVENIO", t.convenio }, { "TERMO", t.termo }, { "DTLAN", QDate(2024, 6, t.dia) },
+                { "DESCRICAO", "Prazo" }, { "VALOR", V(0) } });
+    base.insert("CONTRATOS", { { "CODIGO", "0020/24" }, { "EMPRESA", 1 }, { "ANO", "2024" } });
+    base.insert("CONTRATOS", { { "CODIGO", "0010/24" }, { "EMPRESA", 1 }, { "ANO", "2024" } });
+    for (const char *c : { "0020/24", "0010/24" })
+        base.insert("CONTRATOSADITAMENTO",
+            { { "CODIGO", QString::fromLatin1(c).left(4).toInt() }, { "CONTRATO", c }, { "TERMO", c },
+                { "DTLAN", junho }, { "DESCRICAO", "Prazo" }, { "VALOR", V(0) } });
+    auto &m = dm(6);
+    GeraCadastrosContabeis(m, "N");
+    const QByteArray bytes = arquivo("BALANCETE-ISOLADO_2024_06_Junho_Cadastros-Contabeis_A.XML");
+    ASSERT_FALSE(bytes.isEmpty()) << log().join('\n').toStdString();
+    const auto posicao = [&bytes](const char *termo) {
+        return bytes.indexOf(QByteArray("<NumeroTermo>") + termo + "</NumeroTermo>");
+    };
+    EXPECT_LT(posicao("A"), posicao("B"));
+    EXPECT_LT(posicao("B"), posicao("C"));
+    EXPECT_LT(posicao("0010/"), posicao("0020/"));
+    EXPECT_GE(posicao("A"), 0);
+    EXPECT_GE(posicao("0010/"), 0);
+}
+
 TEST_F(CadastrosContabeisTest, NamelessSuppliersAreDeletedOnlyWhenNothingRefersToThem)
 {
     base.insert("DESFOR", { { "CODIF", 7 }, { "NOME", "" } });
     base.insert("DESFOR", { { "CODIF", 8 } });
     base.insert("DESFOR", { { "CODIF", 9 }, { "NOME", " " } });
     base.insert("CONTRATOS", { { "CODIGO", "0001/24" }, { "EMPRESA", 1 }, { "CODIF", 8 } });
-    base.insert("CADCONV", { { "CODIGO", 1 }, { "CODIF_CONC", 9 } });
+    base.insert("CADCONV", { { "CONVENIO", 1 }, { "CODIF_CONC", 9 } });
     responde("Foram encontrados", Dlg::ResultYes);
     auto &m = dm(5);
     EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));

@@ -223,7 +223,9 @@ TEST_F(GerarXMLTest, OnlyTheReconciliationWritesItsRowAndLeavesTheLock)
     EXPECT_EQ(travaDe(1), QString());
 }
 
-TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndKeepsTheMonthsRows)
+// The failed document loses its old row (the month no longer reads as generated); the steps that did
+// not run keep theirs.
+TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndDropsItsOwnRow)
 {
     const struct
     {
@@ -249,7 +251,8 @@ TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndKeepsTheMonthsRows)
         EXPECT_FALSE(t.dm().sucesso());
         EXPECT_FALSE(t.dm().MemoVazio());
         EXPECT_TRUE(t.textos().contains(ComErros));
-        EXPECT_EQ(t.descritores(), 2);
+        EXPECT_EQ(t.descritores(), 1);
+        EXPECT_EQ(t.descritores("TIPO = 'CORRENTE'"), 1);
         EXPECT_EQ(t.travaDe(1), QStringLiteral("30.04.2024"));
         t.m_mensais.reset();
         t.m_dm.reset();
@@ -263,6 +266,9 @@ TEST_F(GerarXMLTest, ABuilderErrorIsLoggedAndStopsTheRun)
     ConstrutoresMensais::instancia().ContasContabeis
         = [](TdmMensais &) -> bool { throw std::runtime_error("falha ao ler o balancete"); };
     t.preparaRun(4, 0, { 1, 2, 3 });
+    t.base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+            { "ARMAZENADO", "N" } });
     t.base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
     EXPECT_THROW(t.dm().GerarXML(), std::runtime_error);
     EXPECT_FALSE(t.dm().sucesso());
@@ -290,10 +296,17 @@ TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
         if (nome == QLatin1String("CONTABIL"))
             dm().BtnGerarTag = 1;
     };
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+            { "ARMAZENADO", "N" } });
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONCILIA" } });
     dm().GerarXML();
     EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
     EXPECT_TRUE(textos().contains(QStringLiteral("Operação cancelada pelo usuário!")));
-    EXPECT_EQ(descritores(), 0);
+    // The trial balance was rebuilt before the cancel: its old row goes; the reconciliation's stays.
+    EXPECT_EQ(descritores(), 1);
+    EXPECT_EQ(descritores("TIPO = 'CONCILIA'"), 1);
     EXPECT_EQ(travaDe(1), QString());
     // The button is shown again with its cancel tag cleared.
     EXPECT_EQ(gerar.property("Tag").toInt(), 0);

@@ -46,11 +46,11 @@ protected:
                 { "NATCONTRAPARTIDA", "D" } });
     }
 
-    TdmMensais &executa()
+    TdmMensais &executa(bool cadastros = true)
     {
         auto &m = dm(5);
         m.CNPJ_CLI = QStringLiteral("12.345.678/0001-95");
-        m.ckCadContabeisChecked = true;
+        m.ckCadContabeisChecked = cadastros;
         m.ckContaContabilChecked = true;
         m.abreArmazenado = [](const QString &, const QString &, bool) {};
         m.GerarXML();
@@ -83,6 +83,44 @@ TEST_F(GerarXMLContabeisTest, UnbalancedTrialBalanceFailsTheRun)
         "Entre no diário treska, anexos, e confira o balancete!"))
         << log().join('\n').toStdString();
     EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+}
+
+TEST_F(GerarXMLContabeisTest, AnUnbalancedRerunDropsTheMonthsRows)
+{
+    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    ASSERT_EQ(base.count("DESCRITOR", "MES = '05'"), 2);
+    lanca("111110100", 5, 0);
+    responde(QStringLiteral("Deseja recalcular o balancete?"), Dlg::ResultYes);
+    auto &m = executa();
+    EXPECT_FALSE(m.sucesso());
+    // The file is written, but the month no longer reads as generated.
+    EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+}
+
+// Court-code grouping keeps the group's balance under the installation's entity: the joint package
+// finds the other entity of the group there and asks for no import.
+TEST_F(GerarXMLContabeisTest, GroupedJointRunOnCompleteDataSucceeds)
+{
+    base.connection().exec("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
+    base.insert("DESORC", { { "EMPRESA", 2 } });
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 3 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
+            { "ARMAZENADO", "N" } });
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024'");
+    auto &m = dm(5);
+    m.GERA_CODIGO_TRESKA = true;
+    m.abreFormBalancete(5, 0, QStringLiteral("1")); // the group's roll-up of the month
+    ASSERT_EQ(base.count("CONPLA_TCE_MES", "MES = 5 AND UG = 1"), 2);
+    ASSERT_EQ(base.count("CONPLA_TCE_MES", "MES = 5 AND UG = 2"), 0);
+    pacote(1);
+    executa(false);
+    EXPECT_TRUE(m.sucesso()) << log().join('\n').toStdString() << "\n" << perguntas().join('\n').toStdString();
+    for (const QString &p : perguntas())
+        EXPECT_FALSE(p.startsWith(QStringLiteral("Não foi encontrado"))) << p.toStdString();
+    EXPECT_FALSE(arquivo("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CONTABIL' AND ENTIDADE_PLAV IN (1, 2)"), 2);
+    EXPECT_EQ(base.count("TABEMPRESA", "EMPRESA = 1 AND TRAVADIARIO = '31.05.2024'"), 1);
 }
 
 } // namespace

@@ -6,11 +6,25 @@
 #include "monthly/generator/tfrmarmazenado.h"
 #include "monthly/generator/tfrmlocfundoinvest.h"
 
+#include "ui/dbgrid.h"
+
 #include <QDate>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
+
+// The background drawn in a cell of the grid, away from any text or mark.
+QColor fundo(TDBGrid *grade, int linha, int coluna)
+{
+    grade->resize(700, 300);
+    grade->clearSelection();
+    grade->setCurrentIndex(QModelIndex());
+    const QImage imagem = grade->viewport()->grab().toImage();
+    const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
+    return imagem.pixelColor(r.right() - 2, r.bottom() - 2);
+}
 
 class ArmazenadoTest : public MensaisTest
 {
@@ -140,6 +154,27 @@ TEST_F(MensaisTest, FundLookUpFiltersByNameAndEntity)
     f.EdEmpresaExit();
     EXPECT_EQ(pesquisas, 1);
     EXPECT_EQ(f.EdEmpresa->text(), QStringLiteral("2"));
+}
+
+TEST_F(ArmazenadoTest, RowsAndTheSimNaoCellsTakeTheListColours)
+{
+    for (int coluna : { 0, 1, 2 }) {
+        SCOPED_TRACE(coluna);
+        EXPECT_EQ(fundo(dialogo.DBGrid3, 0, coluna), TDBGrid::corLinhaImpar());
+        EXPECT_EQ(fundo(dialogo.DBGrid3, 1, coluna), TDBGrid::corLinhaPar());
+    }
+}
+
+TEST_F(MensaisTest, FundLookUpRowsTakeTheListColours)
+{
+    dm();
+    for (int codfi : { 1, 2 })
+        base.insert("TABFUNDOINVEST",
+            { { "CODFI", codfi }, { "EMPRESA", 1 }, { "COD_TCE", codfi }, { "NOMEFUNDO", "FUNDO" } });
+    TFrmLocFundoInvest f;
+    f.FormShow();
+    EXPECT_EQ(fundo(f.DBGrid1, 0, 4), TDBGrid::corLinhaImpar());
+    EXPECT_EQ(fundo(f.DBGrid1, 1, 4), TDBGrid::corLinhaPar());
 }
 
 TEST(FormBase, ExitClosesTheForm)

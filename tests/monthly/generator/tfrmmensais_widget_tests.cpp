@@ -6,12 +6,15 @@
 #include "app/modulosaplicacao.h"
 #include "db/script.h"
 #include "monthly/generator/relatorioerros.h"
+#include "monthly/generator/tdmmensais.h"
 #include "monthly/generator/tfrmmensais.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +122,19 @@ TEST_F(FormMensalTest, DocumentsWithoutTheirBuilderAreNotOffered)
     f.RzMes->setCurrentIndex(4);
     f.COMBOTIPO->setCurrentIndex(0);
     EXPECT_EQ(habilitados(), QStringLiteral("024"));
+    // The re-send button stays disabled until its forms exist, instead of doing nothing when clicked.
+    EXPECT_FALSE(f.RzBitBtn3->isEnabled());
+}
+
+TEST_F(FormMensalTest, LegendShowsTheStateImageBesideEachText)
+{
+    Tfrmmensais &f = form();
+    for (int status : { TdmMensais::StatusGerado, TdmMensais::StatusDadosIncorretos, TdmMensais::StatusProblema,
+             TdmMensais::StatusPreenchendo }) {
+        auto *imagem = f.findChild<QLabel *>(QStringLiteral("ImagemLegenda%1").arg(status));
+        ASSERT_NE(imagem, nullptr) << status;
+        EXPECT_EQ(imagem->pixmap().toImage(), TdmMensais::IconeStatus(status).pixmap(12, 12).toImage());
+    }
 }
 
 TEST_F(FormMensalTest, MonthFourteenTicksBothLedgerDocumentsTogether)
@@ -134,13 +150,54 @@ TEST_F(FormMensalTest, MonthFourteenTicksBothLedgerDocumentsTogether)
     EXPECT_EQ(marcados(), QStringLiteral("12"));
 }
 
-TEST_F(FormMensalTest, TickingWithoutAPackageTypeIsRefused)
+TEST_F(FormMensalTest, OnlyTheUsersTickWithoutAPackageTypeIsRefused)
+{
+    const QString aviso = QStringLiteral("Informe primeiramente o Tipo de Pacote a ser gerado!!!");
+    Tfrmmensais &f = form();
+    f.show();
+    f.RzMes->setCurrentIndex(4);
+    f.RzMes->setCurrentIndex(13);
+    EXPECT_EQ(textos().count(aviso), 0) << "opening the form and choosing a month ask nothing";
+    f.marcaItem(1, true);
+    EXPECT_EQ(marcados(), QString());
+    EXPECT_EQ(textos().count(aviso), 1);
+    EXPECT_EQ(textos().size(), 1);
+}
+
+TEST_F(FormMensalTest, TheFormsOwnUntickingStillHidesWhatTheTicksShowed)
 {
     Tfrmmensais &f = form();
     f.RzMes->setCurrentIndex(4);
-    f.marcaItem(1, true);
+    f.COMBOTIPO->setCurrentIndex(0);
+    f.marcaItem(3, true);
+    f.marcaItem(4, true);
+    ASSERT_TRUE(f.PbtnFund->isVisibleTo(&f));
+    ASSERT_TRUE(f.Ckcadfundo->isVisibleTo(&f));
+    ASSERT_TRUE(f.PbtnConcilia->isVisibleTo(&f));
+    f.COMBOTIPO->setCurrentIndex(1); // unticks every item
     EXPECT_EQ(marcados(), QString());
-    EXPECT_EQ(textos().last(), QStringLiteral("Informe primeiramente o Tipo de Pacote a ser gerado!!!"));
+    EXPECT_FALSE(f.PbtnFund->isVisibleTo(&f));
+    EXPECT_FALSE(f.Ckcadfundo->isVisibleTo(&f));
+    EXPECT_FALSE(f.PbtnConcilia->isVisibleTo(&f));
+    EXPECT_TRUE(textos().isEmpty()) << textos().join('\n').toStdString();
+}
+
+TEST_F(FormMensalTest, AFinishedRunLeavesTheTicksAlone)
+{
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(5); // June
+    f.COMBOTIPO->setCurrentIndex(0);
+    f.marcaItem(4, true);
+    f.Ckcadfundo->click();
+    f.CKRENT->click();
+    f.BtngerarClick();
+    EXPECT_TRUE(f.dmMensais()->sucesso()) << f.Memo1->toPlainText().toStdString();
+    EXPECT_EQ(marcados(), QStringLiteral("4"));
+    EXPECT_TRUE(f.Ckcadfundo->isChecked());
+    EXPECT_TRUE(f.CKRENT->isChecked());
+    EXPECT_FALSE(f.Ckmovfundo->isChecked());
+    EXPECT_TRUE(f.Ckcadfundo->isVisibleTo(&f));
+    EXPECT_TRUE(f.PbtnFund->isEnabled());
 }
 
 TEST_F(FormMensalTest, PensionBoxesFollowTheirPeriods)
@@ -199,6 +256,19 @@ TEST_F(FormMensalTest, EntityFieldTakesDigitsAndLooksUpUnknownCodes)
     f.Editempresa->clear();
     f.EditempresaExit();
     EXPECT_TRUE(f.dmMensais()->ENTIDADE.isEmpty());
+
+    // A cancelled look-up leaves no unknown code behind, so it does not open again.
+    f.pesquisaEmpresa = [&pesquisas]() -> std::optional<QPair<int, QString>> {
+        ++pesquisas;
+        return std::nullopt;
+    };
+    f.Editempresa->setText(QStringLiteral("9"));
+    f.EditempresaExit();
+    EXPECT_EQ(pesquisas, 2);
+    EXPECT_TRUE(f.Editempresa->text().isEmpty());
+    EXPECT_TRUE(f.dmMensais()->ENTIDADE.isEmpty());
+    f.EditempresaExit();
+    EXPECT_EQ(pesquisas, 2);
 }
 
 TEST_F(FormMensalTest, ARunLocksTheChoicesAndUnlocksThemAfterwards)
@@ -224,6 +294,26 @@ TEST_F(FormMensalTest, ARunLocksTheChoicesAndUnlocksThemAfterwards)
     EXPECT_EQ(FormatSettings::global().decimalSeparator(), QLatin1Char(','));
 }
 
+TEST_F(FormMensalTest, NothingTickedRunsNothingAndSaysSo)
+{
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(5); // June
+    f.COMBOTIPO->setCurrentIndex(0);
+    // The pension item alone, without any of its documents, chooses nothing either.
+    for (const bool previdencia : { false, true }) {
+        SCOPED_TRACE(previdencia ? "pension item without documents" : "nothing ticked");
+        f.marcaItem(4, previdencia);
+        DialogService::clearHistory();
+        ScopedDialogAnswerer ok(Dlg::ResultOk);
+        f.BtngerarClick();
+        ASSERT_EQ(DialogService::history().size(), 1);
+        EXPECT_EQ(DialogService::history().first().text, QStringLiteral("Nenhum documento foi escolhido para a geração."));
+        EXPECT_EQ(f.LstArqs->topLevelItemCount(), 0);
+        EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+        EXPECT_EQ(descritores("MES = '06'"), 0);
+    }
+}
+
 TEST_F(FormMensalTest, ErrorReportCarriesTheLogAndTheReference)
 {
     Tfrmmensais &f = form();
@@ -246,7 +336,7 @@ TEST(MovimentosDemo, TheMovementsButtonOpensTheMonthlyForm)
     db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/shell.sql"));
     db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/monthly.sql"));
     ConfiguracaoBanco cfg;
-    cfg.ano = QStringLiteral("2024");
+    cfg.ano = QStringLiteral("2021");
     cfg.principal = demo.path();
     cfg.pcasp = t.plano.path();
     cfg.plano = t.plano.path();

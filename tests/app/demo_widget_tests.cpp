@@ -1,0 +1,164 @@
+// The demo as a new user meets it (offscreen): the demo folder made by treska-mkdemo, the program
+// started on it, the monthly form opened from the movements button and driven through its handlers
+// (package type, month, entity, ticks); February's package of the city hall and the pension fund's
+// documents of February, March and April, each file well-formed.
+#include "app/modulosaplicacao.h"
+#include "monthly/generator/tdmmensais.h"
+#include "monthly/generator/tfrmmensais.h"
+#include "shell/dialogservice.h"
+#include "shell/frmprincipaltreska.h"
+#include "shell/moduleregistry.h"
+#include "shell/startup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <libxml/parser.h>
+
+#include <memory>
+
+namespace {
+
+class DemoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_pasta.isValid());
+        QProcess mkdemo;
+        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), { m_pasta.path() });
+        ASSERT_TRUE(mkdemo.waitForFinished(120000));
+        ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
+        qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toUtf8());
+        // Every question is answered Yes, every message OK, as a user who reads and goes on.
+        m_respostas = std::make_unique<ScopedDialogAnswerer>([](const DialogRequest &r) {
+            return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+        });
+        DialogService::clearHistory();
+        RegistraModulosAplicacao();
+        m_inicio = std::make_unique<Startup>(QStringList { "treska", "DEMO", "1" });
+        m_inicio->criaModulosDados = CriaModulosDadosAplicacao;
+        ASSERT_TRUE(m_inicio->executa()) << m_inicio->mensagemErro().toStdString();
+        m_inicio->janela()->BTNMOVIMENTOS()->click();
+        m_form = m_inicio->janela()->findChild<Tfrmmensais *>();
+        ASSERT_NE(m_form, nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_inicio.reset();
+        ModuleRegistry::unregisterModule(Modulo::Movimentos);
+        ModuleRegistry::unregisterModule(Modulo::VisualizadorXml);
+        qunsetenv("TRESKA_CONFIG_DIR");
+    }
+
+    // Month, isolated package and entity as the user gives them.
+    void escolhe(int mes, int entidade)
+    {
+        m_form->RzMes->setCurrentIndex(mes);
+        m_form->COMBOTIPO->setCurrentIndex(0);
+        m_form->Editempresa->setText(QString::number(entidade));
+        m_form->EditempresaExit();
+        ASSERT_EQ(m_form->dmMensais()->ENTIDADE, QString::number(entidade));
+    }
+
+    // Gerar; the run must end "com sucesso".
+    void gera()
+    {
+        DialogService::clearHistory();
+        m_form->BtngerarClick();
+        QStringList textos;
+        for (const DialogRequest &r : DialogService::history())
+            textos << r.text;
+        ASSERT_TRUE(m_form->dmMensais()->sucesso())
+            << m_form->Memo1->toPlainText().toStdString() << "\n" << textos.join('\n').toStdString();
+    }
+
+    // The file of the output folder whose name ends so, parsed by libxml2; its bytes.
+    QByteArray bemFormado(const QString &fim)
+    {
+        const QStringList arquivos = QDir(m_pasta.filePath(QStringLiteral("saida"))).entryList(QDir::Files);
+        QString achado;
+        for (const QString &a : arquivos)
+            if (a.endsWith(fim))
+                achado = a;
+        EXPECT_FALSE(achado.isEmpty()) << fim.toStdString() << " not in " << arquivos.join(' ').toStdString();
+        if (achado.isEmpty())
+            return {};
+        QFile arquivo(QDir(m_pasta.filePath(QStringLiteral("saida"))).filePath(achado));
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = arquivo.readAll();
+        xmlDoc *doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "demo.xml", nullptr,
+            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        EXPECT_NE(doc, nullptr) << achado.toStdString() << " is not well-formed";
+        if (doc)
+            xmlFreeDoc(doc);
+        return bytes;
+    }
+
+    QTemporaryDir m_pasta;
+    std::unique_ptr<ScopedDialogAnswerer> m_respostas;
+    std::unique_ptr<Startup> m_inicio;
+    Tfrmmensais *m_form = nullptr;
+};
+
+} // namespace
+
+TEST_F(DemoTest, FebruaryPackageOfTheCityHallFromTheForm)
+{
+    EXPECT_TRUE(DialogService::history().isEmpty()) << "opening the form asks nothing";
+    escolhe(1, 1);
+    for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil, Tfrmmensais::ConciliacaoBancaria }) {
+        ASSERT_TRUE(m_form->itemHabilitado(item)) << item;
+        m_form->marcaItem(item, true);
+    }
+    gera();
+    // Each file carries the month's data, not only its descriptor.
+    const QByteArray cadastros = bemFormado(QStringLiteral("_02_Fevereiro_Cadastros-Contabeis_A.XML"));
+    EXPECT_TRUE(cadastros.contains("PAPELARIA CENTRAL"));
+    EXPECT_TRUE(cadastros.contains("<HistoricoEmpenho>"));
+    EXPECT_TRUE(bemFormado(QStringLiteral("_02_Fevereiro_CONTA-CONTABIL_A.XML")).contains("<MovimentoDebito>291022.40<"));
+    EXPECT_TRUE(bemFormado(QStringLiteral("_02_ENT_1.XML")).contains("850012"));
+    EXPECT_EQ(m_form->RzCheckList1->count(), 5);
+}
+
+TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
+{
+    const struct
+    {
+        int mes;
+        std::vector<QCheckBox *Tfrmmensais::*> caixas;
+    } meses[] = {
+        { 1, { &Tfrmmensais::Ckcadfundo, &Tfrmmensais::Ckmovfundo, &Tfrmmensais::ckRecFundo } },
+        { 2, { &Tfrmmensais::CKRENT } },
+        { 3, { &Tfrmmensais::CkCadParc, &Tfrmmensais::CkMovParc } },
+    };
+    for (const auto &m : meses) {
+        SCOPED_TRACE(m.mes);
+        escolhe(m.mes, 3);
+        // Ticked again, the item clears the boxes of the month before.
+        m_form->marcaItem(Tfrmmensais::InstitPrevidencia, false);
+        m_form->marcaItem(Tfrmmensais::InstitPrevidencia, true);
+        for (QCheckBox *Tfrmmensais::*caixa : m.caixas) {
+            (m_form->*caixa)->click();
+            ASSERT_TRUE((m_form->*caixa)->isChecked());
+        }
+        const QStringList antes = QDir(m_pasta.filePath(QStringLiteral("saida"))).entryList(QDir::Files);
+        gera();
+        const QStringList depois = QDir(m_pasta.filePath(QStringLiteral("saida"))).entryList(QDir::Files);
+        EXPECT_EQ(depois.size() - antes.size(), qsizetype(m.caixas.size())) << depois.join(' ').toStdString();
+        for (const QString &a : depois)
+            if (!antes.contains(a))
+                bemFormado(a);
+    }
+}
