@@ -1,8 +1,8 @@
 -- Demo data for the entity import: the chamber's January registers and current-account files, as the
--- loader left them, so the loaded-months strip shows January and the month can be deleted again.
+-- loader left them (the current-account descriptor row is the shell's), so the loaded-months strip
+-- shows January and the month can be deleted again.
 
 INSERT INTO DESCRITOR (ENTIDADE_PLAV, MES, EXERC, TIPO, QUEMBREL) VALUES (2, '01', '2021', 'CADASTRO', 'S');
-INSERT INTO DESCRITOR (ENTIDADE_PLAV, MES, EXERC, TIPO, QUEMBREL) VALUES (2, '01', '2021', 'CORRENTE', 'N');
 INSERT INTO ADP_CAD_FORNECEDOR (CODIGO, ENTIDADE_PLAV, ENTIDADE_TRESKA, MES, EXERC, TIPO, NUMERO, NOME, LOGRADOURO,
   BAIRRO, CIDADE, UF, CEP, FORNECIMENTO, OPERACAO)
 VALUES (0, 2, 6292, '01', '2021', '01', '44555666000177', 'GRÁFICA SERRANA LTDA', 'RUA DO COMÉRCIO 45', 'CENTRO',
