@@ -125,9 +125,9 @@ TEST_F(ExercicioTest, In2021AnAgreementRowWithoutSourceTakesItFromTheRegister)
 {
     exercicio(2021);
     base.connection().exec(QStringLiteral("UPDATE CADCLI SET CARREGA_XML = 'S', ADP_CONV = 'S'"));
-    base.insert("CADCONV", { { "CODIGO", 1 }, { "EMPRESA", 5 }, { "CONVENIO", 1 }, { "NUMCONV", "7/2020" }, { "ANO", 2020 },
+    base.insert("CADCONV", { { "EMPRESA", 5 }, { "CONVENIO", 1 }, { "NUMCONV", "7/2020" }, { "ANO", 2020 },
                                { "FONGRUPO", "1" }, { "VINGRUPO", "110" }, { "VINCODIGO", "0001" } });
-    base.insert("CADCONV", { { "CODIGO", 2 }, { "EMPRESA", 5 }, { "CONVENIO", 2 }, { "NUMCONV", "8" }, { "ANO", 2020 },
+    base.insert("CADCONV", { { "EMPRESA", 5 }, { "CONVENIO", 2 }, { "NUMCONV", "8" }, { "ANO", 2020 },
                                { "FONGRUPO", "91" }, { "VINGRUPO", "001" }, { "VINCODIGO", "001" } });
     const auto convenio = [](const char *numero, const QString &fonte) {
         return QStringLiteral("<RecebimentoConvenios><Entidade>20</Entidade><NumeroConvenio><gen:Numero>%1</gen:Numero>"
