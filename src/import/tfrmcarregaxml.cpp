@@ -50,16 +50,16 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     EdtLocal->setReadOnly(true);
     btnlocal = new QPushButton(QStringLiteral("Arquivo..."), this);
     grade->addWidget(new QLabel(QStringLiteral("Tipo de Arquivo"), this), 0, 0);
-    grade->addWidget(ArqRef, 0, 1, 1, 3);
+    grade->addWidget(ArqRef, 0, 1, 1, 4);
     grade->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 1, 0);
-    grade->addWidget(MesRef, 1, 1, 1, 3);
+    grade->addWidget(MesRef, 1, 1, 1, 4);
     grade->addWidget(new QLabel(QStringLiteral("Entidade do PLAV"), this), 2, 0);
     grade->addWidget(EdtEntidade, 2, 1);
     grade->addWidget(LocEmpresa, 2, 2);
-    grade->addWidget(LblEntidade, 2, 3);
+    grade->addWidget(LblEntidade, 2, 3, 1, 2);
     grade->addWidget(new QLabel(QStringLiteral("Arquivo XML"), this), 3, 0);
-    grade->addWidget(EdtLocal, 3, 1, 1, 2);
-    grade->addWidget(btnlocal, 3, 3, Qt::AlignLeft);
+    grade->addWidget(EdtLocal, 3, 1, 1, 3);
+    grade->addWidget(btnlocal, 3, 4);
     grade->setColumnStretch(3, 1);
     principal->addLayout(grade);
 
