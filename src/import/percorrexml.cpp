@@ -153,6 +153,7 @@ void Percurso::registro(_xmlNode *no, const carga::TipoRegistro &tipo)
     m_tipo = &tipo;
     QRB.close();
     QRB.setCommandText(QStringLiteral("SELECT * FROM %1 WHERE CODIGO = -1").arg(QLatin1String(tipo.tabela)));
+    QRB.setKeyFields({ QStringLiteral("CODIGO") });
     QRB.open();
     QRB.append();
     mapeiaCadastro(no);
@@ -210,6 +211,8 @@ void Percurso::linhaBalancete(_xmlNode *no)
         m_dm.TAGPAI = QStringLiteral("MOVIMENTOMENSAL");
         QRB.close();
         QRB.setCommandText(QStringLiteral("SELECT * FROM CONPLA_TCE_MES WHERE UG = -1"));
+        // Rows are only inserted; a key given here spares a look-up of the table's key per row.
+        QRB.setKeyFields({ QStringLiteral("UG"), QStringLiteral("MES"), QStringLiteral("BALCO") });
         QRB.open();
         QRB.append();
     }
@@ -278,6 +281,7 @@ void Percurso::corrente(_xmlNode *no, const carga::TipoRegistro &tipo)
     if (!QRB.isActive() || m_dm.TAGPAI != kind || m_tipo != &tipo) {
         QRB.close();
         QRB.setCommandText(QStringLiteral("SELECT * FROM %1 WHERE CODIGO = -1").arg(QLatin1String(tipo.tabela)));
+        QRB.setKeyFields({ QStringLiteral("CODIGO") });
         QRB.open();
     }
     m_dm.TAGPAI = kind;

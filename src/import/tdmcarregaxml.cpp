@@ -264,6 +264,7 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
 {
     m_escolha = escolha;
     detalhe.clear();
+    foco = Foco::Nenhum;
     DM->CdsVincDetalhe.close();
     SITUACAO = 0;
     ERROR = 0;
@@ -273,15 +274,18 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     ANO_ATUAL = DM->CADCLI->FExercicio;
     if (escolha.tipo < 0) {
         aviso(QStringLiteral("Informe o Tipo de Arquivo!!!"));
+        foco = Foco::Tipo;
         return false;
     }
     if (escolha.mes < 1 || escolha.mes > 14) {
         aviso(QStringLiteral("Informe o Mês de Referência!!!"));
+        foco = Foco::Mes;
         return false;
     }
     const QString entidade = escolha.entidade.trimmed();
     if (entidade.isEmpty()) {
         aviso(QStringLiteral("Informe a Entidade do PLAV!!!"));
+        foco = Foco::Entidade;
         return false;
     }
     bool numerica = false;
@@ -300,6 +304,7 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     }
     if (ENTIDADE_TRESKA_PADRAO == 0) {
         aviso(QStringLiteral("Informe o Código do Treska para a Entidade ") + entidade + QStringLiteral(" !!!"));
+        foco = Foco::Entidade;
         return false;
     }
     // Whatever happens below, no transaction of this run outlives it.
@@ -364,6 +369,7 @@ bool TdmCarregaXML::carrega()
     const QString mes = Meses().at(m_escolha.mes - 1);
     if (m_escolha.arquivo.trimmed().isEmpty()) {
         aviso(QStringLiteral("Informe o Arquivo XML de ") + tipo + QStringLiteral("!!!"));
+        foco = Foco::Arquivo;
         return false;
     }
     DM->Retorna_codre_correlacao(QStringLiteral("-1"), true, false);
@@ -386,6 +392,7 @@ bool TdmCarregaXML::carrega()
         palavra.replace(QChar(0xC7), QLatin1Char('C'));
         if (!caminho.contains(palavra)) {
             aviso(QStringLiteral("Arquivo XML não é referente ao Mês Selecionado!!!"));
+            foco = Foco::Mes;
             return false;
         }
     }

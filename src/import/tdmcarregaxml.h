@@ -83,6 +83,9 @@ public:
     QString NATI;
     QString NATF;
     QString QUEMBREL;
+    // The choice an early stop asks for, so the form can put the focus there.
+    enum class Foco { Nenhum, Tipo, Mes, Entidade, Arquivo };
+    Foco foco = Foco::Nenhum;
     // Technical detail of the last failure (the refused row, the parser's error), for the log.
     QString detalhe;
     // The working copy of the chosen file that the run validates and walks.

@@ -225,9 +225,22 @@ void TFrmCarregaXML::BtnOkClick()
     const bool gravou = m_dm.Confirma(e);
     espera.reset();
     m_dm.aguarde = nullptr;
-    if (e.tipo < 0) {
+    using Foco = TdmCarregaXML::Foco;
+    switch (m_dm.foco) {
+    case Foco::Tipo:
         ArqRef->setFocus();
         return;
+    case Foco::Mes:
+        MesRef->setFocus();
+        return;
+    case Foco::Entidade:
+        EdtEntidade->setFocus();
+        return;
+    case Foco::Arquivo:
+        EdtLocal->setFocus();
+        return;
+    case Foco::Nenhum:
+        break;
     }
     if (gravou)
         repouso();
