@@ -1,7 +1,7 @@
 #include "monthly/generator/tfrmmensais.h"
 
 #include "monthly/generator/construtoresmensais.h"
-#include "monthly/generator/relatorioerros.h"
+#include "report/relatorioerros.h"
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
@@ -9,6 +9,7 @@
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
+#include "shell/frmprincipaltreska.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "ui/evtimeedit.h"
@@ -16,6 +17,7 @@
 #include "ui/teclafoco.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -438,6 +440,16 @@ void Tfrmmensais::showEvent(QShowEvent *event)
     FormActivate();
 }
 
+void Tfrmmensais::closeEvent(QCloseEvent *event)
+{
+    if (m_emExecucao) {
+        MensagemDlg(TFrmPrincipalTreska::MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 bool Tfrmmensais::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Editempresa) {
@@ -796,10 +808,15 @@ void Tfrmmensais::BtngerarClick()
 
     // The run yields to the event loop: what would change its entity, package or documents waits.
     controlesDaExecucao(false);
+    m_emExecucao = true;
     struct Restaura
     {
         Tfrmmensais *f;
-        ~Restaura() { f->controlesDaExecucao(true); }
+        ~Restaura()
+        {
+            f->m_emExecucao = false;
+            f->controlesDaExecucao(true);
+        }
     } restaura { this };
     const FormatSettingsGuard separadores(QLatin1Char('.'), QLatin1Char(','));
     dm.GerarXML();
