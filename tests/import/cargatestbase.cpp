@@ -74,6 +74,19 @@ QString CargaTest::escreve(const QString &nome, const QByteArray &texto)
     return destino;
 }
 
+TdmCarregaXML::Escolha CargaTest::escolha(
+    const QString &operacao, int tipo, int mes, const QString &entidade, const QString &arquivo)
+{
+    TdmCarregaXML::Escolha e;
+    e.OPERACAO = operacao;
+    e.tipo = tipo;
+    e.mes = mes;
+    e.entidade = entidade;
+    e.nomeEntidade = QStringLiteral("CÂMARA");
+    e.arquivo = arquivo;
+    return e;
+}
+
 bool CargaTest::carrega(const QString &arquivo, int tipo, int mes, const QString &entidade)
 {
     // As the form does: a file that cannot be rewritten is reported, and the run still validates it.
@@ -82,25 +95,12 @@ bool CargaTest::carrega(const QString &arquivo, int tipo, int mes, const QString
     } catch (const std::exception &e) {
         MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
     }
-    TdmCarregaXML::Escolha e;
-    e.OPERACAO = QStringLiteral("I");
-    e.tipo = tipo;
-    e.mes = mes;
-    e.entidade = entidade;
-    e.nomeEntidade = QStringLiteral("CÂMARA");
-    e.arquivo = arquivo;
-    return dm().Confirma(e);
+    return dm().Confirma(escolha(QStringLiteral("I"), tipo, mes, entidade, arquivo));
 }
 
 bool CargaTest::exclui(int tipo, int mes, const QString &entidade)
 {
-    TdmCarregaXML::Escolha e;
-    e.OPERACAO = QStringLiteral("E");
-    e.tipo = tipo;
-    e.mes = mes;
-    e.entidade = entidade;
-    e.nomeEntidade = QStringLiteral("CÂMARA");
-    return dm().Confirma(e);
+    return dm().Confirma(escolha(QStringLiteral("E"), tipo, mes, entidade, QString()));
 }
 
 QStringList CargaTest::textos() const

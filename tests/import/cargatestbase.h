@@ -29,6 +29,8 @@ public:
     // Chooses the file and confirms a load of kind, month and entity.
     bool carrega(const QString &arquivo, int tipo, int mes, const QString &entidade = QStringLiteral("5"));
     bool exclui(int tipo, int mes, const QString &entidade = QStringLiteral("5"));
+    static TdmCarregaXML::Escolha escolha(
+        const QString &operacao, int tipo, int mes, const QString &entidade, const QString &arquivo);
 
     // Every dialog text shown, and whether one starts with the prefix.
     QStringList textos() const;
