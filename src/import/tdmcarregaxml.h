@@ -54,9 +54,8 @@ public:
     QSet<int> MesesCarregados(const QString &entidade, int tipo) const;
     int ExercicioMestre() const;
 
-    // Previous-year mode (the form's Tag 2 with XMLANTERIOR) and the registers-only opener.
+    // Previous-year mode (the form's Tag 2): the file belongs to the exercise before the open one.
     bool XMLANTERIOR = false;
-    QString CADCADASTRO;
 
     // Folder and schema dialogs, set by the form; unset they answer as cancelled.
     std::function<QString()> escolhePastaEsquemas;

@@ -123,8 +123,7 @@ TFrmCarregaXML::~TFrmCarregaXML() = default;
 
 void TFrmCarregaXML::showEvent(QShowEvent *event)
 {
-    m_dm.XMLANTERIOR = anterior() && XMLANTERIOR;
-    m_dm.CADCADASTRO = CADASTRO;
+    m_dm.XMLANTERIOR = anterior();
     if (anterior()) {
         setWindowTitle(QStringLiteral("   Carregar XML do exercício anterior"));
         BtnExcluir->hide();
@@ -163,13 +162,13 @@ void TFrmCarregaXML::btnincluirClick()
 {
     OPERACAO = QStringLiteral("I");
     escolhaMeses(true);
-    if (m_dm.XMLANTERIOR || (anterior() && XMLANTERIOR)) {
+    if (XMLANTERIOR) {
         ArqRef->setCurrentIndex(2);
         ArqRef->setEnabled(false);
-        if (m_dm.ExercicioMestre() >= 2010) {
-            MesRef->setCurrentIndex(13);
-            MesRef->setEnabled(false);
-        }
+    }
+    if (anterior() && m_dm.ExercicioMestre() >= 2010) {
+        MesRef->setCurrentIndex(13);
+        MesRef->setEnabled(false);
     }
     if (CADASTRO == QLatin1String("S")) {
         ArqRef->setCurrentIndex(0);
