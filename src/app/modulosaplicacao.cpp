@@ -1,5 +1,6 @@
 #include "app/modulosaplicacao.h"
 
+#include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "import/registraimportacao.h"
@@ -17,6 +18,8 @@
 #include "ui/frmvisualizadorxml.h"
 #include "ui/tdmfuncdbgrid.h"
 #include "ui/tdmrelatorios.h"
+#include "validation/registraverificacoes.h"
+#include "validation/verificacoescadastro.h"
 
 #include <memory>
 
@@ -25,6 +28,14 @@ void RegistraModulosAplicacao()
     RegistraModulosShell();
     RegistraPCASP();
     RegistraConstrutoresContabeis();
+    RegistraVerificacoesCadastro();
+    // The registers file asks the registry checker about every application code it writes.
+    ConstrutoresMensais::instancia().VerificaGrupoVinculo = [](const QString &grupo) {
+        return DM->clVerificacoesCadastro()->VERIFICA_GRUPO_VINCULO(grupo);
+    };
+    ConstrutoresMensais::instancia().ValidaAplicacao = [](const QString &grupo, const QString &desdobro) {
+        return DM->clVerificacoesCadastro()->VALIDA_APLICACAO(grupo, desdobro);
+    };
     // The monthly run's recalculation drives the balance module as the monthly generation (tag 88);
     // a module made for the call is released after it.
     ConstrutoresMensais::instancia().CalculaBalancete = [](int mes, int tipo, const QString &entidade) {
@@ -45,6 +56,7 @@ void RegistraModulosAplicacao()
         modulo->CALCULA_BALANCETE(mes, tipo, entidade);
     };
     previdencia::Registra();
+    anual::Registra();
     conciliacao::Registra();
     RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
