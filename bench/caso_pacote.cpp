@@ -141,8 +141,8 @@ void executa(const QString &pasta, int linhas, bool reusa)
     Tamanho tamanho;
     tamanho.linhas = linhas;
     const double montagem = seconds([&] { exercicio(pasta, tamanho, reusa); });
-    std::printf("\n%d journal rows, %d suppliers, %d bank accounts (database built in %.1f s)\n", linhas,
-        tamanho.fornecedores, tamanho.contasBancarias, montagem);
+    std::printf("\n%d journal rows, %d suppliers, %d bank accounts, %d contracts (database built in %.1f s)\n", linhas,
+        tamanho.fornecedores, tamanho.contasBancarias, tamanho.contratos, montagem);
 
     QTemporaryDir config;
     const QString saida = config.path() + QStringLiteral("/saida");

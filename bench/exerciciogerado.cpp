@@ -117,14 +117,39 @@ QStringList contasBancarias(db::Connection &c, int n)
     return contas;
 }
 
+QStringList contratos(db::Connection &c, int n, int fornecedores)
+{
+    QStringList codigos;
+    db::Transaction t(c);
+    db::Query q(c, QStringLiteral("INSERT INTO CONTRATOS (CODIGO, EMPRESA, ANO, TIPOCO, CODIF, OBJETO, DTASSI, VIGENF, VALCON, "
+                                  "MODALI, PROCLIC) VALUES (:C, 1, '2024', '2', :F, :O, :D, '2025-12-31', 1000, "
+                                  "'Pregão Eletrônico', :P)"));
+    for (int i = 1; i <= n; ++i) {
+        codigos << QStringLiteral("%1/24").arg(i, 4, 10, QLatin1Char('0'));
+        q.bind(QStringLiteral("C"), codigos.last());
+        q.bind(QStringLiteral("F"), 1 + (i * 7) % fornecedores);
+        q.bind(QStringLiteral("O"), QStringLiteral("FORNECIMENTO DE MATERIAL %1").arg(i));
+        q.bind(QStringLiteral("D"), QDate(2024, 1, 1).addDays(qint64(i - 1) * 366 / n));
+        q.bind(QStringLiteral("P"), QStringLiteral("%1/24").arg(i));
+        q.exec();
+    }
+    t.commit();
+    return codigos;
+}
+
 // Balanced pairs spread over the year; supplier k comes in on day k * 366 / n, so each month brings its
 // own new suppliers and bank accounts; the last 0.5 % are the closing entries of Dec 31.
-void diario(db::Connection &c, const QStringList &contas, const QStringList &bancos, const Tamanho &t)
+void diario(db::Connection &c, const QStringList &contas, const QStringList &bancos, const QStringList &contratos,
+    const Tamanho &t)
 {
+    QStringList compensacao; // the contracts' own accounts
+    for (const QString &conta : contas)
+        if (conta.startsWith(QLatin1String("81")))
+            compensacao << conta;
     QRandomGenerator rng(20240601);
     db::Transaction tr(c);
     db::Query q(c, QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, ISF, DATAE, IE, DEBIT, CREDI, CODIF, CONTA, "
-                                  "NATCONTRAPARTIDA) VALUES (:S, 1, :B, :I, :D, :IE, :DEB, :CRE, :F, :CT, 'D')"));
+                                  "NATCONTRAPARTIDA, CONTRATO) VALUES (:S, 1, :B, :I, :D, :IE, :DEB, :CRE, :F, :CT, 'D', :K)"));
     const QDate inicio(2024, 1, 1);
     const int pares = t.linhas / 2;
     for (int i = 0; i < pares; ++i) {
@@ -136,9 +161,13 @@ void diario(db::Connection &c, const QStringList &contas, const QStringList &ban
         const QVariant banco = i % 10 == 0 ? QVariant(bancos[int(rng.bounded(conhecidas))]) : QVariant();
         const db::Money valor = db::Money::fromUnits((100 + qint64(rng.bounded(10'000'000))) * 100);
         const int isf = int(rng.bounded(3));
+        // Every twentieth pair moves a contract already signed, on the contracts' accounts.
+        const int assinados = int(qint64(contratos.size()) * (dia + 1) / 366);
+        const QVariant contrato = i % 20 == 0 && assinados > 0 ? QVariant(contratos[int(rng.bounded(assinados))]) : QVariant();
         for (int lado = 0; lado < 2; ++lado) {
             q.bind(QStringLiteral("S"), 2 * i + lado + 1);
-            q.bind(QStringLiteral("B"), contas[int(rng.bounded(qint64(contas.size())))]);
+            const QStringList &plano = contrato.isValid() ? compensacao : contas;
+            q.bind(QStringLiteral("B"), plano[int(rng.bounded(qint64(plano.size())))]);
             q.bind(QStringLiteral("I"), isf == 0 ? QVariant() : QVariant(isf == 1 ? QStringLiteral("F") : QStringLiteral("P")));
             q.bind(QStringLiteral("D"), inicio.addDays(dia));
             q.bind(QStringLiteral("IE"), encerramento ? 34 : (i % 50 == 0 ? 1 : 4));
@@ -146,6 +175,7 @@ void diario(db::Connection &c, const QStringList &contas, const QStringList &ban
             q.bind(QStringLiteral("CRE"), lado == 0 ? db::Money() : valor);
             q.bind(QStringLiteral("F"), fornecedor);
             q.bind(QStringLiteral("CT"), banco);
+            q.bind(QStringLiteral("K"), contrato);
             q.exec();
         }
     }
@@ -170,7 +200,8 @@ ExercicioGerado geraExercicio(const QString &pasta, const Tamanho &t)
     c.exec(QStringLiteral("INSERT INTO DESORC (EMPRESA) VALUES (1)"));
     const QStringList contas = plano(c);
     fornecedores(c, t.fornecedores);
-    diario(c, contas, contasBancarias(c, t.contasBancarias), t);
+    const QStringList bancos = contasBancarias(c, t.contasBancarias);
+    diario(c, contas, bancos, contratos(c, t.contratos, t.fornecedores), t);
     c.close();
 
     db::Connection p;

@@ -1,5 +1,5 @@
 // A generated exercise database for the benchmarks: one entity, 5 000 accounts over six levels,
-// suppliers, bank accounts, and balanced journal pairs over the year.
+// suppliers, bank accounts, contracts, and balanced journal pairs over the year.
 #pragma once
 
 #include "db/connection.h"
@@ -13,6 +13,7 @@ struct Tamanho
     int linhas = 100'000;      // journal rows (pairs: half debits, half credits)
     int fornecedores = 3'000;
     int contasBancarias = 200;
+    int contratos = 300;
 };
 
 struct ExercicioGerado
