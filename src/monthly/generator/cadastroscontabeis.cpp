@@ -151,7 +151,8 @@ void Cadastros::lista1()
             "A.TIPOREENVIO, A.REENVIO, A.VINCODIGONOME FROM VINCODIGO A WHERE NOT (A.VINGRUPO = '001' AND "
             "A.VINCODIGO = '001') AND NOT (A.VINGRUPO = '260' AND A.VINCODIGO IN ('701', '702')) AND NOT "
             "(A.VINGRUPO IN ('261', '262', '263', '271', '272', '273', '274') AND A.VINCODIGO IN ('001', "
-            "'002'))) X JOIN (SELECT C.VINGRUPO, C.VINCODIGO FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM%1 "
+            "'002'))) X JOIN (SELECT C.VINGRUPO, C.VINCODIGO FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND "
+            "C.VINGRUPO IS NOT NULL AND C.VINCODIGO IS NOT NULL%1 "
             "GROUP BY C.VINGRUPO, C.VINCODIGO HAVING MIN(C.DATAE) >= :DTINI) U ON U.VINGRUPO = X.VINGRUPO AND "
             "U.VINCODIGO = X.REGISTRO WHERE CAST(X.VINCODIGO AS INTEGER) <> 0 ORDER BY X.VINGRUPO, X.REGISTRO")
                   .arg(filtro);
@@ -245,9 +246,11 @@ void Cadastros::lista2()
     const QString juncoes
         = QStringLiteral(" FROM DESCON D LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA LEFT JOIN "
                          "BANCOS B ON B.BANCO = D.BANCO ");
-    // Accounts first moved in the period: one grouped pass over the journal, not two look-ups per account.
+    // Accounts first moved in the period: one grouped pass over the journal, not two look-ups per account;
+    // rows without the key are left out of the sort (they join nothing).
     const QString diario
-        = QStringLiteral("JOIN (SELECT C.CONTA FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM GROUP BY C.CONTA "
+        = QStringLiteral("JOIN (SELECT C.CONTA FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND C.CONTA IS NOT NULL "
+                         "GROUP BY C.CONTA "
                          "HAVING MIN(C.DATAE) >= :DTINI) U ON U.CONTA = D.CONTA ");
     QVariantMap p;
     QString sql;
@@ -414,7 +417,8 @@ void Cadastros::lista3()
         sql = QStringLiteral("SELECT F.* FROM DESFOR F WHERE F.REENVIO = :MESREENVIO ORDER BY F.CODIF");
     else
         sql = QStringLiteral(
-            "SELECT F.* FROM DESFOR F JOIN (SELECT C.CODIF FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM "
+            "SELECT F.* FROM DESFOR F JOIN (SELECT C.CODIF FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND C.CODIF IS "
+            "NOT NULL "
             "GROUP BY C.CODIF HAVING MIN(C.DATAE) >= :DTINI) U ON U.CODIF = F.CODIF ORDER BY F.CODIF");
     abreLista(QStringLiteral("CredorFornecedorDevedor"), sql, {});
     static const QStringList genericos { QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),

@@ -102,7 +102,8 @@ void Cadastros::lista5()
                                   : colunas
             + QStringLiteral(
                 "JOIN (SELECT U.CONVENIO FROM (SELECT X.CONVENIO, X.DATAE AS DIA FROM DESPES X WHERE X.DATAE "
-                "<= :DTFIM UNION ALL SELECT X.CONVENIO, X.DTLAN FROM RECEIT X WHERE X.DTLAN <= :DTFIM) U GROUP "
+                "<= :DTFIM AND X.CONVENIO IS NOT NULL UNION ALL SELECT X.CONVENIO, X.DTLAN FROM RECEIT X WHERE "
+                "X.DTLAN <= :DTFIM AND X.CONVENIO IS NOT NULL) U GROUP "
                 "BY U.CONVENIO HAVING MIN(U.DIA) >= :DTINI) P ON P.CONVENIO = CV.CONVENIO")
             + filtro + QStringLiteral(" ORDER BY CV.CONVENIO");
     abreLista(QStringLiteral("ConvenioInicial"), sql, p);
@@ -214,7 +215,8 @@ void Cadastros::lista6()
                                   : colunas
             + QStringLiteral(
                 " FROM CONTRATOS A JOIN DESFOR B ON B.CODIF = A.CODIF JOIN (SELECT C.CONTRATO, C.UG FROM "
-                "CONDIA_TCE C WHERE C.BALCO STARTING WITH '81' AND C.DATAE <= :DTFIM GROUP BY C.CONTRATO, "
+                "CONDIA_TCE C WHERE C.BALCO STARTING WITH '81' AND C.DATAE <= :DTFIM AND C.CONTRATO IS NOT NULL "
+                "GROUP BY C.CONTRATO, "
                 "C.UG HAVING MIN(C.DATAE) >= :DTINI) U ON U.CONTRATO = A.CODIGO AND U.UG = A.EMPRESA WHERE "
                 "A.ANO = :ANO")
             + filtro + QStringLiteral(" ORDER BY 3");
