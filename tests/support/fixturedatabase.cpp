@@ -5,11 +5,45 @@
 #include "db/script.h"
 #include "db/sqltext.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <stdexcept>
 
 namespace fixture {
+
+namespace {
+
+// Running the schema scripts costs most of a database test; the database they make is kept once per
+// script list and contents, shared by every test process, and each fixture gets its own copy.
+QString templatePath(const QStringList &scripts)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &name : scripts) {
+        QFile f(schemaPath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        hash.addData(name.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(f.readAll());
+    }
+    const QString folder = QStringLiteral(TRESKA_FIXTURE_CACHE_DIR);
+    if (!QDir().mkpath(folder))
+        return {};
+    return QDir(folder).filePath(QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".fdb"));
+}
+
+// Publishes a closed database file as the template: copied under a private name, then renamed, so a
+// test process running at the same time sees either no template or a whole one.
+void publishTemplate(const QString &database, const QString &target)
+{
+    const QString partial = target + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate64(), 0, 16);
+    if (QFile::copy(database, partial) && !QFile::rename(partial, target))
+        QFile::remove(partial);
+}
+
+} // namespace
 
 QString schemaPath(const QString &name)
 {
@@ -32,13 +66,42 @@ QString connectionText(const QString &path)
     return server.isEmpty() ? path : server + QLatin1Char(':') + path;
 }
 
+namespace {
+
+// With a test server, the file (made in process) is opened by the server's own user.
+void shareWithServer(const QString &path, QFileDevice::Permissions own)
+{
+    if (!testServer().isEmpty())
+        own |= QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    QFile::setPermissions(path, own);
+}
+
+} // namespace
+
 void openToServer(const QString &folder)
 {
-    // The server's own user creates and opens the files, so it must be able to write the folder.
     if (!testServer().isEmpty())
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther
-                | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+        shareWithServer(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                | QFileDevice::ExeOther | QFileDevice::ExeGroup);
+}
+
+void makeDatabase(const QString &file, const QStringList &scripts)
+{
+    const QString model = templatePath(scripts);
+    if (!model.isEmpty() && QFile::copy(model, file)) {
+        shareWithServer(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return;
+    }
+    {
+        db::Connection c;
+        c.create(file, QLatin1String(Database::User));
+        for (const QString &name : scripts)
+            db::Script::runFile(c, schemaPath(name));
+        c.close();
+    }
+    if (!model.isEmpty())
+        publishTemplate(file, model);
+    shareWithServer(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 Database::Database(const QStringList &scripts)
@@ -47,9 +110,8 @@ Database::Database(const QStringList &scripts)
         throw std::runtime_error("no temporary folder for the fixture database");
     openToServer(m_dir.path());
     m_path = QDir(m_dir.path()).filePath(QStringLiteral("fixture.fdb"));
-    m_connection.create(connectionText(), QLatin1String(User), testPassword());
-    for (const QString &name : scripts)
-        db::Script::runFile(m_connection, schemaPath(name));
+    makeDatabase(m_path, scripts);
+    m_connection.open(connectionText(), QLatin1String(User), testPassword());
 }
 
 Database::~Database()
