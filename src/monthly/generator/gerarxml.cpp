@@ -18,11 +18,8 @@
 
 #include <QDir>
 
-<<<<<<< HEAD
-#include <optional>
-=======
 #include <algorithm>
->>>>>>> main
+#include <optional>
 
 namespace {
 
