@@ -254,3 +254,28 @@ TEST_F(StartupTest, AServerThatDoesNotAnswerIsNamedWithTheDatabaseTried)
         << mensagens().toStdString();
     EXPECT_EQ(mensagens().count(QStringLiteral("Base de dados:")), 1);
 }
+
+// Only through a test server: a wrong password is said in Portuguese, Firebird's text once below.
+TEST_F(StartupTest, ARefusedLoginNamesTheUserAndWhereThePasswordComesFrom)
+{
+    if (fixture::testServer().isEmpty())
+        GTEST_SKIP() << "needs TRESKA_TEST_SERVER";
+    prepara(15702, 2120);
+    fixture::openToServer(m_pasta.path());
+    escreve(m_pasta.filePath("PLAV.INI"),
+        "[PLAV]\r\nano=2024\r\nSERVIDOR=" + fixture::testServer().toUtf8() + "\r\nCAMINHO=" + m_pasta.path().toUtf8()
+            + "\r\n");
+    const QByteArray senha = qgetenv("TRESKA_DB_PASSWORD");
+    qputenv("TRESKA_DB_PASSWORD", senha + "-errada");
+    {
+        Startup inicio({ "treska", "DEMO", "1" });
+        EXPECT_FALSE(inicio.executa());
+    }
+    qputenv("TRESKA_DB_PASSWORD", senha);
+    EXPECT_TRUE(mensagens().startsWith(
+        QStringLiteral("O servidor de banco de dados recusou o login do usuário ZRKPLAV8.\r"
+                       "A senha é a da variável de ambiente TRESKA_DB_PASSWORD.\r\r")))
+        << mensagens().toStdString();
+    EXPECT_EQ(mensagens().count(QStringLiteral("Your user name and password are not defined")), 1)
+        << mensagens().toStdString();
+}
