@@ -2,6 +2,7 @@
 
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "monthly/currentaccounts/contascorrentes.h"
 #include "monthly/generator/construtorescontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/conciliacao.h"
@@ -24,6 +25,7 @@ void RegistraModulosAplicacao()
     RegistraModulosShell();
     RegistraPCASP();
     RegistraConstrutoresContabeis();
+    RegistraContasCorrentes();
     // The monthly run's recalculation drives the balance module as the monthly generation (tag 88);
     // a module made for the call is released after it.
     ConstrutoresMensais::instancia().CalculaBalancete = [](int mes, int tipo, const QString &entidade) {

@@ -1,0 +1,13 @@
+// Checks of the court journal against the rest of the suite that the current-account run makes
+// before its builders: the routine entries are up to date, and the journal's revenue codes.
+#pragma once
+
+class TdmMensais;
+struct ContextoContasCorrentes;
+
+// Months 1 to 12: the entity's routine lock reaches the month's last day; false after logging and
+// showing why (closing months always pass).
+bool ConfereTravaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
+// Every revenue code of the journal through the court's revenue table (a bad one marks the current
+// list row); an empty code names its accounts in a box each. Changes no journal row.
+void AjustaCodigoReceita(TdmMensais &dm);

@@ -1,0 +1,38 @@
+// The current-account tag tables and the order the driver runs them in, with their part box.
+#pragma once
+
+#include "monthly/currentaccounts/motortag.h"
+
+#include "xmlbinding/treska_contascorrentes_2021_a.h"
+
+#include <QList>
+
+namespace CCA = TRESKA_CONTASCORRENTES_2021_A;
+
+// Tags 1 to 3.
+const DefinicaoTag &Tag01DisponibilidadeFinanceira();
+const DefinicaoTag &Tag02DomicilioBancario();
+const DefinicaoTag &Tag03CredorFornecedor();
+// Commitment tags 10, 11, 14 to 17.
+const DefinicaoTag &Tag10ReforcoEmpenho();
+const DefinicaoTag &Tag11AnulacaoEmpenho();
+const DefinicaoTag &Tag14VencimentoEmpenho();
+const DefinicaoTag &Tag15InscricaoRPNaoProcessado();
+const DefinicaoTag &Tag16PagamentoEmpenho();
+const DefinicaoTag &Tag17CancelamentoRP();
+
+struct TagDaParte
+{
+    int numero;
+    int parte; // box 1 to 7
+    const DefinicaoTag &(*definicao)();
+};
+// The built tags in tag order.
+const QList<TagDaParte> &TagsContasCorrentes();
+
+// Shared element rules.
+void EscreveMovimento(const xmlbind::Ref<CCA::TXMLMovimentoContabil_t> &m, const Linha &l);
+// The stored integer of a column (0 when empty).
+int Inteiro(const Linha &l, const QString &coluna);
+// An integer code written with at least two digits; "" when the text is empty.
+QString DoisDigitos(const QString &texto);
