@@ -1,0 +1,70 @@
+// Golden files of the tags by part: availability, bank domicile and creditor (part 1); reinforcement,
+// annulment, maturity and unprocessed remainders (part 3); payment and cancellation (part 4).
+#include "correntestest.h"
+
+namespace {
+
+class TagsTest : public CorrentesTest
+{
+protected:
+    QVariantMap empenho(const char *ndoc, QVariant ano = 2024)
+    {
+        return { { "CODLO", "010203" }, { "NDOC", ndoc }, { "ANO_DOC", ano }, { "DATA_XML", QDate(2024, 3, 10) } };
+    }
+};
+
+TEST_F(TagsTest, Part1AvailabilityBankAndCreditor)
+{
+    conta("111110100", "(1)(2)", "D");
+    conta("218810100", "(3)", "C");
+    lanca("111110100", QDate(2024, 1, 15), 4, 500, 0,
+        { { "FONGRUPO", "1" }, { "VINGRUPO", "220" }, { "VINCODIGO_DET", " 01 " }, { "BANCO", "001" }, { "AGENCIA", "1234" },
+            { "DVAGENCIA", "5" }, { "CONTA_XML", "998877" } });
+    lanca("218810100", QDate(2024, 1, 15), 4, 0, 300, { { "FORN_TIPO", "1" }, { "FORN_IDENT", "12345678000195" } });
+    lanca("218810100", QDate(2024, 1, 16), 4, 0, 200, { { "FORN_TIPO", "2" }, { "FORN_IDENT", "12345678909" } });
+    lanca("218810100", QDate(2024, 1, 17), 4, 0, 100, { { "FORN_TIPO", "4" }, { "FORN_IDENT", "77" } });
+    ASSERT_TRUE(gera(1, { 1 }));
+    confereGolden(nomeArquivo(1, 1), "parte1_janeiro.xml");
+}
+
+TEST_F(TagsTest, Part3CommitmentTags)
+{
+    conta("622910100", "(10)", "C");
+    conta("622910200", "(11)", "D");
+    conta("631100000", "(14)", "C");
+    conta("631200000", "(15)", "C");
+    lanca("622910100", QDate(2024, 3, 10), 4, 0, 120, empenho("15"));
+    lanca("622910200", QDate(2024, 3, 11), 4, 40, 0, empenho("15"));
+    lanca("631100000", QDate(2024, 3, 12), 4, 0, 80, empenho("16"));
+    lanca("631100000", QDate(2024, 3, 12), 4, 0, 5, empenho(""));
+    lanca("631200000", QDate(2024, 3, 13), 4, 0, 60, empenho("17", 2023));
+    lanca("631200000", QDate(2024, 3, 13), 4, 0, 7, empenho(""));
+    ASSERT_TRUE(gera(3, { 3 }));
+    // Tag 14 warns once per hand-typed remainder and leaves it out; tag 15 leaves it out.
+    EXPECT_EQ(perguntas().count(QStringLiteral("Existem lançamentos de restos a pagar inscritos manualmente na abertura do "
+                                               "diário, isso não é permitido! Verifique!")),
+        1);
+    EXPECT_EQ(linhas("ADP_CCR_VENCIMENTOEMPENHO"), 1);
+    EXPECT_EQ(linhas("ADP_CCR_RPNPROCESSADO"), 1);
+    confereGolden(nomeArquivo(3, 3), "parte3_marco.xml");
+}
+
+TEST_F(TagsTest, Part4PaymentAndCancellation)
+{
+    conta("632100000", "(16)", "D");
+    conta("632200000", "(17)", "D");
+    lanca("632100000", QDate(2024, 3, 10), 4, 90, 0, empenho("21"));
+    lanca("632100000", QDate(2024, 3, 10), 4, 10, 0, empenho(""));
+    lanca("632200000", QDate(2024, 3, 14), 4, 30, 0, empenho("22", QVariant()));
+    gera(3, { 4 });
+    const QStringList l = log();
+    EXPECT_TRUE(l.contains(QStringLiteral("(16)PAGAMENTOEMPENHO - ERRO: CAMPO \"NDOC\" DO LOMVIRA NÃO PODE SER VAZIO!!!")))
+        << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("(17)CANCELAMENTORR - ERRO: CAMPO \"ANO_DOC\" DO LOMVIRA NÃO PODE SER VAZIO!!!")));
+    EXPECT_TRUE(l.contains(QStringLiteral("ERRO TAG: (17)CANCELAMENTORP")));
+    EXPECT_TRUE(l.contains(QStringLiteral("**Campo Ano do Empenho (ANO_DOC) não pode ser vazio")));
+    EXPECT_EQ(linhas("ADP_CCR_PAGEMPENHO"), 2);
+    confereGolden(nomeArquivo(3, 4), "parte4_marco.xml");
+}
+
+} // namespace
