@@ -34,7 +34,8 @@ struct DemoDatabase
 const DemoDatabase Databases[] = {
     {QStringLiteral("PLAV") + Year + QStringLiteral(".FDB"),
      {QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly"),
-      QStringLiteral("registers"), QStringLiteral("pension"), QStringLiteral("reconciliation"), QStringLiteral("chart")}},
+      QStringLiteral("registers"), QStringLiteral("pension"), QStringLiteral("reconciliation"), QStringLiteral("chart"),
+      QStringLiteral("currentaccounts")}},
     {QStringLiteral("PCASP.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
     {QStringLiteral("PLANO.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
 };
