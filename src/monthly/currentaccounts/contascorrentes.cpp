@@ -145,7 +145,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
     for (const TagDaParte &t : TagsContasCorrentes()) {
         if (!partes[t.parte - 1])
             continue;
-        ExecutaTag(dm, ctx, t.definicao());
+        ExecutaTag(dm, ctx, t.definicao(ctx));
         if (dm.CANCELA())
             return false;
     }

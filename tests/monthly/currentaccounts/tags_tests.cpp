@@ -33,6 +33,11 @@ TEST_F(TagsTest, Part3CommitmentTags)
     conta("622910200", "(11)", "D");
     conta("631100000", "(14)", "C");
     conta("631200000", "(15)", "C");
+    conta("622130000", "(12)", "C");
+    // Two schedule months of one account: two current accounts.
+    for (int mes : { 3, 4 })
+        lanca("622130000", QDate(2024, 3, 2), 4, 0, 100.0 * mes,
+            { { "FONGRUPO", "01" }, { "GRUPO_DES", "3" }, { "MES", mes }, { "VINGRUPO", "220" }, { "VINCODIGO_DET", "01" } });
     lanca("622910100", QDate(2024, 3, 10), 4, 0, 120, empenho("15"));
     lanca("622910200", QDate(2024, 3, 11), 4, 40, 0, empenho("15"));
     lanca("631100000", QDate(2024, 3, 12), 4, 0, 80, empenho("16"));
@@ -46,7 +51,33 @@ TEST_F(TagsTest, Part3CommitmentTags)
         1);
     EXPECT_EQ(linhas("ADP_CCR_VENCIMENTOEMPENHO"), 1);
     EXPECT_EQ(linhas("ADP_CCR_RPNPROCESSADO"), 1);
+    EXPECT_EQ(linhas("ADP_CCR_CRODES", "CODIGOAPLICACAO IS NULL"), 2);
     confereGolden(nomeArquivo(3, 3), "parte3_marco.xml");
+}
+
+TEST_F(TagsTest, ScheduleKeysTheApplicationCodeOnlyWhenTheClientAsks)
+{
+    base.connection().exec("UPDATE CADCLI SET VINC_CRODES_TRESKA = 'S'");
+    conta("622130000", "(12)", "C");
+    const QVariantMap chave { { "FONGRUPO", "01" }, { "GRUPO_DES", "3" }, { "MES", 3 } };
+    QVariantMap a = chave, b = chave, c = chave;
+    a.insert("VINGRUPO", "220");
+    a.insert("VINCODIGO_DET", "01");
+    b.insert("VINGRUPO", "999"); // refused by the registry: both checks logged, code still stored
+    b.insert("VINCODIGO_DET", "7");
+    lanca("622130000", QDate(2024, 3, 2), 4, 0, 10, a);
+    lanca("622130000", QDate(2024, 3, 2), 4, 0, 20, b);
+    lanca("622130000", QDate(2024, 3, 2), 4, 0, 30, c); // no group nor detail: reads "000", no code
+    gera(3, { 3 });
+    EXPECT_EQ(linhas("ADP_CCR_CRODES"), 3);
+    EXPECT_EQ(linhas("ADP_CCR_CRODES", "CODIGOAPLICACAO = '22001'"), 1);
+    EXPECT_EQ(linhas("ADP_CCR_CRODES", "CODIGOAPLICACAO = '9997'"), 1);
+    EXPECT_EQ(linhas("ADP_CCR_CRODES", "CODIGOAPLICACAO IS NULL"), 1);
+    EXPECT_TRUE(log().contains(
+        QStringLiteral("(12)CRONOGRAMADESEMBOLSOMENSAL - ERRO: GRUPO DO VINCULO 999INVÁLIDO PARA O TRESKA")))
+        << log().join('\n').toStdString();
+    const QByteArray xml = arquivo(nomeArquivo(3, 3));
+    EXPECT_EQ(xml.count("<CodigoAplicacao>"), 2);
 }
 
 TEST_F(TagsTest, Part4PaymentAndCancellation)

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace CCA = TRESKA_CONTASCORRENTES_2021_A;
 
 // Tags 1 to 3.
@@ -16,6 +18,8 @@ const DefinicaoTag &Tag03CredorFornecedor();
 // Commitment tags 10, 11, 14 to 17.
 const DefinicaoTag &Tag10ReforcoEmpenho();
 const DefinicaoTag &Tag11AnulacaoEmpenho();
+// Tag 12 with or without the application code (VincCrodes).
+const DefinicaoTag &Tag12CronogramaDesembolsoMensal(const ContextoContasCorrentes &ctx);
 const DefinicaoTag &Tag14VencimentoEmpenho();
 const DefinicaoTag &Tag15InscricaoRPNaoProcessado();
 const DefinicaoTag &Tag16PagamentoEmpenho();
@@ -25,7 +29,7 @@ struct TagDaParte
 {
     int numero;
     int parte; // box 1 to 7
-    const DefinicaoTag &(*definicao)();
+    std::function<const DefinicaoTag &(const ContextoContasCorrentes &)> definicao;
 };
 // The built tags in tag order.
 const QList<TagDaParte> &TagsContasCorrentes();

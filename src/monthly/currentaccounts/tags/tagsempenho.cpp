@@ -347,10 +347,16 @@ const DefinicaoTag &Tag17CancelamentoRP()
 
 const QList<TagDaParte> &TagsContasCorrentes()
 {
-    static const QList<TagDaParte> tags { { 1, 1, &Tag01DisponibilidadeFinanceira }, { 2, 1, &Tag02DomicilioBancario },
-        { 3, 1, &Tag03CredorFornecedor }, { 10, 3, &Tag10ReforcoEmpenho }, { 11, 3, &Tag11AnulacaoEmpenho },
-        { 14, 3, &Tag14VencimentoEmpenho }, { 15, 3, &Tag15InscricaoRPNaoProcessado }, { 16, 4, &Tag16PagamentoEmpenho },
-        { 17, 4, &Tag17CancelamentoRP } };
+    // Tags whose table does not depend on the run.
+    const auto fixa = [](const DefinicaoTag &(*f)()) {
+        return [f](const ContextoContasCorrentes &) -> const DefinicaoTag & { return f(); };
+    };
+    static const QList<TagDaParte> tags { { 1, 1, fixa(&Tag01DisponibilidadeFinanceira) },
+        { 2, 1, fixa(&Tag02DomicilioBancario) }, { 3, 1, fixa(&Tag03CredorFornecedor) },
+        { 10, 3, fixa(&Tag10ReforcoEmpenho) }, { 11, 3, fixa(&Tag11AnulacaoEmpenho) },
+        { 12, 3, &Tag12CronogramaDesembolsoMensal }, { 14, 3, fixa(&Tag14VencimentoEmpenho) },
+        { 15, 3, fixa(&Tag15InscricaoRPNaoProcessado) }, { 16, 4, fixa(&Tag16PagamentoEmpenho) },
+        { 17, 4, fixa(&Tag17CancelamentoRP) } };
     return tags;
 }
 
