@@ -1,8 +1,10 @@
 #include "app/modulosaplicacao.h"
 
+#include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "monthly/currentaccounts/contascorrentes.h"
+#include "import/registraimportacao.h"
 #include "monthly/generator/construtorescontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/conciliacao.h"
@@ -17,6 +19,8 @@
 #include "ui/frmvisualizadorxml.h"
 #include "ui/tdmfuncdbgrid.h"
 #include "ui/tdmrelatorios.h"
+#include "validation/registraverificacoes.h"
+#include "validation/verificacoescadastro.h"
 
 #include <memory>
 
@@ -25,6 +29,14 @@ void RegistraModulosAplicacao()
     RegistraModulosShell();
     RegistraPCASP();
     RegistraConstrutoresContabeis();
+    RegistraVerificacoesCadastro();
+    // The registers file asks the registry checker about every application code it writes.
+    ConstrutoresMensais::instancia().VerificaGrupoVinculo = [](const QString &grupo) {
+        return DM->clVerificacoesCadastro()->VERIFICA_GRUPO_VINCULO(grupo);
+    };
+    ConstrutoresMensais::instancia().ValidaAplicacao = [](const QString &grupo, const QString &desdobro) {
+        return DM->clVerificacoesCadastro()->VALIDA_APLICACAO(grupo, desdobro);
+    };
     RegistraContasCorrentes();
     // The monthly run's recalculation drives the balance module as the monthly generation (tag 88);
     // a module made for the call is released after it.
@@ -46,7 +58,9 @@ void RegistraModulosAplicacao()
         modulo->CALCULA_BALANCETE(mes, tipo, entidade);
     };
     previdencia::Registra();
+    anual::Registra();
     conciliacao::Registra();
+    RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);

@@ -66,11 +66,19 @@ IAttachment *ConnectionPrivate::checkedAttachment() const
 
 ITransaction *ConnectionPrivate::startTransaction()
 {
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_wait};
+    // A row another user holds is waited for a while, never for ever: the wait ends in a lock
+    // time-out error and the caller's rollback.
+    const unsigned char timeout = lockTimeout > 0 ? isc_tpb_lock_timeout : 0;
+    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                 isc_tpb_wait, timeout, 4,
+                                 static_cast<unsigned char>(lockTimeout & 0xFF),
+                                 static_cast<unsigned char>((lockTimeout >> 8) & 0xFF),
+                                 static_cast<unsigned char>((lockTimeout >> 16) & 0xFF),
+                                 static_cast<unsigned char>((lockTimeout >> 24) & 0xFF)};
+    const unsigned length = lockTimeout > 0 ? sizeof tpb : 5;
     FbStatus st;
     try {
-        return checkedAttachment()->startTransaction(&st, sizeof tpb, tpb);
+        return checkedAttachment()->startTransaction(&st, length, tpb);
     } catch (const FbException &e) {
         throw toError(e, {});
     }
@@ -191,6 +199,16 @@ QString Connection::database() const
 QString Connection::user() const
 {
     return d->user;
+}
+
+void Connection::setLockTimeout(int seconds)
+{
+    d->lockTimeout = seconds < 0 ? 0 : seconds;
+}
+
+int Connection::lockTimeout() const
+{
+    return d->lockTimeout;
 }
 
 bool Connection::inTransaction() const

@@ -35,6 +35,12 @@ public:
     QString database() const;
     QString user() const;
 
+    // Seconds a transaction waits for a row another transaction holds before it fails with a lock
+    // time-out (Error::isLockTimeout); 0 waits without end. Applies to transactions begun afterwards.
+    static constexpr int DefaultLockTimeout = 15;
+    void setLockTimeout(int seconds);
+    int lockTimeout() const;
+
     bool inTransaction() const;
     void begin();    // throws Error(Usage) when a transaction is already active
     void commit();   // throws Error(Usage) when none is active

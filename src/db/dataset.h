@@ -75,7 +75,9 @@ struct ApplyOptions
     QString table;
     QStringList keyFields;  // WHERE of UPDATE and DELETE, with the old values; required for them
     QStringList skipFields; // never written (joined, computed or read-only columns)
-    int maxErrors = -1;     // failed rows tolerated; -1 means no limit
+    // Failed rows tolerated; -1 means no limit. All or nothing by default: a half-applied change log
+    // committed in a transaction of its own is lost data the user cannot see.
+    int maxErrors = 0;
     // Leaves the change log as it is, for a caller that applies several data sets in one transaction
     // and merges each log only after its commit (a rollback then loses nothing).
     bool keepChangeLog = false;

@@ -15,8 +15,15 @@ Error::Error(QString message, QString sql, int sqlCode, QList<qint64> gdsCodes)
 {
 }
 
+bool Error::isLockTimeout() const
+{
+    return m_lockTimeout || hasGdsCode(isc_lock_timeout);
+}
+
 bool Error::isDeadlock() const
 {
+    if (isLockTimeout())
+        return false;
     return hasGdsCode(isc_deadlock) || hasGdsCode(isc_lock_conflict) || hasGdsCode(isc_update_conflict)
         || m_sqlCode == -913;
 }

@@ -35,7 +35,9 @@ public:
     const QList<qint64> &gdsCodes() const { return m_gdsCodes; }
     bool hasGdsCode(qint64 code) const { return m_gdsCodes.contains(code); }
 
-    bool isDeadlock() const;          // deadlock, lock or update conflict
+    bool isDeadlock() const;          // deadlock, lock or update conflict; not a lock time-out
+    bool isLockTimeout() const;       // a row another transaction held past the lock timeout
+    void markLockTimeout() { m_lockTimeout = true; }
     bool isUniqueViolation() const;   // primary or unique key
     bool isForeignKeyViolation() const;
     bool isConnectionLost() const;
@@ -48,6 +50,7 @@ private:
     QString m_sql;
     int m_sqlCode = 0;
     QList<qint64> m_gdsCodes;
+    bool m_lockTimeout = false;
     std::string m_what;
 };
 

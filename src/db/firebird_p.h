@@ -55,6 +55,7 @@ struct ConnectionPrivate
     QString database;
     QString user;
     QString password;
+    int lockTimeout = Connection::DefaultLockTimeout;
     std::set<QueryPrivate *> queries;
 
     Firebird::IAttachment *checkedAttachment() const;
@@ -98,7 +99,9 @@ struct QueryPrivate
     Firebird::IMessageMetadata *buildInput(Firebird::ITransaction *tra, std::vector<unsigned char> &buffer);
     QVariant decode(int column) const;
     Firebird::ITransaction *transactionForRun();
-    [[noreturn]] void fail(const Firebird::FbException &e);
+    // `waitedMs`: how long the failed call ran, so that a conflict that came only when the lock
+    // timeout ran out is told apart from one that came at once (the engine reports both alike).
+    [[noreturn]] void fail(const Firebird::FbException &e, qint64 waitedMs = -1);
 };
 
 } // namespace db

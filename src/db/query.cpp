@@ -5,6 +5,7 @@
 #include "db/sqltext.h"
 #include "db/win1252.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <ibase.h>
 
@@ -79,9 +80,16 @@ int metaType(const QVariant &v)
 
 } // namespace
 
-void QueryPrivate::fail(const FbException &e)
+void QueryPrivate::fail(const FbException &e, qint64 waitedMs)
 {
-    throw toError(e, sql);
+    Error error = toError(e, sql);
+    const int timeout = connection ? connection->d_func()->lockTimeout : 0;
+    // The engine counts the wait in whole seconds and may end it up to one early; a conflict with a
+    // transaction that ended comes at once.
+    const qint64 limite = timeout > 1 ? qint64(timeout - 1) * 1000 - 100 : 500;
+    if (timeout > 0 && waitedMs >= limite && error.isDeadlock())
+        error.markLockTimeout();
+    throw error;
 }
 
 void QueryPrivate::releaseStatement() noexcept
@@ -579,6 +587,8 @@ void Query::open()
     FbStatus st;
     IMessageMetadata *inMeta = nullptr;
     std::vector<unsigned char> inBuffer;
+    QElapsedTimer espera;
+    espera.start();
     try {
         inMeta = d->buildInput(tra, inBuffer);
         const unsigned char *in = inMeta ? inBuffer.data() : nullptr;
@@ -603,7 +613,7 @@ void Query::open()
         if (inMeta)
             inMeta->release();
         d->closeQuietly();
-        d->fail(e);
+        d->fail(e, espera.elapsed());
     } catch (...) {
         if (inMeta)
             inMeta->release();
@@ -622,6 +632,8 @@ qint64 Query::exec()
     FbStatus st;
     IMessageMetadata *inMeta = nullptr;
     std::vector<unsigned char> inBuffer;
+    QElapsedTimer espera;
+    espera.start();
     try {
         inMeta = d->buildInput(tra, inBuffer);
         std::vector<unsigned char> out(d->outBuffer.size());
@@ -641,7 +653,7 @@ qint64 Query::exec()
             FbQuietStatus quiet;
             tra->rollback(&quiet);
         }
-        d->fail(e);
+        d->fail(e, espera.elapsed());
     } catch (...) {
         if (inMeta)
             inMeta->release();

@@ -2,6 +2,8 @@
 
 #include "report/reportdatasource.h"
 
+#include "io/gravaarquivo.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -332,20 +334,31 @@ void Report::paintPage(QPainter &p, const QVector<Page> &pages, int index) const
 
 bool Report::exportPdf(const QString &fileName, QString *error) const
 {
-    // Our own file, so that a write the disk refuses (seen only at the flush) is not taken for success.
-    QFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (ok) {
-        QPdfWriter writer(&file);
+    // Rendered in memory, then written all or nothing, so that a refused write never passes for a PDF.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    bool ok = false;
+    {
+        QPdfWriter writer(&buffer);
         writer.setResolution(PdfResolution);
         writer.setCreator(QStringLiteral("Treska"));
         writer.setTitle(m_layout.name);
         ok = render(&writer);
     }
-    ok = ok && file.flush() && file.error() == QFileDevice::NoError;
+    QString motivo;
+    if (ok) {
+        try {
+            GravaArquivo(fileName, buffer.data());
+        } catch (const FileCreateError &e) {
+            ok = false;
+            motivo = e.reason();
+        }
+    }
     if (!ok) {
         if (error)
-            *error = QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(fileName);
+            *error = motivo.isEmpty()
+                ? QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(fileName)
+                : QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\" (%2).").arg(fileName, motivo);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "report/reportlayout.h"
 
+#include <cmath>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -161,6 +163,33 @@ QString ReportLayout::serialize() const
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
+namespace {
+
+// A size no page can hold (a band 1e8 mm high) would be cut into hundreds of thousands of pages.
+void checkSizes(const ReportLayout &layout)
+{
+    QSizeF page = QPageSize(layout.pageSize).size(QPageSize::Millimeter);
+    if (layout.orientation == QPageLayout::Landscape)
+        page.transpose();
+    const auto within = [](double v, double limit) { return std::isfinite(v) && v >= 0 && v <= limit; };
+    const QMarginsF &m = layout.margins;
+    if (!within(m.left(), page.width()) || !within(m.right(), page.width()) || !within(m.top(), page.height())
+        || !within(m.bottom(), page.height()) || m.left() + m.right() >= page.width()
+        || m.top() + m.bottom() >= page.height())
+        fail(QStringLiteral("margens maiores que a página."));
+    for (const ReportBand &b : layout.bands) {
+        if (!within(b.height, page.height()))
+            fail(QStringLiteral("faixa com altura de %1 mm, maior que a página.").arg(b.height));
+        for (const ReportElement &e : b.elements) {
+            if (!within(e.x, page.width()) || !within(e.width, page.width()) || !within(e.y, page.height())
+                || !within(e.height, page.height()))
+                fail(QStringLiteral("elemento com posição ou tamanho além da página."));
+        }
+    }
+}
+
+} // namespace
+
 std::optional<ReportLayout> ReportLayout::parse(const QString &text, QString *error)
 {
     try {
@@ -229,6 +258,7 @@ std::optional<ReportLayout> ReportLayout::parse(const QString &text, QString *er
                 band.elements.append(e);
             }
         }
+        checkSizes(layout);
         return layout;
     } catch (const ParseError &e) {
         if (error)

@@ -54,8 +54,9 @@ public:
     std::function<QString()> usuarioLog;
 
     // Applies the change log in the connection's transaction (or one of its own); returns the failed rows.
+    // All or nothing unless `maxErrors` allows failures (-1: any number, the good rows are kept).
     // With `keepChangeLog` the log stays for the caller to merge after its commit.
-    int applyUpdates(int maxErrors = -1, bool keepChangeLog = false);
+    int applyUpdates(int maxErrors = 0, bool keepChangeLog = false);
 
     // The primary-key columns of a table, in key order, from the database's system tables.
     static QStringList primaryKey(db::Connection &connection, const QString &table);

@@ -10,6 +10,7 @@
 
 #include "db/error.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -194,17 +195,39 @@ bool TFrmPrincipalTreska::regraHabilita(QPushButton *botao) const
 
 void TFrmPrincipalTreska::habilitaBotoesModulo(bool habilita)
 {
+    // Opening any module closes the current form, which a running generation still uses.
+    m_execucao = !habilita;
     for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
                            m_tribunal, m_coletor}) {
-        const bool moduloDoRun = b == m_config || b == m_planejamento || b == m_movimentos;
-        b->setEnabled(regraHabilita(b) && (habilita || !moduloDoRun));
+        const bool modulo = b != m_tribunal && b != m_coletor;
+        b->setEnabled(regraHabilita(b) && (habilita || !modulo));
     }
+}
+
+QString TFrmPrincipalTreska::MensagemExecucaoAtiva()
+{
+    return QStringLiteral("Há uma geração em andamento.\rAguarde o seu término ou cancele-a antes de abrir "
+                          "outro módulo ou fechar a janela.");
+}
+
+void TFrmPrincipalTreska::closeEvent(QCloseEvent *event)
+{
+    if (m_execucao) {
+        MensagemDlg(MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QWidget *TFrmPrincipalTreska::abreModulo(Modulo modulo)
 {
     if (!ModuleRegistry::isRegistered(modulo) || !regraHabilita(botaoModulo(modulo)))
         return nullptr;
+    if (m_execucao) {
+        MensagemDlg(MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
+        return nullptr;
+    }
     // One module at a time: the current form closes (and frees itself) first.
     for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
         if (!sub->close())

@@ -41,9 +41,13 @@ public:
     // Closes the current child and opens the module's form maximised; nullptr when the module is
     // not registered or the current child refused to close.
     QWidget *abreModulo(Modulo modulo);
-    // Enables the buttons by their rules (registered module, COMPRAS); `false` disables the module
-    // buttons, as a running generation does.
+    // Enables the buttons by their rules (registered module, COMPRAS); `false` disables every module
+    // button, as a running generation does, and until `true` no module opens and the window does not
+    // close (the run still uses the current form).
     void habilitaBotoesModulo(bool habilita);
+    bool execucaoAtiva() const { return m_execucao; }
+    // The message that refuses a module or a close while a run is active.
+    static QString MensagemExecucaoAtiva();
 
     void abreColetor();
     void abrePortal();
@@ -57,12 +61,14 @@ public:
 protected:
     // Sets CNPJCliente from the entity master row and checks the schema script again.
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QPushButton *novoBotao(const char *nome, const QString &texto);
     bool regraHabilita(QPushButton *botao) const;
 
     bool m_compras;
+    bool m_execucao = false;
     QMdiArea *m_mdi;
     QPushButton *m_config;
     QPushButton *m_planejamento;

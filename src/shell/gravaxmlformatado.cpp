@@ -7,7 +7,6 @@
 #include "db/win1252.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <stdexcept>
 #include <utility>
@@ -114,20 +113,20 @@ void prefixaRaiz(QString &linha, const QString &raiz)
 }
 
 // Element content that is a number as a whole gets its decimal comma turned into a point;
-// free text ("Rua X,12") is left as the entity typed it.
+// free text ("Rua X,12") is left as the entity typed it. Whole content lies between a tag's end and
+// the next tag on the same line: a line of a text that spans lines is not an element's content.
 void trocaVirgulaDecimal(QString &linha)
 {
     static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?\\d*,\\d+\\s*$"));
     if (!linha.contains(QLatin1Char(',')))
         return;
-    qsizetype inicio = 0;
+    qsizetype inicio = -1; // no tag ended yet on this line
     bool emTag = false;
-    for (qsizetype i = 0; i <= linha.size(); ++i) {
-        const bool fim = i == linha.size();
-        const QChar c = fim ? QChar() : linha.at(i);
-        if (!emTag && (fim || c == QLatin1Char('<'))) {
-            const QString conteudo = linha.mid(inicio, i - inicio);
-            if (numero.match(conteudo).hasMatch()) {
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const QChar c = linha.at(i);
+        if (!emTag && c == QLatin1Char('<')) {
+            const QString conteudo = inicio < 0 ? QString() : linha.mid(inicio, i - inicio);
+            if (inicio >= 0 && numero.match(conteudo).hasMatch()) {
                 const qsizetype virgula = linha.indexOf(QLatin1Char(','), inicio);
                 linha[virgula] = QLatin1Char('.');
             }
@@ -162,6 +161,73 @@ QByteArray encodeLatin1(const QString &text)
         out.append(c.unicode() <= 0xFF ? char(c.unicode()) : '?');
     }
     return out;
+}
+
+// The characters windows-1252 has and ISO-8859-1 lacks, as the plain Latin-1 text that says the same.
+// The files declare ISO-8859-1, so their 1252 bytes would reach the court as control characters.
+// "<" and ">" go as references: the lines are XML already.
+const QHash<char16_t, QString> &equivalentesLatin1()
+{
+    static const QHash<char16_t, QString> tabela = {
+        {u'\u20AC', QStringLiteral("EUR")}, {u'\u201A', QStringLiteral(",")}, {u'\u0192', QStringLiteral("f")},
+        {u'\u201E', QStringLiteral("\"")}, {u'\u2026', QStringLiteral("...")}, {u'\u2020', QStringLiteral("+")},
+        {u'\u2021', QStringLiteral("+")}, {u'\u02C6', QStringLiteral("^")}, {u'\u2030', QStringLiteral("%o")},
+        {u'\u0160', QStringLiteral("S")}, {u'\u2039', QStringLiteral("&lt;")}, {u'\u0152', QStringLiteral("OE")},
+        {u'\u017D', QStringLiteral("Z")}, {u'\u2018', QStringLiteral("'")}, {u'\u2019', QStringLiteral("'")},
+        {u'\u201C', QStringLiteral("\"")}, {u'\u201D', QStringLiteral("\"")}, {u'\u2022', QStringLiteral("-")},
+        {u'\u2013', QStringLiteral("-")}, {u'\u2014', QStringLiteral("-")}, {u'\u02DC', QStringLiteral("~")},
+        {u'\u2122', QStringLiteral("TM")}, {u'\u0161', QStringLiteral("s")}, {u'\u203A', QStringLiteral("&gt;")},
+        {u'\u0153', QStringLiteral("oe")}, {u'\u017E', QStringLiteral("z")}, {u'\u0178', QStringLiteral("Y")},
+    };
+    return tabela;
+}
+
+QString comEquivalentesLatin1(const QString &linha)
+{
+    const auto &tabela = equivalentesLatin1();
+    QString saida;
+    saida.reserve(linha.size());
+    for (const QChar c : linha) {
+        const auto it = c.unicode() > 0xFF ? tabela.constFind(c.unicode()) : tabela.constEnd();
+        if (it != tabela.constEnd())
+            saida += *it;
+        else
+            saida += c;
+    }
+    return saida;
+}
+
+// Characters still outside Latin-1, each with the element it is in; `abertos` carries the open
+// elements from line to line, for a text that spans lines.
+void semEquivalente(const QString &linha, QStringList &abertos, QStringList &saida)
+{
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const QChar c = linha.at(i);
+        if (c == QLatin1Char('<')) {
+            const qsizetype fim = linha.indexOf(QLatin1Char('>'), i);
+            const QString tag = linha.mid(i + 1, (fim < 0 ? linha.size() : fim) - i - 1);
+            if (tag.startsWith(QLatin1Char('/'))) {
+                if (!abertos.isEmpty())
+                    abertos.removeLast();
+            } else if (!tag.startsWith(QLatin1Char('?')) && !tag.startsWith(QLatin1Char('!'))) {
+                if (!tag.endsWith(QLatin1Char('/')))
+                    abertos.append(tag.section(QLatin1Char(' '), 0, 0));
+            }
+            if (fim < 0)
+                return;
+            i = fim;
+            continue;
+        }
+        if (c.unicode() <= 0xFF)
+            continue;
+        QString caractere(c);
+        if (c.isHighSurrogate() && i + 1 < linha.size() && linha.at(i + 1).isLowSurrogate())
+            caractere += linha.at(++i);
+        saida.append(QStringLiteral("caractere \"%1\" (U+%2) sem equivalente em ISO-8859-1 no elemento %3")
+                         .arg(caractere)
+                         .arg(QString::number(caractere.toUcs4().value(0), 16).toUpper(), 4, QLatin1Char('0'))
+                         .arg(abertos.isEmpty() ? QStringLiteral("(fora dos elementos)") : abertos.constLast()));
+    }
 }
 
 bool ehLicitacao(const QString &tipo)
@@ -249,25 +315,27 @@ QStringList LinhasXMLFormatadas(const QStringList &Linhas, const QString &Tipo)
     return saida;
 }
 
-QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo)
+QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo, QStringList *SemEquivalente)
 {
     const QStringList linhas = LinhasXMLFormatadas(Linhas, Tipo);
     const bool latin1 = ehLicitacao(Tipo);
     QByteArray bytes;
-    for (const QString &linha : linhas) {
+    QStringList abertos;
+    QStringList faltas;
+    for (const QString &original : linhas) {
+        const QString linha = comEquivalentesLatin1(original);
+        semEquivalente(linha, abertos, faltas);
         bytes += latin1 ? encodeLatin1(linha) : db::win1252::encodeReplacing(linha);
         bytes += "\r\n";
     }
+    if (SemEquivalente)
+        *SemEquivalente = faltas;
     return bytes;
 }
 
-void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const QString &Tipo)
+void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const QString &Tipo,
+                       QStringList *SemEquivalente)
 {
-    const QByteArray bytes = CodificaXMLFormatado(Linhas, Tipo);
-    QSaveFile arquivo(Arquivo);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw FileCreateError(Arquivo, arquivo.errorString());
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw FileCreateError(Arquivo, arquivo.errorString());
+    GravaArquivo(Arquivo, CodificaXMLFormatado(Linhas, Tipo, SemEquivalente));
     RecentFiles::instance().add(Arquivo);
 }

@@ -8,9 +8,13 @@
 
 // Writes the document's lines to `Arquivo` (overwriting it) and records it among the recent files.
 // Keys that, trimmed, begin with "LIC_" are saved in ISO-8859-1, every other key in windows-1252;
-// characters the encoding lacks become "?", lines end in CR LF.
-// Throws FileCreateError when the file cannot be written, std::invalid_argument for no lines.
-void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const QString &Tipo);
+// either way the file says ISO-8859-1, so the characters only windows-1252 has are first written as
+// their plain Latin-1 equivalents ("–" as "-", curly quotes straight, "€" as "EUR"). A character with
+// no equivalent becomes "?" and is told in `SemEquivalente`, with the element it was in. Lines end in
+// CR LF. Throws FileCreateError (the old file kept) when the file cannot be written,
+// std::invalid_argument for no lines.
+void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const QString &Tipo,
+                       QStringList *SemEquivalente = nullptr);
 
 // The lines as they are written: line 1, a blank line, the comment block, a blank line, the rest.
 QStringList LinhasXMLFormatadas(const QStringList &Linhas, const QString &Tipo);
@@ -19,4 +23,4 @@ QStringList BlocoComentarioXML();
 // The line rules alone, for one line.
 QString FormataLinhaXML(const QString &linha, const QString &Tipo);
 // The bytes of the saved file.
-QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo);
+QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo, QStringList *SemEquivalente = nullptr);

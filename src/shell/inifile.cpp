@@ -1,11 +1,14 @@
 #include "shell/inifile.h"
 
 #include "db/win1252.h"
+#include "io/gravaarquivo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,10 +72,32 @@ IniFile::IniFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return;
     m_exists = true;
-    const QByteArray bytes = file.readAll();
-    m_eol = bytes.contains("\r\n") || !bytes.contains('\n') ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QString text = db::win1252::decode(bytes);
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+        m_encoding = Encoding::Utf8Bom;
+    }
+    QString text;
+    if (m_encoding == Encoding::Ansi) {
+        // Text another tool saved as UTF-8: valid UTF-8 with non-ASCII bytes is hardly ever ANSI.
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString comoUtf8 = utf8(bytes);
+        const bool soAscii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+        if (!utf8.hasError() && !soAscii) {
+            m_encoding = Encoding::Utf8;
+            text = comoUtf8;
+        } else {
+            text = db::win1252::decode(bytes);
+        }
+    } else {
+        text = QString::fromUtf8(bytes);
+    }
+    m_eol = bytes.contains("\r\n") ? QStringLiteral("\r\n")
+        : bytes.contains('\n')      ? QStringLiteral("\n")
+        : bytes.contains('\r')      ? QStringLiteral("\r")
+                                    : QStringLiteral("\r\n");
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_lines = text.split(QLatin1Char('\n'));
     // The last line end does not start another line.
     if (!m_lines.isEmpty() && m_lines.constLast().isEmpty())
@@ -188,19 +213,15 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 
 bool IniFile::save(QString *error)
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QByteArray bytes;
+    QByteArray bytes = m_encoding == Encoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    const QByteArray fim = m_eol.toLatin1();
     for (const QString &line : m_lines)
-        bytes += db::win1252::encodeReplacing(line) + m_eol.toLatin1();
-    file.write(bytes);
-    if (!file.commit()) {
+        bytes += (m_encoding == Encoding::Ansi ? db::win1252::encodeReplacing(line) : line.toUtf8()) + fim;
+    try {
+        GravaArquivo(m_path, bytes);
+    } catch (const FileCreateError &e) {
         if (error)
-            *error = file.errorString();
+            *error = e.reason();
         return false;
     }
     m_exists = true;

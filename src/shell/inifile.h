@@ -1,6 +1,7 @@
 // INI reader and writer for the suite's and the system's configuration files.
 // Sections and keys match without regard to case, like the Windows profile functions; section names
-// may hold "/" (a CNPJ); saving keeps every other line, its order and the line ends. Text is ANSI.
+// may hold "/" (a CNPJ); saving keeps every other line, its order, the line ends and the encoding
+// (ANSI, or UTF-8 with or without a byte-order mark when another tool wrote it so).
 #pragma once
 
 #include <QString>
@@ -23,6 +24,7 @@ public:
 
     // Changes the text in memory; save() writes it.
     void writeString(const QString &section, const QString &key, const QString &value);
+    // False, with the Portuguese reason in `error`, when the file could not be written; the old file stays.
     bool save(QString *error = nullptr);
 
     static QString read(const QString &path, const QString &section, const QString &key,
@@ -41,4 +43,5 @@ private:
     bool m_exists = false;
     QStringList m_lines;
     QString m_eol = QStringLiteral("\r\n");
+    enum class Encoding { Ansi, Utf8, Utf8Bom } m_encoding = Encoding::Ansi;
 };

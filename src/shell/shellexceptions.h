@@ -2,25 +2,11 @@
 // application's error handler does not report.
 #pragma once
 
+#include "io/gravaarquivo.h"
+
 #include <QString>
 
 #include <stdexcept>
-
-class FileCreateError : public std::runtime_error
-{
-public:
-    FileCreateError(const QString &fileName, const QString &reason)
-        : std::runtime_error(QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2")
-                                 .arg(fileName, reason)
-                                 .toStdString())
-        , m_fileName(fileName)
-    {
-    }
-    QString fileName() const { return m_fileName; }
-
-private:
-    QString m_fileName;
-};
 
 class SilentAbort : public std::exception
 {

@@ -36,14 +36,26 @@ bool Startup::falha(const QString &mensagem)
     return false;
 }
 
+namespace {
+
+// The translated message, then the driver's text once (an untranslated message already carries it).
+QString textoErro(const db::Error &e)
+{
+    const TraducaoErroBanco t = TraduzErroBanco(e);
+    if (t.categoria == CategoriaErroBanco::Outro || t.categoria == CategoriaErroBanco::BaseEmUso)
+        return t.mensagem;
+    return t.mensagem + QStringLiteral("\r\r") + e.message();
+}
+
+} // namespace
+
 bool Startup::executa()
 {
     try {
         m_dm = std::make_unique<TDM>();
     } catch (const db::Error &e) {
         RegistraErroBanco(e);
-        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r")
-            + TraduzErroBanco(e).mensagem + QStringLiteral("\r\r") + e.message());
+        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + textoErro(e));
     } catch (const std::exception &e) {
         return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r")
             + QString::fromUtf8(e.what()));
@@ -82,7 +94,7 @@ bool Startup::executa()
                              .arg(TDM::VersaoPlanoMinima));
     } catch (const db::Error &e) {
         RegistraErroBanco(e);
-        return falha(TraduzErroBanco(e).mensagem + QStringLiteral("\r\r") + e.message());
+        return falha(textoErro(e));
     }
 
     // Without the system's own file no module knows its output folder or schema folder; the user would

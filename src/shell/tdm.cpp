@@ -62,6 +62,12 @@ ConfiguracaoBanco ConfiguracaoBanco::lida()
     c.pastaAnterior = ::DiretorioSistema(QStringLiteral("BA"));
     c.servidor = lePlav("SERVIDOR");
     c.login = LoginBancoDados();
+    bool ok = false;
+    const int espera = IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("ESPERA_BLOQUEIO"))
+                           .trimmed()
+                           .toInt(&ok);
+    if (ok && espera > 0)
+        c.esperaBloqueio = espera;
     return c;
 }
 
@@ -182,8 +188,10 @@ QString TDM::BaseDados(const db::Connection &conexao) const
 
 void TDM::Conecta(db::Connection &conexao)
 {
-    if (!conexao.isOpen())
+    if (!conexao.isOpen()) {
+        conexao.setLockTimeout(m_cfg.esperaBloqueio);
         conexao.open(BaseDados(conexao), m_cfg.login.usuario, m_cfg.login.senha);
+    }
 }
 
 void TDM::Reconecta()

@@ -47,6 +47,8 @@ struct ConfiguracaoBanco
     QString pastaAnterior; // folder of the previous exercise (code "BA"), ending in "/"
     QString servidor; // empty: embedded, in process
     LoginBanco login;
+    // Seconds a change waits for a row another user holds: "TRESKA.INI" [PATH] "ESPERA_BLOQUEIO".
+    int esperaBloqueio = db::Connection::DefaultLockTimeout;
 
     // From the configuration files.
     static ConfiguracaoBanco lida();
@@ -177,6 +179,10 @@ public:
     // CdsArqTreska in every case.
     void TRESKA4_CARREGA_ARQ(const QString &arquivo, const QDate &data, const QTime &hora);
     void TRESKA4_CARREGA_ARQ(const QTime &hora, const QDate &data, const QString &arquivo);
+    // The same storing inside the caller's transaction, which it neither begins nor ends; returns the
+    // rows that failed (their errors go to the data set's update-error handler) and leaves the data
+    // set open. Throws when the file cannot be read or the database fails.
+    int GravaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora);
 
     // Revenue code of the exercise paired with a previous-exercise code (correlacao_receita).
     QString Retorna_codre_correlacao(const QString &x, bool carregaDataSet, bool retornaAnterior);

@@ -147,7 +147,7 @@ void TDM::AdicionaArqTreska(
     CdsArqTreska.post();
 }
 
-void TDM::carregaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora)
+int TDM::GravaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
@@ -163,8 +163,6 @@ void TDM::carregaArqTreska(const QString &arquivo, const QDate &data, const QTim
         CdsArqTreska.setValue(QStringLiteral("ARQUIVO"), bytes);
         CdsArqTreska.post();
     }
-    if (!Conexao.inTransaction())
-        Conexao.begin();
     int falhas = 0;
     if (CdsArqTreska.changeCount() > 0) {
         // A new copy takes the highest CODIGO + 1, read inside the transaction of the apply.
@@ -175,10 +173,21 @@ void TDM::carregaArqTreska(const QString &arquivo, const QDate &data, const QTim
             q.open();
             row.setValue(QStringLiteral("CODIGO"), q.field(0).asInt());
         };
+        struct Restaura
+        {
+            ClientDataSet &cds;
+            ~Restaura() { cds.beforeUpdateRecord = nullptr; }
+        } restaura{CdsArqTreska};
         falhas = CdsArqTreska.applyUpdates(-1);
-        CdsArqTreska.beforeUpdateRecord = nullptr;
     }
-    if (falhas == 0)
+    return falhas;
+}
+
+void TDM::carregaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora)
+{
+    if (!Conexao.inTransaction())
+        Conexao.begin();
+    if (GravaArqTreska(arquivo, data, hora) == 0)
         Conexao.commit();
     else
         Conexao.rollback();

@@ -52,6 +52,11 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
     case C::Deadlock:
         return {categoria, QStringLiteral("O registro está sendo alterado por outro usuário (deadlock)!") + r
                                + QStringLiteral("A operação foi desfeita. Aguarde alguns instantes e tente novamente.")};
+    case C::RegistroEmUso:
+        return {categoria, QStringLiteral("Registro em uso por outro usuário!") + r
+                               + QStringLiteral("A espera pela liberação terminou e a operação foi desfeita. Tente novamente em alguns instantes.")};
+    case C::BaseEmUso:
+        return {categoria, QStringLiteral("O banco de dados já está aberto por outro programa (talvez outra cópia do Treska).")};
     case C::ConexaoPerdida:
         return {categoria, QStringLiteral("A conexão com a base de dados foi perdida!") + r
                                + QStringLiteral("Verifique a rede e o servidor e tente novamente.")};
@@ -86,6 +91,10 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
     if (contem(erro, {"Table unknown", "Column unknown", "Procedure unknown", "Function unknown"})
         || campoInexistente.match(erro).hasMatch())
         return TraducaoDaCategoria(C::EstruturaInexistente, erro);
+    if (contem(erro, {"Database already opened with engine instance"}))
+        return TraducaoDaCategoria(C::BaseEmUso, erro);
+    if (contem(erro, {"lock time-out on wait transaction"}))
+        return TraducaoDaCategoria(C::RegistroEmUso, erro);
     if (contem(erro, {"deadlock", "lock conflict", "update conflicts with concurrent update",
                       "concurrent transaction"}))
         return TraducaoDaCategoria(C::Deadlock, erro);
@@ -108,6 +117,8 @@ TraducaoErroBanco TraduzErroBanco(const db::Error &erro)
         return TraducaoDaCategoria(C::ChavePrimaria, erro.message());
     if (erro.isForeignKeyViolation())
         return TraducaoDaCategoria(C::ChaveEstrangeira, erro.message());
+    if (erro.isLockTimeout())
+        return TraducaoDaCategoria(C::RegistroEmUso, erro.message());
     if (erro.isDeadlock())
         return TraducaoDaCategoria(C::Deadlock, erro.message());
     if (erro.isUnknownTable() || erro.isUnknownColumn())
@@ -156,7 +167,8 @@ bool TrataErroBanco(const db::Error &erro)
     if (DM) {
         try {
             // The caller's restore (locks, separators) still runs: roll back, never end the program.
-            if (categoria == CategoriaErroBanco::Deadlock && DM->Conexao.inTransaction())
+            if ((categoria == CategoriaErroBanco::Deadlock || categoria == CategoriaErroBanco::RegistroEmUso)
+                && DM->Conexao.inTransaction())
                 DM->Conexao.rollback();
             if (categoria == CategoriaErroBanco::ConexaoPerdida)
                 DM->Reconecta();

@@ -15,6 +15,8 @@ enum class CategoriaErroBanco {
     ValorObrigatorio,   // missing value
     EstruturaInexistente, // unknown table, column or procedure: run VORDEX
     Deadlock,           // lock conflict or deadlock
+    RegistroEmUso,      // a row another user held past the lock timeout
+    BaseEmUso,          // the database file opened by another program
     BaseBloqueada,      // database shut down for maintenance
     ConexaoPerdida,     // connection lost
     Outro

@@ -73,6 +73,10 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
 
     m_errors->setHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Coluna"), QStringLiteral("Mensagem")});
     m_errors->setRootIsDecorated(false);
+    // Schema messages run long: the whole text wraps in its cell instead of being cut.
+    m_errors->setWordWrap(true);
+    m_errors->setUniformRowHeights(false);
+    m_errors->setTextElideMode(Qt::ElideNone);
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_errors);
@@ -197,8 +201,11 @@ XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
     }
     m_errors->clear();
     QList<QTreeWidgetItem *> rows;
-    for (const XmlValidationError &e : result.errors)
-        rows.append(new QTreeWidgetItem({QString::number(e.line), e.column > 0 ? QString::number(e.column) : QString(), e.message}));
+    for (const XmlValidationError &e : result.errors) {
+        auto *row = new QTreeWidgetItem({QString::number(e.line), e.column > 0 ? QString::number(e.column) : QString(), e.texto()});
+        row->setToolTip(2, e.texto());
+        rows.append(row);
+    }
     m_errors->addTopLevelItems(rows);
     m_status->setText(result.summary);
     return result;

@@ -1,6 +1,7 @@
 #include "ui/tdmfuncdbgrid.h"
 
 #include "db/field.h"
+#include "io/gravaarquivo.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/inifile.h"
@@ -17,7 +18,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -72,16 +72,16 @@ QString TdmFuncDBGrid::ArquivoGrd(const QWidget *form, const TDBGrid *grid)
 
 bool TdmFuncDBGrid::GravaColunas(const QString &arquivo, const QVector<GridColumn> &colunas)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&f);
-    out.setEncoding(QStringConverter::Utf8);
-    out << CabecalhoGrd << '\n';
+    QString texto = CabecalhoGrd + QLatin1Char('\n');
     for (const GridColumn &c : colunas)
-        out << escapa(c.field) << '\t' << escapa(c.title) << '\t' << c.width << '\t' << (c.visible ? 1 : 0) << '\n';
-    out.flush();
-    return f.commit();
+        texto += escapa(c.field) + QLatin1Char('\t') + escapa(c.title) + QLatin1Char('\t') + QString::number(c.width)
+            + QLatin1Char('\t') + (c.visible ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n');
+    try {
+        GravaArquivo(arquivo, texto.toUtf8());
+    } catch (const FileCreateError &) {
+        return false;
+    }
+    return true;
 }
 
 std::optional<QVector<GridColumn>> TdmFuncDBGrid::LeColunas(const QString &arquivo, const QVector<GridColumn> &padrao)

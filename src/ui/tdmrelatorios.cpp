@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "report/report.h"
 #include "shell/configuracao.h"
 #include "ui/frmgerenciadorlayout.h"
@@ -172,13 +173,16 @@ int TdmRelatorios::Importa(const QString &formulario, const QString &relatorio, 
 bool TdmRelatorios::Exporta(int codigo, const QString &arquivo, QString *erro)
 {
     const QByteArray conteudo = Conteudo(codigo);
-    QFile f(arquivo);
-    // The bytes reach the disk only at the flush: a full disk shows there, not at write().
-    if (conteudo.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || f.write(conteudo) != conteudo.size() || !f.flush()) {
+    if (conteudo.isEmpty()) {
         if (erro)
-            *erro = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo
-                    + (f.error() != QFile::NoError ? QStringLiteral(": ") + f.errorString() : QString());
+            *erro = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo;
+        return false;
+    }
+    try {
+        GravaArquivo(arquivo, conteudo);
+    } catch (const FileCreateError &e) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + e.reason();
         return false;
     }
     return true;
@@ -253,14 +257,15 @@ bool TdmRelatorios::AbrirGerenciadorLayout(const QString &formulario, const QStr
         // The template goes through a file, as the manager of the former engine read it from there.
         const QString arquivo = ArquivoTemporario(nomeRelatorio);
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
-        QFile f(arquivo);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            f.write(relatorio.layout().serialize().toUtf8());
-            f.close();
+        try {
+            GravaArquivo(arquivo, relatorio.layout().serialize().toUtf8());
+            QFile f(arquivo);
             if (f.open(QIODevice::ReadOnly)) {
                 if (const auto lido = ReportLayout::parse(QString::fromUtf8(f.readAll())))
                     relatorio.setLayout(*lido);
             }
+        } catch (const FileCreateError &) {
+            // The template in memory serves as well; the file only mirrored it.
         }
     }
     ModalBackdrop::install();

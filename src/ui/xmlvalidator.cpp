@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <libxml/parser.h>
@@ -52,6 +53,76 @@ QString baseName(const QString &path)
 }
 
 } // namespace
+
+QString XmlValidationError::texto() const
+{
+    const QString pt = XmlValidator::traduzMensagem(message);
+    return pt.isEmpty() ? message : pt + QStringLiteral("\n(") + message + QLatin1Char(')');
+}
+
+QString XmlValidator::traduzMensagem(const QString &message)
+{
+    // libxml2 names the node first ("Element 'x', attribute 'y': ..."), then says what is wrong.
+    static const QRegularExpression sujeito(
+        QStringLiteral("^Element '([^']+)'(?:, attribute '([^']+)')?: (.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    struct Regra
+    {
+        QRegularExpression padrao;
+        const char *texto; // %1.. are the pattern's captures
+    };
+    static const Regra regras[] = {
+        { QRegularExpression(QStringLiteral("^Missing child element\\(s\\)\\. Expected is (.*)\\.$")),
+            "falta elemento filho; esperado: %1." },
+        { QRegularExpression(QStringLiteral("^This element is not expected\\. Expected is (.*)\\.$")),
+            "elemento não esperado nesta posição; esperado: %1." },
+        { QRegularExpression(QStringLiteral("^This element is not expected\\.$")),
+            "elemento não esperado nesta posição." },
+        { QRegularExpression(QStringLiteral("^'(.*)' is not a valid value of the (?:local )?(?:atomic|list|union) "
+                                            "type '([^']+)'\\.$")),
+            "'%1' não é um valor válido do tipo '%2'." },
+        { QRegularExpression(QStringLiteral("^'(.*)' is not a valid value of the (?:local )?(?:atomic|list|union) "
+                                            "type\\.$")),
+            "'%1' não é um valor válido para este campo." },
+        { QRegularExpression(QStringLiteral("^\\[facet 'enumeration'\\] The value '(.*)' is not an element of the "
+                                            "set \\{(.*)\\}\\.$")),
+            "o valor '%1' não está entre os permitidos: {%2}." },
+        { QRegularExpression(QStringLiteral("^\\[facet 'pattern'\\] The value '(.*)' is not accepted by the "
+                                            "pattern '(.*)'\\.$")),
+            "o valor '%1' não segue o formato '%2'." },
+        { QRegularExpression(QStringLiteral("^\\[facet 'maxLength'\\] The value '(.*)' has a length of '(\\d+)'; "
+                                            "this exceeds the allowed maximum length of '(\\d+)'\\.$")),
+            "o valor '%1' tem %2 caracteres, mais que o máximo de %3." },
+        { QRegularExpression(QStringLiteral("^\\[facet 'minLength'\\] The value '(.*)' has a length of '(\\d+)'; "
+                                            "this underruns the allowed minimum length of '(\\d+)'\\.$")),
+            "o valor '%1' tem %2 caracteres, menos que o mínimo de %3." },
+        { QRegularExpression(QStringLiteral("^The attribute '([^']+)' is required but missing\\.$")),
+            "o atributo obrigatório '%1' está ausente." },
+    };
+    const QRegularExpressionMatch m = sujeito.match(message.trimmed());
+    if (!m.hasMatch())
+        return QString();
+    QString alvo = QStringLiteral("Elemento '%1'").arg(m.captured(1));
+    if (m.capturedLength(2) > 0)
+        alvo += QStringLiteral(", atributo '%1'").arg(m.captured(2));
+    for (const Regra &regra : regras) {
+        const QRegularExpressionMatch r = regra.padrao.match(m.captured(3));
+        if (!r.hasMatch())
+            continue;
+        // One pass, so a value that itself holds "%2" is never taken for a placeholder.
+        const QString modelo = QString::fromUtf8(regra.texto);
+        QString texto;
+        for (int i = 0; i < modelo.size(); ++i) {
+            if (modelo.at(i) == QLatin1Char('%') && i + 1 < modelo.size() && modelo.at(i + 1).isDigit()) {
+                texto += r.captured(modelo.at(++i).digitValue());
+                continue;
+            }
+            texto += modelo.at(i);
+        }
+        return alvo + QStringLiteral(": ") + texto;
+    }
+    return QString();
+}
 
 struct XmlValidator::Schema
 {

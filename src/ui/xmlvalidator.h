@@ -11,7 +11,11 @@ struct XmlValidationError
 {
     int line = 0;
     int column = 0;
-    QString message;
+    QString message; // as libxml2 gives it
+
+    // The message in Portuguese for the kinds users meet most (missing or unexpected element, invalid
+    // value), with libxml2's text kept after it; other messages as libxml2 gives them.
+    QString texto() const;
 };
 
 struct XmlValidationResult
@@ -49,6 +53,8 @@ public:
     // looked up by file name only, case ignored, in the folder and its sub-folders. Empty when
     // the document names none or the folder lacks it.
     static QString findSchema(const QString &schemaFolder, const QString &xmlFile);
+    // The Portuguese reading of a libxml2 validation message, or empty for a kind not translated.
+    static QString traduzMensagem(const QString &message);
     // The file name the document's schema location ends in, or empty.
     static QString declaredSchemaName(const QByteArray &xml);
 

@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -205,4 +207,34 @@ TEST_F(StartupTest, MissingDatabaseIsLogged)
     qInstallMessageHandler(anterior);
     ASSERT_EQ(registroBanco.size(), 1);
     EXPECT_TRUE(registroBanco[0].contains(QStringLiteral("PLAV2024.FDB"))) << registroBanco[0].toStdString();
+}
+
+// A second copy of the program on the same embedded file got "Ocorreram Problemas..." and the
+// engine's text twice.
+TEST_F(StartupTest, ADatabaseOpenedByAnotherProgramIsSaidSo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("isql-fb")).isEmpty())
+        GTEST_SKIP() << "no isql-fb to hold the file from another process";
+    prepara(15702, 2120);
+    QProcess outro;
+    outro.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-u"),
+                    QLatin1String(fixture::Database::User), m_pasta.filePath("PLAV2024.FDB")});
+    ASSERT_TRUE(outro.waitForStarted());
+    outro.write("SELECT 'ABERTO' FROM RDB$DATABASE;\n");
+    QByteArray saida;
+    for (int i = 0; i < 100 && !saida.contains("ABERTO"); ++i) {
+        outro.waitForReadyRead(100);
+        saida += outro.readAllStandardOutput();
+    }
+    ASSERT_TRUE(saida.contains("ABERTO")) << outro.readAllStandardError().toStdString();
+    {
+        Startup inicio({ "treska", "DEMO", "1" });
+        EXPECT_FALSE(inicio.executa());
+    }
+    outro.closeWriteChannel();
+    if (!outro.waitForFinished(5000))
+        outro.kill();
+    EXPECT_EQ(mensagens(),
+        QStringLiteral("Não foi possível abrir a base de dados do exercício.\r"
+                       "O banco de dados já está aberto por outro programa (talvez outra cópia do Treska)."));
 }

@@ -162,3 +162,32 @@ TEST(Connection, OpeningAMissingFileFailsWithTheFirebirdCode)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Connection, ARowHeldByAnotherConnectionIsWaitedForOnlyUntilTheLockTimeout)
+{
+    fixture::Database fx;
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+    db::Connection &c = fx.connection();
+    EXPECT_EQ(c.lockTimeout(), db::Connection::DefaultLockTimeout);
+    c.setLockTimeout(2);
+    auto outro = fx.connectAgain();
+    outro->begin();
+    outro->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outro' WHERE EMPRESA = 1"));
+    for (const bool explicita : {false, true}) {
+        if (explicita)
+            c.begin();
+        try {
+            c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Eu' WHERE EMPRESA = 1"));
+            ADD_FAILURE() << "no lock time-out";
+        } catch (const db::Error &e) {
+            EXPECT_TRUE(e.isLockTimeout()) << e.message().toStdString();
+            EXPECT_FALSE(e.isDeadlock()) << e.message().toStdString();
+        }
+        c.rollback();
+    }
+    outro->rollback();
+}
+
+} // namespace

@@ -200,6 +200,8 @@ TEST(DataSet, ApplyUpdatesReportsFailingRowsAndLeavesCommitToTheCaller)
     EXPECT_EQ(ds.changeCount(), 4);
 
     db::ApplyOptions options;
+    EXPECT_EQ(options.maxErrors, 0) << "all or nothing unless the caller says otherwise";
+    options.maxErrors = -1;
     options.table = u("TABEMPRESA");
     options.keyFields = {u("EMPRESA")};
     options.skipFields = {u("CODTRESKA")};
@@ -252,6 +254,30 @@ TEST(DataSet, ApplyUpdatesReportsFailingRowsAndLeavesCommitToTheCaller)
     EXPECT_EQ(again.applyUpdates(c, options), 1);
     EXPECT_EQ(fx.count(u("TABEMPRESA"), u("NOME = 'Autarquia'")), 0);
     EXPECT_EQ(again.changeCount(), 2);
+}
+
+// By default a change log is applied all or nothing: one failing row keeps the good ones out too.
+TEST(DataSet, ApplyUpdatesIsAllOrNothingByDefault)
+{
+    fixture::Database fx;
+    db::Connection &c = fx.connection();
+    fx.insert(u("TABEMPRESA"), {{u("EMPRESA"), 1}, {u("NOME"), u("Prefeitura")}});
+    db::DataSet ds;
+    ds.load(c, u("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+    ds.append();
+    ds.setValue(u("EMPRESA"), 2);
+    ds.setValue(u("NOME"), u("Câmara"));
+    ds.post();
+    ds.append();
+    ds.setValue(u("EMPRESA"), 1); // duplicates entity 1: fails
+    ds.post();
+    db::ApplyOptions options;
+    options.table = u("TABEMPRESA");
+    options.keyFields = {u("EMPRESA")};
+    EXPECT_EQ(ds.applyUpdates(c, options), 1);
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(fx.count(u("TABEMPRESA")), 1);
+    EXPECT_EQ(ds.changeCount(), 2);
 }
 
 TEST(DataSet, ApplyRefusesUncheckedNamesAndMissingKeysBeforeAnySql)

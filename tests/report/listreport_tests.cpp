@@ -1,4 +1,5 @@
 // PDF output of list reports: the file is a PDF with as many pages as the pagination says.
+#include "support/limitearquivo.h"
 #include "support/pdfpages.h"
 #include "report/listreport.h"
 #include "report/report.h"
@@ -6,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -128,16 +130,23 @@ TEST(Report, UnwritablePdfIsReported)
     const Report report(ListReport::layout(threeColumns(), {}));
     QString error;
     EXPECT_FALSE(report.exportPdf(QStringLiteral("/nao/existe/pasta/x.pdf"), &error));
-    EXPECT_EQ(error, QStringLiteral("Não foi possível gravar o arquivo PDF \"/nao/existe/pasta/x.pdf\"."));
+    EXPECT_EQ(error, QStringLiteral("Não foi possível gravar o arquivo PDF \"/nao/existe/pasta/x.pdf\" (pasta inexistente)."));
 }
 
 // A disk that refuses the bytes is a failed export, with the system's message.
 TEST(ListReport, PdfToAFullDiskFails)
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
+    QTemporaryDir tmp;
+    const QString arquivo = tmp.filePath(QStringLiteral("lista.pdf"));
     const Report report(ListReport::layout(threeColumns(), {}));
-    QString error;
-    EXPECT_FALSE(report.exportPdf(QStringLiteral("/dev/full"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(report.exportPdf(arquivo));
+    const qint64 antes = QFileInfo(arquivo).size();
+    const int codigo = fixture::ComLimiteDeArquivo(512, [&] {
+        QString error;
+        if (report.exportPdf(arquivo, &error))
+            return 1;
+        return error.endsWith(QStringLiteral("(sem espaço em disco).")) ? 0 : 2;
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(QFileInfo(arquivo).size(), antes);
 }

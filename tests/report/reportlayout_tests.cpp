@@ -53,6 +53,16 @@ TEST(ReportLayout, RefusesWhatIsNotOurs)
          "Layout de relatório inválido: faixa \"group\" desconhecida."},
         {"{\"format\":\"treska-layout\",\"version\":1,\"bands\":[{\"kind\":\"detail\",\"elements\":[{\"kind\":\"text\"}]}]}",
          "Layout de relatório inválido: elemento sem posição."},
+        // Sizes no page holds would be cut into hundreds of thousands of pages.
+        {"{\"format\":\"treska-layout\",\"version\":1,\"bands\":[{\"kind\":\"detail\",\"height\":1e8}]}",
+         "Layout de relatório inválido: faixa com altura de 1e+08 mm, maior que a página."},
+        {"{\"format\":\"treska-layout\",\"version\":1,\"bands\":[{\"kind\":\"detail\",\"height\":-5}]}",
+         "Layout de relatório inválido: faixa com altura de -5 mm"},
+        {"{\"format\":\"treska-layout\",\"version\":1,\"bands\":[{\"kind\":\"detail\",\"height\":5,"
+         "\"elements\":[{\"kind\":\"text\",\"rect\":[0,0,10,90000]}]}]}",
+         "Layout de relatório inválido: elemento com posição ou tamanho além da página."},
+        {"{\"format\":\"treska-layout\",\"version\":1,\"margins\":[150,10,150,10]}",
+         "Layout de relatório inválido: margens maiores que a página."},
     };
     for (const auto &c : cases) {
         QString error;

@@ -86,6 +86,10 @@ TEST(TrataErroBanco, TranslationTable)
         {"deadlock\nupdate conflicts with concurrent update\nconcurrent transaction number is 99", C::Deadlock,
          "outro usuário"},
         {"lock conflict on no wait transaction", C::Deadlock, "outro usuário"},
+        {"lock time-out on wait transaction\n-deadlock", C::RegistroEmUso, "Registro em uso por outro usuário!"},
+        {"I/O error during \"lock\" operation for file \"/dados/PLAV2021.FDB\"\n-Database already opened with "
+         "engine instance, incompatible with current",
+         C::BaseEmUso, "já está aberto por outro programa (talvez outra cópia do Treska)."},
         {"Error writing data to the connection.", C::ConexaoPerdida, "conexão"},
         {"connection shutdown", C::ConexaoPerdida, "conexão"},
         {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},

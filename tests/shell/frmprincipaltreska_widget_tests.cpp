@@ -154,10 +154,12 @@ TEST_F(MainWindowWidget, ComprasDisablesTheFourButtons)
     EXPECT_EQ(w.abreModulo(Modulo::Movimentos), nullptr);
     EXPECT_NE(w.abreModulo(Modulo::Licitacao), nullptr);
 
-    // A generation that disables and re-enables the buttons does not undo the COMPRAS rule.
+    // A generation disables every module button (any module would close the form it runs on) and
+    // re-enabling them does not undo the COMPRAS rule.
     w.habilitaBotoesModulo(false);
     EXPECT_FALSE(w.BTNCONFIG()->isEnabled());
-    EXPECT_TRUE(w.BTNLICITACAO()->isEnabled());
+    EXPECT_FALSE(w.BTNLICITACAO()->isEnabled());
+    EXPECT_TRUE(w.BTNCOLETOR()->isEnabled());
     w.habilitaBotoesModulo(true);
     EXPECT_TRUE(w.BTNCONFIG()->isEnabled());
     EXPECT_FALSE(w.BTNMOVIMENTOS()->isEnabled());

@@ -4,6 +4,8 @@
 #include "shell/gravaxmlformatado.h"
 #include "shell/recentfiles.h"
 #include "shell/shellexceptions.h"
+#include "support/limitearquivo.h"
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -109,7 +112,7 @@ QList<KeyCase> keyCases()
          "<ns1:CPF>1</ns1:CPF><CPF tipo=\"1\"><CPF/><ns2:CPF>3</ns2:CPF><CPFIntegrante>4</CPFIntegrante>\r\n"
          "<ns3:PublicacaoCredenciamento><ns1:ClassificacaoEconomica><ns1:ClassificacaoEconomica>"
          "</ns1:ClassificacaoEconomica></ns1:ClassificacaoEconomica></ns3:PublicacaoCredenciamento>\r\n"
-         "<ns3:Objeto>Aquisi\xe7\xe3o de caf\xe9 ? 10</ns3:Objeto>\r\n"
+         "<ns3:Objeto>Aquisi\xe7\xe3o de caf\xe9 EUR 10</ns3:Objeto>\r\n"
          "</ns3:Licitacao>\r\n"},
         {"LIC_REG_NAO", "LIC_REG_NAO",
          {"<CPFIntegrante>1</CPFIntegrante><ns3:IndiceEconomicoOutro-Tipo>x</ns3:IndiceEconomicoOutro-Tipo>",
@@ -122,7 +125,8 @@ QList<KeyCase> keyCases()
          {"<ns3:TAditivoOutros>x</ns3:TAditivoOutros><CPF>1</CPF>",
           QStringLiteral("<ns3:Motivo>Reajuste “índice” – €</ns3:Motivo>")},
          "<ns1:TAditivoOutros>x</ns1:TAditivoOutros><CPF>1</CPF>\r\n"
-         "<ns3:Motivo>Reajuste \x93\xedndice\x94 \x96 \x80</ns3:Motivo>\r\n"},
+         // Declared ISO-8859-1: the windows-1252 quotes, dash and euro go as their Latin-1 equivalents.
+         "<ns3:Motivo>Reajuste \"\xedndice\" - EUR</ns3:Motivo>\r\n"},
         {"CADASTRO_PLANEJAMENTO", "CADASTRO_PLANEJAMENTO",
          {"<NaoAtreladoODS></NaoAtreladoODS><Valor>10,00</Valor>"}, "<NaoAtreladoODS/><Valor>10.00</Valor>\r\n"},
         {"CADASTRO_PLANEJAMENTO_ODS", "CADASTRO_PLANEJAMENTO_ODS",
@@ -195,6 +199,61 @@ TEST(GravaXMLFormatado, OverwritesAndReportsWriteFailures)
         EXPECT_TRUE(e.fileName().endsWith("falta/X.XML"));
     }
     EXPECT_THROW(GravaXMLFormatado({}, arquivo, ""), std::invalid_argument);
+}
+
+// The files say ISO-8859-1: what only windows-1252 has goes as its Latin-1 equivalent in both
+// encodings; what has none is told with its element, never dropped in silence.
+TEST(GravaXMLFormatado, CharactersOnlyWindows1252HasBecomeTheirLatin1Equivalents)
+{
+    const QString texto = QStringLiteral("<Obs>A\u2013B \u201Cc\u201D \u2018d\u2019 \u2026 \u20AC5 \u2039x\u203A \u0152\u0153\u2122</Obs>");
+    const QByteArray esperado = "<Obs>A-B \"c\" 'd' ... EUR5 &lt;x&gt; OEoeTM</Obs>\r\n";
+    for (const char *tipo : {"", "LIC_REG_SIM"}) {
+        QStringList faltas;
+        const QByteArray bytes = CodificaXMLFormatado({"<?xml version=\"1.0\"?>", "<Doc>", texto, "</Doc>"},
+                                                      QString::fromLatin1(tipo), &faltas);
+        EXPECT_TRUE(bytes.contains(esperado)) << tipo << "\n" << bytes.toStdString();
+        EXPECT_FALSE(std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) >= 0x80 && uchar(c) <= 0x9F; }))
+            << tipo;
+        EXPECT_TRUE(faltas.isEmpty()) << tipo;
+    }
+
+    QStringList faltas;
+    const QByteArray bytes = CodificaXMLFormatado(
+        {"<Doc>", QStringLiteral("<Nome>Jo\u00E3o \u2603</Nome>"), QStringLiteral("<Obs>linha"), QStringLiteral("\u4E2D</Obs>"), "</Doc>"},
+        "", &faltas);
+    EXPECT_TRUE(bytes.contains("<Nome>Jo\xE3o ?</Nome>"));
+    EXPECT_EQ(faltas, QStringList({QStringLiteral("caractere \"\u2603\" (U+2603) sem equivalente em ISO-8859-1 no elemento Nome"),
+                                   QStringLiteral("caractere \"\u4E2D\" (U+4E2D) sem equivalente em ISO-8859-1 no elemento Obs")}));
+}
+
+// A text element that spans lines is not a number as a whole, whatever one of its lines holds.
+TEST(GravaXMLFormatado, TheCommaRuleLeavesLinesOfAMultiLineTextAlone)
+{
+    const QByteArray bytes
+        = CodificaXMLFormatado({"<Doc>", "<Obs>Parcela", "3,75", "4,5</Obs>", "<Valor>3,75</Valor>", "</Doc>"}, "");
+    EXPECT_TRUE(bytes.contains("<Obs>Parcela\r\n3,75\r\n4,5</Obs>\r\n<Valor>3.75</Valor>\r\n")) << bytes.toStdString();
+}
+
+// A trial balance written on a folder with almost no room used to come out as an empty file, "written".
+TEST(GravaXMLFormatado, AFullDiskKeepsTheOldFileAndFails)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = tmp.filePath("BALANCETE.XML");
+    GravaXMLFormatado({"<A>", "<B>1</B>", "</A>"}, arquivo, "");
+    const QByteArray antes = lerBytes(arquivo);
+    RecentFiles::instance().clear();
+    const int codigo = fixture::ComLimiteDeArquivo(64, [&] {
+        try {
+            GravaXMLFormatado({"<A>", "<B>2</B>", "</A>"}, arquivo, "");
+        } catch (const FileCreateError &e) {
+            const bool listado = RecentFiles::instance().files().contains(arquivo);
+            return e.reason() == QStringLiteral("sem espaço em disco") && !listado ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(lerBytes(arquivo), antes);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"BALANCETE.XML"});
 }
 
 TEST(GravaXMLFormatado, CrLfOfTheCallersLinesIsNotDoubled)

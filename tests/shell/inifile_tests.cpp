@@ -2,6 +2,9 @@
 #include "shell/inifile.h"
 #include "db/win1252.h"
 #include "shell/gravaxmlformatado.h"
+#include "support/limitearquivo.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -129,6 +132,54 @@ TEST(IniFile, SaveFailsOnAMissingFolder)
     QString erro;
     EXPECT_FALSE(ini.save(&erro));
     EXPECT_FALSE(erro.isEmpty());
+}
+
+// INI files another tool saved: UTF-8 with or without a byte-order mark, old Mac line ends.
+TEST(IniFile, ReadsWhatOtherToolsWroteAndWritesItBackTheSameWay)
+{
+    const struct {
+        const char *nome;
+        QByteArray bytes;
+        QByteArray depois;
+    } casos[] = {
+        {"bom", "\xEF\xBB\xBF[PLAV]\r\nano=2021\r\nNOME=S\xC3\xA3o Jo\xC3\xA3o\r\n",
+         "\xEF\xBB\xBF[PLAV]\r\nano=2022\r\nNOME=S\xC3\xA3o Jo\xC3\xA3o\r\n"},
+        {"utf8", "[PLAV]\nano=2021\nNOME=S\xC3\xA3o Jo\xC3\xA3o\n", "[PLAV]\nano=2022\nNOME=S\xC3\xA3o Jo\xC3\xA3o\n"},
+        {"ansi", "[PLAV]\r\nano=2021\r\nNOME=S\xE3o Jo\xE3o\r\n", "[PLAV]\r\nano=2022\r\nNOME=S\xE3o Jo\xE3o\r\n"},
+        {"cr", "[PLAV]\rano=2021\rNOME=S\xE3o Jo\xE3o\r", "[PLAV]\rano=2022\rNOME=S\xE3o Jo\xE3o\r"},
+        {"misto", "[PLAV]\rano=2021\r\nNOME=S\xE3o Jo\xE3o\n", "[PLAV]\r\nano=2022\r\nNOME=S\xE3o Jo\xE3o\r\n"},
+    };
+    for (const auto &c : casos) {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("PLAV.INI");
+        gravarBytes(path, c.bytes);
+        IniFile ini(path);
+        EXPECT_EQ(ini.readString("PLAV", "ano"), "2021") << c.nome;
+        EXPECT_EQ(ini.readString("PLAV", "NOME"), QStringLiteral("São João")) << c.nome;
+        EXPECT_EQ(ini.sections(), QStringList{"PLAV"}) << c.nome;
+        ini.writeString("PLAV", "ano", "2022");
+        ASSERT_TRUE(ini.save()) << c.nome;
+        EXPECT_EQ(lerBytes(path), c.depois) << c.nome;
+    }
+}
+
+// Saving TRESKA.INI on a full disk used to leave it empty, output folders and codes lost.
+TEST(IniFile, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("TRESKA.INI");
+    gravarBytes(path, kTreskaIni);
+    const int codigo = fixture::ComLimiteDeArquivo(16, [&] {
+        IniFile ini(path);
+        ini.writeString("PATH", "PORTAL", "https://portal");
+        QString erro;
+        if (ini.save(&erro))
+            return 1;
+        return erro == QStringLiteral("sem espaço em disco") ? 0 : 2;
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(lerBytes(path), kTreskaIni);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"TRESKA.INI"});
 }
 
 TEST(Windows1252, HighBlockRoundTrip)

@@ -53,6 +53,13 @@ TEST(XmlViewerOffscreen, ListsErrorsAndGoesToTheirLine)
     EXPECT_FALSE(result.valid);
     ASSERT_EQ(viewer.erros()->topLevelItemCount(), 2);
     EXPECT_EQ(viewer.erros()->topLevelItem(1)->text(0), QStringLiteral("9"));
+    // The whole message, in Portuguese with libxml2's text after it, in the cell and its tooltip.
+    const QString mensagem = viewer.erros()->topLevelItem(1)->text(2);
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Elemento 'valor': '1.234,56' não é um valor válido do tipo 'xs:decimal'.")))
+        << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.endsWith(QStringLiteral("(Element 'valor': '1.234,56' is not a valid value of the atomic type 'xs:decimal'.)")));
+    EXPECT_EQ(viewer.erros()->topLevelItem(1)->toolTip(2), mensagem);
+    EXPECT_TRUE(viewer.erros()->wordWrap());
     viewer.IrParaLinha(9);
     EXPECT_EQ(viewer.texto()->textCursor().blockNumber(), 8);
     EXPECT_EQ(viewer.texto()->textCursor().selectedText(), QStringLiteral("    <valor>1.234,56</valor>"));

@@ -261,8 +261,9 @@ TEST(ReportLayoutStoreWidget, GridListGoesToPdfWithItsVisibleColumnsAndTheStored
 // A disk that refuses the bytes is a failed export, not a success.
 TEST(ReportLayoutStoreWidget, ExportToAFullDiskFails)
 {
-    if (!QFile::exists(u("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
+    // Only the real device: a test elsewhere may have left a plain file in its place.
+    if (!QFileInfo(u("/dev/full")).exists() || QFileInfo(u("/dev/full")).isFile())
+        GTEST_SKIP() << "no /dev/full device";
     fixture::Database fx(uitest::schemas());
     UserScope user(u("MARIA"));
     TdmRelatorios store(nullptr, fx.connection());

@@ -52,6 +52,44 @@ TEST(XmlValidator, InvalidFileGivesEveryErrorWithItsLine)
     EXPECT_TRUE(result.report().contains(QStringLiteral("\nLinha 9: Element 'valor'")));
 }
 
+TEST(XmlValidator, CommonSchemaMessagesReadInPortugueseBesideTheOriginal)
+{
+    struct Caso
+    {
+        const char *original;
+        const char *portugues; // empty: not translated
+    };
+    const Caso casos[] = {
+        { "Element 'registro': Missing child element(s). Expected is ( valor ).",
+            "Elemento 'registro': falta elemento filho; esperado: ( valor )." },
+        { "Element 'valor': This element is not expected. Expected is ( conta ).",
+            "Elemento 'valor': elemento não esperado nesta posição; esperado: ( conta )." },
+        { "Element 'extra': This element is not expected.", "Elemento 'extra': elemento não esperado nesta posição." },
+        { "Element 'valor': '1.234,56' is not a valid value of the atomic type 'xs:decimal'.",
+            "Elemento 'valor': '1.234,56' não é um valor válido do tipo 'xs:decimal'." },
+        { "Element 'registro', attribute 'natureza': [facet 'enumeration'] The value 'X' is not an element of the set "
+          "{'D', 'C'}.",
+            "Elemento 'registro', atributo 'natureza': o valor 'X' não está entre os permitidos: {'D', 'C'}." },
+        { "Element 'nome': [facet 'maxLength'] The value 'ABC' has a length of '3'; this exceeds the allowed maximum "
+          "length of '2'.",
+            "Elemento 'nome': o valor 'ABC' tem 3 caracteres, mais que o máximo de 2." },
+        { "Element 'registro': The attribute 'natureza' is required but missing.",
+            "Elemento 'registro': o atributo obrigatório 'natureza' está ausente." },
+        // A value that looks like a placeholder stays as typed.
+        { "Element 'conta': '%2' is not a valid value of the atomic type 'xs:int'.",
+            "Elemento 'conta': '%2' não é um valor válido do tipo 'xs:int'." },
+        { "Element 'x': No matching global declaration available for the validation root.", "" },
+        { "Opening and ending tag mismatch: a line 2 and b", "" },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.original);
+        const QString original = QString::fromUtf8(c.original);
+        EXPECT_EQ(XmlValidator::traduzMensagem(original), QString::fromUtf8(c.portugues));
+        const XmlValidationError e { 3, 0, original };
+        EXPECT_EQ(e.texto(), *c.portugues ? QString::fromUtf8(c.portugues) + "\n(" + original + ")" : original);
+    }
+}
+
 TEST(XmlValidator, MalformedFileIsNotValidAndSaysWhere)
 {
     XmlValidator validator;

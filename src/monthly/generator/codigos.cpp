@@ -15,6 +15,7 @@
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <stdexcept>
 
@@ -408,45 +409,55 @@ QString TdmMensais::FORMATA(const QString &E) const
 
 void TdmMensais::Troca_fornecedor(const QString &codif_elimina, const QString &codif_mantem)
 {
+    db::Connection &c = DM->Conexao;
+    const auto existeTabela = [&c](const QString &tabela) {
+        db::Query q(c, QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"));
+        q.bind(QStringLiteral("T"), tabela);
+        q.open();
+        return !q.eof();
+    };
     QStringList tabelas { "FCADORC", "CADPAT" };
     bool gatilho = false;
-    db::Connection &c = DM->Conexao;
-    {
-        db::Query q(c, QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PT_CADPAT'"));
-        q.open();
-        if (!q.eof()) {
-            db::Query n(c, QStringLiteral("SELECT FIRST 1 1 FROM PT_CADPAT"));
-            n.open();
-            if (!n.eof()) {
-                tabelas << QStringLiteral("PT_CADPAT");
-                gatilho = true;
-            }
+    if (existeTabela(QStringLiteral("PT_CADPAT"))) {
+        db::Query n(c, QStringLiteral("SELECT FIRST 1 1 FROM PT_CADPAT"));
+        n.open();
+        if (!n.eof()) {
+            tabelas << QStringLiteral("PT_CADPAT");
+            gatilho = true;
         }
     }
     tabelas << QStringList { "CADPED", "PROLIC", "CADPRO", "DESPES", "EMPLIC", "FRESPA", "ORDPAG", "CADLIC",
         "REQUI", "TABEMPRESA", "VCADORC", "HPCOMPRAS", "CADANUCOMPPEDIDO", "TROCAOLEO", "IBORDERO",
         "TCM_EMPLIC", "CONFIG_INCORPORA_FP", "CONTRATOS", "CADCONV", "CONDIA_TCE", "RECDIS" };
     const int entidade = ENTIDADE.toInt();
-    const QString trava = RETIRA_TRAVA(QStringLiteral("TRA"), entidade, CONJUNTO);
     try {
+        // Switching the trigger is DDL, applied at commit: its own transactions, before and after.
         if (gatilho)
             c.exec(QStringLiteral("ALTER TRIGGER TU_CADPAT_VERSAO INACTIVE"));
+        // The lock, the merge and the restore are one transaction: a failure leaves no register half
+        // merged and no lock lifted. A table of a module not installed here is not an error.
+        db::Transaction t(c);
+        const QString trava = RETIRA_TRAVA(QStringLiteral("TRA"), entidade, CONJUNTO);
         const QVariantMap p { { QStringLiteral("ELIMINA"), codif_elimina.trimmed().toLongLong() },
             { QStringLiteral("MANTEM"), codif_mantem.trimmed().toLongLong() } };
         for (const QString &tabela : tabelas) {
+            if (!existeTabela(tabela))
+                continue;
             const QString coluna = tabela == QLatin1String("PT_CADPAT") ? QStringLiteral("CODIGO_FOR_PAT")
                 : tabela == QLatin1String("RECDIS")                     ? QStringLiteral("CODFOR")
                                                                         : QStringLiteral("CODIF");
             c.exec(QStringLiteral("UPDATE %1 SET %2 = :MANTEM WHERE %2 = :ELIMINA").arg(tabela, coluna), p);
         }
         c.exec(QStringLiteral("DELETE FROM DESFOR WHERE CODIF = :ELIMINA"), p);
+        RESTAURA_TRAVA(QStringLiteral("TRA"), entidade, trava, CONJUNTO);
+        t.commit();
     } catch (const std::exception &e) {
-        const QString texto = dynamic_cast<const db::Error *>(&e)
-            ? static_cast<const db::Error &>(e).message()
-            : QString::fromUtf8(e.what());
+        const auto *erro = dynamic_cast<const db::Error *>(&e);
+        const QString texto = !erro          ? QString::fromUtf8(e.what())
+            : erro->isLockTimeout()          ? TraduzErroBanco(*erro).mensagem
+                                             : erro->message();
         MsgDialog(QStringLiteral("ERRO: ") + texto, QStringLiteral("Atenção"), MB_ICONWARNING);
     }
-    RESTAURA_TRAVA(QStringLiteral("TRA"), entidade, trava, CONJUNTO);
     if (gatilho)
         c.exec(QStringLiteral("ALTER TRIGGER TU_CADPAT_VERSAO ACTIVE"));
 }

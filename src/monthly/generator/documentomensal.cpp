@@ -64,19 +64,28 @@ void DocumentoMensal::fechaDescritor()
 
 bool DocumentoMensal::grava()
 {
-    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
+    // The row says "generated" only once the file is on the disk.
+    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusPreenchendo);
     m_dm.processaMensagens();
     if (m_dm.CANCELA() || !m_doc)
         return false;
     WaitBox espera(QStringLiteral("Salvando Arquivo..."), &m_dm);
+    QStringList semEquivalente;
     try {
-        GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave);
+        GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave, &semEquivalente);
     } catch (...) {
+        m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.MsgDialog(
             QStringLiteral(
                 "Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
             QString(), 0);
         throw;
     }
+    // A file that cannot say what the entity typed fails the run; the file is kept for the user to see.
+    for (const QString &falta : std::as_const(semEquivalente))
+        m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + m_def.arquivo + QStringLiteral(": ") + falta);
+    if (!semEquivalente.isEmpty())
+        m_problema = true;
+    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
     return true;
 }

@@ -75,9 +75,9 @@ public:
     void marcaProblema() { m_problema = true; }
     bool problema() const { return m_problema; }
 
-    // Steps 10 and 11: the final state, then (unless a cancel is pending) the file through the finishing
-    // writer under a wait box. True when the file was written; a writer failure shows its message and
-    // is raised again.
+    // Steps 10 and 11: unless a cancel is pending, the file through the finishing writer under a wait
+    // box; the row turns "generated" (or "problem" for a marked document) once the file is written.
+    // True when it was; a writer failure marks the row a problem, shows its message and is raised again.
     bool grava();
 
 private:

@@ -247,24 +247,22 @@ bool TdmMensais::verificaVersoes()
 void TdmMensais::limpaEncerramentos()
 {
     const int entidade = ENTIDADE.toInt();
+    // Lift, clean-up and restore in one transaction: a row another user holds ends the wait with an
+    // error and a rollback, and the journal is never left unlocked.
+    db::Transaction t(conexao());
     const QString trava = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, CONJUNTO);
-    try {
-        QString sqlTexto = QStringLiteral("DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> :D AND ");
-        QVariantMap p { { QStringLiteral("D"), QDate(exercicio(), 12, 31) } };
-        if (GERA_CODIGO_TRESKA) {
-            sqlTexto += QStringLiteral("UG IN (SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD)");
-            p.insert(
-                QStringLiteral("COD"), CODTRESKA.isEmpty() ? QVariant() : QVariant(CODTRESKA.toLongLong()));
-        } else {
-            sqlTexto += QStringLiteral("UG = :E");
-            p.insert(QStringLiteral("E"), entidade);
-        }
-        conexao().exec(sqlTexto, p);
-    } catch (...) {
-        RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, trava, CONJUNTO);
-        throw;
+    QString sqlTexto = QStringLiteral("DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> :D AND ");
+    QVariantMap p { { QStringLiteral("D"), QDate(exercicio(), 12, 31) } };
+    if (GERA_CODIGO_TRESKA) {
+        sqlTexto += QStringLiteral("UG IN (SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD)");
+        p.insert(QStringLiteral("COD"), CODTRESKA.isEmpty() ? QVariant() : QVariant(CODTRESKA.toLongLong()));
+    } else {
+        sqlTexto += QStringLiteral("UG = :E");
+        p.insert(QStringLiteral("E"), entidade);
     }
+    conexao().exec(sqlTexto, p);
     RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, trava, CONJUNTO);
+    t.commit();
 }
 
 bool TdmMensais::verificaCodigosTreska()

@@ -194,15 +194,13 @@ void TFrmArmazenado::BtnOkClick()
                         continue;
                     const QString mes = CdsD.field(QStringLiteral("MES")).asString();
                     for (int e : entidades) {
+                        // One transaction per entity: a row another user holds ends the wait with an
+                        // error and a rollback, and the journal lock never stays lifted.
+                        db::Transaction t(DM->Conexao);
                         const QString trava = RETIRA_TRAVA(QStringLiteral("TDO"), e, ACONJUNTO);
-                        try {
-                            DM->Conexao.exec(
-                                QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'XML')"),
-                                { { QStringLiteral("E"), e }, { QStringLiteral("MES"), mes } });
-                        } catch (...) {
-                            RESTAURA_TRAVA(QStringLiteral("TDO"), e, trava, ACONJUNTO);
-                            throw;
-                        }
+                        DM->Conexao.exec(
+                            QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'XML')"),
+                            { { QStringLiteral("E"), e }, { QStringLiteral("MES"), mes } });
                         RESTAURA_TRAVA(QStringLiteral("TDO"), e, trava, ACONJUNTO);
                         // Marked stored only once its natures were filled.
                         DM->Conexao.exec(
@@ -211,6 +209,7 @@ void TFrmArmazenado::BtnOkClick()
                                            "AND EXERC = :ANO"),
                             { { QStringLiteral("MES"), mes }, { QStringLiteral("E"), e },
                                 { QStringLiteral("ANO"), DM->CADCLI->FExercicio } });
+                        t.commit();
                     }
                 }
             } catch (const db::Error &e) {

@@ -3,6 +3,7 @@
 #include "monthly/generator/construtoresmensais.h"
 
 #include "shell/dialogservice.h"
+#include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -31,7 +32,7 @@ QColor bgr(unsigned v)
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-// Amounts of the available list as "#,0.00;-#,0.00" with Brazilian separators.
+// Amounts of the available list as "#,0.00;-#,0.00".
 class DelegadoValores : public QStyledItemDelegate
 {
 public:
@@ -40,7 +41,8 @@ public:
     {
         bool ok = false;
         const double v = value.toString().toDouble(&ok);
-        return ok ? FormataValorBR(v) : QStyledItemDelegate::displayText(value, locale);
+        // The mask under the program's separators, as the column's format gives it.
+        return ok ? FormatFloat(QStringLiteral("#,0.00;-#,0.00"), v) : QStyledItemDelegate::displayText(value, locale);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "monthly/generator/tfrmmensais.h"
 
 #include "monthly/generator/construtoresmensais.h"
-#include "monthly/generator/relatorioerros.h"
+#include "report/relatorioerros.h"
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
@@ -9,6 +9,7 @@
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
+#include "shell/frmprincipaltreska.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "ui/evtimeedit.h"
@@ -16,6 +17,7 @@
 #include "ui/teclafoco.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -148,6 +150,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     PbtnFund->setEnabled(false);
     for (QWidget *w : { PbtnConcilia, Pbtnreenvio, PbtnFund })
         botoes->addWidget(w);
+    RzBitBtn2 = new QPushButton(QStringLiteral("Carrega XML Entidades"), documentos);
+    botoes->addWidget(RzBitBtn2);
     botoes->addStretch();
     docLayout->addLayout(botoes);
     raiz->addWidget(documentos);
@@ -255,6 +259,11 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         if (const auto &abre = ConstrutoresMensais::instancia().ContaConciliacao)
             abre(this, _dmMensais->ENTIDADE,
                 QStringLiteral("%1").arg(RzMes->currentIndex() + 1, 2, 10, QLatin1Char('0')));
+    });
+    RzBitBtn2->setEnabled(bool(c.CarregaXML));
+    connect(RzBitBtn2, &QPushButton::clicked, this, [this] {
+        if (const auto &abre = ConstrutoresMensais::instancia().CarregaXML)
+            abre(this);
     });
     // Until both re-send forms exist the button would do nothing.
     RzBitBtn3->setEnabled(bool(c.Reenvio) && bool(c.ReenvioEntidade));
@@ -429,6 +438,16 @@ void Tfrmmensais::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     FormActivate();
+}
+
+void Tfrmmensais::closeEvent(QCloseEvent *event)
+{
+    if (m_emExecucao) {
+        MensagemDlg(TFrmPrincipalTreska::MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool Tfrmmensais::eventFilter(QObject *watched, QEvent *event)
@@ -789,10 +808,15 @@ void Tfrmmensais::BtngerarClick()
 
     // The run yields to the event loop: what would change its entity, package or documents waits.
     controlesDaExecucao(false);
+    m_emExecucao = true;
     struct Restaura
     {
         Tfrmmensais *f;
-        ~Restaura() { f->controlesDaExecucao(true); }
+        ~Restaura()
+        {
+            f->m_emExecucao = false;
+            f->controlesDaExecucao(true);
+        }
     } restaura { this };
     const FormatSettingsGuard separadores(QLatin1Char('.'), QLatin1Char(','));
     dm.GerarXML();

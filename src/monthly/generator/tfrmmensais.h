@@ -64,6 +64,7 @@ public:
     QWidget *PbtnConcilia;
     QPushButton *RzBitBtn1;
     QWidget *Pbtnreenvio;
+    QPushButton *RzBitBtn2; // "Carrega XML Entidades"
     QPushButton *RzBitBtn3;
     QWidget *PbtnFund;
     QPushButton *btnPrev;
@@ -114,6 +115,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Refused while a run is active: the run works on this form's controls.
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -140,4 +143,5 @@ private:
     bool m_aplicando = false;
     bool m_regrasPendentes = false;
     std::array<bool, 5> m_marcas {}; // the ticks as the rules last saw them
+    bool m_emExecucao = false;
 };

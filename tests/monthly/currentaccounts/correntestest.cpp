@@ -17,7 +17,7 @@ CorrentesTest::CorrentesTest()
     : fixture::MainDataModule({ QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
                                   QStringLiteral("monthly"), QStringLiteral("registers"), QStringLiteral("pension"),
                                   QStringLiteral("reconciliation"), QStringLiteral("chart"),
-                                  QStringLiteral("currentaccounts") },
+                                  QStringLiteral("import"), QStringLiteral("currentaccounts") },
           { QStringLiteral("pcasp"), QStringLiteral("pcasp_balance") })
 {
     base.insert("CADCLI",

@@ -6,6 +6,9 @@
 #include "monthly/generator/cadastroscontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 
+#include <QDir>
+#include <QTreeWidget>
+
 namespace {
 
 class CadastrosContabeisTest : public ContabeisTest
@@ -305,8 +308,19 @@ TEST_F(CadastrosContabeisTest, ConfirmedCancelWritesNoFile)
     m.BtnGerarTag = 1;
     responde("Cancelar?", Dlg::ResultYes);
     EXPECT_FALSE(GeraCadastrosContabeis(m, "N"));
-    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML").isEmpty());
+    EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML"));
     EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(CadastrosContabeisTest, AnUnwritableFileMarksItsRowAndLogsWhy)
+{
+    auto &m = dm(7);
+    ASSERT_TRUE(QDir(saida.path()).mkdir(QStringLiteral("BALANCETE-ISOLADO_2024_07_Julho_Cadastros-Contabeis_A.XML")));
+    EXPECT_FALSE(GeraCadastrosContabeis(m, "N"));
+    EXPECT_TRUE(log().join('\n').contains(QStringLiteral("o nome é de uma pasta"))) << log().join('\n').toStdString();
+    ASSERT_GT(lista->topLevelItemCount(), 0);
+    EXPECT_EQ(lista->topLevelItem(lista->topLevelItemCount() - 1)->data(0, Qt::UserRole).toInt(),
+        TdmMensais::StatusProblema);
 }
 
 TEST(FormataNumeroAno, NumberAndYear)

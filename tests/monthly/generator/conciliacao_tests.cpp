@@ -5,6 +5,7 @@
 #include "db/money.h"
 #include "db/query.h"
 #include "monthly/generator/conciliacao.h"
+#include "shell/shellexceptions.h"
 
 #include <QDir>
 
@@ -219,7 +220,16 @@ TEST_F(ConciliacaoBancaria, UnwrittenFileMarksNothingSent)
     mesReconciliado();
     ASSERT_TRUE(QDir(saida.path()).mkdir(QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML")));
     TdmMensais &dm = mensais(4);
-    EXPECT_ANY_THROW(Conciliacao(dm, QStringLiteral("30.04.2021")));
+    // The error goes on to the run, with the reason in Portuguese; the row is not left "generated".
+    try {
+        Conciliacao(dm, QStringLiteral("30.04.2021"));
+        ADD_FAILURE() << "no error";
+    } catch (const FileCreateError &e) {
+        EXPECT_EQ(e.reason(), QStringLiteral("o nome é de uma pasta"));
+    }
+    ASSERT_GT(arquivos.topLevelItemCount(), 0);
+    EXPECT_EQ(arquivos.topLevelItem(arquivos.topLevelItemCount() - 1)->data(0, Qt::UserRole).toInt(),
+              TdmMensais::StatusProblema);
     for (const char *c : {"12345-6", "777-1", "778-1"}) {
         EXPECT_EQ(situacao(c, "04"), "S") << c;
         EXPECT_TRUE(trava(c).isNull()) << c;

@@ -9,6 +9,7 @@
 #include "support/goldenfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <libxml/parser.h>
 
@@ -102,6 +103,11 @@ QStringList ContabeisTest::perguntas() const
 QStringList ContabeisTest::log() const
 {
     return m_mensais ? m_mensais->LinhasMemo() : QStringList();
+}
+
+bool ContabeisTest::existe(const QString &nome) const
+{
+    return QFileInfo::exists(saida.filePath(nome));
 }
 
 QByteArray ContabeisTest::arquivo(const QString &nome) const

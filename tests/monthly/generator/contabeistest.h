@@ -38,6 +38,8 @@ protected:
 
     // The file's bytes with the version line of the comment block made fixed; empty when missing.
     QByteArray arquivo(const QString &nome) const;
+    // Whether the output file is there at all (an empty file is not a missing one).
+    bool existe(const QString &nome) const;
     // Compares the file with the golden bytes (written next to the test's data when missing or
     // TRESKA_UPDATE_GOLDEN is set) and parses it with libxml2.
     void confereGolden(const QString &nome, const QString &golden);

@@ -8,6 +8,9 @@
 
 #include "db/query.h"
 
+#include <QDir>
+#include <QTreeWidget>
+
 #include <stdexcept>
 
 namespace {
@@ -111,7 +114,7 @@ TEST_F(ContasContabeisTest, JointEntityWithoutBalanceAsksAndStops)
           "importação do arquivo XML das Contas Contábeis referente ao Mês de Maio";
     EXPECT_EQ(log(), QStringList({ texto + ".", "" }));
     EXPECT_TRUE(perguntas().contains(texto + "!!!\rDeseja continuar mesmo assim?"));
-    EXPECT_TRUE(arquivo("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_FALSE(existe("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML"));
     EXPECT_EQ(logsPCASP("05"), 0);
 }
 
@@ -179,7 +182,7 @@ TEST_F(ContasContabeisTest, ClosingMonthStopsOnMissingOrOldClosingEntries)
     EXPECT_EQ(log()[1].toStdString(),
         "ATENÇÃO: DEVIDO ALGUNS AJUSTES FEITOS PELO TCE-SP NOS BALANCETES DE FINALIZAÇÃO ");
     EXPECT_EQ(log()[0], QString(74, '-'));
-    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_13_13º Encerramento Parcial_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_13_13º Encerramento Parcial_CONTA-CONTABIL_A.XML"));
 }
 
 TEST_F(ContasContabeisTest, UnbalancedTotalsWriteTheFileAndFailTheRun)
@@ -221,7 +224,7 @@ TEST_F(ContasContabeisTest, RollUpFailureIsLoggedAndWritesNoFile)
     auto &m = dm(5);
     EXPECT_FALSE(GeraContasContabeis(m));
     EXPECT_EQ(log(), QStringList({ "ERRO: Lançamento sem conta no plano: 999" }));
-    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"));
 }
 
 TEST_F(ContasContabeisTest, ConfirmedCancelWritesNoFile)
@@ -231,7 +234,23 @@ TEST_F(ContasContabeisTest, ConfirmedCancelWritesNoFile)
     m.BtnGerarTag = 1;
     responde("Cancelar?", Dlg::ResultYes);
     EXPECT_FALSE(GeraContasContabeis(m));
-    EXPECT_TRUE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
+    EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"));
+    EXPECT_EQ(logsPCASP("05"), 0);
+}
+
+// A trial balance that cannot be written is not shown as written: the row marks the problem, the
+// log says why in Portuguese and the file is not recorded.
+TEST_F(ContasContabeisTest, AnUnwritableFileMarksItsRowAndLogsWhy)
+{
+    mesFechado(5, 1);
+    auto &m = dm(5);
+    const QString nome = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    ASSERT_TRUE(QDir(saida.path()).mkdir(nome)); // a folder in the file's place
+    EXPECT_FALSE(GeraContasContabeis(m));
+    EXPECT_TRUE(log().join('\n').contains(QStringLiteral("o nome é de uma pasta"))) << log().join('\n').toStdString();
+    ASSERT_GT(lista->topLevelItemCount(), 0);
+    QTreeWidgetItem *linha = lista->topLevelItem(lista->topLevelItemCount() - 1);
+    EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema) << linha->text(0).toStdString();
     EXPECT_EQ(logsPCASP("05"), 0);
 }
 

@@ -83,3 +83,22 @@ TEST_F(MensaisTest, TheFrameWritesNoFileAfterACancelAndMarksAProblem)
     EXPECT_FALSE(QFile::exists(doc.caminhoArquivo()));
     EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema);
 }
+
+// What the entity typed and the file's encoding cannot say fails the run, with the element named.
+TEST_F(MensaisTest, ACharacterWithoutALatin1EquivalentIsLoggedWithItsElement)
+{
+    TdmMensais &d = dm();
+    d.CAM = saida();
+    d.SIAFI = QStringLiteral("34\u2013\u26036");
+    DocumentoMensal doc(d, conciliacao());
+    auto raiz = doc.cria<BR::TXMLConciliacoesBancarias_t>();
+    doc.descritor(raiz);
+    ASSERT_TRUE(doc.grava());
+    EXPECT_EQ(d.LinhasMemo(),
+        QStringList { QStringLiteral("ERRO: CONCILIACAO_05.XML: caractere \"\u2603\" (U+2603) sem equivalente em "
+                                     "ISO-8859-1 no elemento gen:Municipio") });
+    EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema);
+    QFile f(doc.caminhoArquivo());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<gen:Municipio>34-?6</gen:Municipio>"));
+}

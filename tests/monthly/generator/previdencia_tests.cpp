@@ -5,7 +5,9 @@
 #include "db/money.h"
 #include "db/query.h"
 #include "monthly/generator/construtoresprevidencia.h"
+#include "shell/shellexceptions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -128,6 +130,27 @@ TEST_F(Previdencia, TheRunReachesTheBuildersAndACancelWritesNothing)
     dm.BtnGerarTag = 0;
     EXPECT_TRUE(dm.RecFundoInvest(QStringLiteral("04")));
     EXPECT_TRUE(existe(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML")));
+}
+
+// The pension builders send a write error on to the run, with the reason in Portuguese, and leave
+// the row marked as a problem.
+TEST_F(Previdencia, AnUnwritableFileFailsWithTheReasonAndMarksItsRow)
+{
+    drpa(1, "04", "10");
+    ASSERT_TRUE(QDir(saida.path()).mkdir(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML")));
+    TdmMensais &dm = mensais(4);
+    try {
+        RecFundoInvest(dm, QStringLiteral("04"));
+        ADD_FAILURE() << "no error";
+    } catch (const FileCreateError &e) {
+        EXPECT_EQ(e.reason(), QStringLiteral("o nome é de uma pasta"));
+    }
+    ASSERT_GT(arquivos.topLevelItemCount(), 0);
+    bool gerado = false;
+    for (int i = 0; i < arquivos.topLevelItemCount(); ++i)
+        gerado = gerado || (arquivos.topLevelItem(i)->text(0).startsWith(QStringLiteral("DEMONSTRATIVO"))
+                               && arquivos.topLevelItem(i)->data(0, Qt::UserRole).toInt() == TdmMensais::StatusGerado);
+    EXPECT_FALSE(gerado);
 }
 
 TEST_F(Previdencia, EmptyStatementsLogAndKeepTheEarlierFile)

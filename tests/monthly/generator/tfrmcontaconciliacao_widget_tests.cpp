@@ -5,10 +5,12 @@
 #include "db/money.h"
 #include "db/query.h"
 #include "monthly/generator/tfrmcontaconciliacao.h"
+#include "ui/dbgrid.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -80,6 +82,21 @@ TEST_F(ContaConciliacaoWidget, ListsFollowTheMovementBox)
     EXPECT_EQ(contas(f->CdsConta), QStringList{"200-2"});
     f->EdCompletaDisp->setText(QStringLiteral("1.1.1"));
     EXPECT_TRUE(contas(f->CdsConta).isEmpty());
+}
+
+// The four amounts of the upper list show as "#,0.00;-#,0.00" under the program's separators; the
+// display used to swap them, so a pt-BR desktop read "1,234.50".
+TEST_F(ContaConciliacaoWidget, AmountsShowWithTheColumnsMask)
+{
+    conta("100-1", 1);
+    auto f = form("03");
+    for (int c = 4; c <= 7; ++c) {
+        QAbstractItemDelegate *d = f->gridpesquisa->itemDelegateForColumn(c);
+        auto *s = dynamic_cast<QStyledItemDelegate *>(d);
+        ASSERT_NE(s, nullptr) << c;
+        EXPECT_EQ(s->displayText(QStringLiteral("1234.5"), QLocale()), QStringLiteral("1.234,50")) << c;
+        EXPECT_EQ(s->displayText(QStringLiteral("-0.5"), QLocale()), QStringLiteral("-0,50")) << c;
+    }
 }
 
 TEST_F(ContaConciliacaoWidget, AddFollowsThePreviousMonthRule)

@@ -5,8 +5,8 @@
 
 #include "app/modulosaplicacao.h"
 #include "db/script.h"
-#include "monthly/generator/relatorioerros.h"
 #include "monthly/generator/tdmmensais.h"
+#include "report/relatorioerros.h"
 #include "monthly/generator/tfrmmensais.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"

@@ -183,14 +183,24 @@ TEST(ExecutionDocument, EachKindCarriesTheCommonPart)
         item->Get_ExecucaoComprasServicoTI(), item->Get_ExecucaoObrasEngenharia() };
     for (const auto &kind : kinds) {
         SCOPED_TRACE(kind->NodeName().toStdString());
-        // The base's registrations and list run inside each kind.
-        EXPECT_EQ(kind->Get_LiquidacaoDocSimilarSim(), kind->Get_LiquidacaoDocSimilarSim());
+        // The base's registrations run inside each kind: each child element is made under the kind,
+        // with its prefixed name, and found there again.
+        const std::pair<const char *, Ref<TXMLNode>> filhos[] = {
+            { "ns3:ExecucaoAcordoCronogramaNao", kind->Get_ExecucaoAcordoCronogramaNao() },
+            { "ns3:ObraPublicaEstaParalisadaSim", kind->Get_ObraPublicaEstaParalisadaSim() },
+            { "ns3:InexecucaoTotal", kind->Get_InexecucaoTotal() },
+            { "ns3:InexecucaoParcial", kind->Get_InexecucaoParcial() },
+        };
+        for (const auto &[nome, filho] : filhos) {
+            ASSERT_TRUE(filho) << nome;
+            EXPECT_EQ(filho->NodeName(), QString::fromLatin1(nome));
+            EXPECT_EQ(kind->ChildNodes().FindNode(QString::fromLatin1(nome)).get(), filho.get()) << nome;
+        }
+        // And the base's list: an item added is counted by the list the getter gives next time.
+        EXPECT_EQ(kind->Get_LiquidacaoDocSimilarSim()->Count(), 0);
         EXPECT_EQ(kind->Get_LiquidacaoDocSimilarSim()->Add()->NodeName(),
             QStringLiteral("ns3:LiquidacaoDocSimilarSim"));
-        EXPECT_EQ(kind->Get_ExecucaoAcordoCronogramaNao(), kind->Get_ExecucaoAcordoCronogramaNao());
-        kind->Get_ObraPublicaEstaParalisadaSim();
-        kind->Get_InexecucaoTotal();
-        kind->Get_InexecucaoParcial();
+        EXPECT_EQ(kind->Get_LiquidacaoDocSimilarSim()->Count(), 1);
         kind->Set_SituacaoDoAjuste(-1);
         EXPECT_EQ(kind->Get_SituacaoDoAjuste(), -1);
         EXPECT_EQ(

@@ -1,5 +1,5 @@
-// The error report of the monthly form: the client's header, the reference month and the error
-// log's lines, on A4 with the page count at the foot.
+// The error report of the generation forms: the client's header and the error log's lines on A4. The
+// monthly one also names the reference month and counts the pages at the foot.
 #pragma once
 
 #include "report/report.h"
@@ -15,12 +15,14 @@ public:
     static inline const QString Titulo
         = QStringLiteral("RELATÓRIOS DE ERROS BÁSICOS PARA GERAÇÃO DOS ARQUIVOS TRESKA");
 
+    enum class Modelo { Mensal, Planejamento };
+
     RelatorioErros(const QStringList &linhas, const QString &nome, const QString &cgc,
-        const QString &endereco, const QString &referencia);
+        const QString &endereco, const QString &referencia, Modelo modelo = Modelo::Mensal);
     RelatorioErros(const RelatorioErros &) = delete;
     RelatorioErros &operator=(const RelatorioErros &) = delete;
 
-    static ReportLayout layout();
+    static ReportLayout layout(Modelo modelo = Modelo::Mensal);
     const Report &report() const { return m_report; }
     const TableDataSource &fonte() const { return m_fonte; }
     // The maximised preview.

@@ -1,0 +1,118 @@
+#include "io/gravaarquivo.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The mode a new file gets from the process's umask, as an ordinary create would give it.
+mode_t modoNovo()
+{
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return 0666 & ~mascara;
+}
+
+[[noreturn]] void falha(const QString &arquivo, int erro, const QByteArray &temporario = {})
+{
+    if (!temporario.isEmpty())
+        ::unlink(temporario.constData());
+    throw FileCreateError(arquivo, MotivoFalhaGravacao(erro));
+}
+
+// Every byte, or the error; the descriptor is closed on an error.
+void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByteArray &temporario)
+{
+    for (qsizetype feito = 0; feito < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int erro = n < 0 ? errno : EIO;
+            ::close(fd);
+            falha(arquivo, erro, temporario);
+        }
+        feito += n;
+    }
+}
+
+} // namespace
+
+QString MotivoFalhaGravacao(int erroSistema)
+{
+    switch (erroSistema) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("sem espaço em disco");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("sem permissão de gravação");
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN:
+        return QStringLiteral("arquivo em uso");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("pasta inexistente");
+    case EISDIR:
+        return QStringLiteral("o nome é de uma pasta");
+    default:
+        return QStringLiteral("erro de gravação no disco (código %1)").arg(erroSistema);
+    }
+}
+
+void GravaArquivo(const QString &arquivo, const QByteArray &bytes)
+{
+    // QSaveFile is not used: a small write that fails at its final flush still committed (Qt 6.4),
+    // leaving an empty file in the place of the old one.
+    // A link is followed, so the file it names is replaced and the link stays.
+    const QString canonico = QFileInfo(arquivo).canonicalFilePath();
+    const QString alvo = canonico.isEmpty() ? arquivo : canonico;
+    const QByteArray destino = QFile::encodeName(alvo);
+    struct stat antigo {};
+    const bool existia = ::stat(destino.constData(), &antigo) == 0;
+    if (existia && S_ISDIR(antigo.st_mode))
+        falha(arquivo, EISDIR);
+    // A device or a pipe is written in place: it cannot be replaced, only written to.
+    if (existia && !S_ISREG(antigo.st_mode)) {
+        const int fd = ::open(destino.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0)
+            falha(arquivo, errno);
+        escreve(fd, bytes, arquivo, {});
+        if (::close(fd) != 0)
+            falha(arquivo, errno);
+        return;
+    }
+
+    const QFileInfo info(alvo);
+    QByteArray temporario = QFile::encodeName(info.absolutePath() + QLatin1Char('/')) + '.'
+        + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    const int fd = ::mkstemp(temporario.data());
+    if (fd < 0)
+        falha(arquivo, errno);
+
+    escreve(fd, bytes, arquivo, temporario);
+    if (::fsync(fd) != 0) {
+        // Space the file system only promised is refused here, not at write().
+        const int erro = errno;
+        ::close(fd);
+        falha(arquivo, erro, temporario);
+    }
+    if (::fchmod(fd, existia ? (antigo.st_mode & 07777) : modoNovo()) != 0) {
+        const int erro = errno;
+        ::close(fd);
+        falha(arquivo, erro, temporario);
+    }
+    if (::close(fd) != 0)
+        falha(arquivo, errno, temporario);
+    if (::rename(temporario.constData(), destino.constData()) != 0)
+        falha(arquivo, errno, temporario);
+}

@@ -1,0 +1,38 @@
+// The one way the program writes a file (court files, INI files, reports, exports): all or nothing,
+// the old file kept on any failure, and the reason told in Portuguese.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+// A file that could not be written; the old file, if any, is still in place.
+class FileCreateError : public std::runtime_error
+{
+public:
+    FileCreateError(const QString &fileName, const QString &reason)
+        : std::runtime_error(QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2")
+                                 .arg(fileName, reason)
+                                 .toStdString())
+        , m_fileName(fileName)
+        , m_reason(reason)
+    {
+    }
+    QString fileName() const { return m_fileName; }
+    // The Portuguese reason ("sem espaço em disco", ...).
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_fileName;
+    QString m_reason;
+};
+
+// The user's words for a system error number of a failed write: "sem espaço em disco",
+// "sem permissão de gravação", "arquivo em uso", "pasta inexistente", or a general text with the number.
+QString MotivoFalhaGravacao(int erroSistema);
+
+// Writes `bytes` to a temporary file beside `arquivo`, forces it to the disk and only then puts it in
+// the place of the old one (a link's file is replaced; a device is written in place). Throws
+// FileCreateError with the reason; the temporary file is removed.
+void GravaArquivo(const QString &arquivo, const QByteArray &bytes);

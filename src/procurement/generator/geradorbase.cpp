@@ -1,0 +1,227 @@
+#include "procurement/generator/geradorbase.h"
+
+#include "db/connection.h"
+#include "db/error.h"
+#include "shell/clientdataset.h"
+#include "shell/dialogservice.h"
+#include "shell/gravaxmlformatado.h"
+#include "shell/tdm.h"
+#include "ui/frmaguarde.h"
+#include "ui/waitbox.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+std::function<QDate()> GeradorBase::Hoje = [] { return QDate::currentDate(); };
+std::function<QTime()> GeradorBase::Agora = [] { return QTime::currentTime(); };
+
+namespace {
+
+const QString Xsi = u"http://www.w3.org/2001/XMLSchema-instance"_s;
+
+QString textoErro(const std::exception &e)
+{
+    if (const auto *banco = dynamic_cast<const db::Error *>(&e))
+        return banco->message();
+    return QString::fromUtf8(e.what());
+}
+
+void caixa(const QString &texto, int tipo, const QString &detalhe = {})
+{
+    DialogService::show({TituloAtencao(), texto, detalhe, tipo, Dlg::Ok, 0});
+}
+
+} // namespace
+
+GeradorBase::GeradorBase(DefinicaoGerador definicao, ArgumentosGerador argumentos, SaidaGeracao &saidaGeracao,
+    FilaEnvio &filaEnvio, ConjuntosGeracao conjuntos)
+    : Q(conjuntos.principal)
+    , A(conjuntos.detalhe)
+    , A2(conjuntos.detalhe2)
+    , saida(saidaGeracao)
+    , fila(filaEnvio)
+    , m_def(std::move(definicao))
+    , m_args(std::move(argumentos))
+{ }
+
+GeradorBase::~GeradorBase() = default;
+
+QString GeradorBase::Namespace(const QString &pasta)
+{
+    return BaseNamespaceTribunal + u"/treska/xml/"_s + pasta;
+}
+
+void GeradorBase::cabecalho(xmlbind::TXMLNode &raiz)
+{
+    m_doc->SetVersion(u"1.0"_s);
+    m_doc->SetEncoding(u"ISO-8859-1"_s);
+    m_doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
+    const QString proprio = Namespace(m_def.pastaEsquema);
+    raiz.DeclareNamespace(QString(), proprio + u' ');
+    raiz.DeclareNamespace(u"ns1"_s, Namespace(u"tagcomum"_s));
+    raiz.DeclareNamespace(u"ns2"_s, Namespace(u"generico"_s));
+    raiz.DeclareNamespace(u"ns3"_s, proprio);
+    // The schema-instance prefix of the attribute is declared where the attribute is.
+    raiz.DeclareNamespace(u"xsi"_s, Xsi);
+    raiz.SetAttributeNS(u"xsi:schemaLocation"_s, Xsi,
+        proprio + u" file:../"_s + m_def.pastaEsquema + u'/' + m_args.esquema + u".XSD"_s);
+}
+
+void GeradorBase::erro(const QString &mensagem)
+{
+    m_falha = true;
+    saida.RegistraErroGeracao(mensagem);
+}
+
+bool GeradorBase::abreConsultaGeracao()
+{
+    bool linhaAdicionada = false;
+    try {
+        Q.close();
+        const ConsultaLic consulta = consultaPrincipal();
+        Q.setCommandText(consulta.sql);
+        for (auto it = consulta.params.cbegin(); it != consulta.params.cend(); ++it)
+            Q.setParam(it.key(), it.value());
+        saida.processaMensagens();
+        Q.open();
+        saida.AtualizaProgresso(0, Q.recordCount(), false);
+        saida.AdicionaArquivoLista(m_def.descricao, Q.recordCount());
+        linhaAdicionada = true;
+        saida.alteraEstado(SaidaGeracao::EstadoPreenchendo);
+        return true;
+    } catch (const std::exception &e) {
+        const QString texto = textoErro(e);
+        // Only this document's row, when it was added, shows the failure.
+        saida.adicionaLinhaMemo(u"ERRO: "_s + texto);
+        if (linhaAdicionada)
+            saida.alteraEstado(SaidaGeracao::EstadoErro);
+        caixa(texto, Dlg::Warning);
+        Q.close();
+        return false;
+    }
+}
+
+ConsultaLic GeradorBase::consultaLote() const
+{
+    return TTRESKA_LicSQL::sql_maxLoteEnvioTCE();
+}
+
+void GeradorBase::enfileira(
+    const QString &tabela, const QString &chave, const QString &valor, const QString &campo, const QString &campoValor)
+{
+    fila.append(linhaEnvio(tabela, chave, valor, campo, campoValor));
+}
+
+void GeradorBase::enfileiraEnvio()
+{
+    const QString numlic = Q.field(u"NUMLIC"_s).asString();
+    const QString hoje = Hoje().toString(u"dd.MM.yyyy"_s);
+    const QString lote = QString::number(m_lote);
+    for (const QString &tabela : {u"CADLIC"_s, u"CADLICITACAO"_s}) {
+        const bool cadlic = tabela == u"CADLIC"_s;
+        enfileira(tabela, u"NUMLIC"_s, numlic, cadlic ? u"ENVIOTCE"_s : u"ENVIOU_TCE"_s, u"S"_s);
+        enfileira(tabela, u"NUMLIC"_s, numlic, u"DTENVIO_TCE"_s, hoje);
+        enfileira(tabela, u"NUMLIC"_s, numlic, u"LOTEENVIO_TCE"_s, lote);
+    }
+}
+
+void GeradorBase::adicionaCopia()
+{
+    DM->AdicionaArqTreska(u"CADLICITACAO"_s, Q.field(u"NUMLIC"_s).asString());
+}
+
+void GeradorBase::executa()
+{
+    Q_ASSERT(DM);
+    if (!DM->QrCliente.isOpen())
+        DM->QrCliente.open();
+    fila.clear();
+    m_falha = false;
+    m_lote = 0;
+    m_gravado.clear();
+    m_arquivo = m_def.arquivoBase;
+    saida.AtualizaProgresso(0, 0, false);
+    saida.alteraLabel(m_arquivo);
+
+    // The main data set is closed and the document released on every way out; the copies of a run
+    // that ends with an error go too, so the next file does not store them as its own.
+    struct Fim
+    {
+        GeradorBase &g;
+        ~Fim()
+        {
+            g.Q.close();
+            g.m_doc.reset();
+            DM->CdsArqTreska.close();
+        }
+    } fim{*this};
+
+    criaDocumento();
+    if (!abreConsultaGeracao())
+        return;
+    if (Q.isEmpty()) {
+        saida.alteraEstado(SaidaGeracao::EstadoGerado);
+        return;
+    }
+    saida.AtualizaProgresso(0, Q.recordCount(), false);
+    for (Q.first(); !Q.eof(); Q.next()) {
+        saida.AtualizaProgresso(0, 0, true);
+        preencheRegistro();
+        AbreConsultaLic(A2, consultaLote());
+        const db::Field maior = A2.isEmpty() ? db::Field() : A2.field(u"LOTEENVIO_TCE"_s);
+        m_lote = maior.isNull() ? 1 : maior.asInt() + 1;
+        A2.close();
+        enfileiraEnvio();
+        adicionaCopia();
+    }
+    if (m_falha) {
+        saida.mostraPagina(1);
+        caixa(u"Erro ao Gerar o(s) Arquivo(s)!!!"_s, Dlg::Warning);
+        DM->CdsArqTreska.close();
+        return;
+    }
+    gravaArquivo();
+}
+
+// The marks, the file and its copies are one unit: the marks and the copies are committed only once
+// the file is in place (the writer saves through a temporary file), and any failure undoes all three.
+void GeradorBase::gravaArquivo()
+{
+    m_arquivo = m_def.arquivoBase.left(m_def.arquivoBase.size() - 4) + u"_LT"_s + QString::number(m_lote) + u".XML"_s;
+    QString pasta = m_args.pasta;
+    if (!pasta.isEmpty() && !pasta.endsWith(u'/') && !pasta.endsWith(u'\\'))
+        pasta += u'/';
+    const QString caminho = pasta + m_arquivo;
+
+    db::Transaction transacao(DM->Conexao);
+    try {
+        RegistraEnvio(fila, DM->Conexao);
+    } catch (const std::exception &e) {
+        transacao.rollback();
+        DM->CdsArqTreska.close();
+        caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, textoErro(e));
+        return;
+    }
+    bool escrito = false;
+    try {
+        WaitBox espera(u"Salvando Arquivo..."_s);
+        GravaXMLFormatado(m_doc->XML(), caminho, m_def.chaveGravacao);
+        escrito = true;
+        if (DM->GravaArqTreska(caminho, Hoje(), Agora()) > 0)
+            throw std::runtime_error("Erro ao Gravar Log dos Arquivos !!!");
+        transacao.commit();
+    } catch (const std::exception &e) {
+        transacao.rollback();
+        if (escrito)
+            QFile::remove(caminho);
+        DM->CdsArqTreska.close();
+        saida.alteraEstado(SaidaGeracao::EstadoErro);
+        caixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', Dlg::Error, textoErro(e));
+        throw;
+    }
+    DM->CdsArqTreska.close();
+    m_gravado = caminho;
+    saida.alteraLabel(m_arquivo);
+    caixa(u"Arquivo(s) gerado com sucesso!!!"_s, Dlg::Information);
+}

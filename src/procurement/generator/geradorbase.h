@@ -1,0 +1,125 @@
+// The skeleton every procurement and contract generator follows: the document set up with its
+// namespaces and descriptor, the records marked "X" read and validated one by one, and only when no
+// message was produced the send marks, the file and its stored copies kept together as one unit.
+#pragma once
+
+#include "procurement/generator/registraenvio.h"
+#include "procurement/generator/saidageracao.h"
+#include "procurement/generator/ttreska_licsql.h"
+
+#include "shell/configuracao.h"
+#include "xml/xmldocument.h"
+#include "xml/xmlnode.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <functional>
+
+class ClientDataSet;
+
+// Arguments 1 to 5 of every generator.
+struct ArgumentosGerador
+{
+    QString municipio; // SIAFI code of the municipality: the descriptor's Municipio
+    int entidadeTce = 0; // court code of the entity: the descriptor's Entidade
+    QString pasta; // output folder; a missing final separator is added
+    QString esquema; // schema base name, the end of the schema location
+    QString empresa; // local entity code, a condition of the main query
+};
+
+// The values the skeleton leaves to each generator.
+struct DefinicaoGerador
+{
+    QString arquivoBase; // "TRESKA4_0_REGISTRO_PRECO.XML"; the file is <base>_LT<lot>.XML
+    QString raiz; // root element with its prefix
+    QString pastaEsquema; // folder word of the own namespace and of the schema location
+    QString tipoDocumento; // the descriptor's TipoDocumento
+    QString descricao; // description of the file-list row
+    QString chaveGravacao; // document-kind key of the finishing writer
+};
+
+// The main data set and the two detail data sets of a run (QrGeral, QrAux, QRAUX2 of the main module).
+struct ConjuntosGeracao
+{
+    ClientDataSet &principal;
+    ClientDataSet &detalhe;
+    ClientDataSet &detalhe2;
+};
+
+class GeradorBase
+{
+public:
+    GeradorBase(DefinicaoGerador definicao, ArgumentosGerador argumentos, SaidaGeracao &saida, FilaEnvio &fila,
+        ConjuntosGeracao conjuntos);
+    virtual ~GeradorBase();
+    GeradorBase(const GeradorBase &) = delete;
+    GeradorBase &operator=(const GeradorBase &) = delete;
+
+    // The run. A database or file error of the writing phase is shown and raised again after
+    // everything of the unit was undone; validation messages only refuse the file.
+    void executa();
+
+    bool falhou() const { return m_falha; }
+    int lote() const { return m_lote; }
+    // Full path of the file written; empty when none was.
+    const QString &arquivoGravado() const { return m_gravado; }
+
+    // The clock of the run; tests fix it.
+    static std::function<QDate()> Hoje;
+    static std::function<QTime()> Agora;
+    // The court's namespace of a folder word.
+    static QString Namespace(const QString &pasta);
+
+protected:
+    // Step 4: the document, made with montaDocumento.
+    virtual void criaDocumento() = 0;
+    virtual ConsultaLic consultaPrincipal() const = 0;
+    // Step 7.2: the record element of the main data set's current row.
+    virtual void preencheRegistro() = 0;
+    // Step 7.3 to 7.5; by default the lot of CADLICITACAO, the six marks of CADLIC and CADLICITACAO
+    // keyed by NUMLIC, and one stored copy under "CADLICITACAO".
+    virtual ConsultaLic consultaLote() const;
+    virtual void enfileiraEnvio();
+    virtual void adicionaCopia();
+
+    template <class Raiz>
+    xmlbind::Ref<Raiz> montaDocumento()
+    {
+        m_doc = xmlbind::NewXMLDocument(QStringLiteral("1.0"));
+        auto raiz = m_doc->template GetDocBinding<Raiz>(m_def.raiz);
+        cabecalho(*raiz);
+        auto d = raiz->Get_Descritor();
+        d->Set_AnoExercicio(AnoLayoutLicitacao.toInt());
+        d->Set_TipoDocumento(m_def.tipoDocumento);
+        d->Set_Entidade(m_args.entidadeTce);
+        d->Set_Municipio(m_args.municipio);
+        d->Set_DataCriacaoXML(Hoje().toString(QStringLiteral("yyyy-MM-dd")));
+        return raiz;
+    }
+
+    // A failed check: the message in the memo, the row in state 0, the run refused.
+    void erro(const QString &mensagem);
+    // The send marks of one record: flag "S", today and the lot.
+    void enfileira(const QString &tabela, const QString &chave, const QString &valor, const QString &campo,
+        const QString &campoValor);
+
+    ClientDataSet &Q;
+    ClientDataSet &A;
+    ClientDataSet &A2;
+    SaidaGeracao &saida;
+    FilaEnvio &fila;
+    const DefinicaoGerador m_def;
+    const ArgumentosGerador m_args;
+
+private:
+    void cabecalho(xmlbind::TXMLNode &raiz);
+    bool abreConsultaGeracao();
+    void gravaArquivo();
+
+    xmlbind::Ref<xmlbind::TXMLDocument> m_doc;
+    bool m_falha = false;
+    int m_lote = 0;
+    QString m_arquivo;
+    QString m_gravado;
+};

@@ -1,0 +1,98 @@
+#include "procurement/generator/saidageracao.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+void SaidaGeracao::RegistraErroGeracao(const QString &mensagem)
+{
+    adicionaLinhaMemo(mensagem);
+    alteraEstado(EstadoErro);
+}
+
+void SaidaGeracao::adicionaLinhaMemo(const QString &texto)
+{
+    m_memo << texto;
+    if (Memo1)
+        Memo1->appendPlainText(texto);
+}
+
+void SaidaGeracao::AtualizaProgresso(int posicao, int total, bool passo)
+{
+    if (passo) {
+        ++m_posicao;
+    } else {
+        m_total = total;
+        m_posicao = posicao;
+    }
+    mostraBarra();
+}
+
+void SaidaGeracao::mostraBarra()
+{
+    if (!Progresso)
+        return;
+    Progresso->setMaximum(qMax(m_total, 0));
+    Progresso->setValue(qMin(m_posicao, qMax(m_total, 0)));
+    Progresso->repaint();
+}
+
+void SaidaGeracao::AdicionaArquivoLista(const QString &descricao, int registros)
+{
+    m_arquivos.append({m_label, registros, descricao, EstadoPreenchendo});
+    ItemArquivoAtual = int(m_arquivos.size()) - 1;
+    m_posicao = 0;
+    mostraBarra();
+    if (lstArqs) {
+        auto *item = new QTreeWidgetItem(lstArqs, {m_label, QString::number(registros), descricao});
+        item->setData(0, Qt::UserRole, EstadoPreenchendo);
+        lstArqs->scrollToItem(item);
+    }
+    processaMensagens();
+}
+
+void SaidaGeracao::alteraEstado(int estado)
+{
+    if (ItemArquivoAtual < 0 || ItemArquivoAtual >= m_arquivos.size())
+        return;
+    m_arquivos[ItemArquivoAtual].estado = estado;
+    if (lstArqs && ItemArquivoAtual < lstArqs->topLevelItemCount())
+        lstArqs->topLevelItem(ItemArquivoAtual)->setData(0, Qt::UserRole, estado);
+}
+
+void SaidaGeracao::alteraLabel(const QString &texto)
+{
+    m_label = texto;
+    if (lblarqatu) {
+        lblarqatu->setText(texto);
+        lblarqatu->repaint();
+    }
+}
+
+void SaidaGeracao::mostraPagina(int pagina)
+{
+    m_pagina = pagina;
+    if (RzPageControl1)
+        RzPageControl1->setCurrentIndex(pagina);
+}
+
+void SaidaGeracao::processaMensagens()
+{
+    QCoreApplication::processEvents();
+}
+
+void SaidaGeracao::limpa()
+{
+    m_memo.clear();
+    m_arquivos.clear();
+    ItemArquivoAtual = -1;
+    m_posicao = m_total = 0;
+    if (Memo1)
+        Memo1->clear();
+    if (lstArqs)
+        lstArqs->clear();
+    mostraBarra();
+}

@@ -1,0 +1,152 @@
+// Work that lifts a lock while another user holds a row it must change: the wait ends with the
+// Portuguese message, nothing is half done and the lock never stays lifted, not even during the wait.
+#include "mensaistestbase.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
+
+#include <QDate>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString EmUso = QStringLiteral("Registro em uso por outro usuário!");
+
+// The lock date as the other users see it, read from a connection of its own.
+QVariant trava(const fixture::Database &base, const char *coluna)
+{
+    auto c = base.connectAgain();
+    db::Query q(*c, QStringLiteral("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = 1").arg(QLatin1String(coluna)));
+    q.open();
+    return q.field(0).isNull() ? QVariant() : QVariant(q.field(0).asDate());
+}
+
+// What another user reads of the lock while the work waits.
+class Observador
+{
+public:
+    Observador(const fixture::Database &base, const char *coluna)
+        : m_thread([this, &base, coluna] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            m_visto = trava(base, coluna);
+        })
+    {
+    }
+    QVariant visto()
+    {
+        m_thread.join();
+        return m_visto;
+    }
+
+private:
+    QVariant m_visto;
+    std::thread m_thread;
+};
+
+} // namespace
+
+class BloqueiosTest : public MensaisTest
+{
+protected:
+    QString mensagens() const { return textos().join(QLatin1Char('|')); }
+};
+
+TEST_F(BloqueiosTest, ARunThatWaitsForAHeldRowEndsWithTheMessageAndTheJournalStaysLocked)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 3 });
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
+    base.insert(
+        "CONDIA_TCE", { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) } });
+    TdmMensais &d = dm();
+    DM->Conexao.setLockTimeout(2);
+    auto outro = base.connectAgain();
+    outro->begin();
+    outro->exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = DATAE WHERE IE = 33"));
+    Observador durante(base, "TRAVADIARIO");
+    bool emUso = false;
+    try {
+        d.GerarXML();
+    } catch (const db::Error &e) {
+        emUso = e.isLockTimeout();
+        TrataErroBanco(e); // what the application's handler does with it
+    }
+    const QVariant vistoDurante = durante.visto();
+    outro->rollback();
+    EXPECT_TRUE(emUso);
+    EXPECT_TRUE(mensagens().contains(EmUso)) << mensagens().toStdString();
+    EXPECT_EQ(vistoDurante, QVariant(QDate(2024, 4, 30)));
+    EXPECT_EQ(trava(base, "TRAVADIARIO"), QVariant(QDate(2024, 4, 30)));
+    EXPECT_FALSE(DM->Conexao.inTransaction());
+    EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 1);
+    EXPECT_TRUE(chamadas.isEmpty());
+}
+
+namespace {
+
+// The supplier column of the merged registers, on the tables this fixture has.
+void preparaFornecedores(MensaisTest &t)
+{
+    fixture::Database &b = t.base;
+    for (const char *tabela : { "DESPES", "CONTRATOS", "CADCONV", "CONDIA_TCE", "TABEMPRESA" })
+        b.connection().exec(QStringLiteral("ALTER TABLE %1 ADD CODIF INTEGER").arg(QLatin1String(tabela)));
+    b.insert("DESFOR", { { "CODIF", 10 }, { "NOME", "Velho" } });
+    b.insert("DESFOR", { { "CODIF", 20 }, { "NOME", "Novo" } });
+    b.insert("DESPES", { { "PKEMP", 1 }, { "EMPRESA", 1 } });
+    b.insert("CONTRATOS", { { "CODIGO", 1 }, { "EMPRESA", 1 } });
+    b.connection().exec("UPDATE DESPES SET CODIF = 10");
+    b.connection().exec("UPDATE CONTRATOS SET CODIF = 10");
+    b.connection().exec("UPDATE TABEMPRESA SET TRAVA = '31.03.2024' WHERE EMPRESA = 1");
+}
+
+} // namespace
+
+// The registers of modules not installed here are skipped; all the others move in one transaction.
+TEST_F(BloqueiosTest, TheSupplierMergeIsAllOrNothing)
+{
+    preparaFornecedores(*this);
+    TdmMensais &d = dm();
+    d.ENTIDADE = QStringLiteral("1");
+
+    // A register that refuses the change undoes the whole merge.
+    base.connection().exec("CREATE EXCEPTION E_RECUSA 'recusado'");
+    base.connection().exec("CREATE TRIGGER RECUSA FOR CONTRATOS BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END");
+    d.Troca_fornecedor(QStringLiteral("10"), QStringLiteral("20"));
+    EXPECT_TRUE(mensagens().startsWith(QStringLiteral("ERRO: "))) << mensagens().toStdString();
+    EXPECT_EQ(base.scalar("SELECT CODIF FROM DESPES").toInt(), 10);
+    EXPECT_EQ(base.count("DESFOR", "CODIF = 10"), 1);
+    EXPECT_EQ(trava(base, "TRAVA"), QVariant(QDate(2024, 3, 31)));
+
+    base.connection().exec("DROP TRIGGER RECUSA");
+    DialogService::clearHistory();
+    d.Troca_fornecedor(QStringLiteral("10"), QStringLiteral("20"));
+    EXPECT_EQ(mensagens(), QString());
+    EXPECT_EQ(base.scalar("SELECT CODIF FROM DESPES").toInt(), 20);
+    EXPECT_EQ(base.scalar("SELECT CODIF FROM CONTRATOS").toInt(), 20);
+    EXPECT_EQ(base.count("DESFOR", "CODIF = 10"), 0);
+    EXPECT_EQ(trava(base, "TRAVA"), QVariant(QDate(2024, 3, 31)));
+}
+
+TEST_F(BloqueiosTest, ASupplierMergeThatWaitsForAHeldRowEndsWithTheMessageAndTheLockInPlace)
+{
+    preparaFornecedores(*this);
+    TdmMensais &d = dm();
+    d.ENTIDADE = QStringLiteral("1");
+    DM->Conexao.setLockTimeout(2);
+    auto outro = base.connectAgain();
+    outro->begin();
+    outro->exec(QStringLiteral("UPDATE DESFOR SET NOME = 'Outro' WHERE CODIF = 10"));
+    Observador durante(base, "TRAVA");
+    d.Troca_fornecedor(QStringLiteral("10"), QStringLiteral("20"));
+    const QVariant vistoDurante = durante.visto();
+    outro->rollback();
+    EXPECT_TRUE(mensagens().startsWith(QStringLiteral("ERRO: ") + EmUso)) << mensagens().toStdString();
+    EXPECT_EQ(vistoDurante, QVariant(QDate(2024, 3, 31)));
+    EXPECT_EQ(trava(base, "TRAVA"), QVariant(QDate(2024, 3, 31)));
+    EXPECT_EQ(base.scalar("SELECT CODIF FROM DESPES").toInt(), 10);
+    EXPECT_FALSE(DM->Conexao.inTransaction());
+}
