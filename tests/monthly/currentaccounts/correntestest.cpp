@@ -3,10 +3,10 @@
 #include "monthly/currentaccounts/contascorrentes.h"
 #include "monthly/generator/documentomensal.h"
 #include "shell/generalfunctions.h"
+#include "support/goldenfile.h"
 
 #include <QFile>
 
-#include <libxml/parser.h>
 
 namespace {
 const char *const Meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro",
@@ -141,39 +141,13 @@ QString CorrentesTest::nomeArquivo(int mes, int parte) const
 
 QByteArray CorrentesTest::arquivo(const QString &nome) const
 {
-    QFile f(saida.filePath(nome));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = f.readAll();
-    const QByteArray versao = "TRESKA GERADOR XML - VERSAO " + VersaoExe().toLatin1();
-    const qsizetype p = bytes.indexOf(versao);
-    if (p >= 0) {
-        const qsizetype fim = bytes.indexOf("*-->", p);
-        bytes.replace(p, fim - p, "TRESKA GERADOR XML - VERSAO <versao>");
-    }
-    return bytes;
+    return goldenfile::readDocument(saida.filePath(nome), VersaoExe().toLatin1());
 }
 
 void CorrentesTest::confereGolden(const QString &nome, const QString &golden)
 {
-    const QByteArray bytes = arquivo(nome);
-    ASSERT_FALSE(bytes.isEmpty()) << "no file " << nome.toStdString();
-    const QString caminho = QStringLiteral(TRESKA_CORRENTES_TEST_DATA "/") + golden;
-    QFile f(caminho);
-    if (!f.exists() || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        ADD_FAILURE() << "golden file written: " << caminho.toStdString();
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bytes, f.readAll()) << golden.toStdString();
-    xmlDoc *doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "golden.xml", nullptr,
-        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << golden.toStdString() << " is not well-formed";
-    if (doc)
-        xmlFreeDoc(doc);
+    const QString erro = goldenfile::compareWithGolden(arquivo(nome), QStringLiteral(TRESKA_CORRENTES_TEST_DATA "/") + golden);
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
 }
 
 qint64 CorrentesTest::linhas(const char *tabela, const QString &where)

@@ -10,17 +10,6 @@ namespace {
 
 using M = DefinicaoTag::Mensagem;
 
-QString S(const Linha &l, const char *c)
-{
-    return Texto(l, QLatin1String(c));
-}
-
-QString Bruto(const Linha &l, const char *c)
-{
-    const QVariant v = l.value(QLatin1String(c));
-    return v.isNull() ? QString() : v.toString();
-}
-
 DefinicaoTag tag12(bool vinculo)
 {
     const QString nome = QStringLiteral("(12)CRONOGRAMADESEMBOLSOMENSAL");

@@ -34,6 +34,17 @@ struct TagDaParte
 // The built tags in tag order.
 const QList<TagDaParte> &TagsContasCorrentes();
 
+// A column of a row trimmed, and as read (the application-code group is used untrimmed).
+inline QString S(const Linha &l, const char *coluna)
+{
+    return Texto(l, QLatin1String(coluna));
+}
+inline QString Bruto(const Linha &l, const char *coluna)
+{
+    const QVariant v = l.value(QLatin1String(coluna));
+    return v.isNull() ? QString() : v.toString();
+}
+
 // Shared element rules.
 void EscreveMovimento(const xmlbind::Ref<CCA::TXMLMovimentoContabil_t> &m, const Linha &l);
 // The stored integer of a column (0 when empty).

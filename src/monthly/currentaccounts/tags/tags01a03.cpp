@@ -12,18 +12,6 @@ namespace {
 using M = DefinicaoTag::Mensagem;
 using V = DefinicaoTag::Vazio;
 
-QString S(const Linha &l, const char *c)
-{
-    return Texto(l, QLatin1String(c));
-}
-
-// The raw text of a journal column (the application-code group is used as read).
-QString Bruto(const Linha &l, const char *c)
-{
-    const QVariant v = l.value(QLatin1String(c));
-    return v.isNull() ? QString() : v.toString();
-}
-
 const QString JuncaoPlano = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
 const QString JuncaoEmpresa = JuncaoPlano + QStringLiteral("INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ");
 const V Balco { QStringLiteral("Código do Plano de Contas"), QStringLiteral("BALCO"), QStringLiteral("BALCO") };
