@@ -135,6 +135,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
     documento.descritor(raiz);
 
     LeCliente(dm, m);
+    ctx.ConversaoDiario = dm.CONVERSAO_DIARIO;
     ctx.ElementoContasCorrentes = raiz->Get_ContasCorrentes()->Add();
 
     if (partes[0]) {

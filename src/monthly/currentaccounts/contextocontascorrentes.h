@@ -34,6 +34,7 @@ struct ContextoContasCorrentes
     bool VincTreska = false;
     bool VincPrevRecOrc = false;
     bool VincCrodes = false;
+    bool ConversaoDiario = false; // the client's CONVERSAO_DIARIO, read by the driver
     bool ErroTag = false;
     QString TravaDiarioSalva;
     db::Money ValorAbertura;

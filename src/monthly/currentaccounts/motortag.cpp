@@ -267,18 +267,31 @@ void MotorTag::continuidade(const Linha &linha)
 
 bool MotorTag::etapa3()
 {
-    const QString selecao = QStringLiteral("SELECT ") + substitui(m_def.selecao3)
-        + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ") + m_def.juncoes
-        + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero) + QStringLiteral(")%' ");
+    // One grouped select, or the union of the tag's variants (each with its own application-code
+    // columns and account condition after the entry-kind filters).
+    const auto consulta3 = [this](const QString &filtros, const QString &depois, const QString &ordem) {
+        const auto uma = [&](const QString &vinculo, const QString &condicao) {
+            return QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
+                + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
+                + m_def.juncoes + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
+                + QStringLiteral(")%' ") + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
+        };
+        if (m_def.variantes3.isEmpty())
+            return uma(QString(), QString()) + ordem;
+        QStringList partes;
+        for (const auto &v : m_def.variantes3)
+            partes << uma(v.first, v.second);
+        return partes.join(QStringLiteral(" UNION ALL ")) + ordem;
+    };
     QMap<QStringList, Linha> abertura;
-    for (const Linha &l : consulta(selecao + QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura
-             + QLatin1Char(' ') + m_def.agrupa3 + m_def.ordemAbertura))
+    for (const Linha &l : consulta(consulta3(
+             QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura, QString(), m_def.ordemAbertura)))
         abertura.insert(chave(l, m_def.chaveAbertura), l);
     if (m_def.cancela == DefinicaoTag::Cancela::AposAbertura && !m_dm.CONTINUA())
         return false;
 
-    const QString movimento = selecao + m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento + m_dm.FILTRO_CONTA
-        + QLatin1Char(' ') + m_def.agrupa3 + m_def.ordemMovimento;
+    const QString movimento
+        = consulta3(m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento, m_dm.FILTRO_CONTA, m_def.ordemMovimento);
     QVariantMap p;
     const QVariantMap todos = parametros();
     for (auto it = todos.begin(); it != todos.end(); ++it)

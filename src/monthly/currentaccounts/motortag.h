@@ -60,6 +60,9 @@ struct DefinicaoTag
     // Stage 3: the select list without the sums ({CAMPO}), grouping, orders, the opening key
     // (journal aliases), the stored key columns of continuity, the key rules, the post-row check.
     QString selecao3;
+    // When set, stage 3 reads the union of these variants: the text for "{VINCULO}" in selecao3 and
+    // an account condition after the entry-kind filters.
+    QList<QPair<QString, QString>> variantes3;
     QString agrupa3;
     QString ordemAbertura;
     QString ordemMovimento;

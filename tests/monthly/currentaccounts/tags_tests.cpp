@@ -27,6 +27,27 @@ TEST_F(TagsTest, Part1AvailabilityBankAndCreditor)
     confereGolden(nomeArquivo(1, 1), "parte1_janeiro.xml");
 }
 
+TEST_F(TagsTest, BudgetAllocationSumsTheFixedAccountsWithoutCode)
+{
+    conta("522110100", "(7)", "D");
+    conta("522120100", "(7)", "D");
+    QVariantMap dotacao { { "CODLO", "010203" }, { "CDFUNCAO", "04" }, { "CDSUBFUNCAO", "122" }, { "CDPROGRAMA", "0001" },
+        { "CDPROJATIV", "2001" }, { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" } };
+    QVariantMap a = dotacao, b = dotacao;
+    a.insert("CDCATEC", "3.3.90.30.01");
+    b.insert("CDCATEC", "3.3.90.30.02"); // the same nine first characters: one current account
+    lanca("522110100", QDate(2024, 1, 2), 2, 1000, 0, a);
+    lanca("522110100", QDate(2024, 1, 3), 2, 500, 0, b);
+    lanca("522120100", QDate(2024, 1, 2), 2, 300, 0, a);
+    ASSERT_TRUE(gera(1, { 1 }));
+    EXPECT_EQ(linhas("ADP_CCR_DOTACAOORC"), 2) << log().join('\n').toStdString();
+    EXPECT_EQ(linhas("ADP_CCR_DOTACAOORC", "CONTACONTABIL = '522110100' AND CODIGOAPLICACAO IS NULL AND "
+                                           "CLASSIFICACAO = '33903000' AND MOVIMENTODEBITO = 1500"),
+        1);
+    EXPECT_EQ(linhas("ADP_CCR_DOTACAOORC", "CONTACONTABIL = '522120100' AND CODIGOAPLICACAO = '110000'"), 1);
+    confereGolden(nomeArquivo(1, 1), "tag07_janeiro.xml");
+}
+
 TEST_F(TagsTest, Part3CommitmentTags)
 {
     conta("622910100", "(10)", "C");

@@ -15,6 +15,8 @@ namespace CCA = TRESKA_CONTASCORRENTES_2021_A;
 const DefinicaoTag &Tag01DisponibilidadeFinanceira();
 const DefinicaoTag &Tag02DomicilioBancario();
 const DefinicaoTag &Tag03CredorFornecedor();
+// Tag 7 by the application-code flag and the journal conversion.
+const DefinicaoTag &Tag07DotacaoOrcamentaria(const ContextoContasCorrentes &ctx);
 // Commitment tags 10, 11, 14 to 17.
 const DefinicaoTag &Tag10ReforcoEmpenho();
 const DefinicaoTag &Tag11AnulacaoEmpenho();
@@ -44,6 +46,9 @@ inline QString Bruto(const Linha &l, const char *coluna)
     const QVariant v = l.value(QLatin1String(coluna));
     return v.isNull() ? QString() : v.toString();
 }
+
+// The chart and the three unit look-ups (left joins through CODLO and UG).
+const QString &JuncoesUnidades();
 
 // Shared element rules.
 void EscreveMovimento(const xmlbind::Ref<CCA::TXMLMovimentoContabil_t> &m, const Linha &l);

@@ -13,7 +13,7 @@ QString S(const Linha &l, const QString &c)
     return Texto(l, c);
 }
 
-const QString Juncoes = QStringLiteral(
+const QString JuncoesComUnidades = QStringLiteral(
     "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
     "LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG "
     "LEFT JOIN TABORGAO ON TABORGAO.PODER = SUBSTRING(CONDIA_TCE.CODLO FROM 1 FOR 2) "
@@ -58,7 +58,7 @@ DefinicaoTag empenho(const Empenho &p)
     t.selecao1 = QStringLiteral("CONDIA_TCE.UG, TABEMPRESA.CODTRESKA AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) AS UO, "
                                 "COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) AS UE, CONDIA_TCE.DATA_XML, CONDIA_TCE.NDOC, "
                                 "CONDIA_TCE.ANO_DOC, CONDIA_TCE.BALCO");
-    t.juncoes1 = t.juncoes = Juncoes;
+    t.juncoes1 = t.juncoes = JuncoesUnidades();
     t.nulos1 = QStringLiteral("((CONDIA_TCE.BALCO IS null) or (CONDIA_TCE.ug IS NULL) or (TABEMPRESA.CODTRESKA IS NULL) "
                               "or (COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) IS NULL) "
                               "or (COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) IS NULL) or (CONDIA_TCE.DATA_XML IS NULL) "
@@ -352,12 +352,17 @@ const QList<TagDaParte> &TagsContasCorrentes()
         return [f](const ContextoContasCorrentes &) -> const DefinicaoTag & { return f(); };
     };
     static const QList<TagDaParte> tags { { 1, 1, fixa(&Tag01DisponibilidadeFinanceira) },
-        { 2, 1, fixa(&Tag02DomicilioBancario) }, { 3, 1, fixa(&Tag03CredorFornecedor) },
+        { 2, 1, fixa(&Tag02DomicilioBancario) }, { 3, 1, fixa(&Tag03CredorFornecedor) }, { 7, 1, &Tag07DotacaoOrcamentaria },
         { 10, 3, fixa(&Tag10ReforcoEmpenho) }, { 11, 3, fixa(&Tag11AnulacaoEmpenho) },
         { 12, 3, &Tag12CronogramaDesembolsoMensal }, { 14, 3, fixa(&Tag14VencimentoEmpenho) },
         { 15, 3, fixa(&Tag15InscricaoRPNaoProcessado) }, { 16, 4, fixa(&Tag16PagamentoEmpenho) },
         { 17, 4, fixa(&Tag17CancelamentoRP) } };
     return tags;
+}
+
+const QString &JuncoesUnidades()
+{
+    return JuncoesComUnidades;
 }
 
 void EscreveMovimento(const xmlbind::Ref<CCA::TXMLMovimentoContabil_t> &m, const Linha &l)
