@@ -139,6 +139,8 @@ QList<Linha> MotorTag::consulta(const QString &sql) const
 void MotorTag::executa()
 {
     m_ctx.ErroTag = false;
+    if (m_def.antes)
+        m_def.antes(*this);
     if (m_dm.GERA_ISOLADO)
         etapa1();
     if (m_def.cancela == DefinicaoTag::Cancela::AposEtapa1 && !m_dm.CONTINUA())
@@ -386,8 +388,8 @@ bool MotorTag::etapa3()
         l.insert(QStringLiteral("NATFINAL"), NaturezaSaldoConta(conta, f));
 
         if (naturezaInvertida(conta, Texto(l, QStringLiteral("NATFINAL")), f.abs())) {
-            erro(m_def.identifica(l, DefinicaoTag::Mensagem::Natureza) + QStringLiteral("COM SALDO FINAL DE ")
-                + TextoValor(f.abs()) + QStringLiteral(" INVERTIDO EM RELAÇÃO A SUA NATUREZA!"));
+            erro(m_def.identifica(l, DefinicaoTag::Mensagem::Natureza) + m_def.invertidoAntes + TextoValor(f.abs())
+                + m_def.invertidoDepois);
             m_naturezaEscrita = true;
         }
         if (m_dm.verificasaldo && !(m_def.continuidadeSoComAbertura && a.isZero()))

@@ -34,6 +34,9 @@ struct DefinicaoTag
     QString cabecalho2; // stage-2 header line
     bool formasCurtas = false; // entry-kind captions of stage 1
 
+    // Work of the tag's own before stage 1.
+    std::function<void(MotorTag &)> antes;
+
     // Stage 1: select items after DISCRI, the joins (after FROM CONDIA_TCE), the empty-key test, the
     // order, and the empty-field lines (label, journal column) in their order.
     struct Vazio
@@ -74,6 +77,8 @@ struct DefinicaoTag
     // Messages: the identification of a row for each message kind, the prefix of the mismatch
     // message, the text before the opening in the not-found message, the write failure.
     std::function<QString(const Linha &, Mensagem)> identifica;
+    QString invertidoAntes = QStringLiteral("COM SALDO FINAL DE ");
+    QString invertidoDepois = QStringLiteral(" INVERTIDO EM RELAÇÃO A SUA NATUREZA!");
     QString prefixoDiferenca;
     QString semAnterior = QStringLiteral("COM SALDO DE ");
     QString erroGravacao;

@@ -27,6 +27,41 @@ TEST_F(TagsTest, Part1AvailabilityBankAndCreditor)
     confereGolden(nomeArquivo(1, 1), "parte1_janeiro.xml");
 }
 
+TEST_F(TagsTest, RevenueTagsNormaliseTheEntitysCodesAndKeyTheForecastMonth)
+{
+    plano.insert("TABRECEITA", { { "UF", "SP" }, { "ANO", 2024 }, { "CODRE", "1112500100" }, { "TIPO", "A" }, { "UTILIZA", "S" } });
+    conta("621200000", "(4)(5)", "C");
+    conta("521100000", "(6)", "D");
+    const QVariantMap receita { { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" } };
+    QVariantMap a = receita, b = receita, outra = receita;
+    a.insert("CODRE", "1.1.1.2.50.0.1");
+    b.insert("CODRE", "19999999");
+    outra.insert("CODRE", "1.1.1.2.50.0.1");
+    outra.insert("UG", 2);
+    lanca("621200000", QDate(2024, 1, 10), 4, 0, 700, a);
+    lanca("621200000", QDate(2024, 1, 11), 4, 0, 50, b);
+    lanca("621200000", QDate(2024, 1, 11), 4, 0, 20, outra); // another entity's journal is left alone
+    for (int mes : { 1, 2 }) {
+        QVariantMap p = a;
+        p.insert("MES", mes);
+        lanca("521100000", QDate(2024, 1, 2), 2, 100.0 * mes, 0, p);
+    }
+    ASSERT_TRUE(gera(1, { 1 }));
+    EXPECT_EQ(base.scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE CODRE = '11125001' AND UG = 1").toInt(), 3);
+    EXPECT_EQ(base.scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE CODRE = '1.1.1.2.50.0.1' AND UG = 2").toInt(), 1);
+    EXPECT_EQ(linhas("ADP_CCR_IDENTRECEITA"), 2);
+    EXPECT_EQ(linhas("ADP_CCR_ARRECRECEITA", "CODIGOAPLICACAO IS NULL"), 2); // VincTreska off in the fixture
+    EXPECT_EQ(linhas("ADP_CCR_PREVRECORC", "CLASSIFICACAO = '11125001'"), 2);
+    const QStringList l = log();
+    EXPECT_TRUE(l.contains(QStringLiteral(
+        "(4)IDENTIFICADORRECEITAS - ERRO: FICHA DA RECEITA - CODIGO DE RECEITA 19999999 INVÁLIDO PARA TRESKA")))
+        << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral(
+        "(5)RECEITAARRECADAR - ERRO: FICHA DA RECEITA - CODIGO DE RECEITA 19999999 INVÁLIDO PARA TRESKA")));
+    EXPECT_FALSE(l.join('\n').contains("CODIGO DE RECEITA 11125001"));
+    confereGolden(nomeArquivo(1, 1), "tags04a06_janeiro.xml");
+}
+
 TEST_F(TagsTest, BudgetAllocationSumsTheFixedAccountsWithoutCode)
 {
     conta("522110100", "(7)", "D");

@@ -15,6 +15,10 @@ namespace CCA = TRESKA_CONTASCORRENTES_2021_A;
 const DefinicaoTag &Tag01DisponibilidadeFinanceira();
 const DefinicaoTag &Tag02DomicilioBancario();
 const DefinicaoTag &Tag03CredorFornecedor();
+// Revenue tags 4 to 6 (5 by VincTreska, 6 by VincPrevRecOrc).
+const DefinicaoTag &Tag04IdentificadorReceitas();
+const DefinicaoTag &Tag05ReceitaArrecadar(const ContextoContasCorrentes &ctx);
+const DefinicaoTag &Tag06PrevisaoReceitaOrcamentaria(const ContextoContasCorrentes &ctx);
 // Tag 7 by the application-code flag and the journal conversion.
 const DefinicaoTag &Tag07DotacaoOrcamentaria(const ContextoContasCorrentes &ctx);
 // Commitment tags 10, 11, 14 to 17.
