@@ -388,8 +388,9 @@ bool MotorTag::etapa3()
         l.insert(QStringLiteral("NATFINAL"), NaturezaSaldoConta(conta, f));
 
         if (naturezaInvertida(conta, Texto(l, QStringLiteral("NATFINAL")), f.abs())) {
-            erro(m_def.identifica(l, DefinicaoTag::Mensagem::Natureza) + m_def.invertidoAntes + TextoValor(f.abs())
-                + m_def.invertidoDepois);
+            erro(m_def.mensagemInvertida ? m_def.mensagemInvertida(l, TextoValor(f.abs()))
+                                         : m_def.identifica(l, DefinicaoTag::Mensagem::Natureza) + m_def.invertidoAntes
+                        + TextoValor(f.abs()) + m_def.invertidoDepois);
             m_naturezaEscrita = true;
         }
         if (m_dm.verificasaldo && !(m_def.continuidadeSoComAbertura && a.isZero()))

@@ -77,6 +77,8 @@ struct DefinicaoTag
     // Messages: the identification of a row for each message kind, the prefix of the mismatch
     // message, the text before the opening in the not-found message, the write failure.
     std::function<QString(const Linha &, Mensagem)> identifica;
+    // The whole inverted-nature message of a row when the tag words it apart (final balance as text).
+    std::function<QString(const Linha &, const QString &saldoFinal)> mensagemInvertida;
     QString invertidoAntes = QStringLiteral("COM SALDO FINAL DE ");
     QString invertidoDepois = QStringLiteral(" INVERTIDO EM RELAÇÃO A SUA NATUREZA!");
     QString prefixoDiferenca;

@@ -83,6 +83,29 @@ TEST_F(TagsTest, BudgetAllocationSumsTheFixedAccountsWithoutCode)
     confereGolden(nomeArquivo(1, 1), "tag07_janeiro.xml");
 }
 
+TEST_F(TagsTest, AllocationChangesKeyTheActAndDefaultItsEmptyNumber)
+{
+    conta("522120100", "(8)", "D");
+    conta("522191100", "(8)", "D");
+    QVariantMap alteracao { { "CODLO", "010203" }, { "CDFUNCAO", "04" }, { "CDSUBFUNCAO", "122" }, { "CDPROGRAMA", "0001" },
+        { "CDPROJATIV", "2001" }, { "CDCATEC", "3.3.90.30.01" }, { "FONGRUPO", "01" }, { "VINGRUPO", "110" },
+        { "VINCODIGO_DET", "000" }, { "DATA_XML", QDate(2024, 1, 5) }, { "NUMEROATO", "123" }, { "TIPOATO", "1" } };
+    QVariantMap semNumero = alteracao;
+    semNumero.remove("NUMEROATO");
+    lanca("522120100", QDate(2024, 1, 5), 4, 250, 0, alteracao);
+    lanca("522191100", QDate(2024, 1, 5), 4, 80, 0, alteracao);
+    lanca("522191100", QDate(2024, 1, 6), 4, 20, 0, semNumero);
+    gera(1, { 1 });
+    EXPECT_EQ(linhas("ADP_CCR_ALTERACAODOTACAO"), 3);
+    EXPECT_EQ(linhas("ADP_CCR_ALTERACAODOTACAO", "CONTACONTABIL = '522120100' AND CODIGOAPLICACAO IS NULL"), 1);
+    EXPECT_EQ(linhas("ADP_CCR_ALTERACAODOTACAO", "CODIGOAPLICACAO = '110000'"), 2);
+    EXPECT_EQ(linhas("ADP_CCR_ALTERACAODOTACAO", "NUMEROATO = '0000000000' AND TIPOATO = '1'"), 1);
+    EXPECT_TRUE(log().contains(
+        QStringLiteral("(8)ALTERAÇÃODOTAÇÃOORÇAMENTÁRIA - ERRO: CAMPO \"NUMEROATO\" DO LOMVIRA NÃO PODE SER VAZIO!!!")))
+        << log().join('\n').toStdString();
+    confereGolden(nomeArquivo(1, 1), "tag08_janeiro.xml");
+}
+
 TEST_F(TagsTest, Part3CommitmentTags)
 {
     conta("622910100", "(10)", "C");

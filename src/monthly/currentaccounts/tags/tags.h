@@ -19,8 +19,9 @@ const DefinicaoTag &Tag03CredorFornecedor();
 const DefinicaoTag &Tag04IdentificadorReceitas();
 const DefinicaoTag &Tag05ReceitaArrecadar(const ContextoContasCorrentes &ctx);
 const DefinicaoTag &Tag06PrevisaoReceitaOrcamentaria(const ContextoContasCorrentes &ctx);
-// Tag 7 by the application-code flag and the journal conversion.
+// Tags 7 and 8 by the application-code flag and the journal conversion.
 const DefinicaoTag &Tag07DotacaoOrcamentaria(const ContextoContasCorrentes &ctx);
+const DefinicaoTag &Tag08AlteracaoDotacaoOrcamentaria(const ContextoContasCorrentes &ctx);
 // Commitment tags 10, 11, 14 to 17.
 const DefinicaoTag &Tag10ReforcoEmpenho();
 const DefinicaoTag &Tag11AnulacaoEmpenho();

@@ -354,6 +354,7 @@ const QList<TagDaParte> &TagsContasCorrentes()
     static const QList<TagDaParte> tags { { 1, 1, fixa(&Tag01DisponibilidadeFinanceira) },
         { 2, 1, fixa(&Tag02DomicilioBancario) }, { 3, 1, fixa(&Tag03CredorFornecedor) }, { 4, 1, fixa(&Tag04IdentificadorReceitas) },
         { 5, 1, &Tag05ReceitaArrecadar }, { 6, 1, &Tag06PrevisaoReceitaOrcamentaria }, { 7, 1, &Tag07DotacaoOrcamentaria },
+        { 8, 1, &Tag08AlteracaoDotacaoOrcamentaria },
         { 10, 3, fixa(&Tag10ReforcoEmpenho) }, { 11, 3, fixa(&Tag11AnulacaoEmpenho) },
         { 12, 3, &Tag12CronogramaDesembolsoMensal }, { 14, 3, fixa(&Tag14VencimentoEmpenho) },
         { 15, 3, fixa(&Tag15InscricaoRPNaoProcessado) }, { 16, 4, fixa(&Tag16PagamentoEmpenho) },
