@@ -60,3 +60,74 @@ void AjustaCodigoReceita(TdmMensais &dm)
                                      "informando o código de receita!"),
                 QStringLiteral("Atenção"), TdmMensais::MB_ICONWARNING);
 }
+
+QString TotalFormatado(double valor)
+{
+    const QString t = db::Money::fromDouble(valor).rounded(2).abs().toString(2);
+    QString inteiro = t.left(t.size() - 3);
+    for (qsizetype p = inteiro.size() - 3; p > 0; p -= 3)
+        inteiro.insert(p, QLatin1Char(','));
+    return (valor < 0 && !db::Money::fromDouble(valor).rounded(2).isZero() ? QStringLiteral("-") : QString()) + inteiro
+        + t.right(3);
+}
+
+namespace {
+
+double Total(const QString &sql, const QVariantMap &p)
+{
+    db::Query q(DM->Conexao, sql);
+    q.bindAll(p);
+    q.open();
+    return q.eof() ? 0.0 : db::Money::fromDouble(q.field(QStringLiteral("TOTAL")).asDouble()).rounded(2).toDouble();
+}
+
+bool Compara(TdmMensais &dm, double modulo, double diario, const QStringList &cabecalho)
+{
+    if (db::Money::fromDouble(modulo) == db::Money::fromDouble(diario))
+        return true;
+    for (const QString &linha : cabecalho)
+        dm.adicionaLinhaMemo(linha);
+    dm.adicionaLinhaMemo(QStringLiteral("MODULO CONTAS        =") + TotalFormatado(modulo));
+    dm.adicionaLinhaMemo(QStringLiteral("MÓDULO DIÁRIO-TRESKA =") + TotalFormatado(diario));
+    dm.adicionaLinhaMemo(QString(71, QLatin1Char('-')));
+    return false;
+}
+
+} // namespace
+
+bool ConfereDespesasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
+{
+    if (dm.ENTIDADE.isEmpty())
+        return true;
+    const QVariantMap p { { QStringLiteral("DI"), ctx.inicio }, { QStringLiteral("DF"), ctx.fim },
+        { QStringLiteral("ENT"), dm.ENTIDADE.toInt() } };
+    const double a = Total(QStringLiteral("SELECT SUM(DESPES.VADEM)TOTAL FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA=DESPES.FICHA "
+                                          "WHERE DESPES.DATAE>=:DI AND DESPES.DATAE<=:DF AND EXTRA='N' AND DESDIS.EMPRESA=:ENT "
+                                          "AND TPEM IN ('OR','GL','ES','AD')  AND VADEM>0 and (despes.reforco <> 'S' or reforco is null)"),
+        p);
+    const double b = Total(QStringLiteral("SELECT SUM(DEBIT)-SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>=:DI AND DATAE<=:DF "
+                                          "AND BALCO LIKE '522920101%'  AND IE < 32 AND UG=:ENT"),
+        p);
+    return Compara(dm, a, b,
+        { QStringLiteral("Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no Lomvira. "),
+            QStringLiteral("Efetue novamente no lomvira os lançamentos de rotina do periodo ! "), QString(),
+            QStringLiteral("-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------") });
+}
+
+bool ConfereReceitasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
+{
+    if (dm.ENTIDADE.isEmpty())
+        return true;
+    const QVariantMap p { { QStringLiteral("DF"), ctx.fim }, { QStringLiteral("ENT"), dm.ENTIDADE.toInt() } };
+    const double a = Total(QStringLiteral("SELECT SUM(VAREC)TOTAL FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA=RECEIT.FICHA "
+                                          "WHERE  RECEIT.DTLAN<=:DF AND EXTRA='N' AND RECDIS.EMPRESA= :ENT"),
+        p);
+    const double b = Total(QStringLiteral("SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE WHERE  DATAE<=:DF AND "
+                                          "(CONDIA_TCE.BALCO LIKE '6212%' OR CONDIA_TCE.BALCO LIKE '6213%') AND IE <= 32 "
+                                          "AND CONDIA_TCE.UG= :ENT"),
+        p);
+    return Compara(dm, a, b,
+        { QStringLiteral("Receitas orçamentárias lançadas até o periodo não estão atualizadas no Lomvira. "),
+            QStringLiteral("Efetue novamente no lomvira os lançamentos de rotina do periodo ! "),
+            QStringLiteral("-----------------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------------") });
+}

@@ -3,6 +3,9 @@
 // a failing apply, a cancel, the part boxes and the closing month.
 #include "correntestest.h"
 
+#include "monthly/currentaccounts/conferenciasdiario.h"
+#include "monthly/currentaccounts/contextocontascorrentes.h"
+
 #include "db/query.h"
 
 namespace {
@@ -164,6 +167,44 @@ TEST_F(MotorTagTest, ClosingMonthWithoutClosingEntryWritesNothing)
     EXPECT_FALSE(gera(13, { 1 }));
     EXPECT_TRUE(perguntas().contains(QStringLiteral("Não foi encontrado nenhum lançamento de finalização! Portanto não será "
                                                     "possível calcular o balancete!")));
+}
+
+} // namespace
+
+namespace {
+
+class ConferenciasTest : public CorrentesTest
+{
+};
+
+TEST_F(ConferenciasTest, RoutineLockAndCommittedExpenseAgainstTheJournal)
+{
+    ContextoContasCorrentes ctx;
+    ctx.AnoExercicio = QStringLiteral("2024");
+    ctx.mes = 5;
+    const FiltrosContasCorrentes f = MontaFiltros(5, 2024, {}, true, false);
+    ctx.inicio = f.inicio;
+    ctx.fim = f.fim;
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVA = '2024-04-30' WHERE EMPRESA = 1");
+    TdmMensais &d = dm(5);
+    EXPECT_FALSE(ConfereTravaDiario(d, ctx));
+    EXPECT_TRUE(log().contains("PELO MENOS ATÉ O DIA 31/05/2024"));
+    EXPECT_TRUE(perguntas().contains(
+        QStringLiteral("XML não pode ser Gerado! Efetue o lançamento de Rotina do diário pelo menos até o dia 31/05/2024!")));
+    ctx.mes = 13;
+    EXPECT_TRUE(ConfereTravaDiario(d, ctx));
+
+    base.insert("DESDIS", { { "EMPRESA", 1 }, { "FICHA", 7 }, { "EXTRA", "N" } });
+    base.insert("DESPES", { { "PKEMP", 1 }, { "FICHA", 7 }, { "DATAE", QDate(2024, 5, 3) }, { "TPEM", "OR" },
+                              { "VADEM", QVariant::fromValue(db::Money::fromDouble(1234.564)) } });
+    lanca("522920101", QDate(2024, 5, 3), 4, 1234.56, 0);
+    EXPECT_TRUE(ConfereDespesasDiario(d, ctx));
+    lanca("522920101", QDate(2024, 5, 4), 4, 1000, 0);
+    EXPECT_FALSE(ConfereDespesasDiario(d, ctx));
+    EXPECT_TRUE(log().contains(QStringLiteral("MODULO CONTAS        =1,234.56")));
+    EXPECT_TRUE(log().contains(QStringLiteral("MÓDULO DIÁRIO-TRESKA =2,234.56")));
+    d.ENTIDADE.clear();
+    EXPECT_TRUE(ConfereDespesasDiario(d, ctx));
 }
 
 } // namespace
