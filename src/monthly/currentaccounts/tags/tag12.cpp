@@ -70,19 +70,8 @@ DefinicaoTag tag12(bool vinculo)
             l.insert(QStringLiteral("FONTERECURSOS"), PreencheZeros(2, Bruto(d, "FONGRUPO")));
         else
             m.erro(nome + QStringLiteral(" - ERRO: CAMPO \"FONGRUPO") + vazio);
-        if (vinculo) {
-            const QString g = Bruto(d, "VINGRUPO"), x = Bruto(d, "VINCODIGO");
-            const QString todo = g.trimmed() + x.trimmed();
-            // "000"/"000" (no code) and "999"/"999" carry no application code.
-            if (todo != QLatin1String("999999") && todo != QLatin1String("000000")) {
-                const QString prefixo = nome + QStringLiteral(" - ERRO: ");
-                if (!m.dm().VERIFICA_CODIGO_APLICACAO(g, prefixo))
-                    m.contexto().ErroTag = true;
-                if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(g, x, prefixo))
-                    m.contexto().ErroTag = true;
-                l.insert(QStringLiteral("CODIGOAPLICACAO"), CodigoAplicacaoDe(g, x));
-            }
-        }
+        if (vinculo)
+            CodigoAplicacaoLido(m, d, l, nome + QStringLiteral(" - ERRO: "));
         if (!S(d, "MES").isEmpty())
             l.insert(QStringLiteral("MESCRODES"), S(d, "MES").toInt());
         else

@@ -52,6 +52,10 @@ inline QString Bruto(const Linha &l, const char *coluna)
     return v.isNull() ? QString() : v.toString();
 }
 
+// The application code of a row whose group and detail read "000" when empty: "000"/"000" and
+// "999"/"999" carry none; otherwise both checks run (each failure marks the tag) and the code is stored.
+void CodigoAplicacaoLido(MotorTag &m, const Linha &diario, Linha &linha, const QString &prefixo);
+
 // The chart and the three unit look-ups (left joins through CODLO and UG).
 const QString &JuncoesUnidades();
 

@@ -184,18 +184,8 @@ DefinicaoTag tag05ou06(bool previsao, bool vinculo)
             l.insert(QStringLiteral("FONTERECURSOS"), PreencheZeros(2, Bruto(d, "FONGRUPO")));
         else
             m.erro(nome + QStringLiteral(" - ERRO: CAMPO \"FONGRUPO\" DO LOMVIRA NÃO PODE SER VAZIO"));
-        if (vinculo) {
-            const QString g = Bruto(d, "VINGRUPO"), c = Bruto(d, "VINCODIGO");
-            const QString todo = g.trimmed() + c.trimmed();
-            if (todo != QLatin1String("999999") && todo != QLatin1String("000000")) {
-                const QString prefixo = nome + QStringLiteral(" - ERRO: ");
-                if (!m.dm().VERIFICA_CODIGO_APLICACAO(g, prefixo))
-                    m.contexto().ErroTag = true;
-                if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(g, c, prefixo))
-                    m.contexto().ErroTag = true;
-                l.insert(QStringLiteral("CODIGOAPLICACAO"), CodigoAplicacaoDe(g, c));
-            }
-        }
+        if (vinculo)
+            CodigoAplicacaoLido(m, d, l, nome + QStringLiteral(" - ERRO: "));
         if (previsao) {
             if (!S(d, "MES").isEmpty())
                 l.insert(QStringLiteral("MESPREV"), S(d, "MES").toInt());

@@ -23,6 +23,38 @@ const QString Vinculo = QStringLiteral(
 const QString CatecInteiro = QStringLiteral("CONDIA_TCE.CDCATEC");
 const QString Catec9 = QStringLiteral("SUBSTRING(CONDIA_TCE.CDCATEC FROM 1 FOR 9)");
 
+// The empty-key test of stage 1, with the tag's own columns.
+QString Nulos(const QString &extra)
+{
+    return QStringLiteral("((CONDIA_TCE.BALCO IS NULL) OR (CONDIA_TCE.UG IS NULL) OR (CONDIA_TCE.CDFUNCAO IS NULL) "
+                          "OR (CONDIA_TCE.CDSUBFUNCAO IS NULL) OR (CONDIA_TCE.CDPROGRAMA IS NULL) "
+                          "OR (CONDIA_TCE.CDPROJATIV IS NULL) OR (CONDIA_TCE.CDCATEC IS NULL) "
+                          "OR (TABEMPRESA.CODTRESKA IS NULL) OR (COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) IS NULL) "
+                          "OR (COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) IS NULL) OR (CONDIA_TCE.FONGRUPO IS NULL)")
+        + extra + QStringLiteral(") ");
+}
+
+// The empty-field lines of stage 1; the tag's own columns follow the classification.
+QList<DefinicaoTag::Vazio> Vazios(bool vinculo, const QList<DefinicaoTag::Vazio> &proprios)
+{
+    QList<DefinicaoTag::Vazio> v { { QStringLiteral("Fonte de Recurso"), QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPO") } };
+    if (vinculo)
+        v += { { QStringLiteral("Grupo do Código de Aplicação"), QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPO") },
+            { QStringLiteral("Desdobro do Código de Aplicação"), QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO") } };
+    v += { { QStringLiteral("Orgão"), QStringLiteral("UG"), QStringLiteral("ORGAO") },
+        { QStringLiteral("Unidade Orçamentária"), QStringLiteral("UO"), QStringLiteral("UO") },
+        { QStringLiteral("Unidade Executora"), QStringLiteral("UE"), QStringLiteral("UE") },
+        { QStringLiteral("Função"), QStringLiteral("CDFUNCAO"), QStringLiteral("FUNCAO") },
+        { QStringLiteral("SubFunção"), QStringLiteral("CDSUBFUNCAO"), QStringLiteral("SUBFUNCAO") },
+        { QStringLiteral("Programa"), QStringLiteral("CDPROGRAMA"), QStringLiteral("PROGRAMA") },
+        { QStringLiteral("Programa"), QStringLiteral("CDPROJATIV"), QStringLiteral("PROJATIV") },
+        { QStringLiteral("Categoria Econômica"), QStringLiteral("CDCATEC"), QStringLiteral("CATEC") } };
+    v += proprios;
+    v += { { QStringLiteral("Código do Plano de Contas"), QStringLiteral("BALCO"), QStringLiteral("BALCO") },
+        { QStringLiteral("Unidade Gestora"), QStringLiteral("UG"), QStringLiteral("UG") } };
+    return v;
+}
+
 DefinicaoTag tag07(bool vinculo, bool conversao)
 {
     const QString nome = QStringLiteral("(7)DOTAÇÃOORÇAMENTÁRIA");
@@ -35,26 +67,9 @@ DefinicaoTag tag07(bool vinculo, bool conversao)
     t.juncoes1 = t.juncoes = JuncoesUnidades();
     t.selecao1 = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.FONGRUPO, ")
         + Unidades + QStringLiteral("CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.BALCO");
-    t.nulos1 = QStringLiteral("((CONDIA_TCE.BALCO IS NULL) OR (CONDIA_TCE.UG IS NULL) OR (CONDIA_TCE.CDFUNCAO IS NULL) "
-                              "OR (CONDIA_TCE.CDSUBFUNCAO IS NULL) OR (CONDIA_TCE.CDPROGRAMA IS NULL) "
-                              "OR (CONDIA_TCE.CDPROJATIV IS NULL) OR (CONDIA_TCE.CDCATEC IS NULL) "
-                              "OR (TABEMPRESA.CODTRESKA IS NULL) OR (COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) IS NULL) "
-                              "OR (COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) IS NULL) OR (CONDIA_TCE.FONGRUPO IS NULL)) ");
+    t.nulos1 = Nulos(QString());
     t.ordem1 = QStringLiteral("ORDER BY 1 ");
-    t.vazios1 = { { QStringLiteral("Fonte de Recurso"), QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPO") } };
-    if (vinculo)
-        t.vazios1 += { { QStringLiteral("Grupo do Código de Aplicação"), QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPO") },
-            { QStringLiteral("Desdobro do Código de Aplicação"), QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO") } };
-    t.vazios1 += { { QStringLiteral("Orgão"), QStringLiteral("UG"), QStringLiteral("ORGAO") },
-        { QStringLiteral("Unidade Orçamentária"), QStringLiteral("UO"), QStringLiteral("UO") },
-        { QStringLiteral("Unidade Executora"), QStringLiteral("UE"), QStringLiteral("UE") },
-        { QStringLiteral("Função"), QStringLiteral("CDFUNCAO"), QStringLiteral("FUNCAO") },
-        { QStringLiteral("SubFunção"), QStringLiteral("CDSUBFUNCAO"), QStringLiteral("SUBFUNCAO") },
-        { QStringLiteral("Programa"), QStringLiteral("CDPROGRAMA"), QStringLiteral("PROGRAMA") },
-        { QStringLiteral("Programa"), QStringLiteral("CDPROJATIV"), QStringLiteral("PROJATIV") },
-        { QStringLiteral("Categoria Econômica"), QStringLiteral("CDCATEC"), QStringLiteral("CATEC") },
-        { QStringLiteral("Código do Plano de Contas"), QStringLiteral("BALCO"), QStringLiteral("BALCO") },
-        { QStringLiteral("Unidade Gestora"), QStringLiteral("UG"), QStringLiteral("UG") } };
+    t.vazios1 = Vazios(vinculo, {});
     t.selecao2 = QStringLiteral("{CAMPO} AS UG, ") + Unidades + (vinculo ? CatecInteiro : Catec9)
         + QStringLiteral(" AS CATEC, CONDIA_TCE.FONGRUPO, ") + (vinculo ? Vinculo + QStringLiteral(", ") : QString())
         + QStringLiteral("CONDIA_TCE.BALCO");
@@ -119,16 +134,7 @@ DefinicaoTag tag07(bool vinculo, bool conversao)
             l.insert(QStringLiteral("FONTERECURSOS"), PreencheZeros(2, Bruto(d, "FONGRUPO")));
         else
             m.erro(nome + QStringLiteral(" - ERRO: CAMPO \"FONGRUPO\" DO LOMVIRA NÃO PODE SER VAZIO!!!"));
-        const QString g = Bruto(d, "VINGRUPO"), c = Bruto(d, "VINCODIGO");
-        const QString todo = g.trimmed() + c.trimmed();
-        if (todo != QLatin1String("999999") && todo != QLatin1String("000000")) {
-            const QString prefixo = nome + QStringLiteral(" - ERRO: ");
-            if (!m.dm().VERIFICA_CODIGO_APLICACAO(g, prefixo))
-                m.contexto().ErroTag = true;
-            if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(g, c, prefixo))
-                m.contexto().ErroTag = true;
-            l.insert(QStringLiteral("CODIGOAPLICACAO"), CodigoAplicacaoDe(g, c));
-        }
+        CodigoAplicacaoLido(m, d, l, nome + QStringLiteral(" - ERRO: "));
         if (!vinculo && Fixas.contains(S(d, "BALCO")))
             l.insert(QStringLiteral("_FIXA"), true);
     };
@@ -190,30 +196,13 @@ DefinicaoTag tag08(bool vinculo, bool conversao)
     const QString ato = QStringLiteral("CONDIA_TCE.DATA_XML, CONDIA_TCE.NUMEROATO, CONDIA_TCE.TIPOATO");
     t.selecao1 = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.FONGRUPO, ")
         + Unidades + QStringLiteral("CONDIA_TCE.CDCATEC AS CATEC, ") + ato + QStringLiteral(", CONDIA_TCE.BALCO");
-    t.nulos1 = QStringLiteral("((CONDIA_TCE.BALCO IS NULL) OR (CONDIA_TCE.UG IS NULL) OR (CONDIA_TCE.CDFUNCAO IS NULL) "
-                              "OR (CONDIA_TCE.CDSUBFUNCAO IS NULL) OR (CONDIA_TCE.CDPROGRAMA IS NULL) "
-                              "OR (CONDIA_TCE.CDPROJATIV IS NULL) OR (CONDIA_TCE.CDCATEC IS NULL) "
-                              "OR (TABEMPRESA.CODTRESKA IS NULL) OR (COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) IS NULL) "
-                              "OR (COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) IS NULL) OR (CONDIA_TCE.DATA_XML IS NULL) "
-                              "OR (CONDIA_TCE.FONGRUPO IS NULL) OR (CONDIA_TCE.NUMEROATO IS NULL) OR (CONDIA_TCE.TIPOATO IS NULL)) ");
+    t.nulos1 = Nulos(QStringLiteral(" OR (CONDIA_TCE.DATA_XML IS NULL) OR (CONDIA_TCE.NUMEROATO IS NULL) "
+                                    "OR (CONDIA_TCE.TIPOATO IS NULL)"));
     t.ordem1 = QStringLiteral("ORDER BY 1 ");
-    t.vazios1 = { { QStringLiteral("Fonte de Recurso"), QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPO") } };
-    if (vinculo)
-        t.vazios1 += { { QStringLiteral("Grupo do Código de Aplicação"), QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPO") },
-            { QStringLiteral("Desdobro do Código de Aplicação"), QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO") } };
-    t.vazios1 += { { QStringLiteral("Orgão"), QStringLiteral("UG"), QStringLiteral("ORGAO") },
-        { QStringLiteral("Unidade Orçamentária"), QStringLiteral("UO"), QStringLiteral("UO") },
-        { QStringLiteral("Unidade Executora"), QStringLiteral("UE"), QStringLiteral("UE") },
-        { QStringLiteral("Função"), QStringLiteral("CDFUNCAO"), QStringLiteral("FUNCAO") },
-        { QStringLiteral("SubFunção"), QStringLiteral("CDSUBFUNCAO"), QStringLiteral("SUBFUNCAO") },
-        { QStringLiteral("Programa"), QStringLiteral("CDPROGRAMA"), QStringLiteral("PROGRAMA") },
-        { QStringLiteral("Programa"), QStringLiteral("CDPROJATIV"), QStringLiteral("PROJATIV") },
-        { QStringLiteral("Categoria Econômica"), QStringLiteral("CDCATEC"), QStringLiteral("CATEC") },
-        { QStringLiteral("Data da Alteração"), QStringLiteral("DATA_XML"), QStringLiteral("DATA_XML") },
-        { QStringLiteral("Numero do Ato"), QStringLiteral("NUMEROATO"), QStringLiteral("NUMEROATO") },
-        { QStringLiteral("Tipo do Ato"), QStringLiteral("TIPOATO"), QStringLiteral("TIPOATO") },
-        { QStringLiteral("Código do Plano de Contas"), QStringLiteral("BALCO"), QStringLiteral("BALCO") },
-        { QStringLiteral("Unidade Gestora"), QStringLiteral("UG"), QStringLiteral("UG") } };
+    t.vazios1 = Vazios(vinculo,
+        { { QStringLiteral("Data da Alteração"), QStringLiteral("DATA_XML"), QStringLiteral("DATA_XML") },
+            { QStringLiteral("Numero do Ato"), QStringLiteral("NUMEROATO"), QStringLiteral("NUMEROATO") },
+            { QStringLiteral("Tipo do Ato"), QStringLiteral("TIPOATO"), QStringLiteral("TIPOATO") } });
     t.selecao2 = QStringLiteral("{CAMPO} AS UG, CONDIA_TCE.BALCO, ") + Unidades + Catec9
         + QStringLiteral(" AS CATEC, CONDIA_TCE.FONGRUPO, ") + (vinculo ? Vinculo + QStringLiteral(", ") : QString()) + ato;
     t.agrupa2 = vinculo ? QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 ")

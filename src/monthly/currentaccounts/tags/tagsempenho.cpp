@@ -362,6 +362,19 @@ const QList<TagDaParte> &TagsContasCorrentes()
     return tags;
 }
 
+void CodigoAplicacaoLido(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo)
+{
+    const QString g = Bruto(d, "VINGRUPO"), c = Bruto(d, "VINCODIGO");
+    const QString todo = g.trimmed() + c.trimmed();
+    if (todo == QLatin1String("999999") || todo == QLatin1String("000000"))
+        return;
+    if (!m.dm().VERIFICA_CODIGO_APLICACAO(g, prefixo))
+        m.contexto().ErroTag = true;
+    if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(g, c, prefixo))
+        m.contexto().ErroTag = true;
+    l.insert(QStringLiteral("CODIGOAPLICACAO"), CodigoAplicacaoDe(g, c));
+}
+
 const QString &JuncoesUnidades()
 {
     return JuncoesComUnidades;
