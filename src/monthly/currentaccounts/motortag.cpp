@@ -96,8 +96,10 @@ MotorTag::MotorTag(TdmMensais &dm, ContextoContasCorrentes &ctx, const Definicao
     , m_ano(ctx.AnoExercicio.toInt())
 {
     // Rows are stored, deleted and read under one entity: with court-code grouping the local entity
-    // of the code, else the run's entity.
-    m_entidade = dm.GERA_CODIGO_TRESKA ? dm.RETORNA_ENTIDADE_PLAV(dm.CODTRESKA) : dm.ENTIDADE.toInt();
+    // of the code, else (or when the code names none) the run's entity.
+    m_entidade = dm.GERA_CODIGO_TRESKA ? dm.RETORNA_ENTIDADE_PLAV(dm.CODTRESKA) : 0;
+    if (m_entidade == 0)
+        m_entidade = dm.ENTIDADE.toInt();
 }
 
 void MotorTag::erro(const QString &mensagem)

@@ -208,3 +208,52 @@ TEST_F(ConferenciasTest, RoutineLockAndCommittedExpenseAgainstTheJournal)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MotorTagTest, CourtCodeWithoutLocalEntityKeepsTheRunsEntity)
+{
+    // No budget register names entity 1: the code's local entity is unknown.
+    TdmMensais &d = dm(1);
+    d.GERA_CODIGO_TRESKA = true;
+    d.CAMPO_ENTIDADE_TRESKA = QStringLiteral(" TABEMPRESA.CODTRESKA ");
+    ASSERT_TRUE(gera(1, { 1 }));
+    EXPECT_EQ(linhas("ADP_CCR_DISPONIBILIDADE", "ENTIDADE_PLAV = 0"), 0);
+    EXPECT_EQ(linhas("ADP_CCR_DISPONIBILIDADE", "ENTIDADE_PLAV = 1"), 2);
+}
+
+TEST_F(MotorTagTest, JointPackageWritesEveryEntitysStoredRowsOfTheMonth)
+{
+    base.insert("ADP_CCR_DISPONIBILIDADE",
+        { { "CODIGO", 0 }, { "ENTIDADE_PLAV", 2 }, { "ENTIDADE_TRESKA", 20 }, { "MES", "01" }, { "EXERC", "2024" },
+            { "CONTACONTABIL", "111110100" }, { "FONTERECURSOS", "05" }, { "SALDOINICIAL", 0 }, { "NATINICIAL", "D" },
+            { "MOVIMENTOCREDITO", 0 }, { "MOVIMENTODEBITO", 7 }, { "SALDOFINAL", 7 }, { "NATFINAL", "D" } });
+    TdmMensais &d = dm(1);
+    d.CONJUNTO = true;
+    d.ComboTipoIndex = 1;
+    ASSERT_TRUE(gera(1, { 1 }));
+    const QByteArray xml = arquivo(nomeArquivo(1, 1));
+    EXPECT_TRUE(xml.contains("<Entidade>20</Entidade>"));
+    EXPECT_EQ(xml.count("<DisponibilidadeFinanceira>"), 3);
+}
+
+TEST_F(MotorTagTest, CourtCodeGroupStoresDeletesAndReadsUnderOneEntity)
+{
+    base.insert("TABEMPRESA", { { "EMPRESA", 2 }, { "NOME", "CÂMARA" }, { "TIPO", 2 }, { "CODTRESKA", 10 } });
+    for (int e : { 1, 2 })
+        base.insert("DESDIS", { { "EMPRESA", e } });
+    lanca("111110100", QDate(2024, 1, 16), 4, 40, 0,
+        { { "UG", 2 }, { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "0000" } });
+    TdmMensais &d = dm(1);
+    d.GERA_CODIGO_TRESKA = true;
+    d.CAMPO_ENTIDADE_TRESKA = QStringLiteral(" TABEMPRESA.CODTRESKA ");
+    ASSERT_TRUE(gera(1, { 1 }));
+    ASSERT_TRUE(gera(1, { 1 }));
+    // Both entities of court code 10 in one row per key, under entity 1, once.
+    EXPECT_EQ(linhas("ADP_CCR_DISPONIBILIDADE", "FONTERECURSOS = '01'"), 1);
+    EXPECT_EQ(linhas("ADP_CCR_DISPONIBILIDADE", "ENTIDADE_PLAV = 1 AND ENTIDADE_TRESKA = 10 AND MOVIMENTODEBITO = 240"), 1)
+        << linha("01", "01").values().join(QStringLiteral(" ")).toStdString();
+    EXPECT_TRUE(arquivo(nomeArquivo(1, 1)).contains("<MovimentoDebito>240.00</MovimentoDebito>"));
+}
+
+} // namespace
