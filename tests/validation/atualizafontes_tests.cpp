@@ -1,0 +1,140 @@
+// The fund-source catalogue loader on fixture bases: what each state and exercise writes, that a
+// second call writes nothing new, and that the clean-up keeps what registers still use.
+#include "verificacoestest.h"
+
+#include "validation/catalogofontes.h"
+
+#include "db/query.h"
+#include "shell/dialogservice.h"
+
+namespace {
+
+const QStringList Esquema { u("shell"), u("ui"), u("validation"), u("validation_relatorios"), u("validation_catalogos") };
+
+// Every row of the catalogue tables, one text each, in key order.
+QStringList retrato(fixture::Database &b)
+{
+    static const std::vector<std::pair<const char *, const char *>> tabelas {
+        { "FONTE_STN", "FONTE_STN" }, { "FONINDUSO", "FONINDUSO" }, { "FONGRUPO", "FONGRUPO" },
+        { "FONCODIGO", "FONCODIGO" }, { "FONRO", "FONRO" }, { "VINGRUPO", "VINGRUPO" },
+        { "VINCODIGO", "VINGRUPO, VINCODIGO" } };
+    QStringList r;
+    for (const auto &[tabela, ordem] : tabelas) {
+        db::Query q(b.connection(), u("SELECT * FROM %1 ORDER BY %2").arg(u(tabela), u(ordem)));
+        q.open();
+        for (; !q.eof(); q.next()) {
+            QStringList campos { u(tabela) };
+            for (const db::FieldDef &f : q.fieldDefs())
+                campos << q.field(f.name).asString();
+            r << campos.join(u("|"));
+        }
+    }
+    return r;
+}
+
+struct Carga
+{
+    explicit Carga(const QString &uf, const QString &ano)
+        : bases(Esquema)
+    {
+        bases.entidade(uf, ano);
+        c = bases.cria();
+    }
+    // Runs the loader, answering every box; returns the boxes shown.
+    QList<DialogRequest> carrega()
+    {
+        QList<DialogRequest> pedidos;
+        ScopedDialogAnswerer responde([&pedidos](const DialogRequest &r) {
+            pedidos << r;
+            return int(Dlg::ResultOk);
+        });
+        c->ATUALIZA_FONTES();
+        return pedidos;
+    }
+    qint64 conta(const char *tabela, const char *onde = nullptr)
+    {
+        return bases.base.count(u(tabela), onde ? u(onde) : QString());
+    }
+    QVariant valor(const char *sql) { return bases.base.scalar(u(sql)); }
+    void executa(const char *sql) { bases.base.connection().exec(u(sql)); }
+    BasesVerificacao bases;
+    std::unique_ptr<TVerificacoesCadastro> c;
+};
+
+} // namespace
+
+// Loading twice leaves the rows of loading once, for every state and exercise a section knows.
+TEST(AtualizaFontes, ASecondCallLeavesTheRowsOfTheFirst)
+{
+    const std::vector<std::pair<const char *, const char *>> casos {
+        { "CE", "2019" }, { "CE", "2020" }, { "CE", "2022" },
+    };
+    for (const auto &[uf, ano] : casos) {
+        SCOPED_TRACE(std::string(uf) + " " + ano);
+        Carga carga(u(uf), u(ano));
+        carga.carrega();
+        EXPECT_EQ(carga.c->Erros().toStdString(), "");
+        const QStringList uma = retrato(carga.bases.base);
+        EXPECT_FALSE(uma.isEmpty());
+        carga.carrega();
+        EXPECT_EQ(retrato(carga.bases.base), uma);
+    }
+}
+
+TEST(AtualizaFontes, CearaWritesTheListsOfItsExercise)
+{
+    Carga c19(u("CE"), u("2019"));
+    c19.carrega();
+    EXPECT_EQ(c19.conta("FONINDUSO"), 2);
+    EXPECT_EQ(c19.conta("FONRO"), 62);
+    EXPECT_EQ(c19.conta("VINGRUPO"), 45); // 47 rows, 410 and 420 twice
+    EXPECT_EQ(c19.conta("VINCODIGO"), 45 + 4);
+    EXPECT_EQ(c19.valor("SELECT DESCRICAO FROM FONRO WHERE FONRO = 1990000003").toString(), u("FUNDEF"));
+    EXPECT_EQ(c19.valor("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '000'").toString(),
+        u("Recursos Ordinários"));
+    EXPECT_EQ(c19.valor("SELECT PADRAO FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '000'").toString(), u("S"));
+
+    Carga c21(u("CE"), u("2021"));
+    c21.carrega();
+    EXPECT_EQ(c21.conta("FONRO"), 132);
+    EXPECT_EQ(c21.conta("FONRO", "FONRO = 2971000000"), 1);
+    EXPECT_EQ(c21.conta("VINGRUPO"), 49);
+
+    Carga c22(u("CE"), u("2022"));
+    c22.carrega();
+    EXPECT_EQ(c22.conta("FONRO"), 180);
+    EXPECT_EQ(c22.conta("VINGRUPO"), 0);
+}
+
+// A probe list adds what is missing and leaves a row that exists as the user has it; a whole list
+// rewrites the texts it knows and keeps those the catalogue leaves empty.
+TEST(AtualizaFontes, AProbeListKeepsExistingRowsAndAnEmptyTextKeepsTheStoredOne)
+{
+    Carga carga(u("CE"), u("2019"));
+    carga.executa("INSERT INTO FONRO (FONRO, DESCRICAO) VALUES (1001000000, 'Livres do município')");
+    carga.executa("INSERT INTO FONINDUSO (FONINDUSO, DESCRICAO) VALUES (1, 'antigo')");
+    carga.executa("INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('090', 'Outros do município')");
+    carga.carrega();
+    EXPECT_EQ(carga.valor("SELECT DESCRICAO FROM FONRO WHERE FONRO = 1001000000").toString(), u("Livres do município"));
+    EXPECT_EQ(carga.valor("SELECT DESCRICAO FROM FONINDUSO WHERE FONINDUSO = 1").toString(), u("Recursos do Exercício Corrente"));
+    EXPECT_EQ(carga.valor("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '090'").toString(), u("Outros do município"));
+    EXPECT_EQ(carga.conta("FONRO"), 62);
+}
+
+// A row the base refuses ends that row only: the rest of the list is written, the failure kept.
+TEST(AtualizaFontes, ARefusedRowEndsThatRowOnly)
+{
+    Carga carga(u("CE"), u("2019"));
+    carga.executa("ALTER TABLE FONRO ADD CONSTRAINT FONRO_SEM_FUNDEF CHECK (FONRO <> 1990000001)");
+    carga.carrega();
+    EXPECT_EQ(carga.conta("FONRO"), 61);
+    EXPECT_TRUE(carga.c->Erros().startsWith(u("Erro :"))) << carga.c->Erros().toStdString();
+}
+
+// A base of a state without a section gets the national table only.
+TEST(AtualizaFontes, AStateWithoutSectionGetsNothingOfTheStates)
+{
+    Carga carga(u("SC"), u("2021"));
+    EXPECT_TRUE(carga.carrega().isEmpty());
+    EXPECT_EQ(carga.conta("FONRO") + carga.conta("FONGRUPO") + carga.conta("VINGRUPO") + carga.conta("FONINDUSO"), 0);
+}
