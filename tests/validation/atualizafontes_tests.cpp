@@ -3,9 +3,12 @@
 #include "verificacoestest.h"
 
 #include "validation/catalogofontes.h"
+#include "validation/tabelasstn.h"
 
 #include "db/query.h"
 #include "shell/dialogservice.h"
+
+#include <QSet>
 
 namespace {
 
@@ -137,4 +140,89 @@ TEST(AtualizaFontes, AStateWithoutSectionGetsNothingOfTheStates)
     Carga carga(u("SC"), u("2021"));
     EXPECT_TRUE(carga.carrega().isEmpty());
     EXPECT_EQ(carga.conta("FONRO") + carga.conta("FONGRUPO") + carga.conta("VINGRUPO") + carga.conta("FONINDUSO"), 0);
+}
+
+namespace {
+
+QSet<QString> fontesCarregadas(fixture::Database &b)
+{
+    QSet<QString> r;
+    db::Query q(b.connection(), u("SELECT FONTE_STN FROM FONTE_STN"));
+    q.open();
+    for (; !q.eof(); q.next())
+        r.insert(q.field(u("FONTE_STN")).asString());
+    return r;
+}
+
+} // namespace
+
+// The national lists: the count of each, and the codes the national check accepts are exactly the
+// loaded ones (2019 loads 410.0391, which the check of that year does not take).
+TEST(AtualizaFontes, TheNationalListOfEachExerciseIsWhatTheNationalCheckAccepts)
+{
+    const std::vector<std::tuple<const char *, qint64, QSet<QString>>> casos {
+        { "2019", 186, { u("1.410.0391"), u("2.410.0391") } },
+        { "2020", 130, {} },
+        { "2021", 142, {} },
+        { "2022", 222, {} },
+        { "2023", 222, {} },
+    };
+    for (const auto &[ano, linhas, soCarregadas] : casos) {
+        SCOPED_TRACE(ano);
+        Carga carga(u("SC"), u(ano));
+        // 2019 writes only over a base that still has the old code form.
+        if (u(ano).toInt() < 2022)
+            carga.executa("INSERT INTO FONTE_STN (FONTE_STN, NOME) VALUES ('1.001', 'antigo')");
+        carga.carrega();
+        EXPECT_EQ(carga.c->Erros().toStdString(), "");
+        const QSet<QString> carregadas = fontesCarregadas(carga.bases.base);
+        EXPECT_EQ(carregadas.size(), linhas);
+        QSet<QString> aceitas;
+        for (const QString &f : CodigosSTN(*ListaSTN(u(ano).toInt())))
+            aceitas.insert(f);
+        EXPECT_EQ(carregadas - aceitas, soCarregadas);
+        EXPECT_EQ(aceitas - carregadas, QSet<QString>());
+    }
+}
+
+TEST(AtualizaFontes, NationalStageKeepsItsYearRules)
+{
+    Carga vazia(u("SC"), u("2019"));
+    vazia.carrega();
+    EXPECT_EQ(vazia.conta("FONTE_STN"), 0);
+
+    Carga c19(u("SC"), u("2019"));
+    c19.executa("INSERT INTO FONTE_STN (FONTE_STN, NOME) VALUES ('1.941.0000', 'retirada')");
+    c19.executa("INSERT INTO FONTE_STN (FONTE_STN, NOME) VALUES ('1.001', 'antigo')");
+    c19.executa("INSERT INTO FONTE_STN (FONTE_STN, NOME) VALUES ('1.777', 'própria')");
+    c19.carrega();
+    EXPECT_EQ(c19.conta("FONTE_STN", "FONTE_STN = '1.941.0000'"), 0);
+    EXPECT_EQ(c19.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '1.001.0000'").toString(),
+        u("Recursos Ordinários - Recursos do Exercício Corrente"));
+    EXPECT_EQ(c19.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '2.001.0000'").toString(),
+        u("Recursos Ordinários - Recursos de Exercícios Anteriores"));
+    EXPECT_EQ(c19.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '1.777.0000'").toString(), u("própria"));
+    EXPECT_EQ(c19.conta("FONTE_STN"), 186 + 1);
+
+    Carga c20(u("SC"), u("2020"));
+    c20.executa("INSERT INTO FONTE_STN (FONTE_STN, NOME) VALUES ('1.941.0000', 'retirada')");
+    c20.carrega();
+    EXPECT_EQ(c20.conta("FONTE_STN", "FONTE_STN = '1.941.0000'"), 1);
+    EXPECT_EQ(c20.conta("FONTE_STN"), 130 + 1);
+
+    Carga c21(u("SC"), u("2021"));
+    c21.carrega();
+    EXPECT_EQ(c21.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '2.001.0000'").toString(), u("Recursos Ordinários"));
+    EXPECT_EQ(c21.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '1.129.0040'").toString(),
+        u("Transferências do FUNDEB – Complementação da União - VAAT - Destinação 30%"));
+
+    Carga c22(u("SC"), u("2022"));
+    c22.carrega();
+    EXPECT_EQ(c22.conta("FONTE_STN", "FUNCAO LIKE 'Recursos de impostos e transferências de impostos de livre aplicação%'"), 3);
+    EXPECT_EQ(c22.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '9.711'").toString(),
+        u("Demais Transferências Obrigatórias não Decorrentes de Repartições de Receitas. (Recursos Condicionados)"));
+    // The marker row is there: a second call leaves a changed name alone.
+    c22.executa("UPDATE FONTE_STN SET NOME = 'meu' WHERE FONTE_STN = '1.500'");
+    c22.carrega();
+    EXPECT_EQ(c22.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '1.500'").toString(), u("meu"));
 }
