@@ -190,17 +190,17 @@ void AtualizadorFontes::executa(const QString &sql)
     c.Conexao->exec(sql);
 }
 
-void AtualizadorFontes::executaIgnorando(const QString &sql)
+// The clean-up of application codes may fail on a base that lacks a table; the load goes on.
+void AtualizadorFontes::ignorando(const std::function<void()> &passo)
 {
     try {
-        executa(sql);
+        passo();
     } catch (const std::exception &) {
-        // The clean-up of application codes may fail on a base that lacks a table; the load goes on.
     }
 }
 
 // A failure of one row ends that row only; the list goes on and the last failure is kept.
-template <typename F> void AtualizadorFontes::linha(F &&escrita)
+void AtualizadorFontes::linha(const std::function<void()> &escrita)
 {
     try {
         escrita();
@@ -355,12 +355,20 @@ void AtualizadorFontes::gravaLinha(const QString &tabela, const QStringList &l, 
         throw std::logic_error("tabela sem gravação no catálogo: " + tabela.toStdString());
 }
 
-// A list is named "<state> <years> <table>[-<part>]"; its file is the state's.
+// A list is named "<state> <years> <table>[-<part>]"; its file is the state's. A row may end with
+// the exercises it is written in ("2016+" from 2016, "ate2015" up to 2015).
 void AtualizadorFontes::grava(const QString &lista, Modo modo)
 {
     const QString tabela = lista.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('-'), 0, 0);
-    for (const LinhaCatalogo &l : ListaCatalogo(uf().toLower(), lista))
+    const qsizetype largura = tabela == QLatin1String("FONCODIGO") ? 4 : tabela == QLatin1String("FONINDUSO") || tabela == QLatin1String("FONRO") ? 2 : 3;
+    for (const LinhaCatalogo &l : ListaCatalogo(uf().toLower(), lista)) {
+        const QString anos = l.value(largura);
+        if (anos.endsWith(QLatin1Char('+')) && ano() < anos.chopped(1).toInt())
+            continue;
+        if (anos.startsWith(QLatin1String("ate")) && ano() > anos.mid(3).toInt())
+            continue;
         linha([&] { gravaLinha(tabela, l, modo); });
+    }
 }
 
 void AtualizadorFontes::gravaVinculos(const QString &lista)
@@ -374,11 +382,13 @@ void AtualizadorFontes::apagaSemUso(const QString &coluna)
     executa(QStringLiteral("DELETE FROM %1 T WHERE %2").arg(coluna, semUso(QStringLiteral("T"), { coluna }, usos(coluna))));
 }
 
-void AtualizadorFontes::apagaVinculosSemUso()
+// The short form takes only the codes the catalogue wrote (PADRAO 'S').
+void AtualizadorFontes::apagaVinculosSemUso(bool soPadrao)
 {
-    executa(QStringLiteral("DELETE FROM VINCODIGO T WHERE %1")
+    executa(QStringLiteral("DELETE FROM VINCODIGO T WHERE %1%2")
                 .arg(semUso(QStringLiteral("T"), { QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO") },
-                    usos(QStringLiteral("VINGRUPO")))));
+                         usos(QStringLiteral("VINGRUPO"))),
+                    soPadrao ? QStringLiteral(" AND T.PADRAO = 'S'") : QString()));
 }
 
 void AtualizadorFontes::apagaGruposSemVinculo()

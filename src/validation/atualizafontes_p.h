@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class AtualizadorFontes
@@ -63,7 +64,6 @@ private:
     int linhas(const QString &sql);
     int conta(const QString &sql, const QString &coluna = QStringLiteral("Q"));
     void executa(const QString &sql);
-    void executaIgnorando(const QString &sql);
 
     // The lists of the catalogue, written through the writer of their table.
     void grava(const QString &lista, Modo modo);
@@ -79,11 +79,12 @@ private:
     void GRAVA_VINCULO(const QString &grupo, const QString &nomeGrupo, const QString &nomeCodigo,
         const QString &codigo, const QString &detalhe);
     void escreve(const QString &tabela, const Colunas &chave, const Colunas &colunas, Modo modo);
-    template <typename F> void linha(F &&escrita);
+    void linha(const std::function<void()> &escrita);
+    static void ignorando(const std::function<void()> &passo);
 
     // The clean-up of codes no register uses, and the renumbering of the source groups.
     void apagaSemUso(const QString &coluna);
-    void apagaVinculosSemUso();
+    void apagaVinculosSemUso(bool soPadrao);
     void apagaGruposSemVinculo();
     void renumeraGrupos(int digitos, bool tipoVazioUm);
 
