@@ -49,6 +49,7 @@ private:
     void PA();
     void PE();
     void MG();
+    void MGProcedimento(int ano);
     void RO();
     void GO();
     void MA();

@@ -250,16 +250,24 @@ void AtualizadorFontes::PE()
         grava(QStringLiteral("PE 2021+ FONRO"), Modo::Inteira);
 }
 
+// Up to 2019 the group 060 is written on every call; it is written after the clean-up, which
+// would otherwise take it away on the first call and leave it on the second.
 void AtualizadorFontes::MG()
 {
     if (uf() != QLatin1String("MG"))
         return;
     const int a = ano();
+    MGProcedimento(a);
+    if (a <= 2019)
+        gravaVinculos(QStringLiteral("MG ate2019 VINCULO-PRIMEIRA"));
+}
+
+void AtualizadorFontes::MGProcedimento(int a)
+{
     QString anos;
     QString contagem;
     if (a <= 2019) {
         anos = QStringLiteral("ate2019");
-        gravaVinculos(QStringLiteral("MG ate2019 VINCULO-PRIMEIRA"));
         contagem = QStringLiteral("SELECT CAST(COUNT(FONGRUPO) AS INTEGER) Q FROM FONGRUPO WHERE FONGRUPO='23' ");
     } else {
         anos = a == 2020 ? QStringLiteral("2020") : a == 2021 ? QStringLiteral("2021") : QStringLiteral("2022+");
