@@ -170,3 +170,102 @@ TEST(AtualizaFontes, NationalStageKeepsItsYearRules)
     c22.carrega();
     EXPECT_EQ(c22.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '1.500'").toString(), u("meu"));
 }
+
+// The clean-up deletes only codes no register uses, whatever table uses them, and a reference
+// that is empty does not stop it.
+TEST(AtualizaFontes, TheCleanUpKeepsCodesOtherTablesStillUse)
+{
+    Carga carga(u("MG"), u("2020"));
+    carga.executa("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('77', 'em uso na receita')");
+    carga.executa("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('78', 'sem uso')");
+    carga.executa("INSERT INTO FONINDUSO (FONINDUSO, DESCRICAO) VALUES (7, 'em uso no extra')");
+    carga.executa("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC) VALUES ('99', 'em uso na despesa')");
+    carga.executa("INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('701', 'em uso na conta')");
+    carga.executa("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, PADRAO) VALUES ('701', '001', 'S')");
+    carga.executa("INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('702', 'sem uso')");
+    carga.executa("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, PADRAO) VALUES ('702', '001', 'S')");
+    carga.executa("INSERT INTO RECDIS (EMPRESA, FONGRUPO) VALUES (1, '77')");
+    carga.executa("INSERT INTO RECDIS (EMPRESA, FONGRUPO) VALUES (1, NULL)");
+    carga.executa("INSERT INTO EXTRA (EXTRA, EMPRESA, FONINDUSO) VALUES (1, 1, 7)");
+    carga.executa("INSERT INTO DESDIS (EMPRESA, FONCODIGO) VALUES (1, '99')");
+    carga.executa("INSERT INTO DESCON (EMPRESA, CONTA, VINGRUPO, VINCODIGO) VALUES (1, '1', '701', '001')");
+    carga.carrega();
+    EXPECT_EQ(carga.c->Erros().toStdString(), "");
+    EXPECT_EQ(carga.conta("FONGRUPO", "FONGRUPO = '77'"), 1);
+    EXPECT_EQ(carga.conta("FONGRUPO", "FONGRUPO = '78'"), 0);
+    EXPECT_EQ(carga.conta("FONINDUSO", "FONINDUSO = 7"), 1);
+    EXPECT_EQ(carga.conta("FONCODIGO", "FONCODIGO = '99'"), 1);
+    EXPECT_EQ(carga.conta("VINCODIGO", "VINGRUPO = '701'"), 1);
+    EXPECT_EQ(carga.conta("VINGRUPO", "VINGRUPO = '701'"), 1);
+    EXPECT_EQ(carga.conta("VINGRUPO", "VINGRUPO = '702'"), 0);
+    EXPECT_EQ(carga.conta("FONGRUPO", "FONGRUPO = '00'"), 1);
+}
+
+// An account without detail rows keeps its source group; one with them takes theirs.
+TEST(AtualizaFontes, MaranhaoAlignsAccountsOnlyWithTheirDetailRows)
+{
+    Carga carga(u("MA"), u("2018"));
+    carga.executa("INSERT INTO DESCON (EMPRESA, CONTA, FONGRUPO) VALUES (1, '10', '1')");
+    carga.executa("INSERT INTO DESCON (EMPRESA, CONTA, FONGRUPO) VALUES (1, '20', '1')");
+    carga.executa("INSERT INTO DESCON_DETALHE (CONTA, FONGRUPO) VALUES ('20', '2')");
+    carga.carrega();
+    EXPECT_EQ(carga.valor("SELECT FONGRUPO FROM DESCON WHERE CONTA = '10'").toString(), u("1"));
+    EXPECT_EQ(carga.valor("SELECT FONGRUPO FROM DESCON WHERE CONTA = '20'").toString(), u("2"));
+    EXPECT_EQ(carga.valor("SELECT FONTIPO FROM FONGRUPO WHERE FONGRUPO = '1'").toString(), u("1"));
+}
+
+// Once loaded, the guarded sections find their marker: a second call leaves what the user changed.
+TEST(AtualizaFontes, GuardedSectionsFindTheirMarkerOnTheSecondCall)
+{
+    Carga sp(u("SP"), u("2021"));
+    sp.carrega();
+    EXPECT_EQ(sp.conta("VINCODIGO"), 133);
+    EXPECT_EQ(sp.conta("FONGRUPO"), 17);
+    sp.executa("UPDATE VINCODIGO SET VINCODIGONOME = 'meu' WHERE VINGRUPO = '100' AND VINCODIGO = '000'");
+    sp.carrega();
+    EXPECT_EQ(sp.valor("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = '100' AND VINCODIGO = '000'").toString(), u("meu"));
+
+    Carga ma(u("MA"), u("2021"));
+    ma.carrega();
+    EXPECT_EQ(ma.conta("FONRO"), 120);
+    ma.executa("UPDATE FONCODIGO SET FONCODIGODESC = 'meu' WHERE FONCODIGO = '00'");
+    ma.carrega();
+    EXPECT_EQ(ma.valor("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '00'").toString(), u("meu"));
+}
+
+// The Piauí update of 2014 renumbers the groups, writes its lists and says so once.
+TEST(AtualizaFontes, PiauiRenumbersTheGroupsAndSaysSo)
+{
+    Carga carga(u("PI"), u("2014"));
+    carga.executa("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('12', 'em uso')");
+    carga.executa("INSERT INTO PPA_ACOES (EMPRESA, FONGRUPO) VALUES (1, '12')");
+    const QList<DialogRequest> pedidos = carga.carrega();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0].type, int(Dlg::Information));
+    EXPECT_EQ(pedidos[0].text, u("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2014!"));
+    EXPECT_EQ(carga.conta("FONGRUPO", "FONGRUPO = '012'"), 1);
+    EXPECT_EQ(carga.conta("FONGRUPO"), 22 + 1);
+    EXPECT_EQ(carga.valor("SELECT FONTIPO FROM FONGRUPO WHERE FONGRUPO = '901'").toString(), u("91"));
+    EXPECT_TRUE(carga.carrega().isEmpty());
+
+    // A group that is no number stops the section with its message.
+    Carga ruim(u("PI"), u("2018"));
+    ruim.executa("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('AB', 'texto')");
+    ruim.executa("INSERT INTO PPA_ACOES (EMPRESA, FONGRUPO) VALUES (1, 'AB')");
+    const QList<DialogRequest> erro = ruim.carrega();
+    ASSERT_EQ(erro.size(), 1);
+    EXPECT_EQ(erro[0].type, int(Dlg::Error));
+    EXPECT_TRUE(erro[0].text.startsWith(u("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES 2018! \r\rERRO:")))
+        << erro[0].text.toStdString();
+    EXPECT_EQ(ruim.conta("VINGRUPO"), 0);
+}
+
+// RR: the listed row, then the five exercises before this one.
+TEST(AtualizaFontes, RoraimaWritesTheFiveYearsBefore)
+{
+    Carga carga(u("RR"), u("2021"));
+    carga.carrega();
+    EXPECT_EQ(carga.conta("FONRO"), 6);
+    EXPECT_EQ(carga.valor("SELECT DESCRICAO FROM FONRO WHERE FONRO = 2016").toString(), u("Recursos de 2016 Não Comprometidos (Livres)"));
+    EXPECT_EQ(carga.conta("FONRO", "FONRO = 2021"), 0);
+}
