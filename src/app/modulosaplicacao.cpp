@@ -1,7 +1,9 @@
 #include "app/modulosaplicacao.h"
 
+#include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "import/registraimportacao.h"
 #include "monthly/generator/construtorescontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/conciliacao.h"
@@ -54,7 +56,9 @@ void RegistraModulosAplicacao()
         modulo->CALCULA_BALANCETE(mes, tipo, entidade);
     };
     previdencia::Registra();
+    anual::Registra();
     conciliacao::Registra();
+    RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
