@@ -23,6 +23,24 @@ const QString Vinculo = QStringLiteral(
 const QString CatecInteiro = QStringLiteral("CONDIA_TCE.CDCATEC");
 const QString Catec9 = QStringLiteral("SUBSTRING(CONDIA_TCE.CDCATEC FROM 1 FOR 9)");
 
+// The children tags 7 and 8 share: units, functional and economic classification, source and code.
+template <class E> void EscreveDotacao(const xmlbind::Ref<E> &e, const Linha &l)
+{
+    auto ent = e->Get_EntidadeOrcamentaria();
+    ent->Set_Orgao(Inteiro(l, QStringLiteral("ORGAO")));
+    ent->Set_UO(Inteiro(l, QStringLiteral("UO")));
+    ent->Set_UE(Inteiro(l, QStringLiteral("UE")));
+    e->Set_Funcao(S(l, "FUNCAO"));
+    e->Set_SubFuncao(S(l, "SUBFUNCAO"));
+    e->Set_Programa(S(l, "PROGRAMA"));
+    e->Set_Acao(S(l, "ACAO"));
+    e->Set_ClassificacaoEconomicaDespesa(S(l, "CLASSIFICACAO"));
+    e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
+    const QString codigo = S(l, "CODIGOAPLICACAO");
+    if (!codigo.isEmpty() && codigo != QLatin1String("000000"))
+        e->Set_CodigoAplicacao(TrataCodigoAplicacao(codigo));
+}
+
 // The empty-key test of stage 1, with the tag's own columns.
 QString Nulos(const QString &extra)
 {
@@ -156,19 +174,7 @@ DefinicaoTag tag07(bool vinculo, bool conversao)
         "DOTACAOORCAMENTARIA(7): ERRO AO GRAVAR A TABELA DE DOTAÇÃO ORÇAMENTÁRIA (ADP_CCR_DOTACAOORC)!");
     t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
         auto e = cc->Get_DotacaoOrcamentaria()->Add();
-        auto ent = e->Get_EntidadeOrcamentaria();
-        ent->Set_Orgao(Inteiro(l, QStringLiteral("ORGAO")));
-        ent->Set_UO(Inteiro(l, QStringLiteral("UO")));
-        ent->Set_UE(Inteiro(l, QStringLiteral("UE")));
-        e->Set_Funcao(S(l, "FUNCAO"));
-        e->Set_SubFuncao(S(l, "SUBFUNCAO"));
-        e->Set_Programa(S(l, "PROGRAMA"));
-        e->Set_Acao(S(l, "ACAO"));
-        e->Set_ClassificacaoEconomicaDespesa(S(l, "CLASSIFICACAO"));
-        e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
-        const QString codigo = S(l, "CODIGOAPLICACAO");
-        if (!codigo.isEmpty() && codigo != QLatin1String("000000"))
-            e->Set_CodigoAplicacao(TrataCodigoAplicacao(codigo));
+        EscreveDotacao(e, l);
         e->Set_ContaContabil(S(l, "CONTACONTABIL"));
         EscreveMovimento(e->Get_MovimentoContabil(), l);
     };
@@ -331,19 +337,7 @@ DefinicaoTag tag08(bool vinculo, bool conversao)
         "ALTERACAODOTACAOORCAMENTARIA(8): ERRO AO GRAVAR A TABELA DE ALTERAÇÃO DE DOTAÇÃO (ADP_CCR_ALTERACAODOTACAO)!");
     t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
         auto e = cc->Get_AlteracaoDotacaoOrcamentaria()->Add();
-        auto ent = e->Get_EntidadeOrcamentaria();
-        ent->Set_Orgao(Inteiro(l, QStringLiteral("ORGAO")));
-        ent->Set_UO(Inteiro(l, QStringLiteral("UO")));
-        ent->Set_UE(Inteiro(l, QStringLiteral("UE")));
-        e->Set_Funcao(S(l, "FUNCAO"));
-        e->Set_SubFuncao(S(l, "SUBFUNCAO"));
-        e->Set_Programa(S(l, "PROGRAMA"));
-        e->Set_Acao(S(l, "ACAO"));
-        e->Set_ClassificacaoEconomicaDespesa(S(l, "CLASSIFICACAO"));
-        e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
-        const QString codigo = S(l, "CODIGOAPLICACAO");
-        if (!codigo.isEmpty() && codigo != QLatin1String("000000"))
-            e->Set_CodigoAplicacao(TrataCodigoAplicacao(codigo));
+        EscreveDotacao(e, l);
         auto a = e->Get_Ato();
         a->Set_Numero(S(l, "NUMEROATO"));
         a->Set_Tipo(S(l, "TIPOATO"));
