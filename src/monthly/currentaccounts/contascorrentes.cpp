@@ -18,6 +18,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace {
@@ -116,6 +118,23 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         return false;
     }
 
+    // A part whose tags this version does not build yet goes out incomplete: the run must not end as a
+    // success, so the missing tags go to the error log (which fails the run) once the file is written.
+    static const QList<QList<int>> TagsPorParte { { 1, 2, 3, 4, 5, 6, 7, 8 }, { 9 }, { 10, 11, 12, 14, 15 },
+        { 16, 17, 18 }, { 19, 20, 21, 22, 23, 24, 25, 26, 27 }, { 28 }, { 29, 30, 31, 32, 33, 34, 35, 36 } };
+    QStringList faltam;
+    for (int p = 0; p < 7; ++p) {
+        if (!partes[p])
+            continue;
+        QStringList tags;
+        for (int tag : TagsPorParte.at(p))
+            if (std::none_of(TagsContasCorrentes().begin(), TagsContasCorrentes().end(),
+                    [tag](const TagDaParte &t) { return t.numero == tag; }))
+                tags << QString::number(tag);
+        if (!tags.isEmpty())
+            faltam << QStringLiteral("Parte %1 (etiquetas %2)").arg(p + 1).arg(tags.join(QStringLiteral(", ")));
+    }
+
     const QString n = m >= 13 ? QString::number(m) + QLatin1Char('_') : QString();
     dm.SCHEMA_CONTACORR = QStringLiteral("TRESKA_CONTASCORRENTES_") + dm.ANOSCHEMA + QStringLiteral("_A");
     DefinicaoDocumento def;
@@ -160,6 +179,13 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         throw;
     }
     GravaLogPCASP(dm.MM(), QStringLiteral("XML_CORRENTE"));
+    if (!faltam.isEmpty()) {
+        dm.alteraStatusXML(TdmMensais::StatusProblema);
+        dm.adicionaLinhaMemo(
+            QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: ")
+            + faltam.join(QStringLiteral("; "))
+            + QStringLiteral(". O arquivo está incompleto e não deve ser enviado ao Tribunal."));
+    }
     return true;
 }
 

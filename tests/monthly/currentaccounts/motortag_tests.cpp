@@ -143,6 +143,17 @@ TEST_F(MotorTagTest, PartBoxesAllOrExactlyOne)
     EXPECT_TRUE(gera(3));
     EXPECT_TRUE(QFile::exists(saida.filePath(nomeArquivo(3, 0))));
     EXPECT_EQ(base.count("PCASP_LOG", "REF = '03' AND TIPO_LANC = 'XML_CORRENTE'"), 1);
+    // Tags this version does not build yet leave the whole document incomplete: the error log says
+    // which, so the run cannot end as a success; a part this version builds whole says nothing.
+    const QString incompleto = QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: "
+                                              "Parte 2 (etiquetas 9)");
+    EXPECT_TRUE(log().join('\n').contains(incompleto)) << log().join('\n').toStdString();
+}
+
+TEST_F(MotorTagTest, APartBuiltWholeLogsNoMissingTags)
+{
+    EXPECT_TRUE(gera(3, { 1 }));
+    EXPECT_FALSE(log().join('\n').contains(QStringLiteral("ainda não gera"))) << log().join('\n').toStdString();
 }
 
 TEST_F(MotorTagTest, ClosingMonthTakesTheRunEntitysClosingDate)
