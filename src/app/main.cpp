@@ -2,6 +2,7 @@
 #include "app/modulosaplicacao.h"
 #include "report/report.h"
 #include "shell/configuracao.h"
+#include "shell/encerramento.h"
 #include "shell/portuguesemessages.h"
 #include "shell/startup.h"
 #include "shell/treskaapplication.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(TRESKA_VERSION));
     InstalaMensagensPortugues(&app);
     ModalBackdrop::install();
+    Encerramento::instala();
     RegistraModulosAplicacao();
     Report::setDefaultFolder(PastaSaidaExercicio);
 
@@ -23,6 +25,7 @@ int main(int argc, char **argv)
     Startup inicio(QApplication::arguments());
     inicio.criaModulosDados = CriaModulosDadosAplicacao;
     if (!inicio.executa())
-        return 1;
-    return app.exec();
+        return Encerramento::pedido() ? 0 : 1;
+    Encerramento::instala(); // over the database engine's handler
+    return Encerramento::executa();
 }

@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/encerramento.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
@@ -354,6 +355,9 @@ bool TdmMensais::CONTINUA()
 {
     if (BtnGerarTag != 1)
         return true;
+    // The program is being ended: nobody is there to answer.
+    if (Encerramento::pedido())
+        return false;
     if (PerguntaDialog(QStringLiteral("Cancelar?"), QStringLiteral("Atenção"), MB_YESNO_NAO) == IDYES)
         return false;
     BtnGerarTag = 0;
