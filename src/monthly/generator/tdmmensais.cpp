@@ -28,6 +28,15 @@
 
 #include <stdexcept>
 
+BarraProgresso::BarraProgresso()
+    : m_adiado(std::make_unique<QTimer>())
+{
+    m_adiado->setSingleShot(true);
+    QObject::connect(m_adiado.get(), &QTimer::timeout, m_adiado.get(), [this] { aplica(); });
+}
+
+BarraProgresso::~BarraProgresso() = default;
+
 void BarraProgresso::setTotal(int total)
 {
     m_total = total;
@@ -43,11 +52,25 @@ void BarraProgresso::setCompleto(int completo)
 void BarraProgresso::setBarra(QProgressBar *barra)
 {
     m_barra = barra;
-    mostra();
+    aplica();
 }
 
 void BarraProgresso::mostra()
 {
+    if (!m_barra)
+        return;
+    const qint64 passado = m_mostrado.isValid() ? m_mostrado.elapsed() : IntervaloRepintura;
+    if (passado >= IntervaloRepintura) {
+        aplica();
+    } else if (!m_adiado->isActive()) {
+        m_adiado->start(int(IntervaloRepintura - passado));
+    }
+}
+
+void BarraProgresso::aplica()
+{
+    m_adiado->stop();
+    m_mostrado.start();
     if (!m_barra)
         return;
     const int total = qMax(m_total, 0);
