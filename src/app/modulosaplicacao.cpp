@@ -3,6 +3,7 @@
 #include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "import/registraimportacao.h"
 #include "monthly/generator/construtorescontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/conciliacao.h"
@@ -57,6 +58,7 @@ void RegistraModulosAplicacao()
     previdencia::Registra();
     anual::Registra();
     conciliacao::Registra();
+    RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);
