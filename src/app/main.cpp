@@ -11,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    Encerramento::preparaSinal();
     TreskaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Treska"));
     QApplication::setApplicationVersion(QStringLiteral(TRESKA_VERSION));
@@ -26,6 +27,5 @@ int main(int argc, char **argv)
     inicio.criaModulosDados = CriaModulosDadosAplicacao;
     if (!inicio.executa())
         return Encerramento::pedido() ? 0 : 1;
-    Encerramento::instala(); // over the database engine's handler
     return Encerramento::executa();
 }

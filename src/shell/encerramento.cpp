@@ -7,6 +7,8 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <pthread.h>
+#include <thread>
 #include <utility>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,11 +26,12 @@ std::function<void()> &cancelamento()
     return f;
 }
 
-// Only async-signal-safe work here: the event loop does the rest.
-void aoSinal(int)
+void desbloqueiaNoFilho()
 {
-    const char c = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_par[1], &c, 1);
+    sigset_t termo;
+    sigemptyset(&termo);
+    sigaddset(&termo, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &termo, nullptr);
 }
 
 // Every box still to come during the way out takes its escape answer at once.
@@ -58,21 +61,35 @@ void encerra()
 
 } // namespace
 
+void preparaSinal()
+{
+    if (g_par[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_par) != 0)
+        return;
+    sigset_t termo;
+    sigemptyset(&termo);
+    sigaddset(&termo, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &termo, nullptr);
+    pthread_atfork(nullptr, nullptr, desbloqueiaNoFilho);
+    std::thread([termo] {
+        for (;;) {
+            int sinal = 0;
+            if (sigwait(&termo, &sinal) == 0 && sinal == SIGTERM) {
+                const char c = 1;
+                [[maybe_unused]] const ssize_t n = ::write(g_par[1], &c, 1);
+            }
+        }
+    }).detach();
+}
+
 void instala()
 {
-    if (g_par[0] < 0) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_par) != 0) {
-            qWarning("Encerramento: socketpair falhou; o sinal TERM segue o comportamento padrão.");
-            return;
-        }
-        auto *aviso = new QSocketNotifier(g_par[0], QSocketNotifier::Read, qApp);
-        QObject::connect(aviso, &QSocketNotifier::activated, aviso, [] { encerra(); });
-    }
-    struct sigaction sa = {};
-    sa.sa_handler = aoSinal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &sa, nullptr);
+    static QSocketNotifier *aviso = nullptr;
+    if (aviso || g_par[0] < 0 || !qApp)
+        return;
+    aviso = new QSocketNotifier(g_par[0], QSocketNotifier::Read, qApp);
+    QObject::connect(aviso, &QSocketNotifier::activated, aviso, [] { encerra(); });
 }
 
 bool pedido()

@@ -6,8 +6,11 @@
 
 namespace Encerramento {
 
-// Takes SIGTERM over. The embedded database engine puts its own handler in place when it first
-// attaches a database, so this is called again once the database is open.
+// First thing in the process, before any thread starts: SIGTERM is blocked in every thread and
+// taken by one waiting thread, so it never interrupts the database engine's own threads nor
+// reaches the handler the engine installs. Programs started from here get it back unblocked.
+void preparaSinal();
+// Once the application object exists: a TERM taken by the waiting thread reaches the event loop.
 void instala();
 // Whether a TERM was received: a run's cancel question is then answered "stop" without asking.
 bool pedido();

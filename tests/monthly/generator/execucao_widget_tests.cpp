@@ -36,6 +36,9 @@ public:
     }
 };
 
+// The child of the TERM test takes the signal over as the program does, before any thread starts.
+const bool FilhoTerm = qEnvironmentVariableIsSet("TRESKA_FILHO_TERM") && (Encerramento::preparaSinal(), true);
+
 const Modulo Modulos[] = { Modulo::Configuracao, Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual,
     Modulo::Licitacao, Modulo::VisualizadorXml };
 
@@ -99,9 +102,9 @@ TEST_F(ExecucaoTest, ModulesAndClosingAreRefusedWhileARunYields_Widget)
 // run is cancelled without a question, no box waits, the database is closed and the program exits 0.
 TEST_F(ExecucaoTest, ATermCancelsTheRunClosesTheDatabaseAndExitsWithZero_Widget)
 {
-    if (qEnvironmentVariableIsSet("TRESKA_FILHO_TERM")) {
+    if (FilhoTerm) {
         dm();
-        Encerramento::instala(); // after the engine attached the fixture databases
+        Encerramento::instala();
         TFrmPrincipalTreska janela;
         auto *f = new Tfrmmensais;
         janela.mdiArea()->addSubWindow(f);
