@@ -1,7 +1,9 @@
-// treska-bench-progresso [rows]: the investment-fund movement builder over a fixture exercise with
-// the given number of movement rows (60 000 by default), once with the monthly form shown (on the
-// offscreen platform unless QT_QPA_PLATFORM says otherwise) and driving its bars and list, once
-// without any control. Prints both times and their ratio: what the repaints cost on top of the builder.
+// Case "formulario": the investment-fund movement builder over a fixture exercise with the given
+// numbers of movement rows (60 000 by default), once with the monthly form shown offscreen and
+// driving its bars, list and log, once without any control. Prints both times and their ratio: what
+// the repaints cost on top of the builder.
+#include "harness.h"
+
 #include "db/query.h"
 #include "monthly/generator/construtoresprevidencia.h"
 #include "monthly/generator/documentomensal.h"
@@ -58,7 +60,7 @@ void preparaModulo(TdmMensais &dm, const QString &saida)
     dm.SCHEMA_FUNDO_MOV = QStringLiteral("TRESKA_FUNDOS_INVESTIMENTO_2015_A");
 }
 
-double mede(TdmMensais &dm)
+double tempo(TdmMensais &dm)
 {
     QElapsedTimer t;
     t.start();
@@ -67,14 +69,8 @@ double mede(TdmMensais &dm)
     return double(t.elapsed()) / 1000.0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void mede(int linhas)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int linhas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60000;
     ScopedDialogAnswerer ok(Dlg::ResultOk);
 
     fixture::MainDataModule dados({ QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
@@ -90,7 +86,7 @@ int main(int argc, char **argv)
     for (int vez = 0; vez < 2; ++vez) {
         TdmMensais dm;
         preparaModulo(dm, saida.path());
-        oculto = mede(dm);
+        oculto = tempo(dm);
     }
 
     // The form on screen, its controls bound as a run binds them.
@@ -108,9 +104,16 @@ int main(int argc, char **argv)
         dm.tela.Progtotal.setBarra(f.Progtotal);
         dm.tela.Memo1 = f.Memo1;
         dm.tela.page = f.RzPageControl1;
-        visivel = mede(dm);
+        visivel = tempo(dm);
     }
     std::printf("%d linhas: sem formulário %.2f s, formulário visível %.2f s, razão %.2f\n", linhas, oculto, visivel,
         oculto > 0 ? visivel / oculto : 0.0);
-    return 0;
+}
+
+} // namespace
+
+void bench::formulario(const Options &o)
+{
+    for (const int linhas : o.sizes.isEmpty() ? QList<int> { 60000 } : o.sizes)
+        mede(linhas);
 }
