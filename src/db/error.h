@@ -43,6 +43,8 @@ public:
     bool isConnectionLost() const;
     bool isLoginRefused() const;      // wrong or missing user name or password
     bool isServerUnreachable() const; // no server answers at the host and port given
+    // A connection found closed counts as lost: the shell's handler reconnects it.
+    void markConnectionLost() { m_connectionLost = true; }
     bool isUnknownTable() const;      // SQLCODE -204 on a table or procedure name
     bool isUnknownColumn() const;     // SQLCODE -206, or a data-set field that does not exist
 
@@ -53,6 +55,7 @@ private:
     int m_sqlCode = 0;
     QList<qint64> m_gdsCodes;
     bool m_lockTimeout = false;
+    bool m_connectionLost = false;
     std::string m_what;
 };
 
