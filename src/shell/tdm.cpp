@@ -198,8 +198,13 @@ void TDM::Conecta(db::Connection &conexao)
             conexao.open(texto, m_cfg.login.usuario, m_cfg.login.senha);
         } catch (const db::Error &e) {
             // The user and the support must see which database was tried, as it was given to the client.
-            throw db::Error(e.message() + QStringLiteral("\rBase de dados: ") + texto, e.sql(), e.sqlCode(),
+            db::Error nomeado(e.message() + QStringLiteral("\rBase de dados: ") + texto, e.sql(), e.sqlCode(),
                 e.gdsCodes());
+            if (e.isConnectionLost())
+                nomeado.markConnectionLost();
+            if (e.isLockTimeout())
+                nomeado.markLockTimeout();
+            throw nomeado;
         }
     }
 }
