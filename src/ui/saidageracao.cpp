@@ -1,4 +1,4 @@
-#include "procurement/generator/saidageracao.h"
+#include "ui/saidageracao.h"
 
 #include <QCoreApplication>
 #include <QLabel>

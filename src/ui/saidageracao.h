@@ -1,5 +1,5 @@
-// What a procurement or contract generator reports into: the generation form's status label, file
-// list, record bar, error memo and page control. Every report is also kept here, so a run without a
+// What a generator reports into: the generation form's status label, file list, record bar, error
+// memo and page control. Every report is also kept here, so a run without a
 // form (or a test) reads the same thing the user sees.
 #pragma once
 
