@@ -4,13 +4,6 @@
 
 #include "planning/generator/geradorplanejamento.h"
 
-// The package kind and quadrimester as the form's combos give them (index, -1 for none chosen).
-struct TEscolhaPacote
-{
-    int tipo = -1; // 0 "INICIAL", 1 "ATUALIZADO"
-    int quadrimestre = -1; // 0 to 2
-};
-
 class TCadastroPlanejamentoODS : public TGeradorPlanejamento
 {
 public:

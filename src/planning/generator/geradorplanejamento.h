@@ -24,6 +24,13 @@ struct TContextoPlanejamento
     QString entidade;
 };
 
+// The package kind and quadrimester as the form's combos give them (index, -1 for none chosen).
+struct TEscolhaPacote
+{
+    int tipo = -1; // 0 "INICIAL", 1 "ATUALIZADO"
+    int quadrimestre = -1; // 0 to 2
+};
+
 // One row of the per-document table.
 struct TDocumentoPlanejamento
 {
