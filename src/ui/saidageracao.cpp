@@ -49,6 +49,8 @@ void SaidaGeracao::AdicionaArquivoLista(const QString &descricao, int registros)
     if (lstArqs) {
         auto *item = new QTreeWidgetItem(lstArqs, {m_label, QString::number(registros), descricao});
         item->setData(0, Qt::UserRole, EstadoPreenchendo);
+        if (icone)
+            item->setIcon(0, icone(EstadoPreenchendo));
         lstArqs->scrollToItem(item);
     }
     processaMensagens();
@@ -59,8 +61,12 @@ void SaidaGeracao::alteraEstado(int estado)
     if (ItemArquivoAtual < 0 || ItemArquivoAtual >= m_arquivos.size())
         return;
     m_arquivos[ItemArquivoAtual].estado = estado;
-    if (lstArqs && ItemArquivoAtual < lstArqs->topLevelItemCount())
-        lstArqs->topLevelItem(ItemArquivoAtual)->setData(0, Qt::UserRole, estado);
+    if (lstArqs && ItemArquivoAtual < lstArqs->topLevelItemCount()) {
+        QTreeWidgetItem *item = lstArqs->topLevelItem(ItemArquivoAtual);
+        item->setData(0, Qt::UserRole, estado);
+        if (icone)
+            item->setIcon(0, icone(estado));
+    }
 }
 
 void SaidaGeracao::alteraLabel(const QString &texto)

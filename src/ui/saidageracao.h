@@ -3,10 +3,13 @@
 // form (or a test) reads the same thing the user sees.
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -37,6 +40,9 @@ public:
     QPointer<QProgressBar> Progresso;
     QPointer<QPlainTextEdit> Memo1;
     QPointer<QTabWidget> RzPageControl1;
+
+    // The picture of a row state, when the form has pictures.
+    std::function<QIcon(int)> icone;
 
     // Index of the row added last; -1 before the first. The state changes of a run apply to it.
     int ItemArquivoAtual = -1;
