@@ -93,10 +93,7 @@ Tfrminicial::Tfrminicial(QWidget *parent)
         it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         it->setCheckState(Qt::Unchecked);
     }
-    // Documents whose generator this program does not have are not offered.
-    for (int i = 0; i < RzCheckList1->count(); ++i)
-        if (!TExecucaoPlanejamento::itemDisponivel(i))
-            RzCheckList1->item(i)->setHidden(true);
+    mostraDisponiveis();
     lista->addWidget(RzCheckList1);
     raiz->addWidget(planejamento);
 
@@ -205,6 +202,14 @@ void Tfrminicial::COMBOTIPOChange()
         panel_mes->show();
         ppa->setText(u"PPA"_s);
     }
+    mostraDisponiveis();
+}
+
+void Tfrminicial::mostraDisponiveis()
+{
+    // Documents whose generator this program does not have are not offered.
+    for (int i = 0; i < RzCheckList1->count(); ++i)
+        RzCheckList1->item(i)->setHidden(!TExecucaoPlanejamento::itemDisponivel(i, COMBOTIPO->currentIndex()));
 }
 
 void Tfrminicial::RzCheckList1Change(QListWidgetItem *item)

@@ -56,6 +56,8 @@ public:
     static QIcon IconeEstado(int estado);
 
 private:
+    void mostraDisponiveis();
+
     std::unique_ptr<TdmInicial> _dmInicial;
     std::unique_ptr<SaidaGeracao> m_saida;
     std::unique_ptr<TExecucaoPlanejamento> m_execucao;

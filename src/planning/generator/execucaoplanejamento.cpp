@@ -2,6 +2,7 @@
 
 #include "planning/generator/cadastroplanejamento.h"
 #include "planning/generator/cadastroplanejamentoods.h"
+#include "planning/generator/orcamentoinicial.h"
 #include "planning/generator/planoplurianual.h"
 
 #include "shell/clientdataset.h"
@@ -54,9 +55,13 @@ TExecucaoPlanejamento::TExecucaoPlanejamento(TdmInicial &dm, SaidaGeracao &saida
     , m_saida(saida)
 { }
 
-bool TExecucaoPlanejamento::itemDisponivel(int item)
+bool TExecucaoPlanejamento::itemDisponivel(int item, int tipo)
 {
-    return item != ItemPlanejamento::LDO && item != ItemPlanejamento::LOA;
+    if (item == ItemPlanejamento::LDO)
+        return false;
+    if (item == ItemPlanejamento::LOA)
+        return tipo == 0;
+    return true;
 }
 
 QString TExecucaoPlanejamento::CAMINHO(const QString &secao, const QString &chave)
@@ -302,6 +307,15 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
     }
     case ItemPlanejamento::LDO:
         return verificaLdo();
+    case ItemPlanejamento::LOA: {
+        if (!inicial)
+            return true;
+        gerando();
+        TOrcamentoInicial g(m_dm, m_saida, m_contexto, cancelado);
+        g.LOA_INICIAL();
+        registra(g);
+        return true;
+    }
     default:
         return true;
     }

@@ -47,8 +47,9 @@ public:
     // Files written by the last run, in order.
     const QStringList &arquivos() const { return m_arquivos; }
 
-    // Which generators the run can call; items without one are not offered.
-    static bool itemDisponivel(int item);
+    // Whether the run has a generator for the item with the package kind (-1 none chosen); items
+    // without one are not offered.
+    static bool itemDisponivel(int item, int tipo);
 
 private:
     bool verifica(const TPedidoPlanejamento &pedido);

@@ -137,6 +137,17 @@ QString TGeradorPlanejamento::CicloOrcamento(const QString &anoInicio)
     return {};
 }
 
+TSaidaVerificacao TGeradorPlanejamento::verificacao()
+{
+    return {[this](int linha, int imagem) {
+                const int atual = saida.ItemArquivoAtual;
+                saida.ItemArquivoAtual = linha;
+                saida.alteraEstado(imagem);
+                saida.ItemArquivoAtual = atual;
+            },
+        [this](const QString &linha) { linhaErro(linha); }};
+}
+
 void TGeradorPlanejamento::verificaCancelamento()
 {
     if (m_cancelado && m_cancelado())

@@ -94,6 +94,8 @@ protected:
     // Raises the silent abort when the user asked to cancel.
     void verificaCancelamento();
     void estado(int valor) { saida.alteraEstado(valor); }
+    // The log list and memo as the data module's checks reach them.
+    TSaidaVerificacao verificacao();
     void linhaErro(const QString &linha) { saida.adicionaLinhaMemo(linha); }
     // Steps 1 to 8 of the frame: the label, the "Descritor" row, the document with its namespaces,
     // schema location and descriptor. `mes` is the quadrimester's closing month of updated files;
