@@ -1,7 +1,9 @@
 #include "app/modulosaplicacao.h"
 
+#include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "import/registraimportacao.h"
 #include "monthly/generator/construtorescontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/conciliacao.h"
@@ -55,7 +57,9 @@ void RegistraModulosAplicacao()
         modulo->CALCULA_BALANCETE(mes, tipo, entidade);
     };
     previdencia::Registra();
+    anual::Registra();
     conciliacao::Registra();
+    RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::Planejamento, [](QWidget *parent) -> QWidget * { return new Tfrminicial(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {

@@ -34,6 +34,7 @@ struct ConstrutoresMensais
     std::function<bool(const QString &grupo, const QString &desdobro)> ValidaAplicacao;
 
     // Forms of other modules that the monthly form and run open modally.
+    std::function<void(QWidget *owner)> CarregaXML;
     std::function<void(QWidget *owner)> CarregaXMLAnterior;
     std::function<void(QWidget *owner, const QString &entidade, const QString &mes)> ContaConciliacao;
     std::function<void(QWidget *owner)> Reenvio;

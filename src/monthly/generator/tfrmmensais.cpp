@@ -150,6 +150,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     PbtnFund->setEnabled(false);
     for (QWidget *w : { PbtnConcilia, Pbtnreenvio, PbtnFund })
         botoes->addWidget(w);
+    RzBitBtn2 = new QPushButton(QStringLiteral("Carrega XML Entidades"), documentos);
+    botoes->addWidget(RzBitBtn2);
     botoes->addStretch();
     docLayout->addLayout(botoes);
     raiz->addWidget(documentos);
@@ -257,6 +259,11 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         if (const auto &abre = ConstrutoresMensais::instancia().ContaConciliacao)
             abre(this, _dmMensais->ENTIDADE,
                 QStringLiteral("%1").arg(RzMes->currentIndex() + 1, 2, 10, QLatin1Char('0')));
+    });
+    RzBitBtn2->setEnabled(bool(c.CarregaXML));
+    connect(RzBitBtn2, &QPushButton::clicked, this, [this] {
+        if (const auto &abre = ConstrutoresMensais::instancia().CarregaXML)
+            abre(this);
     });
     // Until both re-send forms exist the button would do nothing.
     RzBitBtn3->setEnabled(bool(c.Reenvio) && bool(c.ReenvioEntidade));

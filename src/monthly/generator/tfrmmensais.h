@@ -64,6 +64,7 @@ public:
     QWidget *PbtnConcilia;
     QPushButton *RzBitBtn1;
     QWidget *Pbtnreenvio;
+    QPushButton *RzBitBtn2; // "Carrega XML Entidades"
     QPushButton *RzBitBtn3;
     QWidget *PbtnFund;
     QPushButton *btnPrev;

@@ -1,0 +1,327 @@
+#include "annual/forms/campostela.h"
+
+#include "db/dataset.h"
+#include "db/money.h"
+#include "monthly/generator/tformbase.h"
+#include "monthly/generator/tfrmlocfundoinvest.h"
+#include "shell/tdm.h"
+#include "ui/frmpesquisaempresa.h"
+#include "shell/dialogservice.h"
+#include "ui/evdbdateedit.h"
+#include "ui/evnumedit.h"
+#include "ui/maskedit.h"
+#include "ui/teclafoco.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Exact numerics come as Decimal or Money; the edit shows them as a number.
+double emDouble(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    if (v.metaType() == QMetaType::fromType<db::Money>())
+        return v.value<db::Money>().toDouble();
+    return v.toDouble();
+}
+
+} // namespace
+
+int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &campos, int linha, int colunas)
+{
+    int coluna = 0;
+    for (const CampoTela &c : campos) {
+        QWidget *w = nullptr;
+        switch (c.tipo) {
+        case TipoCampo::Texto:
+        case TipoCampo::Maiusculas:
+        case TipoCampo::Inteiro: {
+            auto *e = new QLineEdit(pai);
+            if (c.maximo > 0)
+                e->setMaxLength(c.maximo);
+            if (c.tipo == TipoCampo::Maiusculas)
+                QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                    const int pos = e->cursorPosition();
+                    e->setText(t.toUpper());
+                    e->setCursorPosition(pos);
+                });
+            w = e;
+            break;
+        }
+        case TipoCampo::Valor: {
+            auto *n = new TEvNumEdit(pai);
+            n->setDecimals(c.decimais);
+            w = n;
+            break;
+        }
+        case TipoCampo::Data: {
+            auto *d = new TEvDBDateEdit(pai);
+            d->setDataField(c.campo);
+            d->setShowButton(true);
+            w = d;
+            break;
+        }
+        case TipoCampo::Lista: {
+            auto *l = new QComboBox(pai);
+            l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            l->setMinimumContentsLength(18);
+            for (const auto &[valor, texto] : c.itens)
+                l->addItem(texto, valor);
+            l->setCurrentIndex(-1);
+            w = l;
+            break;
+        }
+        case TipoCampo::Memo: {
+            auto *m = new QPlainTextEdit(pai);
+            m->setFixedHeight(60);
+            w = m;
+            break;
+        }
+        case TipoCampo::Mascara:
+            w = new MaskEdit(c.mascara, pai);
+            break;
+        case TipoCampo::Opcoes: {
+            auto *g = new QGroupBox(pai);
+            g->setProperty("GrupoOpcoes", true);
+            auto *h = new QHBoxLayout(g);
+            h->setContentsMargins(4, 0, 4, 0);
+            for (const auto &[valor, texto] : c.itens) {
+                auto *r = new QRadioButton(texto, g);
+                r->setProperty("valor", valor);
+                h->addWidget(r);
+            }
+            w = g;
+            break;
+        }
+        }
+        w->setObjectName(c.nome.isEmpty() ? QStringLiteral("Ed") + c.campo : c.nome);
+        auto *rotulo = new QLabel(c.rotulo, pai);
+        rotulo->setWordWrap(c.rotulo.size() > 40);
+        rotulo->setMaximumWidth(260);
+        rotulo->setBuddy(w);
+        m_rotulos.insert(c.campo.toUpper(), rotulo);
+        grade->addWidget(rotulo, linha, coluna * 2);
+        grade->addWidget(w, linha, coluna * 2 + 1, 1, c.tipo == TipoCampo::Memo ? colunas * 2 - 1 : 1);
+        liga(c.campo, w, c.tipo);
+        if (c.tipo == TipoCampo::Memo || ++coluna >= colunas) {
+            coluna = 0;
+            ++linha;
+        }
+    }
+    return coluna ? linha + 1 : linha;
+}
+
+void CamposTela::liga(const QString &campo, QWidget *controle, TipoCampo tipo)
+{
+    m_controles.insert(campo.toUpper(), controle);
+    m_tipos.insert(campo.toUpper(), tipo);
+    m_ordem << campo.toUpper();
+}
+
+void CamposTela::define(const QString &campo, const QVariant &v)
+{
+    QWidget *w = controle(campo);
+    if (!w)
+        return;
+    const bool nulo = !v.isValid() || v.isNull();
+    switch (m_tipos.value(campo.toUpper())) {
+    case TipoCampo::Valor: {
+        auto *n = static_cast<TEvNumEdit *>(w);
+        if (nulo)
+            n->Clear();
+        else
+            n->setValue(emDouble(v));
+        break;
+    }
+    case TipoCampo::Data:
+        static_cast<TEvDBDateEdit *>(w)->setValue(nulo ? QVariant() : QVariant(v.toDate()));
+        break;
+    case TipoCampo::Lista: {
+        auto *l = static_cast<QComboBox *>(w);
+        l->setCurrentIndex(nulo ? -1 : l->findData(v.toString().trimmed()));
+        break;
+    }
+    case TipoCampo::Memo:
+        static_cast<QPlainTextEdit *>(w)->setPlainText(nulo ? QString() : v.toString());
+        break;
+    case TipoCampo::Mascara:
+        static_cast<MaskEdit *>(w)->setValue(nulo ? QString() : v.toString());
+        break;
+    case TipoCampo::Opcoes:
+        for (QRadioButton *r : w->findChildren<QRadioButton *>()) {
+            r->setAutoExclusive(false);
+            r->setChecked(!nulo && r->property("valor").toString() == v.toString().trimmed());
+            r->setAutoExclusive(true);
+        }
+        break;
+    default:
+        static_cast<QLineEdit *>(w)->setText(nulo ? QString() : v.toString().trimmed());
+        break;
+    }
+}
+
+void CamposTela::mostra(const db::DataSet &ds)
+{
+    for (const QString &c : std::as_const(m_ordem))
+        define(c, ds.hasField(c) ? ds.value(c) : QVariant());
+}
+
+void CamposTela::limpa()
+{
+    for (const QString &c : std::as_const(m_ordem))
+        define(c, QVariant());
+}
+
+QVariant CamposTela::valor(const QString &campo) const
+{
+    QWidget *w = controle(campo);
+    if (!w)
+        return {};
+    switch (m_tipos.value(campo.toUpper())) {
+    case TipoCampo::Valor: {
+        auto *n = static_cast<TEvNumEdit *>(w);
+        return n->Text().trimmed().isEmpty() ? QVariant() : QVariant(n->Value());
+    }
+    case TipoCampo::Data:
+        return static_cast<TEvDBDateEdit *>(w)->Value();
+    case TipoCampo::Lista: {
+        auto *l = static_cast<QComboBox *>(w);
+        return l->currentIndex() < 0 ? QVariant() : l->currentData();
+    }
+    case TipoCampo::Memo:
+        return static_cast<QPlainTextEdit *>(w)->toPlainText();
+    case TipoCampo::Mascara:
+        return static_cast<MaskEdit *>(w)->Text();
+    case TipoCampo::Opcoes:
+        for (QRadioButton *r : w->findChildren<QRadioButton *>())
+            if (r->isChecked())
+                return r->property("valor");
+        return {};
+    case TipoCampo::Inteiro: {
+        const QString t = static_cast<QLineEdit *>(w)->text().trimmed();
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        return ok ? QVariant(n) : QVariant(t);
+    }
+    default:
+        return static_cast<QLineEdit *>(w)->text();
+    }
+}
+
+QVariantMap CamposTela::valores() const
+{
+    QVariantMap v;
+    for (const QString &c : std::as_const(m_ordem))
+        v.insert(c, valor(c));
+    return v;
+}
+
+void PreparaFormBase(TFormBase *form)
+{
+    form->BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    form->BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    form->BtnSair->setObjectName(QStringLiteral("BtnSair"));
+    form->PnSair->show();
+    form->BtnSair->setShortcut(Qt::Key_Escape);
+}
+
+namespace {
+
+class Navegacao : public QObject
+{
+public:
+    Navegacao(QWidget *form, QList<QWidget *> excecoes)
+        : QObject(form), m_form(form), m_excecoes(std::move(excecoes))
+    { }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const int d = DirecaoFoco(e);
+        if (!d)
+            return false;
+        auto *w = qobject_cast<QWidget *>(o);
+        if (qobject_cast<QComboBox *>(w) && static_cast<QKeyEvent *>(e)->key() != Qt::Key_Return
+            && static_cast<QKeyEvent *>(e)->key() != Qt::Key_Enter)
+            return false; // the arrows choose in a list
+        for (QWidget *x : m_excecoes)
+            if (x == w || (w && x->isAncestorOf(w)))
+                return false;
+        if (qobject_cast<QPlainTextEdit *>(w) && static_cast<QKeyEvent *>(e)->key() != Qt::Key_Return
+            && static_cast<QKeyEvent *>(e)->key() != Qt::Key_Enter)
+            return false;
+        if (w && w->window() == m_form) {
+            QWidget *prox = d > 0 ? w->nextInFocusChain() : w->previousInFocusChain();
+            while (prox && prox != w && (!prox->isEnabled() || !prox->isVisible() || prox->focusPolicy() == Qt::NoFocus))
+                prox = d > 0 ? prox->nextInFocusChain() : prox->previousInFocusChain();
+            if (prox)
+                prox->setFocus();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_form;
+    QList<QWidget *> m_excecoes;
+};
+
+} // namespace
+
+void NavegacaoTeclado(QWidget *form, const QList<QWidget *> &excecoes)
+{
+    auto *n = new Navegacao(form, excecoes);
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w)
+            || qobject_cast<QRadioButton *>(w))
+            w->installEventFilter(n);
+}
+
+void MostraResposta(const QString &mensagem, int tipo)
+{
+    if (!mensagem.isEmpty())
+        MensagemDlg(mensagem, tipo, Dlg::Ok);
+}
+
+bool ConfirmaExclusao(bool listaVazia)
+{
+    if (listaVazia) {
+        MensagemDlg(QStringLiteral("Não há registros para Excluir!!!"), Dlg::Warning, Dlg::Ok);
+        return false;
+    }
+    return PerguntaDlg(QStringLiteral("Deseja realmente excluir o registro?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
+           == Dlg::ResultYes;
+}
+
+std::optional<int> PesquisaEmpresa(QWidget *dono)
+{
+    TFrmPesquisaEmpresa p(dono, DM->Conexao);
+    if (p.exec() != QDialog::Accepted || p.cdsLocEmpresa.isEmpty())
+        return std::nullopt;
+    return p.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asInt();
+}
+
+std::optional<int> LocalizaFundo(QWidget *dono)
+{
+    TFrmLocFundoInvest loc(dono);
+    if (loc.exec() != QDialog::Accepted || !loc.CODFI().isValid())
+        return std::nullopt;
+    return loc.CODFI().toInt();
+}
+
+void DesligaSinais(QWidget *form)
+{
+    for (QObject *o : form->findChildren<QObject *>())
+        QObject::disconnect(o, nullptr, form, nullptr);
+}

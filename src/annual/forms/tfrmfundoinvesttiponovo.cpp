@@ -1,0 +1,148 @@
+#include "annual/forms/tfrmfundoinvesttiponovo.h"
+
+#include "annual/forms/campostela.h"
+#include "annual/forms/tfrmpesqtipotodos.h"
+#include "shell/dialogservice.h"
+#include "shell/tdm.h"
+#include "ui/dbgrid.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFrmFundoInvestTipoNovo::TFrmFundoInvestTipoNovo(QWidget *parent)
+    : QDialog(parent)
+    , dm(this)
+{
+    setObjectName(QStringLiteral("FrmFundoInvestTipoNovo"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *titulo = new QLabel(
+        QStringLiteral("   Informe o novo Enquadramento dos Cadastros de Fundo de Investimento conforme Resolução 4.604/2017"), this);
+    titulo->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    raiz->addWidget(titulo);
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->setDataSet(&dm.CdsTp);
+    DBGrid1->setColumns({{QStringLiteral("COD_TCE"), QStringLiteral("Código"), 60}, {QStringLiteral("NOMEFUNDO"), QStringLiteral("Fundo"), 260},
+        {QStringLiteral("RENDAFIXA_ANT"), QStringLiteral("Enquadramento Anterior"), 300},
+        {QStringLiteral("RENDAFIXA"), QStringLiteral("Novo Enquadramento (F2)"), 120}});
+    raiz->addWidget(DBGrid1, 1);
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(QStringLiteral("Novo Enquadramento (F2)"), this));
+    EdNovo = new QLineEdit(this);
+    linha->addWidget(EdNovo);
+    linha->addStretch();
+    raiz->addLayout(linha);
+    auto *conf = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("&Confirmar"), this);
+    auto *cancela = new QPushButton(QStringLiteral("Cancela&r"), this);
+    conf->addStretch();
+    conf->addWidget(ok);
+    conf->addWidget(cancela);
+    raiz->addLayout(conf);
+    DBGrid1->installEventFilter(this);
+    EdNovo->installEventFilter(this);
+    connect(ok, &QPushButton::clicked, this, &TFrmFundoInvestTipoNovo::BtnOkClick);
+    connect(cancela, &QPushButton::clicked, this, &TFrmFundoInvestTipoNovo::BtnCancelClick);
+    connect(EdNovo, &QLineEdit::editingFinished, this, &TFrmFundoInvestTipoNovo::PostaLinha);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+        if (i.isValid() && dm.CdsTp.recNo() != i.row() + 1) {
+            dm.CdsTp.setRecNo(i.row() + 1);
+            mostra();
+        }
+    });
+    pesquisaTipo = [this]() -> std::optional<QString> {
+        TFrmPesqTipoTodos p(this);
+        p.DBMemo1->hide();
+        p.FormVindo = objectName();
+        if (p.exec() != QDialog::Accepted || p.CdsTipoCodigo().isEmpty())
+            return std::nullopt;
+        return p.CdsTipoCodigo();
+    };
+    resize(820, 480);
+}
+
+void TFrmFundoInvestTipoNovo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFrmFundoInvestTipoNovo::FormShow()
+{
+    DM->CaptionForm(this);
+    dm.Abre();
+    DBGrid1->dataModel()->refresh();
+    mostra();
+}
+
+void TFrmFundoInvestTipoNovo::mostra()
+{
+    EdNovo->setText(dm.CdsTp.isEmpty() ? QString() : dm.CdsTp.field(QStringLiteral("RENDAFIXA")).asString());
+    if (dm.CdsTp.field(QStringLiteral("RENDAFIXA")).isNull())
+        EdNovo->clear();
+}
+
+bool TFrmFundoInvestTipoNovo::PostaLinha()
+{
+    if (!dm.CdsTp.isActive() || dm.CdsTp.isEmpty())
+        return true;
+    const Resposta r = dm.Define(EdNovo->text());
+    if (!r.ok) {
+        MostraResposta(r.mensagem, r.tipo);
+        return false;
+    }
+    DBGrid1->dataModel()->refresh();
+    return true;
+}
+
+void TFrmFundoInvestTipoNovo::DBGrid1KeyDown(int tecla)
+{
+    if (tecla != Qt::Key_F2 || !pesquisaTipo)
+        return;
+    if (const auto codigo = pesquisaTipo()) {
+        EdNovo->setText(*codigo);
+        PostaLinha();
+    }
+}
+
+bool TFrmFundoInvestTipoNovo::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F2) {
+        DBGrid1KeyDown(Qt::Key_F2);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFrmFundoInvestTipoNovo::BtnOkClick()
+{
+    if (!PostaLinha())
+        return;
+    const Resposta r = dm.Confirma();
+    MostraResposta(r.mensagem, r.tipo);
+    if (r.ok)
+        accept();
+    else
+        DBGrid1->dataModel()->refresh();
+}
+
+void TFrmFundoInvestTipoNovo::BtnCancelClick()
+{
+    reject();
+}
+
+void TFrmFundoInvestTipoNovo::done(int r)
+{
+    if (r != QDialog::Accepted)
+        dm.Cancela();
+    QDialog::done(r);
+}
+
+TFrmFundoInvestTipoNovo::~TFrmFundoInvestTipoNovo()
+{
+    DesligaSinais(this);
+}

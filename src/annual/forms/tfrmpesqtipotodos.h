@@ -1,0 +1,47 @@
+// The code-type look-up: a fixed table chosen by the calling form's name, filtered by the typed terms;
+// after OK the caller reads Codigo of the current row of CdsTipo.
+#pragma once
+
+#include "shell/clientdataset.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSplitter;
+class TDBGrid;
+
+class TFrmPesqTipoTodos : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFrmPesqTipoTodos(QWidget *parent = nullptr);
+    ~TFrmPesqTipoTodos() override;
+
+    ClientDataSet CdsTipo;
+    QString FormVindo;
+    QString FundamentoLegal;
+    QString Inciso;
+    QString CodigoLocateAbertura;
+    QString HistoricoTabela;
+    QString HistoricoCampo;
+    QString CriterioSQL;
+
+    QLabel *PnTitulo;
+    QLineEdit *EditFiltro;
+    TDBGrid *gridpesquisa;
+    QWidget *PanelDetalhe;
+    QPlainTextEdit *DBMemo1;
+
+    void FormShow();
+    void EditFiltroChange();
+    void BtnOkClick();
+    void BtnCancelClick();
+    // The code of the chosen row; empty without one.
+    QString CdsTipoCodigo() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int r) override;
+};

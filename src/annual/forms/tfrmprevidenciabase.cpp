@@ -1,0 +1,196 @@
+#include "annual/forms/tfrmprevidenciabase.h"
+
+#include "annual/forms/tfrmajudapadrao.h"
+#include "shell/dialogservice.h"
+#include "shell/tdm.h"
+#include "ui/dbgrid.h"
+#include "ui/habilitacampos.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFrmPrevidenciaBase::TFrmPrevidenciaBase(QWidget *parent)
+    : TFormBase(parent)
+    , ADMPrevidencia(new TDMPrevidencia(this))
+{
+    PreparaFormBase(this);
+    BtnLocalizar->hide();
+    BtnImprimir->hide();
+    auto *raiz = new QVBoxLayout(PnConteudo);
+    Painel = new QWidget(PnConteudo);
+    Grade = new QGridLayout(Painel);
+    raiz->addWidget(Painel);
+    DBGrid1 = new TDBGrid(PnConteudo);
+    raiz->addWidget(DBGrid1, 1);
+    connect(BtnIncluir, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnIncluirClick);
+    connect(BtnAlterar, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnAlterarClick);
+    connect(BtnExcluir, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnExcluirClick);
+    connect(BtnOk, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnOkClick);
+    connect(BtnCancel, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnCancelClick);
+    resize(960, 640);
+}
+
+void TFrmPrevidenciaBase::montaGrade(const QVector<GridColumn> &colunas)
+{
+    DBGrid1->setDataSet(&lista());
+    DBGrid1->setColumns(colunas);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+        if (i.isValid() && BtnIncluir->isEnabled() && lista().recNo() != i.row() + 1) {
+            lista().setRecNo(i.row() + 1);
+            mostra();
+        }
+    });
+}
+
+void TFrmPrevidenciaBase::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    FormShow();
+}
+
+void TFrmPrevidenciaBase::foca(QWidget *w)
+{
+    if (w)
+        QTimer::singleShot(0, w, [w] { w->setFocus(); });
+}
+
+void TFrmPrevidenciaBase::FormShow()
+{
+    DM->CaptionForm(this);
+    ADMPrevidencia->AEmpresa = LEmpresa;
+    abre();
+    DesabilitaCampos(this);
+    HabilitaBotoesAjuda();
+    mostra();
+}
+
+void TFrmPrevidenciaBase::mostra()
+{
+    DBGrid1->dataModel()->refresh();
+    campos.mostra(lista());
+}
+
+void TFrmPrevidenciaBase::HabilitaBotoesAjuda()
+{
+    for (QToolButton *b : std::as_const(botoesAjuda))
+        b->setEnabled(true);
+}
+
+void TFrmPrevidenciaBase::BtnIncluirClick()
+{
+    QString msg;
+    int tipo = Dlg::Information;
+    if (!(ADMPrevidencia->*inserir)(msg, tipo)) {
+        MostraResposta(msg, tipo);
+        return;
+    }
+    HabilitaCampos(this);
+    campos.mostra(lista());
+    aposInserir();
+    foca(campos.controle(campoPeriodo));
+}
+
+void TFrmPrevidenciaBase::BtnAlterarClick()
+{
+    QString msg;
+    int tipo = Dlg::Information;
+    if (!(ADMPrevidencia->*alterar)(msg, tipo)) {
+        MostraResposta(msg, tipo);
+        return;
+    }
+    HabilitaCampos(this);
+    if (periodoFixoAoAlterar)
+        campos.controle(campoPeriodo)->setEnabled(false);
+    aposAlterar();
+    foca(campos.controle(focoAoAlterar.isEmpty() ? campoPeriodo : focoAoAlterar));
+}
+
+void TFrmPrevidenciaBase::BtnExcluirClick()
+{
+    QString msg;
+    int tipo = Dlg::Information;
+    (ADMPrevidencia->*excluir)(msg, tipo);
+    mostra();
+    MostraResposta(msg, tipo);
+}
+
+void TFrmPrevidenciaBase::BtnOkClick()
+{
+    Escreve(lista(), campos.valores());
+    escreveExtras();
+    const Falha f = verificaForm();
+    if (f) {
+        MensagemDlg(f.mensagem, Dlg::Warning, Dlg::Ok);
+        foca(campos.controle(f.campo));
+        return;
+    }
+    QString msg;
+    int tipo = Dlg::Information;
+    if ((ADMPrevidencia->*salvar)(msg, tipo)) {
+        DesabilitaCampos(this);
+        HabilitaBotoesAjuda();
+        mostra();
+        foca(BtnIncluir);
+    } else if (!ADMPrevidencia->FCampoFoco.isEmpty()) {
+        foca(campos.controle(ADMPrevidencia->FCampoFoco));
+    }
+    MostraResposta(msg, tipo);
+}
+
+void TFrmPrevidenciaBase::BtnCancelClick()
+{
+    QString msg;
+    int tipo = Dlg::Information;
+    if (!(ADMPrevidencia->*cancelar)(msg, tipo)) {
+        MostraResposta(msg, tipo);
+        return;
+    }
+    DesabilitaCampos(this);
+    HabilitaBotoesAjuda();
+    mostra();
+}
+
+QToolButton *TFrmPrevidenciaBase::BotaoAjuda(const QString &nome, Ajuda ajuda, const QString &chave)
+{
+    auto *b = new QToolButton(Painel);
+    b->setObjectName(nome);
+    b->setText(QStringLiteral("?"));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, this, [this, ajuda, chave] { MostraAjuda(ajuda, chave); });
+    botoesAjuda << b;
+    return b;
+}
+
+void TFrmPrevidenciaBase::MostraAjuda(Ajuda ajuda, const QString &chave)
+{
+    TFrmAjudaPadrao viewer(this);
+    try {
+        viewer.Carrega((ADMPrevidencia->*ajuda)(chave));
+    } catch (const std::exception &e) {
+        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
+        return;
+    }
+    TFrmAjudaPadrao::Executa(viewer);
+}
+
+QToolButton *TFrmPrevidenciaBase::AjudaDoCampo(const QString &campo, int coluna, const QString &nome, Ajuda ajuda,
+                                               const QString &chave)
+{
+    QToolButton *b = BotaoAjuda(nome, ajuda, chave);
+    int linha = 0, c = 0, l = 0, a = 0;
+    const int i = Grade->indexOf(campos.controle(campo));
+    if (i >= 0)
+        Grade->getItemPosition(i, &linha, &c, &l, &a);
+    Grade->addWidget(b, linha, coluna);
+    return b;
+}
+
+TFrmPrevidenciaBase::~TFrmPrevidenciaBase()
+{
+    DesligaSinais(this);
+}

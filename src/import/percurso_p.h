@@ -1,0 +1,122 @@
+// The walk of one loaded document and the mapping of its records (one instance per load).
+#pragma once
+
+#include "import/tabelascarga.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <libxml/tree.h>
+
+class ClientDataSet;
+class TdmCarregaXML;
+
+// How the loader reads a node: its qualified name upper-cased, prefix included.
+namespace carga::no {
+
+inline QString nomeDe(const xmlNode *no)
+{
+    QString nome = QString::fromUtf8(reinterpret_cast<const char *>(no->name));
+    if (no->ns && no->ns->prefix)
+        nome = QString::fromUtf8(reinterpret_cast<const char *>(no->ns->prefix)) + QLatin1Char(':') + nome;
+    return nome.toUpper();
+}
+
+// An element whose children are all text: a header or value element. An empty one is not.
+inline bool soTexto(const xmlNode *no)
+{
+    if (!no->children)
+        return false;
+    for (const xmlNode *c = no->children; c; c = c->next)
+        if (c->type != XML_TEXT_NODE && c->type != XML_CDATA_SECTION_NODE)
+            return false;
+    return true;
+}
+
+inline QString valorDe(const xmlNode *no)
+{
+    xmlChar *v = xmlNodeGetContent(no);
+    const QString s = QString::fromUtf8(reinterpret_cast<const char *>(v));
+    xmlFree(v);
+    return s;
+}
+
+inline QString nomePai(const xmlNode *no)
+{
+    return no->parent && no->parent->type == XML_ELEMENT_NODE ? nomeDe(no->parent) : QString();
+}
+
+// Every attribute value of the element, in order.
+inline QStringList atributos(const xmlNode *no)
+{
+    QStringList valores;
+    for (const xmlAttr *a = no->properties; a; a = a->next) {
+        xmlChar *v = xmlNodeListGetString(no->doc, a->children, 1);
+        valores << QString::fromUtf8(reinterpret_cast<const char *>(v));
+        xmlFree(v);
+    }
+    return valores;
+}
+
+} // namespace carga::no
+
+class Percurso
+{
+public:
+    explicit Percurso(TdmCarregaXML &dm);
+    // PERCORRE_XML from the root element; false when the file was refused.
+    bool PERCORRE_XML(_xmlNode *raiz);
+
+    // The shared conversions, public for their tests.
+    static QString RETORNA_APLICACAO(const QString &codigo, int exercicio);
+    static QString digitos(const QString &texto, int largura);
+
+private:
+    void visita(_xmlNode *no);
+    bool cabecalho(_xmlNode *no, const QString &nome);
+    void registro(_xmlNode *no, const carga::TipoRegistro &tipo);
+    void linhaBalancete(_xmlNode *no);
+    void corrente(_xmlNode *no, const carga::TipoRegistro &tipo);
+    void mapeiaCadastro(_xmlNode *no);
+    void mapeiaBalancete(_xmlNode *no);
+    void mapeiaCorrente(_xmlNode *no);
+    void aplicaRegras(const QString &nome, const QString &pai, const QString &valor);
+    void aplicaRegra(const carga::Regra &regra, const QString &valor);
+    void contaSaldos(const QString &nome, const QString &valor);
+    void aplicaDeparaMsc();
+    void passoEmissaoEmpenho();
+    void passoDotacaoUtilizada();
+    void passoConvenio();
+    void padroesBanco();
+    QString receitaAnterior(const QString &texto);
+    QString catecAnterior(const QString &texto);
+    void carregaCatecDePara();
+    void carregaMsc();
+    void carregaConvenios();
+    void grava();
+    QString coluna(const char *nome) const;
+    void define(const char *coluna, const QVariant &valor);
+
+    TdmCarregaXML &m_dm;
+    ClientDataSet &QRB;
+    int m_mexer;
+    bool m_anterior;
+    const carga::TipoRegistro *m_tipo = nullptr;
+    int m_linhaBalancete = 0;
+    bool m_catecCarregado = false;
+    QHash<QString, QString> m_catecDePara;
+    bool m_mscCarregado = false;
+    QSet<QString> m_fontesMsc;
+    QSet<QString> m_catecsMsc;
+    bool m_entCarregada = false;
+    int m_entTipo = 0;
+    QString m_entAdm;
+    bool m_convCarregado = false;
+    struct Convenio
+    {
+        QString fongrupo, vingrupo, vincodigo;
+    };
+    QHash<QString, Convenio> m_convenios;
+};

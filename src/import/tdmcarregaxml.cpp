@@ -1,0 +1,509 @@
+#include "import/tdmcarregaxml.h"
+
+#include "import/percurso_p.h"
+#include "import/reparoxml.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "shell/configuracao.h"
+#include "shell/dialogservice.h"
+#include "shell/inifile.h"
+#include "shell/tcadcli.h"
+#include "shell/tdm.h"
+#include "ui/xmlvalidator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct LiberaDoc
+{
+    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
+};
+
+void aviso(const QString &texto)
+{
+    MensagemDlg(texto, Dlg::Warning, Dlg::Ok);
+}
+
+QString lido(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1").arg(arquivo).toStdString());
+    // Latin-1 keeps every byte as it is, whatever the file declares; only ASCII markup is touched.
+    return QString::fromLatin1(f.readAll());
+}
+
+void grava(const QString &arquivo, const QString &texto)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toLatin1()) < 0)
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo).toStdString());
+}
+
+// A file in the folder whatever the case of its name (the court's schemas come in either).
+QString procuraSemCaixa(const QString &pasta, const QString &relativo)
+{
+    const QFileInfo alvo(QDir(pasta).filePath(relativo));
+    if (alvo.isFile())
+        return alvo.filePath();
+    const QDir dir(alvo.path());
+    for (const QString &nome : dir.entryList(QDir::Files))
+        if (nome.compare(alvo.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(nome);
+    QDir raiz(pasta);
+    const QString sub = QFileInfo(relativo).path();
+    for (const QString &d : raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (d.compare(sub, Qt::CaseInsensitive) == 0)
+            for (const QString &nome : QDir(raiz.filePath(d)).entryList(QDir::Files))
+                if (nome.compare(alvo.fileName(), Qt::CaseInsensitive) == 0)
+                    return QDir(raiz.filePath(d)).filePath(nome);
+    return QString();
+}
+
+} // namespace
+
+const QStringList &TdmCarregaXML::TiposArquivo()
+{
+    static const QStringList t = { QStringLiteral("CADASTROS CONTÁBEIS"), QStringLiteral("CONTAS CONTÁBEIS"),
+        QStringLiteral("CONTAS CORRENTES") };
+    return t;
+}
+
+const QStringList &TdmCarregaXML::Meses()
+{
+    static const QStringList m = { QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
+        QStringLiteral("ABRIL"), QStringLiteral("MAIO"), QStringLiteral("JUNHO"), QStringLiteral("JULHO"),
+        QStringLiteral("AGOSTO"), QStringLiteral("SETEMBRO"), QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),
+        QStringLiteral("DEZEMBRO"), QStringLiteral("13º ENCERRAMENTO PARCIAL"), QStringLiteral("14º ENCERRAMENTO FINAL") };
+    return m;
+}
+
+QString TdmCarregaXML::PalavraTipo(int tipo)
+{
+    static const char *const p[] = { "CADASTRO", "CONTABIL", "CORRENTE" };
+    return tipo >= 0 && tipo < 3 ? QString::fromLatin1(p[tipo]) : QString();
+}
+
+TdmCarregaXML::TdmCarregaXML()
+    : QRB(&DM->Conexao)
+{
+}
+
+TdmCarregaXML::~TdmCarregaXML()
+{
+    QRB.close();
+    m_transacao.reset();
+}
+
+int TdmCarregaXML::ExercicioMestre() const
+{
+    if (!DM->CADCLI->aberto())
+        DM->CADCLI->Abre();
+    return DM->CADCLI->exercicio();
+}
+
+int TdmCarregaXML::exercicioArquivo() const
+{
+    return ExercicioMestre() - (XMLANTERIOR ? 1 : 0);
+}
+
+QString TdmCarregaXML::mm() const
+{
+    return QStringLiteral("%1").arg(m_escolha.mes, 2, 10, QLatin1Char('0'));
+}
+
+QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
+{
+    m_copia.clear();
+    m_copiaDe.clear();
+    if (arquivo.trimmed().isEmpty())
+        return QString();
+    const QString texto = lido(arquivo);
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    QString trabalho = texto;
+    if (linhas.size() > 3 && linhas.at(3).contains(QLatin1String("QUEMBREL"))) {
+        QUEMBREL = QStringLiteral("S");
+    } else {
+        trabalho = carga::AlteraTopoXml(texto, ExercicioMestre());
+        // The rewritten text must parse before it replaces anything.
+        const QByteArray bytes = trabalho.toLatin1();
+        std::unique_ptr<xmlDoc, LiberaDoc> doc(
+            xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES));
+        if (!doc) {
+            const xmlError *e = xmlGetLastError();
+            throw std::runtime_error(QStringLiteral("O arquivo %1 não é um XML válido: %2")
+                                         .arg(QFileInfo(arquivo).fileName(),
+                                             e && e->message ? QString::fromUtf8(e->message).trimmed() : QString())
+                                         .toStdString());
+        }
+        QUEMBREL = QStringLiteral("N");
+    }
+    m_copia = m_pasta.filePath(QStringLiteral("carga.xml"));
+    grava(m_copia, trabalho);
+    m_copiaDe = arquivo;
+    return trabalho;
+}
+
+QString TdmCarregaXML::RETORNA_CAMINHO_TRESKA()
+{
+    const QString ini = PastaConfiguracao(QStringLiteral("TRESKA.INI")) + QStringLiteral("TRESKA.INI");
+    if (!QFileInfo::exists(ini))
+        return QString();
+    const QString pasta = IniFile::read(ini, QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL")).trimmed();
+    if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
+        return pasta;
+    aviso(QStringLiteral("Indique a pasta se encontram os XSDs treska está instalado!"));
+    const QString escolhida = escolhePastaEsquemas ? escolhePastaEsquemas() : QString();
+    if (escolhida.isEmpty())
+        return QString();
+    IniFile::write(ini, QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL"), escolhida);
+    return escolhida;
+}
+
+// Cleans the working copy and validates it against the court's schema of its kind, always: the file's
+// own schema reference chooses nothing.
+bool TdmCarregaXML::Valida_xml(const QString &arquivo)
+{
+    if (!QFileInfo(arquivo).isFile()) {
+        aviso(QStringLiteral("Arquivo Xml não Encontrado!"));
+        return false;
+    }
+    if (m_copiaDe != arquivo || !QFileInfo::exists(m_copia)) {
+        m_copia = m_pasta.filePath(QStringLiteral("carga.xml"));
+        grava(m_copia, lido(arquivo));
+        m_copiaDe = arquivo;
+    }
+    grava(m_copia, carga::LimpaTexto(lido(m_copia)));
+    const QString pasta = RETORNA_CAMINHO_TRESKA();
+    texto(QStringLiteral("Carregando Arquivo..."));
+    QFile f(m_copia);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray xml = f.readAll();
+    const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(xml), XMLANTERIOR, ExercicioMestre());
+    if (relativo.isEmpty()) {
+        aviso(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"));
+        return false;
+    }
+    ARQUIVO = pasta.isEmpty() ? QString() : procuraSemCaixa(pasta, relativo);
+    if (ARQUIVO.isEmpty()) {
+        const QString procurado = QDir(pasta).filePath(relativo);
+        aviso(QStringLiteral("Localize o arquivo ") + QDir::toNativeSeparators(procurado));
+        ARQUIVO = localizaEsquema ? localizaEsquema(procurado) : QString();
+        if (ARQUIVO.isEmpty())
+            return false;
+    }
+    texto(QStringLiteral("Validando..."));
+    XmlValidator validador;
+    if (!validador.loadSchema(ARQUIVO)) {
+        detalhe = validador.schemaErrorString();
+        aviso(detalhe);
+        return false;
+    }
+    const XmlValidationResult r = validador.validate(xml, QFileInfo(arquivo).fileName());
+    if (r.valid)
+        return true;
+    detalhe = r.report();
+    const XmlValidationError e = r.errors.isEmpty() ? XmlValidationError {} : r.errors.first();
+    aviso(QStringLiteral("Arquivo inválido! \rLINHA:") + QString::number(e.line) + QStringLiteral("\r")
+        + QStringLiteral("CARACTER NA POSIÇÃO:") + QString::number(e.column) + QStringLiteral("\r")
+        + QStringLiteral("CAUSA DO ERRO:") + (e.message.isEmpty() ? r.summary : e.message));
+    return false;
+}
+
+// Everything an earlier load of this kind left for the entity and month, inside the run's transaction.
+void TdmCarregaXML::APAGA_TABELA()
+{
+    DM->CADCLI->Abre();
+    const QString exerc = QString::number(exercicioArquivo());
+    const int entidade = m_escolha.entidade.trimmed().toInt();
+    const QVariantMap chave { { QStringLiteral("E"), entidade }, { QStringLiteral("M"), mm() },
+        { QStringLiteral("X"), exerc } };
+    QVariantMap descritor = chave;
+    descritor.insert(QStringLiteral("T"), PalavraTipo(m_escolha.tipo));
+    DM->Conexao.exec(QStringLiteral("DELETE FROM DESCRITOR WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X "
+                                    "AND TIPO = :T"),
+        descritor);
+    if (m_escolha.tipo == 0) {
+        for (const carga::TipoRegistro &t : carga::TiposCadastro()) {
+            const QString tabela = QLatin1String(t.tabela);
+            DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X").arg(tabela),
+                chave);
+            DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC IS NULL").arg(tabela),
+                { { QStringLiteral("E"), entidade }, { QStringLiteral("M"), mm() } });
+        }
+    } else if (m_escolha.tipo == 1) {
+        DM->Conexao.exec(QStringLiteral("DELETE FROM CONPLA_TCE_MES WHERE UG = :E AND MES = :M"),
+            { { QStringLiteral("E"), entidade }, { QStringLiteral("M"), m_escolha.mes } });
+    } else {
+        for (const carga::TipoRegistro &t : carga::TiposCorrentes())
+            DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X")
+                                 .arg(QLatin1String(t.tabela)),
+                chave);
+    }
+}
+
+void TdmCarregaXML::recusa(const QString &mensagem)
+{
+    SITUACAO = 99;
+    QRB.close();
+    if (m_transacao)
+        m_transacao->rollback();
+    aviso(mensagem);
+}
+
+bool TdmCarregaXML::Confirma(const Escolha &escolha)
+{
+    m_escolha = escolha;
+    detalhe.clear();
+    foco = Foco::Nenhum;
+    DM->CdsVincDetalhe.close();
+    SITUACAO = 0;
+    ERROR = 0;
+    GRAVAR = true;
+    DM->CADCLI->Abre();
+    EST = DM->CADCLI->FEstado;
+    ANO_ATUAL = DM->CADCLI->FExercicio;
+    if (escolha.tipo < 0) {
+        aviso(QStringLiteral("Informe o Tipo de Arquivo!!!"));
+        foco = Foco::Tipo;
+        return false;
+    }
+    if (escolha.mes < 1 || escolha.mes > 14) {
+        aviso(QStringLiteral("Informe o Mês de Referência!!!"));
+        foco = Foco::Mes;
+        return false;
+    }
+    const QString entidade = escolha.entidade.trimmed();
+    if (entidade.isEmpty()) {
+        aviso(QStringLiteral("Informe a Entidade do PLAV!!!"));
+        foco = Foco::Entidade;
+        return false;
+    }
+    bool numerica = false;
+    const int codigo = entidade.toInt(&numerica);
+    ENTIDADE_TRESKA_PADRAO = 0;
+    FAZ_MSC_DEPARA = false;
+    if (numerica) {
+        db::Query q(DM->Conexao, QStringLiteral("SELECT CODTRESKA, INCORPORADO FROM TABEMPRESA WHERE EMPRESA = :E"));
+        q.bind(QStringLiteral("E"), codigo);
+        q.open();
+        if (!q.eof()) {
+            ENTIDADE_TRESKA_PADRAO = q.field(QStringLiteral("CODTRESKA")).asInt();
+            FAZ_MSC_DEPARA = q.field(QStringLiteral("INCORPORADO")).asString().trimmed() == QLatin1String("S")
+                && ExercicioMestre() >= 2019;
+        }
+    }
+    if (ENTIDADE_TRESKA_PADRAO == 0) {
+        aviso(QStringLiteral("Informe o Código do Treska para a Entidade ") + entidade + QStringLiteral(" !!!"));
+        foco = Foco::Entidade;
+        return false;
+    }
+    // Whatever happens below, no transaction of this run outlives it.
+    struct Fim
+    {
+        TdmCarregaXML *dm;
+        ~Fim()
+        {
+            dm->QRB.close();
+            dm->m_transacao.reset();
+        }
+    } fim { this };
+    try {
+        if (escolha.OPERACAO == QLatin1String("E"))
+            return exclui();
+        return carrega() && finaliza();
+    } catch (const std::exception &e) {
+        if (m_transacao)
+            m_transacao->rollback();
+        detalhe = QString::fromUtf8(e.what());
+        MensagemDlg(QStringLiteral("Erro ao Gravar os Registros do XML!!!\rNada foi gravado.\r") + detalhe,
+            Dlg::Error, Dlg::Ok);
+        return false;
+    }
+}
+
+void TdmCarregaXML::abreTransacao()
+{
+    m_transacao = std::make_unique<db::Transaction>(DM->Conexao);
+    // A transaction left open by someone else must not take this load's rows with it.
+    if (!m_transacao->owns())
+        throw std::runtime_error("Há uma transação em aberto na base de dados; conclua-a antes de carregar o XML.");
+}
+
+// Delete mode: the month's rows and its descriptor row go; no descriptor row is written, so the month
+// shows as not loaded.
+bool TdmCarregaXML::exclui()
+{
+    const QString pergunta = QStringLiteral("Deseja realmente excluir os registros de ") + TiposArquivo().at(m_escolha.tipo)
+        + QStringLiteral(" referente ao mês de ") + Meses().at(m_escolha.mes - 1)
+        + QStringLiteral(" pertencente a entidade ") + m_escolha.nomeEntidade + QStringLiteral("?");
+    if (PerguntaDlg(pergunta, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No) != Dlg::ResultYes)
+        return false;
+    abreTransacao();
+    try {
+        APAGA_TABELA();
+    } catch (const db::Error &e) {
+        m_transacao->rollback();
+        detalhe = e.message();
+        MensagemDlg(QStringLiteral("Erro ao Excluir os Registros!!!"), Dlg::Error, Dlg::Ok);
+        return false;
+    }
+    m_transacao->commit();
+    MensagemDlg(QStringLiteral("Registros do Excluídos com Sucesso!!!"), Dlg::Information, Dlg::Ok);
+    return true;
+}
+
+// Load mode up to the end of the walk; false when it stopped or the file was refused.
+bool TdmCarregaXML::carrega()
+{
+    const QString tipo = TiposArquivo().at(m_escolha.tipo);
+    const QString mes = Meses().at(m_escolha.mes - 1);
+    if (m_escolha.arquivo.trimmed().isEmpty()) {
+        aviso(QStringLiteral("Informe o Arquivo XML de ") + tipo + QStringLiteral("!!!"));
+        foco = Foco::Arquivo;
+        return false;
+    }
+    DM->Retorna_codre_correlacao(QStringLiteral("-1"), true, false);
+    if (!Valida_xml(m_escolha.arquivo)) {
+        aviso(QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
+        return false;
+    }
+    const QString pergunta = QStringLiteral("O dados já incluidos de ") + tipo + QStringLiteral(" do mês de ") + mes
+        + QStringLiteral(" pertencente a entidade ") + m_escolha.nomeEntidade
+        + QStringLiteral(" serão excluídos para a Importação!!!") + QStringLiteral("\r\n")
+        + QStringLiteral("Deseja realmente continuar?");
+    if (PerguntaDlg(pergunta, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No) != Dlg::ResultYes)
+        return false;
+    if (m_escolha.tipo == 0) {
+        QString caminho;
+        for (QChar c : m_escolha.arquivo)
+            caminho += c.unicode() < 128 ? c.toUpper() : c;
+        caminho.replace(QChar(0xC7), QLatin1Char('C')).replace(QChar(0xE7), QLatin1Char('C'));
+        QString palavra = m_escolha.mes == 13 ? QStringLiteral("ENCERRAMENTO") : mes;
+        palavra.replace(QChar(0xC7), QLatin1Char('C'));
+        if (!caminho.contains(palavra)) {
+            aviso(QStringLiteral("Arquivo XML não é referente ao Mês Selecionado!!!"));
+            foco = Foco::Mes;
+            return false;
+        }
+    }
+    texto(QStringLiteral("Carregando XML..."));
+    QFile f(m_copia);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1").arg(m_copia).toStdString());
+    const QByteArray xml = f.readAll();
+    std::unique_ptr<xmlDoc, LiberaDoc> doc(xmlReadMemory(xml.constData(), int(xml.size()), nullptr, nullptr,
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES));
+    if (!doc)
+        throw std::runtime_error("O arquivo XML não pôde ser lido.");
+    // The chart work sets of an earlier run must not serve this one.
+    DM->CdsPCasp.close();
+    DM->CdsPCASPAux.close();
+    DM->QrPcasp.close();
+    DM->qrPcaspAux.close();
+    QRB.close();
+    TAGPAI.clear();
+    TAGMASTER.clear();
+    abreTransacao();
+    Percurso percurso(*this);
+    return percurso.PERCORRE_XML(xmlDocGetRootElement(doc.get()));
+}
+
+// The descriptor row and the end of the transaction: commit only when no row failed.
+bool TdmCarregaXML::finaliza()
+{
+    QRB.close();
+    if (EXERC.trimmed().isEmpty())
+        EXERC = DM->CADCLI->FExercicio;
+    const QString palavra = PalavraTipo(m_escolha.tipo);
+    const int entidade = m_escolha.entidade.trimmed().toInt();
+    DM->Conexao.exec(QStringLiteral("DELETE FROM DESCRITOR WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X "
+                                    "AND TIPO = :T"),
+        { { QStringLiteral("E"), entidade }, { QStringLiteral("M"), mm() }, { QStringLiteral("X"), EXERC },
+            { QStringLiteral("T"), palavra } });
+    ClientDataSet descritor(&DM->Conexao);
+    descritor.setCommandText(QStringLiteral("SELECT * FROM DESCRITOR WHERE ENTIDADE_PLAV = -1"));
+    descritor.open();
+    descritor.append();
+    descritor.setValue(QStringLiteral("ENTIDADE_PLAV"), entidade);
+    descritor.setValue(QStringLiteral("MES"), mm());
+    descritor.setValue(QStringLiteral("EXERC"), EXERC);
+    descritor.setValue(QStringLiteral("QUEMBREL"), QUEMBREL);
+    descritor.setValue(QStringLiteral("TIPO"), palavra);
+    descritor.post();
+    descritor.onUpdateError = [this](const db::UpdateRow &, const db::Error &e) {
+        detalhe = e.message();
+        MensagemDlg(QStringLiteral("Atenção: O seguinte erro ocorreu: \r\n\r\n") + e.message()
+                + QStringLiteral("\r\n\r\nOperação Cancelada !!!"),
+            Dlg::Warning, Dlg::Ok);
+    };
+    ERROR += descritor.applyUpdates(-1);
+    if (ERROR != 0) {
+        m_transacao->rollback();
+        DM->CdsPCasp.close();
+        DM->ConexaoPCASP.close();
+        DM->Plano.close();
+        MensagemDlg(QStringLiteral("Erro ao Gravar os Registros do XML!!!"), Dlg::Error, Dlg::Ok);
+        return false;
+    }
+    m_transacao->commit();
+    m_transacao.reset();
+    if (m_escolha.tipo == 1)
+        DM->Conexao.exec(QStringLiteral(
+            "update conpla_tce_mes b set b.isf=(select identificador_sup_finan from conpla_tce a where "
+            "a.balco=b.balco) where b.isf is null and (b.balco like '1%' or b.balco like '2%') "));
+    DM->CdsPCasp.close();
+    DM->ConexaoPCASP.close();
+    DM->Plano.close();
+    MensagemDlg(QStringLiteral("Registros do XML Gravados com Sucesso!!!"), Dlg::Information, Dlg::Ok);
+    return true;
+}
+
+// Previous-year mode offers the master's entity and those that generate court files; otherwise the
+// entities whose TIPO is not 1.
+QString TdmCarregaXML::ComandoEntidades() const
+{
+    return XMLANTERIOR
+        ? QStringLiteral("select EMPRESA, NOME from TABEMPRESA where EMPRESA = (select EMPRESA from CADCLI) or "
+                         "GERA_TRESKA = 'S' order by NOME")
+        : QStringLiteral("select EMPRESA, NOME from TABEMPRESA where TIPO is distinct from 1 order by NOME");
+}
+
+QString TdmCarregaXML::NomeEntidade(const QString &codigo) const
+{
+    bool ok = false;
+    const int empresa = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        return QString();
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT NOME FROM (%1) X WHERE EMPRESA = :E").arg(QString(ComandoEntidades()).remove(QStringLiteral(" order by NOME"))));
+    q.bind(QStringLiteral("E"), empresa);
+    q.open();
+    return q.eof() ? QString() : q.field(0).asString();
+}
+
+QSet<int> TdmCarregaXML::MesesCarregados(const QString &entidade, int tipo) const
+{
+    QSet<int> meses;
+    bool ok = false;
+    const int empresa = entidade.trimmed().toInt(&ok);
+    if (!ok || tipo < 0)
+        return meses;
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT DISTINCT MES FROM DESCRITOR WHERE EXERC = :X AND ENTIDADE_PLAV = :E AND TIPO = :T"));
+    q.bind(QStringLiteral("X"), QString::number(exercicioArquivo()));
+    q.bind(QStringLiteral("E"), empresa);
+    q.bind(QStringLiteral("T"), PalavraTipo(tipo));
+    for (q.open(); !q.eof(); q.next())
+        meses.insert(q.field(0).asString().trimmed().toInt());
+    return meses;
+}

@@ -1,0 +1,113 @@
+// The data module of the entity loader: checks a choice of kind, month and entity, validates another
+// entity's monthly file against the court's schema and loads it into the staging tables (or clears a
+// loaded month) in one transaction that is rolled back on any error. No widgets: the loader form
+// hands its choices over and shows the texts this module gives back.
+#pragma once
+
+#include "import/tabelascarga.h"
+#include "db/connection.h"
+#include "shell/clientdataset.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class TdmCarregaXML
+{
+public:
+    // File kinds of ArqRef, months of MesRef (item index + 1 is the month).
+    static const QStringList &TiposArquivo();
+    static const QStringList &Meses();
+    static QString PalavraTipo(int tipo); // "CADASTRO", "CONTABIL", "CORRENTE"
+
+    TdmCarregaXML();
+    ~TdmCarregaXML();
+    TdmCarregaXML(const TdmCarregaXML &) = delete;
+    TdmCarregaXML &operator=(const TdmCarregaXML &) = delete;
+
+    // The choices of the form.
+    struct Escolha
+    {
+        QString OPERACAO;       // "I" load, "E" delete
+        int tipo = -1;          // ArqRef item, -1 none
+        int mes = 0;            // 1 to 14, 0 none
+        QString entidade;       // EdtEntidade
+        QString nomeEntidade;   // LblEntidade
+        QString arquivo;        // EdtLocal, the user's file
+    };
+    // "&Confirmar". True when the run committed (the form then resets itself).
+    bool Confirma(const Escolha &escolha);
+
+    // File choice: reads the file and, unless it carries the maker's comment box, rewrites its root on
+    // a working copy (the user's file stays as it is). Returns the text the memo shows; throws with a
+    // Portuguese text when the rewritten file does not parse.
+    QString EscolheArquivo(const QString &arquivo);
+
+    // Look-ups of the form.
+    QString NomeEntidade(const QString &codigo) const; // empty when the entity is not offered
+    QString ComandoEntidades() const;                  // the entity look-up's list
+    QSet<int> MesesCarregados(const QString &entidade, int tipo) const;
+    int ExercicioMestre() const;
+
+    // Previous-year mode (the form's Tag 2): the file belongs to the exercise before the open one.
+    bool XMLANTERIOR = false;
+
+    // Folder and schema dialogs, set by the form; unset they answer as cancelled.
+    std::function<QString()> escolhePastaEsquemas;
+    std::function<QString(const QString &procurado)> localizaEsquema;
+    // The wait box's text, set by the form; every record and header check passes through it.
+    std::function<void(const QString &texto)> aguarde;
+
+    // Run state (the form's public fields).
+    int SITUACAO = 0;
+    int ERROR = 0;
+    bool GRAVAR = true;
+    bool LANCA = false;
+    QString TAGMASTER;
+    QString TAGPAI;
+    QString ARQUIVO;
+    QString EXERC;
+    QString ANO_ATUAL;
+    QString EST;
+    int ENTIDADETRESKA = 0;
+    int ENTIDADEPLAV = 0;
+    int ENTIDADE_TRESKA_PADRAO = 0;
+    bool CONJUNTO = false;
+    bool FAZ_MSC_DEPARA = false;
+    QString NATI;
+    QString NATF;
+    QString QUEMBREL;
+    // The choice an early stop asks for, so the form can put the focus there.
+    enum class Foco { Nenhum, Tipo, Mes, Entidade, Arquivo };
+    Foco foco = Foco::Nenhum;
+    // Technical detail of the last failure (the refused row, the parser's error), for the log.
+    QString detalhe;
+    // The working copy of the chosen file that the run validates and walks.
+    QString copiaTrabalho() const { return m_copia; }
+
+private:
+    friend class Percurso;
+    bool Valida_xml(const QString &arquivo);
+    QString RETORNA_CAMINHO_TRESKA();
+    void APAGA_TABELA();
+    void abreTransacao();
+    bool carrega();
+    bool exclui();
+    bool finaliza();
+    int exercicioArquivo() const; // the exercise of the loaded file: MEXER, or MEXER - 1
+    QString mm() const;
+    void recusa(const QString &mensagem);
+    void texto(const QString &t) { if (aguarde) aguarde(t); }
+
+    Escolha m_escolha;
+    QTemporaryDir m_pasta;
+    QString m_copia;
+    QString m_copiaDe;
+    std::unique_ptr<db::Transaction> m_transacao;
+    ClientDataSet QRB;
+};

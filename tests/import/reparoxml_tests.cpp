@@ -1,0 +1,110 @@
+// The repairs of a loaded file: canonical roots, the clean-up of ampersands and empty namespaces, the
+// schema each document kind is validated against.
+#include "import/reparoxml.h"
+
+#include "shell/configuracao.h"
+
+#include <gtest/gtest.h>
+
+using namespace carga;
+
+namespace {
+
+const QString B = QStringLiteral("http://www.tce.sp.gov.br/treska/xml/");
+
+TEST(ReparoXmlTest, AMultiLineRegistersRootBecomesTheFiveCanonicalLines)
+{
+    const QString texto = QStringLiteral("<?xml version=\"1.0\"?>\n<CadastrosContabeis\n  xmlns=\"x\"\n  xmlns:gen=\"y\">\n"
+                                         "<Descritor/>\n</CadastrosContabeis>\n");
+    bool achou = false;
+    const QString r = AlteraTopoXml(texto, 2022, &achou);
+    EXPECT_TRUE(achou);
+    const QString esperado = QStringLiteral("<?xml version=\"1.0\"?>\n<CadastrosContabeis xmlns=\"") + B
+        + QStringLiteral("cadastroscontabeis\"\r\nxmlns:aux=\"") + B + QStringLiteral("auxiliar\"\r\nxmlns:gen=\"") + B
+        + QStringLiteral("generico\"\r\nxmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\r\nxsi:schemaLocation=\"") + B
+        + QStringLiteral("cadastroscontabeis ../cadcontabeis/TRESKA_CADASTROSCONTABEIS_2022_A.XSD\">\n<Descritor/>\n"
+                         "</CadastrosContabeis>\n");
+    EXPECT_EQ(r, esperado);
+}
+
+TEST(ReparoXmlTest, EachKindGetsItsNamespacesAndSchemaYear)
+{
+    struct Caso
+    {
+        const char *raiz;
+        const char *cadc;
+        const char *local;
+    };
+    const Caso casos[] = {
+        { "BalanceteContabilGeral_14", "cadcontabeis", "../dadoscontabeis/TRESKA_CONTASCONTABEIS_14_2021_A.XSD" },
+        { "BalanceteContabilGeral_13", "cadcontabeis", "../dadoscontabeis/TRESKA_CONTASCONTABEIS_13_2022_A.XSD" },
+        { "BalanceteContabilGeral", "cadcontabeis", "../dadoscontabeis/TRESKA_CONTASCONTABEIS_2022_A.XSD" },
+        { "DetalheMovimentoMensal_14", "cadastroscontabeis", "../dadoscontabeis/TRESKA_CONTASCORRENTES_14_2021_A.XSD" },
+        { "DetalheMovimentoMensal", "cadastroscontabeis", "../dadoscontabeis/TRESKA_CONTASCORRENTES_2022_A.XSD" },
+    };
+    for (const Caso &c : casos) {
+        const QString r = AlteraTopoXml(QStringLiteral("<%1 a=\"1\"><x/></%1>").arg(QLatin1String(c.raiz)), 2022);
+        const QStringList linhas = r.split(QStringLiteral("\r\n"));
+        ASSERT_GE(linhas.size(), 6) << c.raiz;
+        EXPECT_EQ(linhas[0], QStringLiteral("<%1 xmlns=\"%2dadoscontabeis\"").arg(QLatin1String(c.raiz), B));
+        EXPECT_EQ(linhas[2], QStringLiteral("xmlns:cadc=\"%1%2\"").arg(B, QLatin1String(c.cadc)));
+        EXPECT_TRUE(linhas[5].endsWith(QLatin1String(c.local) + QStringLiteral("\">"))) << linhas[5].toStdString();
+        EXPECT_EQ(linhas[6], QStringLiteral("<x/>")) << c.raiz;
+    }
+}
+
+TEST(ReparoXmlTest, MarkupSharingTheRootsLinesIsKept)
+{
+    const QString umaLinha = QStringLiteral("<?xml version=\"1.0\"?><DetalheMovimentoMensal xmlns=\"x\"><Descritor>"
+                                            "<gen:Entidade>1</gen:Entidade></Descritor></DetalheMovimentoMensal>");
+    const QString r = AlteraTopoXml(umaLinha, 2024);
+    EXPECT_TRUE(r.startsWith(QStringLiteral("<?xml version=\"1.0\"?>\r\n<DetalheMovimentoMensal xmlns=\"")));
+    EXPECT_TRUE(r.contains(QStringLiteral("_A.XSD\">\r\n<Descritor>\r\n<gen:Entidade>1</gen:Entidade>\r\n</Descritor>")));
+    bool achou = true;
+    EXPECT_EQ(AlteraTopoXml(QStringLiteral("<Outro><a/></Outro>"), 2024, &achou), QStringLiteral("<Outro>\r\n<a/>\r\n</Outro>"));
+    EXPECT_FALSE(achou);
+}
+
+TEST(ReparoXmlTest, OnlyBareAmpersandsAreEscapedAndEmptyNamespacesGo)
+{
+    struct Caso
+    {
+        const char *de;
+        const char *para;
+    };
+    const Caso casos[] = {
+        { "<a>P & G</a>", "<a>P &amp; G</a>" },
+        { "<a>P &amp; G &lt; &#233; &#xE9; &quot;</a>", "<a>P &amp; G &lt; &#233; &#xE9; &quot;</a>" },
+        { "<a>&</a>", "<a>&amp;</a>" },
+        { "<a>&#;&x;</a>", "<a>&amp;#;&x;</a>" },
+        { "<b xmlns=\"\"><c xmlns=\"\"/></b>", "<b><c/></b>" },
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(LimpaTexto(QString::fromLatin1(c.de)), QString::fromLatin1(c.para)) << c.de;
+}
+
+TEST(ReparoXmlTest, TheSchemaComesFromTheDocumentsKindNeverFromItsOwnReference)
+{
+    PreencheNomesXSD(QStringLiteral("2022"));
+    struct Caso
+    {
+        const char *raiz;
+        bool anterior;
+        const char *esquema;
+    };
+    const Caso casos[] = {
+        { "CadastrosContabeis", false, "cadcontabeis/TRESKA_CADASTROSCONTABEIS_2022_A.XSD" },
+        { "BalanceteContabilGeral", false, "dadoscontabeis/TRESKA_CONTASCONTABEIS_2022_A.XSD" },
+        { "BalanceteContabilGeral_13", false, "dadoscontabeis/TRESKA_CONTASCONTABEIS_13_2022_A.XSD" },
+        { "DetalheMovimentoMensal_14", false, "dadoscontabeis/TRESKA_CONTASCORRENTES_14_2022_A.XSD" },
+        { "DetalheMovimentoMensal", true, "dadoscontabeis/TRESKA_CONTASCORRENTES_2021_A.XSD" },
+        { "DetalheMovimentoMensal_14", true, "dadoscontabeis/TRESKA_CONTASCORRENTES_14_2021_A.XSD" },
+        { "PlanoPlurianual", false, "" },
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(EsquemaDoDocumento(QString::fromLatin1(c.raiz), c.anterior, 2022), QString::fromLatin1(c.esquema)) << c.raiz;
+    EXPECT_EQ(RaizDoTexto("<?xml version=\"1.0\"?><!-- x --><gen:Raiz xmlns:gen=\"u\"/>"), QStringLiteral("RAIZ"));
+    EXPECT_EQ(NomeEspacoPadrao(QStringLiteral("<?xml?>\n<A\n xmlns=\"urn:a\" b=\"c\">")), QStringLiteral("urn:a"));
+}
+
+} // namespace

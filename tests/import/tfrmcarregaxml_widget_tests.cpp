@@ -1,0 +1,110 @@
+// The loader form offscreen: the mode buttons, the locked choices of its two special openers, a load
+// through "&Confirmar" that resets the form, and the monthly form's button that opens it.
+#include "cargatestbase.h"
+
+#include "import/registraimportacao.h"
+#include "import/tfrmcarregaxml.h"
+#include "monthly/generator/construtoresmensais.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+struct FormCargaWidgetTest : CargaTest
+{
+    FormCargaWidgetTest() { mainModule(2024); }
+};
+
+TEST_F(FormCargaWidgetTest, InsertChooseAndConfirmLoadsTheFileAndResetsTheForm)
+{
+    TFrmCarregaXML form;
+    form.show();
+    EXPECT_FALSE(form.BtnOk->isEnabled());
+    EXPECT_EQ(form.BtnCancel->text(), QStringLiteral("Fecha&r"));
+    form.BtnIncluir->click();
+    EXPECT_EQ(form.OPERACAO, QStringLiteral("I"));
+    EXPECT_TRUE(form.btnlocal->isEnabled());
+    EXPECT_FALSE(form.BtnIncluir->isEnabled());
+    EXPECT_EQ(form.BtnCancel->text(), QStringLiteral("Cancela&r"));
+    form.ArqRef->setCurrentIndex(2);
+    form.MesRef->setCurrentIndex(4);
+    form.EdtEntidade->setText(QStringLiteral("5"));
+    form.EdtEntidadeExit();
+    EXPECT_EQ(form.LblEntidade->text(), QStringLiteral("CÂMARA"));
+    EXPECT_TRUE(form.PMeses->isVisibleTo(&form));
+    EXPECT_FALSE(form.Mes[4]->property("carregado").toBool());
+
+    const QString arquivo = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("c.xml"));
+    form.btnlocalClick(arquivo);
+    EXPECT_EQ(form.EdtLocal->text(), arquivo);
+    EXPECT_TRUE(form.MemoXml->toPlainText().contains(QStringLiteral("TRESKA_CONTASCORRENTES_2024_A.XSD")));
+    // A cancelled second dialog keeps the first file.
+    form.btnlocalClick(QString());
+    EXPECT_EQ(form.EdtLocal->text(), arquivo);
+
+    form.BtnOk->click();
+    EXPECT_TRUE(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!"))) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(base.count("ADP_CCR_DISPONIBILIDADE"), 2);
+    EXPECT_TRUE(form.BtnIncluir->isEnabled());
+    EXPECT_FALSE(form.BtnOk->isEnabled());
+    EXPECT_EQ(form.ArqRef->currentIndex(), -1);
+    EXPECT_TRUE(form.EdtLocal->text().isEmpty());
+    EXPECT_FALSE(form.PMeses->isVisibleTo(&form));
+
+    form.BtnIncluir->click();
+    form.ArqRef->setCurrentIndex(2);
+    form.MesRef->setCurrentIndex(4);
+    form.EdtEntidade->setText(QStringLiteral("5"));
+    form.EdtEntidadeExit();
+    EXPECT_TRUE(form.Mes[4]->property("carregado").toBool());
+    form.BtnCancel->click();
+    EXPECT_TRUE(form.BtnIncluir->isEnabled());
+    EXPECT_TRUE(form.EdtEntidade->text().isEmpty());
+}
+
+TEST_F(FormCargaWidgetTest, TheSpecialOpenersLockTheirChoices)
+{
+    TFrmCarregaXML cadastros;
+    cadastros.CADASTRO = QStringLiteral("S");
+    cadastros.show();
+    cadastros.btnincluirClick();
+    EXPECT_EQ(cadastros.ArqRef->currentIndex(), 0);
+    EXPECT_FALSE(cadastros.ArqRef->isEnabled());
+    EXPECT_TRUE(cadastros.MesRef->isEnabled());
+
+    TFrmCarregaXML anterior;
+    anterior.Tag = 2;
+    anterior.XMLANTERIOR = true;
+    anterior.show();
+    EXPECT_EQ(anterior.windowTitle(), QStringLiteral("   Carregar XML do exercício anterior"));
+    EXPECT_FALSE(anterior.BtnExcluir->isVisibleTo(&anterior));
+    anterior.btnincluirClick();
+    EXPECT_EQ(anterior.ArqRef->currentIndex(), 2);
+    EXPECT_EQ(anterior.MesRef->currentIndex(), 13);
+    EXPECT_FALSE(anterior.MesRef->isEnabled());
+    EXPECT_TRUE(anterior.dm().XMLANTERIOR);
+
+    TFrmCarregaXML exclusao;
+    exclusao.show();
+    exclusao.BtnExcluir->click();
+    EXPECT_EQ(exclusao.OPERACAO, QStringLiteral("E"));
+    EXPECT_FALSE(exclusao.btnlocal->isEnabled());
+    EXPECT_TRUE(exclusao.BtnOk->isEnabled());
+}
+
+TEST_F(FormCargaWidgetTest, TheMonthlyRunAndFormGetTheLoader)
+{
+    const ConstrutoresMensais antes = ConstrutoresMensais::instancia();
+    ConstrutoresMensais::instancia().CarregaXML = nullptr;
+    ConstrutoresMensais::instancia().CarregaXMLAnterior = nullptr;
+    RegistraImportacao();
+    EXPECT_TRUE(bool(ConstrutoresMensais::instancia().CarregaXML));
+    EXPECT_TRUE(bool(ConstrutoresMensais::instancia().CarregaXMLAnterior));
+    ConstrutoresMensais::instancia() = antes;
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// Bad input changes nothing: each malformed, truncated, wrongly encoded or schema-invalid file, each
+// error in the walk or the mapping and each refused row ends with a Portuguese message, the earlier load
+// of the month intact and no transaction left open.
+#include "cargatestbase.h"
+
+#include "shell/configuracao.h"
+#include "shell/tdm.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+
+struct TransacaoTest : CargaTest
+{
+    QString amostra(const QString &nome, const std::map<QString, QString> &troca = {})
+    {
+        return copia(QStringLiteral("correntes_2024_05.xml"), nome, troca);
+    }
+    // The month loaded once, so a failed second load has something to destroy.
+    void carregaPrimeiro()
+    {
+        ASSERT_TRUE(carrega(amostra(QStringLiteral("primeiro.xml")), 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
+        DialogService::clearHistory();
+    }
+};
+
+TEST_F(TransacaoTest, BadFilesLeaveTheEarlierLoadAsItWas)
+{
+    carregaPrimeiro();
+    const qint64 antes = linhasTotais();
+    QByteArray bruto;
+    {
+        QFile f(amostra(QStringLiteral("bruto.xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bruto = f.readAll();
+    }
+    QByteArray utf8Errado = bruto;
+    utf8Errado.replace("ISO-8859-1", "UTF-8").replace("<DataPagamento>2024-05-20", "<DataPagamento>2024-05-2\xE9");
+    struct Caso
+    {
+        const char *nome;
+        QByteArray texto;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        { "malformado", QByteArray(bruto).replace("</Descritor>", "</Descritorx>"), "Operação Cancelada!!!" },
+        { "truncado", bruto.left(bruto.size() / 2), "Operação Cancelada!!!" },
+        { "codificacao", utf8Errado, "Operação Cancelada!!!" },
+        { "esquema", QByteArray(bruto).replace("<Descritor>", "<Cabecalho>").replace("</Descritor>", "</Cabecalho>"),
+            "Arquivo inválido! \rLINHA:" },
+        { "programa", QByteArray(bruto).replace("<Programa>12<", "<Programa>12a<"), "Erro ao Gravar os Registros do XML!!!" },
+        { "entidade", QByteArray(bruto).replace("<GrupoDespesa>3</GrupoDespesa>", "<GrupoDespesa>3</GrupoDespesa><Entidade>vinte</Entidade>"),
+            "Erro ao Gravar os Registros do XML!!!" },
+        { "linha recusada", QByteArray(bruto).replace("<ContaCorrente>56789<", "<ContaCorrente>123456789012345678901234<"),
+            "Erro ao Gravar os Registros do XML!!!" },
+        { "raiz", QByteArray(bruto).replace("DetalheMovimentoMensal", "BalanceteContabilGeral"),
+            "Operação Cancelada!!!" },
+        { "entidade alheia", QByteArray(bruto).replace("<gen:Entidade>20<", "<gen:Entidade>10<"),
+            "XML selecionado não pertence a Entidade selecionada!!!" },
+    };
+    for (const Caso &c : casos) {
+        DialogService::clearHistory();
+        const QString arquivo = escreve(QString::fromLatin1(c.nome) + QStringLiteral(".xml"), c.texto);
+        EXPECT_FALSE(carrega(arquivo, 2, 5)) << c.nome;
+        EXPECT_TRUE(mostrou(QString::fromUtf8(c.mensagem))) << c.nome << ": " << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(linhasTotais(), antes) << c.nome;
+        EXPECT_FALSE(DM->Conexao.inTransaction()) << c.nome;
+    }
+    EXPECT_EQ(base.count("ADP_CCR_PAGEMPENHO", "DATAPAGAMENTO = '2024-05-20'"), 1);
+}
+
+TEST_F(TransacaoTest, AFailingDescriptorRowRollsTheStagingRowsBack)
+{
+    base.connection().exec(QStringLiteral("CREATE EXCEPTION E_DESCRITOR 'descritor recusado'"));
+    base.connection().exec(QStringLiteral("CREATE TRIGGER DESCRITOR_RECUSA FOR DESCRITOR ACTIVE BEFORE INSERT AS "
+                                          "BEGIN IF (NEW.ENTIDADE_PLAV = 5) THEN EXCEPTION E_DESCRITOR; END"));
+    EXPECT_FALSE(carrega(amostra(QStringLiteral("a.xml")), 2, 5));
+    EXPECT_TRUE(mostrou(QStringLiteral("Atenção: O seguinte erro ocorreu: ")));
+    EXPECT_TRUE(mostrou(QStringLiteral("Erro ao Gravar os Registros do XML!!!")));
+    EXPECT_EQ(linhasTotais(), 0);
+}
+
+TEST_F(TransacaoTest, EarlyChecksStopWithTheirMessageAndChangeNothing)
+{
+    struct Caso
+    {
+        int tipo;
+        int mes;
+        const char *entidade;
+        bool comArquivo;
+        const char *mensagem;
+    };
+    const Caso casos[] = { { -1, 5, "5", true, "Informe o Tipo de Arquivo!!!" }, { 2, 0, "5", true, "Informe o Mês de Referência!!!" },
+        { 2, 5, " ", true, "Informe a Entidade do PLAV!!!" },
+        { 2, 5, "7", true, "Informe o Código do Treska para a Entidade 7 !!!" },
+        { 2, 5, "5", false, "Informe o Arquivo XML de CONTAS CORRENTES!!!" } };
+    for (const Caso &c : casos) {
+        DialogService::clearHistory();
+        TdmCarregaXML::Escolha e;
+        e.OPERACAO = QStringLiteral("I");
+        e.tipo = c.tipo;
+        e.mes = c.mes;
+        e.entidade = QString::fromLatin1(c.entidade);
+        e.arquivo = c.comArquivo ? amostra(QStringLiteral("a.xml")) : QString();
+        EXPECT_FALSE(dm().Confirma(e));
+        EXPECT_EQ(textos(), QStringList { QString::fromUtf8(c.mensagem) });
+    }
+    EXPECT_EQ(linhasTotais(), 0);
+}
+
+TEST_F(TransacaoTest, NoToTheQuestionLoadsNothing)
+{
+    respostas[QStringLiteral("O dados já incluidos de CONTAS CORRENTES do mês de MAIO pertencente a entidade CÂMARA "
+                             "serão excluídos para a Importação!!!\r\nDeseja realmente continuar?")]
+        = Dlg::ResultNo;
+    EXPECT_FALSE(carrega(amostra(QStringLiteral("a.xml")), 2, 5));
+    EXPECT_EQ(linhasTotais(), 0);
+}
+
+TEST_F(TransacaoTest, DeletingAMonthLeavesItNotLoaded)
+{
+    carregaPrimeiro();
+    base.insert("ADP_CCR_DISPONIBILIDADE", { { "CODIGO", 0 }, { "ENTIDADE_PLAV", 5 }, { "MES", "04" }, { "EXERC", "2024" } });
+    ASSERT_TRUE(exclui(2, 5));
+    EXPECT_TRUE(mostrou(QStringLiteral("Deseja realmente excluir os registros de CONTAS CORRENTES referente ao mês de MAIO "
+                                       "pertencente a entidade CÂMARA?")));
+    EXPECT_TRUE(mostrou(QStringLiteral("Registros do Excluídos com Sucesso!!!")));
+    EXPECT_EQ(base.count("ADP_CCR_DISPONIBILIDADE"), 1);
+    EXPECT_EQ(base.count("ADP_CCR_PAGEMPENHO"), 0);
+    EXPECT_EQ(base.count("DESCRITOR"), 0);
+    EXPECT_TRUE(dm().MesesCarregados(QStringLiteral("5"), 2).isEmpty());
+}
+
+TEST_F(TransacaoTest, AMissingSchemaIsAskedForAndACancelLoadsNothing)
+{
+    PreencheNomesXSD(QStringLiteral("2024"));
+    QString pedido;
+    dm().localizaEsquema = [&pedido](const QString &procurado) {
+        pedido = procurado;
+        return QString();
+    };
+    const QString arquivo = amostra(QStringLiteral("a.xml"),
+        { { QStringLiteral(">2024<"), QStringLiteral(">2023<") },
+            { QStringLiteral("DetalheMovimentoMensal"), QStringLiteral("DetalheMovimentoMensal_14") } });
+    dm().XMLANTERIOR = true;
+    // The previous exercise's closing schema is not among the test schemas.
+    EXPECT_FALSE(carrega(arquivo, 2, 14));
+    EXPECT_TRUE(mostrou(QStringLiteral("Localize o arquivo "))) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(pedido.endsWith(QStringLiteral("dadoscontabeis/TRESKA_CONTASCORRENTES_14_2023_A.XSD"))) << pedido.toStdString();
+    EXPECT_EQ(linhasTotais(), 0);
+}
+
+TEST_F(TransacaoTest, AmpersandsAndReferencesReachTheRowsAsWritten)
+{
+    const QString arquivo = copia(QStringLiteral("gerador/cadastros_normal.xml"), QStringLiteral("CADASTROS_MAIO.xml"),
+        { { QStringLiteral("Movimento Geral"), QStringLiteral("Movimento P&G") },
+            { QStringLiteral("Agencia Vila"), QStringLiteral("Agencia &amp; Vila &#193;") } });
+    ASSERT_TRUE(carrega(arquivo, 0, 5, QStringLiteral("1"))) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(base.count("ADP_CAD_BANCARIO", "NOMECONTACORRENTE = 'Movimento P&G'"), 1);
+    EXPECT_EQ(base.count("ADP_CAD_BANCARIO", "NOMEAGENCIA = 'Agencia & Vila Á'"), 1);
+}
+
+} // namespace
