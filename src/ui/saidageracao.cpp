@@ -2,10 +2,24 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+QIcon IconeEstadoArquivo(const QColor &cor)
+{
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(cor);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 10, 10);
+    return QIcon(p);
+}
 
 void SaidaGeracao::RegistraErroGeracao(const QString &mensagem)
 {

@@ -26,6 +26,9 @@ struct ArquivoGerado
     int estado = 2;
 };
 
+// The 12-pixel round picture of a file-list row state, in the given colour.
+QIcon IconeEstadoArquivo(const QColor &cor);
+
 class SaidaGeracao
 {
 public:

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -35,14 +34,7 @@ QIcon Tfrminicial::IconeEstado(int estado)
 {
     // Error, generated, being filled, data not read.
     static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20), QColor(130, 60, 170)};
-    QPixmap p(12, 12);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(cores[qBound(0, estado, 3)]);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(1, 1, 10, 10);
-    return QIcon(p);
+    return IconeEstadoArquivo(cores[qBound(0, estado, 3)]);
 }
 
 Tfrminicial::Tfrminicial(QWidget *parent)

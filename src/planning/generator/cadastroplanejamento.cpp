@@ -1,10 +1,9 @@
 #include "planning/generator/cadastroplanejamento.h"
 
 #include "planning/model/planejamentomodels.h"
+#include "planning/planejamentosql.h"
 #include "shell/clientdataset.h"
 #include "shell/generalfunctions.h"
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 namespace CAD = TRESKA_CADASTRO_PLANEJAMENTO_2021_A;
@@ -43,16 +42,6 @@ std::pair<QString, QString> periodo(const QString &MES, const QString &Ano)
     if (MES == u"12"_s)
         return {u"01.09."_s + Ano, u"31.12."_s + Ano};
     return {};
-}
-
-// A code the court takes as a number; any other text stops the file rather than writing 0.
-int inteiro(const QString &texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw std::runtime_error(("'" + texto + "' não é um valor inteiro válido").toStdString());
-    return v;
 }
 
 } // namespace
@@ -298,7 +287,7 @@ void TCadastroPlanejamento::acoes(xmlbind::TXMLNode &n)
         verificaCancelamento();
         const QString codigo = a.field(u"PROJATIV"_s).asString();
         auto acao = raiz.Get_Acao()->Add();
-        acao->Get_AcaoGoverno()->Set_NumeroAcao(inteiro(codigo));
+        acao->Get_AcaoGoverno()->Set_NumeroAcao(planejamento::inteiro(codigo));
         acao->Get_AcaoGoverno()->Set_TipoAcao(a.field(u"TIPOACAO"_s).asString());
         acao->Set_NomeAcao(convertido(a.field(u"NOME"_s), 100));
         const QString indicadorBruto = a.field(u"INDICADOR"_s).asString();
@@ -347,7 +336,7 @@ void TCadastroPlanejamento::cadastroIndicadores(xmlbind::TXMLNode &n)
         c->Set_NumeroPrograma(numero);
         for (filho.first(); !filho.eof(); filho.next()) {
             auto ind = c->Get_Indicador()->Add();
-            ind->Set_CodigoIndicador(inteiro(filho.field(u"CodigoIndicador"_s).asString()));
+            ind->Set_CodigoIndicador(planejamento::inteiro(filho.field(u"CodigoIndicador"_s).asString()));
             ind->Set_NomeIndicador(filho.field(u"NomeIndicador"_s).asString().left(100));
             ind->Set_UnidadeMedida(RemoveAcentos(filho.field(u"UnidadeMedida"_s).asString()));
         }

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -254,10 +256,14 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
     const bool inicial = pedido.pacote.tipo == 0;
     const int q = pedido.pacote.quadrimestre;
     const bool comQuadrimestre = q >= 0 && q <= 2;
-    const auto cancelado = [this] { return Tag == 1; };
-    const auto gerando = [this] {
+    // One generator of the item: the buttons swap, it runs, its file is kept.
+    const auto gera = [this]<class Gerador>(std::type_identity<Gerador>, const std::function<void(Gerador &)> &chama) {
         if (mostraGerando)
             mostraGerando(true);
+        Gerador g(m_dm, m_saida, m_contexto, [this] { return Tag == 1; });
+        chama(g);
+        registra(g);
+        return true;
     };
     switch (item) {
     case ItemPlanejamento::Cadastro:
@@ -267,20 +273,14 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
         const bool semPeriodo = item == ItemPlanejamento::Cadastro ? inicial : pedido.pacote.tipo <= 0;
         if (!semPeriodo && !comQuadrimestre)
             return true;
-        gerando();
-        TCadastroPlanejamento g(m_dm, m_saida, m_contexto, cancelado);
-        g.CADASTRO_PLANEJAMENTO(tipo, semPeriodo ? QString() : Meses[q], semPeriodo ? QString() : m_contexto.Ano,
-            pedido.pacote);
-        registra(g);
-        return true;
+        return gera(std::type_identity<TCadastroPlanejamento>(), std::function([&](TCadastroPlanejamento &g) {
+            g.CADASTRO_PLANEJAMENTO(tipo, semPeriodo ? QString() : Meses[q], semPeriodo ? QString() : m_contexto.Ano,
+                pedido.pacote);
+        }));
     }
-    case ItemPlanejamento::ODS: {
-        gerando();
-        TCadastroPlanejamentoODS g(m_dm, m_saida, m_contexto, cancelado);
-        g.CADASTRO_PLANEJAMENTO_ODS(pedido.pacote);
-        registra(g);
-        return true;
-    }
+    case ItemPlanejamento::ODS:
+        return gera(std::type_identity<TCadastroPlanejamentoODS>(),
+            std::function([&](TCadastroPlanejamentoODS &g) { g.CADASTRO_PLANEJAMENTO_ODS(pedido.pacote); }));
     case ItemPlanejamento::PPA: {
         if (inicial) {
             if (!temLinha(DM->CdsAux, u"SELECT * FROM PPA_RECEITA"_s)) {
@@ -289,32 +289,21 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
                      u"informações!!!"_s);
                 return false;
             }
-            gerando();
-            TPlanoPlurianual g(m_dm, m_saida, m_contexto, cancelado);
-            g.PPA_INICIAL();
-            registra(g);
-            return true;
+            return gera(std::type_identity<TPlanoPlurianual>(), std::function([](TPlanoPlurianual &g) { g.PPA_INICIAL(); }));
         }
         if (!comQuadrimestre) {
             para(u"Informe o Quadrimestre de referência!"_s, FocoQuadrimestre);
             return false;
         }
-        gerando();
-        TPlanoPlurianual g(m_dm, m_saida, m_contexto, cancelado);
-        g.PPA_ATUAL(Meses[q], q);
-        registra(g);
-        return true;
+        return gera(
+            std::type_identity<TPlanoPlurianual>(), std::function([&](TPlanoPlurianual &g) { g.PPA_ATUAL(Meses[q], q); }));
     }
     case ItemPlanejamento::LDO:
         return verificaLdo();
     case ItemPlanejamento::LOA: {
         if (!inicial)
             return true;
-        gerando();
-        TOrcamentoInicial g(m_dm, m_saida, m_contexto, cancelado);
-        g.LOA_INICIAL();
-        registra(g);
-        return true;
+        return gera(std::type_identity<TOrcamentoInicial>(), std::function([](TOrcamentoInicial &g) { g.LOA_INICIAL(); }));
     }
     default:
         return true;

@@ -21,30 +21,13 @@ class FrmInicialWidgetTest : public GeradorPlanejamentoTest
 protected:
     FrmInicialWidgetTest()
     {
-        m_configAnterior = qgetenv("TRESKA_CONFIG_DIR");
-        qputenv("TRESKA_CONFIG_DIR", config.path().toLocal8Bit());
-        CNPJCliente = QStringLiteral("12.345.678/0001-95");
-        QFile f(QDir(config.path()).filePath(QStringLiteral("TRESKA.INI")));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[12.345.678/0001-95]\r\nDIR2021=%1\r\nSIAFI_CODIGO=%2\r\n")
-                    .arg(pasta.path(), QString(29, u'x') + QStringLiteral("6291"))
-                    .toLatin1());
-        f.close();
-        exec(QStringLiteral("UPDATE TABPROGRAMA SET CLASSIF = '01'"));
+        configuraRun();
         dm();
-    }
-    ~FrmInicialWidgetTest() override
-    {
-        qputenv("TRESKA_CONFIG_DIR", m_configAnterior);
-        CNPJCliente.clear();
     }
     static void marca(Tfrminicial &f, int item, bool sim = true)
     {
         f.RzCheckList1->item(item)->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
     }
-
-    QTemporaryDir config;
-    QByteArray m_configAnterior;
 };
 
 TEST_F(FrmInicialWidgetTest, ThePackageKindSwitchesTheItems)

@@ -12,26 +12,8 @@ class ExecucaoPlanejamentoTest : public GeradorPlanejamentoTest
 protected:
     ExecucaoPlanejamentoTest()
     {
-        m_configAnterior = qgetenv("TRESKA_CONFIG_DIR");
-        qputenv("TRESKA_CONFIG_DIR", config.path().toLocal8Bit());
-        CNPJCliente = QStringLiteral("12.345.678/0001-95");
-        // The folder has no final separator: the files must still land inside it.
-        escreveIni(QStringLiteral("[12.345.678/0001-95]\r\nDIR2021=%1\r\nSIAFI_CODIGO=%2\r\n")
-                       .arg(pasta.path(), QString(29, u'x') + QStringLiteral("6291")));
-        exec(QStringLiteral("UPDATE TABPROGRAMA SET CLASSIF = '01'"));
+        configuraRun();
         exec(QStringLiteral("UPDATE PARAMORC SET DTPUBLICACAO = '15.12.2020', DTVIGENCIA = '01.01.2021'"));
-    }
-    ~ExecucaoPlanejamentoTest() override
-    {
-        qputenv("TRESKA_CONFIG_DIR", m_configAnterior);
-        CNPJCliente.clear();
-    }
-
-    void escreveIni(const QString &texto)
-    {
-        QFile f(QDir(config.path()).filePath(QStringLiteral("TRESKA.INI")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto.toLatin1());
     }
 
     // Runs with the items given and answers every box with OK (the ODS question with Yes).
@@ -57,8 +39,6 @@ protected:
         return r;
     }
 
-    QTemporaryDir config;
-    QByteArray m_configAnterior;
     std::optional<TExecucaoPlanejamento> run;
 };
 

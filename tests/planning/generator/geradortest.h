@@ -21,7 +21,14 @@ protected:
         TGeradorPlanejamento::Hoje = [] { return QDate(2021, 5, 10); };
         contexto = {QStringLiteral("2021"), pasta.path(), QStringLiteral("6291"), QStringLiteral("6291")};
     }
-    ~GeradorPlanejamentoTest() override { TGeradorPlanejamento::Hoje = [] { return QDate::currentDate(); }; }
+    ~GeradorPlanejamentoTest() override
+    {
+        TGeradorPlanejamento::Hoje = [] { return QDate::currentDate(); };
+        if (m_configurado) {
+            qputenv("TRESKA_CONFIG_DIR", m_configAnterior);
+            CNPJCliente.clear();
+        }
+    }
 
     // The saved file as text, its lines without CR and the line of the program version fixed.
     static QStringList gravado(const QString &caminho)
@@ -53,9 +60,31 @@ protected:
         EXPECT_TRUE(goldenfile::namespacesWellFormed(linhas.join(QLatin1Char('\n')))) << nome.toStdString();
     }
 
+    // A configuration folder whose TRESKA.INI gives the client's output folder (the temporary folder,
+    // without a final separator) and municipality code, as the run reads them.
+    void configuraRun()
+    {
+        m_configAnterior = qgetenv("TRESKA_CONFIG_DIR");
+        m_configurado = true;
+        qputenv("TRESKA_CONFIG_DIR", config.path().toLocal8Bit());
+        CNPJCliente = QStringLiteral("12.345.678/0001-95");
+        escreveIni(QStringLiteral("[12.345.678/0001-95]\r\nDIR2021=%1\r\nSIAFI_CODIGO=%2\r\n")
+                       .arg(pasta.path(), QString(29, u'x') + QStringLiteral("6291")));
+        exec(QStringLiteral("UPDATE TABPROGRAMA SET CLASSIF = '01'"));
+    }
+    void escreveIni(const QString &texto)
+    {
+        QFile f(QDir(config.path()).filePath(QStringLiteral("TRESKA.INI")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toLatin1());
+    }
+
     QString arquivo(const QString &nome) const { return QDir(pasta.path()).filePath(nome); }
 
     QTemporaryDir pasta;
+    QTemporaryDir config;
+    QByteArray m_configAnterior;
+    bool m_configurado = false;
     TContextoPlanejamento contexto;
     SaidaGeracao saida;
     bool cancelar = false;
