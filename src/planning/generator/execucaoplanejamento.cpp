@@ -170,27 +170,31 @@ bool TExecucaoPlanejamento::verifica(const TPedidoPlanejamento &pedido)
         para(u"Marque abaixo da palavra \"PLANEJAMENTO\" os arquivos que deseja criar!"_s, FocoItens);
         return false;
     }
-    SqlDataSet &q = DM->QrAtualiza;
-    if (temLinha(q, u"select * from tabempresa where (tabempresa.empresa in (select empresa from desorc) or  "
-                    u"tabempresa.empresa in (select empresa from desdis) or  tabempresa.empresa in (select empresa "
-                    u"from descon)) and  tabempresa.codtreska is null"_s)) {
-        para(u"Existem empresas sem especificação do codigo Treska fornecido pelo TCE. Entre na opção \"Configurações "
-             u"Iniciais\" e informe o codigo Treska de cada uma das entidades existentes!"_s);
-        return false;
-    }
-    if (temLinha(q, u"SELECT * FROM TABORGAO O WHERE O.CODTRESKA IS NULL AND (O.PODER||O.ORGAO IN (SELECT "
-                    u"D.PODER||D.ORGAO FROM DESORC D) OR O.PODER||O.ORGAO IN (SELECT D.PODER||D.ORGAO FROM DESDIS D "
-                    u"WHERE D.EXTRA = 'N'))"_s)) {
-        para(u"Existem Unidades Orçamentárias sem especificação do codigo treska fornecido pelo TCE. Entre na opção "
-             u"\"Configurações Iniciais\" e informe o codigo Treska de cada uma das Unidades Orçamentárias existentes!"_s);
-        return false;
-    }
-    if (temLinha(q, u"SELECT * FROM TABUNIDADE U WHERE U.CODTRESKA IS NULL AND (U.CODLO IN (SELECT D.PODER||D.ORGAO||"
-                    u"D.UNIDADE FROM DESORC D) OR U.CODLO IN (SELECT D.PODER||D.ORGAO||D.UNIDADE FROM DESDIS D WHERE "
-                    u"D.EXTRA = 'N'))"_s)) {
-        para(u"Existem Unidades Executoras sem especificação do codigo treska fornecido pelo TCE. Entre na opção "
-             u"\"Configurações Iniciais\" e informe o codigo Treska de cada uma das Unidades Executoras existentes!"_s);
-        return false;
+    // Entities, budget organs and executing units with budget rows and no court code, in this order.
+    static const struct
+    {
+        const char16_t *sql;
+        const char16_t *mensagem;
+    } semCodigo[] = {
+        {u"select * from tabempresa where (tabempresa.empresa in (select empresa from desorc) or  tabempresa.empresa "
+         u"in (select empresa from desdis) or  tabempresa.empresa in (select empresa from descon)) and  "
+         u"tabempresa.codtreska is null",
+            u"Existem empresas sem especificação do codigo Treska fornecido pelo TCE. Entre na opção \"Configurações "
+            u"Iniciais\" e informe o codigo Treska de cada uma das entidades existentes!"},
+        {u"SELECT * FROM TABORGAO O WHERE O.CODTRESKA IS NULL AND (O.PODER||O.ORGAO IN (SELECT D.PODER||D.ORGAO FROM "
+         u"DESORC D) OR O.PODER||O.ORGAO IN (SELECT D.PODER||D.ORGAO FROM DESDIS D WHERE D.EXTRA = 'N'))",
+            u"Existem Unidades Orçamentárias sem especificação do codigo treska fornecido pelo TCE. Entre na opção "
+            u"\"Configurações Iniciais\" e informe o codigo Treska de cada uma das Unidades Orçamentárias existentes!"},
+        {u"SELECT * FROM TABUNIDADE U WHERE U.CODTRESKA IS NULL AND (U.CODLO IN (SELECT D.PODER||D.ORGAO||D.UNIDADE "
+         u"FROM DESORC D) OR U.CODLO IN (SELECT D.PODER||D.ORGAO||D.UNIDADE FROM DESDIS D WHERE D.EXTRA = 'N'))",
+            u"Existem Unidades Executoras sem especificação do codigo treska fornecido pelo TCE. Entre na opção "
+            u"\"Configurações Iniciais\" e informe o codigo Treska de cada uma das Unidades Executoras existentes!"},
+    };
+    for (const auto &c : semCodigo) {
+        if (temLinha(DM->QrAtualiza, QString::fromUtf16(c.sql))) {
+            para(QString::fromUtf16(c.mensagem));
+            return false;
+        }
     }
     try {
         ClientDataSet &g = *m_dm.QrGeral;

@@ -79,12 +79,17 @@ void TGeradorPlanejamento::sql(const QString &Descricao, const QString &S)
 
 namespace {
 
-int codigoTce(ClientDataSet *cds, const QString &campo, const QString &codigo)
+// The court code of `codigo` in a look-up set; 0 and the error line "<Origem>-> <rotulo><codigo> NÃO
+// ENCONTRADA..." when it is not there.
+int codigoTce(ClientDataSet *cds, const QString &campo, const QString &codigo, const QString &rotulo,
+    const std::function<void(const QString &)> &linhaErro)
 {
     if (!cds->isActive())
         cds->open();
-    if (!cds->locate(campo, codigo.trimmed()))
-        return -1;
+    if (!cds->locate(campo, codigo.trimmed())) {
+        linhaErro(rotulo + codigo + u" NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS"_s);
+        return 0;
+    }
     const db::Field f = cds->field(u"CODTRESKA"_s);
     return f.isNull() ? 0 : f.asInt();
 }
@@ -93,20 +98,12 @@ int codigoTce(ClientDataSet *cds, const QString &campo, const QString &codigo)
 
 int TGeradorPlanejamento::RETORNA_UO(const QString &codigo, const QString &Origem)
 {
-    const int c = codigoTce(dm.CDS_UO, u"UO"_s, codigo);
-    if (c >= 0)
-        return c;
-    linhaErro(Origem + u"-> UO:"_s + codigo + u" NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS"_s);
-    return 0;
+    return codigoTce(dm.CDS_UO, u"UO"_s, codigo, Origem + u"-> UO:"_s, [this](const QString &l) { linhaErro(l); });
 }
 
 int TGeradorPlanejamento::RETORNA_UE(const QString &codigo, const QString &Origem)
 {
-    const int c = codigoTce(dm.CDS_UE, u"CODLO"_s, codigo);
-    if (c >= 0)
-        return c;
-    linhaErro(Origem + u"-> UE "_s + codigo + u" NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS"_s);
-    return 0;
+    return codigoTce(dm.CDS_UE, u"CODLO"_s, codigo, Origem + u"-> UE "_s, [this](const QString &l) { linhaErro(l); });
 }
 
 QString TGeradorPlanejamento::caminho(const QString &arquivo) const

@@ -128,3 +128,22 @@ TEST(PlanningFrame, BudgetCycleOfThePlanStart)
 }
 
 } // namespace
+
+namespace {
+
+using FrameTest = GeradorPlanejamentoTest;
+
+TEST_F(FrameTest, CourtCodesOfBudgetAndExecutingUnits)
+{
+    dm().AbreCodigosTCE();
+    TGeradorPlanejamento g(dm(), saida, contexto, cancelado);
+    EXPECT_EQ(g.RETORNA_UO(QStringLiteral("0201"), QStringLiteral("LOA:")), 201);
+    EXPECT_EQ(g.RETORNA_UE(QStringLiteral(" 020102 "), QStringLiteral("LOA:")), 20102);
+    EXPECT_TRUE(saida.memo().isEmpty());
+    EXPECT_EQ(g.RETORNA_UO(QStringLiteral("0999"), QStringLiteral("LOA:")), 0);
+    EXPECT_EQ(g.RETORNA_UE(QStringLiteral("099999"), QStringLiteral("LOA:")), 0);
+    EXPECT_EQ(saida.memo(), (QStringList{QStringLiteral("LOA:-> UO:0999 NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS"),
+                                QStringLiteral("LOA:-> UE 099999 NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS")}));
+}
+
+} // namespace
