@@ -2,6 +2,7 @@
 
 #include "planning/generator/cadastroplanejamento.h"
 #include "planning/generator/cadastroplanejamentoods.h"
+#include "planning/generator/orcamentoatualizado.h"
 #include "planning/generator/orcamentoinicial.h"
 #include "planning/generator/planoplurianual.h"
 
@@ -61,8 +62,7 @@ bool TExecucaoPlanejamento::itemDisponivel(int item, int tipo)
 {
     if (item == ItemPlanejamento::LDO)
         return false;
-    if (item == ItemPlanejamento::LOA)
-        return tipo == 0;
+    Q_UNUSED(tipo);
     return true;
 }
 
@@ -305,9 +305,16 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
     case ItemPlanejamento::LDO:
         return verificaLdo();
     case ItemPlanejamento::LOA: {
-        if (!inicial)
+        if (inicial)
+            return gera(std::type_identity<TOrcamentoInicial>(), std::function([](TOrcamentoInicial &g) { g.LOA_INICIAL(); }));
+        if (temLinha(DM->CdsAux, u"SELECT * FROM CADCLI WHERE EMPRESA IS NULL"_s)) {
+            para(u"Entre no Módulo Orçamento, Menu Parâmetros > Informações da Entidade e informe a Entidade!!!"_s);
+            return false;
+        }
+        if (!comQuadrimestre)
             return true;
-        return gera(std::type_identity<TOrcamentoInicial>(), std::function([](TOrcamentoInicial &g) { g.LOA_INICIAL(); }));
+        return gera(std::type_identity<TOrcamentoAtualizado>(),
+            std::function([&](TOrcamentoAtualizado &g) { g.LOA_ATUAL(Meses[q], q); }));
     }
     default:
         return true;

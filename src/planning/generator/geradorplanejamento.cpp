@@ -63,11 +63,18 @@ void TGeradorPlanejamento::Insere(const QString &Descricao, int registros)
 
 void TGeradorPlanejamento::sql(const QString &Descricao, const QString &S)
 {
-    try {
-        dm.QrGeral->close();
+    sql(Descricao, [&] {
         dm.QrGeral->setCommandText(S);
         saida.processaMensagens();
         dm.QrGeral->open();
+    });
+}
+
+void TGeradorPlanejamento::sql(const QString &Descricao, const std::function<void()> &abre)
+{
+    try {
+        dm.QrGeral->close();
+        abre();
         Insere(Descricao, dm.QrGeral->recordCount());
         estado(EstadoPreenchendo);
     } catch (const std::exception &e) {

@@ -79,6 +79,8 @@ public:
     void Insere(const QString &Descricao, int registros);
     // QrGeral on `S`, then its row in state 2; a failure is told (row 0, memo, box) and swallowed.
     void sql(const QString &Descricao, const QString &S);
+    // The same with QrGeral opened by `abre` (a statement with bound values).
+    void sql(const QString &Descricao, const std::function<void()> &abre);
     // Court code of a budget unit or an executing unit; 0 and an error line when it is unknown.
     int RETORNA_UO(const QString &codigo, const QString &Origem);
     int RETORNA_UE(const QString &codigo, const QString &Origem);
