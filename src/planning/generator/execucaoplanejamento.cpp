@@ -2,6 +2,7 @@
 
 #include "planning/generator/cadastroplanejamento.h"
 #include "planning/generator/cadastroplanejamentoods.h"
+#include "planning/generator/diretrizesorcamentarias.h"
 #include "planning/generator/orcamentoatualizado.h"
 #include "planning/generator/orcamentoinicial.h"
 #include "planning/generator/planoplurianual.h"
@@ -60,8 +61,7 @@ TExecucaoPlanejamento::TExecucaoPlanejamento(TdmInicial &dm, SaidaGeracao &saida
 
 bool TExecucaoPlanejamento::itemDisponivel(int item, int tipo)
 {
-    if (item == ItemPlanejamento::LDO)
-        return false;
+    Q_UNUSED(item);
     Q_UNUSED(tipo);
     return true;
 }
@@ -303,7 +303,19 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
             std::type_identity<TPlanoPlurianual>(), std::function([&](TPlanoPlurianual &g) { g.PPA_ATUAL(Meses[q], q); }));
     }
     case ItemPlanejamento::LDO:
-        return verificaLdo();
+        if (!verificaLdo())
+            return false;
+        if (inicial) {
+            caixa(u"Efetue a conferencia das Metas Fiscais no Módulo PPA/LDO > Menu LDO > Digitação da LDO > Metas "
+                  u"Fiscais, pois, após o armazenamento da LDO Inicial o mesmo não poderá ser alterado!"_s,
+                Dlg::Information);
+            return gera(std::type_identity<TDiretrizesOrcamentarias>(),
+                std::function([](TDiretrizesOrcamentarias &g) { g.LDO_INICIAL(); }));
+        }
+        if (!comQuadrimestre)
+            return true;
+        return gera(std::type_identity<TDiretrizesOrcamentarias>(),
+            std::function([&](TDiretrizesOrcamentarias &g) { g.LDO_ATUAL(Meses[q], q); }));
     case ItemPlanejamento::LOA: {
         if (inicial)
             return gera(std::type_identity<TOrcamentoInicial>(), std::function([](TOrcamentoInicial &g) { g.LOA_INICIAL(); }));
