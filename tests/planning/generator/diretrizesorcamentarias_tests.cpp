@@ -3,6 +3,7 @@
 #include "planning/generator/geradortest.h"
 
 #include "planning/generator/diretrizesorcamentarias.h"
+#include "shell/datasetxml.h"
 
 namespace {
 
@@ -70,6 +71,35 @@ TEST_F(DiretrizesTest, WithoutDebtsTheUpdatedDocumentCarriesZeros)
     EXPECT_TRUE(m.contains(QStringLiteral("<MontanteDaDividaFundada>0.00</MontanteDaDividaFundada>")));
     EXPECT_TRUE(saida.memo().contains(QStringLiteral("ERRO INDICATIVO: MODULO LDO: INFORMAÇÕES DA DIVIDA FLUTUANTE E FUNDADA NÃO "
                                                      "ENCONTRADO! \rO ARQUIVO SERÁ GERADO COM OS VALORES DAS DIVIDAS ZERADOS!")));
+}
+
+// Without goal rows the suite's goals file is read, with the codes of eleven rows or fewer.
+TEST_F(DiretrizesTest, WithoutGoalRowsTheGoalsFileIsRead)
+{
+    configuraRun();
+    exec(QStringLiteral("DELETE FROM LDO_META"));
+    db::DataSet metasArquivo;
+    metasArquivo.addField(QStringLiteral("COD"), db::FieldType::String, 5);
+    metasArquivo.addField(QStringLiteral("VCRRA"), db::FieldType::Double);
+    metasArquivo.createDataSet();
+    for (const auto &[cod, v] : {std::pair{"1", 10.0}, {"3", 30.0}, {"5", 50.0}, {"6", 60.0}, {"9", 90.0}}) {
+        metasArquivo.append();
+        metasArquivo.setValue(QStringLiteral("COD"), QString::fromLatin1(cod));
+        metasArquivo.setValue(QStringLiteral("VCRRA"), v);
+        metasArquivo.post();
+    }
+    QFile f(QDir(DiretorioSistema(QStringLiteral("D"))).filePath(QStringLiteral("LDOMETAS.XML")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SalvaDataSetXML(metasArquivo));
+    f.close();
+    TDiretrizesOrcamentarias g(dm(), saida, contexto, cancelado);
+    g.LDO_INICIAL();
+    EXPECT_EQ(metas(g.arquivoGravado()).mid(0, 4),
+        (QStringList{QStringLiteral("<MetasReceitasAnuais>10.00</MetasReceitasAnuais>"),
+            QStringLiteral("<MetasDespesasAnuais>30.00</MetasDespesasAnuais>"),
+            QStringLiteral("<ResultadoPrimario>50.00</ResultadoPrimario>"),
+            QStringLiteral("<ResultadoNominal>60.00</ResultadoNominal>")}))
+        << saida.memo().join(u'\n').toStdString();
 }
 
 // A missing guidelines law is told and ends only this document, not the run.
