@@ -27,13 +27,6 @@ protected:
         return g.arquivoGravado();
     }
 
-    QStringList secoes() const
-    {
-        QStringList r;
-        for (const auto &a : saida.arquivos())
-            r << a.descricao + u' ' + QString::number(a.estado);
-        return r;
-    }
 };
 
 TEST_F(CadastroPlanejamentoTest, TheFirstQuadrimesterMatchesGolden)

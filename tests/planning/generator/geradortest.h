@@ -79,6 +79,15 @@ protected:
         f.write(texto.toLatin1());
     }
 
+    // The rows of the file list as "description state".
+    QStringList secoes() const
+    {
+        QStringList r;
+        for (const auto &a : saida.arquivos())
+            r << a.descricao + u' ' + QString::number(a.estado);
+        return r;
+    }
+
     QString arquivo(const QString &nome) const { return QDir(pasta.path()).filePath(nome); }
 
     QTemporaryDir pasta;

@@ -15,13 +15,6 @@ protected:
         g.LOA_ATUAL(QString::fromLatin1(mes), quadrimestre);
         return g.arquivoGravado();
     }
-    QStringList secoes() const
-    {
-        QStringList r;
-        for (const auto &a : saida.arquivos())
-            r << a.descricao + u' ' + QString::number(a.estado);
-        return r;
-    }
 };
 
 TEST_F(OrcamentoAtualizadoTest, TheSecondQuadrimesterMatchesGolden)
