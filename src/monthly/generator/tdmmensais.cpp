@@ -9,6 +9,7 @@
 #include "shell/encerramento.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
+#include "ui/saidageracao.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 #include "ui/evtimeedit.h"
@@ -83,14 +84,7 @@ QIcon TdmMensais::IconeStatus(int status)
     // Problem, generated, being filled; the fourth is the legend's "Dados incorretos no arquivo XML".
     static const QColor cores[] = { QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20),
         QColor(130, 60, 170) };
-    QPixmap p(12, 12);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(cores[qBound(0, status, 3)]);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(1, 1, 10, 10);
-    return QIcon(p);
+    return IconeEstadoArquivo(cores[qBound(0, status, 3)]);
 }
 
 namespace {

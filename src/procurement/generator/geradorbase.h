@@ -4,7 +4,7 @@
 #pragma once
 
 #include "procurement/generator/registraenvio.h"
-#include "procurement/generator/saidageracao.h"
+#include "ui/saidageracao.h"
 #include "procurement/generator/ttreska_licsql.h"
 
 #include "shell/configuracao.h"

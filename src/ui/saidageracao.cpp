@@ -1,11 +1,25 @@
-#include "procurement/generator/saidageracao.h"
+#include "ui/saidageracao.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+QIcon IconeEstadoArquivo(const QColor &cor)
+{
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(cor);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 10, 10);
+    return QIcon(p);
+}
 
 void SaidaGeracao::RegistraErroGeracao(const QString &mensagem)
 {
@@ -49,6 +63,8 @@ void SaidaGeracao::AdicionaArquivoLista(const QString &descricao, int registros)
     if (lstArqs) {
         auto *item = new QTreeWidgetItem(lstArqs, {m_label, QString::number(registros), descricao});
         item->setData(0, Qt::UserRole, EstadoPreenchendo);
+        if (icone)
+            item->setIcon(0, icone(EstadoPreenchendo));
         lstArqs->scrollToItem(item);
     }
     processaMensagens();
@@ -59,8 +75,12 @@ void SaidaGeracao::alteraEstado(int estado)
     if (ItemArquivoAtual < 0 || ItemArquivoAtual >= m_arquivos.size())
         return;
     m_arquivos[ItemArquivoAtual].estado = estado;
-    if (lstArqs && ItemArquivoAtual < lstArqs->topLevelItemCount())
-        lstArqs->topLevelItem(ItemArquivoAtual)->setData(0, Qt::UserRole, estado);
+    if (lstArqs && ItemArquivoAtual < lstArqs->topLevelItemCount()) {
+        QTreeWidgetItem *item = lstArqs->topLevelItem(ItemArquivoAtual);
+        item->setData(0, Qt::UserRole, estado);
+        if (icone)
+            item->setIcon(0, icone(estado));
+    }
 }
 
 void SaidaGeracao::alteraLabel(const QString &texto)

@@ -1,12 +1,15 @@
-// What a procurement or contract generator reports into: the generation form's status label, file
-// list, record bar, error memo and page control. Every report is also kept here, so a run without a
+// What a generator reports into: the generation form's status label, file list, record bar, error
+// memo and page control. Every report is also kept here, so a run without a
 // form (or a test) reads the same thing the user sees.
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,6 +26,9 @@ struct ArquivoGerado
     int estado = 2;
 };
 
+// The 12-pixel round picture of a file-list row state, in the given colour.
+QIcon IconeEstadoArquivo(const QColor &cor);
+
 class SaidaGeracao
 {
 public:
@@ -37,6 +43,9 @@ public:
     QPointer<QProgressBar> Progresso;
     QPointer<QPlainTextEdit> Memo1;
     QPointer<QTabWidget> RzPageControl1;
+
+    // The picture of a row state, when the form has pictures.
+    std::function<QIcon(int)> icone;
 
     // Index of the row added last; -1 before the first. The state changes of a run apply to it.
     int ItemArquivoAtual = -1;

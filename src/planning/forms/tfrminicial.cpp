@@ -1,0 +1,236 @@
+#include "planning/forms/tfrminicial.h"
+
+#include "planning/generator/execucaoplanejamento.h"
+#include "planning/tdminicial.h"
+#include "report/relatorioerros.h"
+#include "shell/dialogservice.h"
+#include "shell/sqldataset.h"
+#include "shell/tdm.h"
+#include "ui/saidageracao.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const Itens[] = {"CADASTROS PLANEJAMENTO", "PPA", "LDO", "LOA", "CADASTROS (REENVIO)",
+    "CADASTROS PROGRAMAS ODS"};
+
+} // namespace
+
+QIcon Tfrminicial::IconeEstado(int estado)
+{
+    // Error, generated, being filled, data not read.
+    static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20), QColor(130, 60, 170)};
+    return IconeEstadoArquivo(cores[qBound(0, estado, 3)]);
+}
+
+Tfrminicial::Tfrminicial(QWidget *parent)
+    : QWidget(parent)
+    , _dmInicial(std::make_unique<TdmInicial>())
+    , m_saida(std::make_unique<SaidaGeracao>())
+{
+    setWindowTitle(u"Peças do Planejamento"_s);
+    setObjectName(u"frminicial"_s);
+    auto *raiz = new QVBoxLayout(this);
+    auto *titulo = new QLabel(u"Gerar Arquivos XML - Planejamento"_s, this);
+    titulo->setStyleSheet(u"font-weight: bold; font-size: 14px;"_s);
+    raiz->addWidget(titulo);
+
+    auto *topo = new QHBoxLayout;
+    auto *tipo = new QVBoxLayout;
+    tipo->addWidget(new QLabel(u"Tipo de Pacote a ser gerado"_s, this));
+    COMBOTIPO = new QComboBox(this);
+    COMBOTIPO->addItems({u"INICIAL"_s, u"ATUALIZADO"_s});
+    COMBOTIPO->setCurrentIndex(-1);
+    tipo->addWidget(COMBOTIPO);
+    topo->addLayout(tipo);
+    panel_mes = new QWidget(this);
+    auto *mes = new QVBoxLayout(panel_mes);
+    mes->setContentsMargins(0, 0, 0, 0);
+    mes->addWidget(new QLabel(u"Referência"_s, panel_mes));
+    RzMes = new QComboBox(panel_mes);
+    RzMes->addItems({u"01 - QUADRIMESTRE"_s, u"02 - QUADRIMESTRE"_s, u"03 - QUADRIMESTRE"_s});
+    RzMes->setCurrentIndex(-1);
+    mes->addWidget(RzMes);
+    panel_mes->hide();
+    topo->addWidget(panel_mes);
+    PREENVIO = new QWidget(this);
+    auto *envio = new QHBoxLayout(PREENVIO);
+    envio->setContentsMargins(0, 0, 0, 0);
+    RzBitBtn3 = new QPushButton(u"Envio de Cadastros"_s, PREENVIO);
+    envio->addWidget(RzBitBtn3);
+    PREENVIO->hide();
+    topo->addWidget(PREENVIO);
+    topo->addStretch();
+    raiz->addLayout(topo);
+
+    auto *planejamento = new QGroupBox(u"Planejamento"_s, this);
+    auto *lista = new QVBoxLayout(planejamento);
+    RzCheckList1 = new QListWidget(planejamento);
+    for (const char *t : Itens) {
+        auto *it = new QListWidgetItem(QString::fromUtf8(t), RzCheckList1);
+        it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        it->setCheckState(Qt::Unchecked);
+    }
+    mostraDisponiveis();
+    lista->addWidget(RzCheckList1);
+    raiz->addWidget(planejamento);
+
+    auto *botoes = new QGridLayout;
+    btngerar = new QPushButton(u"&Gerar Arquivos"_s, this);
+    BtnCancelar = new QPushButton(u"Cancela&r"_s, this);
+    BtnCancelar->hide();
+    botoes->addWidget(btngerar, 0, 0);
+    botoes->addWidget(BtnCancelar, 0, 0);
+    RzBitBtn1 = new QPushButton(u"&Visualizar Arquivos Planejamento"_s, this);
+    // The viewer of planning files is not part of this program yet.
+    RzBitBtn1->hide();
+    botoes->addWidget(RzBitBtn1, 0, 1);
+    raiz->addLayout(botoes);
+
+    lblarqatu = new QLabel(this);
+    progresso = new QProgressBar(this);
+    progresso->setRange(0, 1);
+    progresso->setValue(0);
+    raiz->addWidget(lblarqatu);
+    raiz->addWidget(progresso);
+
+    RzPageControl1 = new QTabWidget(this);
+    lstArqs = new QTreeWidget(RzPageControl1);
+    lstArqs->setHeaderLabels({u"Nome"_s, u"Regs."_s, u"Descrição"_s});
+    lstArqs->setColumnWidth(0, 320);
+    lstArqs->setColumnWidth(2, 400);
+    lstArqs->setRootIsDecorated(false);
+    RzPageControl1->addTab(lstArqs, u"Log Arquivos"_s);
+    auto *erros = new QWidget(RzPageControl1);
+    auto *errosLayout = new QVBoxLayout(erros);
+    Memo1 = new QPlainTextEdit(erros);
+    Memo1->setReadOnly(true);
+    Memo1->setStyleSheet(u"color: red;"_s);
+    errosLayout->addWidget(Memo1);
+    BitBtn1 = new QPushButton(u"Imprimir Erros"_s, erros);
+    errosLayout->addWidget(BitBtn1);
+    RzPageControl1->addTab(erros, u"Log Erros"_s);
+    raiz->addWidget(RzPageControl1, 1);
+
+    auto *legenda = new QHBoxLayout;
+    const std::pair<int, const char *> itensLegenda[] = {{1, "Arquivo Gerado com Sucesso"},
+        {0, "Problemas ao Criar o Arquivo XML"}, {3, "Problemas ao Recuperar os Dados"}, {2, "Arquivo sendo Preenchido"}};
+    for (const auto &[estado, texto] : itensLegenda) {
+        auto *imagem = new QLabel(this);
+        imagem->setPixmap(IconeEstado(estado).pixmap(12, 12));
+        legenda->addWidget(imagem);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch();
+    raiz->addLayout(legenda);
+
+    m_saida->lblarqatu = lblarqatu;
+    m_saida->lstArqs = lstArqs;
+    m_saida->Progresso = progresso;
+    m_saida->Memo1 = Memo1;
+    m_saida->RzPageControl1 = RzPageControl1;
+    m_saida->icone = &Tfrminicial::IconeEstado;
+    m_execucao = std::make_unique<TExecucaoPlanejamento>(*_dmInicial, *m_saida);
+    m_execucao->mostraGerando = [this](bool gerando) {
+        btngerar->setVisible(!gerando);
+        BtnCancelar->setVisible(gerando);
+    };
+    m_execucao->foca = [this](int controle) {
+        if (controle == TExecucaoPlanejamento::FocoQuadrimestre && panel_mes->isVisible())
+            RzMes->setFocus();
+        else
+            RzCheckList1->setFocus();
+    };
+
+    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    connect(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { RzCheckList1Change(it); });
+    connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
+    connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // The marking of registry records for re-sending is not part of this program yet.
+    RzBitBtn3->setEnabled(false);
+}
+
+Tfrminicial::~Tfrminicial() = default;
+
+void Tfrminicial::COMBOTIPOChange()
+{
+    if (!DM->QrCliente.isOpen())
+        DM->QrCliente.open();
+    const QSignalBlocker bloqueio(RzCheckList1);
+    for (int i = 0; i < RzCheckList1->count(); ++i)
+        RzCheckList1->item(i)->setCheckState(Qt::Unchecked);
+    PREENVIO->hide();
+    QListWidgetItem *ppa = RzCheckList1->item(ItemPlanejamento::PPA);
+    const auto habilita = [this](int i, bool sim) {
+        QListWidgetItem *it = RzCheckList1->item(i);
+        it->setFlags(sim ? (it->flags() | Qt::ItemIsEnabled) : (it->flags() & ~Qt::ItemIsEnabled));
+    };
+    if (COMBOTIPO->currentIndex() < 1) {
+        panel_mes->hide();
+        habilita(ItemPlanejamento::Cadastro, true);
+        habilita(ItemPlanejamento::PPA, false);
+        ppa->setText(u"PPA (Arquivo Inicial não é necessário para "_s + DM->QrCliente.field(u"MEXER"_s).asString() + u')');
+        for (int i : {ItemPlanejamento::LDO, ItemPlanejamento::LOA, ItemPlanejamento::Reenvio})
+            habilita(i, true);
+    } else {
+        for (int i = 0; i <= ItemPlanejamento::Reenvio; ++i)
+            habilita(i, true);
+        panel_mes->show();
+        ppa->setText(u"PPA"_s);
+    }
+    mostraDisponiveis();
+}
+
+void Tfrminicial::mostraDisponiveis()
+{
+    // Documents whose generator this program does not have are not offered.
+    for (int i = 0; i < RzCheckList1->count(); ++i)
+        RzCheckList1->item(i)->setHidden(!TExecucaoPlanejamento::itemDisponivel(i, COMBOTIPO->currentIndex()));
+}
+
+void Tfrminicial::RzCheckList1Change(QListWidgetItem *item)
+{
+    if (COMBOTIPO->currentIndex() < 0 && item && item->checkState() == Qt::Checked) {
+        DialogService::show({TituloAtencao(), u"Especifique primeiramente o tipo de pacote!"_s, {}, Dlg::Warning, Dlg::Ok, 0});
+        COMBOTIPO->setFocus();
+        COMBOTIPO->showPopup();
+    }
+    PREENVIO->setVisible(RzCheckList1->item(ItemPlanejamento::Reenvio)->checkState() == Qt::Checked);
+}
+
+void Tfrminicial::btngerarClick()
+{
+    TPedidoPlanejamento pedido;
+    pedido.pacote = {COMBOTIPO->currentIndex(), RzMes->currentIndex()};
+    for (int i = 0; i < RzCheckList1->count(); ++i) {
+        const QListWidgetItem *it = RzCheckList1->item(i);
+        pedido.itens[i] = !it->isHidden() && (it->flags() & Qt::ItemIsEnabled) && it->checkState() == Qt::Checked;
+    }
+    m_execucao->executa(pedido);
+}
+
+void Tfrminicial::BtnCancelarClick()
+{
+    m_execucao->Tag = 1;
+}
+
+void Tfrminicial::BitBtn1Click()
+{
+    _dmInicial->relatorio_erros(Memo1->toPlainText().split(u'\n'))->preview(this);
+}

@@ -1,0 +1,138 @@
+// The planning run: its stops and their messages, the order of the items, the end message that
+// follows only what this run did, and the cancel.
+#include "planning/generator/geradortest.h"
+
+#include "planning/generator/execucaoplanejamento.h"
+#include "shell/configuracao.h"
+
+namespace {
+
+class ExecucaoPlanejamentoTest : public GeradorPlanejamentoTest
+{
+protected:
+    ExecucaoPlanejamentoTest()
+    {
+        configuraRun();
+        exec(QStringLiteral("UPDATE PARAMORC SET DTPUBLICACAO = '15.12.2020', DTVIGENCIA = '01.01.2021'"));
+    }
+
+    // Runs with the items given and answers every box with OK (the ODS question with Yes).
+    QStringList executa(TEscolhaPacote pacote, std::initializer_list<int> itens)
+    {
+        TPedidoPlanejamento pedido{pacote, {}};
+        for (int i : itens)
+            pedido.itens[i] = true;
+        DialogService::clearHistory();
+        run.emplace(dm(), saida);
+        run->executa(pedido);
+        QStringList caixas;
+        for (const DialogRequest &r : DialogService::history())
+            caixas << r.text;
+        return caixas;
+    }
+
+    QStringList nomes() const
+    {
+        QStringList r;
+        for (const QString &a : run->arquivos())
+            r << QFileInfo(a).fileName();
+        return r;
+    }
+
+    std::optional<TExecucaoPlanejamento> run;
+};
+
+const QString Sucesso = QStringLiteral("Arquivos gerados com sucesso!");
+const QString VerErros = QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
+
+TEST_F(ExecucaoPlanejamentoTest, TheItemsRunInTheirOrderAndWriteIntoTheFolder)
+{
+    const QStringList caixas = executa({1, 0}, {ItemPlanejamento::PPA, ItemPlanejamento::ODS, ItemPlanejamento::Reenvio,
+                                                   ItemPlanejamento::Cadastro});
+    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_01QUAD.XML"),
+                           QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_REENVIO.XML"),
+                           QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_ODS_2021.XML"),
+                           QStringLiteral("TRESKA_PPA_ATUALIZADO_2021_01QUAD_A.XML")}));
+    for (const QString &a : run->arquivos())
+        EXPECT_TRUE(QFile::exists(a)) << a.toStdString();
+    EXPECT_EQ(run->contexto().municipio, QStringLiteral("6291"));
+    EXPECT_EQ(run->contexto().entidade, QStringLiteral("6291"));
+    // The plan's findings (programs without goals, without ODS) point to the errors tab.
+    EXPECT_EQ(caixas.value(caixas.size() - 1), VerErros);
+    EXPECT_EQ(saida.pagina(), 1);
+}
+
+TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
+{
+    const struct
+    {
+        const char *caso;
+        TEscolhaPacote pacote;
+        std::vector<int> itens;
+        QStringList caixas;
+    } casos[] = {
+        {"nothing checked", {1, 0}, {},
+            {QStringLiteral("Marque abaixo da palavra \"PLANEJAMENTO\" os arquivos que deseja criar!")}},
+        // No generator runs: no success is claimed.
+        {"updated registry without a quadrimester", {1, -1}, {ItemPlanejamento::Cadastro}, {}},
+        {"goal registry written, then the plan stops", {1, -1},
+            {ItemPlanejamento::Cadastro, ItemPlanejamento::ODS, ItemPlanejamento::PPA},
+            {QStringLiteral("Informe o Quadrimestre de referência!")}},
+    };
+    for (const auto &c : casos) {
+        TPedidoPlanejamento pedido{c.pacote, {}};
+        for (int i : c.itens)
+            pedido.itens[i] = true;
+        // A line left by an earlier run never chooses this run's end message.
+        saida.adicionaLinhaMemo(QStringLiteral("linha de outra execução"));
+        DialogService::clearHistory();
+        exec(QStringLiteral("INSERT INTO PPA_PROGODS (CODPROG, CODODS, CODMETAODS) VALUES (4, 11, 1)"));
+        TExecucaoPlanejamento r(dm(), saida);
+        r.executa(pedido);
+        exec(QStringLiteral("DELETE FROM PPA_PROGODS WHERE CODPROG = 4"));
+        QStringList caixas;
+        for (const DialogRequest &d : DialogService::history())
+            caixas << d.text;
+        EXPECT_EQ(caixas, c.caixas) << c.caso;
+        EXPECT_FALSE(saida.memo().contains(QStringLiteral("linha de outra execução"))) << c.caso;
+    }
+}
+
+TEST_F(ExecucaoPlanejamentoTest, StopsOnTheSettingsOfTheRun)
+{
+    escreveIni(QStringLiteral("[12.345.678/0001-95]\r\nDIR2021=%1\r\n").arg(pasta.path()));
+    EXPECT_EQ(executa({1, 0}, {ItemPlanejamento::ODS}),
+        QStringList{QStringLiteral("O código SIAFI do municipio não foi informado! Entre em \"Configurações Iniciais\" e informe!")});
+
+    escreveIni(QStringLiteral("[12.345.678/0001-95]\r\nDIR2021=%1/falta\r\nSIAFI_CODIGO=%2\r\n")
+                   .arg(pasta.path(), QString(29, u'x') + QStringLiteral("6291")));
+    EXPECT_EQ(executa({1, 0}, {ItemPlanejamento::ODS}),
+        QStringList{QStringLiteral("O diretório ") + pasta.path()
+            + QStringLiteral("/falta onde serão salvos os arquivos XML não existe!")});
+
+    exec(QStringLiteral("UPDATE CADCLI SET EMPRESA = 9"));
+    const QStringList caixas = executa({1, 0}, {ItemPlanejamento::ODS});
+    EXPECT_TRUE(caixas.value(0).startsWith(QStringLiteral("A entidade contábil não está definida nos parâmetros do Sistema!")));
+    EXPECT_EQ(caixas.value(1), VerErros);
+    EXPECT_EQ(saida.memo(), QStringList{QStringLiteral("MODULO CONTAS:-> ENTIDADE: 9 NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS")});
+}
+
+TEST_F(ExecucaoPlanejamentoTest, ACancelDuringTheRegistrySkipsTheLaterItems)
+{
+    TPedidoPlanejamento pedido{{1, 0}, {}};
+    pedido.itens[ItemPlanejamento::Cadastro] = true;
+    pedido.itens[ItemPlanejamento::PPA] = true;
+    TExecucaoPlanejamento r(dm(), saida);
+    r.mostraGerando = [&r](bool gerando) {
+        if (gerando)
+            r.Tag = 1;
+    };
+    DialogService::clearHistory();
+    r.executa(pedido);
+    EXPECT_TRUE(r.arquivos().isEmpty());
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Operação Cancelada pelo Usuário!"));
+    EXPECT_EQ(r.Tag, 0);
+}
+
+} // namespace
