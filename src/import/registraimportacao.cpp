@@ -1,6 +1,7 @@
 #include "import/registraimportacao.h"
 
 #include "import/tfrmcarregaxml.h"
+#include "import/tfrmreenvioentidade.h"
 #include "monthly/generator/construtoresmensais.h"
 
 void AbreCarregaXML(QWidget *owner, ModoCarga modo)
@@ -20,4 +21,8 @@ void RegistraImportacao()
     ConstrutoresMensais &c = ConstrutoresMensais::instancia();
     c.CarregaXML = [](QWidget *owner) { AbreCarregaXML(owner); };
     c.CarregaXMLAnterior = [](QWidget *owner) { AbreCarregaXML(owner, ModoCarga::Anterior); };
+    c.ReenvioEntidade = [](QWidget *owner) {
+        TFrmReenvioEntidade form(owner);
+        form.exec();
+    };
 }
