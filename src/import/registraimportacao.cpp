@@ -1,7 +1,11 @@
 #include "import/registraimportacao.h"
 
 #include "import/tfrmcarregaxml.h"
+#include "import/tfrmreenvio.h"
 #include "import/tfrmreenvioentidade.h"
+#include "shell/tdm.h"
+#include "ui/frmpesqconta.h"
+#include "ui/frmpesquisavinculo.h"
 #include "monthly/generator/construtoresmensais.h"
 
 void AbreCarregaXML(QWidget *owner, ModoCarga modo)
@@ -16,11 +20,36 @@ void AbreCarregaXML(QWidget *owner, ModoCarga modo)
     form.exec();
 }
 
+namespace {
+// The look-ups of the shared components: the key of the row they leave current after OK.
+QVariantList escolha(QDialog &pesquisa, const ClientDataSet &dados, const QStringList &campos)
+{
+    if (pesquisa.exec() != QDialog::Accepted || !dados.isActive() || dados.isEmpty())
+        return {};
+    QVariantList r;
+    for (const QString &c : campos)
+        r << dados.value(c);
+    return r;
+}
+} // namespace
+
 void RegistraImportacao()
 {
     ConstrutoresMensais &c = ConstrutoresMensais::instancia();
     c.CarregaXML = [](QWidget *owner) { AbreCarregaXML(owner); };
     c.CarregaXMLAnterior = [](QWidget *owner) { AbreCarregaXML(owner, ModoCarga::Anterior); };
+    TfrmReenvio::PesquisaDoTipo(3) = [](QWidget *owner) {
+        TFrmPesquisaVinculo f(owner, DM->Conexao);
+        return escolha(f, f.cdsLocVinculo, { QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(4) = [](QWidget *owner) {
+        TFrmpesqconta f(owner, DM->Conexao);
+        return escolha(f, f.cdsLocDescon, { QStringLiteral("CONTA") });
+    };
+    c.Reenvio = [](QWidget *owner) {
+        TfrmReenvio form(owner);
+        form.exec();
+    };
     c.ReenvioEntidade = [](QWidget *owner) {
         TFrmReenvioEntidade form(owner);
         form.exec();
