@@ -1,6 +1,7 @@
 #include "import/registraimportacao.h"
 
 #include "import/tfrmcarregaxml.h"
+#include "import/tfrmpesquisasregistros.h"
 #include "import/tfrmreenvio.h"
 #include "import/tfrmreenvioentidade.h"
 #include "shell/tdm.h"
@@ -38,6 +39,26 @@ void RegistraImportacao()
     ConstrutoresMensais &c = ConstrutoresMensais::instancia();
     c.CarregaXML = [](QWidget *owner) { AbreCarregaXML(owner); };
     c.CarregaXMLAnterior = [](QWidget *owner) { AbreCarregaXML(owner, ModoCarga::Anterior); };
+    TfrmReenvio::PesquisaDoTipo(0) = [](QWidget *owner) {
+        TFrmPesqFornecedor f(owner);
+        return escolha(f, f.Query1, { QStringLiteral("CODIGO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(1) = [](QWidget *owner) {
+        TfrmPesqContratos f(owner);
+        return escolha(f, f.cdsContratos, { QStringLiteral("CODIGO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(2) = [](QWidget *owner) {
+        TFrmlocalizaConvenio f(owner);
+        return escolha(f, f.query1, { QStringLiteral("CONVENIO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(6) = [](QWidget *owner) {
+        TFrmLocalizaContratoAditamento f(owner);
+        return escolha(f, f.query1, { QStringLiteral("CONTRATO"), QStringLiteral("DTLAN") });
+    };
+    TfrmReenvio::PesquisaDoTipo(7) = [](QWidget *owner) {
+        TFrmlocalizaConvenioAditamento f(owner);
+        return escolha(f, f.query1, { QStringLiteral("CONVENIO"), QStringLiteral("DTLAN") });
+    };
     TfrmReenvio::PesquisaDoTipo(3) = [](QWidget *owner) {
         TFrmPesquisaVinculo f(owner, DM->Conexao);
         return escolha(f, f.cdsLocVinculo, { QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO") });
