@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -72,6 +74,12 @@ struct QueryPrivate
     QString preparedText; // after ":name" became "?"
     QStringList paramNames;
     QHash<QString, QVariant> bindings;
+    std::vector<std::optional<QVariant>> positional; // bind(int): by parameter mark, before the names
+
+    // The input message of the last run, reused while the slots keep their types and lengths.
+    Firebird::IMessageMetadata *inDescribed = nullptr;
+    Firebird::IMessageMetadata *inMeta = nullptr;
+    std::vector<std::array<int, 4>> inShape; // type, length, scale, character set per slot
 
     Firebird::IStatement *statement = nullptr;
     Firebird::IAttachment *preparedOn = nullptr;

@@ -94,6 +94,15 @@ void QueryPrivate::fail(const FbException &e, qint64 waitedMs)
 
 void QueryPrivate::releaseStatement() noexcept
 {
+    if (inMeta) {
+        inMeta->release();
+        inMeta = nullptr;
+    }
+    if (inDescribed) {
+        inDescribed->release();
+        inDescribed = nullptr;
+    }
+    inShape.clear();
     if (outMeta) {
         outMeta->release();
         outMeta = nullptr;
@@ -188,20 +197,20 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
 {
     if (paramNames.isEmpty())
         return nullptr;
-    for (const QString &name : paramNames) {
-        if (!bindings.contains(name))
-            throw Error(Error::Kind::Usage, QStringLiteral("O parâmetro :%1 não recebeu valor").arg(name), sql);
+    const auto valueAt = [this](qsizetype i) -> const QVariant * {
+        if (i < qsizetype(positional.size()) && positional[size_t(i)])
+            return &*positional[size_t(i)];
+        const auto it = bindings.constFind(paramNames[i]);
+        return it == bindings.constEnd() ? nullptr : &*it;
+    };
+    for (qsizetype i = 0; i < paramNames.size(); ++i) {
+        if (!valueAt(i))
+            throw Error(Error::Kind::Usage, QStringLiteral("O parâmetro :%1 não recebeu valor").arg(paramNames[i]), sql);
     }
     FbStatus st;
-    IMessageMetadata *described = statement->getInputMetadata(&st);
-    IMetadataBuilder *builder = nullptr;
-    // Released also when a value is refused half-way through the slots.
-    const auto release = qScopeGuard([&] {
-        if (builder)
-            builder->release();
-        described->release();
-    });
-    builder = described->getBuilder(&st);
+    if (!inDescribed)
+        inDescribed = statement->getInputMetadata(&st);
+    IMessageMetadata *described = inDescribed;
     const unsigned count = described->getCount(&st);
     // A varying field's length is 16 bits; Firebird takes at most this many bytes in one.
     constexpr qsizetype MaxVarying = 32765;
@@ -214,74 +223,88 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
                 sql);
     };
 
-    // Each value travels as its own type; Firebird converts it to the column's.
+    // Each value travels as its own type; Firebird converts it to the column's. A text slot is as long as
+    // the parameter's own text type when the value fits, so the message keeps its shape from run to run.
     struct Slot
     {
         QVariant value;
         QByteArray bytes;
         unsigned type;
     };
+    enum { Unchanged = -1 };
     std::vector<Slot> slots(count);
+    std::vector<std::array<int, 4>> shape(count, {Unchanged, 0, 0, 0});
     for (unsigned i = 0; i < count; ++i) {
         Slot &s = slots[i];
-        s.value = i < unsigned(paramNames.size()) ? bindings.value(paramNames[i]) : QVariant();
+        if (i < unsigned(paramNames.size()))
+            s.value = *valueAt(qsizetype(i));
         const unsigned describedType = described->getType(&st, i);
         const bool null = !s.value.isValid() || s.value.isNull();
         const int t = metaType(s.value);
+        const auto varying = [&](int charset) {
+            checkLength(s.bytes);
+            const bool text = describedType == SQL_VARYING || describedType == SQL_TEXT;
+            const int own = text ? int(described->getLength(&st, i)) : 0;
+            s.type = SQL_VARYING;
+            shape[i] = {SQL_VARYING, int(std::max<qsizetype>({1, s.bytes.size(), own})), 0, charset};
+        };
         if (null) {
             s.type = describedType;
-            continue;
-        }
-        if (describedType == SQL_BLOB) {
+        } else if (describedType == SQL_BLOB) {
             s.type = SQL_BLOB;
             s.bytes = t == QMetaType::QByteArray ? s.value.toByteArray() : encodeText(Field({}, {}, s.value).asString());
         } else if (t == QMetaType::QString) {
-            s.type = SQL_VARYING;
             s.bytes = encodeText(s.value.toString());
-            checkLength(s.bytes);
-            builder->setType(&st, i, SQL_VARYING);
-            builder->setLength(&st, i, unsigned(std::max<qsizetype>(1, s.bytes.size())));
-            builder->setCharSet(&st, i, CharsetWin1252);
+            varying(CharsetWin1252);
         } else if (t == QMetaType::QByteArray) {
-            s.type = SQL_VARYING;
             s.bytes = s.value.toByteArray();
-            checkLength(s.bytes);
-            builder->setType(&st, i, SQL_VARYING);
-            builder->setLength(&st, i, unsigned(std::max<qsizetype>(1, s.bytes.size())));
-            builder->setCharSet(&st, i, CharsetOctets);
+            varying(CharsetOctets);
         } else if (t == QMetaType::Double || t == QMetaType::Float) {
             s.type = SQL_DOUBLE;
-            builder->setType(&st, i, SQL_DOUBLE);
-            builder->setLength(&st, i, sizeof(double));
+            shape[i] = {SQL_DOUBLE, int(sizeof(double)), 0, Unchanged};
         } else if (t == qMetaTypeId<Money>() || t == qMetaTypeId<Decimal>()) {
             s.type = SQL_INT64;
-            const Decimal dec = Field({}, {}, s.value).asDecimal();
-            builder->setType(&st, i, SQL_INT64);
-            builder->setLength(&st, i, sizeof(ISC_INT64));
-            builder->setScale(&st, i, -dec.scale);
+            shape[i] = {SQL_INT64, int(sizeof(ISC_INT64)), -Field({}, {}, s.value).asDecimal().scale, Unchanged};
         } else if (t == QMetaType::QDate) {
             s.type = SQL_TYPE_DATE;
-            builder->setType(&st, i, SQL_TYPE_DATE);
-            builder->setLength(&st, i, sizeof(ISC_DATE));
+            shape[i] = {SQL_TYPE_DATE, int(sizeof(ISC_DATE)), 0, Unchanged};
         } else if (t == QMetaType::QTime) {
             s.type = SQL_TYPE_TIME;
-            builder->setType(&st, i, SQL_TYPE_TIME);
-            builder->setLength(&st, i, sizeof(ISC_TIME));
+            shape[i] = {SQL_TYPE_TIME, int(sizeof(ISC_TIME)), 0, Unchanged};
         } else if (t == QMetaType::QDateTime) {
             s.type = SQL_TIMESTAMP;
-            builder->setType(&st, i, SQL_TIMESTAMP);
-            builder->setLength(&st, i, sizeof(ISC_TIMESTAMP));
+            shape[i] = {SQL_TIMESTAMP, int(sizeof(ISC_TIMESTAMP)), 0, Unchanged};
         } else if (t == QMetaType::Bool && describedType == SQL_BOOLEAN) {
             s.type = SQL_BOOLEAN;
         } else {
             // Integers, and booleans for the suite's numeric flags.
             s.type = SQL_INT64;
-            builder->setType(&st, i, SQL_INT64);
-            builder->setLength(&st, i, sizeof(ISC_INT64));
-            builder->setScale(&st, i, 0);
+            shape[i] = {SQL_INT64, int(sizeof(ISC_INT64)), 0, Unchanged};
         }
     }
-    IMessageMetadata *meta = builder->getMetadata(&st);
+    if (!inMeta || shape != inShape) {
+        IMetadataBuilder *builder = described->getBuilder(&st);
+        const auto release = qScopeGuard([&] { builder->release(); });
+        for (unsigned i = 0; i < count; ++i) {
+            const auto &[type, length, scale, charset] = shape[i];
+            if (type == Unchanged)
+                continue;
+            builder->setType(&st, i, unsigned(type));
+            builder->setLength(&st, i, unsigned(length));
+            if (type == SQL_INT64)
+                builder->setScale(&st, i, scale);
+            if (charset != Unchanged)
+                builder->setCharSet(&st, i, unsigned(charset));
+        }
+        IMessageMetadata *built = builder->getMetadata(&st);
+        if (inMeta)
+            inMeta->release();
+        inMeta = built;
+        inShape = std::move(shape);
+    }
+    // The caller releases its reference; the query keeps its own for the next run.
+    IMessageMetadata *meta = inMeta;
+    meta->addRef();
 
     buffer.assign(meta->getMessageLength(&st), 0);
     unsigned char *base = buffer.data();
@@ -552,6 +575,7 @@ void Query::setSql(const QString &sql)
         d->releaseStatement();
     d->sql = sql;
     d->bindings.clear();
+    d->positional.clear();
 }
 
 const QString &Query::sql() const
@@ -573,9 +597,19 @@ void Query::bindAll(const QVariantMap &values)
         bind(it.key(), it.value());
 }
 
+void Query::bind(int position, const QVariant &value)
+{
+    if (position < 0)
+        throw Error(Error::Kind::Usage, QStringLiteral("Posição de parâmetro inválida: %1").arg(position), d->sql);
+    if (size_t(position) >= d->positional.size())
+        d->positional.resize(size_t(position) + 1);
+    d->positional[size_t(position)] = value;
+}
+
 void Query::clearBindings()
 {
     d->bindings.clear();
+    d->positional.clear();
 }
 
 void Query::open()

@@ -33,6 +33,11 @@ public:
     void bind(const QString &name, const QVariant &value);
     void bind(const QString &name, Money value) { bind(name, QVariant::fromValue(value)); }
     void bind(const QString &name, Decimal value) { bind(name, QVariant::fromValue(value)); }
+    // The position-th parameter mark of the text, from 0 in order of appearance (a name used twice has
+    // two positions); a value bound by position comes before one bound by name. For statements run many
+    // times with many marks.
+    void bind(int position, const QVariant &value);
+    void bind(int position, Money value) { bind(position, QVariant::fromValue(value)); }
     void bindAll(const QVariantMap &values);
     void clearBindings();
 

@@ -19,6 +19,21 @@ struct DomAttr
     QString value;
 };
 
+// The names of an element, held once per document and shared by every element of that name.
+struct DomName
+{
+    QString qualifiedName;
+    QString prefix;
+    QString localName;
+    QString namespaceURI;
+
+    static const DomName &none()
+    {
+        static const DomName n;
+        return n;
+    }
+};
+
 struct DomNode
 {
     enum class Type { Document, Element, Text, ProcessingInstruction };
@@ -28,18 +43,19 @@ struct DomNode
     Type type;
     DomNode *parent = nullptr;
     // Element: names as stored. Processing instruction: the target in qualifiedName.
-    QString qualifiedName;
-    QString prefix;
-    QString localName;
-    QString namespaceURI;
+    const DomName *name = &DomName::none();
     // Text content, or the data of a processing instruction.
     QString value;
-    std::vector<DomAttr> attributes;
     std::vector<std::unique_ptr<DomNode>> children;
-    // The current wrapper object of this node, owned by the document; null until first wrapped.
+    // The current wrapper of this node, owned by the document; null until first wrapped.
     TXMLNode *wrapper = nullptr;
-    // Lists whose items are children of this element; told of every insertion and removal.
-    std::vector<TXMLNodeCollection *> lists;
+
+    // Attributes, and the lists whose items are children of this element (told of every insertion and
+    // removal); most nodes have neither, so they are kept apart.
+    std::vector<DomAttr> &attributes() { return more().attributes; }
+    const std::vector<DomAttr> &attributes() const { return m_more ? m_more->attributes : none().attributes; }
+    std::vector<TXMLNodeCollection *> &lists() { return more().lists; }
+    const std::vector<TXMLNodeCollection *> &lists() const { return m_more ? m_more->lists : none().lists; }
 
     bool isElement() const { return type == Type::Element; }
     bool isText() const { return type == Type::Text; }
@@ -51,6 +67,25 @@ struct DomNode
                 return int(i);
         return -1;
     }
+
+private:
+    struct More
+    {
+        std::vector<DomAttr> attributes;
+        std::vector<TXMLNodeCollection *> lists;
+    };
+    static const More &none()
+    {
+        static const More m;
+        return m;
+    }
+    More &more()
+    {
+        if (!m_more)
+            m_more = std::make_unique<More>();
+        return *m_more;
+    }
+    std::unique_ptr<More> m_more;
 };
 
 // Splits "p:name" at its first colon; a name without colon has an empty prefix.
@@ -82,7 +117,7 @@ inline QString declaredNamespace(const DomNode *node, const QString &prefix)
 {
     const QString attrName = QLatin1String("xmlns:") + prefix;
     for (const DomNode *n = node; n && n->isElement(); n = n->parent)
-        for (const DomAttr &a : n->attributes)
+        for (const DomAttr &a : n->attributes())
             if (a.qualifiedName == attrName)
                 return a.value;
     return QString();

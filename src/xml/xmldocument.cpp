@@ -50,7 +50,7 @@ void TXMLDocument::updateDeclaration()
     add("standalone", m_standalone);
     if (!m_declaration) {
         auto pi = std::make_unique<DomNode>(DomNode::Type::ProcessingInstruction);
-        pi->qualifiedName = QStringLiteral("xml");
+        pi->name = nameFor(QStringLiteral("xml"), QString());
         pi->parent = m_docNode.get();
         m_declaration = pi.get();
         // The declaration always goes before the root element.
@@ -81,8 +81,7 @@ TXMLNode *TXMLDocument::bindRoot(const QString &rootName, NodeFactory factory)
     DomNode *root = rootElement();
     if (!root) {
         auto element = std::make_unique<DomNode>(DomNode::Type::Element);
-        element->qualifiedName = rootName;
-        splitQualifiedName(rootName, element->prefix, element->localName);
+        element->name = nameFor(rootName, QString());
         element->parent = m_docNode.get();
         root = element.get();
         m_docNode->children.push_back(std::move(element));
@@ -114,7 +113,7 @@ TXMLNode *TXMLDocument::wrap(DomNode *node)
     if (node->isElement() && node->parent) {
         if (node->parent->type == DomNode::Type::Document) {
             for (const RootBinding &b : m_rootBindings)
-                if (b.name == node->qualifiedName || b.name == node->localName) {
+                if (b.name == node->name->qualifiedName || b.name == node->name->localName) {
                     factory = b.factory;
                     break;
                 }
@@ -135,6 +134,14 @@ TXMLNode *TXMLDocument::makeWrapper(DomNode *node, NodeFactory factory)
     node->wrapper = w;
     m_nodes.push_back(std::move(object));
     w->AfterConstruction();
+    // Nodes of one class register the same children: they share one list.
+    if (w->m_registrations) {
+        auto &kept = m_registrations[factory];
+        if (!kept)
+            kept = w->m_registrations;
+        else if (kept != w->m_registrations && *kept == *w->m_registrations)
+            w->m_registrations = kept;
+    }
     return w;
 }
 
@@ -143,7 +150,7 @@ void TXMLDocument::adoptCollection(std::unique_ptr<TXMLNodeCollection> list)
     m_nodes.push_back(std::move(list));
 }
 
-TXMLNode *TXMLDocument::insertElement(DomNode *parent, std::unique_ptr<DomNode> element, int index)
+DomNode *TXMLDocument::insertElement(DomNode *parent, std::unique_ptr<DomNode> element, int index, bool wrap)
 {
     auto &children = parent->children;
     const int count = int(children.size());
@@ -155,38 +162,37 @@ TXMLNode *TXMLDocument::insertElement(DomNode *parent, std::unique_ptr<DomNode> 
     int level = 0;
     for (const DomNode *p = parent; p && p->isElement(); p = p->parent)
         ++level;
-    const QString unit = NodeIndentStr();
     const auto whitespace = [parent](const QString &text) {
         auto t = std::make_unique<DomNode>(DomNode::Type::Text);
         t->value = text;
         t->parent = parent;
         return t;
     };
-    const QString lineBreak = QStringLiteral("\n");
 
     if (indent && count == 0)
-        children.push_back(whitespace(lineBreak + unit.repeated(level - 1)));
+        children.push_back(whitespace(indentation(level - 1)));
 
     DomNode *el = element.get();
     el->parent = parent;
     const bool atEnd = index == -1;
     if (atEnd) {
         if (indent)
-            children.push_back(whitespace(unit));
+            children.push_back(whitespace(shared(NodeIndentStr())));
         children.push_back(std::move(element));
         if (indent)
-            children.push_back(whitespace(lineBreak + unit.repeated(level - 1)));
+            children.push_back(whitespace(indentation(level - 1)));
     } else {
         children.insert(children.begin() + index, std::move(element));
         const size_t next = size_t(index) + 1;
         if (indent && (next >= children.size() || !children[next]->isText()))
-            children.insert(children.begin() + next, whitespace(lineBreak + unit.repeated(level)));
+            children.insert(children.begin() + next, whitespace(indentation(level)));
     }
 
-    TXMLNode *w = wrap(el);
-    for (TXMLNodeCollection *list : parent->lists)
+    if (wrap)
+        this->wrap(el);
+    for (TXMLNodeCollection *list : parent->lists())
         list->childInserted(el, atEnd);
-    return w;
+    return el;
 }
 
 void TXMLDocument::removeElement(DomNode *element)
@@ -195,7 +201,7 @@ void TXMLDocument::removeElement(DomNode *element)
     if (!parent)
         return;
     const int i = parent->indexOf(element);
-    for (TXMLNodeCollection *list : parent->lists)
+    for (TXMLNodeCollection *list : parent->lists())
         list->childRemoved(element);
     // Kept until the document goes, so handles to removed nodes stay valid.
     m_detached.push_back(std::move(parent->children[size_t(i)]));
@@ -203,11 +209,38 @@ void TXMLDocument::removeElement(DomNode *element)
     element->parent = nullptr;
 }
 
+QString TXMLDocument::shared(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return *m_names.insert(text);
+}
+
+const DomName *TXMLDocument::nameFor(const QString &qualifiedName, const QString &namespaceURI)
+{
+    const QPair<QString, QString> key(qualifiedName, namespaceURI);
+    if (const auto it = m_nameIndex.constFind(key); it != m_nameIndex.constEnd())
+        return *it;
+    DomName &n = m_namePool.emplace_back();
+    n.qualifiedName = qualifiedName;
+    splitQualifiedName(qualifiedName, n.prefix, n.localName);
+    n.namespaceURI = namespaceURI;
+    m_nameIndex.insert(key, &n);
+    return &n;
+}
+
+const QString &TXMLDocument::indentation(int level)
+{
+    while (int(m_indentations.size()) <= level)
+        m_indentations.push_back(QLatin1Char('\n') + NodeIndentStr().repeated(int(m_indentations.size())));
+    return m_indentations[size_t(level)];
+}
+
 void TXMLDocument::discardChildWrappers(DomNode *parent)
 {
     for (const auto &child : parent->children)
         child->wrapper = nullptr;
-    for (TXMLNodeCollection *list : parent->lists)
+    for (TXMLNodeCollection *list : parent->lists())
         list->invalidateItems();
 }
 

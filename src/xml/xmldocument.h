@@ -6,13 +6,19 @@
 #include "xml/xmlnode.h"
 
 #include <QFlags>
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace xmlbind {
 
+struct DomName;
 struct DomNode;
 
 // Only doNodeAutoCreate and doNodeAutoIndent change behaviour; the others are kept as inert bits.
@@ -83,18 +89,29 @@ private:
     TXMLNode *wrap(DomNode *node);
     TXMLNode *makeWrapper(DomNode *node, NodeFactory factory);
     void adoptCollection(std::unique_ptr<TXMLNodeCollection> list);
-    // Places a new element under parent by the placement and indentation rules; returns its wrapper.
-    TXMLNode *insertElement(DomNode *parent, std::unique_ptr<DomNode> element, int index);
+    // Places a new element under parent by the placement and indentation rules (and wraps it when
+    // asked); returns it.
+    DomNode *insertElement(DomNode *parent, std::unique_ptr<DomNode> element, int index, bool wrap = true);
     void removeElement(DomNode *element);
     // Drops the wrappers of parent's children (kept alive for outstanding handles) and the item
     // lists over them, after a registration changed how they are typed.
     void discardChildWrappers(DomNode *parent);
+    // The document's copy of a run of whitespace (shares its characters with every equal one).
+    QString shared(const QString &text);
+    // The names of an element by its qualified name and namespace, made once per document.
+    const DomName *nameFor(const QString &qualifiedName, const QString &namespaceURI);
+    const QString &indentation(int level);
 
     std::unique_ptr<DomNode> m_docNode;
     DomNode *m_declaration = nullptr;
     std::vector<RootBinding> m_rootBindings;
     std::vector<std::unique_ptr<TXMLNode>> m_nodes;
     std::vector<std::unique_ptr<DomNode>> m_detached;
+    QSet<QString> m_names;
+    std::deque<DomName> m_namePool;
+    QHash<QPair<QString, QString>, const DomName *> m_nameIndex;
+    std::vector<QString> m_indentations; // "\n" and `level` indent units
+    std::unordered_map<NodeFactory, std::shared_ptr<TXMLNode::Registrations>> m_registrations;
     TXMLDocOptions m_options = doNodeAutoCreate | doAttrNull | doAutoPrefix | doNamespaceDecl;
     QString m_version;
     QString m_encoding;

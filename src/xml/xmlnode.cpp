@@ -47,22 +47,22 @@ TNodeType TXMLNode::NodeType() const
 
 QString TXMLNode::NodeName() const
 {
-    return m_element->isText() ? QStringLiteral("#text") : m_element->qualifiedName;
+    return m_element->isText() ? QStringLiteral("#text") : m_element->name->qualifiedName;
 }
 
 QString TXMLNode::LocalName() const
 {
-    return m_element->localName;
+    return m_element->name->localName;
 }
 
 QString TXMLNode::Prefix() const
 {
-    return m_element->prefix;
+    return m_element->name->prefix;
 }
 
 QString TXMLNode::NamespaceURI() const
 {
-    return m_element->namespaceURI;
+    return m_element->name->namespaceURI;
 }
 
 bool TXMLNode::HasChildNodes() const
@@ -70,34 +70,42 @@ bool TXMLNode::HasChildNodes() const
     return !m_element->children.empty();
 }
 
-Ref<TXMLNode> TXMLNode::AddChild(const QString &tagName, int index)
+DomNode *TXMLNode::newChildElement(const QString &tagName, int index, bool wrap)
 {
     auto el = std::make_unique<DomNode>(DomNode::Type::Element);
-    splitQualifiedName(tagName, el->prefix, el->localName);
-    el->qualifiedName = tagName;
-    if (!el->prefix.isEmpty()) {
+    QString prefix;
+    QString localName;
+    splitQualifiedName(tagName, prefix, localName);
+    QString qualifiedName = tagName;
+    QString namespaceURI;
+    if (!prefix.isEmpty()) {
         // A prefix nothing declares leaves the element without a namespace.
-        el->namespaceURI = declaredNamespace(m_element, el->prefix);
+        namespaceURI = declaredNamespace(m_element, prefix);
     } else if (m_element->isElement()) {
         // An unprefixed name takes its parent's prefix and namespace.
-        el->prefix = m_element->prefix;
-        if (!el->prefix.isEmpty())
-            el->qualifiedName = el->prefix + QLatin1Char(':') + tagName;
-        el->namespaceURI = m_element->namespaceURI;
+        if (!m_element->name->prefix.isEmpty())
+            qualifiedName = m_element->name->prefix + QLatin1Char(':') + tagName;
+        namespaceURI = m_element->name->namespaceURI;
     }
-    return Handle(m_doc->insertElement(m_element, std::move(el), index));
+    el->name = m_doc->nameFor(qualifiedName, namespaceURI);
+    return m_doc->insertElement(m_element, std::move(el), index, wrap);
+}
+
+Ref<TXMLNode> TXMLNode::AddChild(const QString &tagName, int index)
+{
+    return Handle(newChildElement(tagName, index, true)->wrapper);
 }
 
 DomNode *TXMLNode::findChildElement(const QString &name) const
 {
     const DomNode *parent = m_element;
-    const bool nsTest = !parent->namespaceURI.isEmpty();
+    const bool nsTest = !parent->name->namespaceURI.isEmpty();
     for (const auto &child : parent->children) {
         if (!child->isElement())
             continue;
-        if (child->qualifiedName != name && child->localName != name)
+        if (child->name->qualifiedName != name && child->name->localName != name)
             continue;
-        if (nsTest && !sameNamespace(child->namespaceURI, parent->namespaceURI))
+        if (nsTest && !sameNamespace(child->name->namespaceURI, parent->name->namespaceURI))
             continue;
         return child.get();
     }
@@ -115,10 +123,12 @@ TXMLNode *TXMLNode::childElement(const QString &name)
 
 NodeFactory TXMLNode::classFor(const DomNode *child) const
 {
-    for (const Registration &r : m_registrations) {
-        if (r.name != child->qualifiedName && r.name != child->localName)
+    if (!m_registrations)
+        return &createNode<TXMLNode>;
+    for (const Registration &r : *m_registrations) {
+        if (r.name != child->name->qualifiedName && r.name != child->name->localName)
             continue;
-        if (!r.namespaceURI.isEmpty() && !sameNamespace(r.namespaceURI, child->namespaceURI))
+        if (!r.namespaceURI.isEmpty() && !sameNamespace(r.namespaceURI, child->name->namespaceURI))
             continue;
         return r.factory;
     }
@@ -127,16 +137,20 @@ NodeFactory TXMLNode::classFor(const DomNode *child) const
 
 void TXMLNode::registerChild(const QString &name, NodeFactory factory, bool anyNamespace)
 {
-    const QString ns = anyNamespace ? QString() : m_element->namespaceURI;
+    const QString ns = anyNamespace ? QString() : m_element->name->namespaceURI;
+    if (!m_registrations)
+        m_registrations = std::make_shared<Registrations>();
+    else if (m_registrations.use_count() > 1)
+        m_registrations = std::make_shared<Registrations>(*m_registrations);
     bool replaced = false;
-    for (Registration &r : m_registrations)
+    for (Registration &r : *m_registrations)
         if (r.name == name && sameNamespace(r.namespaceURI, ns)) {
             r.factory = factory;
             replaced = true;
             break;
         }
     if (!replaced)
-        m_registrations.push_back({ name, ns, factory });
+        m_registrations->push_back({ name, ns, factory });
     m_doc->discardChildWrappers(m_element);
 }
 
@@ -148,25 +162,30 @@ void TXMLNode::attachCollection(std::unique_ptr<TXMLNodeCollection> list, const 
     l->m_hosted = true;
     l->m_itemCheck = check;
     l->SetItemTag(itemTag);
-    m_element->lists.push_back(l);
+    m_element->lists().push_back(l);
     m_doc->adoptCollection(std::move(list));
     l->AfterConstruction();
 }
 
 DomNode *TXMLNode::textNode()
 {
-    if (m_element->isText())
-        return m_element;
-    auto &children = m_element->children;
+    return textNodeOf(m_element);
+}
+
+DomNode *TXMLNode::textNodeOf(DomNode *element)
+{
+    if (element->isText())
+        return element;
+    auto &children = element->children;
     if (children.empty()) {
         auto t = std::make_unique<DomNode>(DomNode::Type::Text);
-        t->parent = m_element;
+        t->parent = element;
         children.push_back(std::move(t));
         return children.back().get();
     }
     if (children.size() == 1 && children.front()->isText())
         return children.front().get();
-    throw XmlBindingError::notSingleTextNode(NodeName());
+    throw XmlBindingError::notSingleTextNode(element->name->qualifiedName);
 }
 
 QString TXMLNode::Text()
@@ -216,7 +235,7 @@ bool TXMLNode::HasAttribute(const QString &name) const
 
 DomAttr *TXMLNode::findAttribute(const QString &name) const
 {
-    for (DomAttr &a : m_element->attributes)
+    for (DomAttr &a : m_element->attributes())
         if (a.qualifiedName == name || a.localName == name)
             return &a;
     return nullptr;
@@ -243,12 +262,12 @@ void TXMLNode::SetAttribute(const QString &name, const QString &value)
     splitQualifiedName(name, prefix, attr.localName);
     attr.qualifiedName = name;
     attr.value = value;
-    m_element->attributes.push_back(attr);
+    m_element->attributes().push_back(attr);
 }
 
 void TXMLNode::SetAttributeNS(const QString &qualifiedName, const QString &namespaceURI, const QString &value)
 {
-    for (DomAttr &a : m_element->attributes)
+    for (DomAttr &a : m_element->attributes())
         if (a.qualifiedName == qualifiedName) {
             a.namespaceURI = namespaceURI;
             a.value = value;
@@ -260,7 +279,7 @@ void TXMLNode::SetAttributeNS(const QString &qualifiedName, const QString &names
     attr.qualifiedName = qualifiedName;
     attr.namespaceURI = namespaceURI;
     attr.value = value;
-    m_element->attributes.push_back(attr);
+    m_element->attributes().push_back(attr);
 }
 
 void TXMLNode::DeclareNamespace(const QString &prefix, const QString &uri)
@@ -274,9 +293,19 @@ QString TXMLNode::GetChildText(const QString &name)
     return childElement(name)->Text();
 }
 
+// A child that only takes a text gets its wrapper when something asks for it, not before.
+DomNode *TXMLNode::childTextElement(const QString &name)
+{
+    if (DomNode *found = findChildElement(name))
+        return found;
+    if (!(m_doc->Options() & doNodeAutoCreate))
+        throw XmlBindingError::nodeNotFound(name);
+    return newChildElement(name, -1, false);
+}
+
 void TXMLNode::SetChildText(const QString &name, const QString &value)
 {
-    childElement(name)->SetText(value);
+    textNodeOf(childTextElement(name))->value = value;
 }
 
 qint32 TXMLNode::GetChildInt32(const QString &name)
@@ -286,7 +315,7 @@ qint32 TXMLNode::GetChildInt32(const QString &name)
 
 void TXMLNode::SetChildInt32(const QString &name, qint32 value)
 {
-    childElement(name)->WriteInt32(value);
+    SetChildText(name, ValueConversion::fromInt32(value));
 }
 
 quint32 TXMLNode::GetChildUInt32(const QString &name)
@@ -296,7 +325,7 @@ quint32 TXMLNode::GetChildUInt32(const QString &name)
 
 void TXMLNode::SetChildUInt32(const QString &name, quint32 value)
 {
-    childElement(name)->WriteUInt32(value);
+    SetChildText(name, ValueConversion::fromUInt32(value));
 }
 
 qint64 TXMLNode::GetChildInt64(const QString &name)
@@ -306,7 +335,7 @@ qint64 TXMLNode::GetChildInt64(const QString &name)
 
 void TXMLNode::SetChildInt64(const QString &name, qint64 value)
 {
-    childElement(name)->WriteInt64(value);
+    SetChildText(name, ValueConversion::fromInt64(value));
 }
 
 qint32 TXMLNode::GetAttrInt32(const QString &name)

@@ -7,6 +7,7 @@
 #include "xml/xmlnodelist.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace xmlbind {
@@ -132,7 +133,9 @@ private:
         QString name;
         QString namespaceURI;
         NodeFactory factory;
+        bool operator==(const Registration &) const = default;
     };
+    using Registrations = std::vector<Registration>;
 
     std::shared_ptr<TXMLDocument> documentRef() const;
     void registerChild(const QString &name, NodeFactory factory, bool anyNamespace);
@@ -141,13 +144,19 @@ private:
     TXMLNode *childElement(const QString &name);
     DomNode *findChildElement(const QString &name) const;
     DomNode *textNode(); // the single text child, added empty when there is none
+    static DomNode *textNodeOf(DomNode *element);
+    // A new child element placed by the document's rules; wrapped at once only when `wrap` is set.
+    DomNode *newChildElement(const QString &tagName, int index, bool wrap);
+    DomNode *childTextElement(const QString &name);
     DomAttr *findAttribute(const QString &name) const;
     NodeFactory classFor(const DomNode *child) const;
 
     TXMLDocument *m_doc = nullptr;
     DomNode *m_element = nullptr;
     NodeFactory m_factory = nullptr;
-    std::vector<Registration> m_registrations;
+    // Shared by the nodes of one class once they are made (see TXMLDocument::makeWrapper); copied
+    // before a change.
+    std::shared_ptr<Registrations> m_registrations;
 };
 
 using IXMLNode = TXMLNode;

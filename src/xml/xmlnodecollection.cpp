@@ -12,7 +12,7 @@ void TXMLNodeCollection::AfterConstruction()
     // A wrapper is its own element: it takes the item namespace now and follows its own children.
     if (!m_hosted) {
         computeItemNamespace();
-        auto &lists = element()->lists;
+        auto &lists = element()->lists();
         if (std::find(lists.begin(), lists.end(), this) == lists.end())
             lists.push_back(this);
     }
@@ -29,7 +29,7 @@ void TXMLNodeCollection::SetItemTag(const QString &tag)
 
 void TXMLNodeCollection::computeItemNamespace()
 {
-    m_itemNamespace = element()->namespaceURI;
+    m_itemNamespace = element()->name->namespaceURI;
     if (m_itemNamespace.isEmpty() && !m_itemPrefix.isEmpty())
         m_itemNamespace = declaredNamespace(element(), m_itemPrefix);
 }
@@ -39,10 +39,10 @@ bool TXMLNodeCollection::isItem(const DomNode *child) const
     if (!child->isElement())
         return false;
     bool named;
-    if (child->prefix.isEmpty() && m_itemPrefix.isEmpty())
-        named = child->qualifiedName == m_itemTag;
+    if (child->name->prefix.isEmpty() && m_itemPrefix.isEmpty())
+        named = child->name->qualifiedName == m_itemTag;
     else
-        named = child->localName == m_itemLocalName && sameNamespace(child->namespaceURI, m_itemNamespace);
+        named = child->name->localName == m_itemLocalName && sameNamespace(child->name->namespaceURI, m_itemNamespace);
     return named && m_itemCheck(document()->wrap(const_cast<DomNode *>(child)));
 }
 
@@ -100,11 +100,8 @@ TXMLNode *TXMLNodeCollection::AddItem(int index)
     if (m_itemTag.isEmpty())
         throw XmlBindingError::itemTagMissing();
     auto el = std::make_unique<DomNode>(DomNode::Type::Element);
-    el->qualifiedName = m_itemTag;
-    el->prefix = m_itemPrefix;
-    el->localName = m_itemLocalName;
-    el->namespaceURI = m_itemNamespace;
-    return document()->insertElement(element(), std::move(el), index);
+    el->name = m_doc->nameFor(m_itemTag, m_itemNamespace);
+    return document()->insertElement(element(), std::move(el), index)->wrapper;
 }
 
 void TXMLNodeCollection::Delete(int index)

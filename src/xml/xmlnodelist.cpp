@@ -45,15 +45,15 @@ int TXMLNodeList::IndexOf(const Ref<TXMLNode> &node) const
 
 int TXMLAttributeList::Count() const
 {
-    return int(m_owner->m_element->attributes.size());
+    return int(m_owner->m_element->attributes().size());
 }
 
 namespace {
 const DomAttr &attributeAt(const DomNode *element, int index)
 {
-    if (index < 0 || index >= int(element->attributes.size()))
+    if (index < 0 || index >= int(element->attributes().size()))
         throw XmlBindingError::listIndex(index);
-    return element->attributes[size_t(index)];
+    return element->attributes()[size_t(index)];
 }
 } // namespace
 
@@ -74,7 +74,7 @@ QString TXMLAttributeList::Text(int index) const
 
 int TXMLAttributeList::IndexOf(const QString &name) const
 {
-    const auto &attrs = m_owner->m_element->attributes;
+    const auto &attrs = m_owner->m_element->attributes();
     for (size_t i = 0; i < attrs.size(); ++i)
         if (attrs[i].qualifiedName == name || attrs[i].localName == name)
             return int(i);

@@ -97,7 +97,7 @@ void XmlWriter::writeNode(const DomNode &node, QString &out)
         break;
     case DomNode::Type::ProcessingInstruction:
         out.append(QLatin1String("<?"));
-        out.append(node.qualifiedName);
+        out.append(node.name->qualifiedName);
         if (!node.value.isEmpty()) {
             out.append(QLatin1Char(' '));
             out.append(node.value);
@@ -109,8 +109,8 @@ void XmlWriter::writeNode(const DomNode &node, QString &out)
         break;
     case DomNode::Type::Element:
         out.append(QLatin1Char('<'));
-        out.append(node.qualifiedName);
-        for (const DomAttr &a : node.attributes) {
+        out.append(node.name->qualifiedName);
+        for (const DomAttr &a : node.attributes()) {
             out.append(QLatin1Char(' '));
             out.append(a.qualifiedName);
             out.append(QLatin1String("=\""));
@@ -125,7 +125,7 @@ void XmlWriter::writeNode(const DomNode &node, QString &out)
         for (const auto &child : node.children)
             writeNode(*child, out);
         out.append(QLatin1String("</"));
-        out.append(node.qualifiedName);
+        out.append(node.name->qualifiedName);
         out.append(QLatin1Char('>'));
         break;
     }

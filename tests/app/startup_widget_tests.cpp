@@ -26,10 +26,9 @@ namespace {
 
 void criaBase(const QString &arquivo, const QStringList &esquemas, const QString &dados)
 {
+    fixture::makeDatabase(arquivo, esquemas);
     db::Connection c;
-    c.create(arquivo, QLatin1String(fixture::Database::User));
-    for (const QString &esquema : esquemas)
-        db::Script::runFile(c, fixture::schemaPath(esquema));
+    c.open(arquivo, QLatin1String(fixture::Database::User));
     db::Script::run(c, dados);
     c.close();
 }

@@ -311,3 +311,70 @@ TEST(Query, TextParameterTooLongForAMessageIsRefused)
     ok.open();
     EXPECT_EQ(ok.field(0).asInt(), 20000);
 }
+
+namespace {
+
+// One statement run again and again, as a batched insert is: values of other types and lengths, NULL,
+// by name and by position, each run carrying its own values.
+TEST(Query, ReRunsCarryEachRunsValuesWhateverTheirShape)
+{
+    Database fx;
+    db::Connection &c = fx.connection();
+    db::Query q(c, u("SELECT CAST(:A AS VARCHAR(40)), CAST(:B AS NUMERIC(18,4)), CAST(:A AS VARCHAR(40)) || 'x' "
+                     "FROM RDB$DATABASE"));
+    const struct
+    {
+        QVariant a;
+        QVariant b;
+        const char *texto;
+        const char *valor;
+    } runs[] = {
+        {u("curto"), QVariant::fromValue(db::Money::fromDouble(1.5)), "curto", "1.5000"},
+        {u("um texto bem mais longo que o primeiro"), 7, "um texto bem mais longo que o primeiro", "7.0000"},
+        {QVariant(), QVariant(), "", ""},
+        {42, 2.25, "42", "2.2500"},
+        {u("ç"), QVariant::fromValue(db::Money::fromDouble(-0.01)), "ç", "-0.0100"},
+    };
+    for (const auto &r : runs) {
+        SCOPED_TRACE(r.texto);
+        q.bind(u("A"), r.a);
+        q.bind(u("B"), r.b);
+        q.open();
+        EXPECT_EQ(q.field(0).asString(), u(r.texto));
+        EXPECT_EQ(q.field(1).isNull(), !r.b.isValid());
+        if (r.b.isValid())
+            EXPECT_EQ(q.field(1).asDecimal().toString(), u(r.valor));
+        EXPECT_EQ(q.field(2).isNull(), !r.a.isValid());
+        q.close();
+    }
+
+    // By position: each mark counts, a repeated name too, and a position wins over the name.
+    q.bind(0, u("primeiro"));
+    q.bind(1, 3);
+    q.bind(2, u("terceiro"));
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), u("primeiro"));
+    EXPECT_EQ(q.field(1).asDecimal().toString(), u("3.0000"));
+    EXPECT_EQ(q.field(2).asString(), u("terceirox"));
+    q.close();
+
+    // A text longer than its parameter's type is still refused by the engine, run after run.
+    db::Query curto(c, u("SELECT CAST(:P AS VARCHAR(5)) FROM RDB$DATABASE"));
+    curto.bind(u("P"), u("abc"));
+    curto.open();
+    EXPECT_EQ(curto.field(0).asString(), u("abc"));
+    curto.close();
+    curto.bind(u("P"), u("abcdefgh"));
+    EXPECT_THROW(curto.open(), db::Error);
+
+    // Inserted rows: the same statement, many runs, positions only.
+    db::Query insere(c, u("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (:E, :N)"));
+    for (int i = 1; i <= 5; ++i) {
+        insere.bind(0, i);
+        insere.bind(1, QString(i, QLatin1Char('n')));
+        insere.exec();
+    }
+    EXPECT_EQ(fx.count(u("TABEMPRESA"), u("CHAR_LENGTH(NOME) = EMPRESA")), 5);
+}
+
+} // namespace

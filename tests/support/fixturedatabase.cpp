@@ -5,14 +5,67 @@
 #include "db/script.h"
 #include "db/sqltext.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <stdexcept>
 
 namespace fixture {
 
+namespace {
+
+// Running the schema scripts costs most of a database test; the database they make is kept once per
+// script list and contents, shared by every test process, and each fixture gets its own copy.
+QString templatePath(const QStringList &scripts)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &name : scripts) {
+        QFile f(schemaPath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        hash.addData(name.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(f.readAll());
+    }
+    const QString folder = QStringLiteral(TRESKA_FIXTURE_CACHE_DIR);
+    if (!QDir().mkpath(folder))
+        return {};
+    return QDir(folder).filePath(QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".fdb"));
+}
+
+// Publishes a closed database file as the template: copied under a private name, then renamed, so a
+// test process running at the same time sees either no template or a whole one.
+void publishTemplate(const QString &database, const QString &target)
+{
+    const QString partial = target + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate64(), 0, 16);
+    if (QFile::copy(database, partial) && !QFile::rename(partial, target))
+        QFile::remove(partial);
+}
+
+} // namespace
+
 QString schemaPath(const QString &name)
 {
     return QStringLiteral(TRESKA_FIXTURES_DIR "/schema/") + name + QStringLiteral(".sql");
+}
+
+void makeDatabase(const QString &file, const QStringList &scripts)
+{
+    const QString model = templatePath(scripts);
+    if (!model.isEmpty() && QFile::copy(model, file)) {
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return;
+    }
+    {
+        db::Connection c;
+        c.create(file, QLatin1String(Database::User));
+        for (const QString &name : scripts)
+            db::Script::runFile(c, schemaPath(name));
+        c.close();
+    }
+    if (!model.isEmpty())
+        publishTemplate(file, model);
 }
 
 Database::Database(const QStringList &scripts)
@@ -20,9 +73,8 @@ Database::Database(const QStringList &scripts)
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the fixture database");
     m_path = QDir(m_dir.path()).filePath(QStringLiteral("fixture.fdb"));
-    m_connection.create(m_path, QLatin1String(User));
-    for (const QString &name : scripts)
-        db::Script::runFile(m_connection, schemaPath(name));
+    makeDatabase(m_path, scripts);
+    m_connection.open(m_path, QLatin1String(User));
 }
 
 Database::~Database()

@@ -1,5 +1,5 @@
-// A fresh Firebird database for one test: created in a temporary folder from schema scripts of
-// tests/fixtures/schema, opened through the data-access layer, removed when the fixture goes.
+// A fresh Firebird database for one test: a copy, in a temporary folder, of the database the schema
+// scripts of tests/fixtures/schema make (built once per script list), removed when the fixture goes.
 #pragma once
 
 #include "db/connection.h"
@@ -14,6 +14,10 @@ namespace fixture {
 
 // Full path of tests/fixtures/schema/<name>.sql.
 QString schemaPath(const QString &name);
+
+// Makes the database file `file` (closed) as the scripts make it: a copy of the database they make,
+// built once per script list and contents and kept in the build folder.
+void makeDatabase(const QString &file, const QStringList &scripts);
 
 class Database
 {

@@ -276,18 +276,19 @@ void grava(const Linhas &linhas, int mes)
         db::Query &q = n == Lote ? cheio : resto;
         if (n < Lote)
             q.setSql(insercaoEmLote(n));
-        q.bind(QStringLiteral("MES"), mes);
+        // Eight marks per row, in the order of insercaoEmLote.
         for (int i = 0; i < n; ++i) {
             const Chave &k = chaves[inicio + i];
             const Saldos &s = linhas[k];
-            const QString n = QString::number(i);
-            q.bind(QStringLiteral("U") + n, k.ug);
-            q.bind(QStringLiteral("B") + n, k.balco);
-            q.bind(QStringLiteral("I") + n, k.isf);
-            q.bind(QStringLiteral("SI") + n, s.inicial);
-            q.bind(QStringLiteral("D") + n, s.debit);
-            q.bind(QStringLiteral("C") + n, s.credi);
-            q.bind(QStringLiteral("SF") + n, s.inicial + s.debit - s.credi);
+            const int p = 8 * i;
+            q.bind(p, mes);
+            q.bind(p + 1, k.ug);
+            q.bind(p + 2, k.balco);
+            q.bind(p + 3, k.isf);
+            q.bind(p + 4, s.inicial);
+            q.bind(p + 5, s.debit);
+            q.bind(p + 6, s.credi);
+            q.bind(p + 7, s.inicial + s.debit - s.credi);
         }
         q.exec();
     }

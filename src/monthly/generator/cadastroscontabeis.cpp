@@ -151,10 +151,10 @@ void Cadastros::lista1()
             "A.TIPOREENVIO, A.REENVIO, A.VINCODIGONOME FROM VINCODIGO A WHERE NOT (A.VINGRUPO = '001' AND "
             "A.VINCODIGO = '001') AND NOT (A.VINGRUPO = '260' AND A.VINCODIGO IN ('701', '702')) AND NOT "
             "(A.VINGRUPO IN ('261', '262', '263', '271', '272', '273', '274') AND A.VINCODIGO IN ('001', "
-            "'002')) AND EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = "
-            "A.VINCODIGO AND C.DATAE BETWEEN :DTINI AND :DTFIM%1) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE C "
-            "WHERE C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO AND C.DATAE < :DTINI%1)) X "
-            "WHERE CAST(X.VINCODIGO AS INTEGER) <> 0 ORDER BY X.VINGRUPO, X.REGISTRO")
+            "'002'))) X JOIN (SELECT C.VINGRUPO, C.VINCODIGO FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND "
+            "C.VINGRUPO IS NOT NULL AND C.VINCODIGO IS NOT NULL%1 "
+            "GROUP BY C.VINGRUPO, C.VINCODIGO HAVING MIN(C.DATAE) >= :DTINI) U ON U.VINGRUPO = X.VINGRUPO AND "
+            "U.VINCODIGO = X.REGISTRO WHERE CAST(X.VINCODIGO AS INTEGER) <> 0 ORDER BY X.VINGRUPO, X.REGISTRO")
                   .arg(filtro);
     }
     abreLista(QStringLiteral("CodigoAplicacao"), sql, p);
@@ -246,10 +246,12 @@ void Cadastros::lista2()
     const QString juncoes
         = QStringLiteral(" FROM DESCON D LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA LEFT JOIN "
                          "BANCOS B ON B.BANCO = D.BANCO ");
+    // Accounts first moved in the period: one grouped pass over the journal, not two look-ups per account;
+    // rows without the key are left out of the sort (they join nothing).
     const QString diario
-        = QStringLiteral(" AND EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CONTA = D.CONTA AND C.DATAE "
-                         "BETWEEN :DTINI AND :DTFIM) AND NOT "
-                         "EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CONTA = D.CONTA AND C.DATAE < :DTINI)");
+        = QStringLiteral("JOIN (SELECT C.CONTA FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND C.CONTA IS NOT NULL "
+                         "GROUP BY C.CONTA "
+                         "HAVING MIN(C.DATAE) >= :DTINI) U ON U.CONTA = D.CONTA ");
     QVariantMap p;
     QString sql;
     if (m_reenvio) {
@@ -261,13 +263,13 @@ void Cadastros::lista2()
                   "AGENCIA_XML, D.DVAGENCIA_XML, G.NOMEAGENCIA, COALESCE(D.CONTA_XML, D.CONTA) AS "
                   "CONTA_XML, D.DV_CONTA_XML, D.BANCO, B.NOME, SUBSTRING(D.BALCO FROM 1 FOR 4) AS BALCO, "
                   "D.VINGRUPO, D.VINCODIGO, D.FONGRUPO")
-            + juncoes + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
-            + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + QStringLiteral(" AND D.EMPRESA = 1") + diario
+            + juncoes + diario + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
+            + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + QStringLiteral(" AND D.EMPRESA = 1")
             + QStringLiteral(" ORDER BY 6");
     } else {
-        sql = QStringLiteral("SELECT D.*, G.NOMEAGENCIA, G.DVAGENCIA, B.NOME") + juncoes
+        sql = QStringLiteral("SELECT D.*, G.NOMEAGENCIA, G.DVAGENCIA, B.NOME") + juncoes + diario
             + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
-            + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + diario + QStringLiteral(" ORDER BY D.CONTA");
+            + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + QStringLiteral(" ORDER BY D.CONTA");
     }
     abreLista(QStringLiteral("DomicilioBancario"), sql, p);
     QList<QPair<QString, QString>> contas;
@@ -415,9 +417,9 @@ void Cadastros::lista3()
         sql = QStringLiteral("SELECT F.* FROM DESFOR F WHERE F.REENVIO = :MESREENVIO ORDER BY F.CODIF");
     else
         sql = QStringLiteral(
-            "SELECT F.* FROM DESFOR F WHERE EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE C.CODIF = "
-            "F.CODIF AND C.DATAE BETWEEN :DTINI AND :DTFIM) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE "
-            "C WHERE C.CODIF = F.CODIF AND C.DATAE < :DTINI) ORDER BY F.CODIF");
+            "SELECT F.* FROM DESFOR F JOIN (SELECT C.CODIF FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND C.CODIF IS "
+            "NOT NULL "
+            "GROUP BY C.CODIF HAVING MIN(C.DATAE) >= :DTINI) U ON U.CODIF = F.CODIF ORDER BY F.CODIF");
     abreLista(QStringLiteral("CredorFornecedorDevedor"), sql, {});
     static const QStringList genericos { QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
         QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09") };

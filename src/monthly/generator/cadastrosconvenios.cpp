@@ -94,17 +94,17 @@ void Cadastros::lista5()
         "A.DOC_XML AS XML_FAVORECIDO, B.CODIF AS CODIF_CONCEDIDO, B.NOME AS NOME_CONCEDIDO, B.INSMF AS "
         "INSMF_CONCEDIDO, CV.ANO AS ANOCONVENIO FROM CADCONV CV LEFT JOIN DESFOR A ON A.CODIF = CV.CODIF "
         "LEFT JOIN "
-        "DESFOR B ON B.CODIF = CV.CODIF_CONC WHERE ");
+        "DESFOR B ON B.CODIF = CV.CODIF_CONC ");
     const QString filtro = filtroEntidade(QStringLiteral("CV.EMPRESA"), p);
-    const QString sql = m_reenvio ? colunas + QStringLiteral("CV.REENVIO = :MESREENVIO") + filtro
+    // Agreements first used in the period, by commitments or revenue: one grouped pass over both.
+    const QString sql = m_reenvio ? colunas + QStringLiteral("WHERE CV.REENVIO = :MESREENVIO") + filtro
             + QStringLiteral(" ORDER BY CV.CONVENIO")
                                   : colunas
             + QStringLiteral(
-                "(EXISTS (SELECT 1 FROM DESPES X WHERE X.CONVENIO = CV.CONVENIO AND X.DATAE BETWEEN :DTINI "
-                "AND :DTFIM) OR EXISTS (SELECT 1 FROM RECEIT X WHERE X.CONVENIO = CV.CONVENIO AND X.DTLAN "
-                "BETWEEN :DTINI AND :DTFIM)) AND NOT EXISTS (SELECT 1 FROM DESPES X WHERE X.CONVENIO = "
-                "CV.CONVENIO AND X.DATAE < :DTINI) AND NOT EXISTS (SELECT 1 FROM RECEIT X WHERE X.CONVENIO "
-                "= CV.CONVENIO AND X.DTLAN < :DTINI)")
+                "JOIN (SELECT U.CONVENIO FROM (SELECT X.CONVENIO, X.DATAE AS DIA FROM DESPES X WHERE X.DATAE "
+                "<= :DTFIM AND X.CONVENIO IS NOT NULL UNION ALL SELECT X.CONVENIO, X.DTLAN FROM RECEIT X WHERE "
+                "X.DTLAN <= :DTFIM AND X.CONVENIO IS NOT NULL) U GROUP "
+                "BY U.CONVENIO HAVING MIN(U.DIA) >= :DTINI) P ON P.CONVENIO = CV.CONVENIO")
             + filtro + QStringLiteral(" ORDER BY CV.CONVENIO");
     abreLista(QStringLiteral("ConvenioInicial"), sql, p);
     ClientDataSet &r = *m_dm.cds.QRGERAL;
@@ -214,11 +214,11 @@ void Cadastros::lista6()
             + filtro + QStringLiteral(" ORDER BY 3")
                                   : colunas
             + QStringLiteral(
-                " FROM CONTRATOS A JOIN DESFOR B ON B.CODIF = A.CODIF WHERE A.ANO = :ANO AND EXISTS "
-                "(SELECT 1 FROM CONDIA_TCE C WHERE C.CONTRATO = A.CODIGO AND C.UG = A.EMPRESA AND "
-                "C.BALCO STARTING WITH '81' AND C.DATAE BETWEEN :DTINI AND :DTFIM) AND NOT EXISTS "
-                "(SELECT 1 FROM CONDIA_TCE C WHERE C.CONTRATO = A.CODIGO AND C.UG = A.EMPRESA AND "
-                "C.BALCO STARTING WITH '81' AND C.DATAE < :DTINI)")
+                " FROM CONTRATOS A JOIN DESFOR B ON B.CODIF = A.CODIF JOIN (SELECT C.CONTRATO, C.UG FROM "
+                "CONDIA_TCE C WHERE C.BALCO STARTING WITH '81' AND C.DATAE <= :DTFIM AND C.CONTRATO IS NOT NULL "
+                "GROUP BY C.CONTRATO, "
+                "C.UG HAVING MIN(C.DATAE) >= :DTINI) U ON U.CONTRATO = A.CODIGO AND U.UG = A.EMPRESA WHERE "
+                "A.ANO = :ANO")
             + filtro + QStringLiteral(" ORDER BY 3");
     abreLista(QStringLiteral("ContratoInicial"), sql, p);
     ClientDataSet &r = *m_dm.cds.QRGERAL;

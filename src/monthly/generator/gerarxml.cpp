@@ -16,6 +16,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 const QString Atencao = QStringLiteral("Atenção");
@@ -307,6 +309,10 @@ bool TdmMensais::verificaDiario()
 {
     const int m = mes();
     const QVariantMap base { { QStringLiteral("E"), ENTIDADE.toInt() } };
+    // The month as a date range, which the journal's date index serves (each exercise has its own file).
+    const QDate inicio(exercicio(), std::clamp(m, 1, 12), 1);
+    const QVariantMap periodo { { QStringLiteral("DI"), inicio },
+        { QStringLiteral("DF"), inicio.addMonths(1).addDays(-1) } };
     const QString semDetalhe
         = QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE UG = :E AND VINCODIGO IS NOT NULL "
                          "AND (VINCODIGO_DET IS NULL OR VINCODIGO_DET = '') AND ");
@@ -322,7 +328,7 @@ bool TdmMensais::verificaDiario()
             QStringLiteral("Carrega o XML e efetue novamente o lançamento de abertura patrimonial!!!") },
         { m == 1, QStringLiteral("IE = 2"),
             QStringLiteral("Efetue novamente o lançamento de abertura orçamentário!!!") },
-        { m >= 1 && m <= 12, QStringLiteral("IE > 2 AND IE < 30 AND EXTRACT(MONTH FROM DATAE) = :M"),
+        { m >= 1 && m <= 12, QStringLiteral("IE > 2 AND IE < 30 AND DATAE BETWEEN :DI AND :DF"),
             QStringLiteral("Efetue novamente o lançamento de rotina para o Mês!!!") },
         { m == 13, QStringLiteral("IE IN (32, 33)"), finalizacao },
         { m == 14, QStringLiteral("IE = 34"), finalizacao },
@@ -331,8 +337,8 @@ bool TdmMensais::verificaDiario()
         if (!r.aplica)
             continue;
         QVariantMap p = base;
-        if (r.condicao.contains(QLatin1String(":M")))
-            p.insert(QStringLiteral("M"), m);
+        if (r.condicao.contains(QLatin1String(":DI")))
+            p.insert(periodo);
         if (existe(semDetalhe + r.condicao, p)) {
             informa(r.texto);
             return false;
@@ -347,8 +353,8 @@ bool TdmMensais::verificaDiario()
         "AND C.VINCODIGO_DET <> '' AND ");
     QVariantMap p = base;
     if (m < 13) {
-        sqlTexto += QStringLiteral("EXTRACT(MONTH FROM C.DATAE) = :M");
-        p.insert(QStringLiteral("M"), m);
+        sqlTexto += QStringLiteral("C.DATAE BETWEEN :DI AND :DF");
+        p.insert(periodo);
     } else {
         sqlTexto += QStringLiteral("C.IE >= 32");
     }
@@ -414,7 +420,9 @@ bool TdmMensais::verificaArmazenados()
     }
 
     QString escopoDiario;
-    QVariantMap pd { { QStringLiteral("M"), mes() } };
+    // Rows dated before the month (all of the exercise for the closings).
+    const QDate inicioMes = mes() <= 12 ? QDate(exercicio(), mes(), 1) : QDate(exercicio() + 1, 1, 1);
+    QVariantMap pd { { QStringLiteral("DI"), inicioMes } };
     if (GERA_CODIGO_TRESKA) {
         escopoDiario = QStringLiteral("C.UG IN (SELECT EMPRESA FROM TABEMPRESA WHERE CODTRESKA = :COD)");
         pd.insert(QStringLiteral("COD"), p.value(QStringLiteral("COD")));
@@ -426,7 +434,7 @@ bool TdmMensais::verificaArmazenados()
         QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE C LEFT JOIN CONPLA_TCE P ON P.BALCO = C.BALCO "
                        "WHERE (C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND "
                        "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)') AND "
-                       "C.NATCONTRAPARTIDA IS NULL AND C.IE < 30 AND EXTRACT(MONTH FROM C.DATAE) < :M "
+                       "C.NATCONTRAPARTIDA IS NULL AND C.IE < 30 AND C.DATAE < :DI "
                        "AND ")
             + escopoDiario);
     c.bindAll(pd);
@@ -670,11 +678,12 @@ void TdmMensais::verificaDetalhamento13()
     QList<QString> zeradas;
     {
         db::Query q(conexao(),
-            QStringLiteral("SELECT BALCO, UG FROM CONDIA_TCE WHERE IE < 34 AND EXTRACT(YEAR FROM "
-                           "DATAE) = :ANO AND UG = :E GROUP BY BALCO, UG HAVING "
+            QStringLiteral("SELECT BALCO, UG FROM CONDIA_TCE WHERE IE < 34 AND DATAE BETWEEN :DI AND :DF "
+                           "AND UG = :E GROUP BY BALCO, UG HAVING "
                            "CAST(SUM(DEBIT) AS NUMERIC(18,2)) - CAST(SUM(CREDI) AS NUMERIC(18,2)) = 0 "
                            "ORDER BY BALCO, UG"));
-        q.bind(QStringLiteral("ANO"), exercicio());
+        q.bind(QStringLiteral("DI"), QDate(exercicio(), 1, 1));
+        q.bind(QStringLiteral("DF"), QDate(exercicio(), 12, 31));
         q.bind(QStringLiteral("E"), entidade);
         for (q.open(); !q.eof(); q.next())
             zeradas << q.field(0).asString().trimmed();

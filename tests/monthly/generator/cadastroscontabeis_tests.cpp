@@ -234,6 +234,51 @@ TEST_F(CadastrosContabeisTest, MonthWithoutRegistersHasTheDescriptorOnly)
     ASSERT_EQ(lista->topLevelItemCount(), 9); // Descritor and the eight lists
 }
 
+// Suppliers, bank accounts and application codes come in the month of their first journal row and
+// only then: once however many rows the month has, never when a row is older, nor for rows after it.
+TEST_F(CadastrosContabeisTest, RegistersComeInTheMonthOfTheirFirstJournalRowOnly)
+{
+    const QDate abril(2024, 4, 30), maio(2024, 5, 1), fimDeMaio(2024, 5, 31), junho(2024, 6, 1);
+    const struct
+    {
+        int codigo;
+        QList<QDate> datas;
+        bool noArquivo;
+    } casos[] = {
+        {1, {maio, fimDeMaio, fimDeMaio}, true},
+        {2, {abril, maio}, false},
+        {3, {junho}, false},
+        {4, {fimDeMaio, junho}, true},
+        {5, {}, false},
+    };
+    base.insert("BANCOS", { { "BANCO", "001" }, { "NOME", "Banco do Brasil" } });
+    base.insert("AGENCIA", { { "AGENCIA", "01234" }, { "NOMEAGENCIA", "Agência Centro" } });
+    for (const auto &c : casos) {
+        const QString n = QString::number(c.codigo);
+        base.insert("DESFOR",
+            { { "CODIF", c.codigo }, { "NOME", "Fornecedor " + n }, { "INSMF", "0000000000" + n } });
+        base.insert("DESCON",
+            { { "EMPRESA", 1 }, { "CONTA", "9000" + n + "-" + n }, { "BANCO", "001" }, { "AGENCIA", "01234" },
+                { "RECUR", "Conta " + n + " da prefeitura" }, { "BALCO", "31140100" } });
+        base.insert("VINCODIGO",
+            { { "VINGRUPO", "22" + n }, { "VINCODIGO", "001" }, { "DETALHA_TRESKA", "0001" },
+                { "VINCODIGONOME", "Aplicação número " + n } });
+        for (const QDate &d : c.datas)
+            lanca(d, { { "CODIF", c.codigo }, { "CONTA", "9000" + n + "-" + n }, { "VINGRUPO", "22" + n },
+                           { "VINCODIGO", "001" } });
+    }
+    auto &m = dm(5);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N")) << log().join('\n').toStdString();
+    const QByteArray bytes = arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const QByteArray n = QByteArray::number(c.codigo);
+        EXPECT_EQ(bytes.count("FORNECEDOR " + n + "<"), c.noArquivo ? 1 : 0);
+        EXPECT_EQ(bytes.count(">9000" + n + "<"), c.noArquivo ? 1 : 0);
+        EXPECT_EQ(bytes.count("<CodigoAplicacaoFixo>22" + n + "<"), c.noArquivo ? 1 : 0);
+    }
+}
+
 // The amendments are read by their own keys (register and date): the suite's tables have no other.
 TEST_F(CadastrosContabeisTest, AmendmentsComeInTheOrderOfTheirKeys)
 {

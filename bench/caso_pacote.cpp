@@ -1,0 +1,239 @@
+// The monthly run of June in process, as the monthly tests drive it (isolated package of entity 1,
+// registers, trial balance and bank reconciliation): each document's time, the roll-up's inside the
+// trial balance, the run's own share (checks, descriptor rows), the whole run, the trial balance's heap
+// per XML element and the peak memory.
+#include "exerciciogerado.h"
+#include "harness.h"
+
+#include "balance/chart/registrapcasp.h"
+#include "balance/rollup/tdmbalancetetreska.h"
+#include "monthly/generator/conciliacao.h"
+#include "monthly/generator/construtorescontabeis.h"
+#include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/tdmmensais.h"
+#include "shell/dialogservice.h"
+#include "shell/tdm.h"
+#include "xml/xmldocument.h"
+#include "xmlbinding/ucontascontabeis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace bench {
+
+namespace {
+
+struct Tempos
+{
+    std::map<QString, double> documento;
+    double rollup = 0;
+    qint64 heapAntes = 0;
+    qint64 heapPico = 0;
+};
+
+// Each builder of the run timed under its name; the roll-up timed on its own.
+void instala(Tempos &t)
+{
+    ConstrutoresMensais &c = ConstrutoresMensais::instancia();
+    const auto cad = c.cadastros;
+    c.cadastros = [&t, cad](TdmMensais &dm, const QString &r) {
+        bool ok = false;
+        t.documento[QStringLiteral("registers")] += seconds([&] { ok = cad(dm, r); });
+        return ok;
+    };
+    const auto contas = c.ContasContabeis;
+    c.ContasContabeis = [&t, contas](TdmMensais &dm) {
+        bool ok = false;
+        t.heapAntes = t.heapPico = heapBytes();
+        t.documento[QStringLiteral("trial balance")] += seconds([&] { ok = contas(dm); });
+        return ok;
+    };
+    const auto conc = c.Conciliacao;
+    c.Conciliacao = [&t, conc](TdmMensais &dm, const QString &d) {
+        bool ok = false;
+        t.documento[QStringLiteral("bank reconciliation")] += seconds([&] { ok = conc(dm, d); });
+        return ok;
+    };
+    c.CalculaBalancete = [&t](int mes, int tipo, const QString &entidade) {
+        t.rollup += seconds([&] {
+            TDmBalanceteTRESKA modulo;
+            modulo.Tag = 88;
+            modulo.CALCULA_BALANCETE(mes, tipo, entidade);
+        });
+    };
+}
+
+// The heap the texts of the elements take as strings (header, UTF-16 characters and their end, in
+// 16-byte steps), to tell the tree's own cost from its texts'.
+qint64 textos(const QByteArray &xml)
+{
+    qint64 bytes = 0;
+    for (qsizetype i = xml.indexOf('>'); i >= 0; i = xml.indexOf('>', i + 1)) {
+        const qsizetype fim = xml.indexOf('<', i + 1);
+        if (fim < 0)
+            break;
+        const QByteArray texto = xml.mid(i + 1, fim - i - 1);
+        if (!texto.trimmed().isEmpty())
+            bytes += (24 + 2 * (QString::fromUtf8(texto).size() + 1) + 15) / 16 * 16;
+    }
+    return bytes;
+}
+
+qint64 elementos(const QByteArray &xml)
+{
+    qint64 n = 0;
+    for (qsizetype i = xml.indexOf('<'); i >= 0 && i + 1 < xml.size(); i = xml.indexOf('<', i + 1)) {
+        const char c = xml[i + 1];
+        n += c != '/' && c != '?' && c != '!' ? 1 : 0;
+    }
+    return n;
+}
+
+// The trial balance's tree alone, built as the builder builds its lines (same calls, same options and
+// namespaces, texts of the same lengths): heap per element without and with its texts.
+void arvoreBalancete(qint64 linhas)
+{
+    namespace CC = UContasContabeis;
+    const qint64 antes = heapBytes();
+    qint64 textos = 0;
+    {
+        auto doc = xmlbind::NewXMLDocument();
+        auto raiz = doc->GetDocBinding<CC::TXMLBalanceteContabilGeral_t>(QStringLiteral("BalanceteContabilGeral"));
+        doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
+        raiz->DeclareNamespace(QString(), QStringLiteral("http://www.tce.sp.gov.br/treska/xml/treska_balancetecontabil_2021_a"));
+        raiz->DeclareNamespace(QStringLiteral("gen"), QStringLiteral("http://www.tce.sp.gov.br/treska/xml/generico"));
+        const auto texto = [&textos](qint64 n, int largura) {
+            QString t = QString::number(n).rightJustified(largura, QLatin1Char('0'));
+            textos += (24 + 2 * (t.size() + 1) + 15) / 16 * 16;
+            return t;
+        };
+        for (qint64 i = 0; i < linhas; ++i) {
+            auto mov = raiz->Get_MovimentoMensal()->Add();
+            auto codigo = xmlbind::interfaceCast<CC::TXMLCodigoContabil_t>(mov->AddChild(QStringLiteral("CodigoContabil")));
+            codigo->Set_ContaContabil(texto(111110100 + i, 9));
+            codigo->Set_EntidadeCtb(10);
+            textos += 32; // its text "10"
+            auto valores = xmlbind::interfaceCast<CC::TXMLMovimentoContabil_t>(mov->AddChild(QStringLiteral("MovimentoContabil")));
+            valores->Set_SaldoInicial(texto(i * 37, 10));
+            valores->Set_NatInicial(texto(0, 1));
+            valores->Set_MovimentoCredito(texto(i * 13, 10));
+            valores->Set_MovimentoDebito(texto(i * 17, 10));
+            valores->Set_SaldoFinal(texto(i * 41, 10));
+            valores->Set_NatFinal(texto(1, 1));
+        }
+        const double elementos = double(linhas) * 11;
+        const double total = double(heapBytes() - antes);
+        std::printf("  trial balance tree alone (%lld lines): %.0f bytes per element plus its text (%.0f with it)\n",
+            linhas, (total - double(textos)) / elementos, total / elementos);
+    }
+}
+
+void executa(const QString &pasta, int linhas, bool reusa)
+{
+    Tamanho tamanho;
+    tamanho.linhas = linhas;
+    const double montagem = seconds([&] { exercicio(pasta, tamanho, reusa); });
+    std::printf("\n%d journal rows, %d suppliers, %d bank accounts, %d contracts (database built in %.1f s)\n", linhas,
+        tamanho.fornecedores, tamanho.contasBancarias, tamanho.contratos, montagem);
+
+    QTemporaryDir config;
+    const QString saida = config.path() + QStringLiteral("/saida");
+    QDir().mkpath(saida);
+    qputenv("TRESKA_CONFIG_DIR", config.path().toLocal8Bit() + "/");
+    QFile ini(config.filePath(QStringLiteral("TRESKA.INI")));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("[12.345.678/0001-95]\r\nDIR2024=" + saida.toLocal8Bit() + "/\r\nSIAFI_CODIGO=" + QByteArray(29, 'x')
+            + "6291\r\n");
+    ini.close();
+
+    ConfiguracaoBanco cfg;
+    cfg.ano = QStringLiteral("2024");
+    cfg.principal = pasta + QStringLiteral("/PLAV2024.FDB");
+    cfg.pcasp = cfg.plano = pasta + QStringLiteral("/PCASP.FDB");
+    cfg.pastaAnterior = pasta + QLatin1Char('/');
+    cfg.login.usuario = Usuario;
+    TDM dm(cfg);
+    // The user who reads and goes on: questions get No (keep what is there), messages OK.
+    ScopedDialogAnswerer respostas([](const DialogRequest &r) {
+        return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
+    });
+
+    Tempos t;
+    const ConstrutoresMensais anteriores = ConstrutoresMensais::instancia();
+    instala(t);
+    // The run yields to the event loop at record boundaries: sample the heap there.
+    QTimer amostra;
+    QObject::connect(&amostra, &QTimer::timeout, [&t] { t.heapPico = std::max(t.heapPico, heapBytes()); });
+    amostra.start(0);
+
+    TdmMensais m;
+    QPlainTextEdit memo;
+    QTreeWidget lista;
+    m.tela.Memo1 = &memo;
+    m.tela.lstArqs = &lista;
+    m.PreparaExecucao();
+    m.ENTIDADE = QStringLiteral("1");
+    m.Ano = QStringLiteral("2024");
+    m.CAM = saida;
+    m.SIAFI = QStringLiteral("6291");
+    m.TCE = m.CODTRESKA = QStringLiteral("10");
+    m.ANOSCHEMA = QStringLiteral("2024");
+    m.ComboTipoIndex = 0;
+    m.CONJUNTO = false;
+    m.ComboTipoText = QStringLiteral("BALANCETE-ISOLADO");
+    m.ComboMesIndex = 5;
+    m.ComboMesText = QStringLiteral("Junho");
+    m.CNPJ_CLI = QStringLiteral("12.345.678/0001-95");
+    m.ckCadContabeisChecked = m.ckContaContabilChecked = m.ckConciBancariaChecked = true;
+    m.abreArmazenado = [](const QString &, const QString &, bool) {};
+    const double total = seconds([&] { m.GerarXML(); });
+    amostra.stop();
+    ConstrutoresMensais::instancia() = anteriores;
+
+    if (!m.sucesso())
+        std::printf("the run failed:\n  %s\n", qPrintable(m.LinhasMemo().join(QStringLiteral("\n  "))));
+    double documentos = 0;
+    for (const auto &[nome, s] : t.documento) {
+        std::printf("  %-22s %8.3f s%s\n", qPrintable(nome), s,
+            nome == QLatin1String("trial balance") ? qPrintable(QStringLiteral("  (roll-up %1 s)").arg(t.rollup, 0, 'f', 3)) : "");
+        documentos += s;
+    }
+    std::printf("  %-22s %8.3f s\n", "run's own share", total - documentos);
+    std::printf("  %-22s %8.3f s   %.2fx the trial balance\n", "whole run", total,
+        total / std::max(1e-9, t.documento[QStringLiteral("trial balance")]));
+    for (const QString &nome : QDir(saida).entryList({QStringLiteral("*.XML")}, QDir::Files)) {
+        QFile f(saida + QLatin1Char('/') + nome);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray xml = f.readAll();
+        const qint64 n = std::max<qint64>(1, elementos(xml));
+        std::printf("  %s: %lld elements, %.0f bytes of file per element\n", qPrintable(nome), n, double(xml.size()) / double(n));
+        if (nome.contains(QLatin1String("CONTA-CONTABIL")))
+            std::printf("    heap growth at the builder's peak (tree, its texts, the builder's rows): %.0f bytes per element, "
+                        "%.0f plus its text\n",
+                double(t.heapPico - t.heapAntes) / double(n), double(t.heapPico - t.heapAntes - textos(xml)) / double(n));
+    }
+    arvoreBalancete(10'000);
+    std::printf("  peak memory %.1f MiB\n", peakMiB());
+    qunsetenv("TRESKA_CONFIG_DIR");
+}
+
+} // namespace
+
+void pacote(const Options &o)
+{
+    RegistraPCASP();
+    RegistraConstrutoresContabeis();
+    conciliacao::Registra();
+    for (const int linhas : o.sizes.isEmpty() ? QList<int> {100'000, 400'000} : o.sizes)
+        executa(o.folder, linhas, o.reuse);
+}
+
+} // namespace bench

@@ -1,0 +1,32 @@
+// A generated exercise database for the benchmarks: one entity, 5 000 accounts over six levels,
+// suppliers, bank accounts, contracts, and balanced journal pairs over the year.
+#pragma once
+
+#include "db/connection.h"
+
+#include <QString>
+
+namespace bench {
+
+struct Tamanho
+{
+    int linhas = 100'000;      // journal rows (pairs: half debits, half credits)
+    int fornecedores = 3'000;
+    int contasBancarias = 200;
+    int contratos = 300;
+};
+
+struct ExercicioGerado
+{
+    QString principal;
+    QString pcasp;
+};
+
+inline const QString Usuario = QStringLiteral("ZRKPLAV8");
+
+// Builds PLAV2024.FDB and PCASP.FDB in `pasta` (replacing what is there) from the fixture schemas.
+ExercicioGerado geraExercicio(const QString &pasta, const Tamanho &t);
+// The same, kept beside them for `reusa`: a later call with `reusa` set starts from that copy.
+ExercicioGerado exercicio(const QString &pasta, const Tamanho &t, bool reusa);
+
+} // namespace bench
