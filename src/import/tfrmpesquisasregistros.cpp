@@ -203,28 +203,37 @@ void TfrmPesqContratos::btnProcurarClick()
     }
 }
 
-namespace {
-// Ascending by the clicked column's field, also on a second click.
-void ordenaPorTitulo(ListaRegistros &f)
+void ListaRegistros::listaAoMostrar(const QString &sql)
 {
-    QObject::connect(f.gridpesquisa->horizontalHeader(), &QHeaderView::sectionClicked, &f, [&f](int coluna) {
-        if (!f.dados().isActive())
+    m_aoMostrar = sql;
+    topo->hide();
+    BtnOk->setDefault(true);
+    // Ascending by the clicked column's field, also on a second click.
+    connect(gridpesquisa->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (!m_dados.isActive())
             return;
-        const QString campo = f.gridpesquisa->columns().value(coluna).field;
+        const QString campo = gridpesquisa->columns().value(coluna).field;
         if (campo.isEmpty())
             return;
-        f.dados().setIndexFieldNames(campo);
-        f.dados().first();
-        f.gridpesquisa->refresh();
+        m_dados.setIndexFieldNames(campo);
+        m_dados.first();
+        gridpesquisa->refresh();
     });
 }
-} // namespace
+
+void ListaRegistros::showEvent(QShowEvent *event)
+{
+    if (!m_aoMostrar.isEmpty()) {
+        abre(m_aoMostrar);
+        gridpesquisa->setFocus();
+    }
+    QDialog::showEvent(event);
+}
 
 TFrmlocalizaConvenio::TFrmlocalizaConvenio(QWidget *owner)
     : ListaRegistros(owner, QStringLiteral("Pesquisa de Convênios (Auxilios, Subvenções e Contribuições)"), true,
         QStringLiteral("&Ok"), QStringLiteral("&Cancela"))
 {
-    topo->hide();
     query1.addCalculatedField(QStringLiteral("TIPO_R_C"), db::FieldType::String);
     query1.setCalcFields([](db::Record &r) {
         r.setValue(QStringLiteral("TIPO_R_C"), PesquisasRegistros::TipoConvenio(r.value(QStringLiteral("TIPO"))));
@@ -234,33 +243,16 @@ TFrmlocalizaConvenio::TFrmlocalizaConvenio(QWidget *owner)
         { "FONGRUPO", {} }, { "FONCODIGO", {} }, { "VINGRUPO", {} }, { "VINCODIGO", {} }, { "BALCO", {} }, { "TIPO", {} },
         { "ESPECIF", {} }, { "DATA", {} }, { "PRAZO", {} }, { "TPEM", {} }, { "AGENTE", {} }, { "DTVENC", {} },
         { "DTPUB", {} }, { "TIPOPRES", {} }, { "LEGISLACAOTIPO", {} }, { "LEGISLACAONUM", {} }, { "PROCESSO", {} } });
-    ordenaPorTitulo(*this);
-    BtnOk->setDefault(true);
-}
-
-void TFrmlocalizaConvenio::showEvent(QShowEvent *event)
-{
-    abre(PesquisasRegistros::Convenios());
-    gridpesquisa->setFocus();
-    ListaRegistros::showEvent(event);
+    listaAoMostrar(PesquisasRegistros::Convenios());
 }
 
 TFrmLocalizaContratoAditamento::TFrmLocalizaContratoAditamento(QWidget *owner)
     : ListaRegistros(owner, QStringLiteral("Pesquisa de Aditamentos de Contrato"), true, QStringLiteral("&Ok"),
         QStringLiteral("&Cancela"))
 {
-    topo->hide();
     colunas({ { "CONTRATO", {} }, { "DTLAN", {} }, { "TERMO", {} }, { "DATAENCERRAMENTO", {} }, { "VALOR", {} },
         { "DESCRICAO", {} } });
-    ordenaPorTitulo(*this);
-    BtnOk->setDefault(true);
-}
-
-void TFrmLocalizaContratoAditamento::showEvent(QShowEvent *event)
-{
-    abre(PesquisasRegistros::AditamentosContrato());
-    gridpesquisa->setFocus();
-    ListaRegistros::showEvent(event);
+    listaAoMostrar(PesquisasRegistros::AditamentosContrato());
 }
 
 TFrmlocalizaConvenioAditamento::TFrmlocalizaConvenioAditamento(QWidget *owner)
@@ -268,15 +260,6 @@ TFrmlocalizaConvenioAditamento::TFrmlocalizaConvenioAditamento(QWidget *owner)
         QStringLiteral("Pesquisa de Aditamentos de Convênios (Auxilios, Subvenções e Contribuições)"), true,
         QStringLiteral("&Ok"), QStringLiteral("&Cancela"))
 {
-    topo->hide();
     colunas({ { "CONVENIO", {} }, { "DTLAN", {} }, { "DESCRICAO", {} }, { "VALOR", {} } });
-    ordenaPorTitulo(*this);
-    BtnOk->setDefault(true);
-}
-
-void TFrmlocalizaConvenioAditamento::showEvent(QShowEvent *event)
-{
-    abre(PesquisasRegistros::AditamentosConvenio());
-    gridpesquisa->setFocus();
-    ListaRegistros::showEvent(event);
+    listaAoMostrar(PesquisasRegistros::AditamentosConvenio());
 }

@@ -35,11 +35,15 @@ protected:
     void colunas(const QList<QPair<QString, QString>> &campos);
     // Opens the data set; a database error is shown and the grid stays empty.
     void abre(const QString &sql, const QVariantMap &p = {});
+    // The list dialogs: the whole list opened when shown, the grid focused, sorted by a title click.
+    void listaAoMostrar(const QString &sql);
+    void showEvent(QShowEvent *event) override;
     QWidget *topo;
 
 private:
     ClientDataSet m_dados;
     QList<QPair<QString, QString>> m_colunas;
+    QString m_aoMostrar;
 };
 
 class TFrmPesqFornecedor : public ListaRegistros
@@ -87,9 +91,6 @@ class TFrmlocalizaConvenio : public ListaRegistros
 public:
     explicit TFrmlocalizaConvenio(QWidget *owner = nullptr);
     ClientDataSet &query1 = dados();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 class TFrmLocalizaContratoAditamento : public ListaRegistros
@@ -99,9 +100,6 @@ class TFrmLocalizaContratoAditamento : public ListaRegistros
 public:
     explicit TFrmLocalizaContratoAditamento(QWidget *owner = nullptr);
     ClientDataSet &query1 = dados();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 class TFrmlocalizaConvenioAditamento : public ListaRegistros
@@ -111,7 +109,4 @@ class TFrmlocalizaConvenioAditamento : public ListaRegistros
 public:
     explicit TFrmlocalizaConvenioAditamento(QWidget *owner = nullptr);
     ClientDataSet &query1 = dados();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
