@@ -337,7 +337,7 @@ QStringList ReenvioEntidade::Documento(const Pedido &pedido, const Passos &passo
 }
 
 QString ReenvioEntidade::Gera(const QString &entidade, int mesItem, const Passos &passos,
-    const std::function<void(bool)> &salvando)
+    const std::function<void(bool)> &salvando, const QString &textoEntidade)
 {
     DM->CADCLI->Abre();
     const QString exercicio = DM->CADCLI->FExercicio;
@@ -357,7 +357,8 @@ QString ReenvioEntidade::Gera(const QString &entidade, int mesItem, const Passos
     pedido.entidadeTribunal = CodigoTribunal(pedido.entidade);
     pedido.hoje = DocumentoMensal::Hoje();
 
-    const QString caminho = pasta + NomeArquivo(entidade, exercicio, Meses().at(mesItem));
+    const QString caminho
+        = pasta + NomeArquivo(textoEntidade.isEmpty() ? entidade : textoEntidade, exercicio, Meses().at(mesItem));
     if (QFile::exists(caminho))
         QFile::remove(caminho);
     const QStringList linhas = Documento(pedido, passos);

@@ -60,9 +60,10 @@ public:
 
     // The whole run on the main data module: the entity master row, "TRESKA.INI" (output folder and
     // SIAFI code), the old file removed, the document built and handed to the finishing writer.
-    // `salvando` brackets the writing (true before, false after, also on failure). Returns the path.
+    // `salvando` brackets the writing (true before, false after, also on failure). The file is named
+    // with `textoEntidade` (the entity field as typed), empty meaning the entity. Returns the path.
     QString Gera(const QString &entidade, int mesItem, const Passos &passos = {},
-                 const std::function<void(bool)> &salvando = {});
+                 const std::function<void(bool)> &salvando = {}, const QString &textoEntidade = {});
 
     // The document's lines. Throws db::Error, XmlBindingError or std::runtime_error (a number or an
     // integer column the document cannot hold) with the text the user is shown.

@@ -222,7 +222,7 @@ void TFrmReenvioEntidade::Cadastros()
     lblarqatu->setText(ReenvioEntidade::NomeArquivo(editempresa->text(), DM->CADCLI->FExercicio, RzMes->currentText()));
     QApplication::processEvents();
     try {
-        r.Gera(editempresa->text(), RzMes->currentIndex(), passos, salvando);
+        r.Gera(Entidade, RzMes->currentIndex(), passos, salvando, editempresa->text());
     } catch (const ReenvioEntidade::Parada &p) {
         MensagemDlg(QString::fromUtf8(p.what()), Dlg::Warning, Dlg::Ok);
         return;
