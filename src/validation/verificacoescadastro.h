@@ -97,6 +97,10 @@ public:
     QStringList CarregaComboarea_OCA(const QString &Funcao, const QString &SubFuncao, const QString &Tp, bool LimpaCampos);
     QStringList CarregaComboSubArea_OCA(const QString &Area, const QString &Tp, bool LimpaCampos);
 
+    // Brings the fund-source and application-code tables of the base up to the national and
+    // state catalogues of its exercise; problems are shown and kept in Erros().
+    void ATUALIZA_FONTES();
+
     // Whether the court chart stored in CONPLA_TCE must be loaded again.
     bool VERIFICA_SE_ATUALIZA_PLANO();
 
@@ -122,6 +126,7 @@ public:
 
 private:
     friend class TVerificacoesCadastroTeste;
+    friend class AtualizadorFontes;
 
     int ano() const; // Mexer as a whole number, converted at each test
     QString intervalo(const EixoCoordenada &eixo, const QString &codCidade_IBGE);
