@@ -1,6 +1,7 @@
 #include "import/reenvioentidade.h"
 
 #include "db/query.h"
+#include "import/marcareenvio.h"
 #include "monthly/generator/documentomensal.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/inifile.h"
@@ -229,10 +230,7 @@ void escreve(xmlbind::TXMLNode &entrada, const Registro &r, const Campo &c, cons
 
 const QStringList &ReenvioEntidade::Meses()
 {
-    static const QStringList m { QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"),
-        QStringLiteral("Novembro"), QStringLiteral("Dezembro"), QStringLiteral("13º Encerramento ") };
+    static const QStringList m = MarcaReenvio::Meses() + QStringList { QStringLiteral("13º Encerramento ") };
     return m;
 }
 

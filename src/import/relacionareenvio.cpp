@@ -1,5 +1,8 @@
 #include "import/relacionareenvio.h"
 
+#include "import/marcareenvio.h"
+#include "import/reenvioentidade.h"
+
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "db/query.h"
@@ -24,10 +27,7 @@ const std::vector<RelacionaReenvio::Tipo> &RelacionaReenvio::Tipos()
 
 const QStringList &RelacionaReenvio::Meses()
 {
-    static const QStringList m { QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"),
-        QStringLiteral("Novembro"), QStringLiteral("Dezembro"), QStringLiteral("Encerramento") };
+    static const QStringList m = MarcaReenvio::Meses() + QStringList { QStringLiteral("Encerramento") };
     return m;
 }
 
@@ -35,7 +35,7 @@ QString RelacionaReenvio::CodigoMes(int item)
 {
     if (item < 0 || item >= Meses().size())
         throw std::out_of_range("month item");
-    return QStringLiteral("%1").arg(item + 1, 2, 10, QLatin1Char('0'));
+    return ReenvioEntidade::CodigoMes(item);
 }
 
 QString RelacionaReenvio::tabela(int tipo)

@@ -158,7 +158,7 @@ TEST_F(ReenvioEntidadeTest, AMonthWithoutMarksHasOnlyTheDescritorAndTheClosingMo
     EXPECT_EQ(texto.count("<CodigoAplicacao>"), 1);
 }
 
-// Refusals: nothing is written and the earlier file of that name is gone only once the build starts.
+// Refusals: the run stops with the text the user is shown and writes no file.
 TEST_F(ReenvioEntidadeTest, RefusalsStopTheRunWithTheirTexts)
 {
     struct Caso
