@@ -14,16 +14,16 @@ ConsultaPesquisa Fornecedores(int opcao, bool contem, const QString &texto)
         const QString inicio = contem ? QStringLiteral("%") : QString();
         switch (opcao) {
         case 0:
-            condicao = QStringLiteral(" WHERE CAST(CODIF AS VARCHAR(20)) LIKE :TEXTO");
+            condicao = QStringLiteral(" WHERE CAST(CODIF AS VARCHAR(20)) LIKE CAST(:TEXTO AS VARCHAR(1000))");
             c.parametros.insert(QStringLiteral("TEXTO"), texto);
             break;
         case 1:
         case 2:
-            condicao = QStringLiteral(" WHERE UPPER(%1) LIKE :TEXTO").arg(opcao == 1 ? QStringLiteral("NOME") : QStringLiteral("NOM_FANT"));
+            condicao = QStringLiteral(" WHERE UPPER(%1) LIKE CAST(:TEXTO AS VARCHAR(1000))").arg(opcao == 1 ? QStringLiteral("NOME") : QStringLiteral("NOM_FANT"));
             c.parametros.insert(QStringLiteral("TEXTO"), inicio + texto.toUpper() + QLatin1Char('%'));
             break;
         default:
-            condicao = QStringLiteral(" WHERE INSMF LIKE :TEXTO");
+            condicao = QStringLiteral(" WHERE INSMF LIKE CAST(:TEXTO AS VARCHAR(1000))");
             c.parametros.insert(QStringLiteral("TEXTO"), inicio + texto + QLatin1Char('%'));
         }
     }
@@ -50,7 +50,7 @@ ConsultaPesquisa Contratos(const QString &numero, const QDate &assinatura, const
         c.parametros.insert(QStringLiteral("DTPUBL"), publicacao);
     }
     if (!objeto.isEmpty()) {
-        partes << QStringLiteral("OBJETO LIKE :OBJETO");
+        partes << QStringLiteral("OBJETO LIKE CAST(:OBJETO AS VARCHAR(1000))");
         c.parametros.insert(QStringLiteral("OBJETO"),
             objeto.startsWith(QLatin1Char(';')) ? QLatin1Char('%') + objeto : objeto);
     }

@@ -81,7 +81,7 @@ void RelacionaReenvio::Pesquisa(db::DataSet &lista, int tipo, const QString &cam
     if (!Campos(tipo).contains(campo))
         throw std::invalid_argument("search column");
     lista.load(m_conexao,
-        QStringLiteral("SELECT * FROM %1 WHERE %2 LIKE :TEXTO ORDER BY EXERC, MES").arg(tabela(tipo), campo),
+        QStringLiteral("SELECT * FROM %1 WHERE %2 LIKE CAST(:TEXTO AS VARCHAR(1000)) ORDER BY EXERC, MES").arg(tabela(tipo), campo),
         { { QStringLiteral("TEXTO"), QLatin1Char('%') + texto + QLatin1Char('%') } });
 }
 

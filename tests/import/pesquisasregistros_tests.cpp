@@ -75,6 +75,7 @@ TEST_F(PesquisasTest, SupplierSearchesByOptionAndMatch)
         { 2, false, QStringLiteral("PAPEL"), { "7", "12" } }, // by name
         { 3, false, QStringLiteral("12."), { "12" } },
         { 3, true, QStringLiteral("456"), { "120" } },
+        { 3, false, QStringLiteral("12.345.678/0001-95"), { "12" } }, // as long as the column: the pattern is longer
         { 1, false, QStringLiteral("   "), { "7", "120", "12" } }, // blank: every supplier by name
         { 1, true, QStringLiteral("' OR ''='"), {} },
     };
