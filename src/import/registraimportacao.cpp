@@ -1,6 +1,7 @@
 #include "import/registraimportacao.h"
 
 #include "import/tfrmcarregaxml.h"
+#include "import/tfrmlocalizaempenho.h"
 #include "import/tfrmpesquisasregistros.h"
 #include "import/tfrmreenvio.h"
 #include "import/tfrmreenvioentidade.h"
@@ -50,6 +51,10 @@ void RegistraImportacao()
     TfrmReenvio::PesquisaDoTipo(2) = [](QWidget *owner) {
         TFrmlocalizaConvenio f(owner);
         return escolha(f, f.query1, { QStringLiteral("CONVENIO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(5) = [](QWidget *owner) {
+        TfrmlocalizaEmpenho f(owner);
+        return escolha(f, f.QUERY1, { QStringLiteral("PKEMP") });
     };
     TfrmReenvio::PesquisaDoTipo(6) = [](QWidget *owner) {
         TFrmLocalizaContratoAditamento f(owner);

@@ -208,6 +208,11 @@ void ListaRegistros::listaAoMostrar(const QString &sql)
     m_aoMostrar = sql;
     topo->hide();
     BtnOk->setDefault(true);
+    ordenaPorTitulo();
+}
+
+void ListaRegistros::ordenaPorTitulo()
+{
     // Ascending by the clicked column's field, also on a second click.
     connect(gridpesquisa->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (!m_dados.isActive())

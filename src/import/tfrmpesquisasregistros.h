@@ -37,6 +37,7 @@ protected:
     void abre(const QString &sql, const QVariantMap &p = {});
     // The list dialogs: the whole list opened when shown, the grid focused, sorted by a title click.
     void listaAoMostrar(const QString &sql);
+    void ordenaPorTitulo();
     void showEvent(QShowEvent *event) override;
     QWidget *topo;
 

@@ -1,9 +1,16 @@
 // The commitment look-up's search on a small set of commitments: each filter alone, types that limit
 // the list but not the totals, the paid and dotation-kind rules, supplier parts, order numbers.
 #include "import/localizaempenho.h"
+#include "import/tfrmlocalizaempenho.h"
 
 #include "db/query.h"
 #include "support/datamodulefixture.h"
+
+#include "ui/maskedit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +43,9 @@ public:
                                       { "NUMPED", e.numped ? QVariant(e.numped) : QVariant() }, { "PRODU", e.produ },
                                       { "TPEM", e.tpem }, { "DATAE", QDate(2021, 3, e.pk) } });
         base.insert("DESPESAD", { { "PKEMP", 4 } });
+        base.insert("CADCLI", { { "MEXER", "2021" }, { "CGC", "12.345.678/0001-95" }, { "EMPRESA", 1 }, { "EST", "SP" } });
+        base.insert("VERSAO", { { "SCRIPT", 15702 }, { "VERSAO", "2021.1" } });
+        plano.insert("VERSAO", { { "VERSAO", 2120 } });
     }
     // PKEMP of the list, and the totals' count.
     std::pair<QList<int>, int> busca(const FiltrosEmpenho &f)
@@ -101,6 +111,31 @@ TEST_F(LocalizaEmpenhoTest, OrderNumbersAreCompletedWithTheExercise)
     EXPECT_EQ(LocalizaEmpenho::CompletaPedido(QStringLiteral("     /21"), QStringLiteral("2021")), QString());
     EXPECT_EQ(LocalizaEmpenho::CompletaPedido(QStringLiteral("00007/20"), QStringLiteral("2021")), QStringLiteral("00007/20"));
     EXPECT_THROW(LocalizaEmpenho::CompletaPedido(QStringLiteral("1A   /  "), QStringLiteral("2021")), std::invalid_argument);
+}
+
+TEST_F(LocalizaEmpenhoTest, TheLookUpSearchesShowsTotalsAndClearsTheOneOffFieldsOffscreen)
+{
+    mainModule(2021);
+    TfrmlocalizaEmpenho f;
+    ASSERT_EQ(f.LISTAEMP->count(), 2); // the LC 101 kinds the commitments use: PE and DJ
+    f.LISTAEMP->findItems(QStringLiteral("PE"), Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+    f.edcodif->setText(QStringLiteral("1"));
+    f.edemp->setText(QStringLiteral("1"));
+    f.EDPEDIDO->setValue(QStringLiteral("12"));
+    f.btnprocuraClick();
+    EXPECT_EQ(f.EDPEDIDO->Text(), QStringLiteral("00012/21"));
+    ASSERT_EQ(f.QUERY1.recordCount(), 1);
+    EXPECT_EQ(f.QUERY1.value(QStringLiteral("PKEMP")).toInt(), 1);
+    EXPECT_EQ(f.lblQuant->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.lblEmpenhado->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(f.edemp->text().isEmpty());
+    EXPECT_EQ(f.edcodif->text(), QStringLiteral("1"));
+
+    f.edcodif->clear();
+    f.EDPEDIDO->setValue(QString());
+    f.btnprocuraClick();
+    EXPECT_EQ(f.QUERY1.recordCount(), 2); // PE only
+    EXPECT_EQ(f.lblQuant->text(), QStringLiteral("4")); // the totals of every kind
 }
 
 } // namespace
