@@ -19,6 +19,8 @@ const QList<Case> &cases()
         { "balancete", "the monthly roll-up beside a plain read of the journal (50k, 200k, 400k rows)", balancete },
         { "pacote", "the monthly run of June in process: registers, trial balance, bank reconciliation (100k, 400k rows)",
             pacote },
+        { "formulario", "the fund-movement builder with the monthly form shown beside it alone (60k rows)",
+            formulario },
     };
     return lista;
 }

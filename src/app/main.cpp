@@ -2,6 +2,7 @@
 #include "app/modulosaplicacao.h"
 #include "report/report.h"
 #include "shell/configuracao.h"
+#include "shell/encerramento.h"
 #include "shell/portuguesemessages.h"
 #include "shell/startup.h"
 #include "shell/treskaapplication.h"
@@ -10,11 +11,13 @@
 
 int main(int argc, char **argv)
 {
+    Encerramento::preparaSinal();
     TreskaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Treska"));
     QApplication::setApplicationVersion(QStringLiteral(TRESKA_VERSION));
     InstalaMensagensPortugues(&app);
     ModalBackdrop::install();
+    Encerramento::instala();
     RegistraModulosAplicacao();
     Report::setDefaultFolder(PastaSaidaExercicio);
 
@@ -23,6 +26,6 @@ int main(int argc, char **argv)
     Startup inicio(QApplication::arguments());
     inicio.criaModulosDados = CriaModulosDadosAplicacao;
     if (!inicio.executa())
-        return 1;
-    return app.exec();
+        return Encerramento::pedido() ? 0 : 1;
+    return Encerramento::executa();
 }

@@ -3,6 +3,7 @@
 #include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "monthly/currentaccounts/contascorrentes.h"
 #include "import/registraimportacao.h"
 #include "monthly/generator/construtorescontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
@@ -36,6 +37,7 @@ void RegistraModulosAplicacao()
     ConstrutoresMensais::instancia().ValidaAplicacao = [](const QString &grupo, const QString &desdobro) {
         return DM->clVerificacoesCadastro()->VALIDA_APLICACAO(grupo, desdobro);
     };
+    RegistraContasCorrentes();
     // The monthly run's recalculation drives the balance module as the monthly generation (tag 88);
     // a module made for the call is released after it.
     ConstrutoresMensais::instancia().CalculaBalancete = [](int mes, int tipo, const QString &entidade) {

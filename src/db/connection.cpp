@@ -59,8 +59,11 @@ QByteArray encodeText(const QString &text)
 
 IAttachment *ConnectionPrivate::checkedAttachment() const
 {
-    if (!attachment)
-        throw Error(Error::Kind::Usage, QStringLiteral("A conexão com a base de dados não está aberta"));
+    if (!attachment) {
+        Error e(Error::Kind::Usage, QStringLiteral("A conexão com a base de dados não está aberta"));
+        e.markConnectionLost();
+        throw e;
+    }
     return attachment;
 }
 

@@ -40,6 +40,8 @@ bool Error::isForeignKeyViolation() const
 
 bool Error::isConnectionLost() const
 {
+    if (m_connectionLost)
+        return true;
     static constexpr qint64 lost[] = {isc_network_error, isc_net_read_err,  isc_net_write_err,
                                       isc_conn_lost,     isc_shutdown,      isc_att_shutdown,
                                       isc_lost_db_connection, isc_bad_db_handle};

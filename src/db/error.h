@@ -41,6 +41,8 @@ public:
     bool isUniqueViolation() const;   // primary or unique key
     bool isForeignKeyViolation() const;
     bool isConnectionLost() const;
+    // A connection found closed counts as lost: the shell's handler reconnects it.
+    void markConnectionLost() { m_connectionLost = true; }
     bool isUnknownTable() const;      // SQLCODE -204 on a table or procedure name
     bool isUnknownColumn() const;     // SQLCODE -206, or a data-set field that does not exist
 
@@ -51,6 +53,7 @@ private:
     int m_sqlCode = 0;
     QList<qint64> m_gdsCodes;
     bool m_lockTimeout = false;
+    bool m_connectionLost = false;
     std::string m_what;
 };
 

@@ -434,3 +434,23 @@ TEST_F(DmTest, DataSetKeptAsFileKeepsItsChangesWhenTheStoreFails)
     d.SAVE_XML_DB(cds, ArquivoAssinatura());
     EXPECT_EQ(cds.changeCount(), 0);
 }
+
+// A connection found closed is a lost one: the handler reconnects it and the next query runs.
+TEST_F(DmTest, AClosedConnectionIsReconnectedByTheErrorHandler)
+{
+    TDM &d = dm();
+    d.Conexao.close();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    try {
+        db::Query(d.Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).open();
+        FAIL() << "no error on a closed connection";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(TraduzErroBanco(e).categoria, CategoriaErroBanco::ConexaoPerdida);
+        EXPECT_EQ(TraduzErroBanco(e.message()).categoria, CategoriaErroBanco::ConexaoPerdida);
+        TrataErroBanco(e);
+    }
+    ASSERT_TRUE(d.Conexao.isOpen());
+    db::Query q(d.Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInt(), 3);
+}

@@ -9,6 +9,43 @@ namespace {
 constexpr int kStrict = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
 }
 
+QByteArray readDocument(const QString &path, const QByteArray &versionText)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = f.readAll();
+    const QByteArray versao = "TRESKA GERADOR XML - VERSAO " + versionText;
+    const qsizetype p = bytes.indexOf(versao);
+    if (p >= 0) {
+        const qsizetype fim = bytes.indexOf("*-->", p);
+        bytes.replace(p, fim - p, "TRESKA GERADOR XML - VERSAO <versao>");
+    }
+    return bytes;
+}
+
+QString compareWithGolden(const QByteArray &bytes, const QString &goldenPath)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("no document");
+    QFile f(goldenPath);
+    if (!f.exists() || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
+        if (!f.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write ") + goldenPath;
+        f.write(bytes);
+        return QStringLiteral("golden file written: ") + goldenPath;
+    }
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read ") + goldenPath;
+    if (bytes != f.readAll())
+        return QStringLiteral("differs from ") + goldenPath;
+    xmlDoc *doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "golden.xml", nullptr, kStrict);
+    if (!doc)
+        return goldenPath + QStringLiteral(" is not well-formed");
+    xmlFreeDoc(doc);
+    return {};
+}
+
 std::optional<QStringList> readLines(const QString &path)
 {
     QFile f(path);

@@ -30,6 +30,14 @@ inline XmlDocPtr parse(const QStringList &lines)
     return parse(lines.join(QLatin1Char('\n')));
 }
 
+// A written document's bytes with the generator version in its comment block (`versionText`, which
+// changes with every build) made "<versao>"; empty when the file cannot be read.
+QByteArray readDocument(const QString &path, const QByteArray &versionText);
+
+// Empty when `bytes` equal the golden file and parse; otherwise what differs. A missing golden file
+// (or TRESKA_UPDATE_GOLDEN set) is written from `bytes` and reported.
+QString compareWithGolden(const QByteArray &bytes, const QString &goldenPath);
+
 // Parsed as above, and every prefix declared as well.
 bool namespacesWellFormed(const QString &text);
 

@@ -4,6 +4,7 @@
 #include "db/money.h"
 #include "db/query.h"
 #include "shell/configuracao.h"
+#include "shell/formatsettings.h"
 #include "shell/inifile.h"
 #include "ui/dbgrid.h"
 #include "ui/gridutils.h"
@@ -265,6 +266,32 @@ TEST(GridWidget, FuncDBGridSavesNothingForAGridOnAHiddenPage)
     foreign.write("TPF0\x0bTColumnsBinary");
     foreign.close();
     EXPECT_FALSE(TdmFuncDBGrid::LeColunas(foreign.fileName(), entityColumns()).has_value());
+}
+
+// What a grid shows stays Brazilian also while a run has switched the separators to the point
+// decimal its files use.
+TEST(GridWidget, AmountsAndDatesReadBrazilianUnderTheRunsSeparators)
+{
+    db::DataSet ds;
+    ds.addField(u("VALOR"), db::FieldType::Decimal, 18, 2);
+    ds.addField(u("TAXA"), db::FieldType::Double);
+    ds.addField(u("DATA"), db::FieldType::Date);
+    ds.addField(u("MOMENTO"), db::FieldType::DateTime);
+    ds.createDataSet();
+    ds.append();
+    ds.setValue(u("VALOR"), QVariant::fromValue(db::Decimal { 150000, 2 }));
+    ds.setValue(u("TAXA"), 12.5);
+    ds.setValue(u("DATA"), QDate(2023, 12, 31));
+    ds.setValue(u("MOMENTO"), QDateTime(QDate(2023, 12, 31), QTime(8, 30)));
+    ds.post();
+    const FormatSettingsGuard run(QLatin1Char('.'), QLatin1Char(','));
+    TDBGrid grid;
+    grid.setColumns({ { u("VALOR"), u("Valor"), 80 }, { u("TAXA"), u("Taxa"), 80 }, { u("DATA"), u("Data"), 80 },
+        { u("MOMENTO"), u("Momento"), 80 } });
+    grid.setDataSet(&ds);
+    const QStringList esperado { u("1.500,00"), u("12,50"), u("31/12/2023"), u("31/12/2023 08:30:00") };
+    for (int c = 0; c < esperado.size(); ++c)
+        EXPECT_EQ(grid.dataModel()->index(0, c).data().toString(), esperado[c]) << c;
 }
 
 // Amounts arrive as NUMERIC (db::Decimal): the sum must see them and stay exact.

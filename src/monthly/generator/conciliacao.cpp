@@ -197,7 +197,7 @@ bool Construtor::fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t>
             if (m_dm.CANCELA())
                 return false; // the guard rolls the account phase back
             gravaConta(conta, saldos);
-            m_dm.incrementaProgressBar(m_dm.tela.Progresso, 1);
+            m_dm.atualizaProgressBar(m_dm.tela.Progresso, -1, -1, true, false);
         }
         if (m_dm.CANCELA())
             return false;

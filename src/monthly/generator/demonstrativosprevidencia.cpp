@@ -108,7 +108,7 @@ bool RecFundoInvest(TdmMensais &dm, const QString &mes)
     const db::Field obs = q.field(QStringLiteral("OBS"));
     if (!Vazio(obs))
         receitas->Set_Observacao(obs.asString());
-    dm.incrementaProgressBar(dm.tela.Progresso, 1);
+    dm.atualizaProgressBar(dm.tela.Progresso, -1, -1, true, false);
     dm.processaMensagens();
     return doc.grava();
 }
@@ -166,7 +166,7 @@ bool Rentabilidade(TdmMensais &dm, const QString &mes)
     const db::Field obs = q.field(QStringLiteral("OBS"));
     if (!Vazio(obs))
         r->Set_Observacao(obs.asString());
-    dm.incrementaProgressBar(dm.tela.Progresso, 1);
+    dm.atualizaProgressBar(dm.tela.Progresso, -1, -1, true, false);
     dm.processaMensagens();
     return doc.grava();
 }

@@ -21,6 +21,12 @@ DocumentoMensal::DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao)
     , m_def(std::move(definicao))
 { }
 
+DocumentoMensal::~DocumentoMensal()
+{
+    if (m_listado && !m_gravado && m_dm.CANCELA())
+        m_dm.alteraStatusXML(TdmMensais::StatusProblema);
+}
+
 QString DocumentoMensal::Namespace(const QString &caminho)
 {
     return BaseNamespaceTribunal + QStringLiteral("/treska/xml/") + caminho;
@@ -53,6 +59,7 @@ void DocumentoMensal::abreDescritor()
 {
     m_dm.atualizaProgressBar(m_dm.tela.Progresso, 0, 1, false, false);
     m_dm.Insere(QStringLiteral("Descritor"));
+    m_listado = true;
     m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
 }
 
@@ -86,6 +93,7 @@ bool DocumentoMensal::grava()
         m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + m_def.arquivo + QStringLiteral(": ") + falta);
     if (!semEquivalente.isEmpty())
         m_problema = true;
+    m_gravado = true;
     m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
     return true;
 }

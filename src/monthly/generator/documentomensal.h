@@ -31,6 +31,11 @@ class DocumentoMensal
 {
 public:
     DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao);
+    // A document the user cancelled after its rows were listed shows the problem state: its old file
+    // is gone and no new one was written.
+    ~DocumentoMensal();
+    DocumentoMensal(const DocumentoMensal &) = delete;
+    DocumentoMensal &operator=(const DocumentoMensal &) = delete;
 
     // The court namespace of a document path.
     static QString Namespace(const QString &caminho);
@@ -91,4 +96,6 @@ private:
     QString m_arquivo;
     xmlbind::Ref<xmlbind::TXMLDocument> m_doc;
     bool m_problema = false;
+    bool m_listado = false;
+    bool m_gravado = false;
 };

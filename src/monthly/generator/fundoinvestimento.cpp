@@ -284,7 +284,7 @@ bool FundoInvestCad(TdmMensais &dm, const QString &mes, const QString &exercicio
             observacao(e, q.field(QStringLiteral("OBSERVACAO")), QStringLiteral("Cadastro"), codigo,
                        [&](const QString &v) { r->Set_Observacao(v); });
         }
-        dm.incrementaProgressBar(dm.tela.Progresso, 1);
+        dm.atualizaProgressBar(dm.tela.Progresso, -1, -1, true, false);
     }
     return doc.grava();
 }
@@ -354,7 +354,7 @@ bool FundoInvestMov(TdmMensais &dm, const QString &mes)
         f->Set_PatrimonioLiquido(Valor(q.field(QStringLiteral("PATRIMONIOLIQUIDO"))));
         observacao(e, q.field(QStringLiteral("OBSERVACAO")), QStringLiteral("Movimento"), codigo,
                    [&](const QString &v) { f->Set_Observacao(v); });
-        dm.incrementaProgressBar(dm.tela.Progresso, 1);
+        dm.atualizaProgressBar(dm.tela.Progresso, -1, -1, true, false);
     }
     return doc.grava();
 }

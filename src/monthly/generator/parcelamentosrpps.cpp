@@ -135,7 +135,7 @@ bool CadParcRPPS(TdmMensais &dm, const QString &mes)
         const db::Field obs = q.field(QStringLiteral("OBS"));
         if (!Vazio(obs))
             p->Set_Observacao(obs.asString());
-        dm.incrementaProgressBar(dm.tela.Progresso, 1);
+        dm.atualizaProgressBar(dm.tela.Progresso, -1, -1, true, false);
     }
     dm.processaMensagens();
     return doc.grava();
@@ -221,7 +221,7 @@ bool MovParcRPPS(TdmMensais &dm, const QString &mes)
         const db::Field obs = q.field(QStringLiteral("OBS"));
         if (!Vazio(obs))
             p->Set_Observacao(obs.asString());
-        dm.incrementaProgressBar(dm.tela.Progresso, 1);
+        dm.atualizaProgressBar(dm.tela.Progresso, -1, -1, true, false);
     }
     dm.processaMensagens();
     return doc.grava();

@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/encerramento.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
@@ -27,6 +28,15 @@
 
 #include <stdexcept>
 
+BarraProgresso::BarraProgresso()
+    : m_adiado(std::make_unique<QTimer>())
+{
+    m_adiado->setSingleShot(true);
+    QObject::connect(m_adiado.get(), &QTimer::timeout, m_adiado.get(), [this] { aplica(); });
+}
+
+BarraProgresso::~BarraProgresso() = default;
+
 void BarraProgresso::setTotal(int total)
 {
     m_total = total;
@@ -42,11 +52,25 @@ void BarraProgresso::setCompleto(int completo)
 void BarraProgresso::setBarra(QProgressBar *barra)
 {
     m_barra = barra;
-    mostra();
+    aplica();
 }
 
 void BarraProgresso::mostra()
 {
+    if (!m_barra)
+        return;
+    const qint64 passado = m_mostrado.isValid() ? m_mostrado.elapsed() : IntervaloRepintura;
+    if (passado >= IntervaloRepintura) {
+        aplica();
+    } else if (!m_adiado->isActive()) {
+        m_adiado->start(int(IntervaloRepintura - passado));
+    }
+}
+
+void BarraProgresso::aplica()
+{
+    m_adiado->stop();
+    m_mostrado.start();
     if (!m_barra)
         return;
     const int total = qMax(m_total, 0);
@@ -354,6 +378,9 @@ bool TdmMensais::CONTINUA()
 {
     if (BtnGerarTag != 1)
         return true;
+    // The program is being ended: nobody is there to answer.
+    if (Encerramento::pedido())
+        return false;
     if (PerguntaDialog(QStringLiteral("Cancelar?"), QStringLiteral("Atenção"), MB_YESNO_NAO) == IDYES)
         return false;
     BtnGerarTag = 0;

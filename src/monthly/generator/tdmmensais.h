@@ -7,6 +7,7 @@
 #include "shell/tdmbase.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -27,10 +28,19 @@ class QTreeWidget;
 class TEvTimeEdit;
 
 // A progress bar as the builders drive it: total and completed parts, shown on the bound control
-// (which cannot show a count above its total; the counts here can).
+// (which cannot show a count above its total; the counts here can). The control follows at most
+// every `IntervaloRepintura` ms, the last change always: a repaint per record would cost more than
+// the record itself.
 class BarraProgresso
 {
 public:
+    static constexpr int IntervaloRepintura = 50;
+
+    BarraProgresso();
+    ~BarraProgresso();
+    BarraProgresso(const BarraProgresso &) = delete;
+    BarraProgresso &operator=(const BarraProgresso &) = delete;
+
     int total() const { return m_total; }
     int completo() const { return m_completo; }
     void setTotal(int total);
@@ -39,9 +49,12 @@ public:
 
 private:
     void mostra();
+    void aplica();
     int m_total = 0;
     int m_completo = 0;
     QPointer<QProgressBar> m_barra;
+    std::unique_ptr<QTimer> m_adiado;
+    QElapsedTimer m_mostrado;
 };
 
 // The form's controls the run drives; any may be absent.

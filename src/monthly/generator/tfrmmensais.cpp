@@ -8,6 +8,7 @@
 #include "report/report.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/encerramento.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/tcadcli.h"
@@ -818,6 +819,8 @@ void Tfrmmensais::BtngerarClick()
             f->controlesDaExecucao(true);
         }
     } restaura { this };
+    // A TERM from the system cancels the run as the Cancelar button does.
+    const Encerramento::Cancelamento cancela([this] { BtnCancelarClick(); });
     const FormatSettingsGuard separadores(QLatin1Char('.'), QLatin1Char(','));
     dm.GerarXML();
 }

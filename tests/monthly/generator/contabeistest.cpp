@@ -112,37 +112,12 @@ bool ContabeisTest::existe(const QString &nome) const
 
 QByteArray ContabeisTest::arquivo(const QString &nome) const
 {
-    QFile f(saida.filePath(nome));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = f.readAll();
-    const QByteArray versao = "TRESKA GERADOR XML - VERSAO " + VersaoExe().toLatin1();
-    const qsizetype p = bytes.indexOf(versao);
-    if (p >= 0) {
-        const qsizetype fim = bytes.indexOf("*-->", p);
-        bytes.replace(p, fim - p, "TRESKA GERADOR XML - VERSAO <versao>");
-    }
-    return bytes;
+    return goldenfile::readDocument(saida.filePath(nome), VersaoExe().toLatin1());
 }
 
 void ContabeisTest::confereGolden(const QString &nome, const QString &golden)
 {
-    const QByteArray bytes = arquivo(nome);
-    ASSERT_FALSE(bytes.isEmpty()) << "no file " << nome.toStdString();
-    const QString caminho = QStringLiteral(TRESKA_CONTABEIS_TEST_DATA "/") + golden;
-    QFile f(caminho);
-    if (!f.exists() || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        ADD_FAILURE() << "golden file written: " << caminho.toStdString();
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bytes, f.readAll()) << golden.toStdString();
-    xmlDoc *doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "golden.xml", nullptr,
-        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << golden.toStdString() << " is not well-formed";
-    if (doc)
-        xmlFreeDoc(doc);
+    const QString erro
+        = goldenfile::compareWithGolden(arquivo(nome), QStringLiteral(TRESKA_CONTABEIS_TEST_DATA "/") + golden);
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
 }

@@ -84,6 +84,46 @@ TEST_F(MensaisTest, TheFrameWritesNoFileAfterACancelAndMarksAProblem)
     EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema);
 }
 
+// A cancel removes the old file and writes none: the row must not stay "generated" or "being filled",
+// whether the builder stops at the save or leaves before it. A builder that stops without a cancel
+// sets its own state.
+TEST_F(MensaisTest, ACancelledDocumentShowsTheProblemState)
+{
+    const struct
+    {
+        const char *caso;
+        bool cancela;
+        bool chegaAoGrava;
+        int estado;
+    } casos[] = {
+        { "cancel seen at the save", true, true, TdmMensais::StatusProblema },
+        { "cancel seen in the records", true, false, TdmMensais::StatusProblema },
+        { "no cancel, left before the save", false, false, TdmMensais::StatusGerado },
+    };
+    for (const auto &c : casos) {
+        TdmMensais &d = dm();
+        d.CAM = saida();
+        d.BtnGerarTag = 0;
+        lista.clear();
+        QFile antigo(saida() + QStringLiteral("/CONCILIACAO_05.XML"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.close();
+        {
+            DocumentoMensal doc(d, conciliacao());
+            auto raiz = doc.cria<BR::TXMLConciliacoesBancarias_t>();
+            doc.descritor(raiz);
+            if (c.cancela)
+                d.BtnGerarTag = 1;
+            if (c.chegaAoGrava) {
+                EXPECT_FALSE(doc.grava()) << c.caso;
+            }
+        }
+        EXPECT_FALSE(QFile::exists(saida() + QStringLiteral("/CONCILIACAO_05.XML"))) << c.caso;
+        ASSERT_EQ(lista.topLevelItemCount(), 1) << c.caso;
+        EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), c.estado) << c.caso;
+    }
+}
+
 // What the entity typed and the file's encoding cannot say fails the run, with the element named.
 TEST_F(MensaisTest, ACharacterWithoutALatin1EquivalentIsLoggedWithItsElement)
 {

@@ -4,8 +4,11 @@
 
 #include "db/query.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressBar>
 
 namespace {
 
@@ -451,6 +454,33 @@ TEST_F(GerarXMLTest, StaleClosingEntriesGoWithTheLockLiftedAndRestored)
         "CONDIA_TCE", { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) } });
     EXPECT_ANY_THROW(dm().GerarXML());
     EXPECT_EQ(travaDe(1), QStringLiteral("30.04.2024"));
+}
+
+// A run over many records: the control takes the counts at most every 50 ms, yet ends on the last.
+TEST_F(GerarXMLTest, TheBoundBarFollowsTheCountsWithoutARepaintPerRecord_Widget)
+{
+    TdmMensais &d = dm();
+    QProgressBar barra;
+    int mudancas = 0;
+    QObject::connect(&barra, &QProgressBar::valueChanged, [&] { ++mudancas; });
+    d.tela.Progresso.setBarra(&barra);
+    d.atualizaProgressBar(d.tela.Progresso, 0, 10000, false, false);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 10000; ++i) {
+        d.atualizaProgressBar(d.tela.Progresso, -1, -1, true, false);
+        d.processaMensagens();
+    }
+    const qint64 passado = t.elapsed();
+    EXPECT_EQ(d.tela.Progresso.completo(), 10000);
+    EXPECT_LE(mudancas, passado / BarraProgresso::IntervaloRepintura + 2);
+    QElapsedTimer espera;
+    espera.start();
+    while (barra.value() != 10000 && espera.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(barra.value(), 10000);
+    EXPECT_EQ(barra.maximum(), 10000);
+    d.tela.Progresso.setBarra(nullptr);
 }
 
 TEST_F(GerarXMLTest, ProgressAndFileListFollowTheReportingOperations)

@@ -301,6 +301,9 @@ TEST_F(Previdencia, MovimentoFundosGoldenWithGrouping)
     TdmMensais &dm = mensais(4);
     EXPECT_TRUE(FundoInvestMov(dm, QStringLiteral("04")));
     EXPECT_EQ(log(), QStringList{QStringLiteral("Movimento: Campo \"Qtd. Cotistas\" deve ser informado (Código Fundo: 901)")});
+    // The document bar counts the records read (the two of the grouped entities) and reaches them.
+    EXPECT_EQ(dm.tela.Progresso.total(), 2);
+    EXPECT_EQ(dm.tela.Progresso.completo(), 2);
     expectGolden(QStringLiteral("FUNDO_INVESTIMENTO_MOVIMENTO_2021_04_ENT_1.XML"), QStringLiteral("movfundo_2021_04.xml"));
 }
 

@@ -1,0 +1,133 @@
+#include "monthly/currentaccounts/conferenciasdiario.h"
+
+#include "monthly/currentaccounts/contextocontascorrentes.h"
+#include "monthly/generator/tdmmensais.h"
+
+#include "db/query.h"
+#include "shell/generalfunctions.h"
+#include "shell/tdm.h"
+
+bool ConfereTravaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
+{
+    db::Query q(DM->Conexao, QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = :ENT"));
+    q.bind(QStringLiteral("ENT"), dm.ENTIDADE.toInt());
+    q.open();
+    const QDate trava = q.eof() ? QDate() : q.field(QStringLiteral("TRAVA")).asDate();
+    if (ctx.mes >= 13)
+        return true;
+    const int ano = ctx.AnoExercicio.toInt();
+    const QDate ultimo(ano, ctx.mes, UltimoDiaMes(ctx.mes, ano));
+    if (trava.isValid() && trava >= ultimo)
+        return true;
+    const QString d = ultimo.toString(QStringLiteral("dd/MM/yyyy"));
+    for (const char *linha : { "--------LANÇAMENTOS DO DIÁRIO-TRESKA ESTÃO DESATUALIZADOS-------------",
+             "  QUANDO É MOSTRADO ALGUM ERRO NO LOG E FOR FEITA ALGUMA CORREÇÃO OU ",
+             "LANÇAMENTO NO CONTAS QUE POSSA INTERFERIR NOS LANÇAMENTOS DO DIÁRIO É ",
+             "NECESSÁRIO EFETUAR O LANÇAMENTO DE ROTINA NOVAMENTE!!!",
+             "  ENTRE NO MÓDULO DIÁRIO-TRESKA E EFETUE OS LANÇAMENTOS DE ROTINA NOVAMENTE" })
+        dm.adicionaLinhaMemo(QString::fromUtf8(linha));
+    dm.adicionaLinhaMemo(QStringLiteral("PELO MENOS ATÉ O DIA ") + d);
+    dm.adicionaLinhaMemo(QString(71, QLatin1Char('-')));
+    dm.MsgDialog(QStringLiteral("XML não pode ser Gerado! Efetue o lançamento de Rotina do diário pelo menos até o dia ") + d
+            + QStringLiteral("!"),
+        QStringLiteral("Atenção"), TdmMensais::MB_ICONWARNING);
+    return false;
+}
+
+void AjustaCodigoReceita(TdmMensais &dm)
+{
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL"));
+    q.open();
+    bool vazio = false;
+    for (; !q.eof(); q.next()) {
+        QString codigo = q.field(QStringLiteral("CODRE")).asString();
+        if (codigo.trimmed().isEmpty())
+            vazio = true;
+        else
+            dm.DEVOLVE_CODRE(codigo);
+    }
+    if (!vazio)
+        return;
+    db::Query c(DM->Conexao,
+        QStringLiteral("SELECT DISTINCT CODRE,BALCO FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL"));
+    c.open();
+    for (; !c.eof(); c.next())
+        if (c.field(QStringLiteral("CODRE")).asString().trimmed().isEmpty())
+            dm.MsgDialog(QStringLiteral("O Código de receita na abertura não foi informado para a conta ")
+                    + c.field(QStringLiteral("BALCO")).asString().trimmed()
+                    + QStringLiteral("! Entre no Diário-Treska lançamento inicial manutenção e altere essa conta "
+                                     "informando o código de receita!"),
+                QStringLiteral("Atenção"), TdmMensais::MB_ICONWARNING);
+}
+
+QString TotalFormatado(double valor)
+{
+    const QString t = db::Money::fromDouble(valor).rounded(2).abs().toString(2);
+    QString inteiro = t.left(t.size() - 3);
+    for (qsizetype p = inteiro.size() - 3; p > 0; p -= 3)
+        inteiro.insert(p, QLatin1Char(','));
+    return (valor < 0 && !db::Money::fromDouble(valor).rounded(2).isZero() ? QStringLiteral("-") : QString()) + inteiro
+        + t.right(3);
+}
+
+namespace {
+
+double Total(const QString &sql, const QVariantMap &p)
+{
+    db::Query q(DM->Conexao, sql);
+    q.bindAll(p);
+    q.open();
+    return q.eof() ? 0.0 : db::Money::fromDouble(q.field(QStringLiteral("TOTAL")).asDouble()).rounded(2).toDouble();
+}
+
+bool Compara(TdmMensais &dm, double modulo, double diario, const QStringList &cabecalho)
+{
+    if (db::Money::fromDouble(modulo) == db::Money::fromDouble(diario))
+        return true;
+    for (const QString &linha : cabecalho)
+        dm.adicionaLinhaMemo(linha);
+    dm.adicionaLinhaMemo(QStringLiteral("MODULO CONTAS        =") + TotalFormatado(modulo));
+    dm.adicionaLinhaMemo(QStringLiteral("MÓDULO DIÁRIO-TRESKA =") + TotalFormatado(diario));
+    dm.adicionaLinhaMemo(QString(71, QLatin1Char('-')));
+    return false;
+}
+
+} // namespace
+
+bool ConfereDespesasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
+{
+    if (dm.ENTIDADE.isEmpty())
+        return true;
+    const QVariantMap p { { QStringLiteral("DI"), ctx.inicio }, { QStringLiteral("DF"), ctx.fim },
+        { QStringLiteral("ENT"), dm.ENTIDADE.toInt() } };
+    const double a = Total(QStringLiteral("SELECT SUM(DESPES.VADEM)TOTAL FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA=DESPES.FICHA "
+                                          "WHERE DESPES.DATAE>=:DI AND DESPES.DATAE<=:DF AND EXTRA='N' AND DESDIS.EMPRESA=:ENT "
+                                          "AND TPEM IN ('OR','GL','ES','AD')  AND VADEM>0 and (despes.reforco <> 'S' or reforco is null)"),
+        p);
+    const double b = Total(QStringLiteral("SELECT SUM(DEBIT)-SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>=:DI AND DATAE<=:DF "
+                                          "AND BALCO LIKE '522920101%'  AND IE < 32 AND UG=:ENT"),
+        p);
+    return Compara(dm, a, b,
+        { QStringLiteral("Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no Lomvira. "),
+            QStringLiteral("Efetue novamente no lomvira os lançamentos de rotina do periodo ! "), QString(),
+            QStringLiteral("-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------") });
+}
+
+bool ConfereReceitasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
+{
+    if (dm.ENTIDADE.isEmpty())
+        return true;
+    const QVariantMap p { { QStringLiteral("DF"), ctx.fim }, { QStringLiteral("ENT"), dm.ENTIDADE.toInt() } };
+    const double a = Total(QStringLiteral("SELECT SUM(VAREC)TOTAL FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA=RECEIT.FICHA "
+                                          "WHERE  RECEIT.DTLAN<=:DF AND EXTRA='N' AND RECDIS.EMPRESA= :ENT"),
+        p);
+    const double b = Total(QStringLiteral("SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE WHERE  DATAE<=:DF AND "
+                                          "(CONDIA_TCE.BALCO LIKE '6212%' OR CONDIA_TCE.BALCO LIKE '6213%') AND IE <= 32 "
+                                          "AND CONDIA_TCE.UG= :ENT"),
+        p);
+    return Compara(dm, a, b,
+        { QStringLiteral("Receitas orçamentárias lançadas até o periodo não estão atualizadas no Lomvira. "),
+            QStringLiteral("Efetue novamente no lomvira os lançamentos de rotina do periodo ! "),
+            QStringLiteral("-----------------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------------") });
+}

@@ -1,0 +1,278 @@
+#include "monthly/currentaccounts/contascorrentes.h"
+
+#include "monthly/currentaccounts/conferenciasdiario.h"
+#include "monthly/currentaccounts/contextocontascorrentes.h"
+#include "monthly/currentaccounts/motortag.h"
+#include "monthly/currentaccounts/tags/tags.h"
+#include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/documentomensal.h"
+#include "monthly/generator/tdmmensais.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "shell/gravaxmlformatado.h"
+#include "shell/servicosbanco.h"
+#include "shell/tdm.h"
+#include "ui/frmaguarde.h"
+#include "ui/waitbox.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <stdexcept>
+
+namespace {
+
+const QString Atencao = QStringLiteral("Atenção");
+
+QString TextoErro(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::Error *>(&e))
+        return d->message();
+    return QString::fromUtf8(e.what());
+}
+
+QVariantMap Cliente(const QString &colunas)
+{
+    db::Query q(DM->Conexao, QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM CADCLI"));
+    q.open();
+    QVariantMap r;
+    if (!q.eof())
+        for (const db::FieldDef &d : q.fieldDefs())
+            r.insert(d.name.toUpper(), q.field(d.name).asString().trimmed());
+    return r;
+}
+
+// Application and fund-source codes of the entity's journal in the forms the builders read; the
+// journal lock is lifted around it and given back whatever happens.
+void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
+{
+    const int entidade = dm.ENTIDADE.toInt();
+    ctx.TravaDiarioSalva = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, dm.CONJUNTO);
+    try {
+        if (!dm.ENTIDADE.isEmpty()) {
+            db::Connection &c = DM->Conexao;
+            const QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND "
+                                  "VINCODIGO='001' AND CONDIA_TCE.UG = :ENTIDADE"),
+                e);
+            db::Query g(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 "));
+            g.open();
+            QVariantMap p = e;
+            p.insert(QStringLiteral("G"), g.eof() ? QString() : g.field(QStringLiteral("FONGRUPO")).asString());
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO IS NULL AND CONDIA_TCE.UG = :ENTIDADE"), p);
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO) "
+                                  "AND CONDIA_TCE.UG = :ENTIDADE"),
+                p);
+        }
+    } catch (...) {
+        RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, ctx.TravaDiarioSalva, dm.CONJUNTO);
+        throw;
+    }
+    RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, ctx.TravaDiarioSalva, dm.CONJUNTO);
+}
+
+// The continuity switch and the journal conversion flag of the client row.
+void LeCliente(TdmMensais &dm, int mes)
+{
+    const QVariantMap c = Cliente(QStringLiteral("SEMXML, CONSIDERA_ANOANT"));
+    dm.verificasaldo = true;
+    if (mes == 1) {
+        if (!c.value(QStringLiteral("SEMXML")).toString().isEmpty())
+            dm.verificasaldo = false;
+        else if (c.value(QStringLiteral("CONSIDERA_ANOANT")).toString() == QLatin1String("N"))
+            dm.verificasaldo = false;
+    }
+    if (mes >= 10)
+        DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL "));
+    try {
+        dm.CONVERSAO_DIARIO = Cliente(QStringLiteral("CONVERSAO_DIARIO")).value(QStringLiteral("CONVERSAO_DIARIO")).toString()
+            == QLatin1String("S");
+    } catch (const std::exception &e) {
+        dm.MsgDialog(TextoErro(e), Atencao, TdmMensais::MB_ICONWARNING);
+        dm.CONVERSAO_DIARIO = false;
+        throw;
+    }
+}
+
+bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
+{
+    const int m = ctx.mes;
+    if (!dm.ENTIDADE.isEmpty()) {
+        const QString c = CondicaoEntidade(dm.GERA_CODIGO_TRESKA);
+        ctx.FiltroAbertura += c;
+        ctx.FiltroMovimento += c;
+    }
+    PreparaDiario(dm, ctx);
+    if (!ConfereTravaDiario(dm, ctx))
+        return false;
+
+    bool partes[7];
+    for (int p = 0; p < 7; ++p)
+        partes[p] = dm.verificaCheckBox(p + 1);
+    bool valida = false;
+    const QString sufixo = SufixoParte(partes, valida);
+    if (!valida) {
+        dm.MsgDialog(QStringLiteral("Marcar apenas 1 parte por vez!"), Atencao, TdmMensais::MB_ICONWARNING);
+        return false;
+    }
+
+    // A part whose tags this version does not build yet goes out incomplete: the run must not end as a
+    // success, so the missing tags go to the error log (which fails the run) once the file is written.
+    static const QList<QList<int>> TagsPorParte { { 1, 2, 3, 4, 5, 6, 7, 8 }, { 9 }, { 10, 11, 12, 14, 15 },
+        { 16, 17, 18 }, { 19, 20, 21, 22, 23, 24, 25, 26, 27 }, { 28 }, { 29, 30, 31, 32, 33, 34, 35, 36 } };
+    QStringList faltam;
+    for (int p = 0; p < 7; ++p) {
+        if (!partes[p])
+            continue;
+        QStringList tags;
+        for (int tag : TagsPorParte.at(p))
+            if (std::none_of(TagsContasCorrentes().begin(), TagsContasCorrentes().end(),
+                    [tag](const TagDaParte &t) { return t.numero == tag; }))
+                tags << QString::number(tag);
+        if (!tags.isEmpty())
+            faltam << QStringLiteral("Parte %1 (etiquetas %2)").arg(p + 1).arg(tags.join(QStringLiteral(", ")));
+    }
+
+    const QString n = m >= 13 ? QString::number(m) + QLatin1Char('_') : QString();
+    dm.SCHEMA_CONTACORR = QStringLiteral("TRESKA_CONTASCORRENTES_") + dm.ANOSCHEMA + QStringLiteral("_A");
+    DefinicaoDocumento def;
+    def.arquivo = nome + sufixo;
+    def.raiz = QStringLiteral("DetalheMovimentoMensal");
+    def.caminho = QStringLiteral("dadoscontabeis");
+    def.prefixos = { { QStringLiteral("aux"), DocumentoMensal::Namespace(QStringLiteral("auxiliar")) },
+        { QStringLiteral("cadc"), DocumentoMensal::Namespace(QStringLiteral("cadastroscontabeis")) } };
+    def.pastaEsquema = QStringLiteral("../dadoscontabeis/");
+    def.esquema = QStringLiteral("TRESKA_CONTASCORRENTES_") + n + dm.ANOSCHEMA + QStringLiteral("_A");
+    def.tipoDocumento = dm.ComboTipoText
+        + (m >= 13 ? QStringLiteral("-ENCERRAMENTO-") + QString::number(m) + QStringLiteral("-CONTA-CORRENTE")
+                   : QStringLiteral("-CONTA-CORRENTE"));
+    def.chave = m >= 13 ? QLatin1Char('_') + QString::number(m) : QString();
+    DocumentoMensal documento(dm, def);
+    auto raiz = documento.cria<CCA::TXMLCCDetalheMovimentoMensal_t>();
+    documento.descritor(raiz);
+
+    LeCliente(dm, m);
+    ctx.ConversaoDiario = dm.CONVERSAO_DIARIO;
+    ctx.ElementoContasCorrentes = raiz->Get_ContasCorrentes()->Add();
+
+    if (partes[0]) {
+        AjustaCodigoReceita(dm);
+        if (dm.CANCELA())
+            return false;
+    }
+    for (const TagDaParte &t : TagsContasCorrentes()) {
+        if (!partes[t.parte - 1])
+            continue;
+        ExecutaTag(dm, ctx, t.definicao(ctx));
+        if (dm.CANCELA())
+            return false;
+    }
+
+    WaitBox espera(QStringLiteral("Salvando Arquivo..."), &dm);
+    try {
+        GravaXMLFormatado(documento.documento()->XML(), documento.caminhoArquivo(), def.chave);
+    } catch (...) {
+        dm.MsgDialog(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
+            QString(), 0);
+        throw;
+    }
+    GravaLogPCASP(dm.MM(), QStringLiteral("XML_CORRENTE"));
+    if (!faltam.isEmpty()) {
+        dm.alteraStatusXML(TdmMensais::StatusProblema);
+        dm.adicionaLinhaMemo(
+            QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: ")
+            + faltam.join(QStringLiteral("; "))
+            + QStringLiteral(". O arquivo está incompleto e não deve ser enviado ao Tribunal."));
+    }
+    return true;
+}
+
+} // namespace
+
+bool GeraContasCorrentes(TdmMensais &dm)
+{
+    ContextoContasCorrentes ctx;
+    const QVariantMap c = Cliente(QStringLiteral("MEXER, VINC_TRESKA, VINC_CRODES_TRESKA, VINC_PREVRECORC_TRESKA"));
+    ctx.AnoExercicio = c.value(QStringLiteral("MEXER")).toString();
+    const auto s = [&](const char *coluna) { return c.value(QLatin1String(coluna)).toString() == QLatin1String("S"); };
+    const FlagsVinculo v = FlagsPorExercicio(
+        ctx.AnoExercicio.toInt(), s("VINC_TRESKA"), s("VINC_PREVRECORC_TRESKA"), s("VINC_CRODES_TRESKA"));
+    ctx.VincTreska = v.treska;
+    ctx.VincPrevRecOrc = v.prevRecOrc;
+    ctx.VincCrodes = v.crodes;
+
+    if (dm.ComboMesText.isEmpty()) {
+        dm.MsgDialog(QStringLiteral("Informe o mês de referência!"), Atencao, TdmMensais::MB_ICONWARNING);
+        return false;
+    }
+    ctx.mes = dm.mes();
+    const bool comEntidade = !dm.ENTIDADE.isEmpty();
+    ctx.parametros.insert(QStringLiteral("ENTIDADE"), dm.ENTIDADE.toInt());
+    ctx.parametros.insert(QStringLiteral("CODTRESKA"), dm.CODTRESKA.toInt());
+
+    QDate fechamento;
+    if (ctx.mes >= 13) {
+        // The run entity's closing entry, the latest when there are several.
+        QString sql = QStringLiteral("SELECT MAX(DATAE) AS DATAE FROM CONDIA_TCE WHERE IE=34 ");
+        if (comEntidade)
+            sql += CondicaoEntidade(dm.GERA_CODIGO_TRESKA);
+        db::Query q(DM->Conexao, sql);
+        if (comEntidade)
+            q.bind(dm.GERA_CODIGO_TRESKA ? QStringLiteral("CODTRESKA") : QStringLiteral("ENTIDADE"),
+                ctx.parametros.value(dm.GERA_CODIGO_TRESKA ? QStringLiteral("CODTRESKA") : QStringLiteral("ENTIDADE")));
+        q.open();
+        fechamento = q.eof() ? QDate() : q.field(QStringLiteral("DATAE")).asDate();
+        if (!fechamento.isValid()) {
+            dm.MsgDialog(QStringLiteral("Não foi encontrado nenhum lançamento de finalização! Portanto não será possível "
+                                        "calcular o balancete!"),
+                Atencao, TdmMensais::MB_ICONWARNING);
+            return false;
+        }
+    }
+    const FiltrosContasCorrentes f
+        = MontaFiltros(ctx.mes, ctx.AnoExercicio.toInt(), fechamento, comEntidade, dm.GERA_CODIGO_TRESKA);
+    ctx.DataInicial = f.DataInicial;
+    ctx.DataFinal = f.DataFinal;
+    ctx.inicio = f.inicio;
+    ctx.fim = f.fim;
+    ctx.FiltroAbertura = f.FiltroAbertura;
+    ctx.FiltroPeriodo = f.FiltroPeriodo;
+    ctx.FiltroMovimento = f.FiltroMovimento;
+    dm.FILTRO_VERIFIC = f.FILTRO_VERIFIC;
+    dm.FILTRO_DETALHAMENTO = f.FILTRO_DETALHAMENTO;
+    dm.FILTRO_CONTA = f.FILTRO_CONTA;
+
+    for (const QString &antigo :
+        { dm.ComboTipoText + QStringLiteral("_CONTASCORRENTES_") + dm.ANOSCHEMA + QStringLiteral("_A") + dm.ComboMesText
+                + QStringLiteral(".XML"),
+            dm.ComboTipoText + QLatin1Char('_') + dm.ANOSCHEMA + QLatin1Char('_') + dm.ComboMesText
+                + QStringLiteral("_CONTAS-CORRENTES_A.XML") }) {
+        const QString caminho = dm.ArquivoSaida(antigo);
+        if (QFile::exists(caminho))
+            QFile::remove(caminho);
+    }
+    const QString nome = NomeArquivoContasCorrentes(dm.ComboTipoText, dm.ANOSCHEMA, ctx.mes, dm.ComboMesText);
+    dm.alteraLabel(nome);
+    dm.processaMensagens();
+    dm.atualizaProgressBar(dm.tela.Progtotal, 0, 1, false, false);
+
+    try {
+        return Gera(dm, ctx, nome);
+    } catch (const std::exception &e) {
+        const QString texto = TextoErro(e);
+        if (texto.contains(QLatin1String("Field")) && texto.toUpper().contains(QLatin1String("NOT FOUND"))) {
+            dm.VER_ERRO(texto);
+        } else {
+            dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);
+            dm.MsgDialog(texto, Atencao, TdmMensais::MB_ICONWARNING);
+        }
+        return false;
+    }
+}
+
+void RegistraContasCorrentes()
+{
+    ConstrutoresMensais::instancia().contasCorrentes = [](TdmMensais &dm) { return GeraContasCorrentes(dm); };
+}

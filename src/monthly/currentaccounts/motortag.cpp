@@ -1,0 +1,485 @@
+#include "monthly/currentaccounts/motortag.h"
+
+#include "monthly/generator/tdmmensais.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "shell/tdm.h"
+
+#include "xmlbinding/treska_contascorrentes_2021_a.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString Solucao2 = QStringLiteral(
+    "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO TRESKA, CLIQUE NO MENU \"LANÇAMENTO FINAL\", \r"
+    "EM SEGUIDA NA OPÇÃO \"AJUSTE DE DETALHAMENTO NO 13º <TODOS>\" \rE EFETUE OS ACERTOS");
+
+const QString SaldoDif = QStringLiteral(
+    "CAST(SUM(CONDIA_TCE.DEBIT) AS NUMERIC(14,2)) - CAST(SUM(CONDIA_TCE.CREDI) AS NUMERIC(14,2))");
+
+template <class Fonte> Linha linhaDe(const Fonte &f)
+{
+    Linha l;
+    for (const db::FieldDef &d : f.fieldDefs())
+        l.insert(d.name.toUpper(), f.field(d.name).value());
+    return l;
+}
+
+db::Money valor(const Linha &l, const QString &coluna)
+{
+    const QVariant v = l.value(coluna);
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.canConvert<db::Money>() && v.userType() == qMetaTypeId<db::Money>())
+        return v.value<db::Money>();
+    if (v.userType() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toMoney();
+    return db::Money::fromString(v.toString().trimmed()).value_or(db::Money());
+}
+
+QStringList chave(const Linha &l, const QStringList &colunas)
+{
+    QStringList k;
+    for (const QString &c : colunas)
+        k << Texto(l, c);
+    return k;
+}
+
+} // namespace
+
+QString Texto(const Linha &l, const QString &coluna)
+{
+    const QVariant v = l.value(coluna);
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (v.userType() == qMetaTypeId<db::Money>())
+        return v.value<db::Money>().toString(2);
+    if (v.userType() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toString();
+    if (v.userType() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return v.toString().trimmed();
+}
+
+QString Linha97(QChar c, int n)
+{
+    return QString(n, c);
+}
+
+QString CasoTipoLancamento(bool curtas)
+{
+    struct Tipo
+    {
+        const char *ie, *curta, *longa;
+    };
+    static const Tipo tipos[] = { { "1", "SALDO DE BALANÇO", "SALDO DE BALANÇO" },
+        { "2", "LANÇ.INICIAL ORÇAMENTARIO", "LANÇAMENTO INICIAL ORÇAMENTARIO" },
+        { "4", "LANÇ.ROTINA MENSAL", "LANÇAMENTO DE ROTINA MENSAL" },
+        { "10", "INDEP.EXECUÇÃO (MENSAL)", "INDEPENDENTE DA EXECUÇÃO (MENSAL)" },
+        { "32", "INDEP.EXECUÇÃO (13º)", "INDEPENDENTE DA EXECUÇÃO (13º)" },
+        { "33", "LANÇ.ROTINA 13º", "LANÇAMENTO DE ROTINA 13º" },
+        { "34", "LANÇ.ROTINA 14º", "LANÇAMENTO DE ROTINA 14º" } };
+    QString s = QStringLiteral("CASE CONDIA_TCE.IE");
+    for (const Tipo &t : tipos)
+        s += QStringLiteral(" WHEN '%1' THEN '%2'")
+                 .arg(QLatin1String(t.ie), QString::fromUtf8(curtas ? t.curta : t.longa));
+    return s + QStringLiteral(" ELSE '' END");
+}
+
+MotorTag::MotorTag(TdmMensais &dm, ContextoContasCorrentes &ctx, const DefinicaoTag &def)
+    : m_dm(dm)
+    , m_ctx(ctx)
+    , m_def(def)
+    , m_mm(dm.MM())
+    , m_ano(ctx.AnoExercicio.toInt())
+{
+    // Rows are stored, deleted and read under one entity: with court-code grouping the local entity
+    // of the code, else (or when the code names none) the run's entity.
+    m_entidade = dm.GERA_CODIGO_TRESKA ? dm.RETORNA_ENTIDADE_PLAV(dm.CODTRESKA) : 0;
+    if (m_entidade == 0)
+        m_entidade = dm.ENTIDADE.toInt();
+}
+
+void MotorTag::erro(const QString &mensagem)
+{
+    m_dm.adicionaLinhaMemo(mensagem);
+    m_ctx.ErroTag = true;
+}
+
+QString MotorTag::substitui(const QString &texto) const
+{
+    QString campo = m_dm.CAMPO_ENTIDADE_TRESKA.trimmed().isEmpty() ? QStringLiteral(" CONDIA_TCE.UG ")
+                                                                   : m_dm.CAMPO_ENTIDADE_TRESKA;
+    return QString(texto).replace(QStringLiteral("{CAMPO}"), campo);
+}
+
+QVariantMap MotorTag::parametros() const
+{
+    QVariantMap p = m_ctx.parametros;
+    p.insert(QStringLiteral("DATAINICIAL"), m_ctx.inicio);
+    p.insert(QStringLiteral("DATAFINAL"), m_ctx.fim);
+    return p;
+}
+
+QList<Linha> MotorTag::consulta(const QString &sql) const
+{
+    db::Query q(DM->Conexao, sql);
+    const QVariantMap p = parametros();
+    // Only the values the statement names are bound.
+    for (auto it = p.begin(); it != p.end(); ++it)
+        if (sql.contains(QLatin1Char(':') + it.key()))
+            q.bind(it.key(), it.value());
+    q.open();
+    QList<Linha> r;
+    for (; !q.eof(); q.next())
+        r << linhaDe(q);
+    return r;
+}
+
+void MotorTag::executa()
+{
+    m_ctx.ErroTag = false;
+    if (m_def.antes)
+        m_def.antes(*this);
+    if (m_dm.GERA_ISOLADO)
+        etapa1();
+    if (m_def.cancela == DefinicaoTag::Cancela::AposEtapa1 && !m_dm.CONTINUA())
+        return;
+    if (m_dm.VERIFICA_DETALHAMENTO)
+        etapa2();
+    if (m_def.aposEtapa2)
+        m_def.aposEtapa2(*this);
+    if (m_def.cancela == DefinicaoTag::Cancela::AposEtapa2 && !m_dm.CONTINUA())
+        return;
+    const bool calcula = m_dm.gravatabela && m_dm.GERA_ISOLADO;
+    if (calcula && !etapa3())
+        return;
+    if (m_dm.CONJUNTO || m_dm.GERA_ISOLADO) {
+        if (!calcula) {
+            m_dm.Insere(m_def.descricao);
+            m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
+        }
+        etapa5();
+    }
+    fim();
+}
+
+void MotorTag::etapa1()
+{
+    const QString n = QString::number(m_def.numero);
+    const QString sql = QStringLiteral("SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, ")
+        + CasoTipoLancamento(m_def.formasCurtas) + QStringLiteral(" AS IE, CONDIA_TCE.DISCRI, ") + m_def.selecao1
+        + QStringLiteral(" FROM CONDIA_TCE ") + m_def.juncoes1 + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(")
+        + n + QStringLiteral(")%' ") + m_dm.FILTRO_CONTA + QLatin1Char(' ') + m_dm.FILTRO_VERIFIC
+        + QStringLiteral("AND CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE <= :DATAFINAL AND ")
+        + m_def.nulos1 + m_def.ordem1;
+    const QList<Linha> linhas = consulta(sql);
+    if (linhas.isEmpty()) {
+        m_ctx.ErroTag = false;
+        return;
+    }
+    m_ctx.ErroTag = true;
+    m_dm.adicionaLinhaMemo(Linha97(QLatin1Char('=')));
+    m_dm.adicionaLinhaMemo(m_def.cabecalho);
+    for (const Linha &l : linhas) {
+        m_dm.adicionaLinhaMemo(QString());
+        m_dm.adicionaLinhaMemo(QString());
+        m_dm.adicionaLinhaMemo(QStringLiteral("TIPO DE LANÇAMENTO: ") + Texto(l, QStringLiteral("IE"))
+            + QStringLiteral(" -- EVENTO: ") + Texto(l, QStringLiteral("EVENTO")) + QStringLiteral(" -- GRUPO: ")
+            + Texto(l, QStringLiteral("GRUPO")) + QStringLiteral(" -- CONTROLE: ")
+            + Texto(l, QStringLiteral("SEQUENCIA")));
+        m_dm.adicionaLinhaMemo(QStringLiteral("HISTÓRICO: ") + Texto(l, QStringLiteral("DISCRI")));
+        m_dm.adicionaLinhaMemo(Linha97(QLatin1Char('-')));
+        for (const auto &v : m_def.vazios1)
+            if (Texto(l, v.alias).isEmpty())
+                m_dm.adicionaLinhaMemo(
+                    QStringLiteral("**Campo ") + v.rotulo + QStringLiteral(" (") + v.coluna + QStringLiteral(") não pode ser vazio"));
+    }
+    m_dm.adicionaLinhaMemo(Linha97(QLatin1Char('=')));
+}
+
+void MotorTag::etapa2()
+{
+    const QString marca = QStringLiteral("WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
+        + QStringLiteral(")%' ");
+    const QList<Linha> zeradas = consulta(QStringLiteral("SELECT CONDIA_TCE.BALCO, ") + SaldoDif
+        + QStringLiteral(" AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
+        + marca + m_dm.FILTRO_DETALHAMENTO + QStringLiteral(" GROUP BY 1 HAVING ") + SaldoDif + QStringLiteral(" = 0 "));
+    QStringList contas;
+    for (const Linha &l : zeradas)
+        contas << QLatin1Char('\'') + Texto(l, QStringLiteral("BALCO")).replace(QLatin1Char('\''), QStringLiteral("''"))
+                + QLatin1Char('\'');
+    if (contas.isEmpty())
+        return;
+    const QList<Linha> grupos = consulta(QStringLiteral("SELECT ") + substitui(m_def.selecao2) + QStringLiteral(", ")
+        + SaldoDif + QStringLiteral(" AS SALDO FROM CONDIA_TCE ") + m_def.juncoes + marca + m_dm.FILTRO_DETALHAMENTO
+        + QStringLiteral("AND CONDIA_TCE.BALCO IN (") + contas.join(QLatin1Char(',')) + QStringLiteral(") ")
+        + m_def.agrupa2 + QStringLiteral("HAVING ") + SaldoDif + QStringLiteral(" <> 0 ") + m_def.ordem2);
+    if (grupos.isEmpty())
+        return;
+    m_ctx.ErroTag = true;
+    m_dm.adicionaLinhaMemo(QString());
+    m_dm.adicionaLinhaMemo(Linha97(QLatin1Char('=')));
+    m_dm.adicionaLinhaMemo(m_def.cabecalho2);
+    m_dm.adicionaLinhaMemo(QStringLiteral("OBS: OS DETALHAMENTOS ABAIXO DEVEM SER ZERADOS "));
+    m_dm.adicionaLinhaMemo(QString());
+    for (const Linha &l : grupos)
+        m_dm.adicionaLinhaMemo(m_def.linha2(l));
+    m_dm.adicionaLinhaMemo(QString());
+    m_dm.adicionaLinhaMemo(Solucao2);
+    m_dm.adicionaLinhaMemo(Linha97(QLatin1Char('=')));
+    m_dm.adicionaLinhaMemo(QString());
+}
+
+bool MotorTag::naturezaInvertida(const QString &conta, const QString &natureza, db::Money saldo)
+{
+    if (m_ano <= 2013 || saldo.rounded(2).isZero())
+        return false;
+    ClientDataSet *balco = m_dm.CdsBalco;
+    if (!balco->isActive()) {
+        balco->setConnection(&DM->Conexao);
+        balco->open();
+    }
+    if (!balco->locate(QStringLiteral("BALCO"), conta))
+        return false;
+    return balco->field(QStringLiteral("D_C")).asString().trimmed() != natureza;
+}
+
+void MotorTag::continuidade(const Linha &linha)
+{
+    const QStringList k = chave(linha, m_def.chaveContinuidade);
+    const db::Money inicial = valor(linha, QStringLiteral("SALDOINICIAL"));
+    const QString natInicial = Texto(linha, QStringLiteral("NATINICIAL"));
+    for (const auto &mes : m_meses) {
+        const auto &linhas = m_anteriores[mes];
+        auto it = linhas.find(k);
+        if (it == linhas.end())
+            continue;
+        // The stored closing must match the new opening in amount and side.
+        if (it->first != inicial || (!inicial.isZero() && it->second != natInicial))
+            erro(m_def.prefixoDiferenca + QStringLiteral("SALDO DO XML ANTERIOR (") + TextoValor(it->first)
+                + QStringLiteral(") DIFERENTE DO SALDO DO DIÁRIO (") + TextoValor(inicial) + QStringLiteral(") ")
+                + m_def.identifica(linha, DefinicaoTag::Mensagem::Diferenca) + QStringLiteral("!"));
+        return;
+    }
+    if (!inicial.isZero())
+        erro(m_def.identifica(linha, DefinicaoTag::Mensagem::SemAnterior) + m_def.semAnterior + TextoValor(inicial)
+            + QStringLiteral(" E NÃO ENCONTRANDO NO XML ANTERIOR!"));
+}
+
+bool MotorTag::etapa3()
+{
+    // One grouped select, or the union of the tag's variants (each with its own application-code
+    // columns and account condition after the entry-kind filters).
+    const auto consulta3 = [this](const QString &filtros, const QString &depois, const QString &ordem) {
+        const auto uma = [&](const QString &vinculo, const QString &condicao) {
+            return QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
+                + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
+                + m_def.juncoes + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
+                + QStringLiteral(")%' ") + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
+        };
+        if (m_def.variantes3.isEmpty())
+            return uma(QString(), QString()) + ordem;
+        QStringList partes;
+        for (const auto &v : m_def.variantes3)
+            partes << uma(v.first, v.second);
+        return partes.join(QStringLiteral(" UNION ALL ")) + ordem;
+    };
+    QMap<QStringList, Linha> abertura;
+    for (const Linha &l : consulta(consulta3(
+             QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura, QString(), m_def.ordemAbertura)))
+        abertura.insert(chave(l, m_def.chaveAbertura), l);
+    if (m_def.cancela == DefinicaoTag::Cancela::AposAbertura && !m_dm.CONTINUA())
+        return false;
+
+    const QString movimento
+        = consulta3(m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento, m_dm.FILTRO_CONTA, m_def.ordemMovimento);
+    QVariantMap p;
+    const QVariantMap todos = parametros();
+    for (auto it = todos.begin(); it != todos.end(); ++it)
+        if (movimento.contains(QLatin1Char(':') + it.key()))
+            p.insert(it.key(), it.value());
+    m_dm.sql(m_def.descricao, movimento, p);
+    ClientDataSet *mov = m_dm.cds.QRGERAL;
+    if (!mov || !mov->isActive()) {
+        // The query's failure is logged; the stored rows stay as they were.
+        m_ctx.ErroTag = true;
+        return true;
+    }
+    m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
+
+    m_meses.clear();
+    m_anteriores.clear();
+    if (m_dm.verificasaldo) {
+        const QDate r = DataReferencia(m_ctx.mes, m_ano);
+        db::Query q(DM->Conexao,
+            QStringLiteral("SELECT * FROM ") + m_def.tabela
+                + QStringLiteral(" WHERE ENTIDADE_PLAV = :ENT ORDER BY EXERC DESC, MES DESC, CODIGO ASC"));
+        q.bind(QStringLiteral("ENT"), m_entidade);
+        q.open();
+        for (; !q.eof(); q.next()) {
+            const Linha l = linhaDe(q);
+            const QString exerc = Texto(l, QStringLiteral("EXERC")), mes = Texto(l, QStringLiteral("MES"));
+            const int m = mes.toInt();
+            // The month being built is replaced, never compared with itself.
+            if (DataReferencia(m >= 13 ? 13 : m, exerc.toInt()) >= r || (exerc == m_ctx.AnoExercicio && mes == m_mm))
+                continue;
+            const QPair<QString, QString> id(exerc, mes);
+            if (m_meses.isEmpty() || m_meses.last() != id)
+                m_meses << id;
+            auto &linhas = m_anteriores[id];
+            const QStringList k = chave(l, m_def.chaveContinuidade);
+            if (!linhas.contains(k))
+                linhas.insert(k, { valor(l, QStringLiteral("SALDOFINAL")), Texto(l, QStringLiteral("NATFINAL")) });
+        }
+    }
+
+    QList<Linha> novas;
+    QStringList anterior; // the previous row's key, of this tag only
+    bool primeira = true;
+    for (mov->first(); !mov->eof(); mov->next()) {
+        m_dm.processaMensagens();
+        if (m_dm.BtnGerarTag == 1)
+            break;
+        const Linha d = linhaDe(*mov);
+        if (m_def.aceita && !m_def.aceita(*this, d)) {
+            m_dm.atualizaProgressBar(m_dm.tela.Progresso, mov->recNo(), -1, false, false);
+            continue;
+        }
+        m_ctx.ValorAbertura = m_ctx.ValorCredito = m_ctx.ValorDebito = db::Money();
+        Linha l;
+        l.insert(QStringLiteral("CODIGO"), 0);
+        const QString ug = Texto(d, QStringLiteral("UG"));
+        if (m_dm.GERA_CODIGO_TRESKA) {
+            l.insert(QStringLiteral("ENTIDADE_PLAV"), m_entidade);
+            l.insert(QStringLiteral("ENTIDADE_TRESKA"), ug.toInt());
+        } else {
+            l.insert(QStringLiteral("ENTIDADE_PLAV"), ug.toInt());
+            l.insert(QStringLiteral("ENTIDADE_TRESKA"), m_dm.RETORNA_ENTIDADE(ug));
+        }
+        l.insert(QStringLiteral("MES"), m_mm);
+        l.insert(QStringLiteral("EXERC"), m_ctx.AnoExercicio);
+        l.insert(QStringLiteral("_UG"), ug);
+        if (m_def.chaves)
+            m_def.chaves(*this, d, l);
+        const QString conta = Texto(d, QStringLiteral("BALCO"));
+        l.insert(QStringLiteral("CONTACONTABIL"), conta);
+
+        const QStringList k = chave(d, m_def.chaveAbertura);
+        if (primeira || k != anterior) {
+            auto it = abertura.constFind(k);
+            if (it != abertura.cend()) {
+                const db::Money c = valor(*it, QStringLiteral("CREDI")), db = valor(*it, QStringLiteral("DEBIT"));
+                m_ctx.ValorAbertura = db - c;
+                m_ctx.ValorCredito = c;
+                m_ctx.ValorDebito = db;
+                ZeraMovimentoAbertura(m_ctx);
+            }
+        }
+        m_ctx.ValorCredito = valor(d, QStringLiteral("CREDI")) - m_ctx.ValorCredito;
+        m_ctx.ValorDebito = valor(d, QStringLiteral("DEBIT")) - m_ctx.ValorDebito;
+        const db::Money a = m_ctx.ValorAbertura.rounded(2);
+        const db::Money f = (m_ctx.ValorAbertura + m_ctx.ValorDebito - m_ctx.ValorCredito).rounded(2);
+        l.insert(QStringLiteral("SALDOINICIAL"), QVariant::fromValue(a.abs()));
+        l.insert(QStringLiteral("NATINICIAL"), NaturezaSaldoConta(conta, a));
+        l.insert(QStringLiteral("MOVIMENTOCREDITO"), QVariant::fromValue(m_ctx.ValorCredito.rounded(2)));
+        l.insert(QStringLiteral("MOVIMENTODEBITO"), QVariant::fromValue(m_ctx.ValorDebito.rounded(2)));
+        l.insert(QStringLiteral("SALDOFINAL"), QVariant::fromValue(f.abs()));
+        l.insert(QStringLiteral("NATFINAL"), NaturezaSaldoConta(conta, f));
+
+        if (naturezaInvertida(conta, Texto(l, QStringLiteral("NATFINAL")), f.abs())) {
+            erro(m_def.mensagemInvertida ? m_def.mensagemInvertida(l, TextoValor(f.abs()))
+                                         : m_def.identifica(l, DefinicaoTag::Mensagem::Natureza) + m_def.invertidoAntes
+                        + TextoValor(f.abs()) + m_def.invertidoDepois);
+            m_naturezaEscrita = true;
+        }
+        if (m_dm.verificasaldo && !(m_def.continuidadeSoComAbertura && a.isZero()))
+            continuidade(l);
+        if (m_def.aposLinha)
+            m_def.aposLinha(*this, d, l);
+        novas << l;
+        anterior = k;
+        primeira = false;
+        m_dm.atualizaProgressBar(m_dm.tela.Progresso, mov->recNo(), -1, false, false);
+    }
+    // A cancel inside the loop keeps the month's earlier rows: nothing half-computed is stored.
+    if (m_dm.BtnGerarTag == 1)
+        return true;
+
+    db::Connection &c = DM->Conexao;
+    if (c.inTransaction())
+        throw std::logic_error("Uma transação já está aberta na conexão principal.");
+    const QVariantMap mes { { QStringLiteral("ENT"), m_entidade }, { QStringLiteral("ANO"), m_ctx.AnoExercicio },
+        { QStringLiteral("MES"), m_mm } };
+    const QString doMes = QStringLiteral(" WHERE ENTIDADE_PLAV = :ENT AND EXERC = :ANO AND MES = :MES");
+    db::Transaction td(c);
+    try {
+        c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes, mes);
+        for (const Linha &l : novas) {
+            QStringList colunas, valores;
+            QVariantMap v;
+            for (auto it = l.begin(); it != l.end(); ++it) {
+                if (it.key().startsWith(QLatin1Char('_')))
+                    continue;
+                colunas << it.key();
+                valores << QLatin1Char(':') + it.key();
+                const bool vazio = it.value().userType() == QMetaType::QString && it.value().toString().isEmpty();
+                v.insert(it.key(), vazio ? QVariant() : it.value());
+            }
+            c.exec(QStringLiteral("INSERT INTO ") + m_def.tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(','))
+                    + QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) + QStringLiteral(")"),
+                v);
+        }
+        c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes
+                + QStringLiteral(" AND SALDOINICIAL = 0 AND MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0"),
+            mes);
+        td.commit();
+    } catch (const db::Error &) {
+        td.rollback();
+        erro(m_def.erroGravacao);
+    }
+    return true;
+}
+
+void MotorTag::etapa5()
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + m_def.tabela + QStringLiteral(" WHERE MES = :MES AND EXERC = :ANO ");
+    QVariantMap p { { QStringLiteral("MES"), m_mm }, { QStringLiteral("ANO"), m_ctx.AnoExercicio } };
+    if (m_dm.CONJUNTO) {
+        sql += QStringLiteral("ORDER BY CODIGO ASCENDING");
+    } else {
+        sql += QStringLiteral("AND ENTIDADE_PLAV = :ENT ORDER BY ENTIDADE_PLAV, CODIGO ASCENDING");
+        p.insert(QStringLiteral("ENT"), m_entidade);
+    }
+    db::Query q(DM->Conexao, sql);
+    q.bindAll(p);
+    q.open();
+    QList<Linha> linhas;
+    for (; !q.eof(); q.next())
+        linhas << linhaDe(q);
+    if (!(m_dm.gravatabela && m_dm.GERA_ISOLADO))
+        m_dm.atualizaProgressBar(m_dm.tela.Progresso, 0, int(linhas.size()), false, false);
+    for (const Linha &l : linhas) {
+        m_def.elemento(m_ctx.ElementoContasCorrentes, l);
+        m_dm.atualizaProgressBar(m_dm.tela.Progresso, -1, -1, true, false);
+    }
+}
+
+void MotorTag::fim()
+{
+    m_dm.alteraStatusXML(m_ctx.ErroTag ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
+    if (!m_naturezaEscrita)
+        return;
+    if (m_def.solucao)
+        m_dm.adicionaLinhaMemo(m_def.solucao(m_ctx.mes));
+    m_dm.adicionaLinhaMemo(Linha97(QLatin1Char('*'), 101));
+    m_dm.adicionaLinhaMemo(QString());
+    m_dm.adicionaLinhaMemo(QString());
+}
+
+void ExecutaTag(TdmMensais &dm, ContextoContasCorrentes &ctx, const DefinicaoTag &def)
+{
+    MotorTag(dm, ctx, def).executa();
+}

@@ -1,0 +1,145 @@
+// The one engine every current-account tag runs on: missing keys, zeroed detail, history rows with
+// the nature and continuity checks, zero purge, entries, row state. A tag is a DefinicaoTag table.
+#pragma once
+
+#include "monthly/currentaccounts/contextocontascorrentes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+
+class TdmMensais;
+
+// A journal or stored row: upper-case column name to value. Names starting with "_" are working
+// values of a row (its journal UG), never stored.
+using Linha = QVariantMap;
+
+// Text of a column, trimmed ("" for null).
+QString Texto(const Linha &l, const QString &coluna);
+
+class MotorTag;
+
+struct DefinicaoTag
+{
+    enum class Cancela { AposEtapa1, AposEtapa2, AposAbertura };
+    enum class Mensagem { Natureza, SemAnterior, Diferenca };
+
+    int numero = 0;
+    QString tabela; // history table
+    QString descricao; // file-list row, "(1)DisponibilidadeFinanceira"
+    QString cabecalho; // stage-1 header line
+    QString cabecalho2; // stage-2 header line
+    bool formasCurtas = false; // entry-kind captions of stage 1
+
+    // Work of the tag's own before stage 1.
+    std::function<void(MotorTag &)> antes;
+
+    // Stage 1: select items after DISCRI, the joins (after FROM CONDIA_TCE), the empty-key test, the
+    // order, and the empty-field lines (label, journal column) in their order.
+    struct Vazio
+    {
+        QString rotulo, coluna, alias; // "**Campo <rotulo> (<coluna>) não pode ser vazio" when <alias> is
+    };
+    QString selecao1;
+    QString juncoes1;
+    QString nulos1;
+    QString ordem1;
+    QList<Vazio> vazios1;
+    // The joins of stages 2 and 3 (after FROM CONDIA_TCE).
+    QString juncoes;
+
+    // Stage 2: the detail select list (before SALDO, {CAMPO} for the entity column), grouping, order,
+    // and the line of one group.
+    QString selecao2;
+    QString agrupa2;
+    QString ordem2;
+    std::function<QString(const Linha &)> linha2;
+    // A check of the tag's own after stage 2 (whatever the run's flags).
+    std::function<void(MotorTag &)> aposEtapa2;
+
+    // Stage 3: the select list without the sums ({CAMPO}), grouping, orders, the opening key
+    // (journal aliases), the stored key columns of continuity, the key rules, the post-row check.
+    QString selecao3;
+    // When set, stage 3 reads the union of these variants: the text for "{VINCULO}" in selecao3 and
+    // an account condition after the entry-kind filters.
+    QList<QPair<QString, QString>> variantes3;
+    QString agrupa3;
+    QString ordemAbertura;
+    QString ordemMovimento;
+    QStringList chaveAbertura;
+    QStringList chaveContinuidade;
+    std::function<void(MotorTag &, const Linha &diario, Linha &linha)> chaves;
+    std::function<void(MotorTag &, const Linha &diario, const Linha &linha)> aposLinha;
+
+    // Messages: the identification of a row for each message kind, the prefix of the mismatch
+    // message, the text before the opening in the not-found message, the write failure.
+    std::function<QString(const Linha &, Mensagem)> identifica;
+    // The whole inverted-nature message of a row when the tag words it apart (final balance as text).
+    std::function<QString(const Linha &, const QString &saldoFinal)> mensagemInvertida;
+    QString invertidoAntes = QStringLiteral("COM SALDO FINAL DE ");
+    QString invertidoDepois = QStringLiteral(" INVERTIDO EM RELAÇÃO A SUA NATUREZA!");
+    QString prefixoDiferenca;
+    QString semAnterior = QStringLiteral("COM SALDO DE ");
+    QString erroGravacao;
+
+    // Stage 5: one entry from a stored row.
+    std::function<void(const xmlbind::Ref<TXMLCCListaContasCorrentes_t> &, const Linha &)> elemento;
+
+    // Stage 3 guards: a journal row the tag skips (false), and continuity only for a non-zero opening.
+    std::function<bool(MotorTag &, const Linha &diario)> aceita;
+    bool continuidadeSoComAbertura = false;
+
+    // End: the advice line after an inverted nature for month m (none when empty).
+    std::function<QString(int m)> solucao;
+    Cancela cancela = Cancela::AposAbertura;
+};
+
+class MotorTag
+{
+public:
+    MotorTag(TdmMensais &dm, ContextoContasCorrentes &ctx, const DefinicaoTag &def);
+
+    void executa();
+
+    // For the key rules of a tag.
+    void erro(const QString &mensagem);
+    TdmMensais &dm() { return m_dm; }
+    ContextoContasCorrentes &contexto() { return m_ctx; }
+
+    // The entity under which the run's rows are stored, deleted and read.
+    int entidadeLinhas() const { return m_entidade; }
+
+private:
+    QString substitui(const QString &texto) const;
+    QVariantMap parametros() const;
+    QList<Linha> consulta(const QString &sql) const;
+    void etapa1();
+    void etapa2();
+    bool etapa3(); // false: cancelled at the cancel point
+    void etapa5();
+    void fim();
+    bool naturezaInvertida(const QString &conta, const QString &natureza, db::Money saldo);
+    void continuidade(const Linha &linha);
+
+    TdmMensais &m_dm;
+    ContextoContasCorrentes &m_ctx;
+    const DefinicaoTag &m_def;
+    QString m_mm;
+    int m_ano = 0;
+    int m_entidade = 0;
+    bool m_naturezaEscrita = false;
+    // Earlier stored months, newest first, and their rows by continuity key.
+    QList<QPair<QString, QString>> m_meses;
+    QMap<QPair<QString, QString>, QMap<QStringList, QPair<db::Money, QString>>> m_anteriores;
+};
+
+// Runs one tag.
+void ExecutaTag(TdmMensais &dm, ContextoContasCorrentes &ctx, const DefinicaoTag &def);
+
+// The entry-kind caption of stage 1 as a CASE over CONDIA_TCE.IE.
+QString CasoTipoLancamento(bool curtas);
+// A line of n copies of c.
+QString Linha97(QChar c, int n = 97);
