@@ -146,4 +146,18 @@ Consultas Monta(const FiltrosEmpenho &f)
     return r;
 }
 
+Estilo EstiloLinha(const QString &extra, const QString &balco, const QString &tpem, bool prestouConta,
+    const QString &reforco)
+{
+    Estilo e;
+    if (extra == QLatin1String("S"))
+        e.cor = balco.left(4) == QLatin1String("3211") ? QStringLiteral("#ff0000") : QStringLiteral("#000080");
+    if (tpem == QLatin1String("AD") && prestouConta)
+        e.cor = QStringLiteral("#008000");
+    if (tpem == QLatin1String("RD"))
+        e.cor = QStringLiteral("#800080");
+    e.negrito = !reforco.isEmpty();
+    return e;
+}
+
 } // namespace LocalizaEmpenho

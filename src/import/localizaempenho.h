@@ -31,4 +31,14 @@ struct Consultas
 };
 Consultas Monta(const FiltrosEmpenho &f);
 
+// The text of a listed commitment, the later rule winning: extra-budget red (account 3211...) or
+// navy, an accounted advance green, a "RD" purple; bold with a reinforcement.
+struct Estilo
+{
+    QString cor; // "#rrggbb", empty for black
+    bool negrito = false;
+};
+Estilo EstiloLinha(const QString &extra, const QString &balco, const QString &tpem, bool prestouConta,
+                   const QString &reforco);
+
 } // namespace LocalizaEmpenho

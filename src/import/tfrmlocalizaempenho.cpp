@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -29,7 +31,35 @@
 
 namespace {
 const char *const TiposLC101[] = { "PE", "DJ", "CE", "ID", "DV", "MO", "AA", "IC", "IF", "IN" };
-}
+
+// The list style, with the text of each commitment coloured by its kind.
+class EstiloEmpenho : public QStyledItemDelegate
+{
+public:
+    EstiloEmpenho(TDBGrid *grade) : QStyledItemDelegate(grade), m_grade(grade) { }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool marcado = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        const bool impar = (index.row() + 1) % 2 == 1;
+        painter->fillRect(option.rect, marcado ? TDBGrid::corSelecao() : impar ? TDBGrid::corLinhaImpar() : TDBGrid::corLinhaPar());
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        opt.backgroundBrush = Qt::NoBrush;
+        const DataSetModel *m = m_grade->dataModel();
+        const auto t = [&](const char *campo) { return m->value(index.row(), QLatin1String(campo)).toString().trimmed(); };
+        const auto e = LocalizaEmpenho::EstiloLinha(t("EXTRA"), t("BALCO"), t("TPEM"),
+            !m->value(index.row(), QStringLiteral("PRESTOU_CONTA")).isNull(), t("REFORCO"));
+        opt.palette.setColor(QPalette::Text, e.cor.isEmpty() ? QColor(Qt::black) : QColor(e.cor));
+        opt.font.setBold(e.negrito);
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
+private:
+    TDBGrid *m_grade;
+};
+} // namespace
 
 TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
     : ListaRegistros(owner, QStringLiteral("Localizar..."), true, QStringLiteral("&Seleciona"), QStringLiteral("&Cancela"))
@@ -130,6 +160,7 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
         { "ANULA", "ANULADO" }, { "DTPAG", {} }, { "DESCO", {} }, { "CODLO", {} }, { "CFPRO", {} }, { "CATEC", {} },
         { "ORDCRE", {} }, { "PKEMP", {} }, { "CODIF", {} }, { "BALCO", {} }, { "HISTORICO", {} }, { "VINGRUPO", {} },
         { "VINCODIGO", {} } });
+    gridpesquisa->setItemDelegate(new EstiloEmpenho(gridpesquisa));
     ordenaPorTitulo();
     connect(editvincpre, &QLineEdit::editingFinished, this, [this] { editvincpreExit(); });
     connect(editvinccod, &QLineEdit::editingFinished, this, [this] { editvinccodExit(); });

@@ -6,6 +6,7 @@
 #include "db/query.h"
 #include "support/datamodulefixture.h"
 
+#include "ui/dbgrid.h"
 #include "ui/maskedit.h"
 
 #include <QLabel>
@@ -105,6 +106,18 @@ TEST_F(LocalizaEmpenhoTest, EachFilterAndItsRules)
     }
 }
 
+TEST(EstiloEmpenhoTest, TheLaterRuleWins)
+{
+    using LocalizaEmpenho::EstiloLinha;
+    EXPECT_EQ(EstiloLinha("S", "321100", "OR", false, "").cor, QStringLiteral("#ff0000"));
+    EXPECT_EQ(EstiloLinha("S", "218800", "OR", false, "").cor, QStringLiteral("#000080"));
+    EXPECT_EQ(EstiloLinha("S", "218800", "AD", true, "").cor, QStringLiteral("#008000"));
+    EXPECT_EQ(EstiloLinha("N", "331900", "AD", false, "").cor, QString());
+    EXPECT_EQ(EstiloLinha("S", "321100", "RD", true, "").cor, QStringLiteral("#800080"));
+    EXPECT_TRUE(EstiloLinha("N", "331900", "OR", false, "S").negrito);
+    EXPECT_FALSE(EstiloLinha("N", "331900", "OR", false, "").negrito);
+}
+
 TEST_F(LocalizaEmpenhoTest, OrderNumbersAreCompletedWithTheExercise)
 {
     EXPECT_EQ(LocalizaEmpenho::CompletaPedido(QStringLiteral("12   /  "), QStringLiteral("2021")), QStringLiteral("00012/21"));
@@ -136,6 +149,8 @@ TEST_F(LocalizaEmpenhoTest, TheLookUpSearchesShowsTotalsAndClearsTheOneOffFields
     f.btnprocuraClick();
     EXPECT_EQ(f.QUERY1.recordCount(), 2); // PE only
     EXPECT_EQ(f.lblQuant->text(), QStringLiteral("4")); // the totals of every kind
+    f.resize(1200, 720);
+    EXPECT_FALSE(f.gridpesquisa->grab().isNull()); // the rows paint with their commitment's style
 }
 
 } // namespace
