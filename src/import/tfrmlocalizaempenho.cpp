@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,9 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
         { "ORDCRE", {} }, { "PKEMP", {} }, { "CODIF", {} }, { "BALCO", {} }, { "HISTORICO", {} }, { "VINGRUPO", {} },
         { "VINCODIGO", {} } });
     gridpesquisa->setItemDelegate(new EstiloEmpenho(gridpesquisa));
+    gridpesquisa->installEventFilter(this);
+    for (QWidget *w : topo->findChildren<QLineEdit *>())
+        w->installEventFilter(this);
     ordenaPorTitulo();
     connect(editvincpre, &QLineEdit::editingFinished, this, [this] { editvincpreExit(); });
     connect(editvinccod, &QLineEdit::editingFinished, this, [this] { editvinccodExit(); });
@@ -179,6 +183,23 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+}
+
+// Arrows move between the filters; Enter in the grid selects.
+bool TfrmlocalizaEmpenho::eventFilter(QObject *objeto, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (objeto == gridpesquisa && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+            accept();
+            return true;
+        }
+        if (objeto != gridpesquisa && (tecla == Qt::Key_Down || tecla == Qt::Key_Up)) {
+            focusNextPrevChild(tecla == Qt::Key_Down);
+            return true;
+        }
+    }
+    return ListaRegistros::eventFilter(objeto, event);
 }
 
 void TfrmlocalizaEmpenho::changeEvent(QEvent *event)

@@ -38,4 +38,5 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *event) override;
 };
