@@ -72,8 +72,9 @@ ITransaction *ConnectionPrivate::startTransaction()
     // A row another user holds is waited for a while, never for ever: the wait ends in a lock
     // time-out error and the caller's rollback.
     const unsigned char timeout = lockTimeout > 0 ? isc_tpb_lock_timeout : 0;
+    const unsigned char espera = lockTimeout == Connection::NoWait ? isc_tpb_nowait : isc_tpb_wait;
     const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                 isc_tpb_wait, timeout, 4,
+                                 espera, timeout, 4,
                                  static_cast<unsigned char>(lockTimeout & 0xFF),
                                  static_cast<unsigned char>((lockTimeout >> 8) & 0xFF),
                                  static_cast<unsigned char>((lockTimeout >> 16) & 0xFF),
@@ -206,7 +207,7 @@ QString Connection::user() const
 
 void Connection::setLockTimeout(int seconds)
 {
-    d->lockTimeout = seconds < 0 ? 0 : seconds;
+    d->lockTimeout = seconds < 0 ? NoWait : seconds;
 }
 
 int Connection::lockTimeout() const

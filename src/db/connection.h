@@ -36,8 +36,10 @@ public:
     QString user() const;
 
     // Seconds a transaction waits for a row another transaction holds before it fails with a lock
-    // time-out (Error::isLockTimeout); 0 waits without end. Applies to transactions begun afterwards.
+    // time-out (Error::isLockTimeout); 0 waits without end, NoWait fails at once (Error::isDeadlock).
+    // Applies to transactions begun afterwards.
     static constexpr int DefaultLockTimeout = 15;
+    static constexpr int NoWait = -1;
     void setLockTimeout(int seconds);
     int lockTimeout() const;
 

@@ -52,6 +52,17 @@ bool Error::isConnectionLost() const
     return false;
 }
 
+bool Error::isLoginRefused() const
+{
+    return hasGdsCode(isc_login);
+}
+
+bool Error::isServerUnreachable() const
+{
+    return hasGdsCode(isc_network_error) && !hasGdsCode(isc_conn_lost) && !hasGdsCode(isc_net_read_err)
+        && !hasGdsCode(isc_net_write_err);
+}
+
 bool Error::isUnknownTable() const
 {
     return m_sqlCode == -204 || hasGdsCode(isc_dsql_relation_err) || hasGdsCode(isc_dsql_procedure_err);

@@ -41,6 +41,8 @@ public:
     bool isUniqueViolation() const;   // primary or unique key
     bool isForeignKeyViolation() const;
     bool isConnectionLost() const;
+    bool isLoginRefused() const;      // wrong or missing user name or password
+    bool isServerUnreachable() const; // no server answers at the host and port given
     // A connection found closed counts as lost: the shell's handler reconnects it.
     void markConnectionLost() { m_connectionLost = true; }
     bool isUnknownTable() const;      // SQLCODE -204 on a table or procedure name

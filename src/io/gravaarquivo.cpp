@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -42,6 +44,33 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
     }
 }
 
+// The bytes in a new file beside `alvo`, on the disk and with its mode; its name.
+QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t modo, const QByteArray &bytes)
+{
+    const QFileInfo info(alvo);
+    QByteArray temporario = QFile::encodeName(info.absolutePath() + QLatin1Char('/')) + '.'
+        + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    const int fd = ::mkstemp(temporario.data());
+    if (fd < 0)
+        falha(arquivo, errno);
+
+    escreve(fd, bytes, arquivo, temporario);
+    if (::fsync(fd) != 0) {
+        // Space the file system only promised is refused here, not at write().
+        const int erro = errno;
+        ::close(fd);
+        falha(arquivo, erro, temporario);
+    }
+    if (::fchmod(fd, modo) != 0) {
+        const int erro = errno;
+        ::close(fd);
+        falha(arquivo, erro, temporario);
+    }
+    if (::close(fd) != 0)
+        falha(arquivo, errno, temporario);
+    return temporario;
+}
+
 } // namespace
 
 QString MotivoFalhaGravacao(int erroSistema)
@@ -69,7 +98,16 @@ QString MotivoFalhaGravacao(int erroSistema)
     }
 }
 
-void GravaArquivo(const QString &arquivo, const QByteArray &bytes)
+namespace {
+
+struct Preparado
+{
+    QByteArray destino;
+    QByteArray temporario; // empty: written in place already
+};
+
+// Everything but the final rename.
+Preparado prepara(const QString &arquivo, const QByteArray &bytes)
 {
     // QSaveFile is not used: a small write that fails at its final flush still committed (Qt 6.4),
     // leaving an empty file in the place of the old one.
@@ -89,30 +127,95 @@ void GravaArquivo(const QString &arquivo, const QByteArray &bytes)
         escreve(fd, bytes, arquivo, {});
         if (::close(fd) != 0)
             falha(arquivo, errno);
+        return { destino, {} };
+    }
+
+    return { destino, escreveTemporario(arquivo, alvo, existia ? (antigo.st_mode & 07777) : modoNovo(), bytes) };
+}
+
+void colocaNoLugar(const QString &arquivo, const Preparado &p)
+{
+    if (!p.temporario.isEmpty() && ::rename(p.temporario.constData(), p.destino.constData()) != 0)
+        falha(arquivo, errno, p.temporario);
+}
+
+LoteArquivos *loteAtual = nullptr;
+
+} // namespace
+
+void GravaArquivo(const QString &arquivo, const QByteArray &bytes)
+{
+    colocaNoLugar(arquivo, prepara(arquivo, bytes));
+}
+
+LoteArquivos::LoteArquivos()
+    : m_anterior(loteAtual)
+{
+    loteAtual = this;
+}
+
+LoteArquivos::~LoteArquivos()
+{
+    descarta();
+    loteAtual = m_anterior;
+}
+
+LoteArquivos *LoteArquivos::atual()
+{
+    return loteAtual;
+}
+
+void LoteArquivos::grava(const QString &arquivo, const QByteArray &bytes)
+{
+    const Preparado p = prepara(arquivo, bytes);
+    if (p.temporario.isEmpty())
         return;
+    // A file written again in the same run: the newer text replaces the older one.
+    for (Pendente &pendente : m_pendentes) {
+        if (pendente.destino == p.destino) {
+            ::unlink(pendente.temporario.constData());
+            pendente = { arquivo, p.destino, p.temporario };
+            return;
+        }
     }
+    m_pendentes.push_back({ arquivo, p.destino, p.temporario });
+}
 
-    const QFileInfo info(alvo);
-    QByteArray temporario = QFile::encodeName(info.absolutePath() + QLatin1Char('/')) + '.'
-        + QFile::encodeName(info.fileName()) + ".XXXXXX";
-    const int fd = ::mkstemp(temporario.data());
-    if (fd < 0)
-        falha(arquivo, errno);
+void LoteArquivos::confirma()
+{
+    std::optional<FileCreateError> primeira;
+    for (const Pendente &pendente : std::as_const(m_pendentes)) {
+        try {
+            colocaNoLugar(pendente.arquivo, { pendente.destino, pendente.temporario });
+        } catch (const FileCreateError &e) {
+            if (!primeira)
+                primeira = e;
+        }
+    }
+    m_pendentes.clear();
+    if (primeira)
+        throw *primeira;
+}
 
-    escreve(fd, bytes, arquivo, temporario);
-    if (::fsync(fd) != 0) {
-        // Space the file system only promised is refused here, not at write().
-        const int erro = errno;
-        ::close(fd);
-        falha(arquivo, erro, temporario);
-    }
-    if (::fchmod(fd, existia ? (antigo.st_mode & 07777) : modoNovo()) != 0) {
-        const int erro = errno;
-        ::close(fd);
-        falha(arquivo, erro, temporario);
-    }
-    if (::close(fd) != 0)
-        falha(arquivo, errno, temporario);
-    if (::rename(temporario.constData(), destino.constData()) != 0)
-        falha(arquivo, errno, temporario);
+void LoteArquivos::descarta()
+{
+    for (const Pendente &pendente : std::as_const(m_pendentes))
+        ::unlink(pendente.temporario.constData());
+    m_pendentes.clear();
+}
+
+QStringList LoteArquivos::pendentes() const
+{
+    QStringList r;
+    for (const Pendente &pendente : m_pendentes)
+        r << pendente.arquivo;
+    return r;
+}
+
+void GravaArquivoGerado(const QString &arquivo, const QByteArray &bytes)
+{
+    if (LoteArquivos *lote = LoteArquivos::atual())
+        lote->grava(arquivo, bytes);
+    else
+        GravaArquivo(arquivo, bytes);
 }

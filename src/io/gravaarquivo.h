@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include <stdexcept>
 
@@ -36,3 +39,40 @@ QString MotivoFalhaGravacao(int erroSistema);
 // the place of the old one (a link's file is replaced; a device is written in place). Throws
 // FileCreateError with the reason; the temporary file is removed.
 void GravaArquivo(const QString &arquivo, const QByteArray &bytes);
+
+// The generated files of one run: while a batch lives, GravaArquivoGerado writes each file whole under
+// a temporary name beside its place; confirma() moves them all into place once the run's bookkeeping
+// is committed, and a batch that is not confirmed removes them, so a failed run leaves no file that
+// looks complete. Batches nest; the newest is the current one.
+class LoteArquivos
+{
+public:
+    LoteArquivos();
+    ~LoteArquivos();
+    LoteArquivos(const LoteArquivos &) = delete;
+    LoteArquivos &operator=(const LoteArquivos &) = delete;
+
+    static LoteArquivos *atual();
+    // Throws FileCreateError as GravaArquivo does.
+    void grava(const QString &arquivo, const QByteArray &bytes);
+    // Moves every file into place; throws FileCreateError for the first that could not be moved
+    // (the others are still moved).
+    void confirma();
+    // Removes the files not moved yet.
+    void descarta();
+    // The names of the files still waiting, as they were given.
+    QStringList pendentes() const;
+
+private:
+    struct Pendente
+    {
+        QString arquivo;
+        QByteArray destino;
+        QByteArray temporario;
+    };
+    std::vector<Pendente> m_pendentes;
+    LoteArquivos *m_anterior;
+};
+
+// Through the current batch when there is one, at once (GravaArquivo) otherwise.
+void GravaArquivoGerado(const QString &arquivo, const QByteArray &bytes);

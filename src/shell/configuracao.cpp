@@ -33,6 +33,29 @@ QString normalizaPasta(QString pasta, const QString &base)
     return pasta;
 }
 
+// Whether a path given to the server is its own absolute one, in POSIX or Windows form.
+bool absolutoNoServidor(const QString &caminho)
+{
+    if (caminho.startsWith(QLatin1Char('/')) || caminho.startsWith(QLatin1Char('\\')))
+        return true;
+    return caminho.size() >= 3 && caminho.at(0).isLetter() && caminho.at(1) == QLatin1Char(':')
+        && (caminho.at(2) == QLatin1Char('\\') || caminho.at(2) == QLatin1Char('/'));
+}
+
+QChar separadorNoServidor(const QString &caminho)
+{
+    return caminho.contains(QLatin1Char('\\')) || (caminho.size() >= 2 && caminho.at(1) == QLatin1Char(':'))
+        ? QLatin1Char('\\')
+        : QLatin1Char('/');
+}
+
+// A folder on the server: as written, with one separator of its own style at the end.
+QString pastaNoServidor(const QString &pasta)
+{
+    const QChar separador = separadorNoServidor(pasta);
+    return pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QLatin1Char('\\')) ? pasta : pasta + separador;
+}
+
 QString pastaUsuario()
 {
     return normalizaPasta(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -147,12 +170,27 @@ void PreencheNomesXSD(const QString &anoConfigurado)
                         QStringLiteral("TRESKA4_%1_%2_A").arg(QString::fromLatin1(chave), AnoLayoutLicitacao));
 }
 
+QString ServidorBanco()
+{
+    return IniFile::read(ArquivoPlavIni(), QStringLiteral("PLAV"), QStringLiteral("SERVIDOR")).trimmed();
+}
+
+QString CaminhoNoServidor(const QString &pasta, const QString &nome)
+{
+    if (absolutoNoServidor(nome))
+        return nome;
+    return pastaNoServidor(pasta) + nome;
+}
+
 QString PastaBaseDados()
 {
     const QString base = PastaConfiguracao(QStringLiteral("PLAV.INI"));
     const QString caminho =
         IniFile::read(ArquivoPlavIni(), QStringLiteral("PLAV"), QStringLiteral("CAMINHO")).trimmed();
-    return caminho.isEmpty() ? base : normalizaPasta(caminho, base);
+    if (caminho.isEmpty())
+        return base;
+    // The server opens the file: its path is the server's, whatever this workstation runs.
+    return ServidorBanco().isEmpty() ? normalizaPasta(caminho, base) : pastaNoServidor(caminho);
 }
 
 QString PastaSaidaExercicio()
@@ -168,9 +206,10 @@ QString DiretorioSistema(const QString &codigo)
     const QString c = codigo.trimmed().toUpper();
     const QString configurada =
         IniFile::read(ArquivoPlavIni(), QStringLiteral("DIRETORIOS"), c).trimmed();
+    const bool bases = c == QLatin1String("B") || c == QLatin1String("BA");
     if (!configurada.isEmpty())
-        return normalizaPasta(configurada, base);
-    if (c == QLatin1String("B") || c == QLatin1String("BA"))
+        return bases && !ServidorBanco().isEmpty() ? pastaNoServidor(configurada) : normalizaPasta(configurada, base);
+    if (bases)
         return PastaBaseDados();
     if (c == QLatin1String("TEMP"))
         return normalizaPasta(QDir::tempPath(), base);

@@ -37,11 +37,19 @@ QString AnoConfigurado();
 // Sets AnoXSD and fills NomesXSD for the configured year.
 void PreencheNomesXSD(const QString &anoConfigurado);
 
+// "PLAV.INI" [PLAV] "SERVIDOR": the database server ("host" or "host/port"); empty when the files are
+// opened in this process.
+QString ServidorBanco();
+// A database file as the server sees it: `nome` as written when it is absolute in POSIX or Windows form,
+// else joined to `pasta` with the folder's own separator ("C:\DADOS" + "X.FDB" is "C:\DADOS\X.FDB").
+QString CaminhoNoServidor(const QString &pasta, const QString &nome);
+
 // Folder of the suite's exercise databases: "PLAV.INI" [PLAV] "CAMINHO", else the configuration folder.
+// With a server the value is the server's path, kept as written with one separator of its style at the end.
 QString PastaBaseDados();
 // Output folder of the configured exercise: "TRESKA.INI" [CNPJCliente] "DIR" + year; empty when unset.
 QString PastaSaidaExercicio();
 // Folder of a directory code: "PLAV.INI" [DIRETORIOS] <code>; without it "B" and "BA" are the
 // database folder, "TEMP" the temporary folder and any other code the configuration folder.
-// Always absolute and ending in "/".
+// Always absolute and ending in "/"; with a server, "B" and "BA" are server paths as PastaBaseDados.
 QString DiretorioSistema(const QString &codigo);

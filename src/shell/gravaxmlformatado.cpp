@@ -336,6 +336,6 @@ QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo, 
 void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const QString &Tipo,
                        QStringList *SemEquivalente)
 {
-    GravaArquivo(Arquivo, CodificaXMLFormatado(Linhas, Tipo, SemEquivalente));
+    GravaArquivoGerado(Arquivo, CodificaXMLFormatado(Linhas, Tipo, SemEquivalente));
     RecentFiles::instance().add(Arquivo);
 }

@@ -47,15 +47,38 @@ QString textoErro(const db::Error &e)
     return t.mensagem + QStringLiteral("\r\r") + e.message();
 }
 
+// Why the exercise database did not open: a refused login and a server that does not answer in the
+// user's words, Firebird's text once below, and the database text the client was given.
+QString textoAbertura(const db::Error &e, const ConfiguracaoBanco &cfg)
+{
+    QString texto;
+    if (e.isLoginRefused())
+        texto = QStringLiteral("O servidor de banco de dados recusou o login do usuário %1.\r"
+                               "A senha é a da variável de ambiente TRESKA_DB_PASSWORD%2.\r\r")
+                    .arg(cfg.login.usuario,
+                        cfg.login.senha.isEmpty() ? QStringLiteral(", que não está definida") : QString())
+            + e.message();
+    else if (e.isServerUnreachable() && !cfg.servidor.isEmpty())
+        texto = QStringLiteral("O servidor de banco de dados em %1 não responde.\r\r").arg(cfg.servidor)
+            + e.message();
+    else
+        texto = QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + textoErro(e);
+    const QString base = cfg.textoBanco(cfg.principal);
+    if (!texto.contains(base))
+        texto += QStringLiteral("\rBase de dados: ") + base;
+    return texto;
+}
+
 } // namespace
 
 bool Startup::executa()
 {
+    const ConfiguracaoBanco cfg = ConfiguracaoBanco::lida();
     try {
-        m_dm = std::make_unique<TDM>();
+        m_dm = std::make_unique<TDM>(cfg);
     } catch (const db::Error &e) {
         RegistraErroBanco(e);
-        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + textoErro(e));
+        return falha(textoAbertura(e, cfg));
     } catch (const std::exception &e) {
         return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r")
             + QString::fromUtf8(e.what()));

@@ -31,9 +31,11 @@ QString lePlav(const char *chave)
     return IniFile::read(ArquivoPlavIni(), QStringLiteral("PLAV"), QString::fromLatin1(chave)).trimmed();
 }
 
-QString arquivoNaPasta(const QString &valor, const QString &padrao, const QString &pasta)
+QString arquivoNaPasta(const QString &valor, const QString &padrao, const QString &pasta, bool servidor)
 {
     QString arquivo = valor.isEmpty() ? padrao : valor;
+    if (servidor)
+        return CaminhoNoServidor(pasta, arquivo);
     arquivo.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::isAbsolutePath(arquivo) ? arquivo : pasta + arquivo;
 }
@@ -55,12 +57,13 @@ ConfiguracaoBanco ConfiguracaoBanco::lida()
     ConfiguracaoBanco c;
     c.ano = AnoConfigurado();
     const QString pasta = PastaBaseDados();
+    c.servidor = ServidorBanco();
+    const bool servidor = !c.servidor.isEmpty();
     c.principal = pasta + QStringLiteral("PLAV") + c.ano + QStringLiteral(".FDB");
-    c.pcasp = arquivoNaPasta(lePlav("PCASP"), QStringLiteral("PCASP.FDB"), pasta);
-    c.plano = arquivoNaPasta(lePlav("PLANO"), QStringLiteral("PLANO.FDB"), pasta);
-    c.fotos = arquivoNaPasta(lePlav("FOTOS"), QStringLiteral("FOTOS.FDB"), pasta);
+    c.pcasp = arquivoNaPasta(lePlav("PCASP"), QStringLiteral("PCASP.FDB"), pasta, servidor);
+    c.plano = arquivoNaPasta(lePlav("PLANO"), QStringLiteral("PLANO.FDB"), pasta, servidor);
+    c.fotos = arquivoNaPasta(lePlav("FOTOS"), QStringLiteral("FOTOS.FDB"), pasta, servidor);
     c.pastaAnterior = ::DiretorioSistema(QStringLiteral("BA"));
-    c.servidor = lePlav("SERVIDOR");
     c.login = LoginBancoDados();
     bool ok = false;
     const int espera = IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("ESPERA_BLOQUEIO"))
@@ -190,7 +193,19 @@ void TDM::Conecta(db::Connection &conexao)
 {
     if (!conexao.isOpen()) {
         conexao.setLockTimeout(m_cfg.esperaBloqueio);
-        conexao.open(BaseDados(conexao), m_cfg.login.usuario, m_cfg.login.senha);
+        const QString texto = BaseDados(conexao);
+        try {
+            conexao.open(texto, m_cfg.login.usuario, m_cfg.login.senha);
+        } catch (const db::Error &e) {
+            // The user and the support must see which database was tried, as it was given to the client.
+            db::Error nomeado(e.message() + QStringLiteral("\rBase de dados: ") + texto, e.sql(), e.sqlCode(),
+                e.gdsCodes());
+            if (e.isConnectionLost())
+                nomeado.markConnectionLost();
+            if (e.isLockTimeout())
+                nomeado.markLockTimeout();
+            throw nomeado;
+        }
     }
 }
 

@@ -90,7 +90,8 @@ void criaBaseAnterior(const QString &pasta, int ano, const QStringList &scripts,
                       const std::function<void(db::Connection &)> &dados)
 {
     db::Connection c;
-    c.create(QDir(pasta).filePath(QStringLiteral("PLAV%1.FDB").arg(ano)), QLatin1String(fixture::Database::User));
+    c.create(fixture::connectionText(QDir(pasta).filePath(QStringLiteral("PLAV%1.FDB").arg(ano))),
+        QLatin1String(fixture::Database::User), fixture::testPassword());
     for (const QString &s : scripts)
         db::Script::runFile(c, fixture::schemaPath(s));
     if (dados)

@@ -235,5 +235,47 @@ TEST_F(StartupTest, ADatabaseOpenedByAnotherProgramIsSaidSo)
         outro.kill();
     EXPECT_EQ(mensagens(),
         QStringLiteral("Não foi possível abrir a base de dados do exercício.\r"
-                       "O banco de dados já está aberto por outro programa (talvez outra cópia do Treska)."));
+                       "O banco de dados já está aberto por outro programa (talvez outra cópia do Treska).\r"
+                       "Base de dados: ")
+            + m_pasta.filePath("PLAV2024.FDB"));
+}
+
+// A server that does not answer is named; the connection text tried is in every such message.
+TEST_F(StartupTest, AServerThatDoesNotAnswerIsNamedWithTheDatabaseTried)
+{
+    prepara(15702, 2120);
+    escreve(m_pasta.filePath("PLAV.INI"), "[PLAV]\r\nano=2024\r\nSERVIDOR=127.0.0.1/1\r\nCAMINHO=C:\\DADOS\r\n");
+    Startup inicio({ "treska", "DEMO", "1" });
+    EXPECT_FALSE(inicio.executa());
+    EXPECT_TRUE(mensagens().startsWith(
+        QStringLiteral("O servidor de banco de dados em 127.0.0.1/1 não responde.\r\r")))
+        << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Base de dados: 127.0.0.1/1:C:\\DADOS\\PLAV2024.FDB")))
+        << mensagens().toStdString();
+    EXPECT_EQ(mensagens().count(QStringLiteral("Base de dados:")), 1);
+}
+
+// Only through a test server: a wrong password is said in Portuguese, Firebird's text once below.
+TEST_F(StartupTest, ARefusedLoginNamesTheUserAndWhereThePasswordComesFrom)
+{
+    if (fixture::testServer().isEmpty())
+        GTEST_SKIP() << "needs TRESKA_TEST_SERVER";
+    prepara(15702, 2120);
+    fixture::openToServer(m_pasta.path());
+    escreve(m_pasta.filePath("PLAV.INI"),
+        "[PLAV]\r\nano=2024\r\nSERVIDOR=" + fixture::testServer().toUtf8() + "\r\nCAMINHO=" + m_pasta.path().toUtf8()
+            + "\r\n");
+    const QByteArray senha = qgetenv("TRESKA_DB_PASSWORD");
+    qputenv("TRESKA_DB_PASSWORD", senha + "-errada");
+    {
+        Startup inicio({ "treska", "DEMO", "1" });
+        EXPECT_FALSE(inicio.executa());
+    }
+    qputenv("TRESKA_DB_PASSWORD", senha);
+    EXPECT_TRUE(mensagens().startsWith(
+        QStringLiteral("O servidor de banco de dados recusou o login do usuário ZRKPLAV8.\r"
+                       "A senha é a da variável de ambiente TRESKA_DB_PASSWORD.\r\r")))
+        << mensagens().toStdString();
+    EXPECT_EQ(mensagens().count(QStringLiteral("Your user name and password are not defined")), 1)
+        << mensagens().toStdString();
 }

@@ -132,7 +132,7 @@ TEST(Connection, ReconnectKeepsQueriesUsable)
     EXPECT_FALSE(q.isOpen());
     q.open();
     EXPECT_EQ(q.field(0).asString(), QStringLiteral("Prefeitura"));
-    EXPECT_EQ(c.database(), fx.path());
+    EXPECT_EQ(c.database(), fx.connectionText());
 }
 
 TEST(Connection, ClosedConnectionReportsUsageError)

@@ -94,3 +94,38 @@ TEST(GravaArquivo, TheReasonsInPortuguese)
     for (const auto &c : casos)
         EXPECT_EQ(MotivoFalhaGravacao(c.erro), QString::fromUtf8(c.motivo)) << c.erro;
 }
+
+// A run's files appear only when it confirms them; a batch that is dropped leaves no file at all.
+TEST(LoteArquivos, FilesAppearOnlyWhenConfirmed)
+{
+    QTemporaryDir tmp;
+    const QDir pasta(tmp.path());
+    const auto arquivos = [&] { return pasta.entryList(QDir::Files | QDir::Hidden); };
+    const QString a = tmp.filePath("A.XML");
+    const QString b = tmp.filePath("B.XML");
+    {
+        LoteArquivos lote;
+        EXPECT_EQ(LoteArquivos::atual(), &lote);
+        GravaArquivoGerado(a, "um");
+        GravaArquivoGerado(a, "dois"); // written again in the same run: the newer text wins
+        GravaArquivoGerado(b, "tres");
+        EXPECT_FALSE(QFile::exists(a));
+        EXPECT_EQ(lote.pendentes(), (QStringList{a, b}));
+        lote.confirma();
+        EXPECT_EQ(lerBytes(a), "dois");
+        EXPECT_EQ(lerBytes(b), "tres");
+    }
+    EXPECT_EQ(arquivos(), (QStringList{"A.XML", "B.XML"}));
+    EXPECT_EQ(LoteArquivos::atual(), nullptr);
+    {
+        LoteArquivos lote;
+        GravaArquivoGerado(tmp.filePath("C.XML"), "quatro");
+        GravaArquivoGerado(a, "cinco");
+    }
+    // Not confirmed: no new file, no temporary left, the old file as it was.
+    EXPECT_EQ(arquivos(), (QStringList{"A.XML", "B.XML"}));
+    EXPECT_EQ(lerBytes(a), "dois");
+    // Without a batch the write is immediate.
+    GravaArquivoGerado(tmp.filePath("D.XML"), "seis");
+    EXPECT_EQ(lerBytes(tmp.filePath("D.XML")), "seis");
+}

@@ -3,7 +3,7 @@
 
 #include "db/script.h"
 #include "shell/tdm.h"
-#include "support/fixturedatabase.h"
+#include "support/datamodulefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,7 @@ TEST(PlanejamentoDemo, TheDemoPlanFillsThePlanningFiles)
         if (QFile::exists(arquivo))
             db::Script::runFile(demo.connection(), arquivo);
     }
-    ConfiguracaoBanco cfg;
-    cfg.ano = QStringLiteral("2021");
-    cfg.principal = demo.path();
-    cfg.pcasp = plano.path();
-    cfg.plano = plano.path();
-    cfg.login.usuario = QLatin1String(fixture::Database::User);
+    const ConfiguracaoBanco cfg = fixture::configuracao(demo, plano, 2021);
     TDM modulo(cfg);
     TdmInicial m;
     m.PreparaSumario();

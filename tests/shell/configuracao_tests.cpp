@@ -1,6 +1,7 @@
 // Configuration globals: the schema-name table per year and the configuration folders.
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
+#include "shell/tdm.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -155,4 +156,51 @@ TEST(BaseNamespaceTribunal, ASettingWithTheCourtsHostAsDefault)
     QFile::remove(base.filePath("TRESKA.INI"));
     CarregaBaseNamespaceTribunal();
     EXPECT_EQ(BaseNamespaceTribunal, BaseNamespaceTribunalPadrao);
+}
+
+// With a server the path is the server's: kept as written, joined in its own style; without one it is a
+// local folder, backslashes turned and relative to the configuration folder.
+TEST(ConfiguracaoBanco, DatabasePathsWithAndWithoutAServer)
+{
+    const struct
+    {
+        const char *servidor;
+        const char *caminho;
+        const char *pcasp;
+        const char *principal; // "@" stands for the configuration folder
+        const char *arquivoPcasp;
+        const char *texto;
+    } casos[] = {
+        { "", "dados\\2021", "", "@dados/2021/PLAV2021.FDB", "@dados/2021/PCASP.FDB", "@dados/2021/PLAV2021.FDB" },
+        { "", "/srv/fb", "", "/srv/fb/PLAV2021.FDB", "/srv/fb/PCASP.FDB",
+            "/srv/fb/PLAV2021.FDB" },
+        { "fbserver", "C:\\DADOS\\", "", "C:\\DADOS\\PLAV2021.FDB", "C:\\DADOS\\PCASP.FDB",
+            "fbserver:C:\\DADOS\\PLAV2021.FDB" },
+        { "fbserver/3051", "D:\\Contab\\2021", "E:\\PLANOS\\PCASP.FDB", "D:\\Contab\\2021\\PLAV2021.FDB",
+            "E:\\PLANOS\\PCASP.FDB", "fbserver/3051:D:\\Contab\\2021\\PLAV2021.FDB" },
+        { "10.0.0.5", "/var/lib/firebird/data", "planos/PCASP.FDB", "/var/lib/firebird/data/PLAV2021.FDB",
+            "/var/lib/firebird/data/planos/PCASP.FDB", "10.0.0.5:/var/lib/firebird/data/PLAV2021.FDB" },
+        { "10.0.0.5", "/var/lib/firebird/data/", "/srv/PCASP.FDB", "/var/lib/firebird/data/PLAV2021.FDB",
+            "/srv/PCASP.FDB", "10.0.0.5:/var/lib/firebird/data/PLAV2021.FDB" },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.servidor) + " " + c.caminho);
+        QTemporaryDir base;
+        ScopedEnv pasta("TRESKA_CONFIG_DIR", base.path());
+        QByteArray ini = QByteArray("[PLAV]\r\nano=2021\r\nCAMINHO=") + c.caminho + "\r\n";
+        if (*c.servidor)
+            ini += QByteArray("SERVIDOR=") + c.servidor + "\r\n";
+        if (*c.pcasp)
+            ini += QByteArray("PCASP=") + c.pcasp + "\r\n";
+        escreve(base.filePath("PLAV.INI"), ini);
+        const auto local = [&](const char *esperado) {
+            return QString::fromLatin1(esperado).replace(QLatin1Char('@'), base.path() + QLatin1Char('/'));
+        };
+        const ConfiguracaoBanco cfg = ConfiguracaoBanco::lida();
+        EXPECT_EQ(cfg.servidor, QLatin1String(c.servidor));
+        EXPECT_EQ(cfg.principal, local(c.principal));
+        EXPECT_EQ(cfg.pcasp, local(c.arquivoPcasp));
+        EXPECT_EQ(cfg.textoBanco(cfg.principal), local(c.texto));
+        EXPECT_EQ(cfg.pastaAnterior, PastaBaseDados());
+    }
 }

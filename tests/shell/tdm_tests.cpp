@@ -328,7 +328,7 @@ TEST_F(DmTest, CorrelationsFollowTheStateAndYearAsked)
 TEST_F(DmTest, PreviousYearAndTestConnections)
 {
     TDM &d = dm();
-    EXPECT_EQ(d.BaseDados(d.ConexaoAnt), base.folder() + QStringLiteral("/PLAV2023.FDB"));
+    EXPECT_EQ(d.BaseDados(d.ConexaoAnt), fixture::connectionText(base.folder() + QStringLiteral("/PLAV2023.FDB")));
     EXPECT_FALSE(d.TestaBaseDados("PLAV2023.FDB", "BA"));
     EXPECT_TRUE(d.Diretorio(base.folder(), false));
 }

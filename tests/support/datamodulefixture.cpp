@@ -2,6 +2,19 @@
 
 namespace fixture {
 
+ConfiguracaoBanco configuracao(const Database &exercicio, const Database &plano, int year)
+{
+    ConfiguracaoBanco cfg;
+    cfg.ano = QString::number(year);
+    cfg.principal = exercicio.path();
+    cfg.pcasp = plano.path();
+    cfg.plano = plano.path();
+    cfg.servidor = testServer();
+    cfg.login.usuario = QLatin1String(Database::User);
+    cfg.login.senha = testPassword();
+    return cfg;
+}
+
 MainDataModule::MainDataModule(const QStringList &exerciseScripts, const QStringList &chartScripts)
     : base(exerciseScripts)
     , plano(chartScripts)
@@ -17,13 +30,8 @@ MainDataModule::~MainDataModule()
 TDM &MainDataModule::mainModule(int year)
 {
     if (!m_dm) {
-        ConfiguracaoBanco cfg;
-        cfg.ano = QString::number(year);
-        cfg.principal = base.path();
-        cfg.pcasp = plano.path();
-        cfg.plano = plano.path();
+        ConfiguracaoBanco cfg = configuracao(base, plano, year);
         cfg.pastaAnterior = base.folder() + QLatin1Char('/');
-        cfg.login.usuario = QLatin1String(Database::User);
         m_dm = std::make_unique<TDM>(cfg);
     }
     return *m_dm;

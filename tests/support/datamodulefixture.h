@@ -11,6 +11,10 @@
 
 namespace fixture {
 
+// The data module's settings for an exercise file and a chart file (both chart connections), through
+// the test server when there is one.
+ConfiguracaoBanco configuracao(const Database &exercicio, const Database &plano, int year);
+
 class MainDataModule
 {
 public:

@@ -50,11 +50,46 @@ QString schemaPath(const QString &name)
     return QStringLiteral(TRESKA_FIXTURES_DIR "/schema/") + name + QStringLiteral(".sql");
 }
 
+QString testServer()
+{
+    return qEnvironmentVariable("TRESKA_TEST_SERVER").trimmed();
+}
+
+QString testPassword()
+{
+    return testServer().isEmpty() ? QString() : qEnvironmentVariable("TRESKA_DB_PASSWORD");
+}
+
+QString connectionText(const QString &path)
+{
+    const QString server = testServer();
+    return server.isEmpty() ? path : server + QLatin1Char(':') + path;
+}
+
+namespace {
+
+// With a test server, the file (made in process) is opened by the server's own user.
+void shareWithServer(const QString &path, QFileDevice::Permissions own)
+{
+    if (!testServer().isEmpty())
+        own |= QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    QFile::setPermissions(path, own);
+}
+
+} // namespace
+
+void openToServer(const QString &folder)
+{
+    if (!testServer().isEmpty())
+        shareWithServer(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                | QFileDevice::ExeOther | QFileDevice::ExeGroup);
+}
+
 void makeDatabase(const QString &file, const QStringList &scripts)
 {
     const QString model = templatePath(scripts);
     if (!model.isEmpty() && QFile::copy(model, file)) {
-        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        shareWithServer(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return;
     }
     {
@@ -66,15 +101,17 @@ void makeDatabase(const QString &file, const QStringList &scripts)
     }
     if (!model.isEmpty())
         publishTemplate(file, model);
+    shareWithServer(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 Database::Database(const QStringList &scripts)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the fixture database");
+    openToServer(m_dir.path());
     m_path = QDir(m_dir.path()).filePath(QStringLiteral("fixture.fdb"));
     makeDatabase(m_path, scripts);
-    m_connection.open(m_path, QLatin1String(User));
+    m_connection.open(connectionText(), QLatin1String(User), testPassword());
 }
 
 Database::~Database()
@@ -85,7 +122,7 @@ Database::~Database()
 std::unique_ptr<db::Connection> Database::connectAgain() const
 {
     auto other = std::make_unique<db::Connection>();
-    other->open(m_path, QLatin1String(User));
+    other->open(connectionText(), QLatin1String(User), testPassword());
     return other;
 }
 

@@ -17,7 +17,17 @@ QString schemaPath(const QString &name);
 
 // Makes the database file `file` (closed) as the scripts make it: a copy of the database they make,
 // built once per script list and contents and kept in the build folder.
+// With a test server the file may be opened by the server's user.
 void makeDatabase(const QString &file, const QStringList &scripts);
+
+// TRESKA_TEST_SERVER ("host" or "host/port"): the database tests go through that server, with the
+// password of TRESKA_DB_PASSWORD; empty (the default, and CI) opens the files in process.
+QString testServer();
+QString testPassword();
+// With a test server, lets the server's user reach and write `folder` (the database files it opens).
+void openToServer(const QString &folder);
+// The database text of a fixture file: "host[/port]:path" through the test server, the path otherwise.
+QString connectionText(const QString &path);
 
 class Database
 {
@@ -30,6 +40,8 @@ public:
 
     db::Connection &connection() { return m_connection; }
     const QString &path() const { return m_path; }
+    // The text a connection to this file is opened with (see connectionText).
+    QString connectionText() const { return fixture::connectionText(m_path); }
     QString folder() const { return m_dir.path(); }
     // Another connection to the same file, as a second user would have.
     std::unique_ptr<db::Connection> connectAgain() const;

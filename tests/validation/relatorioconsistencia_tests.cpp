@@ -156,6 +156,8 @@ protected:
     {
         QDir(pasta.path()).mkpath(u("2022"));
         QDir(pasta.path()).mkpath(u("2021"));
+        for (const QString &p : { pasta.path(), pasta.path() + u("/2022"), pasta.path() + u("/2021") })
+            fixture::openToServer(p);
         caminhoAtual = pasta.path() + u("/2022/PLAV2022.FDB");
         QFile::link(atual.path(), caminhoAtual);
         QFile::link(anterior.path(), pasta.path() + u("/2021/PLAV2021.FDB"));
@@ -177,7 +179,8 @@ protected:
     {
         LoginBanco login;
         login.usuario = QLatin1String(fixture::Database::User);
-        return std::make_unique<TVerificacoesCadastro>(nullptr, QString(), caminhoAtual, atual.path(), false, -1, login);
+        login.senha = fixture::testPassword();
+        return std::make_unique<TVerificacoesCadastro>(nullptr, QString(), fixture::connectionText(caminhoAtual), atual.connectionText(), false, -1, login);
     }
     QTemporaryDir pasta;
     fixture::Database atual;

@@ -67,7 +67,8 @@ TEST(VerificacoesCadastro, ABaseThatCannotBeOpenedFailsTheConstruction)
     BasesVerificacao b;
     LoginBanco login;
     login.usuario = QLatin1String(fixture::Database::User);
-    EXPECT_ANY_THROW(TVerificacoesCadastro(nullptr, {}, b.base.folder() + u("/nada.fdb"), b.plano.path(), false, -1, login));
+    login.senha = fixture::testPassword();
+    EXPECT_ANY_THROW(TVerificacoesCadastro(nullptr, {}, fixture::connectionText(b.base.folder() + u("/nada.fdb")), b.plano.connectionText(), false, -1, login));
 }
 
 TEST(VerificacoesCadastro, EntityFilterFragment)
@@ -104,8 +105,8 @@ TEST(VerificacoesCadastro, PreviousYearConnectionToAMissingFileAnswersFalseAndTh
     BasesVerificacao b;
     b.entidade(u("SP"), u("2022"));
     auto c = b.cria();
-    EXPECT_FALSE(T::abreAnterior(*c, b.base.folder() + u("/PLAV2021.FDB")));
-    EXPECT_TRUE(T::abreAnterior(*c, b.plano.path()));
+    EXPECT_FALSE(T::abreAnterior(*c, fixture::connectionText(b.base.folder() + u("/PLAV2021.FDB"))));
+    EXPECT_TRUE(T::abreAnterior(*c, b.plano.connectionText()));
     EXPECT_EQ(T::parametroConfig(*c, u("CONTAS"), u("X")), QString());
 }
 

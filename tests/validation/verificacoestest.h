@@ -61,7 +61,8 @@ struct BasesVerificacao
     {
         LoginBanco login;
         login.usuario = QLatin1String(fixture::Database::User);
-        return std::make_unique<TVerificacoesCadastro>(nullptr, QString(), base.path(), plano.path(), false, db, login);
+        login.senha = fixture::testPassword();
+        return std::make_unique<TVerificacoesCadastro>(nullptr, QString(), base.connectionText(), plano.connectionText(), false, db, login);
     }
     void entidade(const QString &uf, const QString &mexer, const QString &cgc = u("12.345.678/0001-90"))
     {

@@ -7,9 +7,11 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "shell/dialogservice.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/generalfunctions.h"
+#include "shell/reservageracao.h"
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -96,6 +99,16 @@ void TdmMensais::GerarXML()
     if (ENTIDADE.trimmed().isEmpty()) {
         MsgDialog(QStringLiteral("Selecione a Entidade para Gerar o Movimento Isolado!!!"), Atencao,
             MB_ICONWARNING);
+        return;
+    }
+    // Before anything is written: a second workstation on the same entity and month stops here.
+    std::optional<ReservaGeracao> reserva;
+    try {
+        const LoginBanco &login = DM->configuracao().login;
+        reserva.emplace(DM->BaseDados(conexao()), login.usuario, login.senha, ENTIDADE.toInt(), MM(),
+            QString::number(exercicio()));
+    } catch (const EntidadeEmGeracao &e) {
+        MsgDialog(QString::fromStdString(e.what()), Atencao, MB_ICONWARNING);
         return;
     }
     CAMPO_ENTIDADE_TRESKA = QStringLiteral(" CONDIA_TCE.UG ");
@@ -467,6 +480,9 @@ void TdmMensais::fase20()
     } fim { this };
 
     m_refeitos.clear();
+    // The files wait under temporary names until their rows are committed; a run that fails on the
+    // way leaves none of them.
+    LoteArquivos arquivos;
     try {
         fase20Documentos();
     } catch (...) {
@@ -476,17 +492,20 @@ void TdmMensais::fase20()
     }
 
     if (CANCELA()) {
-        gravaDescritores(false);
+        if (gravaDescritores(false))
+            arquivos.confirma();
         MsgDialog(QStringLiteral("Operação cancelada pelo usuário!"), Atencao, MB_ICONWARNING);
     } else if (MemoVazio()) {
         if (!gravaDescritores(true))
             return;
+        arquivos.confirma();
         MsgDialog(QStringLiteral("Arquivos gerados com sucesso!"), Atencao, MB_ICONWARNING);
         m_sucesso = true;
         if (ckContaContabilChecked || ckContaCorrenteChecked)
             TRAVA_DIARIO_ENTIDADE(ENTIDADE);
     } else {
-        gravaDescritores(false);
+        if (gravaDescritores(false))
+            arquivos.confirma();
         LIBERA_TRAVA();
         MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
             Atencao, MB_ICONWARNING);

@@ -335,12 +335,7 @@ TEST(MovimentosDemo, TheMovementsButtonOpensTheMonthlyForm)
     fixture::Database demo { { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly") } };
     db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/shell.sql"));
     db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/monthly.sql"));
-    ConfiguracaoBanco cfg;
-    cfg.ano = QStringLiteral("2021");
-    cfg.principal = demo.path();
-    cfg.pcasp = t.plano.path();
-    cfg.plano = t.plano.path();
-    cfg.login.usuario = QLatin1String(fixture::Database::User);
+    const ConfiguracaoBanco cfg = fixture::configuracao(demo, t.plano, 2021);
     TDM modulo(cfg);
     RegistraModulosAplicacao();
     TFrmPrincipalTreska janela;
