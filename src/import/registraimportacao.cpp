@@ -1,6 +1,13 @@
 #include "import/registraimportacao.h"
 
 #include "import/tfrmcarregaxml.h"
+#include "import/tfrmlocalizaempenho.h"
+#include "import/tfrmpesquisasregistros.h"
+#include "import/tfrmreenvio.h"
+#include "import/tfrmreenvioentidade.h"
+#include "shell/tdm.h"
+#include "ui/frmpesqconta.h"
+#include "ui/frmpesquisavinculo.h"
 #include "monthly/generator/construtoresmensais.h"
 
 void AbreCarregaXML(QWidget *owner, ModoCarga modo)
@@ -15,9 +22,62 @@ void AbreCarregaXML(QWidget *owner, ModoCarga modo)
     form.exec();
 }
 
+namespace {
+// The look-ups of the shared components: the key of the row they leave current after OK.
+QVariantList escolha(QDialog &pesquisa, const ClientDataSet &dados, const QStringList &campos)
+{
+    if (pesquisa.exec() != QDialog::Accepted || !dados.isActive() || dados.isEmpty())
+        return {};
+    QVariantList r;
+    for (const QString &c : campos)
+        r << dados.value(c);
+    return r;
+}
+} // namespace
+
 void RegistraImportacao()
 {
     ConstrutoresMensais &c = ConstrutoresMensais::instancia();
     c.CarregaXML = [](QWidget *owner) { AbreCarregaXML(owner); };
     c.CarregaXMLAnterior = [](QWidget *owner) { AbreCarregaXML(owner, ModoCarga::Anterior); };
+    TfrmReenvio::PesquisaDoTipo(0) = [](QWidget *owner) {
+        TFrmPesqFornecedor f(owner);
+        return escolha(f, f.Query1, { QStringLiteral("CODIGO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(1) = [](QWidget *owner) {
+        TfrmPesqContratos f(owner);
+        return escolha(f, f.cdsContratos, { QStringLiteral("CODIGO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(2) = [](QWidget *owner) {
+        TFrmlocalizaConvenio f(owner);
+        return escolha(f, f.query1, { QStringLiteral("CONVENIO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(5) = [](QWidget *owner) {
+        TfrmlocalizaEmpenho f(owner);
+        return escolha(f, f.QUERY1, { QStringLiteral("PKEMP") });
+    };
+    TfrmReenvio::PesquisaDoTipo(6) = [](QWidget *owner) {
+        TFrmLocalizaContratoAditamento f(owner);
+        return escolha(f, f.query1, { QStringLiteral("CONTRATO"), QStringLiteral("DTLAN") });
+    };
+    TfrmReenvio::PesquisaDoTipo(7) = [](QWidget *owner) {
+        TFrmlocalizaConvenioAditamento f(owner);
+        return escolha(f, f.query1, { QStringLiteral("CONVENIO"), QStringLiteral("DTLAN") });
+    };
+    TfrmReenvio::PesquisaDoTipo(3) = [](QWidget *owner) {
+        TFrmPesquisaVinculo f(owner, DM->Conexao);
+        return escolha(f, f.cdsLocVinculo, { QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO") });
+    };
+    TfrmReenvio::PesquisaDoTipo(4) = [](QWidget *owner) {
+        TFrmpesqconta f(owner, DM->Conexao);
+        return escolha(f, f.cdsLocDescon, { QStringLiteral("CONTA") });
+    };
+    c.Reenvio = [](QWidget *owner) {
+        TfrmReenvio form(owner);
+        form.exec();
+    };
+    c.ReenvioEntidade = [](QWidget *owner) {
+        TFrmReenvioEntidade form(owner);
+        form.exec();
+    };
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TdmCarregaXML
 {
@@ -53,6 +54,10 @@ public:
     QString ComandoEntidades() const;                  // the entity look-up's list
     QSet<int> MesesCarregados(const QString &entidade, int tipo) const;
     int ExercicioMestre() const;
+
+    // Whether a commitment-issue record may keep its expense category: the year's "SP" categories of
+    // the chart database, read once per loader (CdsCatec) and kept.
+    bool VALIDA_CATEC(const QString &codigo);
 
     // Previous-year mode (the form's Tag 2): the file belongs to the exercise before the open one.
     bool XMLANTERIOR = false;
@@ -110,4 +115,9 @@ private:
     QString m_copiaDe;
     std::unique_ptr<db::Transaction> m_transacao;
     ClientDataSet QRB;
+    struct Catec
+    {
+        QString tipo, excluido, permiteRestos;
+    };
+    std::optional<QHash<QString, Catec>> CdsCatec;
 };

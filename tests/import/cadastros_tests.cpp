@@ -98,3 +98,31 @@ TEST_F(CadastrosTest, AFileOfAnotherEntityIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+class CatecTest : public CargaTest
+{
+};
+
+TEST_F(CatecTest, TheCategoryCheckFollowsTheYearsSaoPauloTable)
+{
+    const struct
+    {
+        const char *catec, *tipo, *excluido, *restos;
+    } linhas[] = { { "33903000", "S", "N", "N" }, { "33903900", "S", "N", "S" }, { "33904700", "N", nullptr, "N" },
+        { "33903600", "N", "S", "S" }, { "33903700", "N", "S", "N" } };
+    for (const auto &l : linhas)
+        plano.insert("TABCATEC", { { "UF", "SP" }, { "ANO", 2024 }, { "CATEC", QLatin1String(l.catec) + "00" },
+                                     { "TIPO", l.tipo }, { "EXCLUIDO", l.excluido ? QVariant(l.excluido) : QVariant() },
+                                     { "PERMITE_RESTOS", l.restos } });
+    plano.insert("TABCATEC", { { "UF", "SP" }, { "ANO", 2023 }, { "CATEC", "3190110000" }, { "TIPO", "N" } });
+    plano.insert("TABCATEC", { { "UF", "MG" }, { "ANO", 2024 }, { "CATEC", "3190130000" }, { "TIPO", "N" } });
+    const std::pair<const char *, bool> casos[] = { { "33903000", false }, { "33903900", true }, { "33904700", true },
+        { "33903600", true }, { "33903700", false }, { "31901100", false }, { "31901300", false }, { "3390300", false } };
+    for (const auto &[codigo, esperado] : casos)
+        EXPECT_EQ(dm().VALIDA_CATEC(QLatin1String(codigo)), esperado) << codigo;
+    EXPECT_FALSE(DM->ConexaoPCASP.isOpen());
+}
+
+} // namespace

@@ -1,0 +1,340 @@
+#include "import/tfrmlocalizaempenho.h"
+
+#include "import/localizaempenho.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "shell/tcadcli.h"
+#include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
+#include "ui/dbgrid.h"
+#include "ui/evdateedit.h"
+#include "ui/frmpesquisaempresa.h"
+#include "ui/frmpesquisavinculo.h"
+#include "ui/maskedit.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+const char *const TiposLC101[] = { "PE", "DJ", "CE", "ID", "DV", "MO", "AA", "IC", "IF", "IN" };
+
+// The list style, with the text of each commitment coloured by its kind.
+class EstiloEmpenho : public QStyledItemDelegate
+{
+public:
+    EstiloEmpenho(TDBGrid *grade) : QStyledItemDelegate(grade), m_grade(grade) { }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool marcado = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        const bool impar = (index.row() + 1) % 2 == 1;
+        painter->fillRect(option.rect, marcado ? TDBGrid::corSelecao() : impar ? TDBGrid::corLinhaImpar() : TDBGrid::corLinhaPar());
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        opt.backgroundBrush = Qt::NoBrush;
+        const DataSetModel *m = m_grade->dataModel();
+        const auto t = [&](const char *campo) { return m->value(index.row(), QLatin1String(campo)).toString().trimmed(); };
+        const auto e = LocalizaEmpenho::EstiloLinha(t("EXTRA"), t("BALCO"), t("TPEM"),
+            !m->value(index.row(), QStringLiteral("PRESTOU_CONTA")).isNull(), t("REFORCO"));
+        opt.palette.setColor(QPalette::Text, e.cor.isEmpty() ? QColor(Qt::black) : QColor(e.cor));
+        opt.font.setBold(e.negrito);
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
+private:
+    TDBGrid *m_grade;
+};
+} // namespace
+
+TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
+    : ListaRegistros(owner, QStringLiteral("Localizar..."), true, QStringLiteral("&Seleciona"), QStringLiteral("&Cancela"))
+{
+    resize(1200, 720);
+    auto *g = new QGridLayout(topo);
+    g->addWidget(new QLabel(QStringLiteral("PREENCHA O CAMPO DESEJADO E PRESSIONE <ENTER> PARA LOCALIZAR OU CLIQUE NO "
+                                           "BOTÃO <PROCURAR>"), topo), 0, 0, 1, 8);
+    const auto linha = [this] { return new QLineEdit(topo); };
+    edemp = linha();
+    editprocesso = linha();
+    EDPEDIDO = new MaskEdit(QStringLiteral("99999/99"), topo);
+    edData = new TEvDateEdit(topo);
+    edFicha = new MaskEdit(QStringLiteral("9999;0;_"), topo);
+    edlocal = new MaskEdit(QStringLiteral("999999;1;_"), topo);
+    EdFuncional = new MaskEdit(QStringLiteral("99.999.9999.9999.9999;1;_"), topo);
+    EdCategoria = new MaskEdit(QStringLiteral("9.9.99.99.99;1;_"), topo);
+    edcodif = linha();
+    EdNome = linha();
+    edTPEM = linha();
+    edempresa = linha();
+    editvincpre = linha();
+    editvinccod = linha();
+    edbalco = linha();
+    edbalco->setMaxLength(6);
+    edreserva = linha();
+    edreserva->setMaxLength(6);
+    edprodu = linha();
+    const std::pair<const char *, QWidget *> campos[] = { { "N Emp", edemp }, { "Processo", editprocesso },
+        { "Pedido", EDPEDIDO }, { "Data Empenho", edData }, { "Ficha", edFicha }, { "Local", edlocal },
+        { "Funcional", EdFuncional }, { "Categoria Econ", EdCategoria }, { "Cod. F", edcodif },
+        { "Fornecedor (Nome)", EdNome }, { "Tipo", edTPEM }, { "Entidade", edempresa },
+        { "Cod. Aplic(Vinculo)", editvincpre }, { "", editvinccod }, { "Plano Conta", edbalco }, { "Reserva", edreserva },
+        { "Histórico do Emp. Contendo", edprodu } };
+    int i = 0;
+    for (const auto &[titulo, w] : campos) {
+        g->addWidget(new QLabel(QString::fromUtf8(titulo), topo), 1 + (i / 8) * 2, i % 8);
+        g->addWidget(w, 2 + (i / 8) * 2, i % 8);
+        ++i;
+    }
+    for (QLineEdit *e : { edcodif, EdNome, edTPEM, edprodu })
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
+    LISTAEMP = new QListWidget(topo);
+    LISTAEMP->setMaximumHeight(90);
+    g->addWidget(new QLabel(QStringLiteral("LC101"), topo), 7, 0);
+    g->addWidget(LISTAEMP, 8, 0, 1, 2);
+    chpago = new QCheckBox(QStringLiteral("Pagos"), topo);
+    chApagar = new QCheckBox(QStringLiteral("A Pagar"), topo);
+    CheckORC = new QCheckBox(QStringLiteral("Orçamentária"), topo);
+    CHECKRESTOS = new QCheckBox(QStringLiteral("Restos a Pagar"), topo);
+    ChecKEXTRA = new QCheckBox(QStringLiteral("Extras"), topo);
+    int c = 2;
+    for (QCheckBox *b : { chpago, chApagar, CheckORC, CHECKRESTOS, ChecKEXTRA }) {
+        g->addWidget(b, 8, c++);
+        connect(b, &QCheckBox::clicked, this, [this] { btnprocuraClick(); });
+    }
+    auto *vinculos = new QPushButton(QStringLiteral("..."), topo);
+    vinculos->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
+    vinculos->setAutoDefault(false);
+    auto *empresas = new QPushButton(QStringLiteral("..."), topo);
+    empresas->setToolTip(QStringLiteral("Consulta tabela da Receita"));
+    empresas->setAutoDefault(false);
+    g->addWidget(vinculos, 8, 1, Qt::AlignRight | Qt::AlignTop);
+    g->addWidget(empresas, 7, 1, Qt::AlignRight);
+    connect(vinculos, &QPushButton::clicked, this, [this] { btnconsultaPreClick(); });
+    connect(empresas, &QPushButton::clicked, this, [this] { btnconsultaEmpresaClick(); });
+    auto *procura = new QPushButton(QStringLiteral("&Procurar"), topo);
+    procura->setAutoDefault(false);
+    g->addWidget(procura, 8, 7);
+    connect(procura, &QPushButton::clicked, this, [this] { btnprocuraClick(); });
+    for (QLineEdit *e : { static_cast<QLineEdit *>(edemp), editprocesso, static_cast<QLineEdit *>(EDPEDIDO),
+             static_cast<QLineEdit *>(edData), static_cast<QLineEdit *>(edFicha), static_cast<QLineEdit *>(edlocal),
+             static_cast<QLineEdit *>(EdFuncional), static_cast<QLineEdit *>(EdCategoria), edcodif, EdNome, edTPEM,
+             edempresa, editvincpre, editvinccod, edbalco, edreserva, edprodu })
+        connect(e, &QLineEdit::returnPressed, this, [this] { btnprocuraClick(); });
+    edemp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), edemp));
+
+    lblQuant = new QLabel(this);
+    lblEmpenhado = new QLabel(this);
+    lblPago = new QLabel(this);
+    memoHistorico = new QPlainTextEdit(this);
+    memoHistorico->setReadOnly(true);
+    memoHistorico->setMaximumHeight(60);
+    auto *rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(QStringLiteral("Encontrados"), this));
+    rodape->addWidget(lblQuant);
+    rodape->addWidget(new QLabel(QStringLiteral("Valor Empenhado:"), this));
+    rodape->addWidget(lblEmpenhado);
+    rodape->addWidget(new QLabel(QStringLiteral("Valor Pago:"), this));
+    rodape->addWidget(lblPago);
+    rodape->addStretch();
+    auto *v = static_cast<QVBoxLayout *>(layout());
+    v->insertWidget(2, memoHistorico);
+    v->insertLayout(3, rodape);
+
+    colunas({ { "NEMPG", {} }, { "TPEM", {} }, { "EMPRESA", "ENTIDADE" }, { "PROC", {} }, { "NUMPED", "PEDIDO" },
+        { "FICHA", {} }, { "DATAE", {} }, { "NOME", {} }, { "VADEM", "VALOR EMP" }, { "VAPAG", "VALOR PAG" },
+        { "ANULA", "ANULADO" }, { "DTPAG", {} }, { "DESCO", {} }, { "CODLO", {} }, { "CFPRO", {} }, { "CATEC", {} },
+        { "ORDCRE", {} }, { "PKEMP", {} }, { "CODIF", {} }, { "BALCO", {} }, { "HISTORICO", {} }, { "VINGRUPO", {} },
+        { "VINCODIGO", {} } });
+    gridpesquisa->setItemDelegate(new EstiloEmpenho(gridpesquisa));
+    gridpesquisa->installEventFilter(this);
+    for (QWidget *w : topo->findChildren<QLineEdit *>())
+        w->installEventFilter(this);
+    ordenaPorTitulo();
+    connect(editvincpre, &QLineEdit::editingFinished, this, [this] { editvincpreExit(); });
+    connect(editvinccod, &QLineEdit::editingFinished, this, [this] { editvinccodExit(); });
+    connect(edempresa, &QLineEdit::editingFinished, this, [this] { edempresaExit(); });
+    connect(gridpesquisa, &TDBGrid::clicked, this, [this] {
+        memoHistorico->setPlainText(QUERY1.isActive() && !QUERY1.isEmpty() ? QUERY1.value(QStringLiteral("HISTORICO")).toString() : QString());
+    });
+
+    // The commitment kinds of the LC 101 list that the commitments use.
+    db::Query tipos(DM->Conexao, QStringLiteral("SELECT DISTINCT TIPO FROM DESPES"));
+    for (tipos.open(); !tipos.eof(); tipos.next()) {
+        const QString t = tipos.field(0).asString().trimmed();
+        if (std::find(std::begin(TiposLC101), std::end(TiposLC101), t.toStdString()) == std::end(TiposLC101))
+            continue;
+        auto *item = new QListWidgetItem(t, LISTAEMP);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+// Arrows move between the filters; Enter in the grid selects.
+bool TfrmlocalizaEmpenho::eventFilter(QObject *objeto, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (objeto == gridpesquisa && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+            accept();
+            return true;
+        }
+        if (objeto != gridpesquisa && (tecla == Qt::Key_Down || tecla == Qt::Key_Up)) {
+            focusNextPrevChild(tecla == Qt::Key_Down);
+            return true;
+        }
+    }
+    return ListaRegistros::eventFilter(objeto, event);
+}
+
+void TfrmlocalizaEmpenho::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()
+        && (!edemp->text().trimmed().isEmpty() || !edcodif->text().trimmed().isEmpty()))
+        btnprocuraClick();
+    ListaRegistros::changeEvent(event);
+}
+
+void TfrmlocalizaEmpenho::btnprocuraClick()
+{
+    FiltrosEmpenho f;
+    try {
+        DM->CADCLI->Abre();
+        const QString pedido = EDPEDIDO->Text();
+        if (pedido.trimmed().size() < 8)
+            EDPEDIDO->setValue(LocalizaEmpenho::CompletaPedido(pedido, DM->CADCLI->FExercicio));
+    } catch (const std::exception &e) {
+        TrataErroBanco(db::Error(db::Error::Kind::Conversion, QString::fromUtf8(e.what())));
+        return;
+    }
+    for (int i = 0; i < LISTAEMP->count(); ++i)
+        if (LISTAEMP->item(i)->checkState() == Qt::Checked)
+            f.tipos << LISTAEMP->item(i)->text();
+    f.empenho = edemp->text();
+    f.pedido = EDPEDIDO->Text();
+    f.reserva = edreserva->text();
+    f.historico = edprodu->text();
+    f.balco = edbalco->text();
+    f.processo = editprocesso->text();
+    f.vinculoCodigo = editvinccod->text();
+    f.vinculoGrupo = editvincpre->text();
+    const QString data = edData->Text().trimmed();
+    if (!data.isEmpty() && data != QLatin1String("/  /")) {
+        f.data = edData->Date();
+        if (!f.data.isValid()) {
+            TrataErroBanco(db::Error(db::Error::Kind::Conversion, QStringLiteral("'") + data + QStringLiteral("' is not a valid date")));
+            return;
+        }
+    }
+    f.empresa = edempresa->text();
+    f.ficha = edFicha->Text();
+    f.local = edlocal->Text();
+    f.funcional = EdFuncional->Text();
+    f.categoria = EdCategoria->Text();
+    f.fornecedor = EdNome->text();
+    f.codif = edcodif->text();
+    f.tpem = edTPEM->text();
+    f.pagos = chpago->isChecked();
+    f.aPagar = chApagar->isChecked();
+    f.orcamentaria = CheckORC->isChecked();
+    f.restos = CHECKRESTOS->isChecked();
+    f.extras = ChecKEXTRA->isChecked();
+    const LocalizaEmpenho::Consultas c = LocalizaEmpenho::Monta(f);
+    abre(c.lista.sql, c.lista.parametros);
+    try {
+        db::Query t(DM->Conexao, c.totais.sql);
+        t.bindAll(c.totais.parametros);
+        t.open();
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        lblQuant->setText(t.field(QStringLiteral("QUANT")).asString());
+        lblEmpenhado->setText(br.toString(t.field(QStringLiteral("VADEM")).asDouble(), 'f', 2));
+        lblPago->setText(br.toString(t.field(QStringLiteral("VAPAG")).asDouble(), 'f', 2));
+    } catch (const db::Error &e) {
+        TrataErroBanco(e);
+    }
+    for (QLineEdit *e : { edemp, editprocesso, static_cast<QLineEdit *>(EdNome) })
+        e->clear();
+    for (MaskEdit *m : { static_cast<MaskEdit *>(edData), edFicha, EdFuncional, EdCategoria, edlocal })
+        m->setValue(QString());
+    gridpesquisa->setFocus();
+}
+
+namespace {
+bool existe(const QString &sql, const QVariantMap &p)
+{
+    db::Query q(DM->Conexao, sql);
+    q.bindAll(p);
+    q.open();
+    return !q.eof();
+}
+} // namespace
+
+void TfrmlocalizaEmpenho::btnconsultaPreClick()
+{
+    TFrmPesquisaVinculo f(this, DM->Conexao);
+    if (f.exec() == QDialog::Accepted && f.cdsLocVinculo.isActive() && !f.cdsLocVinculo.isEmpty()) {
+        editvincpre->setText(f.cdsLocVinculo.value(QStringLiteral("VINGRUPO")).toString());
+        editvinccod->setText(f.cdsLocVinculo.value(QStringLiteral("VINCODIGO")).toString());
+    }
+    editvincpre->setFocus();
+}
+
+void TfrmlocalizaEmpenho::editvincpreExit()
+{
+    const QString grupo = editvincpre->text();
+    if (grupo.isEmpty()
+        || existe(QStringLiteral("SELECT FIRST 1 1 FROM VINGRUPO WHERE VINGRUPO STARTING WITH :G"), { { QStringLiteral("G"), grupo } }))
+        return;
+    editvincpre->clear();
+    btnconsultaPreClick();
+}
+
+void TfrmlocalizaEmpenho::editvinccodExit()
+{
+    QString codigo = editvinccod->text();
+    if (codigo.isEmpty())
+        return;
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    if (ok)
+        editvinccod->setText(codigo = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
+    if (existe(QStringLiteral("SELECT FIRST 1 1 FROM VINCODIGO WHERE VINGRUPO STARTING WITH :G AND VINCODIGO STARTING "
+                              "WITH :C"),
+            { { QStringLiteral("G"), editvincpre->text() }, { QStringLiteral("C"), codigo } }))
+        return;
+    editvinccod->clear();
+    btnconsultaPreClick();
+}
+
+void TfrmlocalizaEmpenho::btnconsultaEmpresaClick()
+{
+    TFrmPesquisaEmpresa f(this, DM->Conexao);
+    if (f.exec() == QDialog::Accepted && !f.cdsLocEmpresa.isEmpty())
+        edempresa->setText(f.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asString());
+    edempresa->setFocus();
+}
+
+void TfrmlocalizaEmpenho::edempresaExit()
+{
+    bool ok = false;
+    const int empresa = edempresa->text().trimmed().toInt(&ok);
+    if (edempresa->text().isEmpty()
+        || (ok && existe(QStringLiteral("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :E"), { { QStringLiteral("E"), empresa } })))
+        return;
+    btnconsultaEmpresaClick();
+}
