@@ -430,9 +430,9 @@ void Cadastros::lista8()
         },
         [](const xmlbind::Ref<T> &e, const db::Field &v) { e->Set_ValorTermoAditivoContrato(valor(v)); },
         [this](const xmlbind::Ref<T> &e) {
-            // The loader keeps the contract's number and year in the agreement columns.
-            e->Get_NumeroContrato()->Set_Numero(tc("NUMEROCONVENIO"));
-            e->Get_NumeroContrato()->Set_Ano(c("ANOCONVENIO").asInt());
+            // The entity import stores a contract amendment's contract number and year in these columns.
+            e->Get_NumeroContrato()->Set_Numero(tc("NUMEROCONTRATO"));
+            e->Get_NumeroContrato()->Set_Ano(c("ANOCONTRATO").asInt());
             e->Set_DescricaoAlteracao(tc("DESCRICAOALTERACAO"));
             e->Set_DataAssinatura(tc("DATAASSINATURA"));
             e->Set_ValorTermoAditivoContrato(valor(c("VALOR")));

@@ -214,7 +214,7 @@ TEST_F(CadastrosContabeisTest, JointAddsStagedRowsAfterTheOwnOnes)
             { "OPERACAO", "INCLUSAO" } });
     base.insert("ADP_CAD_ADCONTRATO",
         { { "CODIGO", 1 }, { "MES", "05" }, { "NUMEROTERMO", "1" }, { "ANOEMISSAO", 2024 },
-            { "NUMEROCONVENIO", "3" }, { "ANOCONVENIO", 2023 }, { "VALOR", V(4) },
+            { "NUMEROCONTRATO", "3" }, { "ANOCONTRATO", 2023 }, { "VALOR", V(4) },
             { "OPERACAO", "ALTERACAO" } });
     auto &m = dm(5);
     pacote(1);
