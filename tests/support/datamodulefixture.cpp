@@ -2,6 +2,16 @@
 
 namespace fixture {
 
+DialogService::Answerer respostasPorPrefixo(const QList<QPair<QString, int>> *respostas)
+{
+    return [respostas](const DialogRequest &r) {
+        for (const auto &resposta : *respostas)
+            if (r.text.startsWith(resposta.first))
+                return resposta.second;
+        return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
+    };
+}
+
 ConfiguracaoBanco configuracao(const Database &exercicio, const Database &plano, int year)
 {
     ConfiguracaoBanco cfg;

@@ -2,9 +2,12 @@
 // schema scripts (the chart one serves as both chart connections), and TDM opened on them on demand.
 #pragma once
 
+#include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "support/fixturedatabase.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <memory>
@@ -14,6 +17,10 @@ namespace fixture {
 // The data module's settings for an exercise file and a chart file (both chart connections), through
 // the test server when there is one.
 ConfiguracaoBanco configuracao(const Database &exercicio, const Database &plano, int year);
+
+// Scripted answers of a run's boxes: a box whose text starts with a listed prefix gets its answer,
+// any other No where offered, else OK. The list is read at each box, so a test may change it.
+DialogService::Answerer respostasPorPrefixo(const QList<QPair<QString, int>> *respostas);
 
 class MainDataModule
 {

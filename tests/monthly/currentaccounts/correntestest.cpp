@@ -38,12 +38,7 @@ CorrentesTest::CorrentesTest()
     ConstrutoresMensais::instancia().VerificaGrupoVinculo = [](const QString &g) { return g != QLatin1String("999"); };
     ConstrutoresMensais::instancia().ValidaAplicacao = [](const QString &, const QString &) { return true; };
     DocumentoMensal::Hoje = [] { return QDate(2024, 6, 3); };
-    m_respondedor = std::make_unique<ScopedDialogAnswerer>([this](const DialogRequest &r) {
-        for (const auto &resposta : respostas)
-            if (r.text.startsWith(resposta.first))
-                return resposta.second;
-        return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
-    });
+    m_respondedor = std::make_unique<ScopedDialogAnswerer>(fixture::respostasPorPrefixo(&respostas));
     DialogService::clearHistory();
 }
 

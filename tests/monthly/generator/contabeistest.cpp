@@ -43,12 +43,7 @@ ContabeisTest::ContabeisTest()
         balancete.CALCULA_BALANCETE(mes, tipo, entidade);
     };
     DocumentoMensal::Hoje = [] { return QDate(2024, 6, 3); };
-    m_respondedor = std::make_unique<ScopedDialogAnswerer>([this](const DialogRequest &r) {
-        for (const auto &resposta : m_respostas)
-            if (r.text.startsWith(resposta.first))
-                return resposta.second;
-        return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
-    });
+    m_respondedor = std::make_unique<ScopedDialogAnswerer>(fixture::respostasPorPrefixo(&m_respostas));
     DialogService::clearHistory();
 }
 
