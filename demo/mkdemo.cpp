@@ -35,7 +35,7 @@ const DemoDatabase Databases[] = {
     {QStringLiteral("PLAV") + Year + QStringLiteral(".FDB"),
      {QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly"),
       QStringLiteral("registers"), QStringLiteral("pension"), QStringLiteral("reconciliation"), QStringLiteral("chart"),
-      QStringLiteral("procurement"), QStringLiteral("planning"), QStringLiteral("annual"), QStringLiteral("import"),
+      QStringLiteral("procurement"), QStringLiteral("selection"), QStringLiteral("planning"), QStringLiteral("annual"), QStringLiteral("import"),
       QStringLiteral("currentaccounts")}},
     {QStringLiteral("PCASP.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
     {QStringLiteral("PLANO.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
