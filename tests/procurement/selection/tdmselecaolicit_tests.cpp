@@ -1,63 +1,8 @@
-#include "procurement/selection/tdmselecaolicit.h"
+#include "selecaofixture.h"
 
-#include "shell/configuracao.h"
 #include "shell/dialogservice.h"
-#include "support/datamodulefixture.h"
-
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-class SelecaoFixture : public ::testing::Test, protected fixture::MainDataModule
-{
-protected:
-    SelecaoFixture()
-        : fixture::MainDataModule({u"shell"_s, u"ui"_s, u"balance"_s, u"monthly"_s, u"registers"_s, u"pension"_s,
-                                      u"reconciliation"_s, u"chart"_s, u"procurement"_s, u"selection"_s},
-              {u"pcasp"_s})
-    {
-        base.insert(u"CADCLI"_s, {{u"MEXER"_s, u"2021"_s}, {u"EMPRESA"_s, 1}, {u"EST"_s, u"SP"_s}});
-        base.insert(u"VERSAO"_s, {{u"SCRIPT"_s, 15702}});
-        plano.insert(u"VERSAO"_s, {{u"VERSAO"_s, 2120}});
-        TdmSelecaoLicit::Hoje = [] { return QDate(2021, 5, 10); };
-        UsuarioNome = u"Maria"_s;
-    }
-    ~SelecaoFixture() override { m_dm.reset(); }
-
-    void licitacao(int n, const QString &flag, const QVariant &lote = {}, int empresa = 1)
-    {
-        base.insert(u"CADLIC"_s, {{u"NUMLIC"_s, n}, {u"EMPRESA"_s, empresa}, {u"PROCLIC"_s, u"%1/21"_s.arg(n, 6, 10, QLatin1Char('0'))},
-                                     {u"COMP"_s, u"3"_s}, {u"CODTCE"_s, u"T%1"_s.arg(n)}, {u"VALOR1"_s, 100.0},
-                                     {u"DISCR"_s, n == 1 ? u"Caneta 'azul'"_s : u"Papel"_s}});
-        QVariantMap r{{u"NLICITACAO"_s, n}, {u"NUMLIC"_s, n}, {u"EMPRESA"_s, empresa}, {u"CODTCE"_s, u"T%1"_s.arg(n)}};
-        if (!flag.isEmpty())
-            r.insert(u"ENVIOU_TCE"_s, flag);
-        if (lote.isValid())
-            r.insert(u"LOTEENVIO_TCE"_s, lote);
-        base.insert(u"CADLICITACAO"_s, r);
-    }
-
-    TdmSelecaoLicit &modulo()
-    {
-        mainModule(2021);
-        if (!m_sel) {
-            m_sel = std::make_unique<TdmSelecaoLicit>();
-            m_sel->_empresa = u"1"_s;
-        }
-        return *m_sel;
-    }
-    bool vaiPara(int nlicitacao)
-    {
-        return modulo().CdsLic.locate(u"NLICITACAO"_s, nlicitacao);
-    }
-    QString flag(int n) { return base.scalar(u"SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NLICITACAO = :N"_s, {{u"N"_s, n}}).toString(); }
-
-    std::unique_ptr<TdmSelecaoLicit> m_sel;
-};
-
-} // namespace
 
 TEST_F(SelecaoFixture, SelectionLimitOfFiftyPerKind)
 {
