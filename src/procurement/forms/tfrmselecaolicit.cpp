@@ -448,7 +448,8 @@ void TFrmSelecaoLicit::edtlicitacaoExit()
             DM->CdsCliente.open();
         ano = DM->CdsCliente.field(u"MEXER"_s).asString().mid(2, 2);
     }
-    campo->setValue(u"%1/%2"_s.arg(digitos.toInt(), 6, 10, u'0').arg(ano.toInt(), 2, 10, u'0'));
+    // QChar fill: a char16_t would pick the floating-point overload of arg().
+    campo->setValue(u"%1/%2"_s.arg(digitos.toInt(), 6, 10, QChar(u'0')).arg(ano.toInt(), 2, 10, QChar(u'0')));
     repaint();
 }
 

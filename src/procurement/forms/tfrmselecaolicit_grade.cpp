@@ -137,7 +137,8 @@ void TFrmSelecaoLicit::documentoClick(const QString &campo)
         const auto texto = [&](const QString &f) { return vazio ? QString() : c.field(f).asString().trimmed(); };
         if (texto(u"DOCUMENTO"_s).isEmpty())
             erro = u"Número da Nota/Documento Fiscal não Informado!!!"_s + r + contas;
-        else if (texto(u"VALORDOC"_s).isEmpty() || texto(u"VALORDOC"_s) == u"0"_s)
+        // A money zero reads "0,00" here, not "0": compare the value.
+        else if (texto(u"VALORDOC"_s).isEmpty() || c.field(u"VALORDOC"_s).asDouble() == 0)
             erro = u"Valor da Nota/Documento Fiscal não Informado!!!"_s + r + contas;
         else if (texto(u"NUMEROMEDICAO"_s).isEmpty())
             erro = u"Número de Medição não Informado!!!"_s + r
