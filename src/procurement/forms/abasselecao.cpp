@@ -15,6 +15,12 @@ GridColumn col(const QString &f, const QString &t, int w = 90, bool visivel = tr
     return {f, t, w, visivel};
 }
 
+GridColumn negrito(GridColumn c)
+{
+    c.bold = true;
+    return c;
+}
+
 // The three columns every tab begins with after its flag, and the deadline.
 QVector<GridColumn> inicio(const QString &flag, const QString &data, const QString &lote)
 {
@@ -48,8 +54,8 @@ const QVector<AbaSelecao> &AbasSelecao()
                     col(u"EMPRESA"_s, u"Ent."_s, 40), col(u"ANOMOD"_s, u"Ano Mod."_s, 60),
                     col(u"CODMOD"_s, u"Cód. Mod."_s, 60), col(u"DESCMOD"_s, u"Desc. Modalidade"_s, 150),
                     col(u"NUMPRO"_s, u"Nº Mod."_s, 60), col(u"MASCMOD"_s, u"Mod. Formatada"_s),
-                    col(u"SITUACAO"_s, u"Situação"_s), col(u"VALORCOT"_s, u"Total Cotado (Valor Previsto)"_s, 150),
-                    col(u"VALORLIC"_s, u"Total da Licitação"_s, 120), col(u"PROCESSO"_s, u"Proc. Administrativo"_s),
+                    col(u"SITUACAO"_s, u"Situação"_s), negrito(col(u"VALORCOT"_s, u"Total Cotado (Valor Previsto)"_s, 150)),
+                    negrito(col(u"VALORLIC"_s, u"Total da Licitação"_s, 120)), col(u"PROCESSO"_s, u"Proc. Administrativo"_s),
                     col(u"PROCESSO_ANO"_s, u"Ano Proc. Adm."_s), col(u"DISCR"_s, u"Objeto"_s, 250),
                     col(u"DATAE"_s, u"Dt. Edital / Ratificação"_s), col(u"HORABE"_s, u"Hr. Edital / Ratificação"_s),
                     col(u"DTREAL"_s, u"Dt.Realização"_s), col(u"HORREAL"_s, u"Hr.Realiz."_s),

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using Tipo = TdmSelecaoLicit::Tipo;
@@ -59,6 +61,11 @@ bool marcado(QWidget *w)
     return c && c->isChecked();
 }
 
+// Grid titles in white on the form's teal gradient.
+const QString EstiloTitulos = u"QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+    "stop:0 rgb(83, 166, 167), stop:1 rgb(64, 128, 128)); color: white; border: none; "
+    "border-right: 1px solid rgb(64, 128, 128); padding: 2px 4px; }"_s;
+
 double valorNumero(QWidget *w)
 {
     auto *n = qobject_cast<TEvNumEdit *>(w);
@@ -80,6 +87,10 @@ TFrmSelecaoLicit::TFrmSelecaoLicit(QWidget *parent)
     raiz->addWidget(titulo);
     PgSeleciona = new QTabWidget(this);
     PgSeleciona->setObjectName(u"PgSeleciona"_s);
+    // Rounded tabs, the current caption in bold; compact, so that the eight fit the form's width.
+    PgSeleciona->setStyleSheet(u"QTabBar::tab { padding: 4px 6px; border: 1px solid #a0a0a0; border-bottom: none; "
+                                "border-top-left-radius: 5px; border-top-right-radius: 5px; background: #e8e8e8; } "
+                                "QTabBar::tab:selected { font-weight: bold; background: #f8f8f8; }"_s);
     raiz->addWidget(PgSeleciona, 1);
     abas.resize(TdmSelecaoLicit::QuantidadeTipos);
     for (const AbaSelecao &def : AbasSelecao())
@@ -167,7 +178,10 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
             break;
         }
         case CampoFiltro::Mascara: w = new MaskEdit(c.extra, painelFiltro); break;
-        case CampoFiltro::Data: w = new TEvDateEdit(painelFiltro); break;
+        case CampoFiltro::Data:
+            w = new TEvDateEdit(painelFiltro);
+            w->setMinimumWidth(85); // the whole date stays readable in a crowded row
+            break;
         case CampoFiltro::Valor: w = new TEvNumEdit(painelFiltro); break;
         case CampoFiltro::Texto: w = new QLineEdit(painelFiltro); break;
         }
@@ -212,6 +226,9 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
     a.grade->setColumns(def.colunas);
     a.grade->setItemDelegate(new PinturaSelecao(def.colunas.first().field, def.corPor,
         def.tipo == TdmSelecaoLicit::Licitacao, a.grade));
+    a.grade->horizontalHeader()->setStyleSheet(EstiloTitulos);
+    if (def.tipo == TdmSelecaoLicit::Licitacao)
+        a.grade->viewport()->installEventFilter(this);
     meio->addWidget(a.grade, 1);
     const char *lateral = def.tipo == TdmSelecaoLicit::Ajuste ? "   EMPENHOS  ENVIADOS JUNTO COM O CONTRATO"
         : def.tipo == TdmSelecaoLicit::Aditivo             ? "   EMPENHOS  ENVIADOS JUNTO COM O TERMO"
@@ -226,6 +243,7 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
         a.tituloLateral->setStyleSheet(u"background: #405060; color: white; font-weight: bold;"_s);
         l->addWidget(a.tituloLateral);
         a.gradeLateral = new TDBGrid(a.lateral);
+        a.gradeLateral->horizontalHeader()->setStyleSheet(EstiloTitulos);
         if (def.tipo == TdmSelecaoLicit::Exec)
             a.gradeLateral->setColumns({{u"NEMPG"_s, u"Empenho"_s, 80}, {u"NUMSUB"_s, u"Liquidação"_s, 70},
                 {u"DATAE"_s, u"Data Liquidação"_s, 90}, {u"VENCI"_s, u"Venci. Liquidação"_s, 90},
@@ -453,8 +471,31 @@ void TFrmSelecaoLicit::edtlicitacaoExit()
     repaint();
 }
 
+void TFrmSelecaoLicit::RodaLicitacao(bool abaixo)
+{
+    Aba &a = aba(TdmSelecaoLicit::Licitacao);
+    const ClientDataSet *c = _dmSelecaoLicit ? &_dmSelecaoLicit->CdsLic : nullptr;
+    if (!c || !c->isActive() || c->isEmpty()) {
+        a.painel1->setText(u" Registro 0 de 0"_s);
+        return;
+    }
+    const int destino = c->recNo() + (abaixo ? 1 : -1);
+    if (destino < 1 || destino > c->recordCount())
+        return;
+    // The pane shows where the wheel lands before the list moves there, one record per step.
+    a.painel1->setText(u" Registro %1 de %2"_s.arg(destino).arg(c->recordCount()));
+    a.grade->setCurrentRow(destino - 1);
+    a.grade->scrollTo(a.grade->currentIndex());
+}
+
 bool TFrmSelecaoLicit::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::Wheel && objeto == aba(TdmSelecaoLicit::Licitacao).grade->viewport()) {
+        const int passo = static_cast<QWheelEvent *>(evento)->angleDelta().y();
+        if (passo != 0)
+            RodaLicitacao(passo < 0);
+        return true;
+    }
     auto *w = qobject_cast<QWidget *>(objeto);
     const int direcao = DirecaoFoco(evento);
     if (w && direcao != 0) {

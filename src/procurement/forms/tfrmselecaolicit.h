@@ -62,6 +62,8 @@ public:
     void Imprimir();
     void Label70Click();
     void edtlicitacaoExit();
+    // The mouse wheel over the procurement list: one record down or up.
+    void RodaLicitacao(bool abaixo);
     void mostraLateral(TdmSelecaoLicit::Tipo tipo);
     void moveuLinha(TdmSelecaoLicit::Tipo tipo);
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using Tipo = TdmSelecaoLicit::Tipo;
@@ -374,4 +375,35 @@ TEST_F(SelecaoFormWidgetTest, RowsAreDrawnInTheirStateColours)
     EXPECT_EQ(fundo(0), QColor(247, 222, 156));
     EXPECT_EQ(fundo(1), QColor(247, 247, 239));
     EXPECT_EQ(fundo(2), QColor(239, 239, 230));
+}
+
+TEST_F(SelecaoFormWidgetTest, TheWheelShowsWhereItLandsAndTheTotalsHaveBoldTitles)
+{
+    licitacao(2, {});
+    licitacao(3, {});
+    TFrmSelecaoLicit &f = form();
+    TDBGrid *g = f.aba(TdmSelecaoLicit::Licitacao).grade;
+    QLabel *painel = f.aba(TdmSelecaoLicit::Licitacao).painel1;
+    const auto roda = [&](int passo) {
+        QWheelEvent roda(QPointF(20, 20), g->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, passo),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g->viewport(), &roda);
+        return painel->text();
+    };
+    EXPECT_EQ(painel->text(), u" Registro 1 de 2"_s);
+    EXPECT_EQ(roda(120), u" Registro 1 de 2"_s) << "up at the first record stays";
+    EXPECT_EQ(roda(-120), u" Registro 2 de 2"_s);
+    EXPECT_EQ(lista(TdmSelecaoLicit::Licitacao).recNo(), 2);
+    EXPECT_EQ(roda(-120), u" Registro 2 de 2"_s) << "down at the last record stays";
+    EXPECT_EQ(roda(120), u" Registro 1 de 2"_s);
+
+    int negritos = 0;
+    for (int s = 0; s < g->model()->columnCount(); ++s) {
+        const QVariant fonte = g->model()->headerData(s, Qt::Horizontal, Qt::FontRole);
+        if (fonte.isValid() && fonte.value<QFont>().bold()) {
+            ++negritos;
+            EXPECT_TRUE(g->dataModel()->column(s).field.startsWith(u"VALOR"_s));
+        }
+    }
+    EXPECT_EQ(negritos, 2);
 }
