@@ -1,5 +1,7 @@
 #include "planning/forms/tfrminicial.h"
 
+#include "planning/forms/tfrmcadplanej.h"
+#include "planning/forms/tfrmvisualizaplanejamento.h"
 #include "planning/generator/execucaoplanejamento.h"
 #include "planning/tdminicial.h"
 #include "report/relatorioerros.h"
@@ -96,8 +98,6 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     botoes->addWidget(btngerar, 0, 0);
     botoes->addWidget(BtnCancelar, 0, 0);
     RzBitBtn1 = new QPushButton(u"&Visualizar Arquivos Planejamento"_s, this);
-    // The viewer of planning files is not part of this program yet.
-    RzBitBtn1->hide();
     botoes->addWidget(RzBitBtn1, 0, 1);
     raiz->addLayout(botoes);
 
@@ -162,11 +162,23 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
     connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    // The marking of registry records for re-sending is not part of this program yet.
-    RzBitBtn3->setEnabled(false);
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
 }
 
 Tfrminicial::~Tfrminicial() = default;
+
+void Tfrminicial::RzBitBtn1Click()
+{
+    TFrmVisualizaPlanejamento f(this);
+    f.exec();
+}
+
+void Tfrminicial::RzBitBtn3Click()
+{
+    TFrmCadPlanej f(this);
+    f.exec();
+}
 
 void Tfrminicial::COMBOTIPOChange()
 {
