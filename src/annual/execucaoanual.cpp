@@ -327,6 +327,9 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
             GeraMapaPrecatorios();
             avancaTotal();
         }
+        // The number of rows is known only at the end: the bar is filled when the run is done.
+        if (Progtotal)
+            Progtotal->setValue(Progtotal->maximum());
         if (ERROGERAL) {
             caixa(u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s, Dlg::Error);
             m_saida.mostraPagina(1);

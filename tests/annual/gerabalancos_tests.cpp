@@ -3,8 +3,10 @@
 #include "contasanuaistest.h"
 
 #include "shell/dialogservice.h"
+#include "shell/formatsettings.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace {
 
@@ -31,6 +33,23 @@ TEST_F(BalancosTest, IsolatedPackageOfTheYear)
     EXPECT_EQ(impressas.first(), QStringLiteral("Entidade: PREFEITURA"));
     EXPECT_EQ(impressas.at(1), QStringLiteral("BALANÇO ORÇAMENTÁRIO"));
     EXPECT_FALSE(impressas.contains(QStringLiteral("Descritor")));
+}
+
+TEST_F(BalancosTest, CommaDecimalSettingsChangeTheLogNotTheFile)
+{
+    exercicio2021();
+    FormatSettings &f = FormatSettings::global();
+    const QChar decimal = f.decimalSeparator(), milhar = f.thousandSeparator();
+    const QLocale local = QLocale();
+    f.setDecimalSeparator(u',');
+    f.setThousandSeparator(u'.');
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    f.setDecimalSeparator(decimal);
+    f.setThousandSeparator(milhar);
+    QLocale::setDefault(local);
+    expectGolden(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    EXPECT_TRUE(descricoes().contains(QStringLiteral("      Total Ativo Permanente.............: 1,234.50")));
 }
 
 TEST_F(BalancosTest, GroupedIsolatedPackageIsOneBlockOverItsEntities)
@@ -110,6 +129,20 @@ TEST_F(BalancosTest, CancellingLeavesThePreviousFileInPlace)
     ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
     EXPECT_EQ(antigo.readAll(), QByteArray("anterior"));
     EXPECT_EQ(run.Tag, 0);
+}
+
+TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsError)
+{
+    exercicio2021();
+    // A folder in the file's place: the new file cannot take it.
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
+    bool gerando = true;
+    run.mostraGerando = [&](bool g) { gerando = g; };
+    EXPECT_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}), std::exception);
+    EXPECT_TRUE(caixas().contains(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!")));
+    EXPECT_FALSE(caixas().contains(QStringLiteral("Arquivos gerados com sucesso!")));
+    EXPECT_FALSE(gerando) << "the generate button comes back";
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
 }
 
 TEST_F(BalancosTest, ChecksBeforeTheRunEndItWithTheirMessage)
