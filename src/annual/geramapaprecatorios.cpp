@@ -123,12 +123,13 @@ void TExecucaoAnual::GeraMapaPrecatorios()
         auto d = raiz->Get_Descritor();
         d->Set_AnoExercicio(exercicio + 1);
         d->Set_TipoDocumento(u"Mapa de Precatórios"_s);
-        if (GERA_CODIGO_TRESKA && !CODTRESKA.isEmpty()) {
+        // A joint package covers the debts of every entity of the package, grouped or not: the court
+        // code the balance file leaves behind is only its last block's.
+        if (tipo == 0 && GERA_CODIGO_TRESKA && !CODTRESKA.isEmpty()) {
             d->Set_Entidade(CODTRESKA.toInt());
             dividas.setCommandText(consultaDividas(u" AND T.CODTRESKA = :CODTRESKA"_s));
             dividas.setParam(u"CODTRESKA"_s, CODTRESKA.toInt());
         } else if (tipo == 1) {
-            // A joint package covers the debts of every entity of the package.
             d->Set_Entidade(entidadeDescritor());
             dividas.setCommandText(consultaDividas(QString()));
         } else {

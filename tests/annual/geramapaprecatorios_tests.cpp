@@ -76,6 +76,19 @@ TEST_F(PrecatoriosTest, JointPackageCoversTheDebtsOfItsEntities)
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!"));
 }
 
+TEST_F(PrecatoriosTest, JointGroupedRunAfterTheBalancesStillCoversEveryEntity)
+{
+    exercicio2021();
+    dividaCompleta();
+    divida(3, 3, 9, {{"COD_TCE", "CAM.1"}, {"CODIF", 8}, {"TIPO_TCE", "5"}, {"PROC_JUD_NUM", "77"},
+                        {"DT_PROC_JUD", QDate(2019, 1, 1)}, {"DT_APRES_JUD", QDate(2019, 2, 1)}});
+    base.connection().exec(QStringLiteral("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'"));
+    executa(1, QString(), {ItemAnual::Balancos, ItemAnual::Precatorios});
+    EXPECT_EQ(descricoes().filter(QStringLiteral("Número Dívida PLAV")).size(), 2);
+    const QString texto = QString::fromLatin1(goldenfile::readDocument(arquivo(QStringLiteral("TRESKA_PRECATORIOS_CONJUNTO_2021.XML")), {}));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<gen:Entidade>10</gen:Entidade>"))) << "the client's group";
+}
+
 TEST_F(PrecatoriosTest, GroupedPackageCoversTheCourtCodesDebts)
 {
     dividaCompleta();
