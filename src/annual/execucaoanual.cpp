@@ -63,17 +63,13 @@ QList<TEntidadeAnual> TExecucaoAnual::EntidadesGeradoras()
     return lista;
 }
 
-std::optional<TEntidadeAnual> TExecucaoAnual::LocalizaGeradora(const QString &codigo)
+std::optional<TEntidadeAnual> TExecucaoAnual::umaEntidade(const QString &sql, const QVariantMap &valores)
 {
-    bool ok = false;
-    const int empresa = codigo.trimmed().toInt(&ok);
-    if (!ok)
-        return std::nullopt;
     ClientDataSet &q = DM->CdsAux;
     q.close();
-    q.setCommandText(u"SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA AND (T.GERA_TRESKA = 'S' "
-                     u"OR T.EMPRESA = (SELECT C.EMPRESA FROM CADCLI C))"_s);
-    q.setParam(u"EMPRESA"_s, empresa);
+    q.setCommandText(sql);
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q.setParam(it.key(), it.value());
     q.open();
     std::optional<TEntidadeAnual> r;
     if (!q.isEmpty())
@@ -82,17 +78,38 @@ std::optional<TEntidadeAnual> TExecucaoAnual::LocalizaGeradora(const QString &co
     return r;
 }
 
+std::optional<TEntidadeAnual> TExecucaoAnual::LocalizaGeradora(const QString &codigo)
+{
+    bool ok = false;
+    const int empresa = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return umaEntidade(u"SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA AND (T.GERA_TRESKA = 'S' "
+                       u"OR T.EMPRESA = (SELECT C.EMPRESA FROM CADCLI C))"_s,
+        {{u"EMPRESA"_s, empresa}});
+}
+
 std::optional<TEntidadeAnual> TExecucaoAnual::EntidadeCliente()
 {
-    ClientDataSet &q = DM->CdsAux;
-    q.close();
-    q.setCommandText(u"SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE T.EMPRESA = (SELECT C.EMPRESA FROM CADCLI C)"_s);
-    q.open();
-    std::optional<TEntidadeAnual> r;
-    if (!q.isEmpty())
-        r = TEntidadeAnual{q.field(u"EMPRESA"_s).asInt(), q.field(u"NOME"_s).asString()};
-    q.close();
-    return r;
+    return umaEntidade(
+        u"SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE T.EMPRESA = (SELECT C.EMPRESA FROM CADCLI C)"_s);
+}
+
+void TExecucaoAnual::cabecalho(xmlbind::TXMLDocument &doc, xmlbind::TXMLNode &raiz, const QString &prefixo,
+    const QString &caminho, const QString &chaveEsquema)
+{
+    static const QString Xsi = u"http://www.w3.org/2001/XMLSchema-instance"_s;
+    doc.SetVersion(u"1.0"_s);
+    doc.SetEncoding(u"ISO-8859-1"_s);
+    doc.SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
+    const QString proprio = BaseNamespaceTribunal + u"/treska/xml/"_s + caminho;
+    raiz.DeclareNamespace(QString(), proprio);
+    raiz.DeclareNamespace(u"gen"_s, BaseNamespaceTribunal + u"/treska/xml/generico"_s);
+    raiz.DeclareNamespace(prefixo, proprio);
+    raiz.DeclareNamespace(u"xs"_s, u"http://www.w3.org/2001/XMLSchema"_s);
+    raiz.DeclareNamespace(u"xsi"_s, Xsi);
+    raiz.SetAttributeNS(u"xsi:schemaLocation"_s, Xsi,
+        proprio + u" ../"_s + caminho + u'/' + NomesXSD.value(chaveEsquema) + u".XSD"_s);
 }
 
 void TExecucaoAnual::Insere(const QString &Descricao)

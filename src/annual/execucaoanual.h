@@ -5,6 +5,8 @@
 
 #include "annual/tdmauxiliar.h"
 #include "ui/saidageracao.h"
+#include "xml/xmldocument.h"
+#include "xml/xmlnode.h"
 
 #include <QDate>
 #include <QPointer>
@@ -108,6 +110,37 @@ private:
     static QString EntidadesConjunto(bool agrupado);
     int cliente() const;
     void grava(const QStringList &linhas, const QString &arquivo);
+
+    // A new annual document: the root "<prefixo>:<raiz>", the namespaces (the default and `prefixo`
+    // both the file's own at `caminho`, then gen, xs and xsi) and the schema location.
+    template <class Raiz>
+    xmlbind::Ref<Raiz> criaDocumento(xmlbind::Ref<xmlbind::TXMLDocument> &doc, const QString &prefixo,
+        const QString &raiz, const QString &caminho, const QString &chaveEsquema)
+    {
+        doc = xmlbind::NewXMLDocument(QStringLiteral("1.0"));
+        auto r = doc->template GetDocBinding<Raiz>(prefixo + QLatin1Char(':') + raiz);
+        cabecalho(*doc, *r, prefixo, caminho, chaveEsquema);
+        return r;
+    }
+    void cabecalho(xmlbind::TXMLDocument &doc, xmlbind::TXMLNode &raiz, const QString &prefixo, const QString &caminho,
+        const QString &chaveEsquema);
+    // The "Descritor" row and the six descriptor values.
+    template <class Descritor>
+    void escreveDescritor(const xmlbind::Ref<Descritor> &d, int exercicio, const QString &tipoDocumento, int entidade)
+    {
+        m_saida.AtualizaProgresso(0, 1, false);
+        Insere(QStringLiteral("Descritor"));
+        d->Set_AnoExercicio(exercicio + 1);
+        d->Set_TipoDocumento(tipoDocumento);
+        d->Set_Entidade(entidade);
+        d->Set_Municipio(SIAFI);
+        d->Set_DataCriacaoXML(Hoje().toString(QStringLiteral("yyyy-MM-dd")));
+        d->Set_AnoReferencia(exercicio);
+        m_saida.AtualizaProgresso(1, 1, false);
+        estado(EstadoGerado);
+    }
+    // The one row of a look-up over TABEMPRESA (EMPRESA, NOME), when there is one.
+    std::optional<TEntidadeAnual> umaEntidade(const QString &sql, const QVariantMap &valores = {});
 
     TdmAuxiliar &m_dm;
     SaidaGeracao &m_saida;

@@ -19,8 +19,6 @@ using db::Money;
 
 namespace {
 
-const QString Xsi = u"http://www.w3.org/2001/XMLSchema-instance"_s;
-const QString Xs = u"http://www.w3.org/2001/XMLSchema"_s;
 const QString Recuo = QString(6, u' ');
 
 // The file's amount: two decimals with a point, a leading minus, no grouping.
@@ -105,36 +103,13 @@ void TExecucaoAnual::GeraBalancos()
     m_saida.alteraLabel(u"Dados de Balanço"_s);
     const QString arquivo = u"TRESKA_BALANCO_"_s + tipoTexto() + u'_' + ano + u".XML"_s;
 
-    auto doc = xmlbind::NewXMLDocument(u"1.0"_s);
-    auto raiz = doc->GetDocBinding<TXMLBalancosType>(u"bal:Balancos"_s);
-    doc->SetVersion(u"1.0"_s);
-    doc->SetEncoding(u"ISO-8859-1"_s);
-    doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
-    const QString proprio = BaseNamespaceTribunal + u"/treska/xml/balancos"_s;
-    raiz->DeclareNamespace(QString(), proprio);
-    raiz->DeclareNamespace(u"gen"_s, BaseNamespaceTribunal + u"/treska/xml/generico"_s);
-    raiz->DeclareNamespace(u"bal"_s, proprio);
-    raiz->DeclareNamespace(u"xs"_s, Xs);
-    raiz->DeclareNamespace(u"xsi"_s, Xsi);
-    raiz->SetAttributeNS(u"xsi:schemaLocation"_s, Xsi,
-        proprio + u" ../balancos/"_s + NomesXSD.value(u"BALANCOS"_s) + u".XSD"_s);
-
-    m_saida.AtualizaProgresso(0, 1, false);
-    Insere(u"Descritor"_s);
-    {
-        auto d = raiz->Get_Descritor();
-        d->Set_AnoExercicio(exercicio + 1);
-        d->Set_TipoDocumento(tipo == 0 ? u"Dados de Balanços Isolados"_s : u"Dados de Balanços Conjuntos"_s);
-        int entidade = TCE.toInt();
-        if (entidade == 0)
-            entidade = GERA_CODIGO_TRESKA && !CODTRESKA.isEmpty() ? CODTRESKA.toInt() : entidadeDescritor();
-        d->Set_Entidade(entidade);
-        d->Set_Municipio(SIAFI);
-        d->Set_DataCriacaoXML(Hoje().toString(u"yyyy-MM-dd"_s));
-        d->Set_AnoReferencia(exercicio);
-    }
-    m_saida.AtualizaProgresso(1, 1, false);
-    estado(EstadoGerado);
+    xmlbind::Ref<xmlbind::TXMLDocument> doc;
+    auto raiz = criaDocumento<TXMLBalancosType>(doc, u"bal"_s, u"Balancos"_s, u"balancos"_s, u"BALANCOS"_s);
+    int entidade = TCE.toInt();
+    if (entidade == 0)
+        entidade = GERA_CODIGO_TRESKA && !CODTRESKA.isEmpty() ? CODTRESKA.toInt() : entidadeDescritor();
+    escreveDescritor(raiz->Get_Descritor(), exercicio,
+        tipo == 0 ? u"Dados de Balanços Isolados"_s : u"Dados de Balanços Conjuntos"_s, entidade);
 
     // The package's entities; an isolated group needs the chosen entity's court code.
     const bool grupoIsolado = tipo == 0 && GERA_CODIGO_TRESKA && !CODTRESKA.isEmpty();

@@ -13,8 +13,6 @@ using namespace TRESKA_PRECATORIOS_2020_A;
 
 namespace {
 
-const QString Xsi = u"http://www.w3.org/2001/XMLSchema-instance"_s;
-const QString Xs = u"http://www.w3.org/2001/XMLSchema"_s;
 const QString Informe = u"!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe"_s;
 
 // The sums of a debt's movements (instalment movements of its instalments).
@@ -101,48 +99,27 @@ void TExecucaoAnual::GeraMapaPrecatorios()
     m_saida.alteraLabel(u"Mapa de Precatórios"_s);
     const QString arquivo = u"TRESKA_PRECATORIOS_"_s + tipoTexto() + u'_' + ano + u".XML"_s;
 
-    auto doc = xmlbind::NewXMLDocument(u"1.0"_s);
-    auto raiz = doc->GetDocBinding<TXMLMapaPrecatorios_t>(u"prec:MapaPrecatorios"_s);
-    doc->SetVersion(u"1.0"_s);
-    doc->SetEncoding(u"ISO-8859-1"_s);
-    doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
-    const QString proprio = BaseNamespaceTribunal + u"/treska/xml/precatorios"_s;
-    raiz->DeclareNamespace(QString(), proprio);
-    raiz->DeclareNamespace(u"gen"_s, BaseNamespaceTribunal + u"/treska/xml/generico"_s);
-    raiz->DeclareNamespace(u"prec"_s, proprio);
-    raiz->DeclareNamespace(u"xs"_s, Xs);
-    raiz->DeclareNamespace(u"xsi"_s, Xsi);
-    raiz->SetAttributeNS(u"xsi:schemaLocation"_s, Xsi,
-        proprio + u" ../precatorios/"_s + NomesXSD.value(u"PRECATORIOS"_s) + u".XSD"_s);
-
-    m_saida.AtualizaProgresso(0, 1, false);
-    Insere(u"Descritor"_s);
+    xmlbind::Ref<xmlbind::TXMLDocument> doc;
+    auto raiz = criaDocumento<TXMLMapaPrecatorios_t>(doc, u"prec"_s, u"MapaPrecatorios"_s, u"precatorios"_s,
+        u"PRECATORIOS"_s);
     ClientDataSet &dividas = DM->QrAux;
     dividas.close();
-    {
-        auto d = raiz->Get_Descritor();
-        d->Set_AnoExercicio(exercicio + 1);
-        d->Set_TipoDocumento(u"Mapa de Precatórios"_s);
-        // A joint package covers the debts of every entity of the package, grouped or not: the court
-        // code the balance file leaves behind is only its last block's.
-        if (tipo == 0 && GERA_CODIGO_TRESKA && !CODTRESKA.isEmpty()) {
-            d->Set_Entidade(CODTRESKA.toInt());
-            dividas.setCommandText(consultaDividas(u" AND T.CODTRESKA = :CODTRESKA"_s));
-            dividas.setParam(u"CODTRESKA"_s, CODTRESKA.toInt());
-        } else if (tipo == 1) {
-            d->Set_Entidade(entidadeDescritor());
-            dividas.setCommandText(consultaDividas(QString()));
-        } else {
-            d->Set_Entidade(entidadeDescritor());
-            dividas.setCommandText(consultaDividas(u" AND D.EMPRESA = :EMPRESA"_s));
-            dividas.setParam(u"EMPRESA"_s, ENTIDADE.toInt());
-        }
-        d->Set_Municipio(SIAFI);
-        d->Set_DataCriacaoXML(Hoje().toString(u"yyyy-MM-dd"_s));
-        d->Set_AnoReferencia(exercicio);
+    int entidade = 0;
+    // A joint package covers the debts of every entity of the package, grouped or not: the court
+    // code the balance file leaves behind is only its last block's.
+    if (tipo == 0 && GERA_CODIGO_TRESKA && !CODTRESKA.isEmpty()) {
+        entidade = CODTRESKA.toInt();
+        dividas.setCommandText(consultaDividas(u" AND T.CODTRESKA = :CODTRESKA"_s));
+        dividas.setParam(u"CODTRESKA"_s, entidade);
+    } else if (tipo == 1) {
+        entidade = entidadeDescritor();
+        dividas.setCommandText(consultaDividas(QString()));
+    } else {
+        entidade = entidadeDescritor();
+        dividas.setCommandText(consultaDividas(u" AND D.EMPRESA = :EMPRESA"_s));
+        dividas.setParam(u"EMPRESA"_s, ENTIDADE.toInt());
     }
-    m_saida.AtualizaProgresso(1, 1, false);
-    estado(EstadoGerado);
+    escreveDescritor(raiz->Get_Descritor(), exercicio, u"Mapa de Precatórios"_s, entidade);
 
     dividas.setParam(u"INICIO"_s, QDate(exercicio, 1, 1));
     dividas.setParam(u"FIM"_s, QDate(exercicio, 12, 31));
