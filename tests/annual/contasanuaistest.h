@@ -45,14 +45,6 @@ protected:
         f.write(QStringLiteral("[12.345.678/0001-95]\r\nDIR2021=%1\r\nSIAFI_CODIGO=%2\r\n").arg(saida, siafi).toLatin1());
     }
 
-    void lanca(int ug, const char *balco, double debito, double credito, int ie, const QDate &data,
-        const char *catec = nullptr)
-    {
-        QVariantMap v{{"UG", ug}, {"BALCO", balco}, {"DEBIT", debito}, {"CREDI", credito}, {"IE", ie}, {"DATAE", data}};
-        if (catec)
-            v.insert("CDCATEC", catec);
-        base.insert("CONDIA_TCE", v);
-    }
     void encerra(int ug = 1) { lanca(ug, "237110100", 0, 0, 34, QDate(2021, 12, 31)); }
 
     // The prefecture's year: cash, revenue, payroll, a court-ordered payment, a carried-over payable

@@ -11,6 +11,7 @@
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
 #include "ui/teclafoco.h"
 
@@ -41,9 +42,7 @@ const char *const Itens[] = {"BALANÇOS", "CONTRATOS DE CONCESSÃO (INTERAÇÃO 
 
 QIcon TFrmAnual::IconeEstado(int estado)
 {
-    // Data incorrect, generated, being filled, data not read.
-    static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20), QColor(130, 60, 170)};
-    return IconeEstadoArquivo(cores[qBound(0, estado, 3)]);
+    return IconeEstadoLog(estado);
 }
 
 TFrmAnual::TFrmAnual(QWidget *parent)
@@ -131,39 +130,18 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     raiz->addWidget(Progresso);
     raiz->addWidget(Progtotal);
 
-    RzPageControl1 = new QTabWidget(this);
+    const PaginasLog log = CriaPaginasLog(this, u"Erros encontrados"_s);
+    RzPageControl1 = log.paginas;
     RzPageControl1->setTabPosition(QTabWidget::South);
-    lstArqs = new QTreeWidget(RzPageControl1);
-    lstArqs->setHeaderLabels({u"Nome"_s, u"Regs."_s, u"Descrição"_s});
-    lstArqs->setColumnWidth(0, 320);
-    lstArqs->setColumnWidth(2, 400);
-    lstArqs->setRootIsDecorated(false);
+    lstArqs = log.lstArqs;
     lstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
-    RzPageControl1->addTab(lstArqs, u"Log Arquivos"_s);
-    auto *erros = new QWidget(RzPageControl1);
-    auto *errosLayout = new QVBoxLayout(erros);
-    errosLayout->addWidget(new QLabel(u"Erros encontrados"_s, erros));
-    Memo1 = new QPlainTextEdit(erros);
-    Memo1->setReadOnly(true);
+    Memo1 = log.Memo1;
     Memo1->setStyleSheet(u"color: red; font-family: monospace;"_s);
-    errosLayout->addWidget(Memo1);
-    BitBtn1 = new QPushButton(u"Imprimir Erros"_s, erros);
-    errosLayout->addWidget(BitBtn1);
-    RzPageControl1->addTab(erros, u"Log Erros"_s);
+    BitBtn1 = log.imprimeErros;
     raiz->addWidget(RzPageControl1, 1);
 
-    auto *legenda = new QHBoxLayout;
-    const std::pair<int, const char *> itensLegenda[] = {{1, "Arquivo Gerado com Sucesso"},
-        {0, "Dados incorretos no arquivo XML"}, {3, "Problemas ao Recuperar os Dados"}, {2, "Arquivo sendo Preenchido"}};
-    for (const auto &[estado, texto] : itensLegenda) {
-        auto *imagem = new QLabel(this);
-        imagem->setPixmap(IconeEstado(estado).pixmap(12, 12));
-        legenda->addWidget(imagem);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
-        legenda->addSpacing(12);
-    }
-    legenda->addStretch();
-    raiz->addLayout(legenda);
+    AdicionaLegendaEstados(raiz, this, {{1, "Arquivo Gerado com Sucesso"}, {0, "Dados incorretos no arquivo XML"},
+                                          {3, "Problemas ao Recuperar os Dados"}, {2, "Arquivo sendo Preenchido"}});
 
     m_saida->lblarqatu = lblarqatu;
     m_saida->lstArqs = lstArqs;
