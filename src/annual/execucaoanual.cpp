@@ -117,7 +117,7 @@ void TExecucaoAnual::Insere(const QString &Descricao)
     m_saida.AdicionaArquivoLista(Descricao, m_saida.total());
     i = m_saida.ItemArquivoAtual;
     avancaTotal();
-    if (Descricao.contains(u"Descritor"_s))
+    if (!m_imprime || Descricao.contains(u"Descritor"_s))
         return;
     ClientDataSet &imp = m_dm.CdsImp;
     const bool entidade = Descricao.contains(u"Entidade:"_s);
@@ -320,6 +320,7 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
     m_arquivos.clear();
     Tag = 0;
     ERROGERAL = false;
+    m_imprime = false;
     // The generate button comes back and a pending cancel is told on every way out.
     const auto fim = [this] {
         if (mostraGerando)

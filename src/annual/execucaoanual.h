@@ -71,8 +71,8 @@ public:
     // The look-up text of the generating entities, for the entity dialog.
     static QString ComandoGeradoras();
 
-    // One log row (caption the current label, the bar's total, the description), state 2; with its
-    // line of the print set.
+    // One log row (caption the current label, the bar's total, the description), state 2; during the
+    // balance file, with its line of the print set.
     void Insere(const QString &Descricao);
     // The state of the newest row.
     void estado(int valor) { m_saida.alteraEstado(valor); }
@@ -145,4 +145,6 @@ private:
     TdmAuxiliar &m_dm;
     SaidaGeracao &m_saida;
     QStringList m_arquivos;
+    // Whether log rows go to the print set: only the balance file's, which "Imprimir Balanços" prints.
+    bool m_imprime = false;
 };

@@ -76,6 +76,12 @@ void TExecucaoAnual::GeraBalancos()
     imp.close();
     imp.createDataSet();
     ENTXML.clear();
+    m_imprime = true;
+    struct FimImpressao
+    {
+        bool &imprime;
+        ~FimImpressao() { imprime = false; }
+    } fimImpressao{m_imprime};
     if (mostraImprimir)
         mostraImprimir(false);
     if (!DM->QrCliente.isOpen())

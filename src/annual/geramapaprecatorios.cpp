@@ -88,10 +88,7 @@ const Elemento Elementos[] = {
 
 void TExecucaoAnual::GeraMapaPrecatorios()
 {
-    ClientDataSet &imp = m_dm.CdsImp;
-    imp.close();
-    imp.createDataSet();
-    ENTXML.clear();
+    // The print set keeps the balance file's lines: "Imprimir Balanços" prints them after this map too.
     if (!DM->QrCliente.isOpen())
         DM->QrCliente.open();
     const QString ano = DM->QrCliente.field(u"MEXER"_s).asString().trimmed().left(4);

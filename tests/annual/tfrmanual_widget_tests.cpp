@@ -4,7 +4,9 @@
 
 #include "annual/forms/tfrmanual.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +59,20 @@ TEST_F(FrmAnualWidgetTest, PackageKindAndEntityPanels)
     f.editempresaExit();
     EXPECT_TRUE(f.ENTIDADE.isEmpty());
 
+    // An unknown code clears the entity and opens the look-up of the generating entities.
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            titulo = w->windowTitle();
+            w->close();
+        }
+    });
+    f.editempresa->setText(QStringLiteral("3"));
+    f.editempresaExit();
+    EXPECT_EQ(titulo, QStringLiteral("Pesquisa de Entidades"));
+    EXPECT_TRUE(f.ENTIDADE.isEmpty());
+    EXPECT_TRUE(f.pnlNENTIDADE->isHidden());
+
     // A joint package clears the entity and leaves the edit panel as it was.
     f.editempresa->setText(QStringLiteral("1"));
     f.editempresaExit();
@@ -104,7 +120,13 @@ TEST_F(FrmAnualWidgetTest, ARunFromTheFormWritesBothFiles)
     EXPECT_TRUE(f.RzBitbtn1->isHidden());
     EXPECT_FALSE(f.BtnImp->isHidden());
     EXPECT_EQ(f.RzPageControl1->currentIndex(), 0);
-    EXPECT_GT(f.Progtotal->value(), 0);
+    EXPECT_EQ(f.Progtotal->value(), f.Progtotal->maximum());
+    // "Imprimir Balanços" prints the balance lines, not the map's that came after them.
+    const QStringList impressas = f.execucao().LinhasImpressao();
+    ASSERT_FALSE(impressas.isEmpty());
+    EXPECT_EQ(impressas.first(), QStringLiteral("Entidade: PREFEITURA"));
+    EXPECT_TRUE(impressas.filter(QStringLiteral("Número Dívida")).isEmpty());
+    EXPECT_TRUE(impressas.contains(QStringLiteral("VARIAÇÕES PATRIMONIAIS")));
 }
 
 } // namespace
