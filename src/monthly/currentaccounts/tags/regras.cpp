@@ -76,6 +76,13 @@ void CodigoAplicacaoInformado(MotorTag &m, const Linha &d, Linha &l, const QStri
         m.erro(vazio);
         return;
     }
+    CodigoAplicacaoConferido(m, d, l, prefixoGrupo, prefixoDesdobro);
+}
+
+void CodigoAplicacaoConferido(MotorTag &m, const Linha &d, Linha &l, const QString &prefixoGrupo,
+    const QString &prefixoDesdobro)
+{
+    const QString grupo = Bruto(d, "VINGRUPO"), detalhe = Bruto(d, "VINCODIGO");
     if (!m.dm().VERIFICA_CODIGO_APLICACAO(grupo, prefixoGrupo))
         m.contexto().ErroTag = true;
     if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(grupo, detalhe, prefixoDesdobro))
