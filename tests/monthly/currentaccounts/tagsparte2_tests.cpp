@@ -7,6 +7,8 @@
 
 #include "db/query.h"
 
+#include <tuple>
+
 namespace {
 
 class TagsParte2Test : public CorrentesTest
@@ -164,6 +166,21 @@ TEST_F(TagsParte2Test, CreditorAndContractNumberRules)
         "(25)CONTRATOS - ERRO: CAMPO \"NUMCONTRATO\" DO LOMVIRA NÃO PODE SER VAZIO!!!",
         "ERRO: NÚMERO DO CONTRATO NÃO ENCONTRADO NA TABELA DE CONTRATOS DAS ENTIDADES!!!" });
     confereGolden(nomeArquivo(3, 5), "tag25_marco.xml");
+}
+
+// Creditor "1"/"23" and "12"/"3" read alike when joined: each is its own key and takes its own opening.
+TEST_F(TagsParte2Test, KeysThatReadAlikeWhenJoinedEachTakeTheirOpening)
+{
+    conta("812100000", "(25)", "D");
+    for (const auto &[tipo, numero, abertura] : { std::tuple { "1", "23", 100.0 }, std::tuple { "12", "3", 40.0 } }) {
+        const QVariantMap c { { "FORN_TIPO", tipo }, { "FORN_IDENT", numero }, { "NUMCONTRATO", "5" }, { "ANO_CONTRATO", 2024 } };
+        lanca("812100000", QDate(2024, 2, 10), 4, abertura, 0, c);
+        lanca("812100000", QDate(2024, 3, 10), 4, 1, 0, c);
+    }
+    gera(3, { 5 });
+    EXPECT_EQ(linhas("ADP_CCR_CONTRATOS", "NUMEROCREDOR = '23' AND SALDOINICIAL = 100 AND SALDOFINAL = 101"), 1)
+        << log().join('\n').toStdString();
+    EXPECT_EQ(linhas("ADP_CCR_CONTRATOS", "NUMEROCREDOR = '3' AND SALDOINICIAL = 40 AND SALDOFINAL = 41"), 1);
 }
 
 TEST_F(TagsParte2Test, RevenueAnticipationKeysTheDateAndACancelStoresNothing)
