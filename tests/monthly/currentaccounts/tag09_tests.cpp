@@ -15,15 +15,17 @@ protected:
     Tag09Test()
     {
         conta("622910100", "(9)", "C");
-        plano.insert("TABCATEC", { { "UF", "SP" }, { "ANO", 2024 }, { "CATEC", "33903000" }, { "TIPO", "A" } });
+        plano.insert(
+            "TABCATEC", { { "UF", "SP" }, { "ANO", 2024 }, { "CATEC", "33903000" }, { "TIPO", "A" } });
     }
     // A commitment of March with its classification, fund and code, creditor and regime.
     QVariantMap empenho(const char *ndoc, const char *licit, QVariantMap extra = {})
     {
-        QVariantMap e { { "CODLO", "010203" }, { "NDOC", ndoc }, { "ANO_DOC", 2024 }, { "DATA_XML", QDate(2024, 3, 4) },
-            { "CDFUNCAO", "04" }, { "CDSUBFUNCAO", "122" }, { "CDPROGRAMA", "0001" }, { "CDPROJATIV", "2001" },
-            { "CDCATEC", "3.3.90.30.00" }, { "FONGRUPO", "1" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" },
-            { "TPEM_NDOC", "1" }, { "FORN_TIPO", "1" }, { "FORN_IDENT", "12345678000195" }, { "REGIMEDESPESA", "1" },
+        QVariantMap e { { "CODLO", "010203" }, { "NDOC", ndoc }, { "ANO_DOC", 2024 },
+            { "DATA_XML", QDate(2024, 3, 4) }, { "CDFUNCAO", "04" }, { "CDSUBFUNCAO", "122" },
+            { "CDPROGRAMA", "0001" }, { "CDPROJATIV", "2001" }, { "CDCATEC", "3.3.90.30.00" },
+            { "FONGRUPO", "1" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" }, { "TPEM_NDOC", "1" },
+            { "FORN_TIPO", "1" }, { "FORN_IDENT", "12345678000195" }, { "REGIMEDESPESA", "1" },
             { "LICIT", licit } };
         for (auto it = extra.begin(); it != extra.end(); ++it)
             e.insert(it.key(), it.value());
@@ -43,26 +45,31 @@ protected:
 TEST_F(Tag09Test, CommitmentsByProcurementTypesAndCreditor)
 {
     // With procurement and number; exemption code 6 (no number asked); with procurement but no number.
-    lanca("622910100", QDate(2024, 3, 4), 4, 0, 1000, empenho("10", "3", { { "NUMLIC", "12/2024" }, { "CONTRATO_TIPO", "05" } }));
+    lanca("622910100", QDate(2024, 3, 4), 4, 0, 1000,
+        empenho("10", "3", { { "NUMLIC", "12/2024" }, { "CONTRATO_TIPO", "05" } }));
     lanca("622910100", QDate(2024, 3, 4), 4, 0, 200,
-        empenho("11", "6", { { "FORN_TIPO", "2" }, { "FORN_IDENT", "123.456.789-09" }, { "CONVENIO_TIPO", "03" } }));
+        empenho("11", "6",
+            { { "FORN_TIPO", "2" }, { "FORN_IDENT", "123.456.789-09" }, { "CONVENIO_TIPO", "03" } }));
     lanca("622910100", QDate(2024, 3, 5), 4, 0, 300,
         empenho("12", "3", { { "FORN_TIPO", "4" }, { "VINGRUPO", "001" }, { "VINCODIGO_DET", "7" } }));
     // Refused classification and no application code: stored and written all the same.
     lanca("622910100", QDate(2024, 3, 6), 4, 0, 40,
-        empenho("13", "5", { { "CDCATEC", "4.4.90.51.00" }, { "VINGRUPO", QVariant() }, { "VINCODIGO_DET", QVariant() } }));
+        empenho("13", "5",
+            { { "CDCATEC", "4.4.90.51.00" }, { "VINGRUPO", QVariant() }, { "VINCODIGO_DET", QVariant() } }));
     gera(3, { 2 });
     EXPECT_EQ(linhas("ADP_CCR_EMISSAOEMPENHO", "MES = '03'"), 4) << log().join('\n').toStdString();
     EXPECT_EQ(linhas("ADP_CCR_EMISSAOEMPENHO",
                   "NUMEROEMPENHO = '12' AND NUMEROLICITACAO = '0/0000' AND CODIGOAPLICACAO = '1100000'"),
         1);
-    EXPECT_EQ(linhas("ADP_CCR_EMISSAOEMPENHO", "NUMEROEMPENHO = '11' AND DESPESASEMLICITACAO = '6' AND "
-                                               "DESPESACOMLICITACAO IS NULL AND TIPOCONTRATO = '99'"),
+    EXPECT_EQ(linhas("ADP_CCR_EMISSAOEMPENHO",
+                  "NUMEROEMPENHO = '11' AND DESPESASEMLICITACAO = '6' AND "
+                  "DESPESACOMLICITACAO IS NULL AND TIPOCONTRATO = '99'"),
         1);
     const QStringList l = log();
     const QStringList esperadas {
         "(9)EMISSÃOEMPENHO - ERRO: CAMPO \"NUMLIC\" DO LOMVIRA NÃO PODE SER VAZIO!!!",
-        "(9)EMISSÃOEMPENHO - ERRO: MÓDULO CONTAS-EMPENHO->(13) CATEGORIA->44905100 INVÁLIDA PARA TRESKA OU NECESSÁRIO O DESDOBRO!)",
+        "(9)EMISSÃOEMPENHO - ERRO: MÓDULO CONTAS-EMPENHO->(13) CATEGORIA->44905100 INVÁLIDA PARA TRESKA OU "
+        "NECESSÁRIO O DESDOBRO!)",
         "(9)EMISSÃOEMPENHO - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO",
         "ERRO TAG: (9)EMISSAOEMPENHO",
         "**Campo Número da Licitação (NUMLIC) não pode ser vazio",
@@ -77,12 +84,15 @@ TEST_F(Tag09Test, CommitmentsByProcurementTypesAndCreditor)
 TEST_F(Tag09Test, CommittedExpenseDifferenceMarksTheTagWithoutRows)
 {
     base.insert("DESDIS", { { "EMPRESA", 1 }, { "FICHA", 7 }, { "EXTRA", "N" } });
-    base.insert("DESPES", { { "PKEMP", 1 }, { "FICHA", 7 }, { "DATAE", QDate(2024, 3, 3) }, { "TPEM", "OR" },
-                               { "VADEM", QVariant::fromValue(db::Money::fromDouble(250)) } });
+    base.insert("DESPES",
+        { { "PKEMP", 1 }, { "FICHA", 7 }, { "DATAE", QDate(2024, 3, 3) }, { "TPEM", "OR" },
+            { "VADEM", QVariant::fromValue(db::Money::fromDouble(250)) } });
     gera(3, { 2 });
     EXPECT_EQ(linhas("ADP_CCR_EMISSAOEMPENHO"), 0);
-    EXPECT_TRUE(log().contains(QStringLiteral("MODULO CONTAS        =250.00"))) << log().join('\n').toStdString();
-    EXPECT_EQ(lista->topLevelItem(lista->topLevelItemCount() - 1)->text(2), QStringLiteral("(9)EmissãoEmpenho"));
+    EXPECT_TRUE(log().contains(QStringLiteral("MODULO CONTAS        =250.00")))
+        << log().join('\n').toStdString();
+    EXPECT_EQ(
+        lista->topLevelItem(lista->topLevelItemCount() - 1)->text(2), QStringLiteral("(9)EmissãoEmpenho"));
 }
 
 TEST_F(Tag09Test, ACancelledOrFailedRunKeepsTheLastGoodFile)

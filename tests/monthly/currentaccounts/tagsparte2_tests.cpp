@@ -16,13 +16,14 @@ class TagsParte2Test : public CorrentesTest
 protected:
     QVariantMap adiantamento(const QVariant &tipo, const char *credor, QVariantMap extra = {})
     {
-        QVariantMap e { { "CODLO", "010203" }, { "NDOC", "30" }, { "ANO_DOC", 2024 }, { "DATA_XML", QDate(2024, 3, 8) },
-            { "FORN_TIPO", tipo }, { "FORN_IDENT", credor } };
+        QVariantMap e { { "CODLO", "010203" }, { "NDOC", "30" }, { "ANO_DOC", 2024 },
+            { "DATA_XML", QDate(2024, 3, 8) }, { "FORN_TIPO", tipo }, { "FORN_IDENT", credor } };
         for (auto it = extra.begin(); it != extra.end(); ++it)
             e.insert(it.key(), it.value());
         return e;
     }
-    QVariantMap comCodigo(QVariantMap e, const char *fonte = "1", const char *grupo = "110", const char *detalhe = "000")
+    QVariantMap comCodigo(
+        QVariantMap e, const char *fonte = "1", const char *grupo = "110", const char *detalhe = "000")
     {
         e.insert("FONGRUPO", fonte);
         e.insert("VINGRUPO", grupo);
@@ -39,10 +40,12 @@ protected:
 
 TEST_F(TagsParte2Test, DailyCollectionValidatesTheCodeAndChecksTheRevenue)
 {
-    plano.insert("TABRECEITA", { { "UF", "SP" }, { "ANO", 2024 }, { "CODRE", "1112500100" }, { "TIPO", "A" }, { "UTILIZA", "S" } });
+    plano.insert("TABRECEITA",
+        { { "UF", "SP" }, { "ANO", 2024 }, { "CODRE", "1112500100" }, { "TIPO", "A" }, { "UTILIZA", "S" } });
     conta("621200000", "(18)", "C");
     base.insert("FONGRUPO", { { "FONGRUPO", "001" } });
-    const QVariantMap receita = comCodigo({ { "CODRE", "11125001" }, { "DATA_XML", QDate(2024, 3, 15) } }, "001", "001", "2");
+    const QVariantMap receita
+        = comCodigo({ { "CODRE", "11125001" }, { "DATA_XML", QDate(2024, 3, 15) } }, "001", "001", "2");
     QVariantMap outroDia = receita, invalida = receita, semData = receita, semCodigo = receita;
     outroDia.insert("DATA_XML", QDate(2024, 3, 16));
     invalida.insert("CODRE", "19999999");
@@ -56,18 +59,20 @@ TEST_F(TagsParte2Test, DailyCollectionValidatesTheCodeAndChecksTheRevenue)
     lanca("621200000", QDate(2024, 3, 17), 4, 0, 10, semCodigo);
     // The accounting module collected less than the journal holds.
     base.insert("RECDIS", { { "EMPRESA", 1 }, { "FICHA", 5 }, { "EXTRA", "N" } });
-    base.insert("RECEIT", { { "PKREC", 1 }, { "EMPRESA", 1 }, { "FICHA", 5 }, { "DTLAN", QDate(2024, 3, 15) },
-                              { "VAREC", QVariant::fromValue(db::Money::fromDouble(700)) } });
+    base.insert("RECEIT",
+        { { "PKREC", 1 }, { "EMPRESA", 1 }, { "FICHA", 5 }, { "DTLAN", QDate(2024, 3, 15) },
+            { "VAREC", QVariant::fromValue(db::Money::fromDouble(700)) } });
     gera(3, { 4 });
     EXPECT_EQ(linhas("ADP_CCR_ARRECADACAODIARIA"), 5);
     EXPECT_EQ(linhas("ADP_CCR_ARRECADACAODIARIA", "FONTERECURSOS = '01' AND CODIGOAPLICACAO = '1100000'"), 4);
     EXPECT_EQ(linhas("ADP_CCR_ARRECADACAODIARIA", "MESDIA IS NULL"), 1);
-    confereLinhas({ "(18)ARRECADAÇÃODIARIA - ERRO: MÓDULO CONTAS -  CODIGO DE RECEITA 19999999 INVÁLIDO PARA TRESKA",
+    confereLinhas({ "(18)ARRECADAÇÃODIARIA - ERRO: MÓDULO CONTAS -  CODIGO DE RECEITA 19999999 INVÁLIDO PARA "
+                    "TRESKA",
         "(18)ARRECADAÇÃODIARIA - ERRO: CAMPO \"DATA_XML\" DO LOMVIRA NÃO PODE SER VAZIO",
         "(18)ARRECADAÇÃODIARIA - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO",
         "**Campo Data da Arrecadação (DATA_XML) não pode ser vazio",
-        "-----------------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------------", "MODULO CONTAS        =700.00",
-        "MÓDULO DIÁRIO-TRESKA =1,080.00" });
+        "-----------------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------------",
+        "MODULO CONTAS        =700.00", "MÓDULO DIÁRIO-TRESKA =1,080.00" });
     confereGolden(nomeArquivo(3, 4), "tag18_marco.xml");
 }
 
@@ -76,9 +81,12 @@ TEST_F(TagsParte2Test, AdvancesKeyCommitmentCreditorDateAndPeriod)
     conta("113110100", "(19)", "D");
     conta("113110200", "(20)", "C");
     conta("113110300", "(21)", "C");
-    lanca("113110100", QDate(2024, 3, 8), 4, 500, 0, adiantamento("1", "12345678000195", { { "AD_PERIODO", "3" } }));
-    lanca("113110100", QDate(2024, 3, 8), 4, 80, 0, adiantamento("2", " 12345678909", { { "AD_PERIODO", "3" } }));
-    lanca("113110100", QDate(2024, 3, 9), 4, 70, 0, adiantamento("2", " 12345678909", { { "AD_PERIODO", "4" } }));
+    lanca("113110100", QDate(2024, 3, 8), 4, 500, 0,
+        adiantamento("1", "12345678000195", { { "AD_PERIODO", "3" } }));
+    lanca("113110100", QDate(2024, 3, 8), 4, 80, 0,
+        adiantamento("2", " 12345678909", { { "AD_PERIODO", "3" } }));
+    lanca("113110100", QDate(2024, 3, 9), 4, 70, 0,
+        adiantamento("2", " 12345678909", { { "AD_PERIODO", "4" } }));
     lanca("113110200", QDate(2024, 3, 20), 4, 0, 400, adiantamento("3", "ESP-1"));
     lanca("113110200", QDate(2024, 3, 20), 4, 0, 30, adiantamento(QVariant(), "77"));
     // A returned advance opened in February and never stored: the short not-found line.
@@ -90,7 +98,8 @@ TEST_F(TagsParte2Test, AdvancesKeyCommitmentCreditorDateAndPeriod)
     EXPECT_EQ(linhas("ADP_CCR_UTILADIANTAMENTO", "TIPOCREDOR IS NULL AND NUMEROCREDOR = '77'"), 1);
     confereLinhas({ "(20)ADIANTAMENTOUTILIZADO - ERRO: CAMPO \"FORN_TIPO\" DO LOMVIRA NÃO PODE SER VAZIO!!!",
         "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio",
-        "DEVOLUCAOADIANTAMENTOS(21): EMPENHO >= NUMERO: 30/2024, ORGÃO: 10, UO: 2, UE: 3, DATA DA DEVOLUÇÃO: 2024-03-08, "
+        "DEVOLUCAOADIANTAMENTOS(21): EMPENHO >= NUMERO: 30/2024, ORGÃO: 10, UO: 2, UE: 3, DATA DA DEVOLUÇÃO: "
+        "2024-03-08, "
         "TIPO DE CREDOR: 12, NUMERO CREDOR: 99, CONTA CONTABIL: 113110300, ENTIDADE PLAV: 1" });
     confereGolden(nomeArquivo(3, 5), "tags19a21_marco.xml");
 }
@@ -117,10 +126,13 @@ TEST_F(TagsParte2Test, AgreementsKeepTheirNumbersAndAlwaysWriteTheCode)
     EXPECT_EQ(linhas("ADP_CCR_CONCESSAOCONVENIO", "FONTERECURSOS = '05' AND CODIGOAPLICACAO = '002000'"), 1);
     EXPECT_EQ(linhas("ADP_CCR_CONCESSAOCONVENIO", "FONTERECURSOS = '110'"), 1);
     EXPECT_EQ(linhas("ADP_CCR_RECEBCONVENIO", "CODIGOAPLICACAO IS NULL"), 1);
-    confereLinhas({ "(23)RECEBIMENTOCONVÊNIOS - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO",
+    confereLinhas({ "(23)RECEBIMENTOCONVÊNIOS - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO "
+                    "PODE SER VAZIO",
         "**Campo Grupo do Vínculo (VINGRUPO) não pode ser vazio",
-        "QUITACAOCONVENIO(24): CONVÊNIO >= NUMERO: 0045/2023, TIPO DE CREDOR: 01, NÚMERO DO CREDOR: 12345678000195, "
-        "FONTE DE RECURCO: 01, CÓDIGO DE APLICAÇÃO: 110000, DATA QUITAÇÃO: 2024-03-12, CONTA CONTABIL: 812330100, "
+        "QUITACAOCONVENIO(24): CONVÊNIO >= NUMERO: 0045/2023, TIPO DE CREDOR: 01, NÚMERO DO CREDOR: "
+        "12345678000195, "
+        "FONTE DE RECURCO: 01, CÓDIGO DE APLICAÇÃO: 110000, DATA QUITAÇÃO: 2024-03-12, CONTA CONTABIL: "
+        "812330100, "
         "ENTIDADE PLAV: 1 COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!" });
     const QByteArray xml = arquivo(nomeArquivo(3, 5));
     EXPECT_TRUE(xml.contains("<gen:Numero> 0045 </gen:Numero>")) << xml.toStdString();
@@ -147,15 +159,18 @@ TEST_F(TagsParte2Test, CreditorAndContractNumberRules)
     };
     for (const Caso &c : casos)
         lanca("812100000", QDate(2024, 3, 2), 4, 100, 0,
-            { { "FORN_TIPO", c.tipo }, { "FORN_IDENT", c.numero }, { "NUMCONTRATO", c.contrato }, { "ANO_CONTRATO", 2024 } });
+            { { "FORN_TIPO", c.tipo }, { "FORN_IDENT", c.numero }, { "NUMCONTRATO", c.contrato },
+                { "ANO_CONTRATO", 2024 } });
     // No contract number: reported by the missing-key check, the stored row and the entry.
-    lanca("812100000", QDate(2024, 3, 2), 4, 5, 0, { { "FORN_TIPO", "1" }, { "FORN_IDENT", "1" }, { "ANO_CONTRATO", 2024 } });
+    lanca("812100000", QDate(2024, 3, 2), 4, 5, 0,
+        { { "FORN_TIPO", "1" }, { "FORN_IDENT", "1" }, { "ANO_CONTRATO", 2024 } });
     gera(3, { 5 });
     const QByteArray xml = arquivo(nomeArquivo(3, 5));
     for (const Caso &c : casos) {
-        EXPECT_EQ(linhas("ADP_CCR_CONTRATOS", QStringLiteral("NUMEROCONTRATO = '%1' AND TIPOCREDOR = '%2' AND NUMEROCREDOR = '%3'")
-                                                  .arg(QLatin1String(c.contrato), QLatin1String(c.tipoGravado),
-                                                      QLatin1String(c.numero))),
+        EXPECT_EQ(
+            linhas("ADP_CCR_CONTRATOS",
+                QStringLiteral("NUMEROCONTRATO = '%1' AND TIPOCREDOR = '%2' AND NUMEROCREDOR = '%3'")
+                    .arg(QLatin1String(c.contrato), QLatin1String(c.tipoGravado), QLatin1String(c.numero))),
             1)
             << c.tipo;
         const QByteArray filho = QByteArray("<") + c.filho + " Tipo=\"" + c.tipoGravado + "\">";
@@ -172,13 +187,16 @@ TEST_F(TagsParte2Test, CreditorAndContractNumberRules)
 TEST_F(TagsParte2Test, KeysThatReadAlikeWhenJoinedEachTakeTheirOpening)
 {
     conta("812100000", "(25)", "D");
-    for (const auto &[tipo, numero, abertura] : { std::tuple { "1", "23", 100.0 }, std::tuple { "12", "3", 40.0 } }) {
-        const QVariantMap c { { "FORN_TIPO", tipo }, { "FORN_IDENT", numero }, { "NUMCONTRATO", "5" }, { "ANO_CONTRATO", 2024 } };
+    for (const auto &[tipo, numero, abertura] :
+        { std::tuple { "1", "23", 100.0 }, std::tuple { "12", "3", 40.0 } }) {
+        const QVariantMap c { { "FORN_TIPO", tipo }, { "FORN_IDENT", numero }, { "NUMCONTRATO", "5" },
+            { "ANO_CONTRATO", 2024 } };
         lanca("812100000", QDate(2024, 2, 10), 4, abertura, 0, c);
         lanca("812100000", QDate(2024, 3, 10), 4, 1, 0, c);
     }
     gera(3, { 5 });
-    EXPECT_EQ(linhas("ADP_CCR_CONTRATOS", "NUMEROCREDOR = '23' AND SALDOINICIAL = 100 AND SALDOFINAL = 101"), 1)
+    EXPECT_EQ(
+        linhas("ADP_CCR_CONTRATOS", "NUMEROCREDOR = '23' AND SALDOINICIAL = 100 AND SALDOFINAL = 101"), 1)
         << log().join('\n').toStdString();
     EXPECT_EQ(linhas("ADP_CCR_CONTRATOS", "NUMEROCREDOR = '3' AND SALDOINICIAL = 40 AND SALDOFINAL = 41"), 1);
 }
@@ -186,8 +204,8 @@ TEST_F(TagsParte2Test, KeysThatReadAlikeWhenJoinedEachTakeTheirOpening)
 TEST_F(TagsParte2Test, RevenueAnticipationKeysTheDateAndACancelStoresNothing)
 {
     conta("212110100", "(35)", "C");
-    const QVariantMap antecipacao = comCodigo(
-        { { "NUMCONTRATO", "7" }, { "ANO_CONTRATO", 2024 }, { "FORN_TIPO", "2" }, { "FORN_IDENT", "123.456.789-09" } });
+    const QVariantMap antecipacao = comCodigo({ { "NUMCONTRATO", "7" }, { "ANO_CONTRATO", 2024 },
+        { "FORN_TIPO", "2" }, { "FORN_IDENT", "123.456.789-09" } });
     QVariantMap a = antecipacao, b = antecipacao, c = antecipacao;
     a.insert("DATA_XML", QDate(2024, 3, 1));
     b.insert("DATA_XML", QDate(2024, 3, 20));
@@ -200,7 +218,8 @@ TEST_F(TagsParte2Test, RevenueAnticipationKeysTheDateAndACancelStoresNothing)
     lanca("212110100", QDate(2024, 3, 20), 4, 0, 10, c);
     gera(3, { 7 });
     EXPECT_EQ(linhas("ADP_CCR_ANTECRECEITA"), 3);
-    confereLinhas({ "(35)ANTECRECEITAORC - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO" });
+    confereLinhas({ "(35)ANTECRECEITAORC - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE "
+                    "SER VAZIO" });
     confereGolden(nomeArquivo(3, 7), "tag35_marco.xml");
 
     // A cancel confirmed at the tag's cancel point stores nothing new and writes no file.
@@ -219,8 +238,8 @@ TEST_F(TagsParte2Test, AnticipationInAClosingMonthListsNoZeroedDetail)
 {
     conta("212110100", "(35)", "C");
     conta("812100000", "(25)", "D");
-    const QVariantMap antecipacao = comCodigo({ { "NUMCONTRATO", "7" }, { "ANO_CONTRATO", 2024 }, { "FORN_TIPO", "2" },
-        { "FORN_IDENT", "1" }, { "DATA_XML", QDate(2024, 3, 1) } });
+    const QVariantMap antecipacao = comCodigo({ { "NUMCONTRATO", "7" }, { "ANO_CONTRATO", 2024 },
+        { "FORN_TIPO", "2" }, { "FORN_IDENT", "1" }, { "DATA_XML", QDate(2024, 3, 1) } });
     QVariantMap outro = antecipacao;
     outro.insert("NUMCONTRATO", "8");
     // The account totals zero while its two contracts do not.
