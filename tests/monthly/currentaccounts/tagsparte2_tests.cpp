@@ -7,6 +7,8 @@
 
 #include "db/query.h"
 
+#include <QTimer>
+
 #include <tuple>
 
 namespace {
@@ -234,24 +236,66 @@ TEST_F(TagsParte2Test, RevenueAnticipationKeysTheDateAndACancelStoresNothing)
     EXPECT_EQ(linhas("ADP_CCR_ANTECRECEITA", "MOVIMENTOCREDITO = 5001"), 0);
 }
 
-TEST_F(TagsParte2Test, AnticipationInAClosingMonthListsNoZeroedDetail)
+TEST_F(TagsParte2Test, ClosingMonthZeroedDetailByTag)
 {
     conta("212110100", "(35)", "C");
     conta("812100000", "(25)", "D");
-    const QVariantMap antecipacao = comCodigo({ { "NUMCONTRATO", "7" }, { "ANO_CONTRATO", 2024 },
-        { "FORN_TIPO", "2" }, { "FORN_IDENT", "1" }, { "DATA_XML", QDate(2024, 3, 1) } });
-    QVariantMap outro = antecipacao;
+    conta("812320100", "(23)", "C");
+    const QVariantMap chave = comCodigo(
+        { { "NUMCONTRATO", "7" }, { "ANO_CONTRATO", 2024 }, { "NUMCONV", "4" }, { "ANO_CONV", 2024 },
+            { "FORN_TIPO", "2" }, { "FORN_IDENT", "1" }, { "DATA_XML", QDate(2024, 3, 1) } });
+    QVariantMap outro = chave;
     outro.insert("NUMCONTRATO", "8");
-    // The account totals zero while its two contracts do not.
-    for (const char *balco : { "212110100", "812100000" }) {
-        lanca(balco, QDate(2024, 3, 1), 4, 0, 50, antecipacao);
+    outro.insert("NUMCONV", "5");
+    // Each account totals zero while its two contracts (agreements) do not.
+    for (const char *balco : { "212110100", "812100000", "812320100" }) {
+        lanca(balco, QDate(2024, 3, 1), 4, 0, 50, chave);
         lanca(balco, QDate(2024, 3, 2), 4, 50, 0, outro);
     }
     lanca("111110100", QDate(2024, 12, 31), 34, 0, 0);
     gera(13, { 7 });
     EXPECT_FALSE(log().join('\n').contains(QStringLiteral("(35)ANTECIPACAORECEITAORCAMENTARIA")));
     gera(13, { 5 });
-    EXPECT_TRUE(log().contains(QStringLiteral("ERRO TAG: (25)CONTRATOS "))) << log().join('\n').toStdString();
+    const QString l = log().join('\n');
+    EXPECT_TRUE(log().contains(QStringLiteral("ERRO TAG: (25)CONTRATOS "))) << l.toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("ERRO TAG: (23)RECEBIMENTOCONVENIO ")));
+    // Tag 23 words its advice apart; the others keep the engine's.
+    EXPECT_EQ(l.count(QStringLiteral("SOLUÇÃO: NTRE NO MÓDULO DIÁRIO TRESKA")), 1);
+    EXPECT_EQ(l.count(QStringLiteral("SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO TRESKA")), 1);
+}
+
+// Tag 35 asks before every movement row: "Não" goes on and stores every row, "Sim" stores nothing.
+TEST_F(TagsParte2Test, AnticipationAsksBeforeEveryRow)
+{
+    conta("212110100", "(35)", "C");
+    for (int dia : { 1, 2, 3 })
+        lanca("212110100", QDate(2024, 3, dia), 4, 0, 10,
+            comCodigo({ { "NUMCONTRATO", "7" }, { "ANO_CONTRATO", 2024 }, { "FORN_TIPO", "2" },
+                { "FORN_IDENT", "1" }, { "DATA_XML", QDate(2024, 3, dia) } }));
+    for (const int resposta : { int(Dlg::ResultNo), int(Dlg::ResultYes) }) {
+        SCOPED_TRACE(resposta);
+        respostas = { { "Cancelar?", resposta } };
+        TdmMensais &d = dm(3);
+        for (int p = 0; p < 7; ++p)
+            caixas[p]->setChecked(p == 6);
+        // "Cancelar" pressed once the tag's movement is listed, so inside its row loop.
+        QTimer botao;
+        QObject::connect(&botao, &QTimer::timeout, [&] {
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                if (lista->topLevelItem(i)->text(2) == QStringLiteral("(35)AntecipaçãoReceitaOrçamentária")) {
+                    d.BtnGerarTag = 1;
+                    botao.stop();
+                }
+        });
+        botao.start(0);
+        lista->clear();
+        base.connection().exec("DELETE FROM ADP_CCR_ANTECRECEITA");
+        const bool gerou = ConstrutoresMensais::instancia().contasCorrentes(d);
+        EXPECT_EQ(perguntas().count(QStringLiteral("Cancelar?")), 1);
+        DialogService::clearHistory();
+        EXPECT_EQ(gerou, resposta == int(Dlg::ResultNo));
+        EXPECT_EQ(linhas("ADP_CCR_ANTECRECEITA"), resposta == int(Dlg::ResultNo) ? 3 : 0);
+    }
 }
 
 } // namespace
