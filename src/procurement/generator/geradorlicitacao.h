@@ -91,6 +91,12 @@ private:
     void tipoObra(const xmlbind::Ref<T> &t, int elemento, qint32 valor);
     template <class E>
     void edital(const xmlbind::Ref<E> &e);
+    // One publication of the current row of the detail data set.
+    template <class P>
+    void publicacao(const xmlbind::Ref<P> &p);
+    // The procurement data of a direct-contracting object.
+    template <class D>
+    void dadosLicitacao(const xmlbind::Ref<D> &d);
     QString tipoLic();
 };
 
