@@ -1,6 +1,9 @@
-// The demo exercise reaches both procurement files: its two marked procurements are written without a
-// message, the price registration first, each well-formed.
+// The demo exercise reaches the procurement files: its three marked procurements are written without a
+// message, the price registration first, each well-formed; and the contract's invoices and payment.
+#include "procurement/generator/geradispensainexigibilidade.h"
+#include "procurement/generator/geradocumentofiscal.h"
 #include "procurement/generator/geralicregnao1.h"
+#include "procurement/generator/gerapagamento.h"
 #include "procurement/generator/geralicregsim.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
@@ -18,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(DemoLicitacao, BothFilesFromTheDemoExercise)
+TEST(DemoLicitacao, EveryMarkedFileFromTheDemoExercise)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
@@ -44,10 +47,17 @@ TEST(DemoLicitacao, BothFilesFromTheDemoExercise)
     };
     GeraLicRegSim(argumentos(u"TRESKA4_LIC_REG_SIM_2022_A"_s), painel, fila, dm.QrGeral, dm.QrAux, dm.QRAUX2);
     GeraLicRegNao1(argumentos(u"TRESKA4_LIC_REG_NAO1_2022_A"_s), painel, fila, dm.QrGeral, dm.QrAux, dm.QRAUX2);
+    GeraDispensaInexigibilidade(
+        argumentos(u"TRESKA4_LIC_REG_NAO3_2022_A"_s), painel, fila, dm.QrGeral, dm.QrAux, dm.QRAUX2);
+    GeraDocumentoFiscal(argumentos(u"TRESKA4_DOCUMENTOFISCAL_2022_A"_s), painel, fila, dm.QrGeral, dm.QRAUX2);
+    GeraPagamento(argumentos(u"TRESKA4_PAGAMENTO_2022_A"_s), painel, fila, dm.QrGeral, dm.QRAUX2, dm.CdsAux);
 
     EXPECT_EQ(painel.memo().join(u'\n').toStdString(), std::string());
     const QStringList arquivos = QDir(saida.path()).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(arquivos, (QStringList{u"TRESKA4_0_REGISTRO_PRECO_LT1.XML"_s, u"TRESKA4_1_LICITACAO_LT2.XML"_s}));
+    // Procurement 9, of the contract, went in lot 1.
+    ASSERT_EQ(arquivos, (QStringList{u"TRESKA4_0_REGISTRO_PRECO_LT2.XML"_s, u"TRESKA4_1_LICITACAO_LT3.XML"_s,
+                            u"TRESKA4_3_DISPENSA_INEXIGIBILIDADE_LT4.XML"_s, u"TRESKA4_DOCUMENTOFISCAL_LT1.XML"_s,
+                            u"TRESKA4_PAGAMENTO_LT1.XML"_s}));
     for (const QString &nome : arquivos) {
         QFile f(saida.filePath(nome));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
