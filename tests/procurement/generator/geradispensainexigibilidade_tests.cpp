@@ -111,6 +111,17 @@ TEST_F(Dispensas, ChecksRefuseTheFileAndMarkNothing)
     EXPECT_EQ(caixas(), QStringList{u"Erro ao Gerar o(s) Arquivo(s)!!!"_s});
 }
 
+// A basis the court does not code goes as its "other" code, without a message.
+TEST_F(Dispensas, UncodedBasisGoesAsTheCourtsOtherCode)
+{
+    licitacao(51, u"DISPENSA"_s, {{u"ARTIGO_INCISO"_s, u"Art. 24, VI, Lei 8666/93"_s}});
+    gera();
+    EXPECT_EQ(painel.memo(), QStringList());
+    const QByteArray xml = bytes(u"TRESKA4_3_DISPENSA_INEXIGIBILIDADE_LT1.XML"_s);
+    EXPECT_TRUE(xml.contains("<ns3:FundamentoLei8666Art24>903</ns3:FundamentoLei8666Art24>")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("FundamentoLei13303"));
+}
+
 TEST(FundamentoLegalContratacaoDiretaTest, CourtCodesOfTheStoredBasis)
 {
     struct Caso
