@@ -41,8 +41,20 @@ QString NomeTipoDocumentoFiscal(const QString &coluna)
         u"NULL"_s);
 }
 
-// Four selections: invoices (NOTA) and other documents (VIEWLIQ_DOCFISCAL), each of contracts sent as
-// contracts (through CONTRATOS) or of commitments standing for the contract (their own record).
+QString SelecoesDocumentoFiscal(
+    const std::function<QString(const QString &fonte, bool nota, const QString &ajuste, const QString &condicao)> &selecao)
+{
+    const QString porContrato = u"INNER JOIN CONTRATOS D ON D.CODIGO = B.CONTRATO "
+                                "INNER JOIN AJUSTE_TRESKA E ON E.CODAJUSTE = D.AJUSTE_TRESKA "_s;
+    const QString proprio = u"INNER JOIN AJUSTE_TRESKA E ON E.CODAJUSTE = B.AJUSTE_TRESKA "_s;
+    const QString comoContrato = u"COALESCE(C.GERA_CONTRATO_TCE, 'S') = 'S'"_s;
+    const QString comoEmpenho = u"COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'S'"_s;
+    return selecao(u"NOTA"_s, true, porContrato, comoContrato) + u" UNION ALL "_s
+        + selecao(u"VIEWLIQ_DOCFISCAL"_s, false, porContrato, comoContrato) + u" UNION ALL "_s
+        + selecao(u"NOTA"_s, true, proprio, comoEmpenho) + u" UNION ALL "_s
+        + selecao(u"VIEWLIQ_DOCFISCAL"_s, false, proprio, comoEmpenho);
+}
+
 // Only the chosen entity's documents are taken. Within a contract the liquidation and the document
 // number keep the order the same from one run to the next.
 ConsultaLic GeradorDocumentoFiscal::ConsultaPrincipal(const QString &empresa)
@@ -53,13 +65,10 @@ ConsultaLic GeradorDocumentoFiscal::ConsultaPrincipal(const QString &empresa)
     const QString outro = u"CAST(N.NUMDOC AS VARCHAR(20)) AS DOCUMENTO, CAST("_s + NomeTipoDocumentoFiscal(u"N.TIPODOC"_s)
         + u" AS VARCHAR(40)) AS TIPODOC, CAST(N.DESCR AS VARCHAR(100)) AS DESCRICAO, CAST(N.DATADOC AS DATE) AS DTDOC, "
           "CAST(N.VALORDOC AS NUMERIC(14,2)) AS VALORDOC"_s;
-    const QString porContrato = u"INNER JOIN CONTRATOS D ON D.CODIGO = B.CONTRATO "
-                                "INNER JOIN AJUSTE_TRESKA E ON E.CODAJUSTE = D.AJUSTE_TRESKA "_s;
-    const QString proprio = u"INNER JOIN AJUSTE_TRESKA E ON E.CODAJUSTE = B.AJUSTE_TRESKA "_s;
-    const auto selecao = [](const QString &fonte, const QString &documento, const QString &ajuste, const QString &gera) {
+    const auto selecao = [&](const QString &fonte, bool ehNota, const QString &ajuste, const QString &condicao) {
         return u"SELECT A.PKEMP, E.CODAJUSTE, E.NUMAJUSTE, H.CODTCE AS CODLICITACAO, G.EMPRESA, B.NEMPG, A.NUMSUB, "
                "B.DATAE AS DTEMPENHO, F.NUMEROMEDICAO, "_s
-            + documento
+            + (ehNota ? nota : outro)
             + u", CAST(A.VADEM AS NUMERIC(14,2)) AS VALORLIQ, N.UF_ORIGEM, N.ENVIOU_TCE, N.DTENVIO_TCE, "
               "A.ENVIOU_DOC_TCE, A.DTENVIO_DOC_TCE, A.AJUSTEEXEC "
               "FROM "_s
@@ -73,15 +82,10 @@ ConsultaLic GeradorDocumentoFiscal::ConsultaPrincipal(const QString &empresa)
               "LEFT JOIN AJUSTE_TRESKA_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC "
               "WHERE B.ENVIOU_TCE = 'S' AND C.ENVIOU_TCE = 'S' AND G.EMPRESA = E.EMPRESA AND E.ENVIOU = 'S' "
               "AND A.ENVIOU_DOC_TCE = 'X' AND "_s
-            + gera + u" AND G.EMPRESA = :EMPRESA"_s;
+            + condicao + u" AND G.EMPRESA = :EMPRESA"_s;
     };
-    const QString comoContrato = u"COALESCE(C.GERA_CONTRATO_TCE, 'S') = 'S'"_s;
-    const QString comoEmpenho = u"COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'S'"_s;
-    const QString sql = selecao(u"NOTA"_s, nota, porContrato, comoContrato) + u" UNION ALL "_s
-        + selecao(u"VIEWLIQ_DOCFISCAL"_s, outro, porContrato, comoContrato) + u" UNION ALL "_s
-        + selecao(u"NOTA"_s, nota, proprio, comoEmpenho) + u" UNION ALL "_s
-        + selecao(u"VIEWLIQ_DOCFISCAL"_s, outro, proprio, comoEmpenho) + u" ORDER BY 3, 1, 7, 10"_s;
-    return {sql, {{u"EMPRESA"_s, licsql::chaveInteira(empresa)}}};
+    return {SelecoesDocumentoFiscal(selecao) + u" ORDER BY 3, 1, 7, 10"_s,
+        {{u"EMPRESA"_s, licsql::chaveInteira(empresa)}}};
 }
 
 // The liquidation's lot column also takes the execution file's lots, so the invoice lots are counted

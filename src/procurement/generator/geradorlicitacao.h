@@ -94,6 +94,10 @@ private:
     // One publication of the current row of the detail data set.
     template <class P>
     void publicacao(const xmlbind::Ref<P> &p);
+    // One publication per row of sql_publicacaoLic, in the list `lista()` gives (asked for only
+    // when there is a row).
+    template <class ListaFn>
+    void publicacoes(ListaFn &&lista);
     // The procurement data of a direct-contracting object.
     template <class D>
     void dadosLicitacao(const xmlbind::Ref<D> &d);

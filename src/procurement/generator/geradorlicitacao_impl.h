@@ -543,10 +543,7 @@ void GeradorLicitacao::edital(const xmlbind::Ref<E> &e)
     } else {
         e->Set_EditalDt(data(f(u"EditalDt"_s)));
     }
-    AbreConsultaLic(A, TTRESKA_LicSQL::sql_publicacaoLic(numlic()));
-    for (A.first(); !A.eof(); A.next())
-        publicacao(e->Get_EditalPublicacao()->Add());
-    A.close();
+    publicacoes([&] { return e->Get_EditalPublicacao(); });
     if (aparado(f(u"GarantiaEdital"_s)) != u"S"_s)
         return;
     const auto garantia = [&](const char *campo, const char *rotulo, bool montante, const auto &grava) {
@@ -589,6 +586,15 @@ void GeradorLicitacao::publicacao(const xmlbind::Ref<P> &p)
     p->Set_PublicacaoOficial(texto(A.field(u"PublicacaoOficial"_s)));
 }
 
+template <class ListaFn>
+void GeradorLicitacao::publicacoes(ListaFn &&lista)
+{
+    AbreConsultaLic(A, TTRESKA_LicSQL::sql_publicacaoLic(numlic()));
+    for (A.first(); !A.eof(); A.next())
+        publicacao(lista()->Add());
+    A.close();
+}
+
 template <class D>
 void GeradorLicitacao::dadosLicitacao(const xmlbind::Ref<D> &d)
 {
@@ -609,10 +615,7 @@ void GeradorLicitacao::dadosLicitacao(const xmlbind::Ref<D> &d)
     } else {
         d->Set_VlTotalLicitacao(valor(f(u"TotalPrevistoLicValor"_s)));
     }
-    AbreConsultaLic(A, TTRESKA_LicSQL::sql_publicacaoLic(numlic()));
-    for (A.first(); !A.eof(); A.next())
-        publicacao(d->Get_Credenciamento()->Add());
-    A.close();
+    publicacoes([&] { return d->Get_Credenciamento(); });
     d->Set_Subcontratacao(texto(f(u"Subcontratacao"_s)));
 }
 

@@ -37,21 +37,18 @@ GeradorPagamento::GeradorPagamento(const ArgumentosGerador &argumentos, SaidaGer
 
 GeradorPagamento::~GeradorPagamento() = default;
 
-// Four selections as in the fiscal-document file: invoices or other documents, of contracts sent as
-// contracts or of commitments standing for them. Only the chosen entity's payments are taken.
+// The four selections of the fiscal-document file, over the payments of those documents. Only the
+// chosen entity's payments are taken.
 ConsultaLic GeradorPagamento::ConsultaPrincipal(const QString &empresa)
 {
     const QString nota = u"CAST(N.NOTA AS VARCHAR(20)) AS DOCUMENTO, CAST(N.DTLAN AS DATE) AS DTDOCUMENTO, "
                          "CAST('Nota Fiscal' AS VARCHAR(40)) AS TIPODOC"_s;
     const QString outro = u"CAST(N.NUMDOC AS VARCHAR(20)) AS DOCUMENTO, CAST(N.DATADOC AS DATE) AS DTDOCUMENTO, CAST("_s
         + NomeTipoDocumentoFiscal(u"N.TIPODOC"_s) + u" AS VARCHAR(40)) AS TIPODOC"_s;
-    const QString porContrato = u"INNER JOIN CONTRATOS D ON D.CODIGO = B.CONTRATO "
-                                "INNER JOIN AJUSTE_TRESKA E ON E.CODAJUSTE = D.AJUSTE_TRESKA "_s;
-    const QString proprio = u"INNER JOIN AJUSTE_TRESKA E ON E.CODAJUSTE = B.AJUSTE_TRESKA "_s;
-    const auto selecao = [](const QString &fonte, const QString &documento, const QString &ajuste, const QString &gera) {
+    const auto selecao = [&](const QString &fonte, bool ehNota, const QString &ajuste, const QString &condicao) {
         return u"SELECT O.ORDPGSEQ, V.PKEMP, G.EMPRESA, B.NEMPG, B.DATAE AS DATAEMP, A.NUMSUB AS NUMLIQ, V.NUMSUB, "
                "B.PROCLIC, B.CONTRATO, E.CODAJUSTE, E.NUMAJUSTE, C.CODTCE AS CODLICITACAO, F.NUMEROMEDICAO, "_s
-            + documento
+            + (ehNota ? nota : outro)
             + u", CAST(V.DTPAG AS DATE) AS DTPAGO, CAST(V.VAPAG AS NUMERIC(14,2)) AS VALORPAGO, N.UF_ORIGEM, "
               "P.ENVIOU_TCE, P.DTENVIO_TCE "
               "FROM VIEWVAPAG V "
@@ -69,16 +66,10 @@ ConsultaLic GeradorPagamento::ConsultaPrincipal(const QString &empresa)
               "LEFT JOIN AJUSTE_TRESKA_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC "
               "WHERE B.ENVIOU_TCE = 'S' AND C.ENVIOU_TCE = 'S' AND E.ENVIOU = 'S' AND A.ENVIOU_DOC_TCE = 'S' "
               "AND G.EMPRESA = E.EMPRESA AND V.VAPAG > 0 AND P.ENVIOU_TCE = 'X' AND "_s
-            + gera + u" AND G.EMPRESA = :EMPRESA"_s;
+            + condicao + u" AND G.EMPRESA = :EMPRESA"_s;
     };
-    const QString comoContrato = u"COALESCE(C.GERA_CONTRATO_TCE, 'S') = 'S'"_s;
-    const QString comoEmpenho = u"COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'S'"_s;
     // No order is asked of the file; the payment keys keep it the same from one run to the next.
-    const QString sql = selecao(u"NOTA"_s, nota, porContrato, comoContrato) + u" UNION ALL "_s
-        + selecao(u"VIEWLIQ_DOCFISCAL"_s, outro, porContrato, comoContrato) + u" UNION ALL "_s
-        + selecao(u"NOTA"_s, nota, proprio, comoEmpenho) + u" UNION ALL "_s
-        + selecao(u"VIEWLIQ_DOCFISCAL"_s, outro, proprio, comoEmpenho) + u" ORDER BY 2, 7, 14"_s;
-    return {sql, {{u"EMPRESA"_s, licsql::chaveInteira(empresa)}}};
+    return {SelecoesDocumentoFiscal(selecao) + u" ORDER BY 2, 7, 14"_s, {{u"EMPRESA"_s, licsql::chaveInteira(empresa)}}};
 }
 
 ConsultaLic GeradorPagamento::ConsultaRetencao(const QString &pkemp, const QString &numsub)
