@@ -15,6 +15,7 @@
 #include "shell/formatsettings.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "ui/dbgrid.h"
 #include "ui/evnumedit.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -343,6 +345,19 @@ TEST_F(FormsWidgetTest, LegalGroundsWithoutCodeAreRefusedForMsOnly)
     ASSERT_TRUE(g.CdsTipo.locate("Descr", "Art. 75, I, Lei 14.133/2021"));
     g.BtnOkClick();
     EXPECT_EQ(g.result(), QDialog::Accepted);
+}
+
+// The pre-selected ground is the current row when the list opens, its detail under the grid.
+TEST_F(FormsWidgetTest, LegalGroundsOpenOnThePreselectedRowWithItsDetail)
+{
+    TFrmPesqTipoTodos f;
+    f.FormVindo = QStringLiteral("frmCadLic");
+    f.FundamentoLegal = QStringLiteral("Dispensa");
+    f.Inciso = QStringLiteral("3");
+    mostra(f);
+    EXPECT_EQ(f.CdsTipoCodigo(), QStringLiteral("3"));
+    EXPECT_EQ(f.gridpesquisa->currentRow(), f.CdsTipo.recNo() - 1);
+    EXPECT_TRUE(f.DBMemo1->toPlainText().contains(QStringLiteral("nos casos de guerra ou grave perturbação da ordem")));
 }
 
 } // namespace

@@ -103,7 +103,9 @@ void TFrmPesqTipoTodos::FormShow()
     if (!CodigoLocateAbertura.isEmpty()
         && !CdsTipo.locate(QStringLiteral("Codigo"), CodigoLocateAbertura, db::LocateOption::CaseInsensitive))
         CdsTipo.locate(QStringLiteral("Descr"), CodigoLocateAbertura, db::LocateOption::CaseInsensitive);
-    gridpesquisa->dataModel()->refresh();
+    // The grid opens on the located row, with its detail under it.
+    gridpesquisa->refresh();
+    DBMemo1->setPlainText(CdsTipo.isEmpty() ? QString() : CdsTipo.field(QStringLiteral("Detalhado")).asString());
     setResult(0);
 }
 
