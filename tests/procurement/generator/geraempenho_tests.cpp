@@ -2,7 +2,9 @@
 // selected, lot, marks and copies, a kind with nothing to send, and a send that cannot be registered.
 #include "contratofixture.h"
 
+#include "procurement/generator/geraajuste.h"
 #include "procurement/generator/geraempenho.h"
+#include "procurement/generator/geraexigenciaobras.h"
 
 #include "db/query.h"
 
@@ -116,6 +118,51 @@ TEST_F(GeraEmpenhoTest, ASendThatFailsToRegisterIsLoggedAsAnErrorAndKeepsNothing
     EXPECT_TRUE(painel.memo()[0].startsWith(u"ERRO: Erro ao registrar o Envio!!! "_s)) << painel.memo()[0].toStdString();
     EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoErro);
     EXPECT_EQ(caixas(), QStringList{u"Erro ao registrar o Envio!!!"_s});
+}
+
+// In one run a refused file keeps none of its copies: the next file of the run stores only its own.
+TEST_F(GeraEmpenhoTest, ARefusedFileOfTheRunLeavesNoCopiesForTheNextFile)
+{
+    ajuste(2, u"C"_s, u"X"_s);
+    contrato(u"0013/21"_s, 2);
+    empenho(100, {{u"CONTRATO"_s, u"0012/21"_s}, {u"ENVIOU_TCE"_s, u"X"_s}});
+    TDM &t = dm();
+    GeraAjuste(argumentos(u"TRESKA4_AJUSTE_2022_A"_s), GeradorAjuste::TipoContrato, painel, fila, t.QrGeral, t.QrAux,
+        t.QRAUX2, t.Qraux3);
+    ASSERT_FALSE(painel.memo().isEmpty());
+    gera();
+
+    EXPECT_EQ(arquivosGerados(), QStringList{u"TRESKA4_EMPENHO_LT1.XML"_s});
+    EXPECT_EQ(copias(), 1);
+    EXPECT_EQ(copias(u"TABELA = 'DESPES' AND CHAVE = '100'"_s), 1);
+    ASSERT_EQ(painel.arquivos().size(), 2);
+    EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoErro);
+    EXPECT_EQ(painel.arquivos()[1].estado, SaidaGeracao::EstadoGerado);
+}
+
+// The works file's box carries the database's text in its message.
+TEST_F(GeraEmpenhoTest, TheWorksFilesSendErrorShowsTheDatabasesText)
+{
+    db::Query(base.connection(),
+        u"ALTER TABLE AJUSTE_TRESKA ADD CONSTRAINT CK_OBRA_TESTE CHECK (ENVIOU_TCE_CADOBRA <> 'S')"_s)
+        .exec();
+    ajuste(2, u"C"_s, u"S"_s, {{u"ENVIOU_TCE_CADOBRA"_s, u"X"_s}});
+    contrato(u"0013/21"_s, 2);
+    base.insert(u"CADOBRA"_s, {{u"SEQUENCIAL"_s, 50}, {u"EMPRESA"_s, 1}, {u"REL_IMPACTO_AMBIENTAL"_s, u"S"_s},
+                                  {u"ART_ESTADUAL_11263_02"_s, u"S"_s}, {u"ALVARA_CONST_OBRA"_s, u"S"_s},
+                                  {u"OBRA_SANEAMENTO"_s, u"N"_s}, {u"TIPO_CLASSE_ART11LEI866693"_s, u"S"_s},
+                                  {u"ART_RESP_TECNICOOBRA"_s, u"S"_s}, {u"DTEMISSOS"_s, QDate(2021, 3, 1)}});
+    base.insert(u"CONTRATOS_OBRA"_s, {{u"CONTRATO"_s, u"0013/21"_s}, {u"CODOBRA"_s, 50}});
+    TDM &t = dm();
+    GeraExigenciaObras(
+        argumentos(u"TRESKA4_EXIGENCIASOBRAS_2022_A"_s), painel, fila, t.QrGeral, t.QrAux, t.QRAUX2, t.CdsAux);
+
+    EXPECT_TRUE(arquivosGerados().isEmpty());
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas()[0].startsWith(u"Erro ao registrar o Envio!!! \r"_s)) << caixas()[0].toStdString();
+    EXPECT_TRUE(caixas()[0].contains(u"CK_OBRA_TESTE"_s)) << caixas()[0].toStdString();
+    EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoErro);
+    EXPECT_EQ(copias(), 0);
 }
 
 } // namespace
