@@ -70,7 +70,7 @@ ConsultaLic GeradorDocumentoFiscal::ConsultaPrincipal(const QString &empresa)
                "B.DATAE AS DTEMPENHO, F.NUMEROMEDICAO, "_s
             + (ehNota ? nota : outro)
             + u", CAST(A.VADEM AS NUMERIC(14,2)) AS VALORLIQ, N.UF_ORIGEM, N.ENVIOU_TCE, N.DTENVIO_TCE, "
-              "A.ENVIOU_DOC_TCE, A.DTENVIO_DOC_TCE, A.AJUSTEEXEC "
+              "A.ENVIOU_DOC_TCE, A.DTENVIO_DOC_TCE, A.ENVIOU_TCE AS ENVIOU_LIQ_TCE "
               "FROM "_s
             + fonte
             + u" N INNER JOIN VIEWLIQ A ON A.PKEMP = N.PKEMP AND A.NUMSUB = N.NUMSUB "
@@ -125,8 +125,9 @@ void GeradorDocumentoFiscal::enfileiraEnvio()
     };
     marca(u"VIEWLIQ"_s, u"DTENVIO_DOC_TCE"_s, hojeEnvio());
     marca(u"VIEWLIQ"_s, u"ENVIOU_DOC_TCE"_s, u"S"_s);
-    // A liquidation of an execution record holds that file's lot: it is not overwritten.
-    if (f(u"AJUSTEEXEC"_s).isNull())
+    // The liquidation's lot column is the execution file's too: the file that sent the liquidation
+    // first keeps its lot there (the execution file leaves it alone once the document was sent).
+    if (valorlic::aparado(f(u"ENVIOU_LIQ_TCE"_s)) != u"S"_s)
         marca(u"VIEWLIQ"_s, u"LOTEENVIO_TCE"_s, loteTexto());
     // Both document tables are marked; the one the row did not come from has no such row.
     for (const QString &tabela : {u"NOTA"_s, u"VIEWLIQ_DOCFISCAL"_s}) {

@@ -89,6 +89,9 @@ TEST_F(Dispensas, ChecksRefuseTheFileAndMarkNothing)
     obras(42);
     base.insert(u"DESFOR"_s, {{u"CODIF"_s, 203}, {u"NOMEFOR"_s, u"Sem Documento Ltda"_s}, {u"CODTIP"_s, u"01"_s}});
     base.insert(u"VCADORC"_s, {{u"ID_CADORC"_s, 420}, {u"ITEM"_s, 1}, {u"CODIF"_s, 203}, {u"VLRUNI"_s, 11.0}});
+    // A published ratification and a public hearing, neither with its date.
+    licitacao(43, u"DISPENSA"_s, {{u"HOUVEPUBLIC_RATIF_TCE"_s, u"S"_s}, {u"AUDIENCIAPUBLIC_TCE"_s, u"S"_s},
+                                     {u"ARTIGO_INCISO"_s, u"Art. 24, II, Lei 8666/93"_s}});
 
     gera();
 
@@ -100,11 +103,14 @@ TEST_F(Dispensas, ChecksRefuseTheFileAndMarkNothing)
         u"Licitação: O \"Artigo / Inciso\" não pode ser vazio para o Processo Licitatório: 000041/21"_s,
         u"Licitação: A \"Autorização da Secretaria da Fazenda e Planejamento\" não pode ser vazio para o Processo Licitatório: 000041/21"_s,
         u"Licitação: Rever o cadastro do fornecedor com código \"203\", não informado o número do documento para o Processo Licitatório: 000042/21"_s,
+        u"Licitação: A \"Data da publicação da ratificação (Publicação do ato de ratificação da contratação direta)\" não pode ser vazio para o Processo Licitatório: 000043/21"_s,
+        u"Licitação: A \"Data da audiência pública\" não pode ser vazio para o Processo Licitatório: 000043/21"_s,
     };
     EXPECT_EQ(painel.memo(), esperado);
     EXPECT_TRUE(arquivosGerados().isEmpty());
     EXPECT_EQ(enviado(41), u"X    |   "_s);
     EXPECT_EQ(enviado(42), u"X    |   "_s);
+    EXPECT_EQ(enviado(43), u"X    |   "_s);
     EXPECT_EQ(copias(), 0);
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoErro);
     EXPECT_EQ(painel.pagina(), 1);

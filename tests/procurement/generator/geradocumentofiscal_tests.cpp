@@ -39,12 +39,13 @@ protected:
         empenho(103, {{u"CONTRATO"_s, u"0012/21"_s}, {u"ENVIOU_TCE"_s, u"X"_s}});
     }
 
-    // A liquidation with its document flag, lot and execution record.
+    // A liquidation with its document flag, execution record and, when the execution file sent it, its lot.
     void liquidacao(int pkemp, int numsub, const QString &doc, const QVariant &execucao = {}, const QVariant &lote = {})
     {
         base.insert(u"VIEWLIQ"_s, {{u"PKEMP"_s, pkemp}, {u"NUMSUB"_s, numsub}, {u"VADEM"_s, 700.0},
                                       {u"DATAE"_s, QDate(2021, 4, 9)}, {u"ENVIOU_DOC_TCE"_s, doc},
-                                      {u"AJUSTEEXEC"_s, execucao}, {u"LOTEENVIO_TCE"_s, lote}});
+                                      {u"AJUSTEEXEC"_s, execucao}, {u"LOTEENVIO_TCE"_s, lote},
+                                      {u"ENVIOU_TCE"_s, lote.isNull() ? QVariant() : QVariant(u"S"_s)}});
     }
     void nota(int pkemp, int numsub, int numero, double valor, const QVariantMap &campos = {})
     {
@@ -109,7 +110,7 @@ TEST_F(LiquidacaoTest, FiscalDocumentsOfTheEntityUnderTheirOwnLot)
 
     EXPECT_EQ(arquivosGerados(), QStringList{u"TRESKA4_DOCUMENTOFISCAL_LT5.XML"_s});
     expectGolden(u"TRESKA4_DOCUMENTOFISCAL_LT5.XML"_s, u"documentofiscal.xml"_s);
-    EXPECT_EQ(liq(100, 1), u"S 10/05/2021 9"_s) << "the execution's lot stays";
+    EXPECT_EQ(liq(100, 1), u"S 10/05/2021 9"_s) << "the execution file's lot stays";
     EXPECT_EQ(liq(100, 2), u"S 10/05/2021 5"_s);
     EXPECT_EQ(liq(101, 1), u"S 10/05/2021 5"_s);
     EXPECT_EQ(liq(102, 1), u"X  "_s) << "another entity";
