@@ -353,10 +353,7 @@ void GeradorAjuste::registroEmpenho(const Item &item)
         }
 
         calculaLote(A3);
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"DTENVIO_TCE"_s, hojeEnvio());
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIO_TIPO_TCE"_s, u"E"_s);
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIOU_TCE"_s, u"S"_s);
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"LOTEENVIO_TCE"_s, loteTexto());
+        enfileiraEmpenho(pkemp, u"E"_s);
         enfileiraAjuste(campo(u"CODAJUSTE"_s).asString());
         DM->AdicionaArqTreska(u"AJUSTE_TRESKA"_s, campo(u"CODAJUSTE"_s).asString());
     }

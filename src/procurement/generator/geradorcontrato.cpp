@@ -65,3 +65,11 @@ void GeradorContrato::mensagem(const QString &texto, const QString &solucao)
         erro(QString());
     }
 }
+
+void GeradorContrato::enfileiraEmpenho(const QString &pkemp, const QString &tipoEnvio)
+{
+    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"DTENVIO_TCE"_s, hojeEnvio());
+    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIO_TIPO_TCE"_s, tipoEnvio);
+    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIOU_TCE"_s, u"S"_s);
+    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"LOTEENVIO_TCE"_s, loteTexto());
+}

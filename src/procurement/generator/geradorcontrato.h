@@ -35,6 +35,8 @@ protected:
     db::Field f(const QString &nome) const { return Q.field(nome); }
     // A failed check, then its solution line and an empty line when there is one.
     void mensagem(const QString &texto, const QString &solucao = {});
+    // The four marks of a commitment sent as a commitment note ("E") or with an amendment ("A").
+    void enfileiraEmpenho(const QString &pkemp, const QString &tipoEnvio);
 
     // One signer per row of `ds`: CPF digits, name, the e-mails when they are not blank and whether
     // they signed (in upper case when `maiusculas`). `limite` keeps only the first rows.

@@ -72,11 +72,7 @@ void GeradorEmpenho::preencheRegistro()
 
 void GeradorEmpenho::enfileiraEnvio()
 {
-    const QString pkemp = f(u"PKEMP"_s).asString();
-    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"DTENVIO_TCE"_s, hojeEnvio());
-    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIO_TIPO_TCE"_s, u"E"_s);
-    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIOU_TCE"_s, u"S"_s);
-    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"LOTEENVIO_TCE"_s, loteTexto());
+    enfileiraEmpenho(f(u"PKEMP"_s).asString(), u"E"_s);
 }
 
 void GeradorEmpenho::adicionaCopia()

@@ -206,10 +206,7 @@ void GeradorTermoAditivo::preencheRegistro()
         notaEmpenho(t->Get_NotaEmpenhoDocSimilarSim()->Add(), A, u"NUMNOTAEMPENHO"_s, u"NOTAEMPENHODT"_s,
             u"NOTAEMPENHOVALOR"_s);
         const QString pkemp = A.field(u"PKEMP"_s).asString();
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"DTENVIO_TCE"_s, hojeEnvio());
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIO_TIPO_TCE"_s, u"A"_s);
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIOU_TCE"_s, u"S"_s);
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"LOTEENVIO_TCE"_s, loteTexto());
+        enfileiraEmpenho(pkemp, u"A"_s);
     }
     A.close();
 

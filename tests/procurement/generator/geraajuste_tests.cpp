@@ -175,6 +175,8 @@ TEST_F(GeraAjusteTest, AnAdhesionWithoutOriginNamesBothMissingFields)
             "Processo: 000001/21"_s}));
     EXPECT_TRUE(arquivosGerados().isEmpty());
     EXPECT_EQ(marcasEmpenho(100), u"   "_s);
+    // The court code written after the messages does not turn the refused row back to generated.
+    EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoErro);
 }
 
 TEST_F(GeraAjusteTest, CommitmentKindWritesEachCommitmentWithItsItemsAndFirstSigners)
@@ -224,6 +226,26 @@ TEST_F(GeraAjusteTest, CommitmentKindWithoutItemsOrSignersIsRefused)
             QString()}));
     EXPECT_TRUE(arquivosGerados().isEmpty());
     EXPECT_EQ(marcasEmpenho(200), u"   "_s);
+}
+
+TEST_F(GeraAjusteTest, CommitmentKindOfALotProcurementWithoutCourtCodeOrItems)
+{
+    // Judged as a whole with every item in a lot: the commitment's items are read as lots.
+    db::Query(base.connection(), u"UPDATE CADLIC SET DISCR7 = 'Menor Preco Global'"_s).exec();
+    db::Query(base.connection(), u"UPDATE CADLICITACAO SET CODTCE = ' '"_s).exec();
+    ajuste(2, u"E"_s, u"X"_s);
+    empenho(200, {{u"AJUSTE_TRESKA"_s, 2}});
+    assinante(u"E"_s, u"E"_s, {{u"PKEMP"_s, 200}}, u"111.444.777-35"_s, u"Prefeito Municipal"_s);
+    assinante(u"E"_s, u"F"_s, {{u"PKEMP"_s, 200}}, u"222.333.444-05"_s, u"Fornecedor"_s);
+    gera(GeradorAjuste::TipoEmpenho);
+
+    EXPECT_EQ(painel.memo(),
+        (QStringList{
+            u"Empenho: Número de \"Licitação do Tribunal\" não pode ser vazio para o Processo Licitatório: 000001/21"_s,
+            u"Empenho: Não foi informado Itens para o Empenho!. Emp. 445"_s,
+            u"Solução: Entre no módulo Contas e altere o Empenho e informe os Itens!"_s, QString()}));
+    EXPECT_TRUE(arquivosGerados().isEmpty());
+    EXPECT_EQ(marcasAjuste(2), u"X  "_s);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "db/query.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -57,6 +59,22 @@ TEST_F(GeraEmpenhoTest, WritesTheSelectedCommitmentsUnderTheNextLotWithMarksAndC
     EXPECT_EQ(filaTexto().mid(0, 4),
         (QStringList{u"DESPES PKEMP=100 DTENVIO_TCE=10.05.2021"_s, u"DESPES PKEMP=100 ENVIO_TIPO_TCE=E"_s,
             u"DESPES PKEMP=100 ENVIOU_TCE=S"_s, u"DESPES PKEMP=100 LOTEENVIO_TCE=12"_s}));
+}
+
+// Amounts and dates never follow the locale: under pt_BR the file is byte for byte the same.
+TEST_F(GeraEmpenhoTest, TheFileIsTheSameUnderACommaDecimalLocale)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    empenho(90, {{u"CONTRATO"_s, u"0012/21"_s}, {u"ENVIOU_TCE"_s, u"S"_s}, {u"LOTEENVIO_TCE"_s, 11},
+                    {u"ENVIO_TIPO_TCE"_s, u"E"_s}});
+    empenho(101, {{u"CONTRATO"_s, u"0012/21"_s}, {u"ENVIOU_TCE"_s, u"X"_s}, {u"FRG"_s, 99}, {u"VADEM"_s, 800.0},
+                     {u"ANULA"_s, 200.125}});
+    empenho(100, {{u"CONTRATO"_s, u"0012/21"_s}, {u"ENVIOU_TCE"_s, u"X"_s}});
+    gera();
+    QLocale::setDefault(antes);
+
+    expectGolden(u"TRESKA4_EMPENHO_LT12.XML"_s, u"empenho.xml"_s);
 }
 
 TEST_F(GeraEmpenhoTest, SelectsOnlyCommitmentsReadyForTheCourt)

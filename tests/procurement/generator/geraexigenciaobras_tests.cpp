@@ -103,21 +103,46 @@ TEST_F(GeraExigenciaObrasTest, BlankRequirementsArePlaceholdersWithMessagesAndNo
                  {u"DTEMISSOS"_s, QVariant()}});
     base.insert(u"CONTRATOS_OBRA"_s, {{u"CONTRATO"_s, u"0012/21"_s}, {u"CODOBRA"_s, 50}});
     licenca(50, 1, u"licença ambiental"_s, {{u"NUMLICENCA"_s, QVariant()}, {u"DTLICENCA"_s, QVariant()}});
+    // A work of a commitment record without its court number, every other requirement blank.
+    ajuste(2, u"E"_s, u"S"_s, {{u"ENVIOU_TCE_CADOBRA"_s, u"X"_s}, {u"NUMAJUSTE"_s, u" "_s}});
+    base.insert(u"CADOBRA"_s, {{u"SEQUENCIAL"_s, 51}, {u"EMPRESA"_s, 1}, {u"DTEMISSOS"_s, QDate(2021, 3, 1)}});
+    empenho(200, {{u"AJUSTE_TRESKA"_s, 2}, {u"CODOBRA"_s, 51}});
     gera();
 
     const QString n = u"\" não pode ser vazio para o Número da Obra: 50"_s;
+    const QString m = u"\" não pode ser vazio para o Número da Obra: 51"_s;
     EXPECT_EQ(painel.memo(),
         (QStringList{u"Obra: \"Existe Relatório de Impacto Ambiental"_s + n,
             u"Obra: \"Existe Levantamento de Condições Físicas nas Áreas Selecionadas"_s + n,
             u"Obra: \"Data de Emissão de Ordem de Serviço\" não pode ser vazia para o Número da Obra: 50"_s,
             u"Obra - Licença Ambiental: \"Tipo de Licenciamento"_s + n,
             u"Obra - Licença Ambiental: \"Número da Licença"_s + n,
-            u"Obra - Licença Ambiental: \"Data da Licença"_s + n}));
+            u"Obra - Licença Ambiental: \"Data da Licença"_s + n,
+            u"Licitação: O \"Código do Ajuste TRESKA\" não pode ser vazio para o Processo Licitatório: 000001/21"_s,
+            u"Obra: \"Existe Relatório de Impacto Ambiental"_s + m,
+            u"Obra: \"Obra Contempla Exigências dos Artigos da Lei Estadual nº 11.263/02"_s + m,
+            u"Obra: \"Consta Alvará de Construção de Obra"_s + m, u"Obra: \"Obra Rodoviária com Saneamento"_s + m,
+            u"Obra: \"Houve Padronização no Tipo da Classe conforme artigos da Lei nº 8.666/93"_s + m,
+            u"Obra: \"Existem Anotações de Responsabilidade Técnica (ART)"_s + m}));
     EXPECT_EQ(caixas(), QStringList{u"Erro ao Gerar o(s) Arquivo(s)!!!"_s});
     EXPECT_EQ(painel.pagina(), 1);
     EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoErro);
     EXPECT_TRUE(arquivosGerados().isEmpty());
     EXPECT_EQ(marcas(1), u"X  "_s);
+    EXPECT_EQ(marcas(2), u"X  "_s);
+}
+
+// Contract codes reach the works count as a bound value, a quote in them included.
+TEST_F(GeraExigenciaObrasTest, AContractCodeWithAQuoteIsCountedAsAnyOther)
+{
+    ajuste(3, u"C"_s, u"S"_s, {{u"ENVIOU_TCE_CADOBRA"_s, u"X"_s}});
+    contrato(u"0014'21"_s, 3);
+    obra(52);
+    base.insert(u"CONTRATOS_OBRA"_s, {{u"CONTRATO"_s, u"0014'21"_s}, {u"CODOBRA"_s, 52}});
+    gera();
+
+    EXPECT_TRUE(painel.memo().isEmpty()) << painel.memo().join(u'\n').toStdString();
+    EXPECT_EQ(marcas(3), u"S 10/05/2021 5"_s);
 }
 
 } // namespace
