@@ -1,6 +1,6 @@
--- Demo data for the selection of records to send: the two procurements of procurement.sql get their
--- court code and modality on the registration, a third procurement of the year already sent (marked by hand, without a lot),
--- the contract of the school supplies with its adjustment, and the holidays of the year.
+-- Demo data for the selection of records to send: the first two procurements of procurement.sql get their
+-- court code and modality on the registration, another procurement of the year already sent (marked by hand, without a lot),
+-- its contract with the adjustment, not yet sent, and the holidays of the year.
 
 UPDATE CADLICITACAO SET CODTCE = '2021.00012', CODMOD = 5, ANOMOD = 2021, PROCLIC = '000012/21' WHERE NLICITACAO = 1;
 UPDATE CADLICITACAO SET CODTCE = '2021.00015', CODMOD = 5, ANOMOD = 2021, PROCLIC = '000015/21' WHERE NLICITACAO = 2;
@@ -9,17 +9,17 @@ UPDATE CADLIC SET DTADJ = '08.03.2021', ALIENACAO_BENS = 'N', REGISTROPRECO = 'S
 
 INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, COMP, ANO, ANOMOD, CODMOD, NUMPRO, CODTCE, PROCESSO, PROCESSO_ANO, CARONA,
   DTHOM, DISCR, DISCR7, VALOR, VALOR1, DTENC, ENVIOTCE, DTENVIO_TCE, LOTEENVIO_TCE, ALIENACAO_BENS)
-VALUES (3, 1, '000004/21', '3', 2021, 2021, 5, '2/2021', '2021.00004', '198', 2021, 'N', '22.01.2021',
+VALUES (31, 1, '000004/21', '3', 2021, 2021, 5, '2/2021', '2021.00004', '198', 2021, 'N', '22.01.2021',
   'AQUISIÇÃO DE GÊNEROS ALIMENTÍCIOS PARA A MERENDA ESCOLAR', 'Menor Preco Unitario', 86000.00, 84350.00,
   '29.01.2021', 'S', '05.02.2021', NULL, 'N');
 INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE, DTENVIO_TCE, LOTEENVIO_TCE, CADLIC, CODMOD, ANOMOD,
   CODTCE, PROCLIC)
-VALUES (3, 3, 1, 'S', '05.02.2021', NULL, 'S', 5, 2021, '2021.00004', '000004/21');
+VALUES (31, 31, 1, 'S', '05.02.2021', NULL, 'S', 5, 2021, '2021.00004', '000004/21');
 
 INSERT INTO AJUSTE_TRESKA (CODAJUSTE, NUMAJUSTE, EMPRESA, ENVIOU, NLICITACAO, INSTRUMENTO)
-VALUES (1, '20210001', 1, 'N', 3, 'C');
+VALUES (1, '20210001', 1, 'N', 31, 'C');
 INSERT INTO CONTRATOS (CODIGO, EMPRESA, ANO, CODIF, OBJETO, DTASSI, VALCON, NUMLIC, AJUSTE_TRESKA)
-VALUES ('0003/21', 1, '2021', 1, 'FORNECIMENTO DE GÊNEROS ALIMENTÍCIOS', '08.02.2021', 84350.00, 3, 1);
+VALUES ('0003/21', 1, '2021', 1, 'FORNECIMENTO DE GÊNEROS ALIMENTÍCIOS', '08.02.2021', 84350.00, 31, 1);
 
 INSERT INTO FERIADO (DIA, MES, ANO) VALUES ('01', '01', 'NACI');
 INSERT INTO FERIADO (DIA, MES, ANO) VALUES ('21', '04', 'NACI');

@@ -19,7 +19,8 @@ protected:
         : fixture::MainDataModule({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
                                       QStringLiteral("monthly"), QStringLiteral("registers"), QStringLiteral("pension"),
                                       QStringLiteral("reconciliation"), QStringLiteral("chart"),
-                                      QStringLiteral("procurement"), QStringLiteral("selection")},
+                                      QStringLiteral("procurement"), QStringLiteral("contratos"),
+                                      QStringLiteral("pagamentos"), QStringLiteral("selection")},
               {QStringLiteral("pcasp")})
     {
         base.insert(QStringLiteral("CADCLI"), {{"MEXER", "2021"}, {"EMPRESA", 1}, {"EST", "SP"}});
@@ -93,7 +94,7 @@ protected:
                                                    {"ANULA", 0}, {"DATAE", QDate(2021, 4, 5)}, {"ENVIOU_TCE", "S"},
                                                    {"ENVIOU_DOC_TCE", "S"}, {"LOTEENVIO_TCE", 1}});
         base.insert(QStringLiteral("NOTA"), {{"PKEMP", 100}, {"NUMSUB", 1}, {"NOTA", "5501"},
-                                                {"DTLAN", QDateTime(QDate(2021, 3, 19), QTime(9, 0))}, {"VALOR", 600.0},
+                                                {"DTLAN", QDate(2021, 3, 19)}, {"VALOR", 600.0},
                                                 {"UF_ORIGEM", "SP"}});
         base.insert(QStringLiteral("VIEWLIQ_DOCFISCAL"),
             {{"PKEMP", 100}, {"NUMSUB", 2}, {"NUMDOC", "R-9"}, {"TIPODOC", "1"}, {"DESCR", "Aluguel de abril"},
