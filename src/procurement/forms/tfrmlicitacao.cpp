@@ -10,6 +10,7 @@
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
 #include "ui/teclafoco.h"
 
@@ -33,9 +34,7 @@ using namespace Qt::StringLiterals;
 
 QIcon TFrmLicitacao::IconeEstado(int estado)
 {
-    // Incorrect data, generated, being filled, data not read.
-    static const QColor cores[] = {QColor(230, 170, 20), QColor(30, 150, 60), QColor(90, 120, 200), QColor(200, 30, 30)};
-    return IconeEstadoArquivo(cores[qBound(0, estado, 3)]);
+    return IconeEstadoLog(estado);
 }
 
 TFrmLicitacao::TFrmLicitacao(QWidget *parent)
@@ -99,24 +98,14 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
 
     lblarqatu = new QLabel(this);
     raiz->addWidget(lblarqatu);
-    RzPageControl1 = new QTabWidget(this);
+    const PaginasLog log = CriaPaginasLog(this, u"Erros encontrados"_s);
+    RzPageControl1 = log.paginas;
     RzPageControl1->setTabPosition(QTabWidget::South);
-    lstArqs = new QTreeWidget(RzPageControl1);
-    lstArqs->setHeaderLabels({u"Nome"_s, u"Regs."_s, u"Descrição"_s});
-    lstArqs->setColumnWidth(0, 320);
+    lstArqs = log.lstArqs;
     lstArqs->setColumnWidth(2, 210);
-    lstArqs->setRootIsDecorated(false);
-    RzPageControl1->addTab(lstArqs, u"Log Arquivos"_s);
-    auto *erros = new QWidget(RzPageControl1);
-    auto *errosLayout = new QVBoxLayout(erros);
-    errosLayout->addWidget(new QLabel(u"Erros encontrados"_s, erros));
-    Memo1 = new QPlainTextEdit(erros);
-    Memo1->setReadOnly(true);
+    Memo1 = log.Memo1;
     Memo1->setStyleSheet(u"color: red; font-family: 'Courier New';"_s);
-    errosLayout->addWidget(Memo1);
-    BitBtn1 = new QPushButton(u"Imprimir Erros"_s, erros);
-    errosLayout->addWidget(BitBtn1);
-    RzPageControl1->addTab(erros, u"Log Erros"_s);
+    BitBtn1 = log.imprimeErros;
     raiz->addWidget(RzPageControl1, 1);
 
     auto *rodape = new QGridLayout;
@@ -128,15 +117,9 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     rodape->addWidget(Progresso, 0, 0);
     rodape->addWidget(Progtotal, 1, 0);
     auto *legenda = new QHBoxLayout;
-    const std::pair<int, const char *> itens[] = {{0, "Dados incorretos no arquivo XML"},
-        {1, "Arquivo Gerado com Sucesso"}, {2, "Arquivo sendo Preenchido"}, {3, "Problemas ao Recuperar os Dados"}};
-    for (const auto &[estado, texto] : itens) {
-        auto *imagem = new QLabel(this);
-        imagem->setPixmap(IconeEstado(estado).pixmap(12, 12));
-        legenda->addWidget(imagem);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
-        legenda->addSpacing(8);
-    }
+    AdicionaLegendaEstados(legenda, this,
+        {{0, "Dados incorretos no arquivo XML"}, {1, "Arquivo Gerado com Sucesso"}, {2, "Arquivo sendo Preenchido"},
+            {3, "Problemas ao Recuperar os Dados"}});
     rodape->addLayout(legenda, 0, 1, 2, 1);
     btngerar = new QPushButton(u"&Gerar Arquivos"_s, this);
     rodape->addWidget(btngerar, 0, 2, 2, 1);

@@ -156,7 +156,10 @@ TEST_F(GeracaoFormWidgetTest, TheEntityAndTheSelectionButton)
     EXPECT_EQ(f.RzCheckList1->item(0)->text(), u"LICITAÇÃO"_s);
     EXPECT_FALSE(f.RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(f.RzCheckList1->item(2)->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(f.RzCheckList1->item(2)->isHidden());
+    ASSERT_EQ(f.RzCheckList1->count(), 14);
+    for (int i = 0; i < f.RzCheckList1->count(); ++i)
+        EXPECT_FALSE(f.RzCheckList1->item(i)->isHidden()) << "every kind has its generator: row " << i;
+    EXPECT_EQ(f.RzCheckList1->item(13)->text(), u"PAGAMENTOS"_s);
 }
 
 TEST_F(GeracaoFormWidgetTest, ARunOfATickedRowReportsAndResetsTheSeparators)
