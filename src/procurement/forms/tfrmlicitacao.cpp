@@ -94,6 +94,8 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
             algum = algum || !RzCheckList1->item(j)->isHidden();
         RzCheckList1->item(i)->setHidden(!algum);
     }
+    // The fourteen rows stand without a scroll bar.
+    RzCheckList1->setMinimumHeight(RzCheckList1->sizeHintForRow(0) * RzCheckList1->count() + 2 * RzCheckList1->frameWidth() + 4);
     raiz->addWidget(RzCheckList1);
 
     lblarqatu = new QLabel(this);
