@@ -118,10 +118,10 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     Progtotal->setValue(0);
     rodape->addWidget(Progresso, 0, 0);
     rodape->addWidget(Progtotal, 1, 0);
-    auto *legenda = new QHBoxLayout;
-    AdicionaLegendaEstados(legenda, this,
-        {{0, "Dados incorretos no arquivo XML"}, {1, "Arquivo Gerado com Sucesso"}, {2, "Arquivo sendo Preenchido"},
-            {3, "Problemas ao Recuperar os Dados"}});
+    // The legend in two rows keeps the form narrow enough for a small main window.
+    auto *legenda = new QVBoxLayout;
+    AdicionaLegendaEstados(legenda, this, {{0, "Dados incorretos no arquivo XML"}, {1, "Arquivo Gerado com Sucesso"}});
+    AdicionaLegendaEstados(legenda, this, {{2, "Arquivo sendo Preenchido"}, {3, "Problemas ao Recuperar os Dados"}});
     rodape->addLayout(legenda, 0, 1, 2, 1);
     btngerar = new QPushButton(u"&Gerar Arquivos"_s, this);
     rodape->addWidget(btngerar, 0, 2, 2, 1);

@@ -160,6 +160,7 @@ TEST_F(GeracaoFormWidgetTest, TheEntityAndTheSelectionButton)
     for (int i = 0; i < f.RzCheckList1->count(); ++i)
         EXPECT_FALSE(f.RzCheckList1->item(i)->isHidden()) << "every kind has its generator: row " << i;
     EXPECT_EQ(f.RzCheckList1->item(13)->text(), u"PAGAMENTOS"_s);
+    EXPECT_LE(f.minimumSizeHint().width(), 850) << "fits beside the main window's buttons at 1024 pixels";
 }
 
 TEST_F(GeracaoFormWidgetTest, ARunOfATickedRowReportsAndResetsTheSeparators)
