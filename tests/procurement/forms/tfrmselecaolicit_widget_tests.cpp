@@ -1,6 +1,6 @@
 // The selection form offscreen on the contract world: tabs loaded once, status panes, clicks on the
 // status with the form's own checks on executions and fiscal documents, the menus, sorting, the entry
-// aids, the row colours and the separators it gives back on closing.
+// aids, the row colours, the wheel, the deadline links and the separators it gives back on closing.
 #include "procurement/forms/abasselecao.h"
 #include "procurement/forms/pinturaselecao.h"
 #include "procurement/forms/tfrmselecaolicit.h"
@@ -8,8 +8,10 @@
 
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
+#include "shell/inifile.h"
 #include "ui/dbgrid.h"
 #include "ui/maskedit.h"
+#include "ui/uitesthelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -406,4 +408,20 @@ TEST_F(SelecaoFormWidgetTest, TheWheelShowsWhereItLandsAndTheTotalsHaveBoldTitle
         }
     }
     EXPECT_EQ(negritos, 2);
+}
+
+TEST_F(SelecaoFormWidgetTest, DeadlineLinksOnlyWhenTheirAddressesAreSet)
+{
+    uitest::ConfigFolder config;
+    const QString texto = u"Informações sobre cálculo “Dt. Previsão de Envio Até”"_s;
+    const auto links = [&] {
+        int n = 0;
+        for (const QLabel *l : form().findChildren<QLabel *>())
+            n += l->text().contains(texto) ? 1 : 0;
+        m_form.reset();
+        return n;
+    };
+    EXPECT_EQ(links(), 0);
+    IniFile::write(config.path(u"TRESKA.INI"_s), u"PATH"_s, u"PREVISAO_ENVIO_URL2"_s, u"https://exemplo.invalid/prazos.pdf"_s);
+    EXPECT_EQ(links(), 8) << "one on every tab";
 }
