@@ -12,6 +12,7 @@
 #include "monthly/generator/construtoresprevidencia.h"
 #include "monthly/generator/tfrmmensais.h"
 #include "planning/forms/tfrminicial.h"
+#include "procurement/forms/tfrmlicitacao.h"
 
 #include "shell/configuracao.h"
 #include "shell/frmprincipaltreska.h"
@@ -64,6 +65,7 @@ void RegistraModulosAplicacao()
     conciliacao::Registra();
     RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
+    ModuleRegistry::registerModule(Modulo::Licitacao, [](QWidget *parent) -> QWidget * { return new TFrmLicitacao(parent); });
     ModuleRegistry::registerModule(Modulo::Anual, [](QWidget *parent) -> QWidget * { return new TFrmAnual(parent); });
     ModuleRegistry::registerModule(Modulo::Planejamento, [](QWidget *parent) -> QWidget * { return new Tfrminicial(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
