@@ -147,7 +147,7 @@ void MotorTag::executa()
         etapa1();
     if (m_def.cancela == DefinicaoTag::Cancela::AposEtapa1 && !m_dm.CONTINUA())
         return;
-    if (m_dm.VERIFICA_DETALHAMENTO)
+    if (m_dm.VERIFICA_DETALHAMENTO && !m_def.semEtapa2)
         etapa2();
     if (m_def.aposEtapa2)
         m_def.aposEtapa2(*this);
@@ -275,7 +275,7 @@ bool MotorTag::etapa3()
     // columns and account condition after the entry-kind filters).
     const auto consulta3 = [this](const QString &filtros, const QString &depois, const QString &ordem) {
         const auto uma = [&](const QString &vinculo, const QString &condicao) {
-            return QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
+            return m_def.cabeca3 + QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
                 + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
                 + m_def.juncoes + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
                 + QStringLiteral(")%' ") + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
@@ -341,7 +341,7 @@ bool MotorTag::etapa3()
     bool primeira = true;
     for (mov->first(); !mov->eof(); mov->next()) {
         m_dm.processaMensagens();
-        if (m_dm.BtnGerarTag == 1)
+        if (m_def.continuaPorLinha ? !m_dm.CONTINUA() : m_dm.BtnGerarTag == 1)
             break;
         const Linha d = linhaDe(*mov);
         if (m_def.aceita && !m_def.aceita(*this, d)) {
@@ -432,9 +432,10 @@ bool MotorTag::etapa3()
                     + QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) + QStringLiteral(")"),
                 v);
         }
-        c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes
-                + QStringLiteral(" AND SALDOINICIAL = 0 AND MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0"),
-            mes);
+        if (!m_def.semPurga)
+            c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes
+                    + QStringLiteral(" AND SALDOINICIAL = 0 AND MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0"),
+                mes);
         td.commit();
     } catch (const db::Error &) {
         td.rollback();

@@ -55,6 +55,7 @@ struct DefinicaoTag
     // and the line of one group.
     QString selecao2;
     QString agrupa2;
+    bool semEtapa2 = false; // a tag without the zeroed-detail check
     QString ordem2;
     std::function<QString(const Linha &)> linha2;
     // A check of the tag's own after stage 2 (whatever the run's flags).
@@ -63,6 +64,9 @@ struct DefinicaoTag
     // Stage 3: the select list without the sums ({CAMPO}), grouping, orders, the opening key
     // (journal aliases), the stored key columns of continuity, the key rules, the post-row check.
     QString selecao3;
+    // Text before the grouped select of stage 3 (a common-table expression's head; the orders then
+    // carry its outer select).
+    QString cabeca3;
     // When set, stage 3 reads the union of these variants: the text for "{VINCULO}" in selecao3 and
     // an account condition after the entry-kind filters.
     QList<QPair<QString, QString>> variantes3;
@@ -91,6 +95,10 @@ struct DefinicaoTag
     // Stage 3 guards: a journal row the tag skips (false), and continuity only for a non-zero opening.
     std::function<bool(MotorTag &, const Linha &diario)> aceita;
     bool continuidadeSoComAbertura = false;
+    // The row loop asks CONTINUA before each row (the question comes only after Cancelar was pressed).
+    bool continuaPorLinha = false;
+    // Rows whose four amounts are zero stay stored and are output.
+    bool semPurga = false;
 
     // End: the advice line after an inverted nature for month m (none when empty).
     std::function<QString(int m)> solucao;

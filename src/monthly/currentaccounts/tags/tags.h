@@ -31,6 +31,18 @@ const DefinicaoTag &Tag14VencimentoEmpenho();
 const DefinicaoTag &Tag15InscricaoRPNaoProcessado();
 const DefinicaoTag &Tag16PagamentoEmpenho();
 const DefinicaoTag &Tag17CancelamentoRP();
+// Pre-commitment, used allocation, issued commitment and liquidation tags 26 to 29.
+const DefinicaoTag &Tag26PreEmpenho();
+const DefinicaoTag &Tag27DotacaoUtilizada();
+const DefinicaoTag &Tag28EmpenhoEmitido();
+const DefinicaoTag &Tag29LiquidacaoEmpenho();
+// Counter-entry tags 30 and 36, transfer tags 31 to 34 (34 by VincTreska).
+const DefinicaoTag &Tag30OrgaoRecebedor();
+const DefinicaoTag &Tag31TransferenciaPrevidenciaria();
+const DefinicaoTag &Tag32OrgaoConcessor();
+const DefinicaoTag &Tag33CronogramaTransferenciasFinanceiras();
+const DefinicaoTag &Tag34CronogramaTransferenciasPrevidenciarias(const ContextoContasCorrentes &ctx);
+const DefinicaoTag &Tag36ContrapartidaVariacoesPatrimoniais();
 
 struct TagDaParte
 {

@@ -358,7 +358,13 @@ const QList<TagDaParte> &TagsContasCorrentes()
         { 10, 3, fixa(&Tag10ReforcoEmpenho) }, { 11, 3, fixa(&Tag11AnulacaoEmpenho) },
         { 12, 3, &Tag12CronogramaDesembolsoMensal }, { 14, 3, fixa(&Tag14VencimentoEmpenho) },
         { 15, 3, fixa(&Tag15InscricaoRPNaoProcessado) }, { 16, 4, fixa(&Tag16PagamentoEmpenho) },
-        { 17, 4, fixa(&Tag17CancelamentoRP) } };
+        { 17, 4, fixa(&Tag17CancelamentoRP) },
+        { 26, 5, fixa(&Tag26PreEmpenho) }, { 27, 5, fixa(&Tag27DotacaoUtilizada) },
+        { 28, 6, fixa(&Tag28EmpenhoEmitido) }, { 29, 7, fixa(&Tag29LiquidacaoEmpenho) },
+        { 30, 7, fixa(&Tag30OrgaoRecebedor) }, { 31, 7, fixa(&Tag31TransferenciaPrevidenciaria) },
+        { 32, 7, fixa(&Tag32OrgaoConcessor) }, { 33, 7, fixa(&Tag33CronogramaTransferenciasFinanceiras) },
+        { 34, 7, &Tag34CronogramaTransferenciasPrevidenciarias },
+        { 36, 7, fixa(&Tag36ContrapartidaVariacoesPatrimoniais) } };
     return tags;
 }
 
