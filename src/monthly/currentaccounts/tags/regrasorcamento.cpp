@@ -23,15 +23,6 @@ void PreencheInteiro(MotorTag &m, const Linha &d, Linha &l, const char *coluna, 
     Preenche(m, d, l, coluna, para.isEmpty() ? QLatin1String(coluna) : para, S(d, coluna).toInt(), mensagem);
 }
 
-void UnidadesOrcamentarias(MotorTag &m, const Linha &d, Linha &l, const QString &nome)
-{
-    const QString cti = nome + QStringLiteral(" - ERRO: CAMPO \"COD. TRESKA\" DA ");
-    const QString nci = QStringLiteral(" NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!");
-    PreencheInteiro(m, d, l, "ORGAO", cti + QStringLiteral("ENTIDADE ") + S(d, "UG") + nci);
-    PreencheInteiro(m, d, l, "UO", cti + QStringLiteral("UNIDADE ORÇAMENTÁRIA") + nci);
-    PreencheInteiro(m, d, l, "UE", cti + QStringLiteral("UNIDADE EXECUTORA") + nci);
-}
-
 void ClassificacaoFuncional(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo)
 {
     struct Regra
@@ -43,25 +34,11 @@ void ClassificacaoFuncional(MotorTag &m, const Linha &d, Linha &l, const QString
         Preenche(m, d, l, r.coluna, QLatin1String(r.para), Bruto(d, r.coluna), CampoVazio(prefixo, QLatin1String(r.coluna)));
 }
 
-void FonteRecursosInteira(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo)
+void FonteECodigoInformados(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo)
 {
-    // A text of blanks holds no number: it is as missing as an empty one.
-    Preenche(m, d, l, "FONGRUPO", QStringLiteral("FONTERECURSOS"), DoisDigitos(Bruto(d, "FONGRUPO")),
-        CampoVazio(prefixo, QStringLiteral("FONGRUPO")));
-}
-
-void CodigoAplicacaoObrigatorio(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo)
-{
-    const QString g = Bruto(d, "VINGRUPO"), c = Bruto(d, "VINCODIGO");
-    if ((g.trimmed() + c.trimmed()).isEmpty()) {
-        m.erro(prefixo + QStringLiteral("CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO"));
-        return;
-    }
-    if (!m.dm().VERIFICA_CODIGO_APLICACAO(g, prefixo))
-        m.contexto().ErroTag = true;
-    if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(g, c, prefixo))
-        m.contexto().ErroTag = true;
-    l.insert(QStringLiteral("CODIGOAPLICACAO"), CodigoAplicacaoDe(g, c));
+    FonteRecursosInteira(m, d, l, CampoVazio(prefixo, QStringLiteral("FONGRUPO")));
+    CodigoAplicacaoInformado(m, d, l, prefixo, prefixo,
+        prefixo + QStringLiteral("CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO"));
 }
 
 QString CodigoAplicacaoEscrito(const Linha &l)

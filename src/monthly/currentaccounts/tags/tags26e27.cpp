@@ -134,7 +134,7 @@ DefinicaoTag dotacao(const Dotacao &p)
 
     t.chaves = [p](MotorTag &m, const Linha &d, Linha &l) {
         const QString prefixo = p.prefixo();
-        UnidadesOrcamentarias(m, d, l, p.nome());
+        UnidadesLidas(m, d, l, prefixo, prefixo);
         ClassificacaoFuncional(m, d, l, prefixo);
         // The classification is stored whole without its dots; its first eight digits are checked.
         QString classificacao = Bruto(d, "CATEC").remove(QLatin1Char('.'));
@@ -152,13 +152,10 @@ DefinicaoTag dotacao(const Dotacao &p)
                     + classificacao + QStringLiteral(" INVÁLIDA PARA TRESKA OU NECESSÁRIO O DESDOBRO!)"));
             l.insert(QStringLiteral("CLASSIFICACAO"), classificacao);
         }
-        FonteRecursosInteira(m, d, l, prefixo);
-        CodigoAplicacaoObrigatorio(m, d, l, prefixo);
+        FonteECodigoInformados(m, d, l, prefixo);
         if (p.preEmpenho) {
-            Preenche(m, d, l, "PROCESSO", QStringLiteral("NUMPROCORGAO"), Bruto(d, "PROCESSO"),
-                CampoVazio(prefixo, QStringLiteral("PROCESSO")));
-            Preenche(m, d, l, "DATA_XML", QStringLiteral("DATAEMISSAO"), S(d, "DATA_XML"),
-                CampoVazio(prefixo, QStringLiteral("DATA_XML")));
+            TextoLido(m, d, l, "PROCESSO", QStringLiteral("NUMPROCORGAO"), prefixo);
+            DataLida(m, d, l, QStringLiteral("DATAEMISSAO"), prefixo);
             return;
         }
         Preenche(m, d, l, "CONVENIO_TIPO", QStringLiteral("TIPOCONVENIO"), DoisDigitos(S(d, "CONVENIO_TIPO")),
@@ -183,7 +180,7 @@ DefinicaoTag dotacao(const Dotacao &p)
     if (pre)
         t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
             auto e = cc->Get_PreEmpenho()->Add();
-            EscreveEntidadeOrcamentaria(e, l);
+            EscreveUnidades(e->Get_EntidadeOrcamentaria(), l);
             EscreveFuncional(e, l);
             e->Set_ClassificacaoEconomicaDespesa(S(l, "CLASSIFICACAO"));
             e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
@@ -197,7 +194,7 @@ DefinicaoTag dotacao(const Dotacao &p)
     else
         t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
             auto e = cc->Get_DotacaoUtilizada()->Add();
-            EscreveEntidadeOrcamentaria(e, l);
+            EscreveUnidades(e->Get_EntidadeOrcamentaria(), l);
             EscreveFuncional(e, l);
             e->Set_ClassificacaoDespesa(S(l, "CLASSIFICACAO"));
             e->Set_FonteRecursos(S(l, "FONTERECURSOS"));

@@ -62,15 +62,13 @@ DefinicaoTag empenho(bool liquidacao)
 
     t.chaves = [liquidacao](MotorTag &m, const Linha &d, Linha &l) {
         const QString nome = liquidacao ? QStringLiteral("(29)LIQUIDAÇÃOEMPENHO") : QStringLiteral("(28)EMPENHOEMITIDO");
-        UnidadesOrcamentarias(m, d, l, nome);
+        UnidadesLidas(m, d, l, nome + QStringLiteral(" - ERRO: "), nome + QStringLiteral(" - ERRO: "));
         // Tag 28 words its commitment messages with two blanks before the dash.
         const QString prefixo = nome + (liquidacao ? QStringLiteral(" - ERRO: ") : QStringLiteral("  - ERRO: "));
-        Preenche(m, d, l, "NDOC", QStringLiteral("NUMEROEMPENHO"), S(d, "NDOC"), CampoVazio(prefixo, QStringLiteral("NDOC")));
-        Preenche(m, d, l, "ANO_DOC", QStringLiteral("ANOEMPENHO"), S(d, "ANO_DOC"),
-            CampoVazio(prefixo, QStringLiteral("ANO_DOC")));
+        TextoLido(m, d, l, "NDOC", QStringLiteral("NUMEROEMPENHO"), prefixo);
+        TextoLido(m, d, l, "ANO_DOC", QStringLiteral("ANOEMPENHO"), prefixo);
         if (liquidacao)
-            Preenche(m, d, l, "DATA_XML", QStringLiteral("DATALIQUIDACAO"), S(d, "DATA_XML"),
-                CampoVazio(prefixo, QStringLiteral("DATA_XML")));
+            DataLida(m, d, l, QStringLiteral("DATALIQUIDACAO"), prefixo);
     };
     const QString nome = liquidacao ? QStringLiteral("LIQUIDACAOEMPENHO(29): ") : QStringLiteral("EMPENHOEMITIDO(28): ");
     t.identifica = [liquidacao, nome](const Linha &l, M tipo) {
@@ -89,22 +87,18 @@ DefinicaoTag empenho(bool liquidacao)
     if (liquidacao) {
         t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
             auto e = cc->Get_LiquidacaoEmpenho()->Add();
-            EscreveEntidadeOrcamentaria(e, l);
-            EscreveNumeroEmpenho(e, l);
+            EscreveUnidades(e->Get_EntidadeOrcamentaria(), l);
+            EscreveNumeroAno(e->Get_NumeroEmpenho(), l, "NUMEROEMPENHO", "ANOEMPENHO");
             e->Set_DataLiquidacao(S(l, "DATALIQUIDACAO"));
             e->Set_ContaContabil(S(l, "CONTACONTABIL"));
             EscreveMovimento(e->Get_MovimentoContabil(), l);
         };
-        t.solucao = [](int mes) {
-            return QStringLiteral("SOLUÇÃO: ENTRE NO MÓDULO LOMVIRA, CLIQUE NO MENU \"")
-                + (mes > 12 ? QStringLiteral("LANÇAMENTO FINAL") : QStringLiteral("LANÇAMENTO ROTINA"))
-                + QStringLiteral(" > VERIFICAÇÃO E AJUSTE DE SALDOS <VENCIMENTO DE EMPENHO>\" E EFETUE OS DEVIDOS ACERTOS");
-        };
+        t.solucao = [](int mes) { return SolucaoSaldos(mes, QStringLiteral("VENCIMENTO DE EMPENHO")); };
     } else {
         t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
             auto e = cc->Get_EmpenhoEmitido()->Add();
-            EscreveEntidadeOrcamentaria(e, l);
-            EscreveNumeroEmpenho(e, l);
+            EscreveUnidades(e->Get_EntidadeOrcamentaria(), l);
+            EscreveNumeroAno(e->Get_NumeroEmpenho(), l, "NUMEROEMPENHO", "ANOEMPENHO");
             e->Set_ContaContabil(S(l, "CONTACONTABIL"));
             EscreveMovimento(e->Get_MovimentoContabil(), l);
         };

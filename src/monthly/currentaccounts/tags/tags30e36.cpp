@@ -101,9 +101,8 @@ DefinicaoTag contrapartida(bool orgao)
         const QString prefixo = orgao ? QStringLiteral("(30)ORGÃRECEBEDOR - ERRO: ") : QStringLiteral("(36)CONTRAPARTIDAVP - ERRO: ");
         if (orgao)
             PreencheInteiro(m, d, l, "ORGAORECEBEDOR", CampoVazio(prefixo, QStringLiteral("ORGAORECEBEDOR")), QStringLiteral("ORGAO"));
-        Preenche(m, d, l, "BALCOC", QStringLiteral("CONTRAPARTIDA"), S(d, "BALCOC"), CampoVazio(prefixo, QStringLiteral("CONTRAPARTIDA")));
-        Preenche(m, d, l, "BALCOC_NAT", QStringLiteral("NATCONTRAPARTIDA"), S(d, "BALCOC_NAT"),
-            CampoVazio(prefixo, QStringLiteral("NATUREZA CONTRAPARTIDA")));
+        TextoLido(m, d, l, "BALCOC", QStringLiteral("CONTRAPARTIDA"), prefixo, QStringLiteral("CONTRAPARTIDA"));
+        TextoLido(m, d, l, "BALCOC_NAT", QStringLiteral("NATCONTRAPARTIDA"), prefixo, QStringLiteral("NATUREZA CONTRAPARTIDA"));
         Preenche(m, d, l, "DATA_XML", QStringLiteral("DATALANCAMENTO"), S(d, "DATA_XML"),
             CampoVazio(prefixo, QStringLiteral("DATA LANÇAMENTO (DATA_XML)")));
     };

@@ -90,8 +90,7 @@ DefinicaoTag tag31()
     t.chaves = [](MotorTag &m, const Linha &d, Linha &l) {
         const QString prefixo = QStringLiteral("(31)TRANSFERENCIAPREVIDENCIARIA - ERRO: ");
         ClassificacaoFuncional(m, d, l, prefixo);
-        FonteRecursosInteira(m, d, l, prefixo);
-        CodigoAplicacaoObrigatorio(m, d, l, prefixo);
+        FonteECodigoInformados(m, d, l, prefixo);
     };
     t.identifica = Identifica(QStringLiteral("TRANSFERENCIAPREVIDENCIARIA(31): "), QStringLiteral("PARA A "), [](const Linha &l) {
         return QStringLiteral("TRANSF. PREVIDÊNCIARIA >= FUNÇÃO: ") + S(l, "FUNCAO") + QStringLiteral(", SUBFUNÇÃO: ")
@@ -156,7 +155,7 @@ void Orgaos(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo)
 {
     PreencheInteiro(m, d, l, "ORGAOCONCESSOR", CampoVazio(prefixo, QStringLiteral("ORGAOCONCESSOR")));
     PreencheInteiro(m, d, l, "ORGAORECEBEDOR", CampoVazio(prefixo, QStringLiteral("ORGAORECEBEDOR")));
-    FonteRecursosInteira(m, d, l, prefixo);
+    FonteRecursosInteira(m, d, l, CampoVazio(prefixo, QStringLiteral("FONGRUPO")));
 }
 
 QString OrgaosDescritos(const Linha &l, bool vinculo)
@@ -236,7 +235,7 @@ DefinicaoTag tag34(bool vinculo)
         t.vazios1 += { Grupo, Desdobro };
     t.vazios1 += { Fonte, MesRef, V { QStringLiteral("Ano de Referência"), QStringLiteral("ANO_DOC"), QStringLiteral("ANO_DOC") },
         Conta, Gestora };
-    t.semEtapa2 = true;
+    // No zeroed-detail check: stage 2 has no select list.
     // The client's exercise joined once, so that the exercise of competence can be grouped on.
     t.juncoes = ComEmpresa + QStringLiteral("CROSS JOIN (SELECT FIRST 1 MEXER FROM CADCLI) EXERCICIO ");
     // The document year enters the key only through the exercise of competence: the sums group by that,
@@ -263,10 +262,8 @@ DefinicaoTag tag34(bool vinculo)
         Orgaos(m, d, l, prefixo);
         if (vinculo)
             CodigoAplicacaoLido(m, d, l, prefixo);
-        Preenche(m, d, l, "CODCONTRIBUICAO", QStringLiteral("CODIGOCONTRIBUICAO"), S(d, "CODCONTRIBUICAO"),
-            CampoVazio(prefixo, QStringLiteral("CODCONTRIBUICAO")));
-        Preenche(m, d, l, "EXERC_COMPET", QStringLiteral("EXERCICIOCOMPETENCIA"), S(d, "EXERC_COMPET"),
-            CampoVazio(prefixo, QStringLiteral("EXERC_COMPET")));
+        TextoLido(m, d, l, "CODCONTRIBUICAO", QStringLiteral("CODIGOCONTRIBUICAO"), prefixo);
+        TextoLido(m, d, l, "EXERC_COMPET", QStringLiteral("EXERCICIOCOMPETENCIA"), prefixo);
         PreencheInteiro(m, d, l, "MES", CampoVazio(prefixo, QStringLiteral("MES")), QStringLiteral("MESCROTRANPREV"));
     };
     t.identifica = Identifica(QStringLiteral("CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): "), QStringLiteral("PARA O "),
