@@ -32,3 +32,11 @@ template <class E> void EscreveFuncional(const xmlbind::Ref<E> &e, const Linha &
     e->Set_Programa(S(l, "PROGRAMA"));
     e->Set_Acao(S(l, "ACAO"));
 }
+
+// The fund source, then the application code only when the row has one.
+template <class E> void EscreveFonteECodigo(const xmlbind::Ref<E> &e, const Linha &l)
+{
+    e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
+    if (const QString c = CodigoAplicacaoEscrito(l); !c.isEmpty())
+        e->Set_CodigoAplicacao(c);
+}

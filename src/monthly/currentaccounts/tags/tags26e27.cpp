@@ -183,9 +183,7 @@ DefinicaoTag dotacao(const Dotacao &p)
             EscreveUnidades(e->Get_EntidadeOrcamentaria(), l);
             EscreveFuncional(e, l);
             e->Set_ClassificacaoEconomicaDespesa(S(l, "CLASSIFICACAO"));
-            e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
-            if (const QString c = CodigoAplicacaoEscrito(l); !c.isEmpty())
-                e->Set_CodigoAplicacao(c);
+            EscreveFonteECodigo(e, l);
             e->Set_NumeroProcessoNoOrgao(S(l, "NUMPROCORGAO"));
             e->Set_DataEmissao(S(l, "DATAEMISSAO"));
             e->Set_ContaContabil(S(l, "CONTACONTABIL"));
@@ -197,9 +195,7 @@ DefinicaoTag dotacao(const Dotacao &p)
             EscreveUnidades(e->Get_EntidadeOrcamentaria(), l);
             EscreveFuncional(e, l);
             e->Set_ClassificacaoDespesa(S(l, "CLASSIFICACAO"));
-            e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
-            if (const QString c = CodigoAplicacaoEscrito(l); !c.isEmpty())
-                e->Set_CodigoAplicacao(c);
+            EscreveFonteECodigo(e, l);
             e->Set_TipoConvenio(TipoConvenioEscrito(l));
             e->Set_ContaContabil(S(l, "CONTACONTABIL"));
             EscreveMovimento(e->Get_MovimentoContabil(), l);

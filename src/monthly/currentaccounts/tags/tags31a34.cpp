@@ -105,9 +105,7 @@ DefinicaoTag tag31()
         auto e = cc->Get_TransferenciaPrevidenciaria()->Add();
         e->Set_Entidade(Inteiro(l, QStringLiteral("ENTIDADE_TRESKA")));
         EscreveFuncional(e, l);
-        e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
-        if (const QString c = CodigoAplicacaoEscrito(l); !c.isEmpty())
-            e->Set_CodigoAplicacao(c);
+        EscreveFonteECodigo(e, l);
         e->Set_ContaContabil(S(l, "CONTACONTABIL"));
         EscreveMovimento(e->Get_MovimentoContabil(), l);
     };
@@ -156,6 +154,15 @@ void Orgaos(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo)
     PreencheInteiro(m, d, l, "ORGAOCONCESSOR", CampoVazio(prefixo, QStringLiteral("ORGAOCONCESSOR")));
     PreencheInteiro(m, d, l, "ORGAORECEBEDOR", CampoVazio(prefixo, QStringLiteral("ORGAORECEBEDOR")));
     FonteRecursosInteira(m, d, l, CampoVazio(prefixo, QStringLiteral("FONGRUPO")));
+}
+
+// The head of a schedule entry: entity, the two bodies, fund source and code.
+template <class E> void EscreveCronograma(const xmlbind::Ref<E> &e, const Linha &l)
+{
+    e->Set_Entidade(Inteiro(l, QStringLiteral("ENTIDADE_TRESKA")));
+    e->Set_OrgaoConcessor(Inteiro(l, QStringLiteral("ORGAOCONCESSOR")));
+    e->Set_OrgaoRecebedor(Inteiro(l, QStringLiteral("ORGAORECEBEDOR")));
+    EscreveFonteECodigo(e, l);
 }
 
 QString OrgaosDescritos(const Linha &l, bool vinculo)
@@ -207,12 +214,7 @@ DefinicaoTag tag33()
                                     "FINANCEIRA (ADP_CCR_CROTRANFIN)!");
     t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
         auto e = cc->Get_CronogramaTransferenciasFinanceiras()->Add();
-        e->Set_Entidade(Inteiro(l, QStringLiteral("ENTIDADE_TRESKA")));
-        e->Set_OrgaoConcessor(Inteiro(l, QStringLiteral("ORGAOCONCESSOR")));
-        e->Set_OrgaoRecebedor(Inteiro(l, QStringLiteral("ORGAORECEBEDOR")));
-        e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
-        if (const QString c = CodigoAplicacaoEscrito(l); !c.isEmpty())
-            e->Set_CodigoAplicacao(c);
+        EscreveCronograma(e, l);
         e->Set_Mes(Inteiro(l, QStringLiteral("MESCROTRANFIN")));
         e->Set_ContaContabil(S(l, "CONTACONTABIL"));
         EscreveMovimento(e->Get_MovimentoContabil(), l);
@@ -276,12 +278,7 @@ DefinicaoTag tag34(bool vinculo)
                                     "TRANSF. PREVID.(ADP_CCR_CROTRANPREV)!");
     t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
         auto e = cc->Get_CronogramaTransferenciasPrevidenciarias()->Add();
-        e->Set_Entidade(Inteiro(l, QStringLiteral("ENTIDADE_TRESKA")));
-        e->Set_OrgaoConcessor(Inteiro(l, QStringLiteral("ORGAOCONCESSOR")));
-        e->Set_OrgaoRecebedor(Inteiro(l, QStringLiteral("ORGAORECEBEDOR")));
-        e->Set_FonteRecursos(S(l, "FONTERECURSOS"));
-        if (const QString c = CodigoAplicacaoEscrito(l); !c.isEmpty())
-            e->Set_CodigoAplicacao(c);
+        EscreveCronograma(e, l);
         e->Set_CodigoContribuicao(Inteiro(l, QStringLiteral("CODIGOCONTRIBUICAO")));
         e->Set_ExercicioCompetencia(S(l, "EXERCICIOCOMPETENCIA"));
         e->Set_Mes(Inteiro(l, QStringLiteral("MESCROTRANPREV")));
