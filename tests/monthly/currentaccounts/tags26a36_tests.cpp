@@ -143,6 +143,29 @@ TEST_F(TagsParte2Test, Part6IssuedCommitmentsOneRowPerCommitment)
     confereGolden(nomeArquivo(3, 6), "tag28_marco.xml");
 }
 
+TEST_F(TagsParte2Test, TheCancelQuestionGoesOnWithNoAndKeepsTheStoredMonthWithYes)
+{
+    conta("622130300", "(28)", "C");
+    lanca("622130300", QDate(2024, 3, 4), 4, 0, 100, empenho("31", QDate(2024, 3, 4)));
+    ASSERT_TRUE(gera(3, { 6 }));
+    lanca("622130300", QDate(2024, 3, 5), 4, 0, 40, empenho("32", QDate(2024, 3, 5)));
+    respostas.append({ "Cancelar?", int(Dlg::ResultNo) });
+    dm(3).BtnGerarTag = 1;
+    caixas[5]->setChecked(true);
+    EXPECT_TRUE(ConstrutoresMensais::instancia().contasCorrentes(*m_mensais));
+    EXPECT_EQ(perguntas().count(QStringLiteral("Cancelar?")), 1);
+    EXPECT_EQ(linhas("ADP_CCR_EMPENHOEMITIDO"), 2);
+
+    lanca("622130300", QDate(2024, 3, 6), 4, 0, 10, empenho("33", QDate(2024, 3, 6)));
+    QFile::remove(saida.filePath(nomeArquivo(3, 6)));
+    respostas.clear();
+    respostas.append({ "Cancelar?", int(Dlg::ResultYes) });
+    dm(3).BtnGerarTag = 1;
+    EXPECT_FALSE(ConstrutoresMensais::instancia().contasCorrentes(*m_mensais));
+    EXPECT_FALSE(QFile::exists(saida.filePath(nomeArquivo(3, 6))));
+    EXPECT_EQ(linhas("ADP_CCR_EMPENHOEMITIDO"), 2);
+}
+
 TEST_F(TagsParte2Test, LiquidationsPerDateAndTheAdviceOfAnInvertedBalance)
 {
     conta("622130400", "(29)", "C", true);
