@@ -9,6 +9,7 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
+#include "ui/xmlvalidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,5 +161,42 @@ TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
         for (const QString &a : depois)
             if (!antes.contains(a))
                 bemFormado(a);
+    }
+}
+
+// The current-account file of the city hall, month after month so that each month finds the one
+// before: well-formed, valid against the schema at hand, and with no error of its own (only the
+// line that names the tags this version does not write yet).
+TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
+{
+    XmlValidator xsd;
+    ASSERT_TRUE(xsd.loadSchema(QStringLiteral(TRESKA_SOURCE_DIR
+        "/tests/import/data/xsdoficial/dadoscontabeis/TRESKA_CONTASCORRENTES_2024_A.XSD")));
+    const char *const meses[] = { "_01_Janeiro_CONTAS-CORRENTES_A.XML", "_02_Fevereiro_CONTAS-CORRENTES_A.XML",
+        "_03_Março_CONTAS-CORRENTES_A.XML" };
+    // A good month leaves its descriptor; the next month's offer to mark it stored opens a form the
+    // user closes: left out here.
+    m_form->dmMensais()->abreArmazenado = {};
+    for (int mes = 0; mes < 3; ++mes) {
+        SCOPED_TRACE(mes + 1);
+        escolhe(mes, 1);
+        m_form->marcaItem(Tfrmmensais::CadastrosContabeis, false);
+        m_form->marcaItem(Tfrmmensais::ContaCorrente, true);
+        DialogService::clearHistory();
+        m_form->BtngerarClick();
+        QStringList erros = m_form->Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        erros.removeIf([](const QString &l) {
+            return l.startsWith(QStringLiteral("ERRO: Esta versão ainda não gera")) || l.startsWith(QStringLiteral("Erros encontrados"))
+                || l.startsWith(QStringLiteral("Arquivos gerados"));
+        });
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        const QByteArray xml = bemFormado(QString::fromUtf8(meses[mes]));
+        EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));
+        // February's commitment is written in its month and carried, without movement, no further.
+        EXPECT_EQ(xml.contains("<EmissaoEmpenho>"), mes == 1);
+        EXPECT_EQ(xml.contains("<EmpenhoEmitido>"), mes == 1);
+        EXPECT_TRUE(xml.contains("<ContrapartidaVariacoesPatrimoniais>"));
+        const XmlValidationResult r = xsd.validate(xml, QString::fromUtf8(meses[mes]));
+        EXPECT_TRUE(r.valid) << r.report().toStdString();
     }
 }

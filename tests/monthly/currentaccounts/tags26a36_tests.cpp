@@ -10,7 +10,7 @@
 
 namespace {
 
-class TagsParte2Test : public CorrentesTest
+class TagsDotacaoTransferenciaTest : public CorrentesTest
 {
 protected:
     // A budget row of the journal: units through CODLO, functional classification, source and code.
@@ -36,7 +36,7 @@ protected:
     QString textoLog() const { return log().join('\n'); }
 };
 
-TEST_F(TagsParte2Test, Part5PreCommitmentAndUsedAllocation)
+TEST_F(TagsDotacaoTransferenciaTest, Part5PreCommitmentAndUsedAllocation)
 {
     catec("33903001", "A");
     catec("33909999", "S", "S");
@@ -73,7 +73,7 @@ TEST_F(TagsParte2Test, Part5PreCommitmentAndUsedAllocation)
     confereGolden(nomeArquivo(3, 5), "tags26e27_marco.xml");
 }
 
-TEST_F(TagsParte2Test, UsedAllocationInJanuaryAsksForTheApplicationCodeOfTheOpening)
+TEST_F(TagsDotacaoTransferenciaTest, UsedAllocationInJanuaryAsksForTheApplicationCodeOfTheOpening)
 {
     catec("33903001", "A");
     conta("622130100", "(27)", "C");
@@ -96,7 +96,7 @@ TEST_F(TagsParte2Test, UsedAllocationInJanuaryAsksForTheApplicationCodeOfTheOpen
     EXPECT_FALSE(arquivo(nomeArquivo(1, 5)).contains("<CodigoAplicacao>"));
 }
 
-TEST_F(TagsParte2Test, PreCommitmentContinuityIgnoresTheBodyAndUsedAllocationOnlyChecksAnOpening)
+TEST_F(TagsDotacaoTransferenciaTest, PreCommitmentContinuityIgnoresTheBodyAndUsedAllocationOnlyChecksAnOpening)
 {
     catec("33903001", "A");
     conta("622120000", "(26)", "C");
@@ -127,7 +127,7 @@ TEST_F(TagsParte2Test, PreCommitmentContinuityIgnoresTheBodyAndUsedAllocationOnl
     EXPECT_FALSE(l.contains(QStringLiteral("DOTACAOUTILIZADA(27): SALDO DO XML ANTERIOR")));
 }
 
-TEST_F(TagsParte2Test, Part6IssuedCommitmentsOneRowPerCommitment)
+TEST_F(TagsDotacaoTransferenciaTest, Part6IssuedCommitmentsOneRowPerCommitment)
 {
     conta("622130300", "(28)", "C");
     lanca("622130300", QDate(2024, 3, 4), 4, 0, 100, empenho("31", QDate(2024, 3, 4)));
@@ -143,7 +143,7 @@ TEST_F(TagsParte2Test, Part6IssuedCommitmentsOneRowPerCommitment)
     confereGolden(nomeArquivo(3, 6), "tag28_marco.xml");
 }
 
-TEST_F(TagsParte2Test, TheCancelQuestionGoesOnWithNoAndKeepsTheStoredMonthWithYes)
+TEST_F(TagsDotacaoTransferenciaTest, TheCancelQuestionGoesOnWithNoAndKeepsTheStoredMonthWithYes)
 {
     conta("622130300", "(28)", "C");
     lanca("622130300", QDate(2024, 3, 4), 4, 0, 100, empenho("31", QDate(2024, 3, 4)));
@@ -166,7 +166,7 @@ TEST_F(TagsParte2Test, TheCancelQuestionGoesOnWithNoAndKeepsTheStoredMonthWithYe
     EXPECT_EQ(linhas("ADP_CCR_EMPENHOEMITIDO"), 2);
 }
 
-TEST_F(TagsParte2Test, LiquidationsPerDateAndTheAdviceOfAnInvertedBalance)
+TEST_F(TagsDotacaoTransferenciaTest, LiquidationsPerDateAndTheAdviceOfAnInvertedBalance)
 {
     conta("622130400", "(29)", "C", true);
     lanca("622130400", QDate(2024, 3, 4), 4, 0, 100, empenho("31", QDate(2024, 3, 4)));
@@ -186,7 +186,7 @@ TEST_F(TagsParte2Test, LiquidationsPerDateAndTheAdviceOfAnInvertedBalance)
     confereGolden(nomeArquivo(3, 7), "tag29_marco.xml");
 }
 
-TEST_F(TagsParte2Test, CounterEntriesTakeTheNatureTheProcedureFills)
+TEST_F(TagsDotacaoTransferenciaTest, CounterEntriesTakeTheNatureTheProcedureFills)
 {
     conta("351200000", "(30)", "C");
     conta("461100000", "(36)", "C");
@@ -213,7 +213,7 @@ TEST_F(TagsParte2Test, CounterEntriesTakeTheNatureTheProcedureFills)
     confereGolden(nomeArquivo(3, 7), "tags30e36_marco.xml");
 }
 
-TEST_F(TagsParte2Test, AFailingNatureProcedureGivesTheLockBackAndEndsTheRun)
+TEST_F(TagsDotacaoTransferenciaTest, AFailingNatureProcedureGivesTheLockBackAndEndsTheRun)
 {
     conta("351200000", "(30)", "C");
     lanca("351200000", QDate(2024, 3, 12), 4, 0, 200, { { "BALCOC", "111110100" }, { "DATA_XML", QDate(2024, 3, 12) } });
@@ -225,7 +225,7 @@ TEST_F(TagsParte2Test, AFailingNatureProcedureGivesTheLockBackAndEndsTheRun)
     EXPECT_FALSE(QFile::exists(saida.filePath(nomeArquivo(3, 7))));
 }
 
-TEST_F(TagsParte2Test, NatureProcedureRunsForEveryEntityOfTheCourtCode)
+TEST_F(TagsDotacaoTransferenciaTest, NatureProcedureRunsForEveryEntityOfTheCourtCode)
 {
     base.insert("TABEMPRESA", { { "EMPRESA", 2 }, { "NOME", "CÂMARA" }, { "TIPO", 2 }, { "CODTRESKA", 10 },
                                   { "TRAVADIARIO", QDate(2024, 11, 30) } });
@@ -244,7 +244,7 @@ TEST_F(TagsParte2Test, NatureProcedureRunsForEveryEntityOfTheCourtCode)
     EXPECT_EQ(linhas("ADP_CCR_CONTRAPARTIDA", "ENTIDADE_TRESKA = 10 AND MOVIMENTOCREDITO = 30"), 1) << textoLog().toStdString();
 }
 
-TEST_F(TagsParte2Test, PensionTransfersByProgrammeAndGrantingBodies)
+TEST_F(TagsDotacaoTransferenciaTest, PensionTransfersByProgrammeAndGrantingBodies)
 {
     conta("351300000", "(31)", "C");
     conta("451200000", "(32)", "C");
@@ -264,7 +264,7 @@ TEST_F(TagsParte2Test, PensionTransfersByProgrammeAndGrantingBodies)
     confereGolden(nomeArquivo(3, 7), "tags31e32_marco.xml");
 }
 
-TEST_F(TagsParte2Test, PensionScheduleMergesTheDocumentYearsOfOneKey)
+TEST_F(TagsDotacaoTransferenciaTest, PensionScheduleMergesTheDocumentYearsOfOneKey)
 {
     conta("821200000", "(33)", "C");
     conta("821300000", "(34)", "C");

@@ -8,12 +8,14 @@ namespace {
 
 QString Vazio(const QString &prefixo, const QString &campo)
 {
-    return prefixo + QStringLiteral("CAMPO \"") + campo + QStringLiteral("\" DO LOMVIRA NÃO PODE SER VAZIO!!!");
+    return prefixo + QStringLiteral("CAMPO \"") + campo
+        + QStringLiteral("\" DO LOMVIRA NÃO PODE SER VAZIO!!!");
 }
 
 } // namespace
 
-void UnidadesLidas(MotorTag &m, const Linha &d, Linha &l, const QString &prefixoEntidade, const QString &prefixoUnidades)
+void UnidadesLidas(
+    MotorTag &m, const Linha &d, Linha &l, const QString &prefixoEntidade, const QString &prefixoUnidades)
 {
     const QString cti = QStringLiteral("CAMPO \"COD. TRESKA\" DA ");
     const QString nci = QStringLiteral(" NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!");
@@ -28,8 +30,8 @@ void UnidadesLidas(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo
     inteiro("UE", prefixoUnidades + cti + QStringLiteral("UNIDADE EXECUTORA") + nci);
 }
 
-void TextoLido(MotorTag &m, const Linha &d, Linha &l, const char *de, const QString &para, const QString &prefixo,
-    const QString &campo)
+void TextoLido(MotorTag &m, const Linha &d, Linha &l, const char *de, const QString &para,
+    const QString &prefixo, const QString &campo)
 {
     if (!S(d, de).isEmpty())
         l.insert(para, Bruto(d, de));
@@ -76,6 +78,13 @@ void CodigoAplicacaoInformado(MotorTag &m, const Linha &d, Linha &l, const QStri
         m.erro(vazio);
         return;
     }
+    CodigoAplicacaoConferido(m, d, l, prefixoGrupo, prefixoDesdobro);
+}
+
+void CodigoAplicacaoConferido(
+    MotorTag &m, const Linha &d, Linha &l, const QString &prefixoGrupo, const QString &prefixoDesdobro)
+{
+    const QString grupo = Bruto(d, "VINGRUPO"), detalhe = Bruto(d, "VINCODIGO");
     if (!m.dm().VERIFICA_CODIGO_APLICACAO(grupo, prefixoGrupo))
         m.contexto().ErroTag = true;
     if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(grupo, detalhe, prefixoDesdobro))
@@ -99,5 +108,6 @@ QString SolucaoSaldos(int mes, const QString &nome)
 {
     return QStringLiteral("SOLUÇÃO: ENTRE NO MÓDULO LOMVIRA, CLIQUE NO MENU \"")
         + (mes > 12 ? QStringLiteral("LANÇAMENTO FINAL") : QStringLiteral("LANÇAMENTO ROTINA"))
-        + QStringLiteral(" > VERIFICAÇÃO E AJUSTE DE SALDOS <") + nome + QStringLiteral(">\" E EFETUE OS DEVIDOS ACERTOS");
+        + QStringLiteral(" > VERIFICAÇÃO E AJUSTE DE SALDOS <") + nome
+        + QStringLiteral(">\" E EFETUE OS DEVIDOS ACERTOS");
 }

@@ -18,23 +18,26 @@ const QString Nome = QStringLiteral("(9)EMISSÃOEMPENHO - ERRO: ");
 bool ComLicitacao(const Linha &d)
 {
     const QString licit = S(d, "LICIT");
-    return !licit.isEmpty() && licit != QLatin1String("5") && licit != QLatin1String("6") && licit != QLatin1String("9");
+    return !licit.isEmpty() && licit != QLatin1String("5") && licit != QLatin1String("6")
+        && licit != QLatin1String("9");
 }
 
-const QString Unidades = QStringLiteral(
-    "TABEMPRESA.CODTRESKA AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) AS UO, "
-    "COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) AS UE, ");
+const QString Unidades
+    = QStringLiteral("TABEMPRESA.CODTRESKA AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) AS UO, "
+                     "COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) AS UE, ");
 const QString Classificacao = QStringLiteral(
     "CONDIA_TCE.CDFUNCAO AS FUNCAO, CONDIA_TCE.CDSUBFUNCAO AS SUBFUNCAO, CONDIA_TCE.CDPROGRAMA AS PROGRAMA, "
     "CONDIA_TCE.CDPROJATIV AS PROJATIV, CONDIA_TCE.CDCATEC AS CATEC, ");
-const QString Cfpro = QStringLiteral(
-    "CONDIA_TCE.CDFUNCAO||'.'||CONDIA_TCE.CDSUBFUNCAO||'.'||CONDIA_TCE.CDPROGRAMA||'.'||CONDIA_TCE.CDPROJATIV||'.'||"
-    "CONDIA_TCE.CDCATEC||'.'||CONDIA_TCE.FONGRUPO||'.'||CONDIA_TCE.VINGRUPO||'.'||CONDIA_TCE.VINCODIGO_DET AS CFPRO, ");
-const QString Empenho = QStringLiteral(
-    "{CAMPO} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.TPEM_NDOC, CONDIA_TCE.LICIT, CONDIA_TCE.NUMLIC, "
-    "CONDIA_TCE.REGIMEDESPESA, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, ");
-const QString Tipos = QStringLiteral(
-    "COALESCE(CONDIA_TCE.CONVENIO_TIPO, '00') AS CONVENIO_TIPO, COALESCE(CONDIA_TCE.CONTRATO_TIPO, '99') AS CONTRATO_TIPO, ");
+const QString Cfpro = QStringLiteral("CONDIA_TCE.CDFUNCAO||'.'||CONDIA_TCE.CDSUBFUNCAO||'.'||CONDIA_TCE."
+                                     "CDPROGRAMA||'.'||CONDIA_TCE.CDPROJATIV||'.'||"
+                                     "CONDIA_TCE.CDCATEC||'.'||CONDIA_TCE.FONGRUPO||'.'||CONDIA_TCE.VINGRUPO|"
+                                     "|'.'||CONDIA_TCE.VINCODIGO_DET AS CFPRO, ");
+const QString Empenho
+    = QStringLiteral("{CAMPO} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.TPEM_NDOC, "
+                     "CONDIA_TCE.LICIT, CONDIA_TCE.NUMLIC, "
+                     "CONDIA_TCE.REGIMEDESPESA, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, ");
+const QString Tipos = QStringLiteral("COALESCE(CONDIA_TCE.CONVENIO_TIPO, '00') AS CONVENIO_TIPO, "
+                                     "COALESCE(CONDIA_TCE.CONTRATO_TIPO, '99') AS CONTRATO_TIPO, ");
 
 // The stored columns that name a commitment; the procurement pair replaces the exemption code.
 QStringList Conta(const Linha &l)
@@ -59,12 +62,13 @@ QStringList Conta(const Linha &l)
 
 QString Descricao(const Linha &l)
 {
-    return QStringLiteral("ORGÃO: ") + S(l, "ORGAO") + QStringLiteral(", UO: ") + S(l, "UO") + QStringLiteral(", UE: ")
-        + S(l, "UE") + QStringLiteral(", FUNÇÃO: ") + S(l, "FUNCAO") + QStringLiteral(", SUBFUNÇÃO: ") + S(l, "SUBFUNCAO")
-        + QStringLiteral(", PROGRAMA: ") + S(l, "PROGRAMA") + QStringLiteral(", AÇÃO: ") + S(l, "ACAO")
-        + QStringLiteral(", CLASSIFICAÇÃO: ") + S(l, "CLASSIFICACAO") + QStringLiteral(", FONTE DE RECURSO: ")
-        + S(l, "FONTERECURSOS") + QStringLiteral(", CODIGO APLICACAÇÃO: ") + S(l, "CODIGOAPLICACAO")
-        + QStringLiteral(", EMPENHO: ") + S(l, "NUMEROEMPENHO") + QStringLiteral(", ANO EMPENHO: ") + S(l, "ANOEMPENHO")
+    return QStringLiteral("ORGÃO: ") + S(l, "ORGAO") + QStringLiteral(", UO: ") + S(l, "UO")
+        + QStringLiteral(", UE: ") + S(l, "UE") + QStringLiteral(", FUNÇÃO: ") + S(l, "FUNCAO")
+        + QStringLiteral(", SUBFUNÇÃO: ") + S(l, "SUBFUNCAO") + QStringLiteral(", PROGRAMA: ")
+        + S(l, "PROGRAMA") + QStringLiteral(", AÇÃO: ") + S(l, "ACAO") + QStringLiteral(", CLASSIFICAÇÃO: ")
+        + S(l, "CLASSIFICACAO") + QStringLiteral(", FONTE DE RECURSO: ") + S(l, "FONTERECURSOS")
+        + QStringLiteral(", CODIGO APLICACAÇÃO: ") + S(l, "CODIGOAPLICACAO") + QStringLiteral(", EMPENHO: ")
+        + S(l, "NUMEROEMPENHO") + QStringLiteral(", ANO EMPENHO: ") + S(l, "ANOEMPENHO")
         + QStringLiteral(", TIPO CREDOR: ") + S(l, "TIPOCREDOR") + QStringLiteral(", NUMERO CREDOR: ")
         + S(l, "NUMEROCREDOR") + QStringLiteral(", TIPO EMPENHO: ") + S(l, "TIPOEMPENHO")
         + QStringLiteral(", TIPO CONVÊNIO: ") + S(l, "TIPOCONVENIO") + QStringLiteral(", TIPO CONTRATO: ")
@@ -96,7 +100,8 @@ void Chaves(MotorTag &m, const Linha &d, Linha &l)
     // A refused classification is stored and written all the same.
     QString codigo = S(d, "CATEC").remove(QLatin1Char('.'));
     if (!m.dm().DEVOLVE_CATEC(codigo, true, S(d, "BALCO")))
-        m.erro(Nome + QStringLiteral("MÓDULO CONTAS-EMPENHO->(") + S(d, "NDOC") + QStringLiteral(") CATEGORIA->") + codigo
+        m.erro(Nome + QStringLiteral("MÓDULO CONTAS-EMPENHO->(") + S(d, "NDOC")
+            + QStringLiteral(") CATEGORIA->") + codigo
             + QStringLiteral(" INVÁLIDA PARA TRESKA OU NECESSÁRIO O DESDOBRO!)"));
     if (!codigo.isEmpty())
         l.insert(QStringLiteral("CLASSIFICACAO"), codigo);
@@ -169,73 +174,90 @@ DefinicaoTag tag09()
     t.cabecalho2 = t.cabecalho + QLatin1Char(' ');
     t.cancela = DefinicaoTag::Cancela::Inicio;
 
-    t.selecao1 = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.FONGRUPO, ")
+    t.selecao1 = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, "
+                                "CONDIA_TCE.FONGRUPO, ")
         + Unidades + Classificacao
-        + QStringLiteral("CONDIA_TCE.DATA_XML, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.LICIT, CONDIA_TCE.NUMLIC, "
-                         "CONDIA_TCE.REGIMEDESPESA, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.TPEM_NDOC, "
-                         "CONDIA_TCE.BALCO");
+        + QStringLiteral(
+            "CONDIA_TCE.DATA_XML, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.LICIT, CONDIA_TCE.NUMLIC, "
+            "CONDIA_TCE.REGIMEDESPESA, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.TPEM_NDOC, "
+            "CONDIA_TCE.BALCO");
     t.juncoes1 = t.juncoes = JuncoesUnidades();
     t.nulos1 = QStringLiteral(
         "((CONDIA_TCE.BALCO IS null) or (CONDIA_TCE.ug IS NULL) or (CONDIA_TCE.CDFUNCAO IS NULL) "
-        "or (CONDIA_TCE.CDSUBFUNCAO IS NULL) or (CONDIA_TCE.CDPROGRAMA IS NULL) or (CONDIA_TCE.CDPROJATIV IS NULL) "
+        "or (CONDIA_TCE.CDSUBFUNCAO IS NULL) or (CONDIA_TCE.CDPROGRAMA IS NULL) or (CONDIA_TCE.CDPROJATIV IS "
+        "NULL) "
         "or (CONDIA_TCE.CDCATEC IS NULL) or (TABEMPRESA.CODTRESKA IS NULL) "
-        "or (COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) IS NULL) or (COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) IS NULL) "
+        "or (COALESCE(CONDIA_TCE.UO, TABORGAO.CODTRESKA) IS NULL) or "
+        "(COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODTRESKA) IS NULL) "
         "or (CONDIA_TCE.DATA_XML IS NULL) or (CONDIA_TCE.NDOC IS NULL) or (CONDIA_TCE.ANO_DOC IS NULL) "
-        "or (CONDIA_TCE.REGIMEDESPESA IS NULL) or (CONDIA_TCE.FORN_TIPO IS NULL) or (CONDIA_TCE.FORN_IDENT IS NULL) "
+        "or (CONDIA_TCE.REGIMEDESPESA IS NULL) or (CONDIA_TCE.FORN_TIPO IS NULL) or (CONDIA_TCE.FORN_IDENT "
+        "IS NULL) "
         "or (CONDIA_TCE.TPEM_NDOC IS NULL) or (CONDIA_TCE.LICIT IS NULL) or (CONDIA_TCE.FONGRUPO IS NULL) "
         "or (CONDIA_TCE.VINGRUPO IS NULL) or (CONDIA_TCE.VINCODIGO_DET IS NULL) "
-        "or ((CONDIA_TCE.LICIT IS NOT NULL) AND (CONDIA_TCE.LICIT NOT IN ('5','6','9')) AND (CONDIA_TCE.NUMLIC IS NULL))) ");
+        "or ((CONDIA_TCE.LICIT IS NOT NULL) AND (CONDIA_TCE.LICIT NOT IN ('5','6','9')) AND "
+        "(CONDIA_TCE.NUMLIC IS NULL))) ");
     t.ordem1 = QStringLiteral("ORDER BY 1 ");
     const auto v = [](const char *rotulo, const char *coluna, const char *alias) {
         return V { QString::fromUtf8(rotulo), QLatin1String(coluna), QLatin1String(alias) };
     };
-    t.vazios1 = { v("Fonte de Recurso", "FONGRUPO", "FONGRUPO"), v("Grupo do Código de Aplicação", "VINGRUPO", "VINGRUPO"),
+    t.vazios1 = { v("Fonte de Recurso", "FONGRUPO", "FONGRUPO"),
+        v("Grupo do Código de Aplicação", "VINGRUPO", "VINGRUPO"),
         v("Desdobro do Código de Aplicação", "VINCODIGO", "VINCODIGO"), v("Orgão", "UG", "ORGAO"),
-        v("Unidade Orçamentária", "UO", "UO"), v("Unidade Executora", "UE", "UE"), v("Função", "CDFUNCAO", "FUNCAO"),
-        v("SubFunção", "CDSUBFUNCAO", "SUBFUNCAO"), v("Programa", "CDPROGRAMA", "PROGRAMA"),
-        v("Programa", "CDPROJATIV", "PROJATIV"), v("Categoria Econômica", "CDCATEC", "CATEC"),
-        v("Data de Emissão", "DATA_XML", "DATA_XML"), v("Número do Empenho", "NDOC", "NDOC"),
-        v("Ano do Empenho", "ANO_DOC", "ANO_DOC"), v("Código da Licitação", "LICIT", "LICIT") };
+        v("Unidade Orçamentária", "UO", "UO"), v("Unidade Executora", "UE", "UE"),
+        v("Função", "CDFUNCAO", "FUNCAO"), v("SubFunção", "CDSUBFUNCAO", "SUBFUNCAO"),
+        v("Programa", "CDPROGRAMA", "PROGRAMA"), v("Programa", "CDPROJATIV", "PROJATIV"),
+        v("Categoria Econômica", "CDCATEC", "CATEC"), v("Data de Emissão", "DATA_XML", "DATA_XML"),
+        v("Número do Empenho", "NDOC", "NDOC"), v("Ano do Empenho", "ANO_DOC", "ANO_DOC"),
+        v("Código da Licitação", "LICIT", "LICIT") };
     V numlic = v("Número da Licitação", "NUMLIC", "NUMLIC");
     numlic.quando = &ComLicitacao;
     t.vazios1 << numlic << v("Tipo do Fornecedor", "FORN_TIPO", "FORN_TIPO")
-              << v("Número do Fornecedor", "FORN_IDENT", "FORN_IDENT") << v("Regime da Despesa", "REGIMEDESPESA", "REGIMEDESPESA")
-              << v("Código do Tipo do Empenho", "TPEM_NDOC", "TPEM_NDOC") << v("Código do Plano de Contas", "BALCO", "BALCO")
-              << v("Unidade Gestora", "UG", "UG");
+              << v("Número do Fornecedor", "FORN_IDENT", "FORN_IDENT")
+              << v("Regime da Despesa", "REGIMEDESPESA", "REGIMEDESPESA")
+              << v("Código do Tipo do Empenho", "TPEM_NDOC", "TPEM_NDOC")
+              << v("Código do Plano de Contas", "BALCO", "BALCO") << v("Unidade Gestora", "UG", "UG");
 
     t.selecao2 = Empenho + Cfpro + Unidades + Classificacao
-        + QStringLiteral("CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.DATA_XML, ")
+        + QStringLiteral("CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, "
+                         "CONDIA_TCE.DATA_XML, ")
         + Tipos + QStringLiteral("CONDIA_TCE.BALCO");
     t.agrupa2 = QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25 ");
     t.ordem2 = QStringLiteral("ORDER BY 2 ");
     t.linha2 = [](const Linha &l) {
-        return QStringLiteral("CONTA CORRENTE: UG: ") + S(l, "UG") + QStringLiteral("; CONTA CONTÁBIL: ") + S(l, "BALCO")
-            + QStringLiteral("; EMPENHO: ") + S(l, "NDOC") + QStringLiteral("; ANO: ") + S(l, "ANO_DOC")
-            + QStringLiteral("; TIPO EMP.: ") + S(l, "TPEM_NDOC") + QStringLiteral("; LICIT: ") + S(l, "LICIT")
-            + QStringLiteral("; NUMLIC: ") + S(l, "NUMLIC") + QStringLiteral("; REGIME: ") + S(l, "REGIMEDESPESA")
-            + QStringLiteral("; TIPO FORNEC: ") + S(l, "FORN_TIPO") + QStringLiteral("; FORNECEDOR: ") + S(l, "FORN_IDENT")
-            + QStringLiteral("; ORGÃO: ") + S(l, "ORGAO") + QStringLiteral("; UO: ") + S(l, "UO") + QStringLiteral("; UE: ")
-            + S(l, "UE") + QStringLiteral("; FUNÇÃO: ") + S(l, "FUNCAO") + QStringLiteral("; SUBFUNÇÃO: ") + S(l, "SUBFUNCAO")
-            + QStringLiteral("; PROGRAMA: ") + S(l, "PROGRAMA") + QStringLiteral("; PROJATIV: ") + S(l, "PROJATIV")
-            + QStringLiteral("; CATEC: ") + S(l, "CATEC") + QStringLiteral("; TIPO CONVÊNIO: ") + S(l, "CONVENIO_TIPO")
-            + QStringLiteral("; TIPO CONTRATO: ") + S(l, "CONTRATO_TIPO") + QStringLiteral("; FONTE: ") + S(l, "FONGRUPO")
-            + QStringLiteral("; VINCULO: ") + S(l, "VINGRUPO") + QLatin1Char('.') + S(l, "VINCODIGO")
-            + QStringLiteral("; DATA: ") + S(l, "DATA_XML") + QStringLiteral(" == SALDO: ") + S(l, "SALDO");
+        return QStringLiteral("CONTA CORRENTE: UG: ") + S(l, "UG") + QStringLiteral("; CONTA CONTÁBIL: ")
+            + S(l, "BALCO") + QStringLiteral("; EMPENHO: ") + S(l, "NDOC") + QStringLiteral("; ANO: ")
+            + S(l, "ANO_DOC") + QStringLiteral("; TIPO EMP.: ") + S(l, "TPEM_NDOC")
+            + QStringLiteral("; LICIT: ") + S(l, "LICIT") + QStringLiteral("; NUMLIC: ") + S(l, "NUMLIC")
+            + QStringLiteral("; REGIME: ") + S(l, "REGIMEDESPESA") + QStringLiteral("; TIPO FORNEC: ")
+            + S(l, "FORN_TIPO") + QStringLiteral("; FORNECEDOR: ") + S(l, "FORN_IDENT")
+            + QStringLiteral("; ORGÃO: ") + S(l, "ORGAO") + QStringLiteral("; UO: ") + S(l, "UO")
+            + QStringLiteral("; UE: ") + S(l, "UE") + QStringLiteral("; FUNÇÃO: ") + S(l, "FUNCAO")
+            + QStringLiteral("; SUBFUNÇÃO: ") + S(l, "SUBFUNCAO") + QStringLiteral("; PROGRAMA: ")
+            + S(l, "PROGRAMA") + QStringLiteral("; PROJATIV: ") + S(l, "PROJATIV")
+            + QStringLiteral("; CATEC: ") + S(l, "CATEC") + QStringLiteral("; TIPO CONVÊNIO: ")
+            + S(l, "CONVENIO_TIPO") + QStringLiteral("; TIPO CONTRATO: ") + S(l, "CONTRATO_TIPO")
+            + QStringLiteral("; FONTE: ") + S(l, "FONGRUPO") + QStringLiteral("; VINCULO: ")
+            + S(l, "VINGRUPO") + QLatin1Char('.') + S(l, "VINCODIGO") + QStringLiteral("; DATA: ")
+            + S(l, "DATA_XML") + QStringLiteral(" == SALDO: ") + S(l, "SALDO");
     };
 
     t.selecao3 = Empenho + Cfpro + Unidades + Classificacao
-        + QStringLiteral("CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.DATA_XML, "
-                         "COALESCE(CONDIA_TCE.CONVENIO_TIPO, '00')||'.'||COALESCE(CONDIA_TCE.CONTRATO_TIPO, '99') "
-                         "AS CONTRATO_CONVENIO_TIPO, ")
+        + QStringLiteral(
+            "CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, "
+            "CONDIA_TCE.DATA_XML, "
+            "COALESCE(CONDIA_TCE.CONVENIO_TIPO, '00')||'.'||COALESCE(CONDIA_TCE.CONTRATO_TIPO, '99') "
+            "AS CONTRATO_CONVENIO_TIPO, ")
         + Tipos + QStringLiteral("CONDIA_TCE.BALCO");
-    t.agrupa3 = QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26 ");
+    t.agrupa3
+        = QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26 ");
     t.ordemAbertura = QStringLiteral("ORDER BY 2 ");
     t.ordemMovimento = QStringLiteral("ORDER BY 5 ");
     // Without procurement the opening is sought without the procurement number.
     t.chaveAberturaDe = [](const Linha &d) {
-        QStringList k { QStringLiteral("UG"), QStringLiteral("ORGAO"), QStringLiteral("UO"), QStringLiteral("UE"),
-            QStringLiteral("CFPRO"), QStringLiteral("FORN_TIPO"), QStringLiteral("FORN_IDENT"), QStringLiteral("NDOC"),
-            QStringLiteral("ANO_DOC"), QStringLiteral("TPEM_NDOC"), QStringLiteral("CONTRATO_CONVENIO_TIPO"),
+        QStringList k { QStringLiteral("UG"), QStringLiteral("ORGAO"), QStringLiteral("UO"),
+            QStringLiteral("UE"), QStringLiteral("CFPRO"), QStringLiteral("FORN_TIPO"),
+            QStringLiteral("FORN_IDENT"), QStringLiteral("NDOC"), QStringLiteral("ANO_DOC"),
+            QStringLiteral("TPEM_NDOC"), QStringLiteral("CONTRATO_CONVENIO_TIPO"),
             QStringLiteral("REGIMEDESPESA"), QStringLiteral("LICIT") };
         if (ComLicitacao(d))
             k << QStringLiteral("NUMLIC");
@@ -244,11 +266,13 @@ DefinicaoTag tag09()
     t.chaveContinuidadeDe = &Conta;
     t.chaves = &Chaves;
     t.identifica = [](const Linha &l, M tipo) {
-        return tipo == M::Diferenca ? QStringLiteral("PARA O EMPENHO >= ") + Descricao(l)
-                                    : QStringLiteral("EMISSAOEMPENHO(9): EMPENHO >= ") + Descricao(l) + QLatin1Char(' ');
+        return tipo == M::Diferenca
+            ? QStringLiteral("PARA O EMPENHO >= ") + Descricao(l)
+            : QStringLiteral("EMISSAOEMPENHO(9): EMPENHO >= ") + Descricao(l) + QLatin1Char(' ');
     };
     t.prefixoDiferenca = QStringLiteral("EMISSAOEMPENHO(9): ");
-    t.erroGravacao = QStringLiteral("EMISSAOEMPENHO(9): ERRO AO GRAVAR A TABELA DE EMISSÃO DE EMPENHO (ADP_CCR_EMISSAOEMPENHO)!");
+    t.erroGravacao = QStringLiteral(
+        "EMISSAOEMPENHO(9): ERRO AO GRAVAR A TABELA DE EMISSÃO DE EMPENHO (ADP_CCR_EMISSAOEMPENHO)!");
     t.aposEtapa4 = [](MotorTag &m) {
         if (!ConfereDespesasDiario(m.dm(), m.contexto()))
             m.contexto().ErroTag = true;

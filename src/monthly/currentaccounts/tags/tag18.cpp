@@ -19,8 +19,8 @@ QString Descricao(const Linha &l)
 {
     return QStringLiteral("CLASSIFICAÇÃO: ") + S(l, "CLASSIFICACAO") + QStringLiteral(", FONTE DE RECURSO: ")
         + S(l, "FONTERECURSOS") + QStringLiteral(", CÓDIGO DE APLICAÇÃO: ") + S(l, "CODIGOAPLICACAO")
-        + QStringLiteral(", MÊS/DIA: ") + S(l, "MESDIA") + QStringLiteral(", CONTA CONTABIL: ") + S(l, "CONTACONTABIL")
-        + QStringLiteral(", ENTIDADE PLAV: ") + S(l, "ENTIDADE_PLAV");
+        + QStringLiteral(", MÊS/DIA: ") + S(l, "MESDIA") + QStringLiteral(", CONTA CONTABIL: ")
+        + S(l, "CONTACONTABIL") + QStringLiteral(", ENTIDADE PLAV: ") + S(l, "ENTIDADE_PLAV");
 }
 
 DefinicaoTag tag18()
@@ -31,43 +31,54 @@ DefinicaoTag tag18()
     t.descricao = QStringLiteral("(18)ArrecadacaoDiaria");
     t.cabecalho = QStringLiteral("ERRO TAG: (18)ARRECADACAODIARIA");
     t.cabecalho2 = t.cabecalho + QLatin1Char(' ');
-    t.selecao1 = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.CODRE, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
-                                "CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO");
+    t.selecao1
+        = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.CODRE, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
+                         "CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO");
     t.juncoes1 = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
-    t.nulos1 = QStringLiteral("((CONDIA_TCE.BALCO IS null) or (CONDIA_TCE.ug IS NULL) or (CONDIA_TCE.FONGRUPO IS NULL) "
-                              "or (CONDIA_TCE.VINGRUPO IS NULL) or (CONDIA_TCE.VINCODIGO_DET IS NULL) "
-                              "or (CONDIA_TCE.CODRE IS NULL) or (CONDIA_TCE.DATA_XML IS NULL)) ");
+    t.nulos1 = QStringLiteral(
+        "((CONDIA_TCE.BALCO IS null) or (CONDIA_TCE.ug IS NULL) or (CONDIA_TCE.FONGRUPO IS NULL) "
+        "or (CONDIA_TCE.VINGRUPO IS NULL) or (CONDIA_TCE.VINCODIGO_DET IS NULL) "
+        "or (CONDIA_TCE.CODRE IS NULL) or (CONDIA_TCE.DATA_XML IS NULL)) ");
     t.ordem1 = QStringLiteral("ORDER BY 1 ");
-    t.vazios1 = { { QStringLiteral("Fonte de Recurso"), QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPO") },
-        { QStringLiteral("Grupo do Código de Aplicação"), QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPO") },
-        { QStringLiteral("Desdobro do Código de Aplicação"), QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO") },
+    t.vazios1 = { { QStringLiteral("Fonte de Recurso"), QStringLiteral("FONGRUPO"),
+                      QStringLiteral("FONGRUPO") },
+        { QStringLiteral("Grupo do Código de Aplicação"), QStringLiteral("VINGRUPO"),
+            QStringLiteral("VINGRUPO") },
+        { QStringLiteral("Desdobro do Código de Aplicação"), QStringLiteral("VINCODIGO"),
+            QStringLiteral("VINCODIGO") },
         { QStringLiteral("Código da Receita"), QStringLiteral("CODRE"), QStringLiteral("CODRE") },
         { QStringLiteral("Data da Arrecadação"), QStringLiteral("DATA_XML"), QStringLiteral("DATA_XML") },
         { QStringLiteral("Código do Plano de Contas"), QStringLiteral("BALCO"), QStringLiteral("BALCO") },
         { QStringLiteral("Unidade Gestora"), QStringLiteral("UG"), QStringLiteral("UG") } };
     t.juncoes = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "
                                "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ");
-    t.selecao2 = t.selecao3 = QStringLiteral("{CAMPO} AS UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "
-                                             "CONDIA_TCE.FONGRUPO, CONDIA_TCE.CODRE, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO");
+    t.selecao2 = t.selecao3
+        = QStringLiteral("{CAMPO} AS UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "
+                         "CONDIA_TCE.FONGRUPO, CONDIA_TCE.CODRE, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO");
     t.agrupa2 = t.agrupa3 = QStringLiteral("GROUP BY 1,2,3,4,5,6,7 ");
     t.linha2 = [](const Linha &l) {
-        return QStringLiteral("CONTA CORRENTE: UG: ") + S(l, "UG") + QStringLiteral("; CONTA CONTÁBIL: ") + S(l, "BALCO")
-            + QStringLiteral("; RECEITA: ") + S(l, "CODRE") + QStringLiteral("; FONTE: ") + S(l, "FONGRUPO")
-            + QStringLiteral("; VINCULO: ") + S(l, "VINGRUPO") + QLatin1Char('.') + S(l, "VINCODIGO")
-            + QStringLiteral("; DATA: ") + S(l, "DATA_XML") + QStringLiteral(" == SALDO: ") + S(l, "SALDO");
+        return QStringLiteral("CONTA CORRENTE: UG: ") + S(l, "UG") + QStringLiteral("; CONTA CONTÁBIL: ")
+            + S(l, "BALCO") + QStringLiteral("; RECEITA: ") + S(l, "CODRE") + QStringLiteral("; FONTE: ")
+            + S(l, "FONGRUPO") + QStringLiteral("; VINCULO: ") + S(l, "VINGRUPO") + QLatin1Char('.')
+            + S(l, "VINCODIGO") + QStringLiteral("; DATA: ") + S(l, "DATA_XML")
+            + QStringLiteral(" == SALDO: ") + S(l, "SALDO");
     };
     t.chaveAbertura = { QStringLiteral("UG"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
-        QStringLiteral("FONGRUPO"), QStringLiteral("CODRE"), QStringLiteral("DATA_XML"), QStringLiteral("BALCO") };
-    t.chaveContinuidade = { QStringLiteral("CONTACONTABIL"), QStringLiteral("ENTIDADE_PLAV"), QStringLiteral("CLASSIFICACAO"),
-        QStringLiteral("MESDIA"), QStringLiteral("FONTERECURSOS"), QStringLiteral("CODIGOAPLICACAO") };
+        QStringLiteral("FONGRUPO"), QStringLiteral("CODRE"), QStringLiteral("DATA_XML"),
+        QStringLiteral("BALCO") };
+    t.chaveContinuidade
+        = { QStringLiteral("CONTACONTABIL"), QStringLiteral("ENTIDADE_PLAV"), QStringLiteral("CLASSIFICACAO"),
+              QStringLiteral("MESDIA"), QStringLiteral("FONTERECURSOS"), QStringLiteral("CODIGOAPLICACAO") };
     t.chaves = [](MotorTag &m, const Linha &d, Linha &l) {
         // A code the court does not take is still the row's classification.
         QString codigo = Bruto(d, "CODRE");
         if (!m.dm().DEVOLVE_CODRE(codigo))
-            m.erro(Nome + QStringLiteral("MÓDULO CONTAS -  CODIGO DE RECEITA ") + codigo + QStringLiteral(" INVÁLIDO PARA TRESKA"));
+            m.erro(Nome + QStringLiteral("MÓDULO CONTAS -  CODIGO DE RECEITA ") + codigo
+                + QStringLiteral(" INVÁLIDO PARA TRESKA"));
         if (!codigo.isEmpty())
             l.insert(QStringLiteral("CLASSIFICACAO"), codigo);
-        FonteRecursosInteira(m, d, l, Nome + QStringLiteral("CAMPO \"FONGRUPO\" DO LOMVIRA NÃO PODE SER VAZIO"));
+        FonteRecursosInteira(
+            m, d, l, Nome + QStringLiteral("CAMPO \"FONGRUPO\" DO LOMVIRA NÃO PODE SER VAZIO"));
         CodigoAplicacaoInformado(m, d, l, Nome, Nome,
             Nome + QStringLiteral("CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO"));
         if (!S(d, "DATA_XML").isEmpty())
@@ -76,12 +87,13 @@ DefinicaoTag tag18()
             m.erro(Nome + QStringLiteral("CAMPO \"DATA_XML\" DO LOMVIRA NÃO PODE SER VAZIO"));
     };
     t.identifica = [](const Linha &l, M tipo) {
-        return tipo == M::Diferenca ? QStringLiteral("PARA A RECEITA >= ") + Descricao(l)
-                                    : QStringLiteral("ARRECADACAODIARIA(18): ") + Descricao(l) + QLatin1Char(' ');
+        return tipo == M::Diferenca
+            ? QStringLiteral("PARA A RECEITA >= ") + Descricao(l)
+            : QStringLiteral("ARRECADACAODIARIA(18): ") + Descricao(l) + QLatin1Char(' ');
     };
     t.prefixoDiferenca = QStringLiteral("ARRECADACAODIARIA(18): ");
-    t.erroGravacao
-        = QStringLiteral("ARRECADACAODIARIA(18): ERRO AO GRAVAR A TABELA DE ARRECADAÇÃO DIÁRIA (ADP_CCR_ARRECADACAODIARIA)!");
+    t.erroGravacao = QStringLiteral(
+        "ARRECADACAODIARIA(18): ERRO AO GRAVAR A TABELA DE ARRECADAÇÃO DIÁRIA (ADP_CCR_ARRECADACAODIARIA)!");
     t.aposEtapa4 = [](MotorTag &m) {
         if (!ConfereReceitasDiario(m.dm(), m.contexto()))
             m.contexto().ErroTag = true;

@@ -112,6 +112,9 @@ void FonteRecursosInteira(MotorTag &m, const Linha &diario, Linha &linha, const 
 // registry checks run (each failure marks the tag) and the code is stored whatever they say.
 void CodigoAplicacaoInformado(MotorTag &m, const Linha &diario, Linha &linha, const QString &prefixoGrupo,
     const QString &prefixoDesdobro, const QString &vazio);
+// Both registry checks of a row's group and detail, and the code stored whatever they say.
+void CodigoAplicacaoConferido(MotorTag &m, const Linha &diario, Linha &linha, const QString &prefixoGrupo,
+    const QString &prefixoDesdobro);
 // The contract number and year as read (NUMEROCONTRATO, ANOCONTRATO).
 void NumeroContratoLido(MotorTag &m, const Linha &diario, Linha &linha, const QString &prefixo);
 // The agreement number and year as read (NUMEROCONVENIO, ANOCONVENIO).

@@ -32,22 +32,25 @@ struct Convenio
 const Convenio Tags[] = {
     { 22, "ADP_CCR_CONCESSAOCONVENIO", "(22)ConcessaoConvenios", "ERRO TAG: (22)CONCESSAOCONVENIO",
         "(22)CONCESSÃOCONVENIOS - ERRO: ", "(22)CONCESSÃOCONVENIOS- ERRO: ", "CONCESSÃOCONVENIOS(22): ",
-        "Data da Concessão", "Fonte de Recursos", "Grupo do Vinculo", "Código do Vinculo", false, "DATACONCESSAO",
-        ", DATA CONCESSÃO: ", "", "FONTE DE RECURSO: ", "FONTE DE RECURSO: ",
-        "CONCESSAOCONVENIOS(22): ERRO AO GRAVAR A TABELA DE CONCESSÃO DE CONVÊNIOS (ADP_CCR_CONCESSAOCONVENIO)!",
+        "Data da Concessão", "Fonte de Recursos", "Grupo do Vinculo", "Código do Vinculo", false,
+        "DATACONCESSAO", ", DATA CONCESSÃO: ", "", "FONTE DE RECURSO: ", "FONTE DE RECURSO: ",
+        "CONCESSAOCONVENIOS(22): ERRO AO GRAVAR A TABELA DE CONCESSÃO DE CONVÊNIOS "
+        "(ADP_CCR_CONCESSAOCONVENIO)!",
         "CONVÊNIOS CONCEDIDOS", false, false },
     { 23, "ADP_CCR_RECEBCONVENIO", "(23)RecebimentoConvenios", "ERRO TAG: (23)RECEBIMENTOCONVENIO",
-        "(23)RECEBIMENTOCONVÊNIOS - ERRO: ", "(23)RECEBIMENTOCONVÊNIOS - ERRO: ", "RECEBIMENTOCONVENIOS(23): ",
-        "Data do Recebimento", "Fonte de Recurso", "Grupo do Vínculo", "Código do Vínculo", true, "DATARECEBIMENTO",
+        "(23)RECEBIMENTOCONVÊNIOS - ERRO: ", "(23)RECEBIMENTOCONVÊNIOS - ERRO: ",
+        "RECEBIMENTOCONVENIOS(23): ", "Data do Recebimento", "Fonte de Recurso", "Grupo do Vínculo",
+        "Código do Vínculo", true, "DATARECEBIMENTO",
         ", DATA RECEBIMENTO: ", "FONTE DE RECURSO: ", "FONTE DE RECURSOS: ", "FONTE DE RECURSO: ",
-        "RECEBIMENTOCONVENIOS(23): ERRO AO GRAVAR A TABELA DE RECEBIMENTO DE CONVENIOS (ADP_CCR_RECEBCONVENIO)!",
+        "RECEBIMENTOCONVENIOS(23): ERRO AO GRAVAR A TABELA DE RECEBIMENTO DE CONVENIOS "
+        "(ADP_CCR_RECEBCONVENIO)!",
         "CONVÊNIOS RECEBIDOS", true, true },
     { 24, "ADP_CCR_QUITACAOCONVENIO", "(24)QuitacaoConvenios", "ERRO TAG: (24)QUITACAOCONVENIO",
         "(24)QUITAÇÃOCONVÊNIOS - ERRO: ", "(24)QUITAÇÃOCONVÊNIOS - ERRO: ", "QUITACAOCONVENIO(24): ",
         "Data da Quitação", "Fonte Grupo", "Grupo do Vínculo", "Código do Vínculo", true, "DATAQUITACAO",
         ", DATA QUITAÇÃO: ", "FONTE DE RECURSO: ", "FONTE DE RECURSO: ", "FONTE DE RECURCO: ",
-        "QUITACAOCONVENIO(24): ERRO AO GRAVAR A TABELA DE QUITAÇÃO DE CONVENIOS (ADP_CCR_QUITACAOCONVENIO)!", "", true,
-        false },
+        "QUITACAOCONVENIO(24): ERRO AO GRAVAR A TABELA DE QUITAÇÃO DE CONVENIOS (ADP_CCR_QUITACAOCONVENIO)!",
+        "", true, false },
 };
 
 QString U(const char *s)
@@ -57,18 +60,19 @@ QString U(const char *s)
 
 QString Descricao(const Convenio &c, const Linha &l, const char *fonte)
 {
-    return QStringLiteral("CONVÊNIO >= NUMERO: ") + S(l, "NUMEROCONVENIO") + QLatin1Char('/') + S(l, "ANOCONVENIO")
-        + QStringLiteral(", TIPO DE CREDOR: ") + S(l, "TIPOCREDOR") + QStringLiteral(", NÚMERO DO CREDOR: ")
-        + S(l, "NUMEROCREDOR")
-        + (*fonte ? QStringLiteral(", ") + U(fonte) + S(l, "FONTERECURSOS") + QStringLiteral(", CÓDIGO DE APLICAÇÃO: ")
-                    + S(l, "CODIGOAPLICACAO")
+    return QStringLiteral("CONVÊNIO >= NUMERO: ") + S(l, "NUMEROCONVENIO") + QLatin1Char('/')
+        + S(l, "ANOCONVENIO") + QStringLiteral(", TIPO DE CREDOR: ") + S(l, "TIPOCREDOR")
+        + QStringLiteral(", NÚMERO DO CREDOR: ") + S(l, "NUMEROCREDOR")
+        + (*fonte ? QStringLiteral(", ") + U(fonte) + S(l, "FONTERECURSOS")
+                    + QStringLiteral(", CÓDIGO DE APLICAÇÃO: ") + S(l, "CODIGOAPLICACAO")
                   : QString())
         + U(c.textoData) + S(l, c.colunaData) + QStringLiteral(", CONTA CONTABIL: ") + S(l, "CONTACONTABIL")
         + QStringLiteral(", ENTIDADE PLAV: ") + S(l, "ENTIDADE_PLAV");
 }
 
-template <class E> void EscreveConvenio(const xmlbind::Ref<E> &e, const Linha &l, void (E::*data)(const QString &),
-    const char *coluna)
+template <class E>
+void EscreveConvenio(
+    const xmlbind::Ref<E> &e, const Linha &l, void (E::*data)(const QString &), const char *coluna)
 {
     e->Set_Entidade(Inteiro(l, QStringLiteral("ENTIDADE_TRESKA")));
     EscreveCredor(e->Get_Credor(), l);
@@ -89,15 +93,17 @@ DefinicaoTag convenio(const Convenio &c)
     t.descricao = U(c.descricao);
     t.cabecalho = U(c.cabecalho);
     t.cabecalho2 = t.cabecalho + QLatin1Char(' ');
-    t.selecao1 = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.DATA_XML, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, "
-                                "CONDIA_TCE.NUMCONV, CONDIA_TCE.ANO_CONV, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
-                                "CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.BALCO");
+    t.selecao1
+        = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.DATA_XML, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, "
+                         "CONDIA_TCE.NUMCONV, CONDIA_TCE.ANO_CONV, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
+                         "CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.BALCO");
     t.juncoes1 = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
-    t.nulos1 = QStringLiteral("((CONDIA_TCE.BALCO IS null) or (CONDIA_TCE.ug IS NULL) or (CONDIA_TCE.DATA_XML IS NULL) "
-                              "or (CONDIA_TCE.FORN_TIPO IS NULL) or (CONDIA_TCE.FORN_IDENT IS NULL) "
-                              "or (CONDIA_TCE.NUMCONV IS NULL) or (CONDIA_TCE.ANO_CONV IS NULL) "
-                              "or (CONDIA_TCE.FONGRUPO IS NULL) or (CONDIA_TCE.VINGRUPO IS NULL) "
-                              "or (CONDIA_TCE.VINCODIGO_DET IS NULL)) ");
+    t.nulos1 = QStringLiteral(
+        "((CONDIA_TCE.BALCO IS null) or (CONDIA_TCE.ug IS NULL) or (CONDIA_TCE.DATA_XML IS NULL) "
+        "or (CONDIA_TCE.FORN_TIPO IS NULL) or (CONDIA_TCE.FORN_IDENT IS NULL) "
+        "or (CONDIA_TCE.NUMCONV IS NULL) or (CONDIA_TCE.ANO_CONV IS NULL) "
+        "or (CONDIA_TCE.FONGRUPO IS NULL) or (CONDIA_TCE.VINGRUPO IS NULL) "
+        "or (CONDIA_TCE.VINCODIGO_DET IS NULL)) ");
     t.ordem1 = QStringLiteral("ORDER BY 1 ");
     const QList<V> codigo { { U(c.rotuloFonte), QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPO") },
         { U(c.rotuloGrupo), QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPO") },
@@ -106,23 +112,28 @@ DefinicaoTag convenio(const Convenio &c)
         { QStringLiteral("Número do Convênio"), QStringLiteral("NUMCONV"), QStringLiteral("NUMCONV") },
         { QStringLiteral("Ano do Convênio"), QStringLiteral("ANO_CONV"), QStringLiteral("ANO_CONV") },
         { QStringLiteral("Tipo do Fornecedor"), QStringLiteral("FORN_TIPO"), QStringLiteral("FORN_TIPO") },
-        { QStringLiteral("Número do Fornecedor"), QStringLiteral("FORN_IDENT"), QStringLiteral("FORN_IDENT") } };
+        { QStringLiteral("Número do Fornecedor"), QStringLiteral("FORN_IDENT"),
+            QStringLiteral("FORN_IDENT") } };
     t.vazios1 = c.dataPrimeiro ? resto + codigo : codigo + resto;
-    t.vazios1 << V { QStringLiteral("Código do Plano de Contas"), QStringLiteral("BALCO"), QStringLiteral("BALCO") }
+    t.vazios1 << V { QStringLiteral("Código do Plano de Contas"), QStringLiteral("BALCO"),
+        QStringLiteral("BALCO") }
               << V { QStringLiteral("Unidade Gestora"), QStringLiteral("UG"), QStringLiteral("UG") };
 
     t.juncoes = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "
                                "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ");
-    t.selecao2 = t.selecao3 = QStringLiteral(
-        "{CAMPO} AS UG, CONDIA_TCE.NUMCONV, CONDIA_TCE.ANO_CONV, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, "
-        "CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.DATA_XML, "
-        "CONDIA_TCE.BALCO");
+    t.selecao2 = t.selecao3 = QStringLiteral("{CAMPO} AS UG, CONDIA_TCE.NUMCONV, CONDIA_TCE.ANO_CONV, "
+                                             "CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, "
+                                             "CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
+                                             "CONDIA_TCE.VINCODIGO_DET AS VINCODIGO, CONDIA_TCE.DATA_XML, "
+                                             "CONDIA_TCE.BALCO");
     t.agrupa2 = t.agrupa3 = QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10 ");
     const int numero = c.numero;
     t.linha2 = [numero](const Linha &l) {
-        const QString inicio = QStringLiteral("CONTA CORRENTE: UG: ") + S(l, "UG") + QStringLiteral("; CONTA CONTÁBIL: ")
-            + S(l, "BALCO") + QStringLiteral("; CONVÊNIO: ") + S(l, "NUMCONV") + QStringLiteral("; ANO: ") + S(l, "ANO_CONV")
-            + QStringLiteral("; TIPO FORNEC.: ") + S(l, "FORN_TIPO") + QStringLiteral("; FORNEC.: ") + S(l, "FORN_IDENT");
+        const QString inicio = QStringLiteral("CONTA CORRENTE: UG: ") + S(l, "UG")
+            + QStringLiteral("; CONTA CONTÁBIL: ") + S(l, "BALCO") + QStringLiteral("; CONVÊNIO: ")
+            + S(l, "NUMCONV") + QStringLiteral("; ANO: ") + S(l, "ANO_CONV")
+            + QStringLiteral("; TIPO FORNEC.: ") + S(l, "FORN_TIPO") + QStringLiteral("; FORNEC.: ")
+            + S(l, "FORN_IDENT");
         const QString codigo = S(l, "VINGRUPO") + S(l, "VINCODIGO");
         const QString data = QStringLiteral("; DATA: ") + S(l, "DATA_XML");
         const QString fim = QStringLiteral(" == SALDO: ") + S(l, "SALDO");
@@ -134,25 +145,29 @@ DefinicaoTag convenio(const Convenio &c)
             return inicio + QStringLiteral("; FONTE RECURSOS.: ") + S(l, "FONGRUPO")
                 + QStringLiteral("; CÓDIGO DE APLICAÇÃO.: ") + codigo + data + fim;
         default:
-            return inicio + QStringLiteral("; FONTE GRUPO.: ") + S(l, "FONGRUPO") + QStringLiteral("; CÓDIGO DE APLICAÇÃO: ")
-                + codigo + data + fim;
+            return inicio + QStringLiteral("; FONTE GRUPO.: ") + S(l, "FONGRUPO")
+                + QStringLiteral("; CÓDIGO DE APLICAÇÃO: ") + codigo + data + fim;
         }
     };
     if (c.ntre)
-        t.solucao2 = QStringLiteral("SOLUÇÃO: NTRE NO MÓDULO DIÁRIO TRESKA, CLIQUE NO MENU \"LANÇAMENTO FINAL\", \r"
-                                    "EM SEGUIDA NA OPÇÃO \"AJUSTE DE DETALHAMENTO NO 13º <TODOS>\" \rE EFETUE OS ACERTOS");
+        t.solucao2 = QStringLiteral(
+            "SOLUÇÃO: NTRE NO MÓDULO DIÁRIO TRESKA, CLIQUE NO MENU \"LANÇAMENTO FINAL\", \r"
+            "EM SEGUIDA NA OPÇÃO \"AJUSTE DE DETALHAMENTO NO 13º <TODOS>\" \rE EFETUE OS ACERTOS");
 
-    t.chaveAbertura = { QStringLiteral("UG"), QStringLiteral("NUMCONV"), QStringLiteral("ANO_CONV"), QStringLiteral("FORN_TIPO"),
-        QStringLiteral("FORN_IDENT"), QStringLiteral("FONGRUPO"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
-        QStringLiteral("DATA_XML"), QStringLiteral("BALCO") };
-    t.chaveContinuidade = { QStringLiteral("CONTACONTABIL"), QStringLiteral("ENTIDADE_PLAV"), QStringLiteral("NUMEROCONVENIO"),
-        QStringLiteral("ANOCONVENIO"), QStringLiteral("TIPOCREDOR"), QStringLiteral("NUMEROCREDOR"),
-        QStringLiteral("FONTERECURSOS"), QStringLiteral("CODIGOAPLICACAO"), QLatin1String(c.colunaData) };
+    t.chaveAbertura = { QStringLiteral("UG"), QStringLiteral("NUMCONV"), QStringLiteral("ANO_CONV"),
+        QStringLiteral("FORN_TIPO"), QStringLiteral("FORN_IDENT"), QStringLiteral("FONGRUPO"),
+        QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"), QStringLiteral("DATA_XML"),
+        QStringLiteral("BALCO") };
+    t.chaveContinuidade = { QStringLiteral("CONTACONTABIL"), QStringLiteral("ENTIDADE_PLAV"),
+        QStringLiteral("NUMEROCONVENIO"), QStringLiteral("ANOCONVENIO"), QStringLiteral("TIPOCREDOR"),
+        QStringLiteral("NUMEROCREDOR"), QStringLiteral("FONTERECURSOS"), QStringLiteral("CODIGOAPLICACAO"),
+        QLatin1String(c.colunaData) };
     const QString campos = U(c.campos), grupo = U(c.grupo);
     t.chaves = [c, campos, grupo](MotorTag &m, const Linha &d, Linha &l) {
         CredorLido(m, d, l, campos, c.numeroPrimeiro);
         NumeroConvenioLido(m, d, l, campos);
-        FonteRecursosInteira(m, d, l, campos + QStringLiteral("CAMPO \"FONGRUPO\" DO LOMVIRA NÃO PODE SER VAZIO!!!"));
+        FonteRecursosInteira(
+            m, d, l, campos + QStringLiteral("CAMPO \"FONGRUPO\" DO LOMVIRA NÃO PODE SER VAZIO!!!"));
         CodigoAplicacaoInformado(m, d, l, grupo, campos,
             campos + QStringLiteral("CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO"));
         DataLida(m, d, l, QLatin1String(c.colunaData), campos);
@@ -178,8 +193,8 @@ DefinicaoTag convenio(const Convenio &c)
     switch (c.numero) {
     case 22:
         t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
-            EscreveConvenio(cc->Get_ConcessaoConvenios()->Add(), l, &CCA::TXMLCC_ConcessaoConvenios_t::Set_DataConcessao,
-                "DATACONCESSAO");
+            EscreveConvenio(cc->Get_ConcessaoConvenios()->Add(), l,
+                &CCA::TXMLCC_ConcessaoConvenios_t::Set_DataConcessao, "DATACONCESSAO");
         };
         break;
     case 23:
@@ -190,8 +205,8 @@ DefinicaoTag convenio(const Convenio &c)
         break;
     default:
         t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
-            EscreveConvenio(cc->Get_QuitacaoConvenios()->Add(), l, &CCA::TXMLCC_QuitacaoConvenios_t::Set_DataQuitacao,
-                "DATAQUITACAO");
+            EscreveConvenio(cc->Get_QuitacaoConvenios()->Add(), l,
+                &CCA::TXMLCC_QuitacaoConvenios_t::Set_DataQuitacao, "DATAQUITACAO");
         };
     }
     return t;

@@ -376,11 +376,7 @@ void CodigoAplicacaoLido(MotorTag &m, const Linha &d, Linha &l, const QString &p
     const QString todo = g.trimmed() + c.trimmed();
     if (todo == QLatin1String("999999") || todo == QLatin1String("000000"))
         return;
-    if (!m.dm().VERIFICA_CODIGO_APLICACAO(g, prefixo))
-        m.contexto().ErroTag = true;
-    if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(g, c, prefixo))
-        m.contexto().ErroTag = true;
-    l.insert(QStringLiteral("CODIGOAPLICACAO"), CodigoAplicacaoDe(g, c));
+    CodigoAplicacaoConferido(m, d, l, prefixo, prefixo);
 }
 
 const QString &JuncoesUnidades()
