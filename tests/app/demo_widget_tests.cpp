@@ -2,6 +2,7 @@
 // started on it, the monthly form opened from the movements button and driven through its handlers
 // (package type, month, entity, ticks); February's package of the city hall and the pension fund's
 // documents of February, March and April, each file well-formed.
+#include "annual/forms/tfrmanual.h"
 #include "app/modulosaplicacao.h"
 #include "monthly/generator/tdmmensais.h"
 #include "monthly/generator/tfrmmensais.h"
@@ -59,6 +60,7 @@ protected:
     {
         m_inicio.reset();
         ModuleRegistry::unregisterModule(Modulo::Movimentos);
+        ModuleRegistry::unregisterModule(Modulo::Anual);
         ModuleRegistry::unregisterModule(Modulo::VisualizadorXml);
         qunsetenv("TRESKA_CONFIG_DIR");
     }
@@ -162,6 +164,28 @@ TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
             if (!antes.contains(a))
                 bemFormado(a);
     }
+}
+
+TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
+{
+    m_inicio->janela()->BTNANUAL()->click();
+    TFrmAnual *anual = m_inicio->janela()->findChild<TFrmAnual *>();
+    ASSERT_NE(anual, nullptr);
+    anual->ComboTipo->setCurrentIndex(0);
+    anual->editempresa->setText(QStringLiteral("1"));
+    anual->editempresaExit();
+    ASSERT_EQ(anual->ENTIDADE, QStringLiteral("1"));
+    anual->CkAnual->item(0)->setCheckState(Qt::Checked);
+    anual->CkAnual->item(2)->setCheckState(Qt::Checked);
+    DialogService::clearHistory();
+    anual->btngerarClick();
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
+        << anual->Memo1->toPlainText().toStdString();
+    const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    EXPECT_TRUE(balanco.contains("<gen:Entidade>6291</gen:Entidade>"));
+    const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
+    EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
 }
 
 // The current-account file of the city hall, month after month so that each month finds the one

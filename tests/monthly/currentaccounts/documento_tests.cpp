@@ -46,10 +46,7 @@ TEST_F(DocumentoTest, MarchWithEveryPartIsOneValidFile)
     lanca("812310100", QDate(2024, 3, 7), 4, 250, 0, empenho);
     lanca("812100000", QDate(2024, 3, 7), 4, 900, 0, empenho);
     lanca("212110100", QDate(2024, 3, 7), 4, 0, 2000, empenho);
-    base.insert("RECDIS", { { "EMPRESA", 1 }, { "FICHA", 5 }, { "EXTRA", "N" } });
-    base.insert("RECEIT",
-        { { "PKREC", 1 }, { "EMPRESA", 1 }, { "FICHA", 5 }, { "DTLAN", QDate(2024, 3, 7) },
-            { "VAREC", QVariant::fromValue(db::Money::fromDouble(400)) } });
+    receitaArrecadada(QDate(2024, 3, 7), 400);
     gera(3);
     confereGolden(nomeArquivo(3, 0), "documento_marco.xml");
 

@@ -60,10 +60,7 @@ TEST_F(TagsParte2Test, DailyCollectionValidatesTheCodeAndChecksTheRevenue)
     lanca("621200000", QDate(2024, 3, 17), 4, 0, 20, semData);
     lanca("621200000", QDate(2024, 3, 17), 4, 0, 10, semCodigo);
     // The accounting module collected less than the journal holds.
-    base.insert("RECDIS", { { "EMPRESA", 1 }, { "FICHA", 5 }, { "EXTRA", "N" } });
-    base.insert("RECEIT",
-        { { "PKREC", 1 }, { "EMPRESA", 1 }, { "FICHA", 5 }, { "DTLAN", QDate(2024, 3, 15) },
-            { "VAREC", QVariant::fromValue(db::Money::fromDouble(700)) } });
+    receitaArrecadada(QDate(2024, 3, 15), 700);
     gera(3, { 4 });
     EXPECT_EQ(linhas("ADP_CCR_ARRECADACAODIARIA"), 5);
     EXPECT_EQ(linhas("ADP_CCR_ARRECADACAODIARIA", "FONTERECURSOS = '01' AND CODIGOAPLICACAO = '1100000'"), 4);
