@@ -73,6 +73,48 @@ TEST_F(TagsDotacaoTransferenciaTest, Part5PreCommitmentAndUsedAllocation)
     confereGolden(nomeArquivo(3, 5), "tags26e27_marco.xml");
 }
 
+// The expense classification by tag, account and the court's kind: tag 26 looks the code up only,
+// tag 27 lets a summary code (kind S) pass on remainder accounts (53, 895, 896) that allow it.
+TEST_F(TagsDotacaoTransferenciaTest, ClassificationCasesByTagAndAccount)
+{
+    catec("33903001", "A");
+    catec("33909999", "S", "S");
+    catec("33909998", "S", "N");
+    struct Caso
+    {
+        const char *conta, *tag, *catec;
+        bool aceita;
+    };
+    const Caso casos[] = { { "622120000", "(26)", "3.3.90.30.01", true }, { "622120001", "(26)", "3.3.90.99.99", true },
+        { "622120002", "(26)", "3.3.90.90.00", false }, { "531700000", "(27)", "3.3.90.99.99", true },
+        { "531700001", "(27)", "3.3.90.99.98", false }, { "895100000", "(27)", "3.3.90.99.99", true },
+        { "896100000", "(27)", "3.3.90.99.99", true }, { "622130100", "(27)", "3.3.90.99.99", false },
+        { "622130101", "(27)", "3.3.90.30.01", true } };
+    for (const Caso &c : casos) {
+        conta(c.conta, c.tag, "C");
+        lanca(c.conta, QDate(2024, 3, 5), 4, 0, 10,
+            orcamento(c.catec, { { "PROCESSO", c.conta }, { "DATA_XML", QDate(2024, 3, 5) } }));
+    }
+    gera(3, { 5 });
+    // Tag 27's line names the classification, not the account: refusals are counted per line.
+    QMap<QString, int> recusas;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.conta);
+        const QString codigo = QString::fromLatin1(c.catec).remove(QLatin1Char('.'));
+        const QString recusa = QLatin1String(c.tag) == QLatin1String("(26)")
+            ? QStringLiteral("MÓDULO CONTAS-EMPENHO->(%1) CATEGORIA->%2 INVÁLIDA").arg(QLatin1String(c.conta), codigo)
+            : QStringLiteral("MÓDULO CONTAS->(%1) CATEGORIA->%2 INVÁLIDA").arg(QLatin1String(c.catec), codigo);
+        recusas[recusa] += c.aceita ? 0 : 1;
+        // Stored whole and without its dots either way.
+        const char *tabela = QLatin1String(c.tag) == QLatin1String("(26)") ? "ADP_CCR_PREEMPENHO" : "ADP_CCR_DOTACAOUTILIZADA";
+        EXPECT_EQ(linhas(tabela, QStringLiteral("CONTACONTABIL = '%1' AND CLASSIFICACAO = '%2'").arg(QLatin1String(c.conta), codigo)),
+            1);
+    }
+    const QString l = textoLog();
+    for (auto it = recusas.cbegin(); it != recusas.cend(); ++it)
+        EXPECT_EQ(l.count(it.key()), it.value()) << it.key().toStdString() << '\n' << l.toStdString();
+}
+
 TEST_F(TagsDotacaoTransferenciaTest, UsedAllocationInJanuaryAsksForTheApplicationCodeOfTheOpening)
 {
     catec("33903001", "A");
