@@ -10,8 +10,6 @@ UPDATE CONDIA_TCE SET FONGRUPO = '2', BANCO = '104', AGENCIA = '0456', CONTA_XML
 UPDATE CONDIA_TCE SET VINGRUPO = '110', VINCODIGO_DET = '0000'
   WHERE UG = 1 AND BALCO IN ('111110101', '111110102') AND VINGRUPO IS NULL AND VINCODIGO IS NULL;
 UPDATE TABEMPRESA SET TRAVA = '31.03.2021' WHERE EMPRESA = 1 AND TRAVA IS NULL;
-
-
 -- The commitment issue (tag 9): the commitment 101 of February (1,250.00 of office material from
 -- Papelaria Central, in the accounting module) and its budget-control pair in the journal, so that
 -- the committed expense agrees with the journal.
@@ -35,3 +33,13 @@ INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, DATAE, IE, DEBIT, CREDI, DISCRI, C
   '1', '3', '2/2021');
 INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, DATAE, IE, DEBIT, CREDI, DISCRI)
   VALUES (62, 1, '622920101', '12.02.2021', 4, 0.00, 1250.00, 'EMPENHO 101/2021 - PAPELARIA CENTRAL LTDA');
+
+-- The payroll expense and the property-tax revenue are detailed by their counter-entry (tag 36): the
+-- account on the other side of the posting and its date; the nature comes from the suite's procedure.
+UPDATE CONPLA_TCE SET ESPECIFIC = '(36)' WHERE BALCO IN ('311110101', '411210101');
+UPDATE CONDIA_TCE SET BALCOC = '211110101', DATA_XML = DATAE WHERE UG = 1 AND BALCO = '311110101' AND BALCOC IS NULL;
+UPDATE CONDIA_TCE SET BALCOC = '111110101', DATA_XML = DATAE WHERE UG = 1 AND BALCO = '411210101' AND BALCOC IS NULL;
+-- The same commitment in the accounts of commitments to be liquidated (tag 28), with its units and number.
+UPDATE CONPLA_TCE SET ESPECIFIC = '(28)' WHERE BALCO = '622920101';
+UPDATE CONDIA_TCE SET CODLO = '020101', NDOC = '101', ANO_DOC = 2021, DATA_XML = '12.02.2021'
+  WHERE SEQUENCIA = 62 AND BALCO = '622920101';

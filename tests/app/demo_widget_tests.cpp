@@ -198,6 +198,9 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
         "/tests/import/data/xsdoficial/dadoscontabeis/TRESKA_CONTASCORRENTES_2024_A.XSD")));
     const char *const meses[] = { "_01_Janeiro_CONTAS-CORRENTES_A.XML", "_02_Fevereiro_CONTAS-CORRENTES_A.XML",
         "_03_Março_CONTAS-CORRENTES_A.XML" };
+    // A good month leaves its descriptor; the next month's offer to mark it stored opens a form the
+    // user closes: left out here.
+    m_form->dmMensais()->abreArmazenado = {};
     for (int mes = 0; mes < 3; ++mes) {
         SCOPED_TRACE(mes + 1);
         escolhe(mes, 1);
@@ -215,6 +218,8 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
         EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));
         // February's commitment is written in its month and carried, without movement, no further.
         EXPECT_EQ(xml.contains("<EmissaoEmpenho>"), mes == 1);
+        EXPECT_EQ(xml.contains("<EmpenhoEmitido>"), mes == 1);
+        EXPECT_TRUE(xml.contains("<ContrapartidaVariacoesPatrimoniais>"));
         const XmlValidationResult r = xsd.validate(xml, QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(r.valid) << r.report().toStdString();
     }

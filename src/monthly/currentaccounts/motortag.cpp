@@ -286,7 +286,7 @@ bool MotorTag::etapa3()
     // columns and account condition after the entry-kind filters).
     const auto consulta3 = [this](const QString &filtros, const QString &depois, const QString &ordem) {
         const auto uma = [&](const QString &vinculo, const QString &condicao) {
-            return QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
+            return m_def.cabeca3 + QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
                 + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
                 + m_def.juncoes + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
                 + QStringLiteral(")%' ") + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
@@ -457,9 +457,10 @@ bool MotorTag::etapa3()
                     + QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) + QStringLiteral(")"),
                 v);
         }
-        c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes
-                + QStringLiteral(" AND SALDOINICIAL = 0 AND MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0"),
-            mes);
+        if (!m_def.semPurga)
+            c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes
+                    + QStringLiteral(" AND SALDOINICIAL = 0 AND MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0"),
+                mes);
         td.commit();
     } catch (const db::Error &) {
         td.rollback();

@@ -65,6 +65,9 @@ struct DefinicaoTag
     // Stage 3: the select list without the sums ({CAMPO}), grouping, orders, the opening key
     // (journal aliases), the stored key columns of continuity, the key rules, the post-row check.
     QString selecao3;
+    // Text before the grouped select of stage 3 (a common-table expression's head; the orders then
+    // carry its outer select).
+    QString cabeca3;
     // When set, stage 3 reads the union of these variants: the text for "{VINCULO}" in selecao3 and
     // an account condition after the entry-kind filters.
     QList<QPair<QString, QString>> variantes3;
@@ -106,6 +109,8 @@ struct DefinicaoTag
     bool continuidadeSoComAbertura = false;
     // The row loop asks CONTINUA before every row (else it stops on the cancel flag alone).
     bool continuaPorLinha = false;
+    // Rows whose four amounts are zero stay stored and are output.
+    bool semPurga = false;
 
     // End: the advice line after an inverted nature for month m (none when empty).
     std::function<QString(int m)> solucao;

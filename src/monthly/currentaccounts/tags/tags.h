@@ -46,6 +46,18 @@ const DefinicaoTag &Tag24QuitacaoConvenios();
 // Tag 25, contracts, and tag 35, budget-revenue anticipation.
 const DefinicaoTag &Tag25Contratos();
 const DefinicaoTag &Tag35AntecipacaoReceitaOrcamentaria();
+// Pre-commitment, used allocation, issued commitment and liquidation tags 26 to 29.
+const DefinicaoTag &Tag26PreEmpenho();
+const DefinicaoTag &Tag27DotacaoUtilizada();
+const DefinicaoTag &Tag28EmpenhoEmitido();
+const DefinicaoTag &Tag29LiquidacaoEmpenho();
+// Counter-entry tags 30 and 36, transfer tags 31 to 34 (34 by VincTreska).
+const DefinicaoTag &Tag30OrgaoRecebedor();
+const DefinicaoTag &Tag31TransferenciaPrevidenciaria();
+const DefinicaoTag &Tag32OrgaoConcessor();
+const DefinicaoTag &Tag33CronogramaTransferenciasFinanceiras();
+const DefinicaoTag &Tag34CronogramaTransferenciasPrevidenciarias(const ContextoContasCorrentes &ctx);
+const DefinicaoTag &Tag36ContrapartidaVariacoesPatrimoniais();
 
 struct TagDaParte
 {

@@ -360,7 +360,13 @@ const QList<TagDaParte> &TagsContasCorrentes()
         { 23, 5, fixa(&Tag23RecebimentoConvenios) },
         { 24, 5, fixa(&Tag24QuitacaoConvenios) },
         { 25, 5, fixa(&Tag25Contratos) },
-        { 35, 7, fixa(&Tag35AntecipacaoReceitaOrcamentaria) } };
+        { 26, 5, fixa(&Tag26PreEmpenho) }, { 27, 5, fixa(&Tag27DotacaoUtilizada) },
+        { 28, 6, fixa(&Tag28EmpenhoEmitido) }, { 29, 7, fixa(&Tag29LiquidacaoEmpenho) },
+        { 30, 7, fixa(&Tag30OrgaoRecebedor) }, { 31, 7, fixa(&Tag31TransferenciaPrevidenciaria) },
+        { 32, 7, fixa(&Tag32OrgaoConcessor) }, { 33, 7, fixa(&Tag33CronogramaTransferenciasFinanceiras) },
+        { 34, 7, &Tag34CronogramaTransferenciasPrevidenciarias },
+        { 35, 7, fixa(&Tag35AntecipacaoReceitaOrcamentaria) },
+        { 36, 7, fixa(&Tag36ContrapartidaVariacoesPatrimoniais) } };
     return tags;
 }
 
