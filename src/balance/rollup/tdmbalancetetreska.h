@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Error;
@@ -55,12 +56,24 @@ public:
     // code. `campo` must be a (qualified) column name and `empresa` a number (std::invalid_argument).
     QString EMPRESA_MESMO_COD_TRESKA(const QString &_F, const QString &empresa);
 
+    // The court's consistency check of a month (rules/): the findings lines into memo1, emptied first,
+    // and the structured findings into CDSERROS, emptied at every run. True when a rule wrote a
+    // finding or an alert; a kind-0 check without an entity says "Informe a Entidade!" and gives false.
+    bool INCONSISTENCIAS(const QString &ENTIDADE, bool panelEntidadeVisible, int RzMesITEMINDEX,
+        int COMBOTIPOITEMINDEX, QStringList &memo1, bool AnaliseOrigemExtra);
+    void INSERE_ERRO(const QString &NERRO, const QString &LERRO, const QString &ERRO, const QString &TIPO);
+    // ORDEM, NERRO, LERRO, ERRO, TIPO; made empty on first use.
+    ClientDataSet &CDSERROS();
+
     static void cdsbalanceteCalcFields(db::Record &registro);
     // The data-error message of the balance data sets: "Atenção: O seguinte erro ocorreu: " ...
     static QString MensagemErroDados(const QString &mensagemBanco);
     void cdsbalanceteReconcileError(const db::UpdateRow &linha, const db::Error &erro);
 
 private:
+    ClientDataSet *m_cdsErros = nullptr;
+    int m_ordemErro = 0;
+
     void GRAVA_CONFIG_MES(const QString &entidade, const QString &periodo, const QString &parametro,
         const QString &valor);
     // Makes CONPLA_TCE_MES_CONFIG when the database lacks it; errors are rolled back and ignored.
