@@ -39,6 +39,10 @@ protected:
     // The lines of the last run that start with a text.
     bool tem(const QString &inicio) const;
     int conta_(const QString &inicio) const;
+    // Whole lines; a QString parameter so that literals are read as UTF-8.
+    bool temLinha(const QString &linha) const { return memo.contains(linha); }
+    qsizetype indice(const QString &linha) const { return memo.indexOf(linha); }
+    qsizetype ultimoIndice(const QString &linha) const { return memo.lastIndexOf(linha); }
     // A run context for the comparison routines alone.
     std::unique_ptr<ValidacaoBalancete> contexto(int mes);
 
