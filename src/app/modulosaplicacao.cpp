@@ -3,6 +3,7 @@
 #include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "balance/rules/forms/tfrminconsistenciasbalancete.h"
 #include "monthly/currentaccounts/contascorrentes.h"
 #include "import/registraimportacao.h"
 #include "monthly/generator/construtorescontabeis.h"
@@ -39,6 +40,10 @@ void RegistraModulosAplicacao()
         return DM->clVerificacoesCadastro()->VALIDA_APLICACAO(grupo, desdobro);
     };
     RegistraContasCorrentes();
+    ConstrutoresMensais::instancia().Balancete = [](QWidget *owner, const QString &entidade, int mes) {
+        TFrmInconsistenciasBalancete form(owner, entidade, mes);
+        form.exec();
+    };
     // The monthly run's recalculation drives the balance module as the monthly generation (tag 88);
     // a module made for the call is released after it.
     ConstrutoresMensais::instancia().CalculaBalancete = [](int mes, int tipo, const QString &entidade) {
