@@ -272,7 +272,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     BtnBalancete->setEnabled(bool(c.Balancete));
     connect(BtnBalancete, &QPushButton::clicked, this, [this] {
         if (const auto &abre = ConstrutoresMensais::instancia().Balancete)
-            abre(this, _dmMensais->ENTIDADE, RzMes->currentIndex() + 1);
+            abre(this, _dmMensais->ENTIDADE, RzMes->currentIndex() >= 0 ? RzMes->currentIndex() + 1 : 1);
     });
     // Until both re-send forms exist the button would do nothing.
     RzBitBtn3->setEnabled(bool(c.Reenvio) && bool(c.ReenvioEntidade));

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -84,6 +85,8 @@ TFrmInconsistenciasBalancete::TFrmInconsistenciasBalancete(QWidget *parent, cons
         {QStringLiteral("LERRO"), QStringLiteral("NOME ERRO"), 260}, {QStringLiteral("ERRO"), QStringLiteral("DESCRIÇÃO"), 560},
         {QStringLiteral("TIPO"), QStringLiteral("VALIDAÇÃO"), 100}});
     GridErros->setModel(m_modeloErros);
+    for (int c = 0; c < m_modeloErros->columnCount(); ++c)
+        GridErros->setColumnWidth(c, m_modeloErros->column(c).width);
     GridErros->horizontalHeader()->setStretchLastSection(true);
     GridErros->setSelectionBehavior(QAbstractItemView::SelectRows);
     vl->addWidget(GridErros, 1);
@@ -151,6 +154,7 @@ void TFrmInconsistenciasBalancete::BtnInconsistenciasClick()
         const bool achou = modulo().INCONSISTENCIAS(p.entidade, p.tipo == TDmBalanceteTRESKA::Isolado, p.mes, p.tipo, memo,
             CheckOrigemExtra->isChecked());
         Memo1->setPlainText(memo.join(QLatin1Char('\n')));
+        Memo1->moveCursor(QTextCursor::Start);
         m_modeloErros->setDataSet(&modulo().CDSERROS());
         m_modeloErros->refresh();
         if (achou && !memo.isEmpty())
