@@ -130,8 +130,9 @@ TEST_F(Regras474, Regra52SoComOParametroEForaDeAberturaDe2019)
         final_(c.mes, 1, "218810100", -80);
         roda(c.mes);
         EXPECT_EQ(tem("O saldo final dos Códigos Contábeis 2188_01xx"), c.cabecalho != nullptr);
-        if (c.cabecalho)
+        if (c.cabecalho) {
             EXPECT_TRUE(temLinha(QString::fromUtf8(c.cabecalho)));
+        }
     }
 }
 
