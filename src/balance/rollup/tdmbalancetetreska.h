@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 namespace db {
 class Error;
@@ -71,13 +70,13 @@ public:
     void cdsbalanceteReconcileError(const db::UpdateRow &linha, const db::Error &erro);
 
 private:
-    ClientDataSet *m_cdsErros = nullptr;
-    int m_ordemErro = 0;
-
     void GRAVA_CONFIG_MES(const QString &entidade, const QString &periodo, const QString &parametro,
         const QString &valor);
     // Makes CONPLA_TCE_MES_CONFIG when the database lacks it; errors are rolled back and ignored.
     void CriaConfigMes();
+
+    ClientDataSet *m_cdsErros = nullptr;
+    int m_ordemErro = 0;
 };
 
 // The module's global instance, null while there is none.
