@@ -2,25 +2,6 @@
 
 #include "shell/tdm.h"
 
-namespace {
-
-ReportElement texto(double x, double y, double w, double h, const QString &t, double tamanho = 8, bool negrito = false,
-    Qt::Alignment alinhamento = Qt::AlignLeft)
-{
-    ReportElement e;
-    e.x = x;
-    e.y = y;
-    e.width = w;
-    e.height = h;
-    e.text = t;
-    e.font.size = tamanho;
-    e.font.bold = negrito;
-    e.alignment = alinhamento;
-    return e;
-}
-
-} // namespace
-
 RelatorioInconsistencias::RelatorioInconsistencias(const QStringList &linhas, const Cliente &cliente, const QString &mes,
     const QString &ug)
     : m_fonte({QStringLiteral("LINHA")})
@@ -65,28 +46,28 @@ ReportLayout RelatorioInconsistencias::layout()
     l.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
     const double largura = l.bodySize().width();
     ReportBand &cabecalho = l.addBand(ReportBand::Kind::PageHeader, 46);
-    ReportElement logo = texto(0, 0, 20, 20, QStringLiteral("LOGO"));
+    ReportElement logo = textElement(QStringLiteral("LOGO"), 0, 0, 20, 20);
     logo.kind = ReportElement::Kind::Image;
-    cabecalho.elements << logo << texto(22, 0, largura - 62, 6, QStringLiteral("{CLNT1}"), 12, true)
-                       << texto(22, 6, largura - 62, 5, QStringLiteral("{ENDERE}"))
-                       << texto(22, 11, largura - 62, 5, QStringLiteral("{CGC}"))
-                       << texto(largura - 40, 0, 40, 5, QStringLiteral("Exercício: {MEXER}"), 8, false, Qt::AlignRight)
-                       << texto(largura - 40, 6, 40, 5, QStringLiteral("UF: {EST}"), 8, false, Qt::AlignRight)
-                       << texto(0, 22, largura, 6, QStringLiteral("BALANCETE MENSAL"), 12, true, Qt::AlignHCenter)
-                       << texto(0, 28, largura, 5, QStringLiteral("{MES}"), 9, false, Qt::AlignHCenter)
-                       << texto(0, 34, largura, 5, QStringLiteral("Relação de inconsistências"), 9, true)
-                       << texto(0, 39, largura, 5, QStringLiteral("UG: {UG}"), 9, false, Qt::AlignHCenter);
-    ReportElement fim = texto(0, 45, largura, 0, QString());
+    cabecalho.elements << logo << textElement(QStringLiteral("{CLNT1}"), 22, 0, largura - 62, 6, 12, true)
+                       << textElement(QStringLiteral("{ENDERE}"), 22, 6, largura - 62, 5)
+                       << textElement(QStringLiteral("{CGC}"), 22, 11, largura - 62, 5)
+                       << textElement(QStringLiteral("Exercício: {MEXER}"), largura - 40, 0, 40, 5, 8, false, Qt::AlignRight)
+                       << textElement(QStringLiteral("UF: {EST}"), largura - 40, 6, 40, 5, 8, false, Qt::AlignRight)
+                       << textElement(QStringLiteral("BALANCETE MENSAL"), 0, 22, largura, 6, 12, true, Qt::AlignHCenter)
+                       << textElement(QStringLiteral("{MES}"), 0, 28, largura, 5, 9, false, Qt::AlignHCenter)
+                       << textElement(QStringLiteral("Relação de inconsistências"), 0, 34, largura, 5, 9, true)
+                       << textElement(QStringLiteral("UG: {UG}"), 0, 39, largura, 5, 9, false, Qt::AlignHCenter);
+    ReportElement fim = textElement(QString(), 0, 45, largura, 0);
     fim.kind = ReportElement::Kind::Line;
     cabecalho.elements << fim;
     ReportBand &detalhe = l.addBand(ReportBand::Kind::Detail, 4);
-    ReportElement memo = texto(0, 0, largura, 4, QStringLiteral("LINHA"));
+    ReportElement memo = textElement(QStringLiteral("LINHA"), 0, 0, largura, 4);
     memo.kind = ReportElement::Kind::Field;
     memo.font.family = QStringLiteral("Courier New");
     memo.stretch = true;
     detalhe.elements << memo;
     ReportBand &rodape = l.addBand(ReportBand::Kind::PageFooter, 6);
-    ReportElement pagina = texto(0, 1, largura, 5, Report::PageOfPages, 8, false, Qt::AlignRight);
+    ReportElement pagina = textElement(Report::PageOfPages, 0, 1, largura, 5, 8, false, Qt::AlignRight);
     rodape.elements << pagina;
     return l;
 }

@@ -241,24 +241,27 @@ void ValidacaoBalancete::VALIDA_SALDOS_IGUAIS(const QString &lista, const QStrin
     m_ctx.achou = true;
 }
 
-namespace {
-
-struct LinhaValor
+static QList<ValidacaoBalancete::LinhaValor> leValores(db::Query &q, const QString &coluna)
 {
-    QString balco, titco;
-    Money valor;
-};
-
-} // namespace
-
-static QList<LinhaValor> leValores(db::Query &q, const QString &coluna)
-{
-    QList<LinhaValor> r;
+    QList<ValidacaoBalancete::LinhaValor> r;
     for (; !q.eof(); q.next())
         r.append({q.field(QStringLiteral("BALCO")).asString(), q.field(QStringLiteral("TITCO")).asString(),
             q.field(coluna).asMoney()});
     q.close();
     return r;
+}
+
+// The finding block of the two value routines.
+void ValidacaoBalancete::escreveValores(const QList<LinhaValor> &linhas, const QString &lista, const QString &cabecalho,
+    const QString &mensagem, const QString &coluna)
+{
+    escreve(cabecalho);
+    escreve(QStringLiteral("->") + mensagem + QStringLiteral(" CONTAS=") + lista);
+    for (const LinhaValor &l : linhas)
+        escreve(l.balco + QStringLiteral("  =>") + coluna + QStringLiteral("= ") + fmt(l.valor.abs()) + QLatin1Char(' ')
+            + l.titco);
+    escreve(QStringLiteral(" "));
+    m_ctx.achou = true;
 }
 
 void ValidacaoBalancete::VALIDA_VALOR_ZERO(const QString &lista, const QString &cabecalho, const QString &mensagem,
@@ -268,15 +271,8 @@ void ValidacaoBalancete::VALIDA_VALOR_ZERO(const QString &lista, const QString &
     bool achou = false;
     for (const LinhaValor &l : linhas)
         achou = achou || !l.valor.rounded(2).isZero();
-    if (!achou)
-        return;
-    escreve(cabecalho);
-    escreve(QStringLiteral("->") + mensagem + QStringLiteral(" CONTAS=") + lista);
-    for (const LinhaValor &l : linhas)
-        escreve(l.balco + QStringLiteral("  =>") + coluna + QStringLiteral("= ") + fmt(l.valor.abs()) + QLatin1Char(' ')
-            + l.titco);
-    escreve(QStringLiteral(" "));
-    m_ctx.achou = true;
+    if (achou)
+        escreveValores(linhas, lista, cabecalho, mensagem, coluna);
 }
 
 void ValidacaoBalancete::VALIDA_VALOR_NAO_ZERO(const QString &lista, const QString &cabecalho,
@@ -286,15 +282,8 @@ void ValidacaoBalancete::VALIDA_VALOR_NAO_ZERO(const QString &lista, const QStri
     bool achou = linhas.isEmpty();
     for (const LinhaValor &l : linhas)
         achou = achou || l.valor.isZero();
-    if (!achou)
-        return;
-    escreve(cabecalho);
-    escreve(QStringLiteral("->") + mensagem + QStringLiteral(" CONTAS=") + lista);
-    for (const LinhaValor &l : linhas)
-        escreve(l.balco + QStringLiteral("  =>") + coluna + QStringLiteral("= ") + fmt(l.valor.abs()) + QLatin1Char(' ')
-            + l.titco);
-    escreve(QStringLiteral(" "));
-    m_ctx.achou = true;
+    if (achou)
+        escreveValores(linhas, lista, cabecalho, mensagem, coluna);
 }
 
 void ValidacaoBalancete::VALIDA_CONTAS_IGUAIS(const QString &listaA, const QString &listaB, const QString &colunaA,

@@ -106,6 +106,16 @@ private:
     void CONFERE_ORIGEM_EXTRA();
     void alertas2022();
 
+public:
+    struct LinhaValor
+    {
+        QString balco, titco;
+        db::Money valor;
+    };
+
+private:
+    void escreveValores(const QList<LinhaValor> &linhas, const QString &lista, const QString &cabecalho,
+        const QString &mensagem, const QString &coluna);
     // The working query AUX: closed, given the text and opened.
     db::Query &abre(const QString &sql);
     std::unique_ptr<db::Query> consulta(const QString &sql) const;

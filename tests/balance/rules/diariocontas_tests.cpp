@@ -9,14 +9,6 @@ namespace {
 class DiarioContas : public ValidacaoTest
 {
 protected:
-    void reinicia(const QString &uf, int ano)
-    {
-        m_balancete.reset();
-        m_dm.reset();
-        base.connection().exec("DELETE FROM CADCLI");
-        m_clienteGravado = false;
-        cliente(uf, ano);
-    }
     // A processed restos-a-pagar commitment 10/2023: 100 in the ledger, 80 in the module.
     void restoProcessado()
     {

@@ -45,12 +45,7 @@ TEST_F(Execucao, CadaFamiliaRodaSemErroNosSeusPortoes)
         {"SP", 2013, {1, 14}}, {"MT", 2020, {0, 3}}, {"TO", 2016, {14}}, {"MS", 2022, {5}}, {"MG", 2021, {13}}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.uf).arg(c.ano).toStdString());
-        m_balancete.reset();
-        m_dm.reset();
-        base.connection().exec("DELETE FROM CADCLI");
-        m_clienteGravado = false;
-        cliente(c.uf, c.ano);
-        base.connection().exec("DELETE FROM CONFIG_PLAV");
+        reinicia(c.uf, c.ano, {"CONFIG_PLAV"});
         base.insert("CONFIG_PLAV", {{"MODULO", "CONTAS"}, {"PARAMETRO", "PAG_RET_EXTRA"}, {"VALOR", "s"}});
         base.insert("CONFIG_PLAV", {{"MODULO", "CONTAS"}, {"PARAMETRO", "RPPS_G_P"}, {"VALOR", "S"}});
         ScopedDialogAnswerer respostas(Dlg::ResultOk);

@@ -6,16 +6,6 @@ namespace {
 
 class Invertidos : public ValidacaoTest
 {
-protected:
-    void reinicia(int ano)
-    {
-        m_balancete.reset();
-        m_dm.reset();
-        base.connection().exec("DELETE FROM CADCLI");
-        base.connection().exec("DELETE FROM CONPLA_TCE_MES");
-        m_clienteGravado = false;
-        cliente("SP", ano);
-    }
 };
 
 TEST_F(Invertidos, ListasDa4741ComRegistrosEstruturados)
@@ -68,7 +58,7 @@ TEST_F(Invertidos, OrientacaoPorContaTituloEAno)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.balco).arg(c.ano).toStdString());
-        reinicia(c.ano);
+        reinicia("SP", c.ano, {"CONPLA_TCE_MES"});
         base.connection().exec("DELETE FROM CONPLA_TCE");
         conta(c.balco, "C", "P", {{"TITCO", QString::fromUtf8(c.titulo)}});
         final_(3, 1, c.balco, 10);

@@ -74,12 +74,7 @@ TEST_F(Regras474, NumeracaoDe2022EJaneiroComo60b)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.mes).arg(c.ano).toStdString());
-        m_balancete.reset();
-        m_dm.reset();
-        base.connection().exec("DELETE FROM CADCLI");
-        base.connection().exec("DELETE FROM CONPLA_TCE_MES");
-        m_clienteGravado = false;
-        cliente("SP", c.ano);
+        reinicia("SP", c.ano, {"CONPLA_TCE_MES"});
         final_(c.mes, 1, "622130300", -100);
         final_(c.mes, 1, "632100000", -100);
         final_(c.mes, 1, "896110000", 40);
@@ -119,13 +114,7 @@ TEST_F(Regras474, Regra52SoComOParametroEForaDeAberturaDe2019)
         {2019, 0, "S", nullptr}, {2018, 3, "S", nullptr}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.mes).arg(c.ano).toStdString());
-        m_balancete.reset();
-        m_dm.reset();
-        base.connection().exec("DELETE FROM CADCLI");
-        base.connection().exec("DELETE FROM CONFIG_PLAV");
-        base.connection().exec("DELETE FROM CONPLA_TCE_MES");
-        m_clienteGravado = false;
-        cliente("SP", c.ano);
+        reinicia("SP", c.ano, {"CONFIG_PLAV", "CONPLA_TCE_MES"});
         base.insert("CONFIG_PLAV", {{"MODULO", "CONTAS"}, {"PARAMETRO", "PAG_RET_EXTRA"}, {"VALOR", c.parametro}});
         final_(c.mes, 1, "218810100", -80);
         roda(c.mes);

@@ -5,16 +5,6 @@ namespace {
 
 class Regras95 : public ValidacaoTest
 {
-protected:
-    void reinicia(const QString &uf, int ano)
-    {
-        m_balancete.reset();
-        m_dm.reset();
-        base.connection().exec("DELETE FROM CADCLI");
-        base.connection().exec("DELETE FROM CONPLA_TCE_MES");
-        m_clienteGravado = false;
-        cliente(uf, ano);
-    }
 };
 
 TEST_F(Regras95, TotaisDosSistemasCompensadoEOrcamentario)
@@ -91,7 +81,7 @@ TEST_F(Regras95, CON43DoMTEBV12DoTO)
 {
     for (const char *uf : {"MT", "TO"}) {
         SCOPED_TRACE(uf);
-        reinicia(uf, 2020);
+        reinicia(uf, 2020, {"CONPLA_TCE_MES"});
         final_(2, 1, "72111000000", 500);
         final_(2, 1, "72110000001", 0);
         final_(2, 1, "111110100", 450);
@@ -113,7 +103,7 @@ TEST_F(Regras95, MovimentoNoDecimoQuartoMesExcetoPI)
     EXPECT_TRUE(tem("************ VALIDAÇÃO: 9.5.35 (IMPEDITIVO)"));
     EXPECT_TRUE(tem("->CONTA \"111110100-CONTA 111110100\" NATUREZA ->D"));
     EXPECT_FALSE(tem("->CONTA \"531210000"));
-    reinicia("PI", 2024);
+    reinicia("PI", 2024, {"CONPLA_TCE_MES"});
     saldo(14, 1, "111110100", 0, 10, 0);
     roda(14);
     EXPECT_FALSE(tem("************ VALIDAÇÃO: 9.5.35"));

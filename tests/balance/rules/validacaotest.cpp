@@ -45,6 +45,17 @@ TDmBalanceteTRESKA &ValidacaoTest::balancete()
     return *m_balancete;
 }
 
+void ValidacaoTest::reinicia(const QString &uf, int ano, const QStringList &esvazia)
+{
+    m_balancete.reset();
+    m_dm.reset();
+    base.connection().exec("DELETE FROM CADCLI");
+    for (const QString &tabela : esvazia)
+        base.connection().exec("DELETE FROM " + tabela);
+    m_clienteGravado = false;
+    cliente(uf, ano);
+}
+
 void ValidacaoTest::conta(const QString &balco, const QString &dc, const QString &grupo, const QVariantMap &outros)
 {
     if (base.count("CONPLA_TCE", "BALCO = :B", {{"B", balco}}) > 0)

@@ -23,6 +23,8 @@ protected:
     // The client's state and exercise, before the first module call.
     void cliente(const QString &uf, int ano);
     TDmBalanceteTRESKA &balancete();
+    // Another client for the next run: the modules made anew, CADCLI and the listed tables emptied.
+    void reinicia(const QString &uf, int ano, const QStringList &esvazia = {});
 
     // A chart account; analytic unless `tipo` says otherwise.
     void conta(const QString &balco, const QString &dc = QStringLiteral("D"), const QString &grupo = QStringLiteral("P"),
