@@ -40,25 +40,25 @@ void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
                 + contas + QStringLiteral(" AND A.MES=") + mesT + m_ctx.condUG,
             QStringLiteral("SALDO_FINAL"));
     };
-    const auto contas = [&](const QString &sql, const char *campo) {
-        return valor(sql + m_ctx.condEmpresa, QLatin1String(campo));
-    };
     const bool sp2022 = m_ctx.sp && ano > 2021;
 
     struct Conferencia
     {
         bool restos;
-        Money l, m;
-        QStringList linhas; // header, explanation, ledger text, module text, observation
+        bool zera195;          // the December closing entry of 631300 leaves the ledger value
+        QString contasDiario;  // account condition of the ledger side
+        QString sqlContas;     // module query, before the entity condition
+        const char *campo;
+        QStringList linhas;    // header, explanation, ledger text, module text, observation
     };
     QList<Conferencia> conferencias;
 
     {
-        Conferencia c{true, diario(QStringLiteral("(((B.BALCO LIKE '63210000%') OR (B.BALCO LIKE '632700%')) )")),
-            contas(QStringLiteral("SELECT SUM(B.APAGAR) APAGAR FROM CALCULA_APAGAR('") + data + QStringLiteral("')  B ")
-                    + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA=B.FICHA ")
-                    + QStringLiteral(" WHERE A.RPROC='S' and A.BALCO LIKE '3211%' "),
-                "APAGAR"),
+        Conferencia c{true, false, QStringLiteral("(((B.BALCO LIKE '63210000%') OR (B.BALCO LIKE '632700%')) )"),
+            QStringLiteral("SELECT SUM(B.APAGAR) APAGAR FROM CALCULA_APAGAR('") + data + QStringLiteral("')  B ")
+                + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA=B.FICHA ")
+                + QStringLiteral(" WHERE A.RPROC='S' and A.BALCO LIKE '3211%' "),
+            "APAGAR",
             {QStringLiteral("************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************"),
                 QStringLiteral("-> O SALDO FINAL DOS RESTOS A PAGAR PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO APAGAR "
                                "DOS RESTOS A PAGAR PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS"),
@@ -70,16 +70,11 @@ void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
         conferencias << c;
     }
     {
-        Money l = diario(sp2022 ? QStringLiteral("(B.BALCO LIKE '631100%' or a.balco like '631200%' or B.BALCO LIKE "
-                                                 "'631300%' or B.BALCO LIKE '631500%' or B.BALCO LIKE '631700%') ")
-                                : QStringLiteral("(B.BALCO LIKE '631100%' or a.balco like '631200%' or B.BALCO LIKE "
-                                                 "'631300%' or B.BALCO LIKE '631700%') "));
-        // The December closing entry of 631300 (event ZERA195) is no restos a pagar of the module.
-        if (m_ctx.mes == 12)
-            l -= valor(QStringLiteral("SELECT SUM(A.CREDI-A.DEBIT) SALDO_FINAL FROM CONDIA_TCE A   WHERE (A.BALCO LIKE "
-                                      "'631300%' AND A.EVENTO='ZERA195') AND IE=13 AND A.DATAE<='")
-                    + data + QStringLiteral("' ") + m_ctx.condUG,
-                QStringLiteral("SALDO_FINAL"));
+        const QString contasNaoProcessados = sp2022
+            ? QStringLiteral("(B.BALCO LIKE '631100%' or a.balco like '631200%' or B.BALCO LIKE '631300%' or B.BALCO "
+                             "LIKE '631500%' or B.BALCO LIKE '631700%') ")
+            : QStringLiteral("(B.BALCO LIKE '631100%' or a.balco like '631200%' or B.BALCO LIKE '631300%' or B.BALCO "
+                             "LIKE '631700%') ");
         QStringList codigos;
         if (ano < 2014)
             codigos = {QStringLiteral("63110000"), QStringLiteral("63130000 "), QStringLiteral("63170000 ")};
@@ -92,11 +87,11 @@ void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
         QStringList completas;
         for (const QString &c : codigos)
             completas << COMPLETA_CONTA(c);
-        Conferencia c{true, l,
-            contas(QStringLiteral("SELECT SUM(B.APAGAR) APAGAR FROM CALCULA_APAGAR('") + data + QStringLiteral("') B  ")
-                    + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA=B.FICHA ")
-                    + QStringLiteral(" WHERE (A.RPROC IS NULL OR A.RPROC='N') AND A.BALCO LIKE '3211%' "),
-                "APAGAR"),
+        Conferencia c{true, m_ctx.mes == 12, contasNaoProcessados,
+            QStringLiteral("SELECT SUM(B.APAGAR) APAGAR FROM CALCULA_APAGAR('") + data + QStringLiteral("') B  ")
+                + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA=B.FICHA ")
+                + QStringLiteral(" WHERE (A.RPROC IS NULL OR A.RPROC='N') AND A.BALCO LIKE '3211%' "),
+            "APAGAR",
             {QStringLiteral("************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************"),
                 QStringLiteral("-> O SALDO FINAL DOS RESTOS A PAGAR NÃO PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO DOS "
                                "RESTOS A PAGAR NÃO PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS"),
@@ -108,11 +103,11 @@ void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
         conferencias << c;
     }
     {
-        Conferencia c{false, diario(QStringLiteral("((B.BALCO LIKE '6212%' OR B.BALCO LIKE '6213%') AND B.TIPO = 'A')")),
-            contas(QStringLiteral("SELECT SUM(RECEIT.VAREC) TOTAL FROM RECEIT  INNER JOIN RECDIS A ON A.FICHA=RECEIT.FICHA "
-                                  "WHERE A.EXTRA='N' AND RECEIT.DTLAN<='")
-                    + data + QStringLiteral("' "),
-                "TOTAL"),
+        Conferencia c{false, false, QStringLiteral("((B.BALCO LIKE '6212%' OR B.BALCO LIKE '6213%') AND B.TIPO = 'A')"),
+            QStringLiteral("SELECT SUM(RECEIT.VAREC) TOTAL FROM RECEIT  INNER JOIN RECDIS A ON A.FICHA=RECEIT.FICHA "
+                           "WHERE A.EXTRA='N' AND RECEIT.DTLAN<='")
+                + data + QStringLiteral("' "),
+            "TOTAL",
             {QStringLiteral("************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************"),
                 QStringLiteral("-> O SALDO FINAL DAS RECEITAS ARRECADADAS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE ARRECADADO "
                                "DE RECEITAS ATÉ O PERIODO DO MÓDULO CONTAS"),
@@ -139,12 +134,11 @@ void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
             texto = QStringLiteral(" no módulo contas e confronte o valor liquidado com o saldo final da conta 622910300 do "
                                    "balancete de verificação do díario no Mês ");
         }
-        Conferencia c{false, diario(contasLiq),
-            contas(QStringLiteral("SELECT SUM(VIEWLIQ.VADEM) TOTAL FROM VIEWLIQ  INNER JOIN DESPES ON "
-                                  "DESPES.PKEMP=VIEWLIQ.PKEMP INNER JOIN DESDIS A ON A.FICHA=DESPES.FICHA WHERE "
-                                  "A.EXTRA='N' AND VIEWLIQ.DATAE<='")
-                    + data + QStringLiteral("' "),
-                "TOTAL"),
+        Conferencia c{false, false, contasLiq,
+            QStringLiteral("SELECT SUM(VIEWLIQ.VADEM) TOTAL FROM VIEWLIQ  INNER JOIN DESPES ON DESPES.PKEMP=VIEWLIQ.PKEMP "
+                           "INNER JOIN DESDIS A ON A.FICHA=DESPES.FICHA WHERE A.EXTRA='N' AND VIEWLIQ.DATAE<='")
+                + data + QStringLiteral("' "),
+            "TOTAL",
             {QStringLiteral("************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************"),
                 QStringLiteral("-> O SALDO FINAL DAS LIQUIDAÇÕES DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE LIQUIDAÇÕES ATÉ O "
                                "PERIODO DO MÓDULO CONTAS"),
@@ -155,14 +149,14 @@ void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
     }
     if (m_ctx.sp) {
         const bool antes2018 = ano < 2018;
-        Conferencia c{false,
-            diario(antes2018 ? QStringLiteral("(B.BALCO LIKE '8911200%' or B.BALCO LIKE '8911900%' )")
-                             : QStringLiteral("(B.BALCO LIKE '8961200%' or B.BALCO LIKE '8961900%' )")),
-            contas(QStringLiteral("SELECT SUM(VIEWVAPAG.VAPAG) TOTAL FROM VIEWVAPAG  INNER JOIN DESPES ON "
-                                  "DESPES.PKEMP=VIEWVAPAG.PKEMP INNER JOIN DESDIS A ON A.FICHA=DESPES.FICHA WHERE "
-                                  "A.EXTRA='N' AND VIEWVAPAG.DTPAG<='")
-                    + data + QStringLiteral("' "),
-                "TOTAL"),
+        Conferencia c{false, false,
+            antes2018 ? QStringLiteral("(B.BALCO LIKE '8911200%' or B.BALCO LIKE '8911900%' )")
+                      : QStringLiteral("(B.BALCO LIKE '8961200%' or B.BALCO LIKE '8961900%' )"),
+            QStringLiteral("SELECT SUM(VIEWVAPAG.VAPAG) TOTAL FROM VIEWVAPAG  INNER JOIN DESPES ON "
+                           "DESPES.PKEMP=VIEWVAPAG.PKEMP INNER JOIN DESDIS A ON A.FICHA=DESPES.FICHA WHERE "
+                           "A.EXTRA='N' AND VIEWVAPAG.DTPAG<='")
+                + data + QStringLiteral("' "),
+            "TOTAL",
             {QStringLiteral("************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************"),
                 QStringLiteral("-> O SALDO FINAL DOS PAGAMENTOS ORÇAMENTÁRIOS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE "
                                "PAGAMENTOS ORÇAMENTÁRIOS ATÉ O PERIODO DO MÓDULO CONTAS"),
@@ -178,8 +172,15 @@ void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
     }
 
     for (const Conferencia &c : conferencias) {
-        const Money l = c.l.rounded(2);
-        const Money m = c.m.rounded(2);
+        Money diarioConta = diario(c.contasDiario);
+        // The December closing entry of 631300 (event ZERA195) is no restos a pagar of the module.
+        if (c.zera195)
+            diarioConta -= valor(QStringLiteral("SELECT SUM(A.CREDI-A.DEBIT) SALDO_FINAL FROM CONDIA_TCE A   WHERE (A.BALCO "
+                                                "LIKE '631300%' AND A.EVENTO='ZERA195') AND IE=13 AND A.DATAE<='")
+                    + data + QStringLiteral("' ") + m_ctx.condUG,
+                QStringLiteral("SALDO_FINAL"));
+        const Money l = diarioConta.rounded(2);
+        const Money m = valor(c.sqlContas + m_ctx.condEmpresa, QLatin1String(c.campo)).rounded(2);
         if (l.abs() == m.abs())
             continue;
         const Money x = c.restos ? l : l.abs();

@@ -40,6 +40,25 @@ TEST_F(DiarioContas, RestosProcessadosDiferentesAbremAsListasDeEmpenhos)
     EXPECT_TRUE(tem("*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR TOTAL EM 01.01.2024"));
 }
 
+TEST_F(DiarioContas, EncerramentoZERA195SaiDosNaoProcessadosDeDezembro)
+{
+    conta("631300000", "C", "O");
+    for (int mes : {11, 12})
+        final_(mes, 1, "631300000", -100);
+    lanca({{"UG", 1}, {"BALCO", "631300000"}, {"DATAE", QDate(2024, 12, 31)}, {"IE", 13}, {"EVENTO", "ZERA195"},
+        {"DEBIT", V(0)}, {"CREDI", V(30)}});
+    base.insert("DESDIS", {{"EMPRESA", 1}, {"FICHA", 2}, {"BALCO", "321100000"}, {"RPROC", "N"}, {"EXTRA", "N"}});
+    base.insert("DESPES", {{"PKEMP", 2}, {"EMPRESA", 1}, {"FICHA", 2}, {"NEMPG", "20"}, {"ANO_RESTO", 2023},
+                              {"VADEM", V(70)}, {"DATAE", QDate(2023, 12, 10)}});
+    const QString cabecalho = "************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************";
+    roda(12);
+    EXPECT_FALSE(temLinha(cabecalho)) << memo.join('\n').toStdString();
+    roda(11);
+    EXPECT_TRUE(temLinha(cabecalho));
+    EXPECT_TRUE(temLinha("-> SALDO FINAL  NO MÊS 11 DE RP NÃO PROCESSADO DIÁRIO => 100,00"));
+    EXPECT_TRUE(temLinha("-> SALDO FINAL EM 30.11.2024 DE RP NÃO PROCESSADO CONTAS => 70,00"));
+}
+
 TEST_F(DiarioContas, ConjuntoNemComparaNemListaEmpenhos)
 {
     restoProcessado();
