@@ -92,6 +92,22 @@ TEST_F(Invertidos, DetalheContaCorrenteDaTag27SoEmJaneiro)
     EXPECT_FALSE(temLinha(linha));
 }
 
+TEST_F(Invertidos, RestosAPagarInvertidosSoParaSP)
+{
+    for (const char *uf : {"SP", "MG"}) {
+        SCOPED_TRACE(uf);
+        reinicia(uf, 2024, {"CONPLA_TCE_MES"});
+        conta("631100000", "C", "O");
+        final_(5, 1, "631100000", 10);
+        roda(5);
+        const bool sp = QLatin1String(uf) == QLatin1String("SP");
+        EXPECT_EQ(temLinha("->AS CONTAS DE RESTOS A PAGAR 5312xx/5317xx/5322xx/5327xx/6311xx/6312xx/6313xx/6321xx NÃO "
+                           "PODEM POSSUIR SALDOS INVERTIDOS! "),
+            sp);
+        EXPECT_EQ(conta_("->CONTA \"631100000-CONTA 631100000\" NATUREZA ->C SALDO FINAL:10,00"), sp ? 2 : 1);
+    }
+}
+
 TEST_F(Invertidos, AdiantamentosNoFimDoAno)
 {
     final_(12, 1, "895310100", 15);
