@@ -94,6 +94,25 @@ TEST_F(DiarioContas, DisponibilidadeDoContasContraODiario)
     EXPECT_FALSE(tem("        DISPONIVEL NO CONTAS"));
 }
 
+TEST_F(DiarioContas, AplicacoesPermanentesContamComoDisponivelConformeOEstado)
+{
+    struct Caso
+    {
+        const char *uf;
+        const char *especific;
+        bool alerta;
+    };
+    const Caso casos[] = {{"MT", "(55)", true}, {"MT", "(12)", false}, {"MG", "(12)", true}, {"SP", "(55)", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.uf, c.especific).toStdString());
+        reinicia(c.uf, 2021, {"CONPLA_TCE", "CONPLA_TCE_MES"});
+        conta("114110100", "D", "P", {{"IDENTIFICADOR_SUP_FINAN", "P"}, {"ESPECIFIC", c.especific}});
+        saldo(5, 1, "114110100", 0, 100, 0, "P");
+        roda(5);
+        EXPECT_EQ(temLinha("        DISPONIVEL NO DIÁRIO=100,00"), c.alerta) << memo.join('\n').toStdString();
+    }
+}
+
 TEST_F(DiarioContas, DotacaoAtualizadaSoDe2017a2021)
 {
     base.insert("DESDIS", {{"EMPRESA", 1}, {"FICHA", 1}, {"EXTRA", "N"}, {"DOTAC", V(1000)}});
