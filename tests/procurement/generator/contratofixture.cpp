@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-ContratoFixture::ContratoFixture()
-    : LicitacaoFixture({u"contratos"_s})
+ContratoFixture::ContratoFixture(const QStringList &extras)
+    : LicitacaoFixture(QStringList{u"contratos"_s} + extras)
 {
     base.insert(u"CADLIC"_s, {{u"NUMLIC"_s, 1}, {u"EMPRESA"_s, 1}, {u"PROCLIC"_s, u"000001/21"_s},
                                  {u"CARONA"_s, u"N"_s}, {u"DISCR7"_s, u"Menor Preco Unitario"_s},

@@ -9,7 +9,8 @@
 class ContratoFixture : public LicitacaoFixture
 {
 protected:
-    ContratoFixture();
+    // `extras`: schema scripts run after contratos.sql.
+    explicit ContratoFixture(const QStringList &extras = {});
 
     // A contract record of entity 1 for procurement 10; `instrumento` "C" or "E".
     void ajuste(int codajuste, const QString &instrumento, const QString &enviou, const QVariantMap &campos = {});

@@ -1,12 +1,15 @@
-// The demo exercise reaches both procurement files: its two marked procurements are written without a
-// message, the price registration first, each well-formed; and the contract-phase files of its
-// contracts, in the order of the generation form.
+// The demo exercise reaches the procurement files: its three marked procurements are written without a
+// message, the price registration first, each well-formed; the contract-phase files of its contracts,
+// in the order of the generation form; and a contract's invoices and payment.
 #include "procurement/generator/geraajuste.h"
+#include "procurement/generator/geradispensainexigibilidade.h"
+#include "procurement/generator/geradocumentofiscal.h"
 #include "procurement/generator/geraempenho.h"
 #include "procurement/generator/geraexecucao.h"
 #include "procurement/generator/geraexigenciaobras.h"
 #include "procurement/generator/geratermoaditivo.h"
 #include "procurement/generator/geralicregnao1.h"
+#include "procurement/generator/gerapagamento.h"
 #include "procurement/generator/geralicregsim.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
@@ -69,7 +72,7 @@ public:
     FilaEnvio fila;
 };
 
-TEST(DemoLicitacao, BothFilesFromTheDemoExercise)
+TEST(DemoLicitacao, EveryMarkedProcurementFileFromTheDemoExercise)
 {
     DemoExercicio demo;
     ASSERT_TRUE(demo.pronto) << demo.erro;
@@ -78,11 +81,32 @@ TEST(DemoLicitacao, BothFilesFromTheDemoExercise)
         dm.QRAUX2);
     GeraLicRegNao1(demo.argumentos(u"TRESKA4_LIC_REG_NAO1_2022_A"_s), demo.painel, demo.fila, dm.QrGeral, dm.QrAux,
         dm.QRAUX2);
+    GeraDispensaInexigibilidade(demo.argumentos(u"TRESKA4_LIC_REG_NAO3_2022_A"_s), demo.painel, demo.fila, dm.QrGeral,
+        dm.QrAux, dm.QRAUX2);
 
     EXPECT_EQ(demo.painel.memo().join(u'\n').toStdString(), std::string());
-    // Lot 1 went to the two procurements the contracts rest on.
-    ASSERT_EQ(demo.arquivos(), (QStringList{u"TRESKA4_0_REGISTRO_PRECO_LT2.XML"_s, u"TRESKA4_1_LICITACAO_LT3.XML"_s}));
+    // Lot 1 went to the procurements the contracts rest on.
+    ASSERT_EQ(demo.arquivos(), (QStringList{u"TRESKA4_0_REGISTRO_PRECO_LT2.XML"_s, u"TRESKA4_1_LICITACAO_LT3.XML"_s,
+                                   u"TRESKA4_3_DISPENSA_INEXIGIBILIDADE_LT4.XML"_s}));
     demo.esperaBemFormados();
+}
+
+TEST(DemoPagamentos, InvoicesThenThePaymentOfTheFirst)
+{
+    DemoExercicio demo;
+    ASSERT_TRUE(demo.pronto) << demo.erro;
+    TDM &dm = *demo.dm;
+    GeraDocumentoFiscal(demo.argumentos(u"TRESKA4_DOCUMENTOFISCAL_2022_A"_s), demo.painel, demo.fila, dm.QrGeral,
+        dm.QRAUX2);
+    GeraPagamento(demo.argumentos(u"TRESKA4_PAGAMENTO_2022_A"_s), demo.painel, demo.fila, dm.QrGeral, dm.QRAUX2,
+        dm.CdsAux);
+
+    EXPECT_EQ(demo.painel.memo().join(u'\n').toStdString(), std::string());
+    EXPECT_EQ(demo.arquivos(), (QStringList{u"TRESKA4_DOCUMENTOFISCAL_LT1.XML"_s, u"TRESKA4_PAGAMENTO_LT1.XML"_s}));
+    demo.esperaBemFormados();
+    ASSERT_EQ(demo.painel.arquivos().size(), 2);
+    EXPECT_EQ(demo.painel.arquivos()[0].registros, 2);
+    EXPECT_EQ(demo.painel.arquivos()[1].registros, 1);
 }
 
 TEST(DemoContratos, TheContractPhaseFilesFromTheDemoExercise)
