@@ -5,8 +5,15 @@ namespace {
 ReportElement texto(double x, double y, double w, double h, const QString &t, double tamanho = 8,
     bool negrito = false, ReportElement::Kind kind = ReportElement::Kind::Text)
 {
-    ReportElement e = textElement(t, x, y, w, h, tamanho, negrito);
+    ReportElement e;
     e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.width = w;
+    e.height = h;
+    e.text = t;
+    e.font.size = tamanho;
+    e.font.bold = negrito;
     return e;
 }
 

@@ -266,19 +266,3 @@ std::optional<ReportLayout> ReportLayout::parse(const QString &text, QString *er
         return std::nullopt;
     }
 }
-
-ReportElement textElement(const QString &text, double x, double y, double w, double h, double size, bool bold,
-    Qt::Alignment alignment)
-{
-    ReportElement e;
-    e.kind = ReportElement::Kind::Text;
-    e.text = text;
-    e.x = x;
-    e.y = y;
-    e.width = w;
-    e.height = h;
-    e.font.size = size;
-    e.font.bold = bold;
-    e.alignment = alignment;
-    return e;
-}

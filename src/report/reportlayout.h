@@ -42,10 +42,6 @@ struct ReportElement
     bool operator==(const ReportElement &) const = default;
 };
 
-// A text element: position and size in millimetres, font size in points.
-ReportElement textElement(const QString &text, double x, double y, double w, double h, double size = 8,
-    bool bold = false, Qt::Alignment alignment = Qt::AlignLeft);
-
 struct ReportBand
 {
     // Page header, column header and page footer repeat on every page; detail prints once per
