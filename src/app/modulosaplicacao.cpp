@@ -2,6 +2,7 @@
 
 #include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
+#include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "monthly/currentaccounts/contascorrentes.h"
 #include "import/registraimportacao.h"
@@ -63,6 +64,7 @@ void RegistraModulosAplicacao()
     conciliacao::Registra();
     RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
+    ModuleRegistry::registerModule(Modulo::Balancete, [](QWidget *parent) -> QWidget * { return new TfrmBalanceteTRESKA(parent); });
     ModuleRegistry::registerModule(Modulo::Planejamento, [](QWidget *parent) -> QWidget * { return new Tfrminicial(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);

@@ -76,7 +76,7 @@ int showBox(const DialogRequest &request)
     for (const int b : kButtonOrder) {
         if (!(buttons & b))
             continue;
-        QPushButton *pb = box.addButton(DialogService::buttonText(b), roleOf(b));
+        QPushButton *pb = box.addButton(request.captions.value(b, DialogService::buttonText(b)), roleOf(b));
         added.append({pb, b});
         if (b == request.defaultButton)
             box.setDefaultButton(pb);

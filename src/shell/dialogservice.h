@@ -2,6 +2,7 @@
 // box and read every request back; without one a modal QMessageBox with Portuguese buttons opens.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,7 @@ struct DialogRequest {
     int type = Dlg::Information;
     int buttons = Dlg::Ok;
     int defaultButton = 0; // a button bit, 0 for the first
+    QHash<int, QString> captions; // own captions of some buttons (button bit to text)
 };
 
 class DialogService
