@@ -118,7 +118,7 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     caixaEntidade->addWidget(new QLabel(QStringLiteral("Entidade"), TabSheet1));
     caixaEntidade->addLayout(entidade);
     PAINELEMPRESA = painel(TabSheet1, caixaEntidade);
-    escolhas->addWidget(PAINELEMPRESA, 2);
+    pagina->addWidget(PAINELEMPRESA);
     COMBOTIPO = new QComboBox(TabSheet1);
     COMBOTIPO->addItems({QStringLiteral("BALANCETE-ISOLADO"), QStringLiteral("BALANCETE-CONJUNTO"),
         QStringLiteral("BALANCETE-CONSOLIDADO")});
@@ -135,6 +135,7 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     PAINELGRUPO = painel(TabSheet1, rotulado(TabSheet1, QStringLiteral("Grupo de Entidade (Opcional)"), EDGRUPO));
     PAINELGRUPO->hide();
     escolhas->addWidget(PAINELGRUPO);
+    escolhas->addStretch();
     pagina->addLayout(escolhas);
 
     auto *filtros = new QHBoxLayout;
@@ -144,7 +145,8 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     BtnInconsistencias = new QPushButton(QStringLiteral("Inconsistências"), TabSheet1);
     for (QPushButton *b : {BtnVisualizar, BtnRecalcular, BtnInconsistencias})
         PainelAcoes->addWidget(b);
-    filtros->addLayout(PainelAcoes);
+    PainelAcoes->addStretch();
+    pagina->addLayout(PainelAcoes);
     ComboNatureza = new QComboBox(TabSheet1);
     ComboNatureza->addItems({QString(), QStringLiteral("P - Patrimonial"), QStringLiteral("V - Variação"),
         QStringLiteral("O - Orçamentário"), QStringLiteral("C - Controle")});

@@ -53,8 +53,8 @@ public:
     QPushButton *BtnImprimir;
     // "Balancete PLAV", "TCE - Anexo VII"; further printouts are added here.
     QMenu *MenuImprimir;
-    // The row of action buttons under the filters ("Visualizar", "Recalcular", "Inconsistências"):
-    // further checks add their buttons at its end.
+    // The row of action buttons ("Visualizar", "Recalcular", "Inconsistências") above the filters;
+    // it ends in a stretch, so further checks insert their buttons at count() - 1.
     QHBoxLayout *PainelAcoes;
     QPlainTextEdit *Memo1;
     QPushButton *BtnImprimirErros;

@@ -153,6 +153,8 @@ void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE(const QString &EDITEMPRESA, int RzMe
     relatorio->setVariable(QStringLiteral("ENTIDADE"),
         PAINELEMPRESAVISIBLE ? LABELEMPRESACaption + QStringLiteral(" (UG:") + EDITEMPRESA + QLatin1Char(')') : QString());
     relatorio->setVariable(QStringLiteral("MES"), RotuloMes(EDITEMPRESA, RzMesITEMINDEX, RZMESTEXT));
+    for (const char *v : {"RESOLUCAO", "LINHA_RESOLUCAO", "DEMONSTRATIVO"})
+        relatorio->setVariable(QLatin1String(v), QString());
     if (VerificaEstadoPI()) {
         relatorio->setVariable(QStringLiteral("RESOLUCAO"), ResolucaoPI(cliente.exercicio));
         relatorio->setVariable(QStringLiteral("LINHA_RESOLUCAO"), QString(70, QLatin1Char('_')));

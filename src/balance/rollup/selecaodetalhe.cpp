@@ -49,7 +49,7 @@ void SelecaoDetalhe::atualiza()
         const int linha = c->isActive() ? c->recNo() : 0;
         c->close();
         c->open();
-        if (linha > 0)
+        if (linha > 0 && c->recordCount() > 0)
             c->setRecNo(qMin(linha, c->recordCount()));
     }
 }

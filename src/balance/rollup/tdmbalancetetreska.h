@@ -19,6 +19,7 @@ class UpdateRow;
 } // namespace db
 class Report;
 class QWidget;
+class TableDataSource;
 
 class TDmBalanceteTRESKA : public TdmBase
 {
@@ -133,6 +134,7 @@ public:
 
     // The last report printed (tests read its rows and variables).
     const Report *UltimoRelatorio() const { return m_ultimoRelatorio.get(); }
+    const TableDataSource *UltimaFonte() const { return m_fonteUltimoRelatorio.get(); }
 
 private:
     void criaConjuntosVisao();
@@ -140,7 +142,7 @@ private:
     QString m_sqlVisao;
     QVariantMap m_paramsVisao;
     std::shared_ptr<Report> m_ultimoRelatorio;
-    std::shared_ptr<void> m_fonteUltimoRelatorio;
+    std::shared_ptr<TableDataSource> m_fonteUltimoRelatorio;
 
     void GRAVA_CONFIG_MES(const QString &entidade, const QString &periodo, const QString &parametro,
         const QString &valor);
