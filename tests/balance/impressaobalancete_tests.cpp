@@ -2,6 +2,8 @@
 // the current-account detail with its sums, the monthly balance, annex 35 and annex VII to PDF, and
 // the detail selection's moves.
 #include "balance/chart/registrapcasp.h"
+#include "balance/forms/tfrmbalancetedetalha.h"
+#include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/balancete_p.h"
 #include "balance/rollup/selecaodetalhe.h"
 #include "balance/rollup/tdmbalancetetreska.h"
@@ -15,7 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include "ui/dbgrid.h"
 
 #include <memory>
 
@@ -226,6 +234,61 @@ TEST_F(ImpressaoBalanceteTest, DetalheDeContaCorrenteComSaldosDoPeriodo)
     EXPECT_EQ(c.field("SALDO_FINAL").asMoney(), db::Money::fromDouble(-77));
 }
 
+TEST_F(ImpressaoBalanceteTest, DetalheDeCadaEstadoRodaNoBanco)
+{
+    // Every state's statements run on the suite's tables, with a row of each part in reach.
+    base.insert("BALANCETE_DETALHA", {{"BALCO", "211110101"}});
+    base.insert("DESCON", {{"EMPRESA", 1}, {"CONTA", "456-7"}, {"BANCO", "001"}, {"AGENCIA", "12"}, {"CONTAC", "456"},
+                              {"NOME_COMPLETO", "MOVIMENTO"}, {"SEQUENCIAL", 3}});
+    base.insert("EXTRA", {{"EMPRESA", 1}, {"EXTRA", 12}, {"DESCRICAO", "INSS RETIDO"}, {"BALCO_TCE", "218810101"}});
+    for (int tag : {2, 3, 4, 5, 6, 11, 13, 16, 22, 25, 43, 55, 99})
+        lanca(1, "211110101", QDate(2021, 2, 10), 0, tag, tag, {{"CONTA", "456-7"}, {"FICHA_DES", 12}, {"CODRE", "11120101"}});
+    mainModule(2021);
+    const QList<QPair<QString, int>> estados = {{"SP", 2021}, {"BA", 2021}, {"PI", 2016}, {"PI", 2021}, {"MT", 2021},
+        {"AM", 2021}, {"RO", 2021}, {"MG", 2021}};
+    for (const auto &[uf, ano] : estados) {
+        const balancete::SqlsCredor s = balancete::MontaSqlCredor(uf, ano, "C.UG", " AND C.UG = :UG", "C.IE < 32", true, true);
+        for (const QString &sql : {s.lista, s.inicial, s.movimento, s.saldo}) {
+            db::Query q(DM->Conexao, sql);
+            q.bind("UG", 1);
+            q.bind("CONTA", "2");
+            if (sql.contains(":S"))
+                q.bind("S", QDate(2021, 2, 1));
+            if (sql.contains(":E"))
+                q.bind("E", QDate(2021, 2, 28));
+            ASSERT_NO_THROW(q.open()) << uf.toStdString() << ano;
+            EXPECT_EQ(sql == s.inicial, q.eof()) << uf.toStdString() << ano;
+        }
+    }
+    // The extra-budget item of BA: its court account, the last six of entity and item, its name.
+    const balancete::SqlsCredor ba = balancete::MontaSqlCredor("BA", 2021, "C.UG", "", "C.IE < 32", true, false);
+    db::Query q(DM->Conexao, ba.lista + " ORDER BY 4");
+    q.bind("E", QDate(2021, 2, 28));
+    QStringList correntes;
+    for (q.open(); !q.eof(); q.next())
+        correntes << q.field("CORRENTE").asString();
+    EXPECT_TRUE(correntes.contains("218810101112  INSS RETIDO")) << correntes.join(" | ").toStdString();
+    EXPECT_TRUE(correntes.contains("21111010113  MOVIMENTO BANCO:001 AG:12 CONTA:456")) << correntes.join(" | ").toStdString();
+}
+
+TEST_F(ImpressaoBalanceteTest, DetalheDoEncerramentoSemMovimento)
+{
+    base.insert("BALANCETE_DETALHA", {{"BALCO", "211110101"}});
+    const QVariantMap joao = {{"FORN_TIPO", "02"}, {"FORN_IDENT", "11144477735"}};
+    lanca(1, "211110101", QDate(2021, 6, 1), 0, 100, 3, joao);
+    base.insert("CONDIA_TCE", {{"SEQUENCIA", 90}, {"UG", 1}, {"BALCO", "311110101"}, {"DATAE", QDate(2021, 12, 31)}, {"IE", 34},
+                                  {"DEBIT", 0}, {"CREDI", 0}});
+    TDmBalanceteTRESKA &m = modulo();
+    m.FILTRAR_DETALHE = true;
+    m.CARREGA_SQL_CREDOR("1", 14, 0, false, QString(), QString());
+    ClientDataSet &c = *m.cdsCredor;
+    c.setFiltered(false);
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c.field("SALDO_INICIAL").asMoney(), db::Money::fromDouble(-100));
+    EXPECT_EQ(c.field("SALDO_FINAL").asMoney(), db::Money::fromDouble(-100));
+    EXPECT_TRUE(c.field("CREDI").isNull());
+}
+
 TEST_F(ImpressaoBalanceteTest, TagsDeContaCorrentePorEstado)
 {
     struct Caso
@@ -406,6 +469,62 @@ TEST_F(ImpressaoBalanceteTest, SelecaoDetalheMoveContasEntreAsListas)
     base.connection().exec("UPDATE CADCLI SET EST = 'MT'");
     DM->QrCliente.close();
     EXPECT_EQ(SelecaoDetalhe::TagsDoEstado(), "(2,3,4,55,16,43)");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
+{
+    mes(2, 1, "111110101", 100, 50, 0);
+    mes(2, 1, "211110101", -40, 0, 60);
+    mes(2, 1, "311110101", 0, 60, 0);
+    mainModule(2021);
+    TfrmBalanceteTRESKA form;
+    form.modulo()->ArquivoImpressao = pasta.filePath("form.pdf");
+    EXPECT_EQ(form.EDITEMPRESA->text(), "1");
+    EXPECT_EQ(form.LABELEMPRESA->text(), "PREFEITURA");
+    form.RzMes->setCurrentIndex(2);
+    form.BtnVisualizar->click();
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 3);
+    EXPECT_TRUE(form.LblTotais->text().contains("Saldo Final: 110,00")) << form.LblTotais->text().toStdString();
+    form.ComboNatureza->setCurrentIndex(2); // "V - Variação"
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
+    form.ComboNatureza->setCurrentIndex(0);
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 3);
+    // The joint kind hides the entity and shows the group.
+    form.COMBOTIPO->setCurrentIndex(1);
+    EXPECT_TRUE(form.PAINELEMPRESA->isHidden());
+    EXPECT_FALSE(form.PAINELGRUPO->isHidden());
+    form.COMBOTIPO->setCurrentIndex(0);
+    respostas = {{"Deseja detalhar", Dlg::ResultNo}};
+    form.ImprimeBalancete();
+    EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);
+    form.ImprimeAnexo7();
+    EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);
+}
+
+TEST_F(ImpressaoBalanceteTest, FormDetalhaWidgetMoveComOsBotoes)
+{
+    mainModule(2021);
+    TFrmBalanceteDetalha form;
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(form.ComboBox1->count(), 3); // empty, "(2)", "(3)"
+    form.DBGrid1->setCurrentRow(1);
+    form.SpeedButton4->click();
+    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 1);
+    EXPECT_EQ(base.count("BALANCETE_DETALHA", "BALCO = '211110101'"), 1);
+    form.EdConta1->setText("1111");
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
+    respostas = {{"Adicionar todas", Dlg::ResultYes}};
+    form.SpeedButton1->click();
+    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 2);
+    respostas = {{"Deseja retirar", Dlg::ResultNo}};
+    form.SpeedButton2->click();
+    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 2);
+    form.SpeedButton3->click();
+    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -242,6 +243,8 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     connect(CkMostraEntidades, &QCheckBox::toggled, this, &TfrmBalanceteTRESKA::aplicaFiltro);
     connect(EDFILTRACONTA, &QLineEdit::editingFinished, this, &TfrmBalanceteTRESKA::aplicaFiltro);
     connect(EdLocalizaConta, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::localizaConta);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] { m_modulo->cdsbalanceteAfterScroll(); });
 
     if (DM && DM->CADCLI) {
         if (!DM->CADCLI->aberto())
