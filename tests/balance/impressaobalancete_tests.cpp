@@ -5,6 +5,7 @@
 #include "balance/forms/tfrmbalancetedetalha.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/balancete_p.h"
+#include "balance/rollup/relatoriosbalancete.h"
 #include "balance/rollup/selecaodetalhe.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "db/money.h"
@@ -426,6 +427,8 @@ TEST_F(ImpressaoBalanceteTest, Anexo7ImprimeAsSomasComTotais)
 {
     mes(15, 1, "111110101", 100, 50, 0);
     mes(15, 2, "211110101", -40, 0, 60);
+    // A summary account's amounts are its postings' again: they are not added twice.
+    mes(15, 2, "211110000", -40, 0, 60, "-");
     TDmBalanceteTRESKA &m = modulo();
     m.IMPRIMIR_BALANCETE_PE_ANX7("", 15, "Acumulado do Ano", 2, "BALANCETE-CONSOLIDADO", false, "", "MUNICÍPIO", false, "");
     EXPECT_EQ(DialogService::history().last().text, "Antes de imprimir clique primeiramente no botão visualizar|!");
@@ -437,7 +440,7 @@ TEST_F(ImpressaoBalanceteTest, Anexo7ImprimeAsSomasComTotais)
     EXPECT_EQ(r->expand("{ANEXO_CODIGO}|{ENTIDADE}|{TOTAL_SALDO_INICIAL_D}|{TOTAL_SALDO_INICIAL_C}|{TOTAL_SALDO_FINAL_C}", 1, 1),
         "ANEXO TC-147|MUNICÍPIO|100,00|40,00|100,00");
     // The filter on the sums is dropped after printing.
-    EXPECT_EQ(m.cdsbalancete->recordCount(), 4);
+    EXPECT_EQ(m.cdsbalancete->recordCount(), 6);
 }
 
 TEST_F(ImpressaoBalanceteTest, SelecaoDetalheMoveContasEntreAsListas)
@@ -525,6 +528,45 @@ TEST_F(ImpressaoBalanceteTest, FormDetalhaWidgetMoveComOsBotoes)
     EXPECT_EQ(form.DBGrid2->model()->rowCount(), 2);
     form.SpeedButton3->click();
     EXPECT_EQ(form.DBGrid2->model()->rowCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Every field a printout's rows carry has a cell in its detail band, under a caption of its own.
+TEST(LayoutsBalancete, CadaCampoTemCelulaECabecalho)
+{
+    struct Caso
+    {
+        ReportLayout layout;
+        QStringList campos;
+        QStringList titulos;
+    };
+    const Caso casos[] = {
+        {relatoriosbalancete::LayoutBalancete(true), relatoriosbalancete::CamposBalancete(),
+            {"C O N T A", "SALDO ANTERIOR", "SALDO ATUAL", "E N T."}},
+        {relatoriosbalancete::LayoutAnexo35(), relatoriosbalancete::CamposAnexo35(),
+            {"Nr.", "Saldo Anterior", "Movimentação", "Saldo Atual", "Credor"}},
+        {relatoriosbalancete::LayoutAnexo7(), relatoriosbalancete::CamposAnexo7(),
+            {"Conta Contábil (Classes 1 a 8)", "Saldo inicial do exercício", "Débito", "Saldo final do exercício"}},
+    };
+    for (const Caso &c : casos) {
+        QStringList celulas, titulos;
+        for (const ReportElement &e : c.layout.band(ReportBand::Kind::Detail)->elements)
+            celulas << e.text;
+        for (const ReportElement &e : c.layout.band(ReportBand::Kind::ColumnHeader)->elements)
+            titulos << e.text;
+        for (const QString &campo : c.campos)
+            EXPECT_TRUE(celulas.contains(campo)) << c.layout.name.toStdString() << " " << campo.toStdString();
+        for (const QString &t : c.titulos)
+            EXPECT_TRUE(titulos.contains(t)) << c.layout.name.toStdString() << " " << t.toStdString();
+    }
+    // A long account code leaves no room for CC.
+    QStringList semCC;
+    for (const ReportElement &e : relatoriosbalancete::LayoutBalancete(false).band(ReportBand::Kind::Detail)->elements)
+        semCC << e.text;
+    EXPECT_FALSE(semCC.contains("CC"));
 }
 
 } // namespace

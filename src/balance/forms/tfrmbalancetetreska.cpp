@@ -9,9 +9,12 @@
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
+#include "balance/rollup/rotinasconta.h"
 #include "ui/dbgrid.h"
+#include "ui/editmask.h"
 #include "ui/frmpesquisaempresa.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,6 +54,12 @@ public:
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         opt.backgroundBrush = Qt::NoBrush;
         const DataSetModel *m = m_grade->dataModel();
+        // The account code as the chart mask shows it.
+        if (m->column(index.column()).field == QLatin1String("BALCO")) {
+            QString t = m_mascara.displayFor(opt.text.trimmed());
+            t.replace(m_mascara.blank(), QLatin1Char(' '));
+            opt.text = t.trimmed();
+        }
         const double saldo = m->value(index.row(), QStringLiteral("SALDO_FINAL")).toDouble();
         const QString natureza = m->value(index.row(), QStringLiteral("D_C")).toString().trimmed();
         const bool invertido = (natureza == QLatin1String("D") && saldo < 0) || (natureza == QLatin1String("C") && saldo > 0);
@@ -60,6 +69,7 @@ public:
 
 private:
     TDBGrid *m_grade;
+    EditMask m_mascara{RETORNA_MASCARA_CONTA()};
 };
 
 QWidget *painel(QWidget *pai, QLayout *layout)
@@ -89,7 +99,7 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
         m_proprio = true;
     }
     m_modulo->AbreSelecaoDetalhe = [](QObject *) {
-        TFrmBalanceteDetalha selecao(nullptr);
+        TFrmBalanceteDetalha selecao(QApplication::activeWindow());
         selecao.exec();
     };
     setObjectName(QStringLiteral("frmBalanceteTRESKA"));

@@ -177,7 +177,9 @@ void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE_PE_ANX7(const QString &EDITEMPRESA, 
         for (int i = 0; i < valores.size(); ++i) {
             const QVariant v = cdsbalancete->value(valores.at(i));
             linha << Valor(v, formato);
-            totais[i] += cdsbalancete->field(valores.at(i)).asMoney();
+            // Summary accounts repeat their postings' amounts: the total counts each posting once.
+            if (cdsbalancete->field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("A"))
+                totais[i] += cdsbalancete->field(valores.at(i)).asMoney();
         }
         fonte->addRow(linha);
     }

@@ -176,8 +176,13 @@ ReportLayout LayoutAnexo35()
                         0, 20, w, 5, 10, true, Qt::AlignHCenter)
                  << texto(QStringLiteral("LC nº 101/2000 Art. 50, I e TCE/MS, Resolução nº 54, de 14/12/2016."), 0, 25, w, 4,
                         7, false, Qt::AlignHCenter);
-    ReportBand &col = l.addBand(ReportBand::Kind::ColumnHeader, 11);
-    ReportBand &det = l.addBand(ReportBand::Kind::Detail, 4);
+    // Captions and cells are placed together, so both bands are built before they join the layout.
+    ReportBand col;
+    col.kind = ReportBand::Kind::ColumnHeader;
+    col.height = 11;
+    ReportBand det;
+    det.kind = ReportBand::Kind::Detail;
+    det.height = 4;
     col.elements << texto(QStringLiteral("Nr."), 0, 5, 10, 4, 7, true) << texto(QStringLiteral("Código"), 11, 5, 24, 4, 7, true)
                  << texto(QStringLiteral("Descrição"), 36, 5, 100, 4, 7, true);
     det.elements << campo(QStringLiteral("LINHA_NUMERO"), 0, 10, 7) << campo(QStringLiteral("LINHA_CODIGO"), 11, 24, 7)
@@ -189,6 +194,7 @@ ReportLayout LayoutAnexo35()
             QStringLiteral("Devedor"), QStringLiteral("Credor")},
         campos);
     col.elements << linha(10, 0, w);
+    l.bands << col << det;
     return l;
 }
 
@@ -214,8 +220,13 @@ ReportLayout LayoutAnexo7()
                  << texto(QStringLiteral("{RESOLUCAO}"), 0, 20, w, 4, 7, false, Qt::AlignHCenter)
                  << texto(QStringLiteral("{ENTIDADE}"), 0, 26, w - 40, 4, 8, true)
                  << texto(Report::PageOfPages, w - 40, 26, 40, 4, 7, false, Qt::AlignRight) << linha(31, 0, w);
-    ReportBand &col = l.addBand(ReportBand::Kind::ColumnHeader, 11);
-    ReportBand &det = l.addBand(ReportBand::Kind::Detail, 4);
+    // Captions and cells are placed together, so both bands are built before they join the layout.
+    ReportBand col;
+    col.kind = ReportBand::Kind::ColumnHeader;
+    col.height = 11;
+    ReportBand det;
+    det.kind = ReportBand::Kind::Detail;
+    det.height = 4;
     det.alternateColor = QColor(0xEF, 0xF7, 0xF7);
     col.elements << texto(QStringLiteral("Conta Contábil (Classes 1 a 8)"), 0, 0, 130, 4, 7, true)
                  << texto(QStringLiteral("Código"), 0, 5, 24, 4, 7, true) << texto(QStringLiteral("Descrição"), 25, 5, 100, 4, 7, true);
@@ -228,6 +239,7 @@ ReportLayout LayoutAnexo7()
             QStringLiteral("Devedor"), QStringLiteral("Credor")},
         CamposAnexo7().mid(2));
     col.elements << linha(10, 0, w);
+    l.bands << col << det;
     ReportBand &sum = l.addBand(ReportBand::Kind::Summary, 30);
     sum.elements << linha(0.5, 0, w) << texto(QStringLiteral("TOTAL"), inicio - 30, 1, 28, 4, 7, true, Qt::AlignRight);
     const QStringList totais = {QStringLiteral("{TOTAL_SALDO_INICIAL_D}"), QStringLiteral("{TOTAL_SALDO_INICIAL_C}"),
