@@ -104,6 +104,14 @@ int main(int argc, char **argv)
         for (const DemoDatabase &database : Databases)
             buildDatabase(folder.filePath(database.file), database.schemas, user);
 
+        // The suite installs a transformation file per planning file kind in its table-definition
+        // folder (here the demo folder); the planning file viewer asks for them.
+        for (const char *xtr : { "TRESKA_PPA_ATUALIZADO_2015_A.xtr", "TRESKA_LOA_INICIAL_2015_A.xtr",
+                 "TRESKA_LOA_ATUALIZADA_2015_A.xtr" }) {
+            QFile f(folder.filePath(QLatin1String(xtr)));
+            if (!f.open(QIODevice::WriteOnly) || f.write("<?xml version=\"1.0\"?>\n<XmlTransformation/>\n") < 0)
+                throw std::runtime_error(("cannot write " + f.fileName()).toStdString());
+        }
         writeIni(folder.filePath(QStringLiteral("PLAV.INI")),
             { { QStringLiteral("PLAV"), { { QStringLiteral("ano"), Year } } } });
         writeIni(folder.filePath(QStringLiteral("TRESKA.INI")),

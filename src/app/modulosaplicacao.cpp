@@ -1,5 +1,6 @@
 #include "app/modulosaplicacao.h"
 
+#include "annual/forms/tfrmanual.h"
 #include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
 #include "balance/forms/tfrmbalancetetreska.h"
@@ -65,6 +66,7 @@ void RegistraModulosAplicacao()
     RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::Balancete, [](QWidget *parent) -> QWidget * { return new TfrmBalanceteTRESKA(parent); });
+    ModuleRegistry::registerModule(Modulo::Anual, [](QWidget *parent) -> QWidget * { return new TFrmAnual(parent); });
     ModuleRegistry::registerModule(Modulo::Planejamento, [](QWidget *parent) -> QWidget * { return new Tfrminicial(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {
         auto *visualizador = new TFrmVisualizadorXML(parent);

@@ -62,15 +62,6 @@ QString MarcaReenvio::ValorStatus(int item)
     return item == 0 ? QStringLiteral("INCLUSAO") : QStringLiteral("ALTERACAO");
 }
 
-QString MarcaReenvio::TextoContagem(int linhas)
-{
-    if (linhas == 0)
-        return QStringLiteral("Nenhum Registro Selecionado pra Reenvio");
-    if (linhas == 1)
-        return QStringLiteral("1 Registro Selecionado para Reenvio");
-    return QString::number(linhas) + QStringLiteral(" Registros Selecionados para Reenvio");
-}
-
 const MarcaReenvio::Tipo &MarcaReenvio::tipo(int t)
 {
     if (t < 0 || t >= int(Tipos().size()))

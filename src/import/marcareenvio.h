@@ -30,8 +30,6 @@ public:
     static const QStringList &Meses();  // "Janeiro" to "Dezembro": month = item + 1
     static const QStringList &Status(); // displayed items of cbTipo
     static QString ValorStatus(int item); // "INCLUSAO", "ALTERACAO"
-    // The status bar text for a count of rows.
-    static QString TextoContagem(int linhas);
 
     explicit MarcaReenvio(db::Connection &conexao) : m_conexao(conexao) { }
 

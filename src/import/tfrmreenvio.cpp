@@ -4,6 +4,7 @@
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/gridutils.h"
+#include "ui/marcacaoreenvio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,22 +73,16 @@ TfrmReenvio::TfrmReenvio(QWidget *owner)
     l->addLayout(rodape);
 
     perguntaRemover = [this] {
-        QMessageBox caixa(QMessageBox::Question, QStringLiteral("Treska 2010"),
-            QStringLiteral("Selecione uma das opções...") + QString(48, QLatin1Char(' ')), QMessageBox::NoButton, this);
-        QPushButton *todos = caixa.addButton(QStringLiteral("Remover Todos"), QMessageBox::YesRole);
-        QPushButton *selecao = caixa.addButton(QStringLiteral("Remover &Seleção"), QMessageBox::NoRole);
-        QPushButton *cancela = caixa.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
-        for (QPushButton *b : { todos, selecao, cancela }) {
-            b->setFixedWidth(110);
-            b->setCursor(Qt::PointingHandCursor);
-        }
-        caixa.setEscapeButton(cancela);
-        caixa.exec();
-        if (caixa.clickedButton() == todos)
+        // Index 0 "Remover Todos", 1 "Remover Seleção", 2 or a closed box: cancel.
+        switch (PerguntaRemocaoMarcas(this, QStringLiteral("Selecione uma das opções...") + QString(48, QLatin1Char(' ')),
+            { QStringLiteral("Remover Todos"), QStringLiteral("Remover &Seleção"), QStringLiteral("&Cancelar") })) {
+        case 0:
             return int(Dlg::ResultYes);
-        if (caixa.clickedButton() == selecao)
+        case 1:
             return int(Dlg::ResultNo);
-        return int(Dlg::ResultCancel);
+        default:
+            return int(Dlg::ResultCancel);
+        }
     };
 
     connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
@@ -105,7 +100,7 @@ void TfrmReenvio::COMBOTIPOChange()
     StatusBar1->clearMessage();
     if (RzMes->currentIndex() >= 0 && COMBOTIPO->currentIndex() >= 0) {
         m_marcas.Selecao(cdsQuery, COMBOTIPO->currentIndex(), RzMes->currentIndex() + 1);
-        StatusBar1->showMessage(MarcaReenvio::TextoContagem(cdsQuery.recordCount()));
+        StatusBar1->showMessage(TextoContagemReenvio(cdsQuery.recordCount()));
     }
     wwDBGrid1->setDataSet(&cdsQuery);
 }

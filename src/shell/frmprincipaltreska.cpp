@@ -101,6 +101,9 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
     botoes->addStretch();
 
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    // A form wider or taller than the area (a small screen) scrolls instead of losing its edge.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -86,6 +86,15 @@ void AnualTest::insereFundo(int codfi, int codTce, int empresa, const QString &c
     base.insert("TABFUNDOINVDISTR", {{"CODFI", codfi}, {"CNPJ", "00.000.000/0001-91"}, {"NOMEDISTRIBUIDOR", "DISTRIBUIDOR"}, {"TEMPOATUACAO", 5}});
 }
 
+void AnualTest::lanca(int ug, const char *balco, double debito, double credito, int ie, const QDate &data,
+    const char *catec)
+{
+    QVariantMap v{{"UG", ug}, {"BALCO", balco}, {"DEBIT", debito}, {"CREDI", credito}, {"IE", ie}, {"DATAE", data}};
+    if (catec)
+        v.insert("CDCATEC", catec);
+    base.insert("CONDIA_TCE", v);
+}
+
 void criaBaseAnterior(const QString &pasta, int ano, const QStringList &scripts,
                       const std::function<void(db::Connection &)> &dados)
 {

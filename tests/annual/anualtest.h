@@ -35,6 +35,10 @@ protected:
     // An investment of kind "C" with every required column, and its six parties (when asked).
     void insereFundo(int codfi, int codTce, int empresa, const QString &cnpj, int rendafixa = 207, bool partes = true);
 
+    // One journal entry; `catec` the entry's economic category, when it has one.
+    void lanca(int ug, const char *balco, double debito, double credito, int ie, const QDate &data,
+        const char *catec = nullptr);
+
     int exercicio;
     // Yes to every question unless a test says otherwise.
     int resposta = Dlg::ResultYes;

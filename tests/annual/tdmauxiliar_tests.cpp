@@ -35,10 +35,6 @@ protected:
         lanca(1, "218810100", 0, 4, 1, QDate(2021, 1, 1));
         lanca(1, "218810100", 0, 6, 1, QDate(2021, 1, 2));
     }
-    void lanca(int ug, const char *balco, double debito, double credito, int ie, const QDate &data)
-    {
-        base.insert("CONDIA_TCE", {{"UG", ug}, {"BALCO", balco}, {"DEBIT", debito}, {"CREDI", credito}, {"IE", ie}, {"DATAE", data}});
-    }
     double saldo()
     {
         double s = 0;

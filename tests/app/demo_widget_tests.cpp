@@ -2,6 +2,7 @@
 // started on it, the monthly form opened from the movements button and driven through its handlers
 // (package type, month, entity, ticks); February's package of the city hall and the pension fund's
 // documents of February, March and April, each file well-formed.
+#include "annual/forms/tfrmanual.h"
 #include "app/modulosaplicacao.h"
 #include "monthly/generator/tdmmensais.h"
 #include "monthly/generator/tfrmmensais.h"
@@ -9,6 +10,7 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
+#include "ui/xmlvalidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,6 +60,7 @@ protected:
     {
         m_inicio.reset();
         ModuleRegistry::unregisterModule(Modulo::Movimentos);
+        ModuleRegistry::unregisterModule(Modulo::Anual);
         ModuleRegistry::unregisterModule(Modulo::VisualizadorXml);
         qunsetenv("TRESKA_CONFIG_DIR");
     }
@@ -160,5 +163,59 @@ TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
         for (const QString &a : depois)
             if (!antes.contains(a))
                 bemFormado(a);
+    }
+}
+
+TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
+{
+    m_inicio->janela()->BTNANUAL()->click();
+    TFrmAnual *anual = m_inicio->janela()->findChild<TFrmAnual *>();
+    ASSERT_NE(anual, nullptr);
+    anual->ComboTipo->setCurrentIndex(0);
+    anual->editempresa->setText(QStringLiteral("1"));
+    anual->editempresaExit();
+    ASSERT_EQ(anual->ENTIDADE, QStringLiteral("1"));
+    anual->CkAnual->item(0)->setCheckState(Qt::Checked);
+    anual->CkAnual->item(2)->setCheckState(Qt::Checked);
+    DialogService::clearHistory();
+    anual->btngerarClick();
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
+        << anual->Memo1->toPlainText().toStdString();
+    const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    EXPECT_TRUE(balanco.contains("<gen:Entidade>6291</gen:Entidade>"));
+    const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
+    EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
+}
+
+// The current-account file of the city hall, month after month so that each month finds the one
+// before: well-formed, valid against the schema at hand, and with no error of its own (only the
+// line that names the tags this version does not write yet).
+TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
+{
+    XmlValidator xsd;
+    ASSERT_TRUE(xsd.loadSchema(QStringLiteral(TRESKA_SOURCE_DIR
+        "/tests/import/data/xsdoficial/dadoscontabeis/TRESKA_CONTASCORRENTES_2024_A.XSD")));
+    const char *const meses[] = { "_01_Janeiro_CONTAS-CORRENTES_A.XML", "_02_Fevereiro_CONTAS-CORRENTES_A.XML",
+        "_03_Março_CONTAS-CORRENTES_A.XML" };
+    for (int mes = 0; mes < 3; ++mes) {
+        SCOPED_TRACE(mes + 1);
+        escolhe(mes, 1);
+        m_form->marcaItem(Tfrmmensais::CadastrosContabeis, false);
+        m_form->marcaItem(Tfrmmensais::ContaCorrente, true);
+        DialogService::clearHistory();
+        m_form->BtngerarClick();
+        QStringList erros = m_form->Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        erros.removeIf([](const QString &l) {
+            return l.startsWith(QStringLiteral("ERRO: Esta versão ainda não gera")) || l.startsWith(QStringLiteral("Erros encontrados"))
+                || l.startsWith(QStringLiteral("Arquivos gerados"));
+        });
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        const QByteArray xml = bemFormado(QString::fromUtf8(meses[mes]));
+        EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));
+        // February's commitment is written in its month and carried, without movement, no further.
+        EXPECT_EQ(xml.contains("<EmissaoEmpenho>"), mes == 1);
+        const XmlValidationResult r = xsd.validate(xml, QString::fromUtf8(meses[mes]));
+        EXPECT_TRUE(r.valid) << r.report().toStdString();
     }
 }

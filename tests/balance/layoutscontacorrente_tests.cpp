@@ -31,37 +31,64 @@ QString exercicioDe(const LayoutContaCorrente &l, const LinhaLayoutContaCorrente
 
 } // namespace
 
-TEST_F(LayoutsTest, EveryFragmentRunsInItsStatement)
+namespace {
+
+// The states with a layout of their own and the default key; one test per state so they run in parallel.
+std::vector<std::string> EstadosDosLayouts()
 {
-    int fragmentos = 0;
-    QStringList ufs;
+    std::vector<std::string> ufs;
     for (const TabelaContaCorrente *t : TabelasContaCorrenteEstaduais())
-        ufs << QString::fromLatin1(t->uf);
-    ufs << QStringLiteral("RS"); // the default key
-    for (const QString &uf : ufs) {
-        const LayoutContaCorrente &l = LayoutsContaCorrente::de(uf) ? *LayoutsContaCorrente::de(uf) : LayoutsContaCorrente::padrao();
-        for (const LinhaLayoutContaCorrente &r : l.linhas) {
-            if (r.modo == QLatin1String("A"))
-                continue;
-            const QString ano = exercicioDe(l, r);
-            const auto m = modelo(uf, ano);
-            const int tipo = r.tipo == QualquerTipo ? 5 : r.tipo;
-            const QVariant v = m->RetornaCamposContaCorrente(tipo, r.modo);
-            SCOPED_TRACE((uf + " " + ano + " tipo " + QString::number(tipo) + " " + r.modo).toStdString());
-            ASSERT_EQ(v.typeId(), QMetaType::QString);
-            const QString f = v.toString();
-            const bool lista = r.modo == QLatin1String("S") || r.modo == QLatin1String("TCES");
-            // PE's no-detail grouping key ends in an alias of its own, so it only stands in a select list.
-            const bool comAlias = uf == QLatin1String("PE") && tipo == 0;
-            if (f.trimmed().isEmpty())
-                EXPECT_TRUE(uf == QLatin1String("AC") && tipo == 0) << "only AC's no-detail type answers an empty text";
-            else if (lista || comAlias)
-                EXPECT_TRUE(roda(QStringLiteral("SELECT ") + f + Juncoes));
-            else
-                EXPECT_TRUE(roda(QStringLiteral("SELECT COUNT(*)") + Juncoes + QStringLiteral("GROUP BY ") + f));
-            ++fragmentos;
-        }
+        ufs.push_back(t->uf);
+    ufs.push_back("RS");
+    return ufs;
+}
+
+const LayoutContaCorrente &layoutDe(const QString &uf)
+{
+    return LayoutsContaCorrente::de(uf) ? *LayoutsContaCorrente::de(uf) : LayoutsContaCorrente::padrao();
+}
+
+class LayoutsPorEstado : public ChartFixture, public testing::WithParamInterface<std::string>
+{ };
+
+} // namespace
+
+TEST_P(LayoutsPorEstado, EveryFragmentRunsInItsStatement)
+{
+    const QString uf = QString::fromStdString(GetParam());
+    const LayoutContaCorrente &l = layoutDe(uf);
+    for (const LinhaLayoutContaCorrente &r : l.linhas) {
+        if (r.modo == QLatin1String("A"))
+            continue;
+        const QString ano = exercicioDe(l, r);
+        const auto m = modelo(uf, ano);
+        const int tipo = r.tipo == QualquerTipo ? 5 : r.tipo;
+        const QVariant v = m->RetornaCamposContaCorrente(tipo, r.modo);
+        SCOPED_TRACE((uf + " " + ano + " tipo " + QString::number(tipo) + " " + r.modo).toStdString());
+        ASSERT_EQ(v.typeId(), QMetaType::QString);
+        const QString f = v.toString();
+        const bool lista = r.modo == QLatin1String("S") || r.modo == QLatin1String("TCES");
+        // PE's no-detail grouping key ends in an alias of its own, so it only stands in a select list.
+        const bool comAlias = uf == QLatin1String("PE") && tipo == 0;
+        if (f.trimmed().isEmpty())
+            EXPECT_TRUE(uf == QLatin1String("AC") && tipo == 0) << "only AC's no-detail type answers an empty text";
+        else if (lista || comAlias)
+            EXPECT_TRUE(roda(QStringLiteral("SELECT ") + f + Juncoes));
+        else
+            EXPECT_TRUE(roda(QStringLiteral("SELECT COUNT(*)") + Juncoes + QStringLiteral("GROUP BY ") + f));
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados, LayoutsPorEstado, testing::ValuesIn(EstadosDosLayouts()),
+                         [](const testing::TestParamInfo<std::string> &i) { return i.param; });
+
+TEST_F(LayoutsTest, EveryStateListsItsFragments)
+{
+    // The per-state runs above only prove something if the tables hold the fragments at all.
+    int fragmentos = 0;
+    for (const std::string &uf : EstadosDosLayouts())
+        for (const LinhaLayoutContaCorrente &r : layoutDe(QString::fromStdString(uf)).linhas)
+            fragmentos += r.modo != QLatin1String("A");
     EXPECT_GT(fragmentos, 650);
 }
 

@@ -12,7 +12,12 @@
 
 namespace {
 
-struct FuzzCargaTest : CargaTest
+// The rounds are dealt to parallel shards; each shard has its own seed, so a failure names its shard
+// and round and replays alone.
+constexpr int Rodadas = 150;
+constexpr int Fatias = 5;
+
+struct FuzzCargaTest : CargaTest, testing::WithParamInterface<int>
 {
 };
 
@@ -47,7 +52,7 @@ QByteArray muta(QByteArray texto, std::mt19937 &gerador)
     return texto;
 }
 
-TEST_F(FuzzCargaTest, MutatedFilesNeverCrashNorHalfWriteTheDatabase)
+TEST_P(FuzzCargaTest, MutatedFilesNeverCrashNorHalfWriteTheDatabase)
 {
     respostas[QString()] = Dlg::ResultYes;
     struct Amostra
@@ -62,12 +67,13 @@ TEST_F(FuzzCargaTest, MutatedFilesNeverCrashNorHalfWriteTheDatabase)
         { QStringLiteral(TRESKA_GENERATOR_TEST_DATA "/cadastros_normal.xml"), 0, 5, "1" },
         { QStringLiteral(TRESKA_GENERATOR_TEST_DATA "/balancete_isolado.xml"), 1, 5, "1" },
     };
-    std::mt19937 gerador(20240531);
+    const int fatia = GetParam();
+    std::mt19937 gerador(20240531 + fatia);
     QElapsedTimer relogio;
     relogio.start();
-    int rodadas = 0;
+    int feitas = 0;
     // Bounded by time as well as by count, so a slow machine still ends the run.
-    while (rodadas < 150 && relogio.elapsed() < 20000) {
+    for (int rodadas = fatia; rodadas < Rodadas && relogio.elapsed() < 20000; rodadas += Fatias) {
         const Amostra &a = amostras[rodadas % std::size(amostras)];
         QFile f(a.arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -83,9 +89,11 @@ TEST_F(FuzzCargaTest, MutatedFilesNeverCrashNorHalfWriteTheDatabase)
         } else {
             EXPECT_GE(base.count(QStringLiteral("DESCRITOR")), descritores) << rodadas;
         }
-        ++rodadas;
+        ++feitas;
     }
-    EXPECT_GT(rodadas, 10);
+    EXPECT_GT(feitas, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fatias, FuzzCargaTest, testing::Range(0, Fatias));
 
 } // namespace

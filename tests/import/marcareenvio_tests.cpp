@@ -5,6 +5,7 @@
 #include "shell/dialogservice.h"
 #include "support/datamodulefixture.h"
 #include "ui/dbgrid.h"
+#include "ui/marcacaoreenvio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,9 +99,9 @@ TEST_F(MarcaReenvioTest, MarkingAllTakesEveryRowButOnlyTheCommitmentsTheFileSend
 
 TEST_F(MarcaReenvioTest, StatusTexts)
 {
-    EXPECT_EQ(MarcaReenvio::TextoContagem(0), QStringLiteral("Nenhum Registro Selecionado pra Reenvio"));
-    EXPECT_EQ(MarcaReenvio::TextoContagem(1), QStringLiteral("1 Registro Selecionado para Reenvio"));
-    EXPECT_EQ(MarcaReenvio::TextoContagem(12), QStringLiteral("12 Registros Selecionados para Reenvio"));
+    EXPECT_EQ(TextoContagemReenvio(0), QStringLiteral("Nenhum Registro Selecionado pra Reenvio"));
+    EXPECT_EQ(TextoContagemReenvio(1), QStringLiteral("1 Registro Selecionado para Reenvio"));
+    EXPECT_EQ(TextoContagemReenvio(12), QStringLiteral("12 Registros Selecionados para Reenvio"));
 }
 
 TEST_F(MarcaReenvioTest, TheFormChecksItsChoicesAddsThroughTheLookUpAndRemovesOnlyTheMonthShownOffscreen)

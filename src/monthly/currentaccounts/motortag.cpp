@@ -140,6 +140,8 @@ QList<Linha> MotorTag::consulta(const QString &sql) const
 
 void MotorTag::executa()
 {
+    if (m_def.cancela == DefinicaoTag::Cancela::Inicio && !m_dm.CONTINUA())
+        return;
     m_ctx.ErroTag = false;
     if (m_def.antes)
         m_def.antes(*this);
@@ -147,7 +149,7 @@ void MotorTag::executa()
         etapa1();
     if (m_def.cancela == DefinicaoTag::Cancela::AposEtapa1 && !m_dm.CONTINUA())
         return;
-    if (m_dm.VERIFICA_DETALHAMENTO)
+    if (m_dm.VERIFICA_DETALHAMENTO && !m_def.selecao2.isEmpty())
         etapa2();
     if (m_def.aposEtapa2)
         m_def.aposEtapa2(*this);
@@ -156,6 +158,8 @@ void MotorTag::executa()
     const bool calcula = m_dm.gravatabela && m_dm.GERA_ISOLADO;
     if (calcula && !etapa3())
         return;
+    if (m_def.aposEtapa4)
+        m_def.aposEtapa4(*this);
     if (m_dm.CONJUNTO || m_dm.GERA_ISOLADO) {
         if (!calcula) {
             m_dm.Insere(m_def.descricao);
@@ -193,7 +197,7 @@ void MotorTag::etapa1()
         m_dm.adicionaLinhaMemo(QStringLiteral("HISTÓRICO: ") + Texto(l, QStringLiteral("DISCRI")));
         m_dm.adicionaLinhaMemo(Linha97(QLatin1Char('-')));
         for (const auto &v : m_def.vazios1)
-            if (Texto(l, v.alias).isEmpty())
+            if (Texto(l, v.alias).isEmpty() && (!v.quando || v.quando(l)))
                 m_dm.adicionaLinhaMemo(
                     QStringLiteral("**Campo ") + v.rotulo + QStringLiteral(" (") + v.coluna + QStringLiteral(") não pode ser vazio"));
     }
@@ -228,7 +232,7 @@ void MotorTag::etapa2()
     for (const Linha &l : grupos)
         m_dm.adicionaLinhaMemo(m_def.linha2(l));
     m_dm.adicionaLinhaMemo(QString());
-    m_dm.adicionaLinhaMemo(Solucao2);
+    m_dm.adicionaLinhaMemo(m_def.solucao2.isEmpty() ? Solucao2 : m_def.solucao2);
     m_dm.adicionaLinhaMemo(Linha97(QLatin1Char('=')));
     m_dm.adicionaLinhaMemo(QString());
 }
@@ -247,12 +251,17 @@ bool MotorTag::naturezaInvertida(const QString &conta, const QString &natureza, 
     return balco->field(QStringLiteral("D_C")).asString().trimmed() != natureza;
 }
 
+QStringList MotorTag::chaveContinuidade(const Linha &l) const
+{
+    return m_def.chaveContinuidadeDe ? m_def.chaveContinuidadeDe(l) : chave(l, m_def.chaveContinuidade);
+}
+
 void MotorTag::continuidade(const Linha &linha)
 {
-    const QStringList k = chave(linha, m_def.chaveContinuidade);
+    const QStringList k = chaveContinuidade(linha);
     const db::Money inicial = valor(linha, QStringLiteral("SALDOINICIAL"));
     const QString natInicial = Texto(linha, QStringLiteral("NATINICIAL"));
-    for (const auto &mes : m_meses) {
+    for (const auto &mes : k.isEmpty() ? decltype(m_meses)() : m_meses) {
         const auto &linhas = m_anteriores[mes];
         auto it = linhas.find(k);
         if (it == linhas.end())
@@ -265,8 +274,10 @@ void MotorTag::continuidade(const Linha &linha)
         return;
     }
     if (!inicial.isZero())
-        erro(m_def.identifica(linha, DefinicaoTag::Mensagem::SemAnterior) + m_def.semAnterior + TextoValor(inicial)
-            + QStringLiteral(" E NÃO ENCONTRANDO NO XML ANTERIOR!"));
+        erro(m_def.mensagemSemAnterior
+                ? m_def.mensagemSemAnterior(linha, TextoValor(inicial))
+                : m_def.identifica(linha, DefinicaoTag::Mensagem::SemAnterior) + m_def.semAnterior + TextoValor(inicial)
+                    + QStringLiteral(" E NÃO ENCONTRANDO NO XML ANTERIOR!"));
 }
 
 bool MotorTag::etapa3()
@@ -287,10 +298,22 @@ bool MotorTag::etapa3()
             partes << uma(v.first, v.second);
         return partes.join(QStringLiteral(" UNION ALL ")) + ordem;
     };
-    QMap<QStringList, Linha> abertura;
-    for (const Linha &l : consulta(consulta3(
-             QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura, QString(), m_def.ordemAbertura)))
-        abertura.insert(chave(l, m_def.chaveAbertura), l);
+    const QList<Linha> linhasAbertura = consulta(consulta3(
+        QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura, QString(), m_def.ordemAbertura));
+    // The opening rows indexed by each key list the rows ask for (the first row of a key wins).
+    QMap<QStringList, QMap<QStringList, Linha>> indices;
+    const auto abertura = [&](const QStringList &colunas) -> const QMap<QStringList, Linha> & {
+        auto it = indices.find(colunas);
+        if (it == indices.end()) {
+            it = indices.insert(colunas, {});
+            for (const Linha &l : linhasAbertura) {
+                const QStringList k = chave(l, colunas);
+                if (!it->contains(k))
+                    it->insert(k, l);
+            }
+        }
+        return *it;
+    };
     if (m_def.cancela == DefinicaoTag::Cancela::AposAbertura && !m_dm.CONTINUA())
         return false;
 
@@ -330,8 +353,8 @@ bool MotorTag::etapa3()
             if (m_meses.isEmpty() || m_meses.last() != id)
                 m_meses << id;
             auto &linhas = m_anteriores[id];
-            const QStringList k = chave(l, m_def.chaveContinuidade);
-            if (!linhas.contains(k))
+            const QStringList k = chaveContinuidade(l);
+            if (!k.isEmpty() && !linhas.contains(k))
                 linhas.insert(k, { valor(l, QStringLiteral("SALDOFINAL")), Texto(l, QStringLiteral("NATFINAL")) });
         }
     }
@@ -341,7 +364,7 @@ bool MotorTag::etapa3()
     bool primeira = true;
     for (mov->first(); !mov->eof(); mov->next()) {
         m_dm.processaMensagens();
-        if (m_dm.BtnGerarTag == 1)
+        if (m_def.continuaPorLinha ? !m_dm.CONTINUA() : m_dm.BtnGerarTag == 1)
             break;
         const Linha d = linhaDe(*mov);
         if (m_def.aceita && !m_def.aceita(*this, d)) {
@@ -367,10 +390,12 @@ bool MotorTag::etapa3()
         const QString conta = Texto(d, QStringLiteral("BALCO"));
         l.insert(QStringLiteral("CONTACONTABIL"), conta);
 
-        const QStringList k = chave(d, m_def.chaveAbertura);
+        const QStringList colunas = m_def.chaveAberturaDe ? m_def.chaveAberturaDe(d) : m_def.chaveAbertura;
+        const QStringList k = chave(d, colunas);
         if (primeira || k != anterior) {
-            auto it = abertura.constFind(k);
-            if (it != abertura.cend()) {
+            const auto &indice = abertura(colunas);
+            auto it = indice.constFind(k);
+            if (it != indice.cend()) {
                 const db::Money c = valor(*it, QStringLiteral("CREDI")), db = valor(*it, QStringLiteral("DEBIT"));
                 m_ctx.ValorAbertura = db - c;
                 m_ctx.ValorCredito = c;
@@ -463,6 +488,8 @@ void MotorTag::etapa5()
         m_dm.atualizaProgressBar(m_dm.tela.Progresso, 0, int(linhas.size()), false, false);
     for (const Linha &l : linhas) {
         m_def.elemento(m_ctx.ElementoContasCorrentes, l);
+        if (m_def.confereSaida)
+            m_def.confereSaida(*this, l);
         m_dm.atualizaProgressBar(m_dm.tela.Progresso, -1, -1, true, false);
     }
 }

@@ -24,7 +24,7 @@ class MotorTag;
 
 struct DefinicaoTag
 {
-    enum class Cancela { AposEtapa1, AposEtapa2, AposAbertura };
+    enum class Cancela { Inicio, AposEtapa1, AposEtapa2, AposAbertura };
     enum class Mensagem { Natureza, SemAnterior, Diferenca };
 
     int numero = 0;
@@ -42,6 +42,7 @@ struct DefinicaoTag
     struct Vazio
     {
         QString rotulo, coluna, alias; // "**Campo <rotulo> (<coluna>) não pode ser vazio" when <alias> is
+        std::function<bool(const Linha &)> quando = {}; // and, when set, this holds for the row
     };
     QString selecao1;
     QString juncoes1;
@@ -51,12 +52,13 @@ struct DefinicaoTag
     // The joins of stages 2 and 3 (after FROM CONDIA_TCE).
     QString juncoes;
 
-    // Stage 2: the detail select list (before SALDO, {CAMPO} for the entity column), grouping, order,
-    // and the line of one group.
+    // Stage 2: the detail select list (before SALDO, {CAMPO} for the entity column; none: no stage 2),
+    // grouping, order, the line of one group and the advice line when the tag words it apart.
     QString selecao2;
     QString agrupa2;
     QString ordem2;
     std::function<QString(const Linha &)> linha2;
+    QString solucao2;
     // A check of the tag's own after stage 2 (whatever the run's flags).
     std::function<void(MotorTag &)> aposEtapa2;
 
@@ -70,7 +72,12 @@ struct DefinicaoTag
     QString ordemAbertura;
     QString ordemMovimento;
     QStringList chaveAbertura;
+    // The opening key of a row when it depends on the row (else chaveAbertura).
+    std::function<QStringList(const Linha &diario)> chaveAberturaDe;
     QStringList chaveContinuidade;
+    // The continuity key of a row when it is computed (else chaveContinuidade); an empty key is never
+    // found in the earlier months.
+    std::function<QStringList(const Linha &)> chaveContinuidadeDe;
     std::function<void(MotorTag &, const Linha &diario, Linha &linha)> chaves;
     std::function<void(MotorTag &, const Linha &diario, const Linha &linha)> aposLinha;
 
@@ -79,18 +86,26 @@ struct DefinicaoTag
     std::function<QString(const Linha &, Mensagem)> identifica;
     // The whole inverted-nature message of a row when the tag words it apart (final balance as text).
     std::function<QString(const Linha &, const QString &saldoFinal)> mensagemInvertida;
+    // The whole not-found message when the tag words it apart (opening balance as text).
+    std::function<QString(const Linha &, const QString &saldoInicial)> mensagemSemAnterior;
     QString invertidoAntes = QStringLiteral("COM SALDO FINAL DE ");
     QString invertidoDepois = QStringLiteral(" INVERTIDO EM RELAÇÃO A SUA NATUREZA!");
     QString prefixoDiferenca;
     QString semAnterior = QStringLiteral("COM SALDO DE ");
     QString erroGravacao;
 
-    // Stage 5: one entry from a stored row.
+    // After the zero purge, whatever the run's flags (not after a cancel).
+    std::function<void(MotorTag &)> aposEtapa4;
+
+    // Stage 5: one entry from a stored row, and a check of the stored row as it is written.
     std::function<void(const xmlbind::Ref<TXMLCCListaContasCorrentes_t> &, const Linha &)> elemento;
+    std::function<void(MotorTag &, const Linha &)> confereSaida;
 
     // Stage 3 guards: a journal row the tag skips (false), and continuity only for a non-zero opening.
     std::function<bool(MotorTag &, const Linha &diario)> aceita;
     bool continuidadeSoComAbertura = false;
+    // The row loop asks CONTINUA before every row (else it stops on the cancel flag alone).
+    bool continuaPorLinha = false;
 
     // End: the advice line after an inverted nature for month m (none when empty).
     std::function<QString(int m)> solucao;
@@ -123,6 +138,7 @@ private:
     void fim();
     bool naturezaInvertida(const QString &conta, const QString &natureza, db::Money saldo);
     void continuidade(const Linha &linha);
+    QStringList chaveContinuidade(const Linha &l) const;
 
     TdmMensais &m_dm;
     ContextoContasCorrentes &m_ctx;

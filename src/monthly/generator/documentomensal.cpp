@@ -36,7 +36,7 @@ void DocumentoMensal::inicia()
 {
     m_dm.alteraLabel(m_def.titulo.isEmpty() ? m_def.arquivo : m_def.titulo);
     m_arquivo = m_dm.ArquivoSaida(m_def.arquivo);
-    if (QFile::exists(m_arquivo))
+    if (!m_def.mantemAnterior && QFile::exists(m_arquivo))
         QFile::remove(m_arquivo);
 }
 

@@ -25,6 +25,9 @@ struct DefinicaoDocumento
     QString tipoDocumento; // gen:TipoDocumento
     bool mesExercicio = true; // whether the Descritor carries gen:MesExercicio
     QString chave; // document-kind key of the finishing writer
+    // The previous file stays until the new one replaces it (the writer swaps it in whole), so a
+    // cancelled or failed run keeps the last good file.
+    bool mantemAnterior = false;
 };
 
 class DocumentoMensal
@@ -45,7 +48,7 @@ public:
     const QString &caminhoArquivo() const { return m_arquivo; }
     const xmlbind::Ref<xmlbind::TXMLDocument> &documento() const { return m_doc; }
 
-    // Steps 1 to 5: label, old file removed, document with its root, namespaces and schema location.
+    // Steps 1 to 5: label, old file removed (unless kept), document with its root, namespaces and schema location.
     template <class Raiz> xmlbind::Ref<Raiz> cria()
     {
         inicia();

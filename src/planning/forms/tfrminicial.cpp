@@ -1,11 +1,14 @@
 #include "planning/forms/tfrminicial.h"
 
+#include "planning/forms/tfrmcadplanej.h"
+#include "planning/forms/tfrmvisualizaplanejamento.h"
 #include "planning/generator/execucaoplanejamento.h"
 #include "planning/tdminicial.h"
 #include "report/relatorioerros.h"
 #include "shell/dialogservice.h"
 #include "shell/sqldataset.h"
 #include "shell/tdm.h"
+#include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
 
 #include <QComboBox>
@@ -32,9 +35,7 @@ const char *const Itens[] = {"CADASTROS PLANEJAMENTO", "PPA", "LDO", "LOA", "CAD
 
 QIcon Tfrminicial::IconeEstado(int estado)
 {
-    // Error, generated, being filled, data not read.
-    static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20), QColor(130, 60, 170)};
-    return IconeEstadoArquivo(cores[qBound(0, estado, 3)]);
+    return IconeEstadoLog(estado);
 }
 
 Tfrminicial::Tfrminicial(QWidget *parent)
@@ -96,8 +97,6 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     botoes->addWidget(btngerar, 0, 0);
     botoes->addWidget(BtnCancelar, 0, 0);
     RzBitBtn1 = new QPushButton(u"&Visualizar Arquivos Planejamento"_s, this);
-    // The viewer of planning files is not part of this program yet.
-    RzBitBtn1->hide();
     botoes->addWidget(RzBitBtn1, 0, 1);
     raiz->addLayout(botoes);
 
@@ -108,36 +107,15 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     raiz->addWidget(lblarqatu);
     raiz->addWidget(progresso);
 
-    RzPageControl1 = new QTabWidget(this);
-    lstArqs = new QTreeWidget(RzPageControl1);
-    lstArqs->setHeaderLabels({u"Nome"_s, u"Regs."_s, u"Descrição"_s});
-    lstArqs->setColumnWidth(0, 320);
-    lstArqs->setColumnWidth(2, 400);
-    lstArqs->setRootIsDecorated(false);
-    RzPageControl1->addTab(lstArqs, u"Log Arquivos"_s);
-    auto *erros = new QWidget(RzPageControl1);
-    auto *errosLayout = new QVBoxLayout(erros);
-    Memo1 = new QPlainTextEdit(erros);
-    Memo1->setReadOnly(true);
-    Memo1->setStyleSheet(u"color: red;"_s);
-    errosLayout->addWidget(Memo1);
-    BitBtn1 = new QPushButton(u"Imprimir Erros"_s, erros);
-    errosLayout->addWidget(BitBtn1);
-    RzPageControl1->addTab(erros, u"Log Erros"_s);
+    const PaginasLog log = CriaPaginasLog(this);
+    RzPageControl1 = log.paginas;
+    lstArqs = log.lstArqs;
+    Memo1 = log.Memo1;
+    BitBtn1 = log.imprimeErros;
     raiz->addWidget(RzPageControl1, 1);
 
-    auto *legenda = new QHBoxLayout;
-    const std::pair<int, const char *> itensLegenda[] = {{1, "Arquivo Gerado com Sucesso"},
-        {0, "Problemas ao Criar o Arquivo XML"}, {3, "Problemas ao Recuperar os Dados"}, {2, "Arquivo sendo Preenchido"}};
-    for (const auto &[estado, texto] : itensLegenda) {
-        auto *imagem = new QLabel(this);
-        imagem->setPixmap(IconeEstado(estado).pixmap(12, 12));
-        legenda->addWidget(imagem);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
-        legenda->addSpacing(12);
-    }
-    legenda->addStretch();
-    raiz->addLayout(legenda);
+    AdicionaLegendaEstados(raiz, this, {{1, "Arquivo Gerado com Sucesso"}, {0, "Problemas ao Criar o Arquivo XML"},
+                                          {3, "Problemas ao Recuperar os Dados"}, {2, "Arquivo sendo Preenchido"}});
 
     m_saida->lblarqatu = lblarqatu;
     m_saida->lstArqs = lstArqs;
@@ -162,11 +140,23 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
     connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    // The marking of registry records for re-sending is not part of this program yet.
-    RzBitBtn3->setEnabled(false);
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
 }
 
 Tfrminicial::~Tfrminicial() = default;
+
+void Tfrminicial::RzBitBtn1Click()
+{
+    TFrmVisualizaPlanejamento f(this);
+    f.exec();
+}
+
+void Tfrminicial::RzBitBtn3Click()
+{
+    TFrmCadPlanej f(this);
+    f.exec();
+}
 
 void Tfrminicial::COMBOTIPOChange()
 {

@@ -51,6 +51,8 @@ public:
     void btngerarClick();
     void BtnCancelarClick();
     void BitBtn1Click();
+    void RzBitBtn1Click(); // the planning file viewer
+    void RzBitBtn3Click(); // the registry re-send marking
 
     // The picture of a log row state.
     static QIcon IconeEstado(int estado);

@@ -115,6 +115,14 @@ void CorrentesTest::lanca(const char *balco, const QDate &data, int ie, double d
     base.insert("CONDIA_TCE", extra);
 }
 
+void CorrentesTest::receitaArrecadada(const QDate &data, double valor)
+{
+    if (base.count(QStringLiteral("RECDIS"), QStringLiteral("FICHA = 5")) == 0)
+        base.insert("RECDIS", { { "EMPRESA", 1 }, { "FICHA", 5 }, { "EXTRA", "N" } });
+    base.insert("RECEIT", { { "PKREC", base.count(QStringLiteral("RECEIT")) + 1 }, { "EMPRESA", 1 }, { "FICHA", 5 },
+                              { "DTLAN", data }, { "VAREC", QVariant::fromValue(db::Money::fromDouble(valor)) } });
+}
+
 QStringList CorrentesTest::log() const
 {
     return m_mensais ? m_mensais->LinhasMemo() : QStringList();

@@ -36,6 +36,9 @@ protected:
     // A journal posting of entity 1 with extra columns.
     void lanca(const char *balco, const QDate &data, int ie, double debito, double credito, QVariantMap extra = {});
 
+    // Revenue of entity 1 collected in the accounting module (one revenue sheet).
+    void receitaArrecadada(const QDate &data, double valor);
+
     QStringList log() const;
     QStringList perguntas() const;
     QString nomeArquivo(int mes, int parte) const;

@@ -3,6 +3,8 @@
 // a failing apply, a cancel, the part boxes and the closing month.
 #include "correntestest.h"
 
+#include "monthly/currentaccounts/tags/tags.h"
+
 #include "monthly/currentaccounts/conferenciasdiario.h"
 #include "monthly/currentaccounts/contextocontascorrentes.h"
 
@@ -144,10 +146,11 @@ TEST_F(MotorTagTest, PartBoxesAllOrExactlyOne)
     EXPECT_TRUE(QFile::exists(saida.filePath(nomeArquivo(3, 0))));
     EXPECT_EQ(base.count("PCASP_LOG", "REF = '03' AND TIPO_LANC = 'XML_CORRENTE'"), 1);
     // Tags this version does not build yet leave the whole document incomplete: the error log says
-    // which, so the run cannot end as a success; a part this version builds whole says nothing.
-    const QString incompleto = QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: "
-                                              "Parte 2 (etiquetas 9)");
-    EXPECT_TRUE(log().join('\n').contains(incompleto)) << log().join('\n').toStdString();
+    // which, so the run cannot end as a success; a part built whole is not named.
+    const QString incompleto = QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: ");
+    const bool faltam = TagsContasCorrentes().size() < 35;
+    EXPECT_EQ(log().join('\n').contains(incompleto), faltam) << log().join('\n').toStdString();
+    EXPECT_FALSE(log().join('\n').contains(QStringLiteral("Parte 2 (")));
 }
 
 TEST_F(MotorTagTest, APartBuiltWholeLogsNoMissingTags)

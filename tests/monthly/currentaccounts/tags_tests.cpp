@@ -130,6 +130,11 @@ TEST_F(TagsTest, Part3CommitmentTags)
         1);
     EXPECT_EQ(linhas("ADP_CCR_VENCIMENTOEMPENHO"), 1);
     EXPECT_EQ(linhas("ADP_CCR_RPNPROCESSADO"), 1);
+    // The remainder without commitment stays out of the file, but the log says so.
+    EXPECT_TRUE(log().contains(QStringLiteral(
+        "(15)INSCRICAORPNAOPROCESSADO - ERRO: CAMPO \"NDOC\" DO LOMVIRA NÃO PODE SER VAZIO!!! O SALDO DA CONTA 631200000 "
+        "SEM NÚMERO DE EMPENHO NÃO FOI INCLUÍDO NO ARQUIVO.")))
+        << log().join('\n').toStdString();
     EXPECT_EQ(linhas("ADP_CCR_CRODES", "CODIGOAPLICACAO IS NULL"), 2);
     confereGolden(nomeArquivo(3, 3), "parte3_marco.xml");
 }

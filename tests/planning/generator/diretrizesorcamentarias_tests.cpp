@@ -102,6 +102,36 @@ TEST_F(DiretrizesTest, WithoutGoalRowsTheGoalsFileIsRead)
         << saida.memo().join(u'\n').toStdString();
 }
 
+// With no debt rows the suite's saved debts file stands in for them.
+TEST_F(DiretrizesTest, WithoutDebtRowsTheDebtsFileIsRead)
+{
+    configuraRun();
+    exec(QStringLiteral("DELETE FROM LDO_TRESKA"));
+    db::DataSet dividas;
+    dividas.addField(QStringLiteral("CODIGO"), db::FieldType::String, 2);
+    dividas.addField(QStringLiteral("VALOR"), db::FieldType::Double);
+    dividas.createDataSet();
+    for (const auto &[codigo, valor] : {std::pair{"1", 7000.25}, {"2", 3500.5}}) {
+        dividas.append();
+        dividas.setValue(QStringLiteral("CODIGO"), QString::fromLatin1(codigo));
+        dividas.setValue(QStringLiteral("VALOR"), valor);
+        dividas.post();
+    }
+    QFile f(QDir(DiretorioSistema(QStringLiteral("D"))).filePath(QStringLiteral("LDOTRESKA.XML")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SalvaDataSetXML(dividas));
+    f.close();
+    TDiretrizesOrcamentarias g(dm(), saida, contexto, cancelado);
+    g.LDO_ATUAL(QStringLiteral("04"), 0);
+    const QStringList linhas = gravado(g.arquivoGravado());
+    const auto contem = [&linhas](const char *t) {
+        return std::any_of(linhas.cbegin(), linhas.cend(), [t](const QString &l) { return l.trimmed() == QLatin1String(t); });
+    };
+    EXPECT_TRUE(contem("<MontanteDaDividaFlutuante>3500.50</MontanteDaDividaFlutuante>")) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(contem("<MontanteDaDividaFundada>7000.25</MontanteDaDividaFundada>"));
+    EXPECT_FALSE(saida.memo().join(u'\n').contains(QStringLiteral("NÃO ENCONTRADO")));
+}
+
 // A missing guidelines law is told and ends only this document, not the run.
 TEST_F(DiretrizesTest, WithoutTheGuidelinesLawTheUpdatedDocumentIsToldAndSkipped)
 {

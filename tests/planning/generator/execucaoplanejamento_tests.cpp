@@ -117,6 +117,31 @@ TEST_F(ExecucaoPlanejamentoTest, StopsOnTheSettingsOfTheRun)
     EXPECT_EQ(saida.memo(), QStringList{QStringLiteral("MODULO CONTAS:-> ENTIDADE: 9 NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS")});
 }
 
+TEST_F(ExecucaoPlanejamentoTest, TheGuidelinesItemNeedsThePlanningModuleAndConvertedData)
+{
+    const QString ini = QStringLiteral("[12.345.678/0001-95]\r\nDIR2021=%1\r\nSIAFI_CODIGO=%2\r\n[PATH]\r\nMODULO_PPA=%3\r\n")
+                            .arg(pasta.path(), QString(29, u'x') + QStringLiteral("6291"));
+    escreveIni(ini.arg(QStringLiteral("NAOEXISTE.EXE")));
+    QStringList caixas = executa({0, -1}, {ItemPlanejamento::LDO});
+    EXPECT_EQ(caixas.value(0), QStringLiteral("Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do Módulo PPA/LDO!!!"));
+    EXPECT_TRUE(nomes().isEmpty());
+
+    // The module beside the program (here by its full path), but the plan still in the old tables.
+    const QString modulo = QDir(config.path()).filePath(QStringLiteral("PPALDO.EXE"));
+    QFile m(modulo);
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.close();
+    escreveIni(ini.arg(modulo));
+    exec(QStringLiteral("INSERT INTO PPAPROG (PROGRAMA) VALUES ('0001')"));
+    exec(QStringLiteral("DELETE FROM PPA_METAS"));
+    exec(QStringLiteral("DELETE FROM PPA_ACOES"));
+    exec(QStringLiteral("DELETE FROM PPA_PROGRAMA"));
+    caixas = executa({0, -1}, {ItemPlanejamento::LDO});
+    EXPECT_EQ(caixas.value(0),
+        QStringLiteral("Geração do Arquivo XML não Permitida!!!\rEntre no Módulo PPA\\LDO e efetue a Conversão dos Dados!!!"));
+    EXPECT_TRUE(nomes().isEmpty());
+}
+
 TEST_F(ExecucaoPlanejamentoTest, ACancelDuringTheRegistrySkipsTheLaterItems)
 {
     TPedidoPlanejamento pedido{{1, 0}, {}};

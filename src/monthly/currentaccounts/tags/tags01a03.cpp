@@ -17,27 +17,12 @@ const QString JuncaoEmpresa = JuncaoPlano + QStringLiteral("INNER JOIN TABEMPRES
 const V Balco { QStringLiteral("Código do Plano de Contas"), QStringLiteral("BALCO"), QStringLiteral("BALCO") };
 const V Ug { QStringLiteral("Unidade Gestora"), QStringLiteral("UG"), QStringLiteral("UG") };
 
-QString SolucaoSaldos(int mes, const QString &nome)
-{
-    return QStringLiteral("SOLUÇÃO: ENTRE NO MÓDULO LOMVIRA, CLIQUE NO MENU \"")
-        + (mes > 12 ? QStringLiteral("LANÇAMENTO FINAL") : QStringLiteral("LANÇAMENTO ROTINA"))
-        + QStringLiteral(" > VERIFICAÇÃO E AJUSTE DE SALDOS <") + nome + QStringLiteral(">\" E EFETUE OS DEVIDOS ACERTOS");
-}
-
 // Group and detail of the application code: empty, checked, then stored.
 void CodigoAplicacao(MotorTag &m, const Linha &d, Linha &l, const QString &nome)
 {
-    const QString grupo = Bruto(d, "VINGRUPO"), detalhe = Bruto(d, "VINCODIGO");
-    if (grupo.trimmed().isEmpty() && detalhe.trimmed().isEmpty()) {
-        m.erro(nome + QStringLiteral(" - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO"));
-        return;
-    }
     const QString prefixo = nome + QStringLiteral(" - ERRO: ");
-    if (!m.dm().VERIFICA_CODIGO_APLICACAO(grupo, prefixo))
-        m.contexto().ErroTag = true;
-    if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(grupo, detalhe, prefixo))
-        m.contexto().ErroTag = true;
-    l.insert(QStringLiteral("CODIGOAPLICACAO"), CodigoAplicacaoDe(grupo, detalhe));
+    CodigoAplicacaoInformado(m, d, l, prefixo, prefixo,
+        prefixo + QStringLiteral("CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO"));
 }
 
 // Month 13 and 14: credit balances left in account 821110100 must move to 821110200.
@@ -282,20 +267,7 @@ DefinicaoTag tag03()
     t.elemento = [](const xmlbind::Ref<CCA::TXMLCCListaContasCorrentes_t> &cc, const Linha &l) {
         auto e = cc->Get_CredorFornecedor()->Add();
         e->Set_Entidade(Inteiro(l, QStringLiteral("ENTIDADE_TRESKA")));
-        const QString tipo = S(l, "TIPO"), numero = S(l, "NUMERO");
-        auto credor = e->Get_Credor();
-        const auto preenche = [&](auto filho) {
-            filho->Set_Tipo(tipo);
-            filho->Set_Numero(numero);
-        };
-        if (tipo == QLatin1String("01"))
-            preenche(credor->Get_CNPJ());
-        else if (tipo == QLatin1String("02"))
-            preenche(credor->Get_CPF());
-        else if (tipo == QLatin1String("03"))
-            preenche(credor->Get_IdentificacaoEspecial());
-        else
-            preenche(credor->Get_InscricaoGenerica());
+        EscreveCredor(e->Get_Credor(), S(l, "TIPO"), S(l, "NUMERO"));
         e->Set_ContaContabil(S(l, "CONTACONTABIL"));
         EscreveMovimento(e->Get_MovimentoContabil(), l);
     };

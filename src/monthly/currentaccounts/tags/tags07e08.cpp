@@ -121,17 +121,7 @@ DefinicaoTag tag07(bool vinculo, bool conversao)
         QStringLiteral("PROGRAMA"), QStringLiteral("ACAO"), QStringLiteral("CLASSIFICACAO"), QStringLiteral("FONTERECURSOS"),
         QStringLiteral("CODIGOAPLICACAO") };
     t.chaves = [vinculo, conversao, nome](MotorTag &m, const Linha &d, Linha &l) {
-        const QString cti = nome + QStringLiteral(" - ERRO: CAMPO \"COD. TRESKA\" DA ");
-        const QString nci = QStringLiteral(" NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!");
-        const auto inteiro = [&](const char *col, const QString &mensagem) {
-            if (!S(d, col).isEmpty())
-                l.insert(QLatin1String(col), S(d, col).toInt());
-            else
-                m.erro(mensagem);
-        };
-        inteiro("ORGAO", cti + QStringLiteral("ENTIDADE ") + S(d, "UG") + nci);
-        inteiro("UO", cti + QStringLiteral("UNIDADE ORÇAMENTÁRIA") + nci);
-        inteiro("UE", cti + QStringLiteral("UNIDADE EXECUTORA") + nci);
+        UnidadesLidas(m, d, l, nome + QStringLiteral(" - ERRO: "), nome + QStringLiteral(" - ERRO: "));
         const auto texto = [&](const char *de, const char *para, const QString &campo) {
             if (!S(d, de).isEmpty())
                 l.insert(QLatin1String(para), S(d, de));

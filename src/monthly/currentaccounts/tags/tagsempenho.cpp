@@ -25,10 +25,7 @@ const QString JuncoesComUnidades = QStringLiteral(
 // The entry of one stored row: units, commitment, the date child, account, amounts.
 template <class E> void EscreveEmpenho(const xmlbind::Ref<E> &e, const Linha &l, void (E::*data)(const QString &), const QString &coluna)
 {
-    auto ent = e->Get_EntidadeOrcamentaria();
-    ent->Set_Orgao(Inteiro(l, QStringLiteral("ORGAO")));
-    ent->Set_UO(Inteiro(l, QStringLiteral("UO")));
-    ent->Set_UE(Inteiro(l, QStringLiteral("UE")));
+    EscreveUnidades(e->Get_EntidadeOrcamentaria(), l);
     auto num = e->Get_NumeroEmpenho();
     num->Set_Numero(S(l, QStringLiteral("NUMEROEMPENHO")));
     num->Set_Ano(S(l, QStringLiteral("ANOEMPENHO")));
@@ -99,17 +96,7 @@ DefinicaoTag empenho(const Empenho &p)
         QStringLiteral("UO"), QStringLiteral("UE"), QStringLiteral("NUMEROEMPENHO"), QStringLiteral("ANOEMPENHO"), p.colunaData };
     const QString prefixo = p.prefixo, prefixoAnoData = p.prefixoAnoData, colunaData = p.colunaData;
     t.chaves = [prefixo, prefixoAnoData, colunaData](MotorTag &m, const Linha &d, Linha &l) {
-        const QString cti = QStringLiteral(" - ERRO: CAMPO \"COD. TRESKA\" DA ");
-        const QString nci = QStringLiteral(" NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!");
-        const auto inteiro = [&](const char *col, const QString &mensagem) {
-            if (!S(d, QLatin1String(col)).isEmpty())
-                l.insert(QLatin1String(col), S(d, QLatin1String(col)).toInt());
-            else
-                m.erro(mensagem);
-        };
-        inteiro("ORGAO", prefixo + cti + QStringLiteral("ENTIDADE ") + S(d, QStringLiteral("UG")) + nci);
-        inteiro("UO", prefixo + cti + QStringLiteral("UNIDADE ORÇAMENTÁRIA") + nci);
-        inteiro("UE", prefixo + cti + QStringLiteral("UNIDADE EXECUTORA") + nci);
+        UnidadesLidas(m, d, l, prefixo + QStringLiteral(" - ERRO: "), prefixo + QStringLiteral(" - ERRO: "));
         const auto texto = [&](const char *de, const QString &para, const QString &p) {
             if (!S(d, QLatin1String(de)).isEmpty())
                 l.insert(para, S(d, QLatin1String(de)));
@@ -246,8 +233,13 @@ DefinicaoTag tag15()
         QStringLiteral("(15)INSCRICAORPNAOPROCESSADO"), QStringLiteral("Data de Inscrição"), QStringLiteral("DATAINSCRICAO"), true });
     t.aceita = [](MotorTag &m, const Linha &d) {
         const QVariant n = d.value(QStringLiteral("NDOC"));
-        if (n.isNull() || n.toString().isEmpty())
+        if (n.isNull() || n.toString().isEmpty()) {
+            // Left out of the file as before, but never silently.
+            m.erro(QStringLiteral("(15)INSCRICAORPNAOPROCESSADO - ERRO: CAMPO \"NDOC\" DO LOMVIRA NÃO PODE SER VAZIO!!! "
+                                  "O SALDO DA CONTA ")
+                + S(d, QStringLiteral("BALCO")) + QStringLiteral(" SEM NÚMERO DE EMPENHO NÃO FOI INCLUÍDO NO ARQUIVO."));
             return false;
+        }
         TdmMensais &dm = m.dm();
         if (dm.ComboTipoIndex == 0 && !dm.ENTIDADE.isEmpty() && !dm.GERA_CODIGO_TRESKA
             && S(d, QStringLiteral("UG")) != dm.ENTIDADE)
@@ -355,10 +347,20 @@ const QList<TagDaParte> &TagsContasCorrentes()
         { 2, 1, fixa(&Tag02DomicilioBancario) }, { 3, 1, fixa(&Tag03CredorFornecedor) }, { 4, 1, fixa(&Tag04IdentificadorReceitas) },
         { 5, 1, &Tag05ReceitaArrecadar }, { 6, 1, &Tag06PrevisaoReceitaOrcamentaria }, { 7, 1, &Tag07DotacaoOrcamentaria },
         { 8, 1, &Tag08AlteracaoDotacaoOrcamentaria },
+        { 9, 2, fixa(&Tag09EmissaoEmpenho) },
         { 10, 3, fixa(&Tag10ReforcoEmpenho) }, { 11, 3, fixa(&Tag11AnulacaoEmpenho) },
         { 12, 3, &Tag12CronogramaDesembolsoMensal }, { 14, 3, fixa(&Tag14VencimentoEmpenho) },
         { 15, 3, fixa(&Tag15InscricaoRPNaoProcessado) }, { 16, 4, fixa(&Tag16PagamentoEmpenho) },
-        { 17, 4, fixa(&Tag17CancelamentoRP) } };
+        { 17, 4, fixa(&Tag17CancelamentoRP) },
+        { 18, 4, fixa(&Tag18ArrecadacaoDiaria) },
+        { 19, 5, fixa(&Tag19ConcessaoAdiantamentos) },
+        { 20, 5, fixa(&Tag20UtilizadoAdiantamentos) },
+        { 21, 5, fixa(&Tag21DevolucaoAdiantamentos) },
+        { 22, 5, fixa(&Tag22ConcessaoConvenios) },
+        { 23, 5, fixa(&Tag23RecebimentoConvenios) },
+        { 24, 5, fixa(&Tag24QuitacaoConvenios) },
+        { 25, 5, fixa(&Tag25Contratos) },
+        { 35, 7, fixa(&Tag35AntecipacaoReceitaOrcamentaria) } };
     return tags;
 }
 
@@ -368,11 +370,7 @@ void CodigoAplicacaoLido(MotorTag &m, const Linha &d, Linha &l, const QString &p
     const QString todo = g.trimmed() + c.trimmed();
     if (todo == QLatin1String("999999") || todo == QLatin1String("000000"))
         return;
-    if (!m.dm().VERIFICA_CODIGO_APLICACAO(g, prefixo))
-        m.contexto().ErroTag = true;
-    if (!m.dm().VERIFICA_DESDOBRO_CODIGO_APLICACAO(g, c, prefixo))
-        m.contexto().ErroTag = true;
-    l.insert(QStringLiteral("CODIGOAPLICACAO"), CodigoAplicacaoDe(g, c));
+    CodigoAplicacaoConferido(m, d, l, prefixo, prefixo);
 }
 
 const QString &JuncoesUnidades()

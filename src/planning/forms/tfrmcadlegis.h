@@ -1,0 +1,60 @@
+// "Acerto de Legislação": the editor of the planning files' law registry, also the law look-up of the
+// re-send marking (on "&Confirmar" the current row is the chosen law). Each saved row is written at
+// once with every deletion made before it; closing saves the row in editing and what is still pending.
+#pragma once
+
+#include "planning/legislacaoplanejamento.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TDBGrid;
+class TEvDateEdit;
+
+class TFrmCadLegis : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmCadLegis(QWidget *owner = nullptr);
+
+    LegislacaoPlanejamento &legislacao() { return m_legislacao; }
+    ClientDataSet &dados() { return m_legislacao.dados(); }
+
+    TDBGrid *grid;
+    QPushButton *btnPrimeiro;
+    QPushButton *btnAnterior;
+    QPushButton *btnProximo;
+    QPushButton *btnUltimo;
+    QPushButton *btnInserir;
+    QPushButton *btnExcluir;
+    QPushButton *btnGravar;
+    QLineEdit *edNumero;
+    QLineEdit *edAno;
+    QComboBox *TIPOLEI;
+    TEvDateEdit *edDtPubl;
+    TEvDateEdit *edDtVige;
+    QLineEdit *edDescricao;
+    QPushButton *BtnOk;
+    QPushButton *BtnCancelar;
+
+    void FormShow();
+    void Inserir();
+    void Excluir();
+    // Saves the row in editing: false (row kept in editing) after a failed check or a rejected write.
+    bool Gravar();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int resultado) override;
+
+private:
+    void mostraLinha();
+    bool editado() const;
+    void navega(void (db::DataSet::*passo)());
+
+    LegislacaoPlanejamento m_legislacao;
+    bool m_mostrando = false;
+};

@@ -1,0 +1,198 @@
+// The annual balance file from the fixture year: golden files of an isolated, a grouped and a joint
+// package, and the ways a run must not end as a success or lose the previous file.
+#include "contasanuaistest.h"
+
+#include "shell/dialogservice.h"
+#include "shell/formatsettings.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace {
+
+using BalancosTest = ContasAnuaisTest;
+
+TEST_F(BalancosTest, IsolatedPackageOfTheYear)
+{
+    exercicio2021();
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    expectGolden(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!"));
+    EXPECT_FALSE(run.ERROGERAL);
+    const QStringList d = descricoes();
+    ASSERT_GE(d.size(), 4);
+    EXPECT_EQ(d.at(0), QStringLiteral("Descritor"));
+    EXPECT_EQ(d.at(1), QStringLiteral("Entidade: PREFEITURA"));
+    // The log shows the amount in the Brazilian form, the file with a point.
+    EXPECT_TRUE(d.contains(QStringLiteral("      Total Ativo Permanente.............: ") + FormataValorBR(1234.5)))
+        << d.join(u'\n').toStdString();
+    EXPECT_TRUE(d.contains(QStringLiteral("      Resultado Econômico................: ") + FormataValorBR(150)));
+    // The print set groups the lines under the entity heading; the descriptor is not printed.
+    const QStringList impressas = run.LinhasImpressao();
+    ASSERT_FALSE(impressas.isEmpty());
+    EXPECT_EQ(impressas.first(), QStringLiteral("Entidade: PREFEITURA"));
+    EXPECT_EQ(impressas.at(1), QStringLiteral("BALANÇO ORÇAMENTÁRIO"));
+    EXPECT_FALSE(impressas.contains(QStringLiteral("Descritor")));
+}
+
+TEST_F(BalancosTest, CommaDecimalSettingsChangeTheLogNotTheFile)
+{
+    exercicio2021();
+    FormatSettings &f = FormatSettings::global();
+    const QChar decimal = f.decimalSeparator(), milhar = f.thousandSeparator();
+    const QLocale local = QLocale();
+    f.setDecimalSeparator(u',');
+    f.setThousandSeparator(u'.');
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    f.setDecimalSeparator(decimal);
+    f.setThousandSeparator(milhar);
+    QLocale::setDefault(local);
+    expectGolden(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    EXPECT_TRUE(descricoes().contains(QStringLiteral("      Total Ativo Permanente.............: 1,234.50")));
+}
+
+TEST_F(BalancosTest, GroupedIsolatedPackageIsOneBlockOverItsEntities)
+{
+    exercicio2021();
+    base.connection().exec(QStringLiteral("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'"));
+    base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET CODTRESKA = 10 WHERE EMPRESA = 2"));
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    expectGolden(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"), QStringLiteral("TRESKA_BALANCO_ISOLADO_2021_AGRUPADO.XML"));
+    EXPECT_TRUE(descricoes().contains(QStringLiteral("Entidade(s): PREFEITURA e INSTITUTO")));
+    EXPECT_TRUE(descricoes().contains(QStringLiteral("      Saldo do Exercício Anterior.........: ") + FormataValorBR(1070)));
+}
+
+TEST_F(BalancosTest, JointPackageHasOneBlockPerEntity)
+{
+    exercicio2021();
+    executa(1, QString(), {ItemAnual::Balancos});
+    expectGolden(QStringLiteral("TRESKA_BALANCO_CONJUNTO_2021.XML"));
+    EXPECT_EQ(descricoes().filter(QStringLiteral("Entidade: ")).size(), 3);
+}
+
+TEST_F(BalancosTest, JointGroupedPackageReportsEachCourtCodeOnce)
+{
+    exercicio2021();
+    base.connection().exec(QStringLiteral("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'"));
+    base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET CODTRESKA = 10 WHERE EMPRESA = 2"));
+    base.insert("TABEMPRESA", {{"EMPRESA", 4}, {"NOME", "FUNDAÇÃO"}, {"CODTRESKA", 11}});
+    executa(1, QString(), {ItemAnual::Balancos});
+    // The prefecture's group (1 and 2) and the chamber's (3 and 4), each once, under the client's row.
+    EXPECT_EQ(descricoes().filter(QStringLiteral("Entidade: ")),
+        (QStringList{QStringLiteral("Entidade: PREFEITURA"), QStringLiteral("Entidade: CÂMARA")}));
+    EXPECT_TRUE(descricoes().contains(QStringLiteral("      Saldo do Exercício Anterior.........: ") + FormataValorBR(1070)));
+}
+
+TEST_F(BalancosTest, AYearWithoutItsClosingIsAFailedRunAndKeepsThePreviousFile)
+{
+    lanca(1, "111110100", 1000, 0, 1, QDate(2021, 1, 1));
+    lanca(1, "237110100", 0, 0, 32, QDate(2021, 12, 31)); // a partial closing is not the closing
+    QFile antigo(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("anterior");
+    antigo.close();
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    EXPECT_TRUE(caixas().contains(QStringLiteral("Diário não Finalizado em 31/12/2021!!!")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"));
+    EXPECT_TRUE(saida.memo().contains(QStringLiteral("Diário não Finalizado em 31/12/2021!!!")));
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), QByteArray("anterior"));
+    EXPECT_TRUE(run.arquivos().isEmpty());
+}
+
+TEST_F(BalancosTest, CancellingLeavesThePreviousFileInPlace)
+{
+    exercicio2021();
+    QFile antigo(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("anterior");
+    antigo.close();
+    // The cancel button is pressed once the financial block has begun: the events the run lets
+    // through reach this watcher as they reach the button.
+    struct Vigia : QObject
+    {
+        TExecucaoAnual &r;
+        const SaidaGeracao &s;
+        Vigia(TExecucaoAnual &run, const SaidaGeracao &saidaRun) : r(run), s(saidaRun) { startTimer(0); }
+        void timerEvent(QTimerEvent *) override
+        {
+            for (const ArquivoGerado &a : s.arquivos())
+                if (a.descricao == QStringLiteral("BALANÇO FINANCEIRO"))
+                    r.Tag = 1;
+        }
+    } vigia(run, saida);
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Operação Cancelada!!!"));
+    EXPECT_FALSE(caixas().contains(QStringLiteral("Arquivos gerados com sucesso!")));
+    EXPECT_FALSE(descricoes().contains(QStringLiteral("BALANÇO PATRIMONIAL")));
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), QByteArray("anterior"));
+    EXPECT_EQ(run.Tag, 0);
+}
+
+TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsError)
+{
+    exercicio2021();
+    // A folder in the file's place: the new file cannot take it.
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
+    bool gerando = true;
+    run.mostraGerando = [&](bool g) { gerando = g; };
+    EXPECT_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}), std::exception);
+    EXPECT_TRUE(caixas().contains(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!")));
+    EXPECT_FALSE(caixas().contains(QStringLiteral("Arquivos gerados com sucesso!")));
+    EXPECT_FALSE(gerando) << "the generate button comes back";
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
+}
+
+TEST_F(BalancosTest, ChecksBeforeTheRunEndItWithTheirMessage)
+{
+    exercicio2021();
+    const struct
+    {
+        int tipo;
+        const char *entidade;
+        std::initializer_list<int> itens;
+        const char *mensagem;
+    } casos[] = {
+        {-1, "1", {ItemAnual::Balancos}, "Selecione o tipo de pacote a ser gerado!!!"},
+        {0, "", {ItemAnual::Balancos}, "Selecione a Entidade para Gerar o Movimento Isolado!!!"},
+        {0, "1", {}, "Nenhuma opção foi selecionada para Geração do XML!!!"},
+    };
+    for (const auto &c : casos) {
+        DialogService::clearHistory();
+        executa(c.tipo, QString::fromUtf8(c.entidade), c.itens);
+        EXPECT_EQ(caixas(), QStringList{QString::fromUtf8(c.mensagem)});
+    }
+    // A municipality code shorter than 30 characters is no code.
+    DialogService::clearHistory();
+    escreveIni(pasta.path(), QStringLiteral("SP-CURTO"));
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    EXPECT_EQ(caixas(), QStringList{QStringLiteral(
+                            "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!")});
+    // An entity with budget rows and no court code.
+    escreveIni(pasta.path());
+    base.insert("DESDIS", {{"EMPRESA", 3}});
+    base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET CODTRESKA = NULL WHERE EMPRESA = 3"));
+    DialogService::clearHistory();
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().startsWith(QStringLiteral("Existem empresas sem especificação do codigo treska")));
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"))));
+}
+
+TEST_F(BalancosTest, AMissingOutputFolderIsMadeOnlyWhenTheUserSaysYes)
+{
+    exercicio2021();
+    const QString nova = QDir(pasta.path()).filePath(QStringLiteral("anuais/2021"));
+    escreveIni(nova);
+    resposta = Dlg::ResultNo;
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não existir!"));
+    EXPECT_FALSE(QDir(nova).exists());
+    resposta = Dlg::ResultYes;
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+    EXPECT_TRUE(QFile::exists(QDir(nova).filePath(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"))));
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+// The registry re-send marking on the fixture plan: the lists per kind, marking one record or all,
+// removing one or all (also rows the list does not show), the look-ups' searches and the law editor's
+// checks and saves.
+#include "planning/planejamentotest.h"
+
+#include "planning/forms/tfrmcadlegis.h"
+#include "planning/forms/tfrmcadplanej.h"
+#include "planning/forms/tfrmpesqplanejamento.h"
+#include "ui/evdateedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+
+namespace {
+
+class CadPlanejTest : public PlanejamentoTest
+{
+protected:
+    CadPlanejTest()
+    {
+        // A program and an indicator's law outside the plan's lists.
+        exec(QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO) VALUES ('0099', 'FORA DO PLANO', 'P')"));
+        exec(QStringLiteral("INSERT INTO LEGIS_TRESKA (NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO) VALUES ('3100', '2017', "
+                            "'03 - LEI', '2017-12-20', '2018-01-01', 'PPA 2018-2021')"));
+        exec(QStringLiteral("INSERT INTO LEGIS_TRESKA (NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO) VALUES ('15', '2021', "
+                            "'06 - DECRETO', '2021-03-01', '2021-03-01', 'Abre credito')"));
+        dm();
+        m_respostas.reset(); // the previous answerer goes first, or its scope's end would remove this one
+        m_respostas = std::make_unique<ScopedDialogAnswerer>([this](const DialogRequest &r) {
+            textos << r.text;
+            return resposta;
+        });
+    }
+
+    QVariantList marca(const QString &tabela, const QString &onde)
+    {
+        return { base.scalar(QStringLiteral("SELECT REENVIO FROM %1 WHERE %2").arg(tabela, onde)),
+            base.scalar(QStringLiteral("SELECT TIPOREENVIO FROM %1 WHERE %2").arg(tabela, onde)) };
+    }
+    int marcados(const QString &tabela)
+    {
+        return base.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE REENVIO = 'S'").arg(tabela)).toInt();
+    }
+
+    QStringList textos;
+    int resposta = Dlg::ResultYes;
+};
+
+TEST_F(CadPlanejTest, AddAndRemoveOneOrAllPerKind)
+{
+    TFrmCadPlanej f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Acerto do Cadastro de Planejamento"));
+    f.RzBitBtn3Click();
+    f.RzBitBtn1Click();
+    EXPECT_EQ(textos, QStringList({ QStringLiteral("Selecione um Tipo de Cadastro antes de adicionar um registro!"),
+                          QStringLiteral("Selecione um Tipo de Cadastro Antes de Adicionar um Registro!") }));
+    EXPECT_TRUE(f.cbTipo->isHidden());
+
+    f.COMBOTIPO->setCurrentIndex(MarcaReenvioPlanejamento::Programas);
+    EXPECT_EQ(f.cbTipo->currentText(), QStringLiteral("INCLUSÃO"));
+    EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("1 Registro Selecionado para Reenvio"));
+
+    // One program through its look-up, with the status of the hidden list.
+    auto anterior = TFrmCadPlanej::PesquisaDoTipo(MarcaReenvioPlanejamento::Programas);
+    TFrmCadPlanej::PesquisaDoTipo(MarcaReenvioPlanejamento::Programas) = [](QWidget *) { return QVariantList { "0002" }; };
+    f.RzBitBtn3Click();
+    EXPECT_EQ(marca("TABPROGRAMA", "PROGRAMA = '0002'"), QVariantList({ "S", "I" }));
+    TFrmCadPlanej::PesquisaDoTipo(MarcaReenvioPlanejamento::Programas) = [](QWidget *) { return QVariantList {}; };
+    f.RzBitBtn3Click(); // cancelled: nothing
+    TFrmCadPlanej::PesquisaDoTipo(MarcaReenvioPlanejamento::Programas) = anterior;
+    EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("2 Registros Selecionados para Reenvio"));
+
+    // All of them: every row of the table, the list only those of the plan.
+    textos.clear();
+    f.CkAdiciona->setChecked(true);
+    resposta = Dlg::ResultNo;
+    f.RzBitBtn3Click();
+    EXPECT_EQ(textos, QStringList({ QStringLiteral("Deseja adicionar todo o cadastro de Programas com o status INCLUSÃO?") }));
+    EXPECT_EQ(marcados("TABPROGRAMA"), 2);
+    resposta = Dlg::ResultYes;
+    f.RzBitBtn3Click();
+    EXPECT_EQ(marcados("TABPROGRAMA"), 6);
+    EXPECT_EQ(marca("TABPROGRAMA", "PROGRAMA = '0004'"), QVariantList({ "S", "I" }));
+    EXPECT_EQ(f.cdsQuery.recordCount(), 5);
+    EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("5 Registros Selecionados para Reenvio"));
+
+    // Remove the selection, then all: also the program the list does not show.
+    f.perguntaRemover = [] { return 2; }; // cancel
+    f.RzBitBtn1Click();
+    EXPECT_EQ(marcados("TABPROGRAMA"), 6);
+    f.perguntaRemover = [] { return 0; };
+    f.RzBitBtn1Click();
+    EXPECT_EQ(marca("TABPROGRAMA", "PROGRAMA = '0001'"), QVariantList({ QVariant(), QVariant() }));
+    f.perguntaRemover = [] { return 1; };
+    f.RzBitBtn1Click();
+    EXPECT_EQ(marcados("TABPROGRAMA"), 0);
+    EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Nenhum Registro Selecionado pra Reenvio"));
+
+    // An empty list removes nothing, even "Remover &Todos".
+    exec(QStringLiteral("UPDATE TABPROGRAMA SET REENVIO = 'S' WHERE PROGRAMA = '0099'"));
+    f.RzBitBtn1Click();
+    EXPECT_EQ(marcados("TABPROGRAMA"), 1);
+}
+
+TEST_F(CadPlanejTest, LawsAreMarkedByTheirWholeKeyAndIndicatorsWithoutStatus)
+{
+    TFrmCadPlanej f;
+    f.COMBOTIPO->setCurrentIndex(MarcaReenvioPlanejamento::Legislacao);
+    EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Nenhum Registro Selecionado pra Reenvio"));
+    auto anterior = TFrmCadPlanej::PesquisaDoTipo(MarcaReenvioPlanejamento::Legislacao);
+    TFrmCadPlanej::PesquisaDoTipo(MarcaReenvioPlanejamento::Legislacao) = [](QWidget *) {
+        return QVariantList { "15", "2021", "06 - DECRETO" };
+    };
+    f.RzBitBtn3Click();
+    TFrmCadPlanej::PesquisaDoTipo(MarcaReenvioPlanejamento::Legislacao) = anterior;
+    EXPECT_EQ(marca("LEGIS_TRESKA", "NUMERO = '15'"), QVariantList({ "S", "I" }));
+    EXPECT_EQ(marca("LEGIS_TRESKA", "NUMERO = '3100'"), QVariantList({ QVariant(), QVariant() }));
+    EXPECT_EQ(f.cdsQuery.value(QStringLiteral("LEGISLACAO")).toString(), QStringLiteral("15"));
+    f.perguntaRemover = [] { return 0; };
+    f.RzBitBtn1Click();
+    EXPECT_EQ(marcados("LEGIS_TRESKA"), 0);
+
+    f.COMBOTIPO->setCurrentIndex(MarcaReenvioPlanejamento::Indicadores);
+    EXPECT_EQ(f.cdsQuery.value(QStringLiteral("CODMETA")).toInt(), 102);
+    f.CkAdiciona->setChecked(true);
+    f.RzBitBtn3Click();
+    EXPECT_EQ(textos.last(), QStringLiteral("Deseja adicionar todo o cadastro de Indicadores?"));
+    EXPECT_EQ(marcados("PPA_METAS"), 5);
+    f.COMBOTIPO->setCurrentIndex(MarcaReenvioPlanejamento::Acoes);
+    f.RzBitBtn3Click();
+    EXPECT_EQ(textos.last(), QStringLiteral("Deseja adicionar todo o cadastro de Ações com o status INCLUSÃO?"));
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT COUNT(*) FROM TABPROJATIV WHERE REENVIO = 'S' AND TIPOREENVIO = 'I'")).toInt(), 6);
+}
+
+TEST_F(CadPlanejTest, LookUpsSearchByCodeOrDescriptionWithTheTextBound)
+{
+    TFrmPesqPrograma p;
+    p.show();
+    EXPECT_EQ(p.faixa->text(), QStringLiteral("Pesquisa de Programas"));
+    EXPECT_EQ(p.dados().recordCount(), 5) << "only programs with a plan row";
+    p.EdtCampo->setText(QStringLiteral("0003"));
+    p.btnlocClick();
+    ASSERT_EQ(p.dados().recordCount(), 1);
+    EXPECT_EQ(p.dados().value(QStringLiteral("NOME")).toString(), QStringLiteral("OBRAS ESCOLARES"));
+    p.rbDescricao->setChecked(true);
+    p.EdtCampo->setText(QStringLiteral("ESCOLA"));
+    p.btnlocClick();
+    EXPECT_EQ(p.dados().recordCount(), 1);
+    p.EdtCampo->setText(QStringLiteral("' OR 1=1 --"));
+    p.btnlocClick();
+    EXPECT_EQ(p.dados().recordCount(), 0);
+    p.EdtCampo->setText(QStringLiteral("  "));
+    p.btnlocClick();
+    EXPECT_EQ(p.dados().recordCount(), 5);
+
+    TFrmPesMetas m;
+    m.show();
+    EXPECT_EQ(m.dados().recordCount(), 5);
+    m.EdtCampo->setText(QStringLiteral("0001"));
+    m.btnlocClick();
+    EXPECT_EQ(m.dados().recordCount(), 2);
+    EXPECT_TRUE(m.dados().hasField(QStringLiteral("CODTRESKA")));
+
+    TFrmPesqProjativ a;
+    a.show();
+    a.rbDescricao->setChecked(true);
+    a.EdtCampo->setText(QStringLiteral("MERENDA"));
+    a.btnlocClick();
+    ASSERT_EQ(a.dados().recordCount(), 1);
+    EXPECT_EQ(a.dados().value(QStringLiteral("PROJATIV")).toString(), QStringLiteral("2002"));
+}
+
+TEST_F(CadPlanejTest, TheLawEditorChecksEachRowAndSavesDeletionsAlsoOnClose)
+{
+    TFrmCadLegis e;
+    e.show();
+    ASSERT_EQ(e.dados().recordCount(), 2);
+    EXPECT_EQ(e.TIPOLEI->count(), 2);
+
+    const auto preenche = [&e](const char *numero, const char *ano, int tipo, QDate publ, QDate vige, const char *desc) {
+        e.edNumero->setText(QString::fromLatin1(numero));
+        e.edAno->setText(QString::fromLatin1(ano));
+        e.TIPOLEI->setCurrentIndex(tipo);
+        e.edDtPubl->setDate(publ);
+        e.edDtVige->setDate(vige);
+        e.edDescricao->setText(QString::fromLatin1(desc));
+    };
+    const QDate d(2021, 4, 1);
+    struct Caso
+    {
+        const char *numero, *ano;
+        int tipo;
+        QDate publ, vige;
+        const char *desc, *mensagem;
+    };
+    const Caso casos[] = {
+        { "40", "2021", -1, d, d, "x", "Tipo da Legislação deve ser informado!!!" },
+        { " ", "2021", 0, d, d, "x", "Número da Legislação deve ser informado!!!" },
+        { "40", "", 0, d, d, "x", "Ano da Legislação deve ser informado!!!" },
+        { "40", "21", 0, d, d, "x", "Ano da Legislação digitado inválido!!!" },
+        { "40", "2021", 0, {}, d, "x", "Data de Publicação deve ser informado!!!" },
+        { "40", "2021", 0, d, {}, "x", "Data de Vigência deve ser informado!!!" },
+        { "40", "2021", 0, d, d, "", "Descrição deve ser informado!!!" },
+    };
+    e.Inserir();
+    for (const Caso &c : casos) {
+        textos.clear();
+        preenche(c.numero, c.ano, c.tipo, c.publ, c.vige, c.desc);
+        EXPECT_FALSE(e.Gravar()) << c.mensagem;
+        EXPECT_EQ(textos, QStringList({ QString::fromUtf8(c.mensagem) }));
+        EXPECT_NE(e.dados().state(), db::DataSet::State::Browse) << "the row stays in editing";
+    }
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT COUNT(*) FROM LEGIS_TRESKA")).toInt(), 2);
+    preenche("40", "2021", 0, d, d, "Altera o PPA");
+    textos.clear();
+    EXPECT_TRUE(e.Gravar());
+    EXPECT_TRUE(textos.isEmpty());
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT TIPO FROM LEGIS_TRESKA WHERE NUMERO = '40'")).toString(), QStringLiteral("03 - LEI"));
+    EXPECT_FALSE(DM->Conexao.inTransaction());
+
+    // A deletion with no save after it still reaches the database when the editor closes.
+    ASSERT_TRUE(e.dados().locate(QStringLiteral("NUMERO"), QStringLiteral("3100")));
+    e.Excluir();
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT COUNT(*) FROM LEGIS_TRESKA")).toInt(), 3);
+    e.reject();
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT COUNT(*) FROM LEGIS_TRESKA WHERE NUMERO = '3100'")).toInt(), 0);
+}
+
+TEST_F(CadPlanejTest, ARejectedLawIsRolledBackAndKeptInTheEditor)
+{
+    exec(QStringLiteral("ALTER TABLE LEGIS_TRESKA ADD CONSTRAINT UNQ_TESTE_LEI UNIQUE (NUMERO, ANO, TIPO)"));
+    TFrmCadLegis e;
+    e.show();
+    e.Inserir();
+    e.edNumero->setText(QStringLiteral("15"));
+    e.edAno->setText(QStringLiteral("2021"));
+    e.TIPOLEI->setCurrentIndex(1);
+    e.edDtPubl->setDate(QDate(2021, 3, 1));
+    e.edDtVige->setDate(QDate(2021, 3, 1));
+    e.edDescricao->setText(QStringLiteral("Repetido"));
+    textos.clear();
+    EXPECT_FALSE(e.Gravar());
+    EXPECT_EQ(textos.last(), QStringLiteral("Erro ao Gravar!!!"));
+    EXPECT_TRUE(e.legislacao().temPendencias());
+    EXPECT_FALSE(DM->Conexao.inTransaction());
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT COUNT(*) FROM LEGIS_TRESKA")).toInt(), 2);
+}
+
+} // namespace
