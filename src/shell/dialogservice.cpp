@@ -204,3 +204,16 @@ void AvisoDlg(const QString &texto, int tipo)
 {
     DialogService::show({TituloAtencao(), texto, {}, tipo, Dlg::Ok, Dlg::Ok});
 }
+
+int PerguntaComBotoes(const QString &titulo, const QString &texto, const QHash<int, QString> &botoes)
+{
+    DialogRequest r;
+    r.caption = titulo;
+    r.text = texto;
+    r.type = Dlg::Confirmation;
+    r.buttons = 0;
+    for (auto it = botoes.cbegin(); it != botoes.cend(); ++it)
+        r.buttons |= it.key();
+    r.captions = botoes;
+    return DialogService::show(r);
+}

@@ -71,3 +71,6 @@ QString TituloAtencao();
 void MensagemDlg(const QString &texto, int tipo, int botoes);
 int PerguntaDlg(const QString &texto, int tipo, int botoes, int botaoPadrao);
 void AvisoDlg(const QString &texto, int tipo);
+// A confirmation box with buttons of the caller's own captions (button bit to caption); returns the
+// modal result of the bit pressed.
+int PerguntaComBotoes(const QString &titulo, const QString &texto, const QHash<int, QString> &botoes);

@@ -39,6 +39,7 @@ protected:
               {"pcasp", "pcasp_balance"})
         , m_respondedor(fixture::respostasPorPrefixo(&respostas))
     {
+        DialogService::clearHistory();
         base.insert("CADCLI", {{"MEXER", "2021"}, {"CGC", "12.345.678/0001-95"}, {"EMPRESA", 1}, {"EST", "SP"},
                                   {"CLNT1", "PREFEITURA DE TESTE"}, {"ENDERE", "RUA A, 1"}, {"ADP_TIPOBALANC", "N"}, {"PCASP", "S"}});
         base.insert("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"CODTRESKA", 10}, {"TIPO", 2}});
@@ -84,6 +85,14 @@ protected:
         base.insert("CONDIA_TCE", v);
     }
 
+    // Creditor JOAO, chosen for the detail on the payroll account, with a February credit of 60.
+    void credorNaFolha()
+    {
+        base.insert("BALANCETE_DETALHA", {{"BALCO", "211110101"}});
+        base.insert("DESFOR", {{"CODIF", 7}, {"NOME", "JOAO"}, {"TRESKA_TIPO", "02"}, {"TRESKA_NUMERO", "11144477735"}});
+        lanca(1, "211110101", QDate(2021, 2, 10), 0, 60, 3, {{"FORN_TIPO", "02"}, {"FORN_IDENT", "11144477735"}});
+    }
+
     TDmBalanceteTRESKA &modulo()
     {
         mainModule(2021);
@@ -100,7 +109,9 @@ protected:
         modulo().VISUALIZAR(entidade, periodo, tipo, true, false, QString(), tipo == 0, memo, false);
         QString s;
         ClientDataSet &c = *modulo().cdsbalancete;
-        for (c.first(); c.isActive() && !c.eof(); c.next())
+        if (!c.isActive())
+            return s;
+        for (c.first(); !c.eof(); c.next())
             s += c.field("BALCO").asString() + "/" + c.field("UG").asString() + "=" + c.field("SALDO_FINAL").asMoney().toString() + " ";
         return s.trimmed();
     }
@@ -190,6 +201,22 @@ TEST_F(ImpressaoBalanceteTest, VisualizarDeCadaTipo)
     EXPECT_EQ(visualiza(5, 0), "");
     ASSERT_EQ(DialogService::history().size(), 1);
     EXPECT_EQ(DialogService::history().first().text, "Clique em recalcular! Pois nada foi encontrado para o mês escolhido!");
+}
+
+TEST_F(ImpressaoBalanceteTest, AberturaCarregadaAntesDe2010Pergunta)
+{
+    base.connection().exec("UPDATE CADCLI SET MEXER = '2009'");
+    mes(-1, 1, "111110101", 0, 500, 0);
+    mes(0, 1, "111110101", 0, 7, 0);
+    respostas = {{"Visualizar a <Abertura atual>", Dlg::ResultNo}};
+    EXPECT_EQ(visualiza(0, 0), "111110101/1=500.00");
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().captions.value(Dlg::No), "&XML");
+    respostas = {{"Visualizar a <Abertura atual>", Dlg::ResultYes}};
+    EXPECT_EQ(visualiza(0, 0), "111110101/1=7.00");
+    // "&Cancelar" ends the view with nothing loaded.
+    respostas = {{"Visualizar a <Abertura atual>", Dlg::ResultCancel}};
+    EXPECT_EQ(visualiza(0, 0), "");
 }
 
 TEST_F(ImpressaoBalanceteTest, DetalheDeContaCorrenteComSaldosDoPeriodo)
@@ -313,9 +340,7 @@ TEST_F(ImpressaoBalanceteTest, TagsDeContaCorrentePorEstado)
 
 TEST_F(ImpressaoBalanceteTest, ImprimeBalanceteEmPdfComDetalheEAssinaturas)
 {
-    base.insert("BALANCETE_DETALHA", {{"BALCO", "211110101"}});
-    base.insert("DESFOR", {{"CODIF", 7}, {"NOME", "JOAO"}, {"TRESKA_TIPO", "02"}, {"TRESKA_NUMERO", "11144477735"}});
-    lanca(1, "211110101", QDate(2021, 2, 10), 0, 60, 3, {{"FORN_TIPO", "02"}, {"FORN_IDENT", "11144477735"}});
+    credorNaFolha();
     for (int i = 0; i < 60; ++i)
         mes(2, 1, QStringLiteral("3111%1").arg(i + 10, 5, 10, QLatin1Char('0')), 0, 10, 0);
     mes(2, 1, "211110101", -40, 0, 60);
@@ -366,9 +391,7 @@ TEST_F(ImpressaoBalanceteTest, ImprimeBalanceteEmPdfComDetalheEAssinaturas)
 
 TEST_F(ImpressaoBalanceteTest, ImprimeBalanceteComLinhasDeContaCorrente)
 {
-    base.insert("BALANCETE_DETALHA", {{"BALCO", "211110101"}});
-    base.insert("DESFOR", {{"CODIF", 7}, {"NOME", "JOAO"}, {"TRESKA_TIPO", "02"}, {"TRESKA_NUMERO", "11144477735"}});
-    lanca(1, "211110101", QDate(2021, 2, 10), 0, 60, 3, {{"FORN_TIPO", "02"}, {"FORN_IDENT", "11144477735"}});
+    credorNaFolha();
     mes(2, 1, "211110000", -40, 0, 60, "-");
     mes(2, 1, "211110101", -40, 0, 60);
     TDmBalanceteTRESKA &m = modulo();

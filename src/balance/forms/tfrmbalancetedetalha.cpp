@@ -124,26 +124,24 @@ void TFrmBalanceteDetalha::ordena(TDBGrid *grade, int secao)
     grade->refresh();
 }
 
+void TFrmBalanceteDetalha::todas(const QString &pergunta, TDBGrid *grade, void (SelecaoDetalhe::*acao)())
+{
+    if (PerguntaDlg(pergunta, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No) != Dlg::ResultYes)
+        return;
+    grade->setEnabled(false);
+    (dados->*acao)();
+    grade->setEnabled(true);
+    atualizaGrades();
+}
+
 void TFrmBalanceteDetalha::SpeedButton1Click()
 {
-    if (PerguntaDlg(QStringLiteral("Adicionar todas as contas para detalhamento?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
-        != Dlg::ResultYes)
-        return;
-    DBGrid1->setEnabled(false);
-    dados->AdicionaTodas();
-    DBGrid1->setEnabled(true);
-    atualizaGrades();
+    todas(QStringLiteral("Adicionar todas as contas para detalhamento?"), DBGrid1, &SelecaoDetalhe::AdicionaTodas);
 }
 
 void TFrmBalanceteDetalha::SpeedButton2Click()
 {
-    if (PerguntaDlg(QStringLiteral("Deseja retirar detalhamento de todas as contas?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
-        != Dlg::ResultYes)
-        return;
-    DBGrid2->setEnabled(false);
-    dados->RetiraTodas();
-    DBGrid2->setEnabled(true);
-    atualizaGrades();
+    todas(QStringLiteral("Deseja retirar detalhamento de todas as contas?"), DBGrid2, &SelecaoDetalhe::RetiraTodas);
 }
 
 void TFrmBalanceteDetalha::SpeedButton3Click()

@@ -31,4 +31,6 @@ public:
 private:
     void atualizaGrades();
     void ordena(TDBGrid *grade, int secao);
+    // ">>" and "<<": asks, then moves every visible row of the list with its grid disabled.
+    void todas(const QString &pergunta, TDBGrid *grade, void (SelecaoDetalhe::*acao)());
 };

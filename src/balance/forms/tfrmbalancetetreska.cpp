@@ -23,10 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,39 +36,22 @@ const char *const Meses[] = {"Saldo Abertura", "Janeiro", "Fevereiro", "Março",
     "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro", "13º Mês - Encerramento Parcial",
     "14º Mês - Encerramento Final", "Acumulado do Ano"};
 
-// The list style of the grids, with rows whose final balance is against the account's nature in red.
-class DelegateInvertido : public QStyledItemDelegate
+// Rows whose final balance is against the account's nature are drawn red; the account code as the
+// chart mask shows it.
+void estiloBalancete(const TDBGrid *grade, const QModelIndex &index, QStyleOptionViewItem &opt)
 {
-public:
-    DelegateInvertido(TDBGrid *grade) : QStyledItemDelegate(grade), m_grade(grade) { }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const bool marcada = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-        const bool impar = (index.row() + 1) % 2 == 1;
-        painter->fillRect(option.rect, marcada ? TDBGrid::corSelecao() : impar ? TDBGrid::corLinhaImpar() : TDBGrid::corLinhaPar());
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        opt.backgroundBrush = Qt::NoBrush;
-        const DataSetModel *m = m_grade->dataModel();
-        // The account code as the chart mask shows it.
-        if (m->column(index.column()).field == QLatin1String("BALCO")) {
-            QString t = m_mascara.displayFor(opt.text.trimmed());
-            t.replace(m_mascara.blank(), QLatin1Char(' '));
-            opt.text = t.trimmed();
-        }
-        const double saldo = m->value(index.row(), QStringLiteral("SALDO_FINAL")).toDouble();
-        const QString natureza = m->value(index.row(), QStringLiteral("D_C")).toString().trimmed();
-        const bool invertido = (natureza == QLatin1String("D") && saldo < 0) || (natureza == QLatin1String("C") && saldo > 0);
-        opt.palette.setColor(QPalette::Text, invertido ? Qt::red : Qt::black);
-        QStyledItemDelegate::paint(painter, opt, index);
+    static const EditMask mascara(RETORNA_MASCARA_CONTA());
+    const DataSetModel *m = grade->dataModel();
+    if (m->column(index.column()).field == QLatin1String("BALCO")) {
+        QString t = mascara.displayFor(opt.text.trimmed());
+        t.replace(mascara.blank(), QLatin1Char(' '));
+        opt.text = t.trimmed();
     }
-
-private:
-    TDBGrid *m_grade;
-    EditMask m_mascara{RETORNA_MASCARA_CONTA()};
-};
+    const double saldo = m->value(index.row(), QStringLiteral("SALDO_FINAL")).toDouble();
+    const QString natureza = m->value(index.row(), QStringLiteral("D_C")).toString().trimmed();
+    if ((natureza == QLatin1String("D") && saldo < 0) || (natureza == QLatin1String("C") && saldo > 0))
+        opt.palette.setColor(QPalette::Text, Qt::red);
+}
 
 QWidget *painel(QWidget *pai, QLayout *layout)
 {
@@ -184,7 +165,9 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
         {QStringLiteral("SALDO_INICIAL"), QStringLiteral("Saldo Inicial"), 110}, {QStringLiteral("DEBIT"), QStringLiteral("Débito"), 110},
         {QStringLiteral("CREDI"), QStringLiteral("Crédito"), 110}, {QStringLiteral("SALDO_FINAL"), QStringLiteral("Saldo Final"), 110},
         {QStringLiteral("D_C"), QStringLiteral("D/C"), 35}, {QStringLiteral("CC"), QStringLiteral("CC"), 45}});
-    DBGrid1->setItemDelegate(new DelegateInvertido(DBGrid1));
+    DBGrid1->setEstiloCelula([grade = DBGrid1](const QModelIndex &index, QStyleOptionViewItem &opt) {
+        estiloBalancete(grade, index, opt);
+    });
     DBGrid1->setDataSet(m_modulo->cdsbalancete);
     pagina->addWidget(DBGrid1, 1);
     auto *legenda = new QLabel(QStringLiteral("(Contas em vermelho)->Saldos finais invertidos em relação a sua natureza.\n"

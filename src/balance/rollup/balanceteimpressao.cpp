@@ -125,14 +125,9 @@ void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE(const QString &EDITEMPRESA, int RzMe
     }
     bool detalhe = false;
     if (EXISTE_DETALHE_CC()) {
-        DialogRequest r;
-        r.caption = QStringLiteral("Imprimir?");
-        r.text = QStringLiteral("Deseja detalhar \"Conta corrente\" no balancete?");
-        r.type = Dlg::Confirmation;
-        r.buttons = Dlg::Yes | Dlg::No | Dlg::All;
-        r.captions = {{Dlg::Yes, QStringLiteral("&Sim")}, {Dlg::No, QStringLiteral("&Não")},
-            {Dlg::All, QStringLiteral("&Configurar")}};
-        const int resposta = DialogService::show(r);
+        const int resposta = PerguntaComBotoes(QStringLiteral("Imprimir?"),
+            QStringLiteral("Deseja detalhar \"Conta corrente\" no balancete?"),
+            {{Dlg::Yes, QStringLiteral("&Sim")}, {Dlg::No, QStringLiteral("&Não")}, {Dlg::All, QStringLiteral("&Configurar")}});
         if (resposta == Dlg::ResultAll) {
             FILTRAR_DETALHE = true;
             if (AbreSelecaoDetalhe)

@@ -49,26 +49,24 @@ bool existePeriodo(int mes, const QString &condicaoUg, const QVariantMap &params
 
 void TDmBalanceteTRESKA::criaConjuntosVisao()
 {
-    cds_saldos = new ClientDataSet(nullptr, this);
-    cds_saldos->setObjectName(QStringLiteral("cds_saldos"));
-    cdsLegenda = new ClientDataSet(nullptr, this);
-    cdsLegenda->setObjectName(QStringLiteral("cdsLegenda"));
-    cdsCredor = new ClientDataSet(nullptr, this);
-    cdsCredor->setObjectName(QStringLiteral("cdsCredor"));
-    for (const char *c : {"BALCO", "CORRENTE"})
-        cdsCredor->addField(QLatin1String(c), db::FieldType::String, QLatin1String(c) == QLatin1String("BALCO") ? 21 : 500);
+    const auto novo = [this](const char *nome) {
+        auto *c = new ClientDataSet(nullptr, this);
+        c->setObjectName(QLatin1String(nome));
+        return c;
+    };
+    cds_saldos = novo("cds_saldos");
+    cdsLegenda = novo("cdsLegenda");
+    cdsCredor = novo("cdsCredor");
+    cdsCredor->addField(QStringLiteral("BALCO"), db::FieldType::String, 21);
     cdsCredor->addField(QStringLiteral("UG"), db::FieldType::Integer);
     cdsCredor->addField(QStringLiteral("ISF"), db::FieldType::String, 1);
+    cdsCredor->addField(QStringLiteral("CORRENTE"), db::FieldType::String, 500);
     for (const char *c : {"SALDO_INICIAL", "SALDO_FINAL", "CREDI", "DEBIT"})
         cdsCredor->addField(QLatin1String(c), db::FieldType::Decimal, 0, 2);
-    cdsCredorSaldoInicial = new ClientDataSet(nullptr, this);
-    cdsCredorSaldoInicial->setObjectName(QStringLiteral("cdsCredorSaldoInicial"));
-    CDSCREDORMOV = new ClientDataSet(nullptr, this);
-    CDSCREDORMOV->setObjectName(QStringLiteral("CDSCREDORMOV"));
-    CdsCredorSaldo = new ClientDataSet(nullptr, this);
-    CdsCredorSaldo->setObjectName(QStringLiteral("CdsCredorSaldo"));
-    cdsBG = new ClientDataSet(nullptr, this);
-    cdsBG->setObjectName(QStringLiteral("cdsBG"));
+    cdsCredorSaldoInicial = novo("cdsCredorSaldoInicial");
+    CDSCREDORMOV = novo("CDSCREDORMOV");
+    CdsCredorSaldo = novo("CdsCredorSaldo");
+    cdsBG = novo("cdsBG");
 }
 
 void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
@@ -96,14 +94,10 @@ void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX,
             if (!existePeriodo(0, condicaoUg, params)) {
                 periodo = -1;
             } else if (LeCliente().exercicio < 2010) {
-                DialogRequest r;
-                r.caption = QStringLiteral("BALANCETE");
-                r.text = QStringLiteral("Visualizar a <Abertura atual> ou <XML carregado contendo o encerramento> ");
-                r.type = Dlg::Confirmation;
-                r.buttons = Dlg::Yes | Dlg::No | Dlg::Cancel;
-                r.captions = {{Dlg::Yes, QStringLiteral("&Abertura")}, {Dlg::No, QStringLiteral("&XML")},
-                    {Dlg::Cancel, QStringLiteral("&Cancelar")}};
-                const int resposta = DialogService::show(r);
+                const int resposta = PerguntaComBotoes(QStringLiteral("BALANCETE"),
+                    QStringLiteral("Visualizar a <Abertura atual> ou <XML carregado contendo o encerramento> "),
+                    {{Dlg::Yes, QStringLiteral("&Abertura")}, {Dlg::No, QStringLiteral("&XML")},
+                        {Dlg::Cancel, QStringLiteral("&Cancelar")}});
                 if (resposta == Dlg::ResultCancel || resposta == Dlg::ResultNone)
                     return;
                 if (resposta == Dlg::ResultNo)

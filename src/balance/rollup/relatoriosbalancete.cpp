@@ -8,45 +8,41 @@ namespace {
 
 using Kind = ReportElement::Kind;
 
-ReportElement el(Kind kind, const QString &texto, double x, double y, double w, double h, double tamanho = 7,
-    bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft)
-{
-    ReportElement e;
-    e.kind = kind;
-    e.text = texto;
-    e.x = x;
-    e.y = y;
-    e.width = w;
-    e.height = h;
-    e.font.size = tamanho;
-    e.font.bold = negrito;
-    e.alignment = alinhamento;
-    return e;
-}
-
 ReportElement texto(const QString &t, double x, double y, double w, double h, double tamanho = 7, bool negrito = false,
     Qt::Alignment a = Qt::AlignLeft)
 {
-    return el(Kind::Text, t, x, y, w, h, tamanho, negrito, a);
+    return reportText(t, x, y, w, h, tamanho, negrito, a);
 }
 
 ReportElement campo(const QString &f, double x, double w, double tamanho = 6, bool negrito = false,
     Qt::Alignment a = Qt::AlignLeft)
 {
-    return el(Kind::Field, f, x, 0, w, 3.2, tamanho, negrito, a);
+    return reportText(f, x, 0, w, 3.2, tamanho, negrito, a, Kind::Field);
 }
 
 ReportElement linha(double y, double x, double w)
 {
-    ReportElement e = el(Kind::Line, QString(), x, y, w, 0);
-    e.lineWidth = 0.2;
-    return e;
+    return reportRule(y, x, w);
 }
+
+// The column captions and the detail cells of a table, placed together before they join the layout.
+struct Tabela
+{
+    ReportBand colunas;
+    ReportBand detalhe;
+    Tabela(double alturaColunas, double alturaDetalhe)
+    {
+        colunas.kind = ReportBand::Kind::ColumnHeader;
+        colunas.height = alturaColunas;
+        detalhe.kind = ReportBand::Kind::Detail;
+        detalhe.height = alturaDetalhe;
+    }
+};
 
 // Entity heading shared by the balance and annex 35: logo, name, address, CNPJ and exercise.
 void cabecalhoEntidade(ReportBand &b, double largura)
 {
-    b.elements << el(Kind::Image, QStringLiteral("LOGO"), 0, 0, 22, 18)
+    b.elements << reportText(QStringLiteral("LOGO"), 0, 0, 22, 18, 7, false, Qt::AlignLeft, Kind::Image)
                << texto(QStringLiteral("{CLNT1}"), 24, 0, largura - 60, 5, 11, true)
                << texto(QStringLiteral("{ENDERE}"), 24, 5, largura - 60, 4, 7)
                << texto(QStringLiteral("CNPJ: {CGC}"), 24, 9, largura - 60, 4, 7)
@@ -176,13 +172,9 @@ ReportLayout LayoutAnexo35()
                         0, 20, w, 5, 10, true, Qt::AlignHCenter)
                  << texto(QStringLiteral("LC nº 101/2000 Art. 50, I e TCE/MS, Resolução nº 54, de 14/12/2016."), 0, 25, w, 4,
                         7, false, Qt::AlignHCenter);
-    // Captions and cells are placed together, so both bands are built before they join the layout.
-    ReportBand col;
-    col.kind = ReportBand::Kind::ColumnHeader;
-    col.height = 11;
-    ReportBand det;
-    det.kind = ReportBand::Kind::Detail;
-    det.height = 4;
+    Tabela t(11, 4);
+    ReportBand &col = t.colunas;
+    ReportBand &det = t.detalhe;
     col.elements << texto(QStringLiteral("Nr."), 0, 5, 10, 4, 7, true) << texto(QStringLiteral("Código"), 11, 5, 24, 4, 7, true)
                  << texto(QStringLiteral("Descrição"), 36, 5, 100, 4, 7, true);
     det.elements << campo(QStringLiteral("LINHA_NUMERO"), 0, 10, 7) << campo(QStringLiteral("LINHA_CODIGO"), 11, 24, 7)
@@ -194,7 +186,7 @@ ReportLayout LayoutAnexo35()
             QStringLiteral("Devedor"), QStringLiteral("Credor")},
         campos);
     col.elements << linha(10, 0, w);
-    l.bands << col << det;
+    l.bands << t.colunas << t.detalhe;
     return l;
 }
 
@@ -220,13 +212,9 @@ ReportLayout LayoutAnexo7()
                  << texto(QStringLiteral("{RESOLUCAO}"), 0, 20, w, 4, 7, false, Qt::AlignHCenter)
                  << texto(QStringLiteral("{ENTIDADE}"), 0, 26, w - 40, 4, 8, true)
                  << texto(Report::PageOfPages, w - 40, 26, 40, 4, 7, false, Qt::AlignRight) << linha(31, 0, w);
-    // Captions and cells are placed together, so both bands are built before they join the layout.
-    ReportBand col;
-    col.kind = ReportBand::Kind::ColumnHeader;
-    col.height = 11;
-    ReportBand det;
-    det.kind = ReportBand::Kind::Detail;
-    det.height = 4;
+    Tabela t(11, 4);
+    ReportBand &col = t.colunas;
+    ReportBand &det = t.detalhe;
     det.alternateColor = QColor(0xEF, 0xF7, 0xF7);
     col.elements << texto(QStringLiteral("Conta Contábil (Classes 1 a 8)"), 0, 0, 130, 4, 7, true)
                  << texto(QStringLiteral("Código"), 0, 5, 24, 4, 7, true) << texto(QStringLiteral("Descrição"), 25, 5, 100, 4, 7, true);
@@ -239,7 +227,7 @@ ReportLayout LayoutAnexo7()
             QStringLiteral("Devedor"), QStringLiteral("Credor")},
         CamposAnexo7().mid(2));
     col.elements << linha(10, 0, w);
-    l.bands << col << det;
+    l.bands << t.colunas << t.detalhe;
     ReportBand &sum = l.addBand(ReportBand::Kind::Summary, 30);
     sum.elements << linha(0.5, 0, w) << texto(QStringLiteral("TOTAL"), inicio - 30, 1, 28, 4, 7, true, Qt::AlignRight);
     const QStringList totais = {QStringLiteral("{TOTAL_SALDO_INICIAL_D}"), QStringLiteral("{TOTAL_SALDO_INICIAL_C}"),

@@ -79,24 +79,24 @@ void SelecaoDetalhe::Retira()
     atualiza();
 }
 
-void SelecaoDetalhe::AdicionaTodas()
+void SelecaoDetalhe::todas(ClientDataSet &lista, const QString &sql)
 {
     QStringList contas;
-    for (CDSNAODETALHA->first(); !CDSNAODETALHA->eof(); CDSNAODETALHA->next())
-        contas << CDSNAODETALHA->field(QStringLiteral("BALCO")).asString();
+    for (lista.first(); !lista.eof(); lista.next())
+        contas << lista.field(QStringLiteral("BALCO")).asString();
     for (const QString &c : contas)
-        executa(QStringLiteral("INSERT INTO BALANCETE_DETALHA (BALCO) VALUES (:BALCO)"), c);
+        executa(sql, c);
     atualiza();
+}
+
+void SelecaoDetalhe::AdicionaTodas()
+{
+    todas(*CDSNAODETALHA, QStringLiteral("INSERT INTO BALANCETE_DETALHA (BALCO) VALUES (:BALCO)"));
 }
 
 void SelecaoDetalhe::RetiraTodas()
 {
-    QStringList contas;
-    for (cdsdetalha->first(); !cdsdetalha->eof(); cdsdetalha->next())
-        contas << cdsdetalha->field(QStringLiteral("BALCO")).asString();
-    for (const QString &c : contas)
-        executa(QStringLiteral("DELETE FROM BALANCETE_DETALHA WHERE BALCO = :BALCO"), c);
-    atualiza();
+    todas(*cdsdetalha, QStringLiteral("DELETE FROM BALANCETE_DETALHA WHERE BALCO = :BALCO"));
 }
 
 void SelecaoDetalhe::Filtra(ClientDataSet &lista, Filtro filtro, const QString &texto)

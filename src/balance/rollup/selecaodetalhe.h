@@ -37,6 +37,8 @@ public:
 
 private:
     void executa(const QString &sql, const QString &balco);
+    // The statement once for every visible row of the list.
+    void todas(ClientDataSet &lista, const QString &sql);
     void atualiza();
     QStringList m_especificos;
 };
