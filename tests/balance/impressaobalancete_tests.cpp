@@ -531,6 +531,23 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
     EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);
 }
 
+TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetDecideOAgrupamentoDaEntidadeVista)
+{
+    base.connection().exec("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
+    mes(2, 1, "111110101", 100, 50, 0);
+    mes(2, 2, "111110101", 10, 0, 0);
+    mainModule(2021);
+    TfrmBalanceteTRESKA form;
+    // A grouping another run left behind (entity 2's court code) does not reach the view of entity 1.
+    form.modulo()->CALCULA_MESMO_CODTRESKA = true;
+    form.modulo()->CODTRESKA = 11;
+    form.RzMes->setCurrentIndex(2);
+    form.BtnVisualizar->click();
+    EXPECT_FALSE(form.modulo()->CALCULA_MESMO_CODTRESKA);
+    ASSERT_EQ(form.DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(form.modulo()->cdsbalancete->field("UG").asInt(), 1);
+}
+
 TEST_F(ImpressaoBalanceteTest, FormDetalhaWidgetMoveComOsBotoes)
 {
     mainModule(2021);
