@@ -36,7 +36,8 @@ const DemoDatabase Databases[] = {
      {QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"), QStringLiteral("monthly"),
       QStringLiteral("registers"), QStringLiteral("pension"), QStringLiteral("reconciliation"), QStringLiteral("chart"),
       QStringLiteral("procurement"), QStringLiteral("planning"), QStringLiteral("annual"), QStringLiteral("import"),
-      QStringLiteral("currentaccounts"), QStringLiteral("balanceview")}},
+      QStringLiteral("currentaccounts"), QStringLiteral("contratos"), QStringLiteral("pagamentos"),
+      QStringLiteral("balanceview")}},
     {QStringLiteral("PCASP.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
     {QStringLiteral("PLANO.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
 };

@@ -1,12 +1,15 @@
 #include "annual/tipostodos.h"
 
 #include "annual/codigosfundo.h"
+#include "annual/licitacaouf.h"
+#include "annual/plavutils.h"
 #include "db/dataset.h"
 #include "db/query.h"
 #include "db/sqltext.h"
 #include "shell/servicosbanco.h"
 
 #include <initializer_list>
+#include <stdexcept>
 
 namespace tipostodos {
 
@@ -55,6 +58,18 @@ void CriaLista(db::DataSet &cds)
 
 QString Preenche(db::DataSet &cds, const QString &f)
 {
+    QString locate;
+    return Preenche(cds, f, ContextoCompraDireta{}, locate);
+}
+
+bool ListaCompraDireta(const QString &f)
+{
+    return f == QLatin1String("Frmempenho") || f == QLatin1String("frmContrato") || f == QLatin1String("FrmInciso")
+        || f == QLatin1String("frmCadLic");
+}
+
+QString Preenche(db::DataSet &cds, const QString &f, const ContextoCompraDireta &contexto, QString &codigoLocateAbertura)
+{
     QString titulo = QStringLiteral("  Tipos");
     if (f == QLatin1String("FrmLiqDocs_F2")) {
         titulo = QStringLiteral("  Tipos de Documentos Fiscais");
@@ -63,6 +78,10 @@ QString Preenche(db::DataSet &cds, const QString &f)
     if (f == QLatin1String("FrmLiqDocs_F3") || f == QLatin1String("FrmNotas_F3")) {
         titulo = QStringLiteral("  Tipos de Séries de Documentos Fiscais");
         PreencherTipoSerieDocFiscal(cds);
+    }
+    if (ListaCompraDireta(f)) {
+        titulo = QStringLiteral("  Tipos de Fundamentos de Compra Direta");
+        titulo += PreencherTipoCompraDireta_MT(cds, contexto, codigoLocateAbertura);
     }
     if (f == QLatin1String("FrmAlteraPrevReceita")) {
         titulo = QStringLiteral("  Tipos de Atualização da Receita e Despesa Orçamentária");
@@ -166,6 +185,96 @@ void PreencherTipoDocFiscal(db::DataSet &cds)
         for (const char *t : textos)
             linha(cds, QString::number(codigo++), QString::fromUtf8(t));
     }
+}
+
+namespace {
+
+int exercicioInteiro(const QString &exercicio)
+{
+    bool ok = false;
+    const int ano = exercicio.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument(QStringLiteral("'%1' não é um valor inteiro válido").arg(exercicio).toStdString());
+    return ano;
+}
+
+bool inteiro(const QString &texto)
+{
+    bool ok = false;
+    texto.toLongLong(&ok);
+    return ok;
+}
+
+} // namespace
+
+QString PreencherTipoCompraDireta_MT(db::DataSet &cds, const ContextoCompraDireta &c, QString &codigoLocateAbertura)
+{
+    namespace fl = fundamentolegal;
+    const QString f = c.fundamentoLegal.trimmed().toLower();
+    QString titulo = QStringLiteral(" - ");
+    if (f.contains(QLatin1String("dispensa")))
+        titulo += QStringLiteral("Dispensa");
+    else if (f.contains(QLatin1String("inex")))
+        titulo += QStringLiteral("Inexigibilidade");
+    else
+        titulo += c.fundamentoLegal.trimmed();
+
+    const TLicitacaoUFEnum u = TLicitacaoUFUtil::ConverterLicitacaoUFEnum(c.sigla);
+    const QString sigla = licitacaouf::ObterSigla(u);
+    const int ano = exercicioInteiro(c.exercicio);
+    // Outside the states with own rules (and MT) no code is the court's own.
+    const bool fonteTce = TLicitacaoUFUtil::VerificarLicitacaoUFEnumComRegras(u) || sigla == QLatin1String("MT");
+    const bool incisoNumero = inteiro(c.inciso);
+    for (TLicitacaoDispensaInexigivelEnum g : licitacaouf::ObterArtigosIncisos(u, f, ano)) {
+        const QString codigo = fl::ObterCodigoTCE(g, sigla, ano);
+        const QString descr = fl::ObterDescricaoTCE(g, sigla);
+        if (descr.isEmpty())
+            continue;
+        const QString modalidade = fl::ObterModalidade(g);
+        const QString fonte = codigo.isEmpty() || !fonteTce ? QStringLiteral("PLAV") : QStringLiteral("TCE");
+        const QString lei = fl::ObterLei(g);
+        QString referencia = fl::ObterReferencia(g);
+        referencia.remove(QStringLiteral(", ") + lei);
+        QString detalhado;
+        if (!referencia.isEmpty()) {
+            detalhado = lei + QStringLiteral("\r\n") + referencia
+                + (modalidade.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(modalidade)) + QStringLiteral(":\r\n\r\n")
+                + fl::ObterTextoLegal(g) + QStringLiteral("\r\n");
+            if (const QString obs = fl::ObterObservacao(g); !obs.isEmpty())
+                detalhado += QStringLiteral("(%1)").arg(obs);
+        }
+        cds.append();
+        cds.setValue(QStringLiteral("Codigo"), codigo);
+        cds.setValue(QStringLiteral("Descr"), descr.left(150));
+        cds.setValue(QStringLiteral("Modalidade"), modalidade);
+        cds.setValue(QStringLiteral("Fonte"), fonte);
+        cds.setValue(QStringLiteral("Detalhado"), detalhado);
+        cds.setValue(QStringLiteral("TagsPesquisa"), Tags(descr.left(150), detalhado, codigo, modalidade, fonte));
+        cds.post();
+        if (!c.inciso.isEmpty() && codigoLocateAbertura.isEmpty()) {
+            if (incisoNumero && c.inciso == codigo)
+                codigoLocateAbertura = codigo;
+            else if (!incisoNumero && c.inciso.trimmed().toLower() == descr.trimmed().toLower())
+                codigoLocateAbertura = descr.left(150);
+        }
+    }
+    if (c.conexao && !c.historicoTabela.trimmed().isEmpty() && !c.historicoCampo.trimmed().isEmpty())
+        AdicionaHistorico(*c.conexao, cds, c.historicoTabela, c.historicoCampo);
+    return titulo;
+}
+
+bool VerificarIncisoValidoTCE_UF(const QString &ACodigoInciso, const QString &AFundamentoLegal, const QString &sigla,
+                                 const QString &exercicio)
+{
+    const QString f = AFundamentoLegal.trimmed().toLower();
+    const QString w = TPLAVUtil::RemoverZerosEsquerda(ACodigoInciso.trimmed());
+    ListaArtigosIncisos lista;
+    licitacaouf::PreencherListaArtigosIncisos(TLicitacaoUFUtil::ConverterLicitacaoUFEnum(sigla), &lista, f,
+                                              exercicioInteiro(exercicio));
+    for (const LinhaArtigoInciso &linha : lista)
+        if (linha.second && TPLAVUtil::RemoverZerosEsquerda(linha.second->StringValue().trimmed()) == w)
+            return true;
+    return false;
 }
 
 QString Tags(const QString &descr, const QString &detalhado, const QString &codigo, const QString &modalidade,

@@ -53,6 +53,19 @@ QString checkedQualifiedName(const QString &name)
     return parts.join(QLatin1Char('.'));
 }
 
+QString keyCondition(const QStringList &columns, const QVariantList &values, QVariantMap &params)
+{
+    if (columns.size() != values.size())
+        throw Error(Error::Kind::Usage, QStringLiteral("Chave com %1 colunas e %2 valores").arg(columns.size()).arg(values.size()));
+    QStringList parts;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString name = QStringLiteral("K%1").arg(i);
+        parts << checkedQualifiedName(columns.at(i)) + QStringLiteral(" = :") + name;
+        params.insert(name, values.at(i));
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
 ParsedSql parseNamedParameters(const QString &sql)
 {
     ParsedSql out;

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace db {
 
@@ -13,6 +15,10 @@ bool isIdentifier(QStringView name);
 QString checkedIdentifier(const QString &name);
 // The same for a column that may be qualified by its table or alias ("T.EMPRESA"), part by part.
 QString checkedQualifiedName(const QString &name);
+
+// "A = :K0 AND B = :K1": each checked column equal to its value, the values bound into `params` under
+// K0, K1, ...; throws Error(Usage) when the counts differ.
+QString keyCondition(const QStringList &columns, const QVariantList &values, QVariantMap &params);
 
 // Named parameters: ":name" (letters, digits, "_") anywhere outside quotes and comments; a name may repeat.
 // The text comes back with "?" in their place and the names, upper-cased, in the order they appear.

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/sqltext.h"
 
 #include <stdexcept>
 
@@ -75,25 +76,10 @@ void MarcaReenvio::Selecao(db::DataSet &grade, int t, int mes)
     grade.load(m_conexao, QString::fromUtf8(tipo(t).selecao), { { QStringLiteral("MES"), mes } });
 }
 
-namespace {
-QString onde(const QStringList &chave, QVariantMap &p, const QVariantList &valores)
-{
-    if (valores.size() != chave.size())
-        throw std::invalid_argument("key");
-    QStringList partes;
-    for (int i = 0; i < chave.size(); ++i) {
-        const QString nome = QStringLiteral("K%1").arg(i);
-        partes << chave.at(i) + QStringLiteral(" = :") + nome;
-        p.insert(nome, valores.at(i));
-    }
-    return partes.join(QStringLiteral(" AND "));
-}
-} // namespace
-
 void MarcaReenvio::Marca(int t, const QVariantList &chave, int mes, const QString &status)
 {
     QVariantMap p { { QStringLiteral("MES"), mes }, { QStringLiteral("STATUS"), status } };
-    const QString w = onde(tipo(t).chave, p, chave);
+    const QString w = db::keyCondition(tipo(t).chave, chave, p);
     m_conexao.exec(QStringLiteral("UPDATE %1 SET REENVIO = :MES, TIPOREENVIO = :STATUS WHERE %2")
                        .arg(QLatin1String(tipo(t).tabela), w),
         p);
@@ -128,7 +114,7 @@ QVariantList MarcaReenvio::ChaveDaGrade(const db::DataSet &grade, int t)
 void MarcaReenvio::Desmarca(int t, const QVariantList &chave)
 {
     QVariantMap p;
-    const QString w = onde(tipo(t).chave, p, chave);
+    const QString w = db::keyCondition(tipo(t).chave, chave, p);
     m_conexao.exec(QStringLiteral("UPDATE %1 SET REENVIO = NULL, TIPOREENVIO = NULL WHERE %2")
                        .arg(QLatin1String(tipo(t).tabela), w),
         p);

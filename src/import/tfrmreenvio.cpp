@@ -24,53 +24,30 @@ TfrmReenvio::Pesquisa &TfrmReenvio::PesquisaDoTipo(int tipo)
 }
 
 TfrmReenvio::TfrmReenvio(QWidget *owner)
-    : QDialog(owner)
-    , cdsQuery(&DM->Conexao)
+    : FormMarcacaoReenvio(owner, QStringLiteral("..:: Acerta Cadastros para Reenvio ::.."),
+        QStringLiteral("Relacionar Cadastros para Reenvio"),
+        [] {
+            QStringList tipos;
+            for (const auto &t : MarcaReenvio::Tipos())
+                tipos << QString::fromUtf8(t.item);
+            return tipos;
+        }(),
+        MarcaReenvio::Status())
     , m_marcas(DM->Conexao)
 {
-    setWindowTitle(QStringLiteral("..:: Acerta Cadastros para Reenvio ::.."));
     resize(860, 560);
-    auto *l = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("Relacionar Cadastros para Reenvio"), this);
-    titulo->setStyleSheet(QStringLiteral("font-weight:bold;font-size:14px"));
-    l->addWidget(titulo);
-    auto *g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Tipo de Cadastro"), this), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Status"), this), 0, 2);
+    escolhas->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);
+    escolhas->addWidget(new QLabel(QStringLiteral("Tipo de Cadastro"), this), 0, 1);
+    escolhas->addWidget(new QLabel(QStringLiteral("Status"), this), 0, 2);
     RzMes = new QComboBox(this);
     RzMes->addItems(MarcaReenvio::Meses());
     RzMes->setCurrentIndex(-1);
-    COMBOTIPO = new QComboBox(this);
-    for (const auto &t : MarcaReenvio::Tipos())
-        COMBOTIPO->addItem(QString::fromUtf8(t.item));
-    COMBOTIPO->setCurrentIndex(-1);
-    cbTipo = new QComboBox(this);
-    cbTipo->addItems(MarcaReenvio::Status());
-    cbTipo->setCurrentIndex(-1);
-    g->addWidget(RzMes, 1, 0);
-    g->addWidget(COMBOTIPO, 1, 1);
-    g->addWidget(cbTipo, 1, 2);
-    l->addLayout(g);
-    auto *acoes = new QHBoxLayout;
-    RzBitBtn3 = new QPushButton(QStringLiteral("Adicionar"), this);
-    RzBitBtn1 = new QPushButton(QStringLiteral("Remover"), this);
-    CkAdiciona = new QCheckBox(QStringLiteral("Adicionar todos os Registros do Tipo de Cadastro"), this);
-    acoes->addWidget(RzBitBtn3);
-    acoes->addWidget(RzBitBtn1);
-    acoes->addWidget(CkAdiciona);
-    acoes->addStretch();
-    l->addLayout(acoes);
-    l->addWidget(new QLabel(QStringLiteral("Inserir abaixo os Registros que deseja Reenviar"), this));
-    wwDBGrid1 = new TDBGrid(this);
-    l->addWidget(wwDBGrid1, 1);
-    auto *rodape = new QHBoxLayout;
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setSizeGripEnabled(false);
-    BitBtn2 = new QPushButton(QStringLiteral("Fechar"), this);
-    rodape->addWidget(StatusBar1, 1);
-    rodape->addWidget(BitBtn2);
-    l->addLayout(rodape);
+    escolhas->addWidget(RzMes, 1, 0);
+    escolhas->addWidget(COMBOTIPO, 1, 1);
+    escolhas->addWidget(cbTipo, 1, 2);
+    setTabOrder(RzMes, COMBOTIPO);
+    setTabOrder(COMBOTIPO, cbTipo);
+    setTabOrder(cbTipo, RzBitBtn3);
 
     perguntaRemover = [this] {
         // Index 0 "Remover Todos", 1 "Remover Seleção", 2 or a closed box: cancel.
@@ -86,12 +63,6 @@ TfrmReenvio::TfrmReenvio(QWidget *owner)
     };
 
     connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
-    connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-        [this](int coluna) { OrdenaGridTitulo(cdsQuery, wwDBGrid1, coluna); });
 }
 
 void TfrmReenvio::COMBOTIPOChange()

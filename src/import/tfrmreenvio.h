@@ -3,20 +3,13 @@
 #pragma once
 
 #include "import/marcareenvio.h"
-#include "shell/clientdataset.h"
+#include "ui/marcacaoreenvio.h"
 
-#include <QDialog>
 #include <QVariantList>
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QStatusBar;
-class QPushButton;
-class TDBGrid;
-
-class TfrmReenvio : public QDialog
+class TfrmReenvio : public FormMarcacaoReenvio
 {
     Q_OBJECT
 
@@ -24,19 +17,10 @@ public:
     explicit TfrmReenvio(QWidget *owner = nullptr);
 
     QComboBox *RzMes;
-    QComboBox *COMBOTIPO;
-    QComboBox *cbTipo;
-    QPushButton *RzBitBtn3;
-    QPushButton *RzBitBtn1;
-    QCheckBox *CkAdiciona;
-    TDBGrid *wwDBGrid1;
-    QStatusBar *StatusBar1;
-    QPushButton *BitBtn2;
-    ClientDataSet cdsQuery;
 
-    void COMBOTIPOChange();
-    void RzBitBtn3Click(); // "Adicionar"
-    void RzBitBtn1Click(); // "Remover"
+    void COMBOTIPOChange() override;
+    void RzBitBtn3Click() override;
+    void RzBitBtn1Click() override;
 
     // The record a type's look-up gives (its key, in the table's key order), empty when cancelled or
     // when it shows no record. Installed per type; tests answer in its place.

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/sqltext.h"
 
 #include <stdexcept>
 
@@ -64,20 +65,6 @@ void MarcaReenvioPlanejamento::Selecao(db::DataSet &lista, int t)
     lista.load(m_conexao, QString::fromUtf8(tipo(t).selecao));
 }
 
-namespace {
-QString onde(const QStringList &chave, QVariantMap &p, const QVariantList &valores)
-{
-    if (valores.size() != chave.size())
-        throw std::invalid_argument("key");
-    QStringList partes;
-    for (int i = 0; i < chave.size(); ++i) {
-        const QString nome = QStringLiteral("K%1").arg(i);
-        partes << chave.at(i) + QStringLiteral(" = :") + nome;
-        p.insert(nome, valores.at(i));
-    }
-    return QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
-}
-} // namespace
 
 void MarcaReenvioPlanejamento::Marca(int t, const QVariantList &chave, const QString &status)
 {
@@ -87,7 +74,7 @@ void MarcaReenvioPlanejamento::Marca(int t, const QVariantList &chave, const QSt
         sql += QStringLiteral(", TIPOREENVIO = :STATUS");
         p.insert(QStringLiteral("STATUS"), status);
     }
-    m_conexao.exec(sql + onde(tipo(t).chave, p, chave), p);
+    m_conexao.exec(sql + QStringLiteral(" WHERE ") + db::keyCondition(tipo(t).chave, chave, p), p);
 }
 
 void MarcaReenvioPlanejamento::MarcaTodos(int t, const QString &status)
@@ -123,8 +110,8 @@ QString limpa(const MarcaReenvioPlanejamento::Tipo &t)
 void MarcaReenvioPlanejamento::Desmarca(int t, const QVariantList &chave)
 {
     QVariantMap p;
-    const QString w = onde(tipo(t).chave, p, chave);
-    m_conexao.exec(limpa(tipo(t)) + w, p);
+    const QString w = db::keyCondition(tipo(t).chave, chave, p);
+    m_conexao.exec(limpa(tipo(t)) + QStringLiteral(" WHERE ") + w, p);
 }
 
 void MarcaReenvioPlanejamento::DesmarcaTodos(int t)

@@ -39,7 +39,9 @@ void SaidaGeracao::AtualizaProgresso(int posicao, int total, bool passo)
     if (passo) {
         ++m_posicao;
     } else {
-        m_total = total;
+        // -1 leaves the total as it is.
+        if (total != -1)
+            m_total = total;
         m_posicao = posicao;
     }
     mostraBarra();

@@ -13,7 +13,9 @@
 #include "annual/registraanual.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "shell/formatsettings.h"
+#include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "ui/dbgrid.h"
 #include "ui/evnumedit.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -313,6 +316,48 @@ TEST_F(FormsWidgetTest, MonthlyPensionMenuOpensTheseForms)
     anual::Registra();
     EXPECT_TRUE(c.RIRPP && c.CadDRPA && c.CadDREI && c.CadDParc && c.MovDParc);
     c = antes;
+}
+
+// An MS entity may not confirm a ground without a court code; any other state may.
+TEST_F(FormsWidgetTest, LegalGroundsWithoutCodeAreRefusedForMsOnly)
+{
+    dm().CADCLI->FEstado = "MS";
+    TFrmPesqTipoTodos f;
+    f.FormVindo = QStringLiteral("FrmInciso");
+    f.FundamentoLegal = QStringLiteral("Dispensa");
+    mostra(f);
+    EXPECT_EQ(f.PnTitulo->text(), QStringLiteral("  Tipos de Fundamentos de Compra Direta - Dispensa"));
+    EXPECT_GT(f.PanelDetalhe->maximumHeight(), 1);
+    ASSERT_TRUE(f.CdsTipo.locate("Descr", "Art. 75, inciso I, Lei 14.133/2021"));
+    f.BtnOkClick();
+    EXPECT_TRUE(ultimaCaixa().startsWith(QStringLiteral("ATENÇÃO\r\n\r\nNão é permitido selecionar Artigo/Inciso")));
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_TRUE(f.CdsTipo.locate("Codigo", "01"));
+    f.BtnOkClick();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(TFrmPesqTipoTodos::VerificarIncisoValidoTCE_UF("1", "dispensa"));
+
+    dm().CADCLI->FEstado = "SP";
+    TFrmPesqTipoTodos g;
+    g.FormVindo = QStringLiteral("FrmInciso");
+    g.FundamentoLegal = QStringLiteral("Dispensa");
+    mostra(g);
+    ASSERT_TRUE(g.CdsTipo.locate("Descr", "Art. 75, I, Lei 14.133/2021"));
+    g.BtnOkClick();
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+}
+
+// The pre-selected ground is the current row when the list opens, its detail under the grid.
+TEST_F(FormsWidgetTest, LegalGroundsOpenOnThePreselectedRowWithItsDetail)
+{
+    TFrmPesqTipoTodos f;
+    f.FormVindo = QStringLiteral("frmCadLic");
+    f.FundamentoLegal = QStringLiteral("Dispensa");
+    f.Inciso = QStringLiteral("3");
+    mostra(f);
+    EXPECT_EQ(f.CdsTipoCodigo(), QStringLiteral("3"));
+    EXPECT_EQ(f.gridpesquisa->currentRow(), f.CdsTipo.recNo() - 1);
+    EXPECT_TRUE(f.DBMemo1->toPlainText().contains(QStringLiteral("nos casos de guerra ou grave perturbação da ordem")));
 }
 
 } // namespace

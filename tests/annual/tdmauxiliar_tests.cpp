@@ -163,4 +163,83 @@ TEST_F(TiposTest, HistoryRowsComeOnlyFromKnownColumnsWithBoundValues)
     EXPECT_EQ(base.count("TABEMPRESA"), 5);
 }
 
+// The legal grounds of direct contracting, by the entity's state, the caller's basis and the year.
+TEST_F(TiposTest, LegalGroundsListTheStateGroundsWithDetailAndPreselection)
+{
+    db::DataSet cds;
+    tipostodos::ContextoCompraDireta c;
+    c.fundamentoLegal = " Dispensa de licitação";
+    c.sigla = "SP";
+    c.exercicio = "2021";
+    c.inciso = "7";
+    QString locate;
+    tipostodos::CriaLista(cds);
+    EXPECT_EQ(tipostodos::Preenche(cds, "frmCadLic", c, locate), QStringLiteral("  Tipos de Fundamentos de Compra Direta - Dispensa"));
+    EXPECT_EQ(cds.recordCount(), 64);
+    EXPECT_EQ(locate, "7");
+    ASSERT_TRUE(cds.locate("Codigo", "3"));
+    EXPECT_EQ(cds.field("Descr").asString(), "Art. 24, III, Lei 8666/93");
+    EXPECT_EQ(cds.field("Modalidade").asString(), "Dispensa");
+    EXPECT_EQ(cds.field("Fonte").asString(), "TCE");
+    EXPECT_EQ(cds.field("Detalhado").asString(),
+              QStringLiteral("Lei 8.666/93\r\nArt. 24, inciso III (Dispensa):\r\n\r\nnos casos de guerra ou grave perturbação "
+                             "da ordem\r\n"));
+    ASSERT_TRUE(cds.locate("Descr", "Art. 75, I, Lei 14.133/2021"));
+    EXPECT_EQ(cds.field("Fonte").asString(), "PLAV");
+    EXPECT_TRUE(tipostodos::AceitaFiltro(cds.field("TagsPesquisa").asString(), {"plav", "75"}));
+
+    // A text pre-selects by description, any case, blanks around ignored.
+    c.inciso = "  art. 24, i, LEI 8666/93 ";
+    locate.clear();
+    tipostodos::CriaLista(cds);
+    tipostodos::Preenche(cds, "FrmInciso", c, locate);
+    EXPECT_EQ(locate, "Art. 24, I, Lei 8666/93");
+
+    // Outside the states with own rules and MT, no code counts as the court's.
+    c.sigla = "AC";
+    c.inciso.clear();
+    tipostodos::CriaLista(cds);
+    tipostodos::Preenche(cds, "Frmempenho", c, locate);
+    EXPECT_EQ(cds.recordCount(), 71);
+    for (cds.first(); !cds.eof(); cds.next())
+        EXPECT_EQ(cds.field("Fonte").asString(), "PLAV");
+    c.sigla = "MT";
+    tipostodos::CriaLista(cds);
+    tipostodos::Preenche(cds, "Frmempenho", c, locate);
+    ASSERT_TRUE(cds.locate("Codigo", "45"));
+    EXPECT_EQ(cds.field("Fonte").asString(), "TCE");
+
+    c.exercicio = "20x1";
+    tipostodos::CriaLista(cds);
+    EXPECT_THROW(tipostodos::Preenche(cds, "Frmempenho", c, locate), std::invalid_argument);
+}
+
+TEST_F(TiposTest, LegalGroundsAddHistoryTextsNotYetListed)
+{
+    base.insert("TABEMPRESA", {{"EMPRESA", 4}, {"NOME", "ART. 24, II, LEI 8666/93"}, {"CODTRESKA", 1}});
+    base.insert("TABEMPRESA", {{"EMPRESA", 5}, {"NOME", "Contratação antiga"}, {"CODTRESKA", 1}});
+    db::DataSet cds;
+    tipostodos::ContextoCompraDireta c{"dispensa", {}, "SP", "2021", &dm().Conexao, "TABEMPRESA", "NOME"};
+    QString locate;
+    tipostodos::CriaLista(cds);
+    tipostodos::Preenche(cds, "frmContrato", c, locate);
+    ASSERT_TRUE(cds.locate("Descr", "Contratação antiga"));
+    EXPECT_EQ(cds.field("Fonte").asString(), QStringLiteral("Histórico"));
+    EXPECT_EQ(cds.field("Codigo").asString(), "");
+    cds.setFiltered(false);
+    int iguais = 0;
+    for (cds.first(); !cds.eof(); cds.next())
+        iguais += cds.field("Descr").asString().toLower() == "art. 24, ii, lei 8666/93";
+    EXPECT_EQ(iguais, 1);
+}
+
+TEST_F(TiposTest, OfficialCodeCheckIgnoresLeadingZeros)
+{
+    EXPECT_TRUE(tipostodos::VerificarIncisoValidoTCE_UF(" 007", "Dispensa", "SP", "2021"));
+    EXPECT_TRUE(tipostodos::VerificarIncisoValidoTCE_UF("34", "inexigibilidade", "SP", "2021"));
+    EXPECT_FALSE(tipostodos::VerificarIncisoValidoTCE_UF("39", "inexigibilidade", "SP", "2021"));
+    EXPECT_FALSE(tipostodos::VerificarIncisoValidoTCE_UF("13", "dispensa", "MS", "2017"));
+    EXPECT_TRUE(tipostodos::VerificarIncisoValidoTCE_UF("13", "dispensa", "MS", "2018"));
+}
+
 } // namespace

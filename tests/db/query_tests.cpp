@@ -292,6 +292,16 @@ TEST(SqlText, QualifiedNamesAreCheckedPartByPart)
     EXPECT_THROW(db::checkedQualifiedName(QStringLiteral("T.EMPRESA=0 OR 1")), db::Error);
 }
 
+TEST(SqlText, KeyConditionBindsEveryValueAndChecksEveryColumn)
+{
+    QVariantMap p { { QStringLiteral("MES"), 3 } };
+    EXPECT_EQ(db::keyCondition({ QStringLiteral("numero"), QStringLiteral("L.ANO") }, { QStringLiteral("15'--"), 2021 }, p),
+        QStringLiteral("NUMERO = :K0 AND L.ANO = :K1"));
+    EXPECT_EQ(p, (QVariantMap { { QStringLiteral("MES"), 3 }, { QStringLiteral("K0"), QStringLiteral("15'--") }, { QStringLiteral("K1"), 2021 } }));
+    EXPECT_THROW(db::keyCondition({ QStringLiteral("A") }, { 1, 2 }, p), db::Error);
+    EXPECT_THROW(db::keyCondition({ QStringLiteral("A = 1 OR B") }, { 1 }, p), db::Error);
+}
+
 // A text parameter longer than a message field can carry is refused, never cut to its length modulo 64 KiB.
 TEST(Query, TextParameterTooLongForAMessageIsRefused)
 {

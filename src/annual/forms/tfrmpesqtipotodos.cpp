@@ -3,6 +3,8 @@
 #include "annual/forms/campostela.h"
 
 #include "annual/tipostodos.h"
+#include "shell/dialogservice.h"
+#include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 TFrmPesqTipoTodos::TFrmPesqTipoTodos(QWidget *parent)
@@ -33,15 +36,18 @@ TFrmPesqTipoTodos::TFrmPesqTipoTodos(QWidget *parent)
     gridpesquisa->setColumns({{QStringLiteral("Codigo"), QStringLiteral("Código/Número"), 79},
         {QStringLiteral("Descr"), QStringLiteral("Descrição"), 278}, {QStringLiteral("Modalidade"), QStringLiteral("Modalidade"), 116},
         {QStringLiteral("Fonte"), QStringLiteral("Fonte"), 86}});
-    raiz->addWidget(gridpesquisa, 1);
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->addWidget(gridpesquisa);
+    raiz->addWidget(Splitter1, 1);
     PanelDetalhe = new QWidget(this);
     auto *d = new QVBoxLayout(PanelDetalhe);
     d->setContentsMargins(0, 0, 0, 0);
     DBMemo1 = new QPlainTextEdit(PanelDetalhe);
     DBMemo1->setReadOnly(true);
     d->addWidget(DBMemo1);
-    PanelDetalhe->setFixedHeight(1);
-    raiz->addWidget(PanelDetalhe);
+    Splitter1->addWidget(PanelDetalhe);
+    Splitter1->setHandleWidth(1);
+    PanelDetalhe->setMaximumHeight(1);
     auto *conf = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("&Confirmar"), this);
     auto *cancela = new QPushButton(QStringLiteral("Cancela&r"), this);
@@ -77,12 +83,29 @@ void TFrmPesqTipoTodos::FormShow()
 {
     tipostodos::CriaLista(CdsTipo);
     CodigoLocateAbertura.clear();
-    PnTitulo->setText(tipostodos::Preenche(CdsTipo, FormVindo));
+    tipostodos::ContextoCompraDireta contexto;
+    contexto.fundamentoLegal = FundamentoLegal;
+    contexto.inciso = Inciso;
+    if (DM && DM->CADCLI) {
+        contexto.sigla = DM->CADCLI->FEstado;
+        contexto.exercicio = DM->CADCLI->FExercicio;
+        contexto.conexao = &DM->Conexao;
+    }
+    contexto.historicoTabela = HistoricoTabela;
+    contexto.historicoCampo = HistoricoCampo;
+    PnTitulo->setText(tipostodos::Preenche(CdsTipo, FormVindo, contexto, CodigoLocateAbertura));
+    if (tipostodos::ListaCompraDireta(FormVindo)) {
+        PanelDetalhe->setMaximumHeight(QWIDGETSIZE_MAX);
+        Splitter1->setHandleWidth(4);
+        Splitter1->setSizes({height() - 100, 100});
+    }
     CdsTipo.first();
     if (!CodigoLocateAbertura.isEmpty()
         && !CdsTipo.locate(QStringLiteral("Codigo"), CodigoLocateAbertura, db::LocateOption::CaseInsensitive))
         CdsTipo.locate(QStringLiteral("Descr"), CodigoLocateAbertura, db::LocateOption::CaseInsensitive);
-    gridpesquisa->dataModel()->refresh();
+    // The grid opens on the located row, with its detail under it.
+    gridpesquisa->refresh();
+    DBMemo1->setPlainText(CdsTipo.isEmpty() ? QString() : CdsTipo.field(QStringLiteral("Detalhado")).asString());
     setResult(0);
 }
 
@@ -109,7 +132,27 @@ QString TFrmPesqTipoTodos::CdsTipoCodigo() const
 
 void TFrmPesqTipoTodos::BtnOkClick()
 {
+    const bool ms = DM && DM->CADCLI && DM->CADCLI->FEstado.trimmed().toUpper() == QLatin1String("MS");
+    if (ms && CdsTipoCodigo().isEmpty()) {
+        MensagemDlg(QStringLiteral("ATENÇÃO\r\n\r\nNão é permitido selecionar Artigo/Inciso de fundamento legal para "
+                                   "Dispensa/Inexigibilidade sem código!\r\n\r\nSituações:\r\n- entidades do Mato Grosso do "
+                                   "Sul (MS);\r\n- artigo/inciso de fonte diferente TCE;\r\n- artigo/inciso da Lei "
+                                   "14.133/2021;\r\n- artigo/inciso sem código oficial no layout SICOM.\r\n\r\nNas situações "
+                                   "descritas acima, aguardar publicação de layout oficial pelo TCE.\r\n\r\nA orientação é "
+                                   "selecionar um código que melhor se adapte, analisando os textos entre a nova lei e a "
+                                   "atual, e aguardar a atualização para próximo exercício."),
+                    Dlg::Warning, Dlg::Ok);
+        return;
+    }
     accept();
+}
+
+bool TFrmPesqTipoTodos::VerificarIncisoValidoTCE_UF(const QString &ACodigoInciso, const QString &AFundamentoLegal)
+{
+    if (!DM || !DM->CADCLI)
+        return false;
+    return tipostodos::VerificarIncisoValidoTCE_UF(ACodigoInciso, AFundamentoLegal, DM->CADCLI->FEstado,
+                                                   DM->CADCLI->FExercicio);
 }
 
 void TFrmPesqTipoTodos::BtnCancelClick()

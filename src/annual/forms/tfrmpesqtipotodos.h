@@ -33,6 +33,7 @@ public:
     TDBGrid *gridpesquisa;
     QWidget *PanelDetalhe;
     QPlainTextEdit *DBMemo1;
+    QSplitter *Splitter1;
 
     void FormShow();
     void EditFiltroChange();
@@ -40,6 +41,8 @@ public:
     void BtnCancelClick();
     // The code of the chosen row; empty without one.
     QString CdsTipoCodigo() const;
+    // True when the code belongs to the court codes of the entity's state for the basis and year.
+    static bool VerificarIncisoValidoTCE_UF(const QString &ACodigoInciso, const QString &AFundamentoLegal);
 
 protected:
     void showEvent(QShowEvent *event) override;

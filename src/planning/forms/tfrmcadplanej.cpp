@@ -5,19 +5,15 @@
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
-#include "ui/gridutils.h"
 #include "ui/marcacaoreenvio.h"
 #include "ui/teclafoco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QStatusBar>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -49,52 +45,26 @@ TFrmCadPlanej::Pesquisa &TFrmCadPlanej::PesquisaDoTipo(int tipo)
 }
 
 TFrmCadPlanej::TFrmCadPlanej(QWidget *owner)
-    : QDialog(owner)
-    , cdsQuery(&DM->Conexao)
+    : FormMarcacaoReenvio(owner, QStringLiteral("Acerto do Cadastro de Planejamento"),
+        QStringLiteral("Relacionar Cadastros para Acerto"),
+        [] {
+            QStringList tipos;
+            for (const auto &t : MarcaReenvioPlanejamento::Tipos())
+                tipos << QString::fromUtf8(t.item);
+            return tipos;
+        }(),
+        MarcaReenvioPlanejamento::Status())
     , m_marcas(DM->Conexao)
 {
-    setWindowTitle(QStringLiteral("Acerto do Cadastro de Planejamento"));
     resize(760, 520);
-    auto *l = new QVBoxLayout(this);
-    auto *faixa = new QLabel(QStringLiteral("Relacionar Cadastros para Acerto"), this);
-    faixa->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px;"));
-    l->addWidget(faixa);
-    auto *g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Selecione o Tipo de Cadastro"), this), 0, 0);
-    COMBOTIPO = new QComboBox(this);
-    for (const auto &t : MarcaReenvioPlanejamento::Tipos())
-        COMBOTIPO->addItem(QString::fromUtf8(t.item));
-    COMBOTIPO->setCurrentIndex(-1);
-    g->addWidget(COMBOTIPO, 1, 0);
+    escolhas->addWidget(new QLabel(QStringLiteral("Selecione o Tipo de Cadastro"), this), 0, 0);
+    escolhas->addWidget(COMBOTIPO, 1, 0);
     // Not shown: every mark made here carries "INCLUSÃO", as the list resets it on each kind change.
     lblStatus = new QLabel(QStringLiteral("Status do Envio"), this);
-    cbTipo = new QComboBox(this);
-    cbTipo->addItems(MarcaReenvioPlanejamento::Status());
-    cbTipo->setCurrentIndex(-1);
     lblStatus->hide();
     cbTipo->hide();
-    g->addWidget(lblStatus, 0, 1);
-    g->addWidget(cbTipo, 1, 1);
-    l->addLayout(g);
-    auto *acoes = new QHBoxLayout;
-    RzBitBtn3 = new QPushButton(QStringLiteral("Adicionar"), this);
-    RzBitBtn1 = new QPushButton(QStringLiteral("Remover"), this);
-    CkAdiciona = new QCheckBox(QStringLiteral("Adicionar todos os Registros do Tipo de Cadastro"), this);
-    acoes->addWidget(RzBitBtn3);
-    acoes->addWidget(RzBitBtn1);
-    acoes->addWidget(CkAdiciona);
-    acoes->addStretch();
-    l->addLayout(acoes);
-    l->addWidget(new QLabel(QStringLiteral("Inserir abaixo os Registros que deseja Reenviar"), this));
-    wwDBGrid1 = new TDBGrid(this);
-    l->addWidget(wwDBGrid1, 1);
-    auto *rodape = new QHBoxLayout;
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setSizeGripEnabled(false);
-    BitBtn2 = new QPushButton(QStringLiteral("Fechar"), this);
-    rodape->addWidget(StatusBar1, 1);
-    rodape->addWidget(BitBtn2);
-    l->addLayout(rodape);
+    escolhas->addWidget(lblStatus, 0, 1);
+    escolhas->addWidget(cbTipo, 1, 1);
 
     perguntaRemover = [this] {
         return PerguntaRemocaoMarcas(this, QStringLiteral("Selecione uma das opções...") + QString(56, QLatin1Char(' ')),
@@ -103,12 +73,6 @@ TFrmCadPlanej::TFrmCadPlanej(QWidget *owner)
 
     for (QWidget *w : { static_cast<QWidget *>(COMBOTIPO), static_cast<QWidget *>(cbTipo) })
         w->installEventFilter(this);
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
-    connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-        [this](int coluna) { OrdenaGridTitulo(cdsQuery, wwDBGrid1, coluna); });
 }
 
 bool TFrmCadPlanej::eventFilter(QObject *objeto, QEvent *evento)

@@ -3,41 +3,26 @@
 #pragma once
 
 #include "planning/marcareenvioplanejamento.h"
-#include "shell/clientdataset.h"
+#include "ui/marcacaoreenvio.h"
 
-#include <QDialog>
 #include <QVariantList>
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QPushButton;
-class QStatusBar;
-class TDBGrid;
 
-class TFrmCadPlanej : public QDialog
+class TFrmCadPlanej : public FormMarcacaoReenvio
 {
     Q_OBJECT
 
 public:
     explicit TFrmCadPlanej(QWidget *owner = nullptr);
 
-    QComboBox *COMBOTIPO;
     QLabel *lblStatus;
-    QComboBox *cbTipo;
-    QPushButton *RzBitBtn3;
-    QPushButton *RzBitBtn1;
-    QCheckBox *CkAdiciona;
-    TDBGrid *wwDBGrid1;
-    QStatusBar *StatusBar1;
-    QPushButton *BitBtn2;
-    ClientDataSet cdsQuery;
 
-    void COMBOTIPOChange();
-    void RzBitBtn3Click(); // "Adicionar"
-    void RzBitBtn1Click(); // "Remover"
+    void COMBOTIPOChange() override;
+    void RzBitBtn3Click() override;
+    void RzBitBtn1Click() override;
 
     // The record a type's look-up gives (its key, in the table's key order), empty when cancelled.
     // Installed per type; tests answer in its place.

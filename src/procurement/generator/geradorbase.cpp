@@ -58,10 +58,12 @@ void GeradorBase::cabecalho(xmlbind::TXMLNode &raiz)
     m_doc->SetEncoding(u"ISO-8859-1"_s);
     m_doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
     const QString proprio = Namespace(m_def.pastaEsquema);
+    const QString comum = Namespace(u"tagcomum"_s);
+    const QString generico = Namespace(u"generico"_s);
     raiz.DeclareNamespace(QString(), proprio + u' ');
-    raiz.DeclareNamespace(u"ns1"_s, Namespace(u"tagcomum"_s));
-    raiz.DeclareNamespace(u"ns2"_s, Namespace(u"generico"_s));
-    raiz.DeclareNamespace(u"ns3"_s, proprio);
+    raiz.DeclareNamespace(u"ns1"_s, m_def.raizNs1 ? proprio : comum);
+    raiz.DeclareNamespace(u"ns2"_s, m_def.raizNs1 ? comum : generico);
+    raiz.DeclareNamespace(u"ns3"_s, m_def.raizNs1 ? generico : proprio);
     // The schema-instance prefix of the attribute is declared where the attribute is.
     raiz.DeclareNamespace(u"xsi"_s, Xsi);
     raiz.SetAttributeNS(u"xsi:schemaLocation"_s, Xsi,
@@ -113,6 +115,47 @@ void GeradorBase::enfileira(
     fila.append(linhaEnvio(tabela, chave, valor, campo, campoValor));
 }
 
+void GeradorBase::enfileira(const QString &tabela, const QString &chave, const QString &valor, const QString &chave2,
+    const QString &valor2, const QString &campo, const QString &campoValor)
+{
+    LinhaEnvio linha = linhaEnvio(tabela, chave, valor, campo, campoValor);
+    linha.CHAVE2 = chave2;
+    linha.CHAVEVALOR2 = valor2;
+    fila.append(linha);
+}
+
+ConsultaLic GeradorBase::maxLote(const QString &tabela, const QString &coluna)
+{
+    return {u"SELECT MAX(COALESCE("_s + coluna + u", 0)) AS "_s + coluna + u" FROM "_s + tabela, {}};
+}
+
+void GeradorBase::calculaLote()
+{
+    calculaLote(A2);
+}
+
+void GeradorBase::calculaLote(ClientDataSet &ds)
+{
+    AbreConsultaLic(ds, consultaLote());
+    const db::Field maior = ds.isEmpty() ? db::Field() : ds.field(colunaLote());
+    m_lote = maior.isNull() ? 1 : maior.asInt() + 1;
+    ds.close();
+}
+
+void GeradorBase::marcaGerado()
+{
+    if (!m_falha)
+        saida.alteraEstado(SaidaGeracao::EstadoGerado);
+}
+
+void GeradorBase::processaRegistro()
+{
+    preencheRegistro();
+    calculaLote();
+    enfileiraEnvio();
+    adicionaCopia();
+}
+
 void GeradorBase::enfileiraEnvio()
 {
     const QString numlic = Q.field(u"NUMLIC"_s).asString();
@@ -141,7 +184,8 @@ void GeradorBase::executa()
     m_lote = 0;
     m_gravado.clear();
     m_arquivo = m_def.arquivoBase;
-    saida.AtualizaProgresso(0, 0, false);
+    if (m_def.inicioProgresso != DefinicaoGerador::Progresso::Nenhum)
+        saida.AtualizaProgresso(0, m_def.inicioProgresso == DefinicaoGerador::Progresso::ZeraTotal ? 0 : -1, false);
     saida.alteraLabel(m_arquivo);
 
     // The main data set is closed and the document released on every way out; the copies of a run
@@ -157,30 +201,33 @@ void GeradorBase::executa()
         }
     } fim{*this};
 
-    criaDocumento();
+    if (m_def.documentoAntesDaConsulta)
+        criaDocumento();
     if (!abreConsultaGeracao())
+        return;
+    if (!verificaConsulta())
         return;
     if (Q.isEmpty()) {
         saida.alteraEstado(SaidaGeracao::EstadoGerado);
         return;
     }
+    if (!m_def.documentoAntesDaConsulta)
+        criaDocumento();
     saida.AtualizaProgresso(0, Q.recordCount(), false);
     for (Q.first(); !Q.eof(); Q.next()) {
         saida.AtualizaProgresso(0, 0, true);
-        preencheRegistro();
-        AbreConsultaLic(A2, consultaLote());
-        const db::Field maior = A2.isEmpty() ? db::Field() : A2.field(u"LOTEENVIO_TCE"_s);
-        m_lote = maior.isNull() ? 1 : maior.asInt() + 1;
-        A2.close();
-        enfileiraEnvio();
-        adicionaCopia();
+        processaRegistro();
     }
     if (m_falha) {
-        saida.mostraPagina(1);
-        caixa(u"Erro ao Gerar o(s) Arquivo(s)!!!"_s, Dlg::Warning);
+        if (m_def.avisoFalha) {
+            saida.mostraPagina(1);
+            caixa(u"Erro ao Gerar o(s) Arquivo(s)!!!"_s, Dlg::Warning);
+        }
         DM->CdsArqTreska.close();
         return;
     }
+    if (m_def.geradoAposLaco)
+        saida.alteraEstado(SaidaGeracao::EstadoGerado);
     gravaArquivo();
 }
 
@@ -200,7 +247,15 @@ void GeradorBase::gravaArquivo()
     } catch (const std::exception &e) {
         transacao.rollback();
         DM->CdsArqTreska.close();
-        caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, textoErro(e));
+        // A send that was not registered is a failed file: the log and the row say so, and the run's
+        // final message cannot report success.
+        const QString texto = textoErro(e);
+        saida.adicionaLinhaMemo(u"ERRO: Erro ao registrar o Envio!!! "_s + texto);
+        saida.alteraEstado(SaidaGeracao::EstadoErro);
+        if (m_def.erroEnvioComTexto)
+            caixa(u"Erro ao registrar o Envio!!! \r"_s + texto, Dlg::Error);
+        else
+            caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, texto);
         return;
     }
     bool escrito = false;
@@ -223,5 +278,6 @@ void GeradorBase::gravaArquivo()
     DM->CdsArqTreska.close();
     m_gravado = caminho;
     saida.alteraLabel(m_arquivo);
-    caixa(u"Arquivo(s) gerado com sucesso!!!"_s, Dlg::Information);
+    if (m_def.avisoSucesso)
+        caixa(u"Arquivo(s) gerado com sucesso!!!"_s, Dlg::Information);
 }

@@ -37,6 +37,16 @@ struct DefinicaoGerador
     QString tipoDocumento; // the descriptor's TipoDocumento
     QString descricao; // description of the file-list row
     QString chaveGravacao; // document-kind key of the finishing writer
+
+    // Where the generators part ways; the defaults are those of the procurement documents.
+    enum class Progresso { ZeraTotal, MantemTotal, Nenhum };
+    bool raizNs1 = false; // own namespace in ns1 (common tags ns2, generic ns3) instead of ns3
+    bool documentoAntesDaConsulta = true; // else the document is made once the query has rows
+    Progresso inicioProgresso = Progresso::ZeraTotal;
+    bool geradoAposLaco = false; // the row turns "generated" after a loop without messages
+    bool avisoFalha = true; // error page and "Erro ao Gerar o(s) Arquivo(s)!!!" after messages
+    bool avisoSucesso = true; // "Arquivo(s) gerado com sucesso!!!" after the file
+    bool erroEnvioComTexto = false; // the send error's text in the box's message itself
 };
 
 // The main data set and the two detail data sets of a run (QrGeral, QrAux, QRAUX2 of the main module).
@@ -80,8 +90,21 @@ protected:
     // Step 7.3 to 7.5; by default the lot of CADLICITACAO, the six marks of CADLIC and CADLICITACAO
     // keyed by NUMLIC, and one stored copy under "CADLICITACAO".
     virtual ConsultaLic consultaLote() const;
+    virtual QString colunaLote() const { return QStringLiteral("LOTEENVIO_TCE"); }
     virtual void enfileiraEnvio();
     virtual void adicionaCopia();
+    // One record of the main query: by default its element, its lot, its marks and its copy.
+    virtual void processaRegistro();
+    // Checks over the whole main query before any record is built; false ends the run quietly.
+    virtual bool verificaConsulta() { return true; }
+
+    // The lot of this file: the highest of the kind plus one, read on `ds` (by default QRAUX2).
+    void calculaLote();
+    void calculaLote(ClientDataSet &ds);
+    // "SELECT MAX(COALESCE(<coluna>, 0)) AS <coluna> FROM <tabela>"; names are the generators' own.
+    static ConsultaLic maxLote(const QString &tabela, const QString &coluna = QStringLiteral("LOTEENVIO_TCE"));
+    // The row shows the document done, unless a message already refused it.
+    void marcaGerado();
 
     template <class Raiz>
     xmlbind::Ref<Raiz> montaDocumento()
@@ -103,6 +126,11 @@ protected:
     // The send marks of one record: flag "S", today and the lot.
     void enfileira(const QString &tabela, const QString &chave, const QString &valor, const QString &campo,
         const QString &campoValor);
+    // The same for a record with two keys.
+    void enfileira(const QString &tabela, const QString &chave, const QString &valor, const QString &chave2,
+        const QString &valor2, const QString &campo, const QString &campoValor);
+    static QString hojeEnvio() { return Hoje().toString(QStringLiteral("dd.MM.yyyy")); }
+    QString loteTexto() const { return QString::number(m_lote); }
 
     ClientDataSet &Q;
     ClientDataSet &A;

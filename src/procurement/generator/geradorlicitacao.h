@@ -91,6 +91,16 @@ private:
     void tipoObra(const xmlbind::Ref<T> &t, int elemento, qint32 valor);
     template <class E>
     void edital(const xmlbind::Ref<E> &e);
+    // One publication of the current row of the detail data set.
+    template <class P>
+    void publicacao(const xmlbind::Ref<P> &p);
+    // One publication per row of sql_publicacaoLic, in the list `lista()` gives (asked for only
+    // when there is a row).
+    template <class ListaFn>
+    void publicacoes(ListaFn &&lista);
+    // The procurement data of a direct-contracting object.
+    template <class D>
+    void dadosLicitacao(const xmlbind::Ref<D> &d);
     QString tipoLic();
 };
 

@@ -44,6 +44,9 @@ void GeradorLicitacao::objeto(const xmlbind::Ref<O> &o)
         o->Set_ObjetoLicitacaoEN(codigo);
     else
         o->Set_ObjetoLicitacao(codigo);
+    // Direct contracting holds the procurement data inside the object, right after its code.
+    if constexpr (requires { o->Get_DadosLicitacao(); })
+        dadosLicitacao(o->Get_DadosLicitacao());
 
     if constexpr (requires { o->Set_FinalidadeEquipamento(QString()); }) {
         const QString pergunta = u"Licitação: \"Compras e Serviços de TI - "_s;
@@ -359,19 +362,27 @@ void GeradorLicitacao::GeraCotacoesLoteObra(const xmlbind::Ref<L> &lote)
         double soma = 0;
         db::Field data;
     } grupo;
+    // A supplier without a document number is written too, as "0" with its message, never dropped.
     const auto escreve = [&] {
-        orcamento(lote->Get_OrcamentoLoteSim()->Add(),
-            documento(grupo.numero, grupo.codtip, grupo.estrangeiro, grupo.estrangeiroDoc, grupo.codigo), grupo.codtip,
-            grupo.data, u"LOTE"_s, 1, grupo.soma);
+        QString doc = documento(grupo.numero, grupo.codtip, grupo.estrangeiro, grupo.estrangeiroDoc, grupo.codigo);
+        if (doc.trimmed().isEmpty()) {
+            doc = u"0"_s;
+            msg(u"Licitação: Rever o cadastro do fornecedor com código "_s + cita(grupo.codigo)
+                + u", não informado o número do documento para o Processo Licitatório: "_s);
+        }
+        orcamento(lote->Get_OrcamentoLoteSim()->Add(), doc, grupo.codtip, grupo.data, u"LOTE"_s, 1, grupo.soma);
     };
     const int ultima = A2.recordCount();
     int linha = 0;
+    bool carregado = false;
     for (A2.first(); !A2.eof(); A2.next()) {
         ++linha;
         const QString numero = aparado(A2.field(u"TRESKA_NUMERO"_s));
-        const bool novo = grupo.numero.isEmpty() || grupo.numero != numero;
-        if (!grupo.numero.isEmpty() && grupo.numero != numero)
+        const bool novo = !carregado || grupo.numero != numero
+            || (numero.isEmpty() && grupo.codigo != aparado(A2.field(u"CODIF"_s)));
+        if (carregado && novo)
             escreve();
+        carregado = true;
         if (novo)
             grupo = {aparado(A2.field(u"CODIF"_s)), numero, aparado(A2.field(u"CODTIP"_s)),
                 aparado(A2.field(u"ESTRANGEIRO"_s)), aparado(A2.field(u"ESTRANGEIRO_DOC"_s)), 0, {}};
@@ -532,27 +543,7 @@ void GeradorLicitacao::edital(const xmlbind::Ref<E> &e)
     } else {
         e->Set_EditalDt(data(f(u"EditalDt"_s)));
     }
-    AbreConsultaLic(A, TTRESKA_LicSQL::sql_publicacaoLic(numlic()));
-    for (A.first(); !A.eof(); A.next()) {
-        const QString publicacao = u" para a publicação com código "_s + cita(A.field(u"CODPUBL"_s).asString())
-            + u" do Processo Licitatório: "_s;
-        auto p = e->Get_EditalPublicacao()->Add();
-        p->Set_VeiculoPublicacao(inteiro(A.field(u"VeiculoPublicacao"_s)));
-        p->Set_PublicacaoData(exigido(A, u"PublicacaoData"_s,
-            u"Licitação: A \"Data da Publicação\" não pode ser vazio"_s + publicacao, Forma::Data, u"0001-01-01"_s));
-        const QString descricao = aparado(A.field(u"PublicacaoDescr"_s));
-        if (descricao.isEmpty()) {
-            p->Set_PublicacaoDescr(u"0"_s);
-            msg(u"Licitação: O \"Detalhamento da Publicação\" não pode ser vazio"_s + publicacao);
-        } else if (descricao.size() > 100) {
-            p->Set_PublicacaoDescr(u"0"_s);
-            msg(u"Licitação: O \"Detalhamento da Publicação\" não pode conter mais que 100 caracteres"_s + publicacao);
-        } else {
-            p->Set_PublicacaoDescr(texto(A.field(u"PublicacaoDescr"_s)));
-        }
-        p->Set_PublicacaoOficial(texto(A.field(u"PublicacaoOficial"_s)));
-    }
-    A.close();
+    publicacoes([&] { return e->Get_EditalPublicacao(); });
     if (aparado(f(u"GarantiaEdital"_s)) != u"S"_s)
         return;
     const auto garantia = [&](const char *campo, const char *rotulo, bool montante, const auto &grava) {
@@ -570,6 +561,62 @@ void GeradorLicitacao::edital(const xmlbind::Ref<E> &e)
     garantia("GarantiaEditalValor", "Valor do Edital", true, [&](const QString &v) { e->Set_GarantiaEditalValor(v); });
     garantia("GarantiaEditalPercente", "Percentual do Valor", true,
         [&](const QString &v) { e->Set_GarantiaEditalPercente(v); });
+}
+
+template <class P>
+void GeradorLicitacao::publicacao(const xmlbind::Ref<P> &p)
+{
+    using namespace licitacaoimpl;
+    using namespace valorlic;
+    const QString daPublicacao = u" para a publicação com código "_s + cita(A.field(u"CODPUBL"_s).asString())
+        + u" do Processo Licitatório: "_s;
+    p->Set_VeiculoPublicacao(inteiro(A.field(u"VeiculoPublicacao"_s)));
+    p->Set_PublicacaoData(exigido(A, u"PublicacaoData"_s,
+        u"Licitação: A \"Data da Publicação\" não pode ser vazio"_s + daPublicacao, Forma::Data, u"0001-01-01"_s));
+    const QString descricao = aparado(A.field(u"PublicacaoDescr"_s));
+    if (descricao.isEmpty()) {
+        p->Set_PublicacaoDescr(u"0"_s);
+        msg(u"Licitação: O \"Detalhamento da Publicação\" não pode ser vazio"_s + daPublicacao);
+    } else if (descricao.size() > 100) {
+        p->Set_PublicacaoDescr(u"0"_s);
+        msg(u"Licitação: O \"Detalhamento da Publicação\" não pode conter mais que 100 caracteres"_s + daPublicacao);
+    } else {
+        p->Set_PublicacaoDescr(texto(A.field(u"PublicacaoDescr"_s)));
+    }
+    p->Set_PublicacaoOficial(texto(A.field(u"PublicacaoOficial"_s)));
+}
+
+template <class ListaFn>
+void GeradorLicitacao::publicacoes(ListaFn &&lista)
+{
+    AbreConsultaLic(A, TTRESKA_LicSQL::sql_publicacaoLic(numlic()));
+    for (A.first(); !A.eof(); A.next())
+        publicacao(lista()->Add());
+    A.close();
+}
+
+template <class D>
+void GeradorLicitacao::dadosLicitacao(const xmlbind::Ref<D> &d)
+{
+    using namespace licitacaoimpl;
+    using namespace valorlic;
+    d->Set_CodigoLicitacao(codigoLicitacao());
+    d->Set_NumeroProcessoAdm(numeroProcessoAdm());
+    d->Set_AnoProcessoAdm(inteiroExigido(u"AnoProcessoAdm"_s, u"O \"Ano do Processo Administrativo\""_s));
+    const qint32 lotes = f(u"QuantidadeLotes"_s).asInt();
+    d->Set_QuantidadeLotes(lotes > 0 ? lotes : 0);
+    if (lotes <= 0)
+        msg(u"Licitação: Os Itens ou Lotes devem ser informados para o Processo Licitatório: "_s);
+    d->Set_DescricaoObj(textoExigido(u"DescricaoObjeto"_s, u"O \"Objeto\""_s));
+    d->Set_JustificativaObj(textoExigido(u"JustificativaContratacao"_s, u"A \"Justificativa para Contratação\""_s));
+    if (f(u"TotalPrevistoLicValor"_s).asDouble() <= 0) {
+        d->Set_VlTotalLicitacao(u"0"_s);
+        msg(u"Licitação: O \"Valor Previsto\" não pode ser menor ou igual à zero para o Processo Licitatório: "_s);
+    } else {
+        d->Set_VlTotalLicitacao(valor(f(u"TotalPrevistoLicValor"_s)));
+    }
+    publicacoes([&] { return d->Get_Credenciamento(); });
+    d->Set_Subcontratacao(texto(f(u"Subcontratacao"_s)));
 }
 
 template <class Registro>
@@ -689,14 +736,28 @@ void GeradorLicitacao::geraLRF(const xmlbind::Ref<Registro> &r)
     if (lrf.isEmpty()) {
         msg(u"Licitação: A \"Espécie de despesa da LRF\""_s + VazioLic);
     } else if (lrf == u"NE"_s) {
-        r->Set_LRFNaoSeEnquadra(u"S"_s);
+        if constexpr (requires { r->Get_Artigo16(); })
+            r->Set_NaoSeEnquadra(u"S"_s);
+        else
+            r->Set_LRFNaoSeEnquadra(u"S"_s);
     } else if (lrf == u"16"_s) {
-        auto a = r->Get_LRFArtigo16();
+        // Direct contracting names the articles without the "LRF" prefix.
+        auto a = [&] {
+            if constexpr (requires { r->Get_Artigo16(); })
+                return r->Get_Artigo16();
+            else
+                return r->Get_LRFArtigo16();
+        }();
         a->Set_Artigo16(u"S"_s);
         a->Set_EstimativaTrienal(resposta("EstimativaTrienal", "Estimativa trienal"));
         a->Set_AdequacaoPlano(resposta("AdequacaoPlano", "Adequação ao planejamento"));
     } else if (lrf == u"17"_s) {
-        auto a = r->Get_LRFArtigo17();
+        auto a = [&] {
+            if constexpr (requires { r->Get_Artigo17(); })
+                return r->Get_Artigo17();
+            else
+                return r->Get_LRFArtigo17();
+        }();
         a->Set_Artigo17(u"S"_s);
         a->Set_MetasResultado(resposta("MetasResultado", "Metas de resultado"));
         a->Set_MedidasCompensacao(resposta("MedidasCompensacao", "Medidas de compensação"));

@@ -24,7 +24,7 @@ const QHash<QString, QSet<QString>> &ColunasEnvio()
         {u"CADLICITACAO"_s, {u"NUMLIC"_s, u"NLICITACAO"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},
         {u"AJUSTE_TRESKA"_s, {u"CODAJUSTE"_s, u"ENVIOU"_s, u"DTENVIO"_s, u"LOTEENVIO_TCE"_s, u"ENVIOU_TCE_CADOBRA"_s,
                                 u"DTENVIO_TCE_CADOBRA"_s, u"LOTEENVIO_TCE_CADOBRA"_s}},
-        {u"CONTRATOSADITAMENTO"_s, {u"CODIGO"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},
+        {u"CONTRATOSADITAMENTO"_s, {u"CODIGO"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s, u"CODTCE"_s}},
         {u"DESPES"_s, {u"PKEMP"_s, u"CONTRATO"_s, u"TERMO"_s, u"AJUSTE_TRESKA"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s,
                           u"LOTEENVIO_TCE"_s, u"ENVIO_TIPO_TCE"_s}},
         {u"AJUSTE_TRESKA_EXECUCAO"_s, {u"ID"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},

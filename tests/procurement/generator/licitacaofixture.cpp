@@ -9,9 +9,10 @@
 
 using namespace Qt::StringLiterals;
 
-LicitacaoFixture::LicitacaoFixture()
-    : fixture::MainDataModule({u"shell"_s, u"ui"_s, u"balance"_s, u"monthly"_s, u"registers"_s, u"pension"_s,
-          u"reconciliation"_s, u"chart"_s, u"procurement"_s},
+LicitacaoFixture::LicitacaoFixture(const QStringList &extras)
+    : fixture::MainDataModule(QStringList{u"shell"_s, u"ui"_s, u"balance"_s, u"monthly"_s, u"registers"_s,
+                                  u"pension"_s, u"reconciliation"_s, u"chart"_s, u"procurement"_s}
+                                  + extras,
           {u"pcasp"_s})
 {
     base.insert(u"CADCLI"_s, {{u"MEXER"_s, u"2021"_s}, {u"CGC"_s, u"12.345.678/0001-95"_s}, {u"EMPRESA"_s, 1},

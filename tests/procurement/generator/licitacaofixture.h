@@ -23,7 +23,8 @@ inline void PrintTo(const QString &texto, std::ostream *os)
 class LicitacaoFixture : public ::testing::Test, protected fixture::MainDataModule
 {
 protected:
-    LicitacaoFixture();
+    // `extras`: schema scripts of other areas, run after the procurement one.
+    explicit LicitacaoFixture(const QStringList &extras = {});
     ~LicitacaoFixture() override;
 
     // A procurement marked "X" for entity 1 in the last session 1; `campos` override CADLIC columns.
