@@ -3,6 +3,7 @@
 #include "annual/forms/tfrmanual.h"
 #include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
+#include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "balance/rules/forms/tfrminconsistenciasbalancete.h"
 #include "monthly/currentaccounts/contascorrentes.h"
@@ -69,6 +70,7 @@ void RegistraModulosAplicacao()
     conciliacao::Registra();
     RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
+    ModuleRegistry::registerModule(Modulo::Balancete, [](QWidget *parent) -> QWidget * { return new TfrmBalanceteTRESKA(parent); });
     ModuleRegistry::registerModule(Modulo::Anual, [](QWidget *parent) -> QWidget * { return new TFrmAnual(parent); });
     ModuleRegistry::registerModule(Modulo::Planejamento, [](QWidget *parent) -> QWidget * { return new Tfrminicial(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {

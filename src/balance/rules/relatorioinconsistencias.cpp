@@ -46,28 +46,26 @@ ReportLayout RelatorioInconsistencias::layout()
     l.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
     const double largura = l.bodySize().width();
     ReportBand &cabecalho = l.addBand(ReportBand::Kind::PageHeader, 46);
-    ReportElement logo = textElement(QStringLiteral("LOGO"), 0, 0, 20, 20);
-    logo.kind = ReportElement::Kind::Image;
-    cabecalho.elements << logo << textElement(QStringLiteral("{CLNT1}"), 22, 0, largura - 62, 6, 12, true)
-                       << textElement(QStringLiteral("{ENDERE}"), 22, 6, largura - 62, 5)
-                       << textElement(QStringLiteral("{CGC}"), 22, 11, largura - 62, 5)
-                       << textElement(QStringLiteral("Exercício: {MEXER}"), largura - 40, 0, 40, 5, 8, false, Qt::AlignRight)
-                       << textElement(QStringLiteral("UF: {EST}"), largura - 40, 6, 40, 5, 8, false, Qt::AlignRight)
-                       << textElement(QStringLiteral("BALANCETE MENSAL"), 0, 22, largura, 6, 12, true, Qt::AlignHCenter)
-                       << textElement(QStringLiteral("{MES}"), 0, 28, largura, 5, 9, false, Qt::AlignHCenter)
-                       << textElement(QStringLiteral("Relação de inconsistências"), 0, 34, largura, 5, 9, true)
-                       << textElement(QStringLiteral("UG: {UG}"), 0, 39, largura, 5, 9, false, Qt::AlignHCenter);
-    ReportElement fim = textElement(QString(), 0, 45, largura, 0);
-    fim.kind = ReportElement::Kind::Line;
-    cabecalho.elements << fim;
+    const ReportElement logo = reportText(QStringLiteral("LOGO"), 0, 0, 20, 20, 8, false, Qt::AlignLeft,
+        ReportElement::Kind::Image);
+    cabecalho.elements << logo << reportText(QStringLiteral("{CLNT1}"), 22, 0, largura - 62, 6, 12, true)
+                       << reportText(QStringLiteral("{ENDERE}"), 22, 6, largura - 62, 5)
+                       << reportText(QStringLiteral("{CGC}"), 22, 11, largura - 62, 5)
+                       << reportText(QStringLiteral("Exercício: {MEXER}"), largura - 40, 0, 40, 5, 8, false, Qt::AlignRight)
+                       << reportText(QStringLiteral("UF: {EST}"), largura - 40, 6, 40, 5, 8, false, Qt::AlignRight)
+                       << reportText(QStringLiteral("BALANCETE MENSAL"), 0, 22, largura, 6, 12, true, Qt::AlignHCenter)
+                       << reportText(QStringLiteral("{MES}"), 0, 28, largura, 5, 9, false, Qt::AlignHCenter)
+                       << reportText(QStringLiteral("Relação de inconsistências"), 0, 34, largura, 5, 9, true)
+                       << reportText(QStringLiteral("UG: {UG}"), 0, 39, largura, 5, 9, false, Qt::AlignHCenter);
+    cabecalho.elements << reportRule(45, 0, largura);
     ReportBand &detalhe = l.addBand(ReportBand::Kind::Detail, 4);
-    ReportElement memo = textElement(QStringLiteral("LINHA"), 0, 0, largura, 4);
-    memo.kind = ReportElement::Kind::Field;
+    ReportElement memo = reportText(QStringLiteral("LINHA"), 0, 0, largura, 4, 8, false, Qt::AlignLeft,
+        ReportElement::Kind::Field);
     memo.font.family = QStringLiteral("Courier New");
     memo.stretch = true;
     detalhe.elements << memo;
     ReportBand &rodape = l.addBand(ReportBand::Kind::PageFooter, 6);
-    ReportElement pagina = textElement(Report::PageOfPages, 0, 1, largura, 5, 8, false, Qt::AlignRight);
+    ReportElement pagina = reportText(Report::PageOfPages, 0, 1, largura, 5, 8, false, Qt::AlignRight);
     rodape.elements << pagina;
     return l;
 }

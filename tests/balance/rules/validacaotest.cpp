@@ -5,7 +5,7 @@
 QStringList esquemasValidacao()
 {
     return {"shell", "ui", "balance", "monthly", "registers", "pension", "reconciliation", "chart", "procurement",
-        "planning", "annual", "import", "currentaccounts", "contratos", "pagamentos", "balance_rules"};
+        "planning", "annual", "import", "currentaccounts", "contratos", "pagamentos", "balanceview", "balance_rules"};
 }
 
 ValidacaoTest::ValidacaoTest()
