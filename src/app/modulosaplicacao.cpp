@@ -5,7 +5,7 @@
 #include "balance/chart/registrapcasp.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
-#include "balance/rules/forms/tfrminconsistenciasbalancete.h"
+#include "balance/rules/forms/validacoesbalancete.h"
 #include "monthly/currentaccounts/contascorrentes.h"
 #include "import/registraimportacao.h"
 #include "monthly/generator/construtorescontabeis.h"
@@ -42,10 +42,6 @@ void RegistraModulosAplicacao()
         return DM->clVerificacoesCadastro()->VALIDA_APLICACAO(grupo, desdobro);
     };
     RegistraContasCorrentes();
-    ConstrutoresMensais::instancia().Balancete = [](QWidget *owner, const QString &entidade, int mes) {
-        TFrmInconsistenciasBalancete form(owner, entidade, mes);
-        form.exec();
-    };
     // The monthly run's recalculation drives the balance module as the monthly generation (tag 88);
     // a module made for the call is released after it.
     ConstrutoresMensais::instancia().CalculaBalancete = [](int mes, int tipo, const QString &entidade) {
@@ -70,7 +66,11 @@ void RegistraModulosAplicacao()
     conciliacao::Registra();
     RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
-    ModuleRegistry::registerModule(Modulo::Balancete, [](QWidget *parent) -> QWidget * { return new TfrmBalanceteTRESKA(parent); });
+    ModuleRegistry::registerModule(Modulo::Balancete, [](QWidget *parent) -> QWidget * {
+        auto *form = new TfrmBalanceteTRESKA(parent);
+        InstalaValidacoes(*form);
+        return form;
+    });
     ModuleRegistry::registerModule(Modulo::Anual, [](QWidget *parent) -> QWidget * { return new TFrmAnual(parent); });
     ModuleRegistry::registerModule(Modulo::Planejamento, [](QWidget *parent) -> QWidget * { return new Tfrminicial(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {

@@ -37,8 +37,6 @@ struct ConstrutoresMensais
     std::function<void(QWidget *owner)> CarregaXML;
     std::function<void(QWidget *owner)> CarregaXMLAnterior;
     std::function<void(QWidget *owner, const QString &entidade, const QString &mes)> ContaConciliacao;
-    // The balance sheet of the month and its court consistency check (entity code, period index).
-    std::function<void(QWidget *owner, const QString &entidade, int mes)> Balancete;
     std::function<void(QWidget *owner)> Reenvio;
     std::function<void(QWidget *owner)> ReenvioEntidade;
     std::function<void(QWidget *owner)> RIRPP;

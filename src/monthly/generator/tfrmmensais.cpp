@@ -153,9 +153,6 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         botoes->addWidget(w);
     RzBitBtn2 = new QPushButton(QStringLiteral("Carrega XML Entidades"), documentos);
     botoes->addWidget(RzBitBtn2);
-    BtnBalancete = new QPushButton(QStringLiteral("Balancete"), documentos);
-    BtnBalancete->setObjectName(QStringLiteral("BtnBalancete"));
-    botoes->addWidget(BtnBalancete);
     botoes->addStretch();
     docLayout->addLayout(botoes);
     raiz->addWidget(documentos);
@@ -268,11 +265,6 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] {
         if (const auto &abre = ConstrutoresMensais::instancia().CarregaXML)
             abre(this);
-    });
-    BtnBalancete->setEnabled(bool(c.Balancete));
-    connect(BtnBalancete, &QPushButton::clicked, this, [this] {
-        if (const auto &abre = ConstrutoresMensais::instancia().Balancete)
-            abre(this, _dmMensais->ENTIDADE, RzMes->currentIndex() >= 0 ? RzMes->currentIndex() + 1 : 1);
     });
     // Until both re-send forms exist the button would do nothing.
     RzBitBtn3->setEnabled(bool(c.Reenvio) && bool(c.ReenvioEntidade));

@@ -65,7 +65,6 @@ public:
     QPushButton *RzBitBtn1;
     QWidget *Pbtnreenvio;
     QPushButton *RzBitBtn2; // "Carrega XML Entidades"
-    QPushButton *BtnBalancete; // "Balancete": the balance sheet and its consistency check
     QPushButton *RzBitBtn3;
     QWidget *PbtnFund;
     QPushButton *btnPrev;

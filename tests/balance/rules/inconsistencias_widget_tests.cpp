@@ -1,7 +1,8 @@
-// The check's window on a fixture month and the findings print to PDF.
+// The check in the balance-sheet form on a fixture month, and the findings print to PDF.
 #include "validacaotest.h"
 
-#include "balance/rules/forms/tfrminconsistenciasbalancete.h"
+#include "balance/forms/tfrmbalancetetreska.h"
+#include "balance/rules/forms/validacoesbalancete.h"
 #include "balance/rules/relatorioinconsistencias.h"
 #include "support/pdfpages.h"
 
@@ -9,6 +10,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -22,38 +24,33 @@ class InconsistenciasWidget : public ValidacaoTest
 {
 };
 
-TEST_F(InconsistenciasWidget, BotaoRodaAVerificacaoEMostraOsAchados)
+TEST_F(InconsistenciasWidget, FormularioDoBalanceteRodaAVerificacaoEMostraOsAchados)
 {
     conta("211110100", "C");
     final_(3, 1, "211110100", 50);
     final_(3, 1, "111110100", -50);
-    TFrmInconsistenciasBalancete form(nullptr, "1", 3, &balancete());
+    balancete();
+    TfrmBalanceteTRESKA form;
+    InstalaValidacoes(form);
     ScopedDialogAnswerer respostas(Dlg::ResultOk);
     DialogService::clearHistory();
-    form.BtnInconsistencias->click();
-    EXPECT_TRUE(form.Memo1->toPlainText().contains("************ VALIDAÇÃO: 47.4.1 (INDICATIVO)"));
-    EXPECT_EQ(form.GridErros->model()->rowCount(), 2);
-    EXPECT_EQ(form.GridErros->model()->headerData(0, Qt::Horizontal).toString(), "NUM ERRO");
+    form.EDITEMPRESA->setText("1");
+    form.COMBOTIPO->setCurrentIndex(0);
+    form.RzMes->setCurrentIndex(3);
+    form.BtnVisualizar->click();
+    EXPECT_TRUE(form.Memo1->toPlainText().contains("************ VALIDAÇÃO: 47.4.1 (INDICATIVO)"))
+        << form.Memo1->toPlainText().toStdString();
+    auto *grade = form.TabSheet2->findChild<QTableView *>("DBGridErros");
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->model()->rowCount(), 2);
+    EXPECT_EQ(grade->model()->headerData(0, Qt::Horizontal).toString(), "NUM ERRO");
     ASSERT_FALSE(DialogService::history().isEmpty());
     EXPECT_EQ(DialogService::history().last().text, "Algumas inconsistências precisam ser corrigidas!");
 
-    DialogService::clearHistory();
-    form.RzMes->setCurrentIndex(4);
+    // The button runs the check again over the month shown: the same findings, listed once.
     form.BtnInconsistencias->click();
-    ASSERT_EQ(DialogService::history().size(), 1);
-    EXPECT_EQ(DialogService::history().first().text, "Clique em recalcular! Pois nada foi encontrado para o mês escolhido!");
-}
-
-TEST_F(InconsistenciasWidget, RecalcularCalculaOMesAntesDaVerificacao)
-{
-    conta("111110100", "D");
-    lanca({{"UG", 1}, {"BALCO", "111110100"}, {"DATAE", QDate(2024, 2, 3)}, {"IE", 4}, {"DEBIT", V(10)}, {"CREDI", V(0)}});
-    base.connection().exec("UPDATE CONPLA_TCE SET N1 = '100000000', N2 = '110000000', N3 = '111000000', "
-                           "N4 = '111110000', N5 = '111110100', N6 = '111110100'");
-    TFrmInconsistenciasBalancete form(nullptr, "1", 2, &balancete());
-    ScopedDialogAnswerer respostas(Dlg::ResultYes);
-    form.BtnRecalcular->click();
-    EXPECT_GT(base.count("CONPLA_TCE_MES", "MES = 2 AND UG = 1 AND BALCO = '111110100'"), 0);
+    EXPECT_EQ(form.Memo1->toPlainText().count("************ VALIDAÇÃO: 47.4.1 (INDICATIVO)"), 1);
+    EXPECT_EQ(grade->model()->rowCount(), 2);
 }
 
 TEST_F(InconsistenciasWidget, ImpressaoDosAchadosEmPDF)
