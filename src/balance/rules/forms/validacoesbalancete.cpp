@@ -29,6 +29,7 @@ void InstalaValidacoes(TfrmBalanceteTRESKA &form)
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setMaximumHeight(160);
     // Below the list, above the page's buttons.
     if (auto *pagina = qobject_cast<QBoxLayout *>(form.TabSheet2->layout()))
         pagina->insertWidget(pagina->count() - 1, grade);
