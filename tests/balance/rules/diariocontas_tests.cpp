@@ -145,6 +145,20 @@ TEST_F(DiarioContas, SaldosIniciaisDasExtrasPorTotal)
     EXPECT_TRUE(temLinha("DIFERENÇA = 150,00"));
 }
 
+TEST_F(DiarioContas, ExtrasDoConsolidadoLeemTodasAsEntidades)
+{
+    lanca({{"UG", 1}, {"BALCO", "218810100"}, {"DATAE", QDate(2024, 1, 1)}, {"IE", 1}, {"DEBIT", V(0)}, {"CREDI", V(300)}});
+    conta("218810100", "C");
+    base.insert("EXTRA", {{"EMPRESA", 1}, {"EXTRA", 5}, {"BALCO_TCE", "218810100"}, {"SALDO", V(300)}});
+    base.insert("EXTRA", {{"EMPRESA", 2}, {"EXTRA", 5}, {"BALCO_TCE", "218810100"}, {"SALDO", V(100)}});
+    final_(2, 0, "111110100", 0);
+    roda(2);
+    EXPECT_FALSE(tem("ALERTA: SALDOS INICIAIS DAS EXTRAS"));
+    balancete().INCONSISTENCIAS(QString(), false, 2, 2, memo, false);
+    EXPECT_TRUE(temLinha("MÓDULO CONTAS = 400,00")) << memo.join('\n').toStdString();
+    EXPECT_TRUE(temLinha("UG:2  CONTA: 218810100 - CONTA 218810100"));
+}
+
 TEST_F(DiarioContas, OrigemExtraSoQuandoPedida)
 {
     base.insert("EXTRA", {{"EMPRESA", 1}, {"EXTRA", 5}, {"BALCO_TCE", "218810100"}, {"SALDO", V(300)}});
