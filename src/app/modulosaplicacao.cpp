@@ -3,7 +3,9 @@
 #include "annual/forms/tfrmanual.h"
 #include "annual/registraanual.h"
 #include "balance/chart/registrapcasp.h"
+#include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
+#include "balance/rules/forms/validacoesbalancete.h"
 #include "monthly/currentaccounts/contascorrentes.h"
 #include "import/registraimportacao.h"
 #include "monthly/generator/construtorescontabeis.h"
@@ -66,6 +68,11 @@ void RegistraModulosAplicacao()
     RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::Licitacao, [](QWidget *parent) -> QWidget * { return new TFrmLicitacao(parent); });
+    ModuleRegistry::registerModule(Modulo::Balancete, [](QWidget *parent) -> QWidget * {
+        auto *form = new TfrmBalanceteTRESKA(parent);
+        InstalaValidacoes(*form);
+        return form;
+    });
     ModuleRegistry::registerModule(Modulo::Anual, [](QWidget *parent) -> QWidget * { return new TFrmAnual(parent); });
     ModuleRegistry::registerModule(Modulo::Planejamento, [](QWidget *parent) -> QWidget * { return new Tfrminicial(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {

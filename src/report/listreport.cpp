@@ -9,26 +9,12 @@ constexpr double PointInMm = 25.4 / 72.0;
 ReportElement textElement(const QString &text, double x, double y, double w, double h, double size,
                           bool bold = false, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    ReportElement e;
-    e.kind = ReportElement::Kind::Text;
-    e.text = text;
-    e.x = x;
-    e.y = y;
-    e.width = w;
-    e.height = h;
-    e.font.size = size;
-    e.font.bold = bold;
-    e.alignment = alignment;
-    return e;
+    return reportText(text, x, y, w, h, size, bold, alignment);
 }
 
 ReportElement rule(double y, double width)
 {
-    ReportElement e;
-    e.kind = ReportElement::Kind::Line;
-    e.y = y;
-    e.width = width;
-    return e;
+    return reportRule(y, 0, width);
 }
 
 } // namespace

@@ -5,23 +5,12 @@ namespace {
 ReportElement texto(double x, double y, double w, double h, const QString &t, double tamanho = 8,
     bool negrito = false, ReportElement::Kind kind = ReportElement::Kind::Text)
 {
-    ReportElement e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.width = w;
-    e.height = h;
-    e.text = t;
-    e.font.size = tamanho;
-    e.font.bold = negrito;
-    return e;
+    return reportText(t, x, y, w, h, tamanho, negrito, Qt::AlignLeft, kind);
 }
 
 ReportElement linha(double y, double w)
 {
-    ReportElement e = texto(0, y, w, 0, QString());
-    e.kind = ReportElement::Kind::Line;
-    return e;
+    return reportRule(y, 0, w);
 }
 
 } // namespace

@@ -343,6 +343,8 @@ bool Report::exportPdf(const QString &fileName, QString *error) const
         writer.setResolution(PdfResolution);
         writer.setCreator(QStringLiteral("Treska"));
         writer.setTitle(m_layout.name);
+        if (m_pdfA)
+            writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         ok = render(&writer);
     }
     QString motivo;

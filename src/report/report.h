@@ -41,6 +41,8 @@ public:
     // One page drawn on a white image (a thumbnail for a layout preview); null past the end.
     QImage pageImage(int pageNumber, int dpi = 96) const;
     bool exportPdf(const QString &fileName, QString *error = nullptr) const;
+    // PDF/A-1b for the files exportPdf writes (archived printouts).
+    void setPdfA(bool pdfA) { m_pdfA = pdfA; }
     void print(QPrinter *printer) const;
     // Asks for a printer and prints; false when the user cancels.
     bool print(QWidget *parent) const;
@@ -73,4 +75,5 @@ private:
     const ReportDataSource *m_source = nullptr;
     QHash<QString, QString> m_variables;
     QHash<QString, QImage> m_images;
+    bool m_pdfA = false;
 };

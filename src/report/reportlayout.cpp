@@ -266,3 +266,29 @@ std::optional<ReportLayout> ReportLayout::parse(const QString &text, QString *er
         return std::nullopt;
     }
 }
+
+ReportElement reportText(const QString &text, double x, double y, double width, double height, double size, bool bold,
+                         Qt::Alignment alignment, ReportElement::Kind kind)
+{
+    ReportElement e;
+    e.kind = kind;
+    e.text = text;
+    e.x = x;
+    e.y = y;
+    e.width = width;
+    e.height = height;
+    e.font.size = size;
+    e.font.bold = bold;
+    e.alignment = alignment;
+    return e;
+}
+
+ReportElement reportRule(double y, double x, double width)
+{
+    ReportElement e;
+    e.kind = ReportElement::Kind::Line;
+    e.x = x;
+    e.y = y;
+    e.width = width;
+    return e;
+}

@@ -42,6 +42,12 @@ struct ReportElement
     bool operator==(const ReportElement &) const = default;
 };
 
+// A text (a data cell with kind Field) placed in millimetres, and a horizontal rule.
+ReportElement reportText(const QString &text, double x, double y, double width, double height, double size = 8,
+                         bool bold = false, Qt::Alignment alignment = Qt::AlignLeft,
+                         ReportElement::Kind kind = ReportElement::Kind::Text);
+ReportElement reportRule(double y, double x, double width);
+
 struct ReportBand
 {
     // Page header, column header and page footer repeat on every page; detail prints once per

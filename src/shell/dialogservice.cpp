@@ -76,7 +76,7 @@ int showBox(const DialogRequest &request)
     for (const int b : kButtonOrder) {
         if (!(buttons & b))
             continue;
-        QPushButton *pb = box.addButton(DialogService::buttonText(b), roleOf(b));
+        QPushButton *pb = box.addButton(request.captions.value(b, DialogService::buttonText(b)), roleOf(b));
         added.append({pb, b});
         if (b == request.defaultButton)
             box.setDefaultButton(pb);
@@ -203,4 +203,17 @@ int PerguntaDlg(const QString &texto, int tipo, int botoes, int botaoPadrao)
 void AvisoDlg(const QString &texto, int tipo)
 {
     DialogService::show({TituloAtencao(), texto, {}, tipo, Dlg::Ok, Dlg::Ok});
+}
+
+int PerguntaComBotoes(const QString &titulo, const QString &texto, const QHash<int, QString> &botoes)
+{
+    DialogRequest r;
+    r.caption = titulo;
+    r.text = texto;
+    r.type = Dlg::Confirmation;
+    r.buttons = 0;
+    for (auto it = botoes.cbegin(); it != botoes.cend(); ++it)
+        r.buttons |= it.key();
+    r.captions = botoes;
+    return DialogService::show(r);
 }

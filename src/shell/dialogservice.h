@@ -2,6 +2,7 @@
 // box and read every request back; without one a modal QMessageBox with Portuguese buttons opens.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,7 @@ struct DialogRequest {
     int type = Dlg::Information;
     int buttons = Dlg::Ok;
     int defaultButton = 0; // a button bit, 0 for the first
+    QHash<int, QString> captions; // own captions of some buttons (button bit to text)
 };
 
 class DialogService
@@ -69,3 +71,6 @@ QString TituloAtencao();
 void MensagemDlg(const QString &texto, int tipo, int botoes);
 int PerguntaDlg(const QString &texto, int tipo, int botoes, int botaoPadrao);
 void AvisoDlg(const QString &texto, int tipo);
+// A confirmation box with buttons of the caller's own captions (button bit to caption); returns the
+// modal result of the bit pressed.
+int PerguntaComBotoes(const QString &titulo, const QString &texto, const QHash<int, QString> &botoes);

@@ -88,6 +88,7 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
     m_anual = novoBotao("BTNANUAL", QStringLiteral("Contas &Anuais"));
     m_licitacao = novoBotao("BTNLICITACAO", QStringLiteral("&Licitações e Contratos"));
     m_visualizador = novoBotao("BTNVISUALIZADORXML", QStringLiteral("&Visualizador XML"));
+    m_balancete = novoBotao("BTNBALANCETE", QStringLiteral("&Balancete Contábil"));
     m_tribunal = novoBotao("BTNTRIBUNAL", QStringLiteral("&Site do Tribunal"));
     m_coletor = novoBotao("BTNCOLETOR", QStringLiteral("C&oletor"));
 
@@ -95,7 +96,7 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
     painel->setObjectName(QStringLiteral("pnlBotoes"));
     auto *botoes = new QVBoxLayout(painel);
     for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
-                           m_tribunal, m_coletor})
+                           m_balancete, m_tribunal, m_coletor})
         botoes->addWidget(b);
     botoes->addStretch();
 
@@ -113,7 +114,8 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
     const std::pair<QPushButton *, Modulo> modulos[] = {
         {m_config, Modulo::Configuracao}, {m_planejamento, Modulo::Planejamento},
         {m_movimentos, Modulo::Movimentos}, {m_anual, Modulo::Anual},
-        {m_licitacao, Modulo::Licitacao}, {m_visualizador, Modulo::VisualizadorXml}};
+        {m_licitacao, Modulo::Licitacao}, {m_visualizador, Modulo::VisualizadorXml},
+        {m_balancete, Modulo::Balancete}};
     for (const auto &[botao, modulo] : modulos) {
         const Modulo m = modulo;
         connect(botao, &QPushButton::clicked, this, [this, m] { abreModulo(m); });
@@ -180,16 +182,17 @@ QPushButton *TFrmPrincipalTreska::botaoModulo(Modulo modulo) const
     case Modulo::Anual: return m_anual;
     case Modulo::Licitacao: return m_licitacao;
     case Modulo::VisualizadorXml: return m_visualizador;
+    case Modulo::Balancete: return m_balancete;
     }
     return nullptr;
 }
 
 bool TFrmPrincipalTreska::regraHabilita(QPushButton *botao) const
 {
-    if (m_compras && (botao == m_planejamento || botao == m_movimentos || botao == m_anual || botao == m_tribunal))
+    if (m_compras && (botao == m_planejamento || botao == m_movimentos || botao == m_anual || botao == m_balancete || botao == m_tribunal))
         return false;
     for (const Modulo m : {Modulo::Configuracao, Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual,
-                           Modulo::Licitacao, Modulo::VisualizadorXml}) {
+                           Modulo::Licitacao, Modulo::VisualizadorXml, Modulo::Balancete}) {
         if (botaoModulo(m) == botao)
             return ModuleRegistry::isRegistered(m);
     }
@@ -201,7 +204,7 @@ void TFrmPrincipalTreska::habilitaBotoesModulo(bool habilita)
     // Opening any module closes the current form, which a running generation still uses.
     m_execucao = !habilita;
     for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
-                           m_tribunal, m_coletor}) {
+                           m_balancete, m_tribunal, m_coletor}) {
         const bool modulo = b != m_tribunal && b != m_coletor;
         b->setEnabled(regraHabilita(b) && (habilita || !modulo));
     }

@@ -31,6 +31,7 @@ public:
     QPushButton *BTNANUAL() const { return m_anual; }
     QPushButton *BTNLICITACAO() const { return m_licitacao; }
     QPushButton *BTNVISUALIZADORXML() const { return m_visualizador; }
+    QPushButton *BTNBALANCETE() const { return m_balancete; }
     QPushButton *BTNTRIBUNAL() const { return m_tribunal; }
     QPushButton *BTNCOLETOR() const { return m_coletor; }
     QPushButton *botaoModulo(Modulo modulo) const;
@@ -76,6 +77,7 @@ private:
     QPushButton *m_anual;
     QPushButton *m_licitacao;
     QPushButton *m_visualizador;
+    QPushButton *m_balancete;
     QPushButton *m_tribunal;
     QPushButton *m_coletor;
 };

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-enum class Modulo { Configuracao, Planejamento, Movimentos, Anual, Licitacao, VisualizadorXml };
+enum class Modulo { Configuracao, Planejamento, Movimentos, Anual, Licitacao, VisualizadorXml, Balancete };
 
 class ModuleRegistry
 {

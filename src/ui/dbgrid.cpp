@@ -26,6 +26,8 @@ public:
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         opt.backgroundBrush = Qt::NoBrush;
         opt.palette.setColor(QPalette::Text, Qt::black);
+        if (auto *grade = qobject_cast<const TDBGrid *>(parent()); grade && grade->estiloCelula())
+            grade->estiloCelula()(index, opt);
         QStyledItemDelegate::paint(painter, opt, index);
     }
 };

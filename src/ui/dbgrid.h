@@ -8,7 +8,10 @@
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+
+#include <functional>
 
 #include <QMenu>
 
@@ -43,6 +46,12 @@ public:
     void setCurrentRow(int row);
     int currentRow() const;
 
+    // A form's own touch on a cell after the list style (text colour, font, shown text), given the
+    // cell and its option.
+    using EstiloCelula = std::function<void(const QModelIndex &index, QStyleOptionViewItem &opcao)>;
+    void setEstiloCelula(EstiloCelula estilo) { m_estilo = std::move(estilo); }
+    const EstiloCelula &estiloCelula() const { return m_estilo; }
+
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     QMenu *PopupMenu() const { return m_popup; }
@@ -69,5 +78,6 @@ private:
     QPointer<QMenu> m_popup;
     QHash<QString, QStringList> m_pickLists;
     int m_tag = 0;
+    EstiloCelula m_estilo;
     bool m_syncing = false;
 };

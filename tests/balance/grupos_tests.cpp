@@ -98,3 +98,16 @@ TEST_F(BalanceteTest, StartUpInstanceIsTheGlobalOne)
     delete b;
     EXPECT_EQ(DmBalanceteTRESKA, nullptr);
 }
+
+// The literal IN form with an empty court code ("Z.CODTRESKA=''") fails in the database with a
+// conversion error: an entity without a code keeps the plain condition, which runs.
+TEST_F(BalanceteTest, SameCourtCodeConditionOfAnEntityWithoutCode)
+{
+    base.connection().exec("UPDATE TABEMPRESA SET CODTRESKA = NULL WHERE EMPRESA = 3");
+    TDmBalanceteTRESKA &b = balancete();
+    base.connection().exec("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
+    EXPECT_THROW(base.scalar("SELECT COUNT(*) FROM TABEMPRESA Z WHERE Z.CODTRESKA=''"), db::Error);
+    const QString condicao = b.EMPRESA_MESMO_COD_TRESKA("A.EMPRESA", "3");
+    EXPECT_EQ(condicao, QStringLiteral(" AND A.EMPRESA=3"));
+    EXPECT_EQ(base.scalar("SELECT COUNT(*) FROM TABEMPRESA A WHERE 1 = 1" + condicao).toInt(), 1);
+}

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "report/report.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
@@ -65,6 +66,7 @@ TDmBalanceteTRESKA::TDmBalanceteTRESKA(QObject *parent)
     cdsbalancete->onUpdateError = [this](const db::UpdateRow &linha, const db::Error &erro) {
         cdsbalanceteReconcileError(linha, erro);
     };
+    criaConjuntosVisao();
     bindDataSets();
     if (!DmBalanceteTRESKA)
         DmBalanceteTRESKA = this;

@@ -1,0 +1,53 @@
+#include "balance/rules/forms/validacoesbalancete.h"
+
+#include "balance/forms/tfrmbalancetetreska.h"
+#include "balance/rollup/tdmbalancetetreska.h"
+#include "balance/rules/relatorioinconsistencias.h"
+#include "ui/datasetmodel.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+void InstalaValidacoes(TfrmBalanceteTRESKA &form)
+{
+    TDmBalanceteTRESKA *modulo = form.modulo();
+    auto *grade = new QTableView(form.TabSheet2);
+    grade->setObjectName(QStringLiteral("DBGridErros"));
+    auto *DTSERROS = new DataSetModel(grade);
+    DTSERROS->setColumns({{QStringLiteral("NERRO"), QStringLiteral("NUM ERRO"), 80},
+        {QStringLiteral("LERRO"), QStringLiteral("NOME ERRO"), 260}, {QStringLiteral("ERRO"), QStringLiteral("DESCRIÇÃO"), 560},
+        {QStringLiteral("TIPO"), QStringLiteral("VALIDAÇÃO"), 100}});
+    DTSERROS->setDataSet(&modulo->CDSERROS());
+    grade->setModel(DTSERROS);
+    for (int c = 0; c < DTSERROS->columnCount(); ++c)
+        grade->setColumnWidth(c, DTSERROS->column(c).width);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setMaximumHeight(160);
+    // Below the list, above the page's buttons.
+    if (auto *pagina = qobject_cast<QBoxLayout *>(form.TabSheet2->layout()))
+        pagina->insertWidget(pagina->count() - 1, grade);
+
+    modulo->Inconsistencias = [modulo, DTSERROS](const QString &entidade, bool painelEntidade, int mes, int tipo,
+                                  QStringList &linhas, bool origemExtra) {
+        const bool achou = modulo->INCONSISTENCIAS(entidade, painelEntidade, mes, tipo, linhas, origemExtra);
+        DTSERROS->refresh();
+        return achou;
+    };
+
+    QObject::disconnect(form.BtnImprimirErros, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(form.BtnImprimirErros, &QPushButton::clicked, &form, [&form] {
+        const QString texto = form.Memo1->toPlainText();
+        const QString ug = form.COMBOTIPO->currentIndex() == TDmBalanceteTRESKA::Isolado ? form.EDITEMPRESA->text().trimmed()
+                                                                                       : form.COMBOTIPO->currentText();
+        RelatorioInconsistencias relatorio(texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n')),
+            RelatorioInconsistencias::LeCliente(), form.RzMes->currentText(), ug);
+        relatorio.preview(&form);
+    });
+}
