@@ -159,7 +159,7 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     pagina->addLayout(filtros);
 
     DBGrid1 = new TDBGrid(TabSheet1);
-    DBGrid1->setColumns({{QStringLiteral("BALCO"), QStringLiteral("Conta Contábil"), 90}, {QStringLiteral("UG"), QStringLiteral("Ent."), 40},
+    DBGrid1->setColumns({{QStringLiteral("BALCO"), QStringLiteral("Conta Contábil"), 110}, {QStringLiteral("UG"), QStringLiteral("Ent."), 40},
         {QStringLiteral("TIPO"), QStringLiteral("Tp"), 30}, {QStringLiteral("TITCO"), QStringLiteral("Título da Conta"), 330},
         {QStringLiteral("ISF"), QStringLiteral("ISF"), 35}, {QStringLiteral("GRUPO"), QStringLiteral("Gr."), 35},
         {QStringLiteral("SALDO_INICIAL"), QStringLiteral("Saldo Inicial"), 110}, {QStringLiteral("DEBIT"), QStringLiteral("Débito"), 110},
