@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -415,6 +416,27 @@ TEST_F(ImpressaoBalanceteTest, ImprimeBalanceteComLinhasDeContaCorrente)
     m.IMPRIMIR_BALANCETE("1", 2, "Fevereiro", 0, "BALANCETE-ISOLADO", true, "", "PREFEITURA", false, "");
     EXPECT_FALSE(m.FILTRAR_DETALHE);
     EXPECT_EQ(m.cdsCredor->recordCount(), 0);
+}
+
+TEST_F(ImpressaoBalanceteTest, ImprimeBalanceteDoPiauiComTituloResolucaoEArquivoDoPortal)
+{
+    base.connection().exec("UPDATE CADCLI SET EST = 'PI'");
+    mes(2, 1, "111110101", 100, 50, 0);
+    const QByteArray anterior = qgetenv("TRESKA_CONFIG_DIR");
+    qputenv("TRESKA_CONFIG_DIR", pasta.path().toUtf8());
+    TDmBalanceteTRESKA &m = modulo();
+    visualiza(2, 0);
+    m.IMPRIMIR_BALANCETE("1", 2, "Fevereiro", 0, "BALANCETE-ISOLADO", true, "", "PREFEITURA", false, "");
+    const QString portal = QDir(DM->DiretorioSistema("AP")).filePath("PORTAL/PI/TCEPI_ANX16_Fe.PDF");
+    if (anterior.isNull())
+        qunsetenv("TRESKA_CONFIG_DIR");
+    else
+        qputenv("TRESKA_CONFIG_DIR", anterior);
+    const Report *r = m.UltimoRelatorio();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->expand("{TITULO}|{RESOLUCAO}|{DEMONSTRATIVO}", 1, 1),
+        "BALANCETE-ISOLADO - PREFEITURA|Anexos - Instrução Normativa nº 7/2020|DEMONSTRATIVO ANALÍTICO");
+    EXPECT_EQ(pdfPages(portal), 1) << portal.toStdString();
 }
 
 TEST_F(ImpressaoBalanceteTest, Anexo35GuardaAsLinhasDeCadaEntidade)
