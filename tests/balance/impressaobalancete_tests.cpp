@@ -204,6 +204,21 @@ TEST_F(ImpressaoBalanceteTest, VisualizarDeCadaTipo)
     EXPECT_EQ(DialogService::history().first().text, "Clique em recalcular! Pois nada foi encontrado para o mês escolhido!");
 }
 
+TEST_F(ImpressaoBalanceteTest, VisualizarConjuntoPorGrupoDeEntidades)
+{
+    mes(3, 1, "111110101", 100, 0, 0);
+    mes(3, 2, "111110101", 10, 0, 0);
+    QStringList memo;
+    TDmBalanceteTRESKA &m = modulo();
+    m.VISUALIZAR("", 3, 1, true, true, "5", false, memo, false);
+    EXPECT_EQ(m.cdsbalancete->recordCount(), 2);
+    EXPECT_EQ(m.cdsLegenda->recordCount(), 1);
+    // A group without entities: the message, then every entity.
+    m.VISUALIZAR("", 3, 1, true, true, "9", false, memo, false);
+    EXPECT_TRUE(DialogService::history().last().text.startsWith("Nenhuma Empresa foi Encontrada Nesse Grupo!"));
+    EXPECT_EQ(m.cdsbalancete->recordCount(), 3);
+}
+
 TEST_F(ImpressaoBalanceteTest, AberturaCarregadaAntesDe2010Pergunta)
 {
     base.connection().exec("UPDATE CADCLI SET MEXER = '2009'");
