@@ -319,10 +319,7 @@ void TfrmBalanceteTRESKA::BtnInconsistenciasClick()
             achados << regras;
         }
         Memo1->setPlainText(achados.join(QLatin1Char('\n')));
-        if (achados.isEmpty())
-            MensagemDlg(QStringLiteral("Nenhuma inconsistência foi encontrada."), Dlg::Information, Dlg::Ok);
-        else
-            PageControl1->setCurrentWidget(TabSheet2);
+        PageControl1->setCurrentWidget(TabSheet2);
     });
 }
 
