@@ -23,7 +23,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include "ui/dbgrid.h"
 
@@ -566,6 +568,17 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
     EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);
     form.ImprimeAnexo7();
     EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);
+
+    // "Inconsistências": the postings on missing accounts, then what the court check finds.
+    lanca(1, "999999999", QDate(2021, 2, 5), 10, 0, 0, {{"DISCRI", "SEM CONTA"}});
+    form.modulo()->Inconsistencias = [](const QString &entidade, bool, int mes, int, QStringList &memo, bool) {
+        memo << QStringLiteral("REGRA %1/%2").arg(entidade).arg(mes);
+        return true;
+    };
+    form.BtnInconsistencias->click();
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+    EXPECT_EQ(form.Memo1->toPlainText().toStdString(),
+        "CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º 1 - UG 1 -SEM CONTA\nREGRA 1/2");
 }
 
 TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetDecideOAgrupamentoDaEntidadeVista)
