@@ -37,7 +37,7 @@ const DemoDatabase Databases[] = {
       QStringLiteral("registers"), QStringLiteral("pension"), QStringLiteral("reconciliation"), QStringLiteral("chart"),
       QStringLiteral("procurement"), QStringLiteral("planning"), QStringLiteral("annual"), QStringLiteral("import"),
       QStringLiteral("currentaccounts"), QStringLiteral("contratos"), QStringLiteral("pagamentos"),
-      QStringLiteral("balanceview")}},
+      QStringLiteral("selection"), QStringLiteral("balanceview")}},
     {QStringLiteral("PCASP.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
     {QStringLiteral("PLANO.FDB"), {QStringLiteral("pcasp"), QStringLiteral("pcasp_balance")}},
 };

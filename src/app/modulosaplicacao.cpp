@@ -13,6 +13,7 @@
 #include "monthly/generator/construtoresprevidencia.h"
 #include "monthly/generator/tfrmmensais.h"
 #include "planning/forms/tfrminicial.h"
+#include "procurement/forms/tfrmlicitacao.h"
 
 #include "shell/configuracao.h"
 #include "shell/frmprincipaltreska.h"
@@ -66,6 +67,7 @@ void RegistraModulosAplicacao()
     RegistraImportacao();
     ModuleRegistry::registerModule(Modulo::Movimentos, [](QWidget *parent) -> QWidget * { return new Tfrmmensais(parent); });
     ModuleRegistry::registerModule(Modulo::Balancete, [](QWidget *parent) -> QWidget * { return new TfrmBalanceteTRESKA(parent); });
+    ModuleRegistry::registerModule(Modulo::Licitacao, [](QWidget *parent) -> QWidget * { return new TFrmLicitacao(parent); });
     ModuleRegistry::registerModule(Modulo::Anual, [](QWidget *parent) -> QWidget * { return new TFrmAnual(parent); });
     ModuleRegistry::registerModule(Modulo::Planejamento, [](QWidget *parent) -> QWidget * { return new Tfrminicial(parent); });
     ModuleRegistry::registerModule(Modulo::VisualizadorXml, [](QWidget *parent) -> QWidget * {

@@ -3,6 +3,7 @@
 #include "db/dataset.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLocale>
 #include <QStyle>
 
@@ -171,6 +172,11 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     const GridColumn &c = m_columns.at(m_shown.at(section));
     if (role == Qt::DisplayRole)
         return c.title.isEmpty() ? c.field : c.title;
+    if (role == Qt::FontRole && c.bold) {
+        QFont negrito;
+        negrito.setBold(true);
+        return negrito;
+    }
     if (role == Qt::DecorationRole && !m_sortField.isEmpty()
         && c.field.compare(m_sortField, Qt::CaseInsensitive) == 0) {
         return QApplication::style()->standardIcon(m_sortDescending ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp);

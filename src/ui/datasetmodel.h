@@ -17,6 +17,7 @@ struct GridColumn
     QString title;
     int width = 100; // pixels
     bool visible = true;
+    bool bold = false; // title in bold
 
     bool operator==(const GridColumn &) const = default;
 };

@@ -1,0 +1,297 @@
+#include "procurement/selection/listagensselecao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Ten business days after a date, by the suite's procedure; null for a null date.
+QString previsao(const QString &data)
+{
+    return u"(SELECT FIRST 1 DU.DATA FROM INCREMENTA_DIAS_UTEIS(CAST("_s + data + u" AS DATE), 10) DU)"_s;
+}
+
+const QString SqlLicitacao = u"SELECT A.NLICITACAO, A.ENVIOU_TCE, A.DTENVIO_TCE, A.LOTEENVIO_TCE, A.CADLIC, A.CODMOD, "
+    "A.ANOMOD, A.MASCMOD, SUBSTRING(L.PROCLIC FROM 8 FOR 2) AS ANO, SUBSTRING(L.PROCLIC FROM 1 FOR 6) AS NUMERO, "
+    "L.NUMLIC, L.PROCESSO, L.PROCESSO_ANO, L.EMPRESA, L.PROCLIC, L.LICIT, L.NUMPRO, L.DISCR, L.DTREAL, L.HORREAL, "
+    "L.DATAE, L.HORABE, L.DTADJ, L.DTHOM, L.DTENC, L.HORENC, L.COMP, L.HOUVEPUBLIC_RATIF_TCE, L.DTRATIF_PUBLIC_TCE, "
+    "L.CONTROLE_ATA_RP, L.ARTIGO_INCISO, L.CODTCE, L.NOME_ORGAO_CARONA_RP, L.DTAUTORIZA_CARONA_RP, L.LIBERACOMPRA, "
+    "L.REGISTROPRECO, L.CHAMADAPUB, L.CARONA, L.MODLIC, L.VALOR, L.VALOR1, L.GERA_CONTRATO_TCE, "
+    "COALESCE(L.VALOR, 0) AS VALORCOT, COALESCE(L.VALOR1, 0) AS VALORLIC, "
+    "M.DESCMODLEI, M.DESCMOD, M.SIGLAMOD, M.MASCMOD AS MASCMODLIC, "
+    "(SELECT FIRST 1 R.DTPRAZO FROM REGPRECO R WHERE R.NUMLIC = L.NUMLIC AND R.ULTIMA = 'S') AS DTPRAZO, "
+    "CAST(CASE L.COMP WHEN '0' THEN 'INICIADA' WHEN '1' THEN 'ABERTA' WHEN '2' THEN 'CLASSIFICADA' "
+    "WHEN '3' THEN 'ENCERRADA' WHEN '4' THEN 'ANULADA' WHEN '5' THEN 'DESERTA' WHEN '6' THEN 'FRACASSADA' "
+    "WHEN '7' THEN 'REVOGADA' ELSE '' END AS VARCHAR(12)) AS SITUACAO, "
+    "CAST(CASE WHEN L.REGISTROPRECO = 'S' THEN 'Sim' ELSE 'Não' END AS VARCHAR(3)) AS REGPRECO, "
+    "CAST(CASE WHEN L.CHAMADAPUB = 'S' THEN 'Sim' ELSE 'Não' END AS VARCHAR(3)) AS DESC_CHAMADAPUB, "
+    "CAST(CASE WHEN L.CARONA = 'S' THEN 'Sim' ELSE 'Não' END AS VARCHAR(3)) AS DESC_CARONA, "
+    "CAST(CASE WHEN UPPER(L.DISCR7) CONTAINING 'GLOBAL' THEN CASE WHEN NOT EXISTS (SELECT 1 FROM CADPROLIC P "
+    "WHERE P.NUMLIC = L.NUMLIC AND P.LOTELIC IS NULL) THEN 'LOTE' ELSE 'GLOBAL' END ELSE 'ITEM' END AS VARCHAR(6)) "
+    "AS TIPOLIC, "
+    "(SELECT MIN(C.DTASSI) FROM CONTRATOS C WHERE C.NUMLIC = A.NLICITACAO) AS DTASSI_PRIMEIRO_CONTRATO, "
+    "(SELECT MIN(D.DATAE) FROM DESPES D WHERE D.NUMLIC = A.NLICITACAO) AS DTASSI_PRIMEIRO_EMPENHO, "
+    "(SELECT MAX(P.DTPUB) FROM PUBLICLIC P WHERE P.NUMLIC = L.NUMLIC) AS DTPUB_ULTIMA_LIC "
+    "FROM CADLICITACAO A INNER JOIN CADLIC L ON L.NUMLIC = A.NUMLIC "
+    "LEFT JOIN MODLICANO MA ON MA.CODMOD = A.CODMOD AND MA.EMPRESA = A.EMPRESA AND MA.ANOMOD = A.ANOMOD "
+    "LEFT JOIN MODLIC M ON M.CODMOD = MA.CODMOD "
+    "WHERE TRIM(COALESCE(L.COMP, '')) <> '' AND L.COMP NOT IN ('0', '1', '2') "
+    "AND TRIM(COALESCE(L.CODTCE, '')) <> '' AND TRIM(COALESCE(A.CODTCE, '')) <> '' "
+    "AND COALESCE(TRIM(L.ALIENACAO_BENS), '') IN ('N', '') "
+    "ORDER BY 9 DESC, 10 DESC"_s;
+
+// The first contract and the first commitment of an adjustment.
+const QString PrimeiroContrato = u"(SELECT FIRST 1 %1 FROM CONTRATOS C1 WHERE C1.AJUSTE_TRESKA = A.CODAJUSTE ORDER BY C1.CODIGO)"_s;
+const QString PrimeiroEmpenho = u"(SELECT FIRST 1 %1 FROM DESPES D1 WHERE D1.AJUSTE_TRESKA = A.CODAJUSTE ORDER BY D1.PKEMP)"_s;
+
+QString sqlAjuste()
+{
+    return u"SELECT A.CODAJUSTE, A.NUMAJUSTE, A.LOTEENVIO_TCE, A.EMPRESA, A.DTENVIO, A.ENVIOU, "
+           "(SELECT FIRST 1 L.PROCLIC FROM CADLICITACAO L WHERE L.NLICITACAO = A.NLICITACAO) AS PROCLIC, "
+           "CAST(CASE A.INSTRUMENTO WHEN 'C' THEN 'CONTRATO' WHEN 'E' THEN 'EMPENHO' END AS VARCHAR(8)) AS NOMEINSTR, "
+           "CAST(CASE A.INSTRUMENTO WHEN 'C' THEN "_s
+        + PrimeiroContrato.arg(u"C1.CODIGO"_s) + u" WHEN 'E' THEN "_s
+        + PrimeiroEmpenho.arg(u"TRIM(D1.NEMPG) || '/' || COALESCE(D1.ANO_RESTO, EXTRACT(YEAR FROM D1.DATAE))"_s)
+        + u" END AS VARCHAR(20)) AS NUMINSTRUMENTO, CAST(CASE A.INSTRUMENTO WHEN 'C' THEN "_s
+        + PrimeiroContrato.arg(u"C1.VALCON"_s) + u" WHEN 'E' THEN "_s + PrimeiroEmpenho.arg(u"D1.VADEM"_s)
+        + u" END AS NUMERIC(15,2)) AS VALOR, CASE A.INSTRUMENTO WHEN 'C' THEN "_s
+        + previsao(PrimeiroContrato.arg(u"C1.DTASSI"_s)) + u" WHEN 'E' THEN "_s
+        + previsao(PrimeiroEmpenho.arg(u"D1.DATAE"_s))
+        + u" END AS DTPREVISAO_ENVIO "
+          "FROM AJUSTE_TRESKA A "
+          "WHERE (EXISTS (SELECT 1 FROM CONTRATOS C WHERE C.AJUSTE_TRESKA = A.CODAJUSTE) "
+          "OR EXISTS (SELECT 1 FROM DESPES D WHERE D.AJUSTE_TRESKA = A.CODAJUSTE)) "
+          "AND SUBSTRING(CAST(A.NUMAJUSTE AS VARCHAR(20)) FROM 1 FOR 4) IN (:ANO, :ANOLAYOUT) "
+          "ORDER BY A.CODAJUSTE DESC"_s;
+}
+
+QString sqlAditivo()
+{
+    return u"SELECT A.CODIGO, A.CONTRATO, A.TERMO, B.EMPRESA, C.PROCLIC, C.NUMLIC, B.AJUSTE_TRESKA, D.NUMAJUSTE, "
+           "A.LOTEENVIO_TCE, A.ENVIOU_TCE, A.DTENVIO_TCE, A.DTLAN, CAST(A.DTLAN AS DATE) AS DTAJUSTE, "_s
+        + previsao(u"A.DTLAN"_s)
+        + u" AS DTPREVISAO_ENVIO "
+          "FROM CONTRATOSADITAMENTO A INNER JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO "
+          "INNER JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC "
+          "INNER JOIN AJUSTE_TRESKA D ON D.CODAJUSTE = B.AJUSTE_TRESKA AND D.NLICITACAO = B.NUMLIC "
+          "INNER JOIN CADLIC G ON G.NUMLIC = C.NUMLIC "
+          "WHERE C.ENVIOU_TCE = 'S' AND B.EMPRESA = D.EMPRESA AND EXTRACT(YEAR FROM A.DTLAN) = :ANONUM "
+          "AND D.ENVIOU = 'S'"_s;
+}
+
+QString sqlEmpenho()
+{
+    return u"SELECT CASE WHEN F.INSTRUMENTO = 'C' THEN E.AJUSTE_TRESKA ELSE A.AJUSTE_TRESKA END AS AJUSTE_TRESKA, "
+           "F.NUMAJUSTE, A.LOTEENVIO_TCE, A.PKEMP, A.NEMPG, B.EMPRESA, A.PROCLIC, A.CONTRATO, F.CODAJUSTE, "
+           "D.NOME AS NOMEFOR, A.ENVIO_TIPO_TCE, A.DTENVIO_TCE, A.ENVIOU_TCE, A.VADEM AS VALOR, "_s
+        + previsao(u"A.DATAE"_s)
+        + u" AS DTPREVISAO_ENVIO "
+          "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+          "INNER JOIN CADLICITACAO C ON C.NLICITACAO = A.NUMLIC INNER JOIN DESFOR D ON D.CODIF = A.CODIF "
+          "INNER JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO INNER JOIN AJUSTE_TRESKA F ON F.CODAJUSTE = E.AJUSTE_TRESKA "
+          "INNER JOIN CADLIC G ON G.NUMLIC = C.NUMLIC "
+          "WHERE B.EXTRA = 'N' AND COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'N' AND A.VADEM > 0 "
+          "AND F.EMPRESA = B.EMPRESA AND A.VADEM - COALESCE(A.ANULA, 0) > 0 AND COALESCE(A.REFORCO, 'N') <> 'S' "
+          "AND COALESCE(A.AJUSTE_TRESKA, 0) = 0 AND F.ENVIOU = 'S' AND C.ENVIOU_TCE = 'S' "
+          "AND COALESCE(A.ENVIO_TIPO_TCE, '') NOT IN ('C', 'A') "
+          "AND (COALESCE(TRIM(A.TERMO), '') = '' OR EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO T "
+          "WHERE T.CONTRATO = A.CONTRATO AND T.TERMO = A.TERMO AND T.ENVIOU_TCE = 'S')) "
+          "ORDER BY A.NEMPG"_s;
+}
+
+QString sqlRegObra()
+{
+    const QString colunas = u"CAST(%1 AS INTEGER) AS AJUSTE_TRESKA, F.NUMAJUSTE, "
+        "SUBSTRING(L.PROCLIC FROM 8 FOR 2) AS ANOLIC, SUBSTRING(L.PROCLIC FROM 1 FOR 6) AS NUMEROLIC, F.CODAJUSTE, "
+        "F.NLICITACAO, F.INSTRUMENTO, F.NEMPG_ANT, F.ANO_EMPENHO_ANT, F.CONTRATO_ANT, F.ENVIOU_TCE_CADOBRA, "
+        "F.DTENVIO_TCE_CADOBRA, L.PROCLIC, O.EMPRESA, O.ANO, O.SEQUENCIAL, O.DESCRICAO, "
+        "CAST(CASE F.INSTRUMENTO WHEN 'C' THEN 'CONTRATO' WHEN 'E' THEN 'EMPENHO' END AS VARCHAR(8)) AS NOMEINSTR, "
+        "CAST(%2 AS VARCHAR(20)) AS NUMINSTRUMENTO, F.LOTEENVIO_TCE_CADOBRA, "_s
+        + previsao(u"O.DATAINI"_s) + u" AS DTPREVISAO_ENVIO "_s;
+    const QString condicoes = u"WHERE L.ENVIOU_TCE = 'S' AND O.EMPRESA = F.EMPRESA AND F.ENVIOU = 'S' "
+        "AND (SUBSTRING(CAST(F.NUMAJUSTE AS VARCHAR(20)) FROM 1 FOR 4) = :ANO "
+        "OR EXTRACT(YEAR FROM O.DTEMISSOS) = :ANONUM OR EXTRACT(YEAR FROM O.DTLICENCA) = :ANONUM "
+        "OR SUBSTRING(CAST(F.NUMAJUSTE AS VARCHAR(20)) FROM 1 FOR 4) = :ANOLAYOUT) "_s;
+    return u"SELECT "_s + colunas.arg(u"C.AJUSTE_TRESKA"_s, u"C.CODIGO"_s)
+        + u"FROM AJUSTE_TRESKA F INNER JOIN CADLICITACAO L ON L.NLICITACAO = F.NLICITACAO "
+          "INNER JOIN CONTRATOS C ON C.AJUSTE_TRESKA = F.CODAJUSTE INNER JOIN CONTRATOS_OBRA D ON D.CONTRATO = C.CODIGO "
+          "INNER JOIN CADOBRA O ON O.SEQUENCIAL = D.CODOBRA "_s
+        + condicoes + u"UNION SELECT "_s + colunas.arg(u"E.AJUSTE_TRESKA"_s, u"E.NEMPG"_s)
+        + u"FROM AJUSTE_TRESKA F INNER JOIN CADLICITACAO L ON L.NLICITACAO = F.NLICITACAO "
+          "INNER JOIN DESPES E ON E.AJUSTE_TRESKA = F.CODAJUSTE INNER JOIN CADOBRA O ON O.SEQUENCIAL = E.CODOBRA "_s
+        + condicoes + u"ORDER BY 1 DESC, 2 DESC, 3, 12, 13, 14"_s;
+}
+
+QString sqlExec()
+{
+    const QString fornecedor = u"UPPER(CASE WHEN B.INSTRUMENTO = 'E' THEN (SELECT FIRST 1 FO.NOME FROM DESPES D1 "
+        "INNER JOIN DESFOR FO ON FO.CODIF = D1.CODIF WHERE D1.AJUSTE_TRESKA = B.CODAJUSTE ORDER BY D1.PKEMP) "
+        "ELSE (SELECT FIRST 1 FO.NOME FROM CONTRATOS C1 INNER JOIN DESFOR FO ON FO.CODIF = C1.CODIF "
+        "WHERE C1.AJUSTE_TRESKA = B.CODAJUSTE ORDER BY C1.CODIGO) END)"_s;
+    const QString base = u"CASE WHEN A.INEXECUCAOCONTRATO IN ('S', 'P') THEN A.ABERTPROCADM "
+        "WHEN A.HOUVEMEDICAO = 'S' AND EXISTS (SELECT 1 FROM VIEWLIQ V WHERE V.AJUSTEEXEC = A.ID) "
+        "THEN (SELECT MAX(V.DATAE) FROM VIEWLIQ V WHERE V.AJUSTEEXEC = A.ID) "
+        "WHEN A.HOUVEMEDICAO = 'S' THEN A.DATAMEDICAO END"_s;
+    return u"SELECT DISTINCT CAST(CASE WHEN B.INSTRUMENTO = 'C' THEN D.AJUSTE_TRESKA ELSE E.AJUSTE_TRESKA END AS INTEGER) "
+           "AS AJUSTE_TRESKA, B.NUMAJUSTE, A.LOTEENVIO_TCE, A.ID, B.NLICITACAO, C.PROCLIC, C.EMPRESA, "
+           "CAST(CASE WHEN B.INSTRUMENTO = 'C' THEN 'CONTRATO' ELSE 'EMPENHO' END AS VARCHAR(8)) AS INSTRUMENTO, "
+           "CAST(CASE A.SITUACAO WHEN '1' THEN '01 - Em Execução' WHEN '2' THEN '02 - Suspenso (Paralisado)' "
+           "WHEN '3' THEN '03 - Encerrado - Cumprimento Integral' "
+           "WHEN '4' THEN '04 - Encerrado - Rescisão com imposição de sanção' "
+           "WHEN '5' THEN '05 - Encerrado - Rescisão sem imposição de sanção' "
+           "WHEN '6' THEN '06 - Encerrado - Anulado' END AS VARCHAR(60)) AS SITUACAO, A.NUMEROMEDICAO, "_s
+        + fornecedor
+        + u" AS FORNECEDOR, A.HOUVEMEDICAO, "
+          "CAST(CASE WHEN B.INSTRUMENTO = 'E' THEN COALESCE(NULLIF(TRIM(B.NEMPG_ANT), ''), E.NEMPG) "
+          "ELSE COALESCE(NULLIF(TRIM(B.CONTRATO_ANT), ''), D.CODIGO) END AS VARCHAR(20)) AS NUMINSTRUMENTO, "
+          "CAST(CASE WHEN B.INSTRUMENTO = 'E' THEN COALESCE(B.ANO_EMPENHO_ANT, E.ANO_RESTO, EXTRACT(YEAR FROM E.DATAE)) "
+          "ELSE D.ANO END AS VARCHAR(4)) AS ANOINSTRUMENTO, "
+          "(SELECT COALESCE(SUM(V.VADEM - COALESCE(V.ANULA, 0)), 0) FROM VIEWLIQ V INNER JOIN DESPES P "
+          "ON P.PKEMP = V.PKEMP WHERE V.AJUSTEEXEC = A.ID AND V.VADEM > 0 AND P.ENVIOU_TCE = 'S') AS TOTLIQ, "
+          "A.ENVIOU_TCE, A.DTENVIO_TCE, CASE WHEN A.ENVIOU_TCE = 'S' THEN NULL ELSE "_s
+        + previsao(u"NULLIF("_s + base + u", DATE '0001-01-01')"_s)
+        + u" END AS DTPREVISAO_ENVIO "
+          "FROM AJUSTE_TRESKA_EXECUCAO A INNER JOIN AJUSTE_TRESKA B ON B.CODAJUSTE = A.CODAJUSTE "
+          "INNER JOIN CADLICITACAO C ON C.NLICITACAO = B.NLICITACAO "
+          "LEFT JOIN CONTRATOS D ON D.AJUSTE_TRESKA = B.CODAJUSTE LEFT JOIN DESPES E ON E.AJUSTE_TRESKA = B.CODAJUSTE "
+          "INNER JOIN CADLIC G ON G.NUMLIC = C.NUMLIC "
+          "WHERE C.ENVIOU_TCE = 'S' AND B.ENVIOU = 'S' AND A.ID_ANT IS NULL AND C.EMPRESA = B.EMPRESA "
+          "AND C.EMPRESA = :EMPRESA"_s;
+}
+
+// One select of the fiscal documents or payments: the document source (NOTA or VIEWLIQ_DOCFISCAL)
+// and the road to the adjustment (through the contract, or the commitment's own adjustment).
+struct Fonte
+{
+    bool nota;
+    bool peloContrato;
+};
+
+QString documento(bool nota)
+{
+    return nota ? u"CAST(N.NOTA AS VARCHAR(20)) AS DOCUMENTO, CAST('Nota Fiscal' AS VARCHAR(30)) AS TIPODOC"_s
+                : u"CAST(N.NUMDOC AS VARCHAR(20)) AS DOCUMENTO, CAST(CASE N.TIPODOC WHEN '1' THEN 'Recibo de Aluguel' "
+                  "WHEN '2' THEN 'Fatura Telefônica' WHEN '3' THEN 'Fatura de Energia Elétrica' "
+                  "WHEN '4' THEN 'Fatura de Água' WHEN '99' THEN 'Outros' ELSE '' END AS VARCHAR(30)) AS TIPODOC"_s;
+}
+
+QString ajusteDe(const Fonte &f)
+{
+    return f.peloContrato
+        ? u"INNER JOIN CONTRATOS D ON D.CODIGO = B.CONTRATO INNER JOIN AJUSTE_TRESKA E ON E.CODAJUSTE = D.AJUSTE_TRESKA "_s
+        : u"INNER JOIN AJUSTE_TRESKA E ON E.CODAJUSTE = B.AJUSTE_TRESKA "_s;
+}
+
+QString colunaAjuste(const Fonte &f)
+{
+    return f.peloContrato
+        ? u"CAST(CASE WHEN E.INSTRUMENTO = 'C' THEN D.AJUSTE_TRESKA ELSE B.AJUSTE_TRESKA END AS INTEGER) AS AJUSTE_TRESKA"_s
+        : u"CAST(B.AJUSTE_TRESKA AS INTEGER) AS AJUSTE_TRESKA"_s;
+}
+
+QString sqlDocFiscal()
+{
+    QStringList selects;
+    for (const Fonte f : {Fonte{true, true}, Fonte{false, true}, Fonte{true, false}, Fonte{false, false}}) {
+        const QString tabela = f.nota ? u"NOTA"_s : u"VIEWLIQ_DOCFISCAL"_s;
+        selects << u"SELECT "_s + colunaAjuste(f)
+                + u", E.NUMAJUSTE, N.LOTEENVIO_TCE, A.AJUSTEEXEC, A.PKEMP, "
+                  "CAST(COALESCE(NULLIF(TRIM(B.CODLO_ANT), ''), G.CODLO) AS VARCHAR(6)) AS CODLO, H.NOME AS NOMECODLO, "
+                  "G.EMPRESA, B.NEMPG, A.NUMSUB, B.PROCLIC, B.CONTRATO, F.NUMEROMEDICAO, "_s
+                + documento(f.nota) + u", CAST("_s + (f.nota ? u"'Nota Fiscal'"_s : u"N.DESCR"_s)
+                + u" AS VARCHAR(100)) AS DESCRICAO, "_s + (f.nota ? u"CAST(N.DTLAN AS DATE)"_s : u"N.DATADOC"_s)
+                + u" AS DTDOC, I.NOME AS NOMECREDOR, CAST("_s + (f.nota ? u"N.VALOR"_s : u"N.VALORDOC"_s)
+                + u" AS NUMERIC(15,2)) AS VALORDOC, A.VADEM AS VALORLIQ, N.UF_ORIGEM, N.ENVIOU_TCE, N.DTENVIO_TCE, "
+                  "A.ENVIOU_DOC_TCE, A.DTENVIO_DOC_TCE, CAST(COALESCE(A.ENVIOU_TCE, 'N') AS CHAR(1)) AS ENVIOU_TCE_EXEC, "_s
+                + previsao(u"A.DATAE"_s) + u" AS DTPREVISAO_ENVIO FROM "_s + tabela
+                + u" N INNER JOIN VIEWLIQ A ON A.PKEMP = N.PKEMP AND A.NUMSUB = N.NUMSUB "
+                  "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC "_s
+                + ajusteDe(f)
+                + u"INNER JOIN DESDIS G ON G.FICHA = B.FICHA "
+                  "LEFT JOIN AJUSTE_TRESKA_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC "
+                  "LEFT JOIN TABUNIDADE H ON H.CODLO = COALESCE(NULLIF(TRIM(B.CODLO_ANT), ''), G.CODLO) "
+                  "LEFT JOIN DESFOR I ON I.CODIF = B.CODIF "
+                  "WHERE B.ENVIOU_TCE = 'S' AND C.ENVIOU_TCE = 'S' AND E.ENVIOU = 'S' AND F.ENVIOU_TCE = 'S' "
+                  "AND EXTRACT(YEAR FROM A.DATAE) = :ANONUM AND G.EMPRESA = E.EMPRESA AND A.VADEM > 0 "
+                  "AND A.VADEM - COALESCE(A.ANULA, 0) > 0 AND "_s
+                + (f.peloContrato ? u"COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'N'"_s : u"C.GERA_CONTRATO_TCE = 'N'"_s);
+    }
+    return selects.join(u" UNION ALL "_s);
+}
+
+QString sqlPag()
+{
+    QStringList selects;
+    for (const Fonte f : {Fonte{true, true}, Fonte{false, true}, Fonte{true, false}, Fonte{false, false}}) {
+        const QString tabela = f.nota ? u"NOTA"_s : u"VIEWLIQ_DOCFISCAL"_s;
+        selects << u"SELECT "_s + colunaAjuste(f)
+                + u", E.NUMAJUSTE, P.LOTEENVIO_TCE, A.AJUSTEEXEC, O.ORDPGSEQ, V.PKEMP, G.EMPRESA, B.NEMPG, "
+                  "A.NUMSUB AS NUMLIQ, V.NUMSUB, B.PROCLIC, B.CONTRATO, E.CODAJUSTE, C.CODTCE AS CODLICITACAO, "
+                  "F.NUMEROMEDICAO, "_s
+                + documento(f.nota)
+                + u", CAST(V.DTPAG AS DATE) AS DTPAGO, V.VAPAG AS VALORPAGO, P.ENVIOU_TCE, P.DTENVIO_TCE, "
+                  "FO.NOME AS NOMEFOR, "_s
+                + previsao(u"V.DTPAG"_s)
+                + u" AS DTPREVISAO_ENVIO FROM VIEWVAPAG V "
+                  "INNER JOIN DESSUB P ON P.PKEMP = V.PKEMP AND P.NUMSUB = V.NUMSUB "
+                  "INNER JOIN VIEWLIQ A ON A.PKEMP = P.PKEMP AND A.NUMSUB = P.NUMLIQ INNER JOIN "_s
+                + tabela
+                + u" N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "
+                  "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC "_s
+                + ajusteDe(f)
+                + u"INNER JOIN DESDIS G ON G.FICHA = B.FICHA "
+                  "INNER JOIN SUBORD S ON S.PKEMP = V.PKEMP AND S.NUMSUB = V.NUMSUB INNER JOIN ORDPAG O ON O.ORDPG = S.ORDPG "
+                  "LEFT JOIN AJUSTE_TRESKA_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC "
+                  "LEFT JOIN DESFOR FO ON FO.CODIF = V.CODIF "
+                  "WHERE B.ENVIOU_TCE = 'S' AND C.ENVIOU_TCE = 'S' AND E.ENVIOU = 'S' AND A.ENVIOU_DOC_TCE = 'S' "
+                  "AND V.VAPAG > 0 AND G.EMPRESA = E.EMPRESA AND "_s
+                + (f.peloContrato ? u"COALESCE(C.GERA_CONTRATO_TCE, 'S') = 'S'"_s : u"COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'S'"_s);
+    }
+    return selects.join(u" UNION ALL "_s);
+}
+
+} // namespace
+
+QString SqlListagemSelecao(TdmSelecaoLicit::Tipo tipo)
+{
+    switch (tipo) {
+    case TdmSelecaoLicit::Licitacao: return SqlLicitacao;
+    case TdmSelecaoLicit::Ajuste: return sqlAjuste();
+    case TdmSelecaoLicit::Aditivo: return sqlAditivo();
+    case TdmSelecaoLicit::Empenho: return sqlEmpenho();
+    case TdmSelecaoLicit::RegObra: return sqlRegObra();
+    case TdmSelecaoLicit::Exec: return sqlExec();
+    case TdmSelecaoLicit::DocFiscal: return sqlDocFiscal();
+    case TdmSelecaoLicit::Pag: return sqlPag();
+    case TdmSelecaoLicit::QuantidadeTipos: break;
+    }
+    return {};
+}
+
+QString SqlEmpenhosAjuste(bool enviado)
+{
+    return u"SELECT C.AJUSTE_TRESKA, A.NEMPG, CAST(EXTRACT(YEAR FROM A.DATAE) AS SMALLINT) AS ANOEMP, A.VADEM, "
+           "CAST(B.NOME AS VARCHAR(50)) AS CREDOR FROM DESPES A INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
+           "INNER JOIN CONTRATOS C ON C.CODIGO = A.CONTRATO INNER JOIN AJUSTE_TRESKA D ON D.CODAJUSTE = C.AJUSTE_TRESKA "
+           "WHERE A.VADEM > 0 AND COALESCE(A.REFORCO, 'N') <> 'S' AND D.INSTRUMENTO = 'C' "
+           "AND COALESCE(TRIM(A.TERMO), '') = '' AND C.AJUSTE_TRESKA = :AJUSTE "_s
+        + (enviado ? u"AND A.ENVIOU_TCE = 'S' AND A.ENVIO_TIPO_TCE = 'C' "_s : QString()) + u"ORDER BY A.NEMPG"_s;
+}
+
+QString SqlEmpenhosTermo(bool enviado)
+{
+    return u"SELECT C.AJUSTE_TRESKA, A.NEMPG, CAST(EXTRACT(YEAR FROM A.DATAE) AS SMALLINT) AS ANOEMP, A.VADEM, "
+           "CAST(B.NOME AS VARCHAR(50)) AS CREDOR FROM DESPES A INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
+           "INNER JOIN CONTRATOS C ON C.CODIGO = A.CONTRATO INNER JOIN AJUSTE_TRESKA D ON D.CODAJUSTE = C.AJUSTE_TRESKA "
+           "WHERE A.VADEM > 0 AND COALESCE(A.REFORCO, 'N') <> 'S' AND D.INSTRUMENTO = 'C' "
+           "AND A.CONTRATO = :CONTRATO AND A.TERMO = :TERMO AND C.AJUSTE_TRESKA = :AJUSTE "_s
+        + (enviado ? u"AND A.ENVIOU_TCE = 'S' AND A.ENVIO_TIPO_TCE = 'A' "_s
+                   : u"AND COALESCE(A.ENVIOU_TCE, 'N') <> 'S' "_s)
+        + u"ORDER BY A.NEMPG"_s;
+}
+
+QString SqlLiquidacoesExecucao(bool enviado)
+{
+    return u"SELECT B.NEMPG, A.NUMSUB, A.DATAE, A.VENCI, A.VADEM FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+           "WHERE A.AJUSTEEXEC = :ID "_s
+        + (enviado ? u"AND A.ENVIOU_TCE = 'S' "_s : QString()) + u"ORDER BY B.NEMPG, A.NUMSUB"_s;
+}
