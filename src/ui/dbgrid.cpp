@@ -2,6 +2,7 @@
 
 #include "db/dataset.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -26,8 +27,13 @@ public:
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         opt.backgroundBrush = Qt::NoBrush;
         opt.palette.setColor(QPalette::Text, Qt::black);
-        if (auto *grade = qobject_cast<const TDBGrid *>(parent()); grade && grade->estiloCelula())
+        if (auto *grade = qobject_cast<const TDBGrid *>(parent()); grade && grade->estiloCelula()) {
             grade->estiloCelula()(index, opt);
+            // Drawn by the style directly: the delegate's paint would fill the option again.
+            const QWidget *w = option.widget;
+            (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+            return;
+        }
         QStyledItemDelegate::paint(painter, opt, index);
     }
 };

@@ -44,8 +44,12 @@ TdmRelatorios *TdmRelatorios::dmRelatorios()
 
 TdmRelatorios *TdmRelatorios::Garante(db::Connection &conexao)
 {
-    if (TdmRelatorios *existente = dmRelatorios())
+    // The store outlives a main data module made again (a new start-up in the same process): it
+    // follows the connection it is given, never one that is gone.
+    if (TdmRelatorios *existente = dmRelatorios()) {
+        existente->m_conexao = &conexao;
         return existente;
+    }
     return new TdmRelatorios(qApp, conexao);
 }
 

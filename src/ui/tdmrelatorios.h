@@ -40,7 +40,7 @@ public:
 
     // The instance named "dmRelatorios" under the application, or null.
     static TdmRelatorios *dmRelatorios();
-    // That instance, made on the connection when there is none.
+    // That instance (now on this connection), made on the connection when there is none.
     static TdmRelatorios *Garante(db::Connection &conexao);
 
     db::Connection &conexao() const { return *m_conexao; }

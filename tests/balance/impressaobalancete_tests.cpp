@@ -19,10 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include "ui/dbgrid.h"
 
@@ -201,6 +204,21 @@ TEST_F(ImpressaoBalanceteTest, VisualizarDeCadaTipo)
     EXPECT_EQ(visualiza(5, 0), "");
     ASSERT_EQ(DialogService::history().size(), 1);
     EXPECT_EQ(DialogService::history().first().text, "Clique em recalcular! Pois nada foi encontrado para o mês escolhido!");
+}
+
+TEST_F(ImpressaoBalanceteTest, VisualizarConjuntoPorGrupoDeEntidades)
+{
+    mes(3, 1, "111110101", 100, 0, 0);
+    mes(3, 2, "111110101", 10, 0, 0);
+    QStringList memo;
+    TDmBalanceteTRESKA &m = modulo();
+    m.VISUALIZAR("", 3, 1, true, true, "5", false, memo, false);
+    EXPECT_EQ(m.cdsbalancete->recordCount(), 2);
+    EXPECT_EQ(m.cdsLegenda->recordCount(), 1);
+    // A group without entities: the message, then every entity.
+    m.VISUALIZAR("", 3, 1, true, true, "9", false, memo, false);
+    EXPECT_TRUE(DialogService::history().last().text.startsWith("Nenhuma Empresa foi Encontrada Nesse Grupo!"));
+    EXPECT_EQ(m.cdsbalancete->recordCount(), 3);
 }
 
 TEST_F(ImpressaoBalanceteTest, AberturaCarregadaAntesDe2010Pergunta)
@@ -417,6 +435,27 @@ TEST_F(ImpressaoBalanceteTest, ImprimeBalanceteComLinhasDeContaCorrente)
     EXPECT_EQ(m.cdsCredor->recordCount(), 0);
 }
 
+TEST_F(ImpressaoBalanceteTest, ImprimeBalanceteDoPiauiComTituloResolucaoEArquivoDoPortal)
+{
+    base.connection().exec("UPDATE CADCLI SET EST = 'PI'");
+    mes(2, 1, "111110101", 100, 50, 0);
+    const QByteArray anterior = qgetenv("TRESKA_CONFIG_DIR");
+    qputenv("TRESKA_CONFIG_DIR", pasta.path().toUtf8());
+    TDmBalanceteTRESKA &m = modulo();
+    visualiza(2, 0);
+    m.IMPRIMIR_BALANCETE("1", 2, "Fevereiro", 0, "BALANCETE-ISOLADO", true, "", "PREFEITURA", false, "");
+    const QString portal = QDir(DM->DiretorioSistema("AP")).filePath("PORTAL/PI/TCEPI_ANX16_Fe.PDF");
+    if (anterior.isNull())
+        qunsetenv("TRESKA_CONFIG_DIR");
+    else
+        qputenv("TRESKA_CONFIG_DIR", anterior);
+    const Report *r = m.UltimoRelatorio();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->expand("{TITULO}|{RESOLUCAO}|{DEMONSTRATIVO}", 1, 1),
+        "BALANCETE-ISOLADO - PREFEITURA|Anexos - Instrução Normativa nº 7/2020|DEMONSTRATIVO ANALÍTICO");
+    EXPECT_EQ(pdfPages(portal), 1) << portal.toStdString();
+}
+
 TEST_F(ImpressaoBalanceteTest, Anexo35GuardaAsLinhasDeCadaEntidade)
 {
     mes(15, 1, "111110101", 100, 50, 0);
@@ -529,6 +568,17 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
     EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);
     form.ImprimeAnexo7();
     EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);
+
+    // "Inconsistências": the postings on missing accounts, then what the court check finds.
+    lanca(1, "999999999", QDate(2021, 2, 5), 10, 0, 0, {{"DISCRI", "SEM CONTA"}});
+    form.modulo()->Inconsistencias = [](const QString &entidade, bool, int mes, int, QStringList &memo, bool) {
+        memo << QStringLiteral("REGRA %1/%2").arg(entidade).arg(mes);
+        return true;
+    };
+    form.BtnInconsistencias->click();
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+    EXPECT_EQ(form.Memo1->toPlainText().toStdString(),
+        "CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º 1 - UG 1 -SEM CONTA\nREGRA 1/2");
 }
 
 TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetDecideOAgrupamentoDaEntidadeVista)

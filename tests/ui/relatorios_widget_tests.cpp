@@ -211,6 +211,10 @@ TEST(ReportLayoutStoreWidget, OneInstanceUnderTheApplicationMadeAgainWhenRelease
     EXPECT_EQ(TdmRelatorios::dmRelatorios(), nullptr);
     TdmRelatorios *b = TdmRelatorios::Garante(fx.connection());
     EXPECT_NE(b, nullptr);
+    // A main data module made again hands its own connection: the store follows it.
+    fixture::Database outra(uitest::schemas());
+    EXPECT_EQ(TdmRelatorios::Garante(outra.connection()), b);
+    EXPECT_EQ(&b->conexao(), &outra.connection());
     delete b;
 }
 

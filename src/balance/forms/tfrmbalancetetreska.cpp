@@ -154,12 +154,12 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     CkOrigemExtra = new QCheckBox(QStringLiteral("Efetuar análise da Origem Extra? (Está opção é recomendável\n"
                                                  "para o mês 12 e 13 e pode demorar alguns minutos)"),
         TabSheet1);
-    filtros->addWidget(CkOrigemExtra);
     filtros->addStretch();
     pagina->addLayout(filtros);
+    pagina->addWidget(CkOrigemExtra);
 
     DBGrid1 = new TDBGrid(TabSheet1);
-    DBGrid1->setColumns({{QStringLiteral("BALCO"), QStringLiteral("Conta Contábil"), 90}, {QStringLiteral("UG"), QStringLiteral("Ent."), 40},
+    DBGrid1->setColumns({{QStringLiteral("BALCO"), QStringLiteral("Conta Contábil"), 110}, {QStringLiteral("UG"), QStringLiteral("Ent."), 40},
         {QStringLiteral("TIPO"), QStringLiteral("Tp"), 30}, {QStringLiteral("TITCO"), QStringLiteral("Título da Conta"), 330},
         {QStringLiteral("ISF"), QStringLiteral("ISF"), 35}, {QStringLiteral("GRUPO"), QStringLiteral("Gr."), 35},
         {QStringLiteral("SALDO_INICIAL"), QStringLiteral("Saldo Inicial"), 110}, {QStringLiteral("DEBIT"), QStringLiteral("Débito"), 110},
@@ -175,8 +175,10 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
                                               "Clique 2 vezes na linha em vermelho para visualizar os lançamentos do periodo e analise-os!"),
         TabSheet1);
     legenda->setStyleSheet(QStringLiteral("color: red"));
+    legenda->setWordWrap(true);
     LblTotais = new QLabel(TabSheet1);
     LblTotais->setObjectName(QStringLiteral("LblTotais"));
+    LblTotais->setWordWrap(true);
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(legenda, 1);
     rodape->addWidget(LblTotais);
@@ -317,10 +319,7 @@ void TfrmBalanceteTRESKA::BtnInconsistenciasClick()
             achados << regras;
         }
         Memo1->setPlainText(achados.join(QLatin1Char('\n')));
-        if (achados.isEmpty())
-            MensagemDlg(QStringLiteral("Nenhuma inconsistência foi encontrada."), Dlg::Information, Dlg::Ok);
-        else
-            PageControl1->setCurrentWidget(TabSheet2);
+        PageControl1->setCurrentWidget(TabSheet2);
     });
 }
 
@@ -354,7 +353,7 @@ void TfrmBalanceteTRESKA::atualizaTotais()
     }
     t->first();
     const auto v = [t](const char *c) { return FormatFloat(QStringLiteral("#,##0.00"), t->field(QLatin1String(c)).asDouble()); };
-    LblTotais->setText(QStringLiteral("Saldo Inicial: %1   Débito: %2   Crédito: %3   Saldo Final: %4")
+    LblTotais->setText(QStringLiteral("Saldo Inicial: %1   Débito: %2\nCrédito: %3   Saldo Final: %4")
                            .arg(v("SALDO_INICIAL"), v("DEBIT"), v("CREDI"), v("SALDO_FINAL")));
 }
 

@@ -42,6 +42,9 @@ struct SqlsCredor
 SqlsCredor MontaSqlCredor(const QString &estado, int exercicio, const QString &ug, const QString &escopo,
     const QString &ie, bool detalha, bool prefixoConta);
 
+// The message of a group without entities (the view and the detail drop the group filter after it).
+QString MensagemGrupoVazio();
+
 // Start and end of a period 0 to 12 as the roll-up takes them (period 1 starts on 2 January).
 QPair<QDate, QDate> PeriodoMensal(int mes, int ano);
 

@@ -212,11 +212,7 @@ void TDmBalanceteTRESKA::CARREGA_SQL_CREDOR(const QString &ENTIDADE, int RzMesIT
             QString descricao, filtro;
             RetornaFiltroGrupo(QStringLiteral("C.UG"), NumeroEntidade(EDGRUPOTEXT), descricao, filtro);
             if (filtro.isEmpty())
-                MensagemDlg(QStringLiteral("Nenhuma Empresa foi Encontrada Nesse Grupo! Entre no módulo contas, "
-                                           "cadastros auxiliares, Grupo de Entidades e Crie um Grupo com as entidades "
-                                           "que desejar. Por exemplo: Um grupo com o nome Administração Direta, e "
-                                           "insira nesse grupo somente as entidades pertencentes a Administração Direta!"),
-                    Dlg::Information, Dlg::Ok);
+                MensagemDlg(MensagemGrupoVazio(), Dlg::Information, Dlg::Ok);
             else
                 escopo = QStringLiteral(" AND ") + filtro;
         }

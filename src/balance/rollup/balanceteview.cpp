@@ -17,11 +17,6 @@ const QString Colunas = QStringLiteral(
     "M.MES, M.UG, M.BALCO, M.SALDO_INICIAL, P.TITCO, M.CREDI, M.DEBIT, M.SALDO_FINAL, "
     "P.GRUPO, P.TIPO, P.D_C, P.ESPECIFIC");
 
-const QString MsgGrupoVazio = QStringLiteral(
-    "Nenhuma Empresa foi Encontrada Nesse Grupo! Entre no módulo contas, cadastros auxiliares, Grupo de "
-    "Entidades e Crie um Grupo com as entidades que desejar. Por exemplo: Um grupo com o nome Administração "
-    "Direta, e insira nesse grupo somente as entidades pertencentes a Administração Direta!");
-
 // The entity filter of a group ("" without group or with an empty one, after the message).
 QString filtroGrupo(bool painelGrupo, const QString &grupo, const QString &coluna)
 {
@@ -30,7 +25,7 @@ QString filtroGrupo(bool painelGrupo, const QString &grupo, const QString &colun
     QString descricao, filtro;
     RetornaFiltroGrupo(coluna, NumeroEntidade(grupo), descricao, filtro);
     if (filtro.isEmpty()) {
-        MensagemDlg(MsgGrupoVazio, Dlg::Information, Dlg::Ok);
+        MensagemDlg(MensagemGrupoVazio(), Dlg::Information, Dlg::Ok);
         return {};
     }
     return QStringLiteral(" AND ") + filtro;
@@ -46,6 +41,18 @@ bool existePeriodo(int mes, const QString &condicaoUg, const QVariantMap &params
 }
 
 } // namespace
+
+namespace balancete {
+
+QString MensagemGrupoVazio()
+{
+    return QStringLiteral(
+        "Nenhuma Empresa foi Encontrada Nesse Grupo! Entre no módulo contas, cadastros auxiliares, Grupo de "
+        "Entidades e Crie um Grupo com as entidades que desejar. Por exemplo: Um grupo com o nome Administração "
+        "Direta, e insira nesse grupo somente as entidades pertencentes a Administração Direta!");
+}
+
+} // namespace balancete
 
 void TDmBalanceteTRESKA::criaConjuntosVisao()
 {

@@ -1,0 +1,72 @@
+// The demo's balance sheet as a user reaches it (offscreen): the main window's "Balancete Contábil"
+// button, February of the city hall recomputed and shown, then printed to PDF with the
+// current-account detail of the accounts the demo chose.
+#include "app/modulosaplicacao.h"
+#include "balance/forms/tfrmbalancetetreska.h"
+#include "balance/rollup/tdmbalancetetreska.h"
+#include "report/reportdatasource.h"
+#include "shell/dialogservice.h"
+#include "shell/frmprincipaltreska.h"
+#include "shell/moduleregistry.h"
+#include "shell/startup.h"
+#include "support/pdfpages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(DemoBalanceteTest, FebruaryOfTheCityHallPrintsWithItsCurrentAccounts)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QProcess mkdemo;
+    mkdemo.start(QStringLiteral(TRESKA_MKDEMO), {pasta.path()});
+    ASSERT_TRUE(mkdemo.waitForFinished(120000));
+    ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
+    qputenv("TRESKA_CONFIG_DIR", pasta.path().toUtf8());
+    // Yes to every question but the signatures' (left for later), OK to every message.
+    ScopedDialogAnswerer respostas([](const DialogRequest &r) {
+        if (r.text.startsWith(QStringLiteral("As assinaturas")))
+            return int(Dlg::ResultNo);
+        return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+    });
+    RegistraModulosAplicacao();
+    {
+        Startup inicio(QStringList{"treska", "DEMO", "1"});
+        inicio.criaModulosDados = CriaModulosDadosAplicacao;
+        ASSERT_TRUE(inicio.executa()) << inicio.mensagemErro().toStdString();
+        ASSERT_TRUE(inicio.janela()->BTNBALANCETE()->isEnabled());
+        inicio.janela()->BTNBALANCETE()->click();
+        auto *form = inicio.janela()->findChild<TfrmBalanceteTRESKA *>();
+        ASSERT_NE(form, nullptr);
+        form->RzMes->setCurrentIndex(2);
+        form->BtnRecalcular->click();
+        ASSERT_TRUE(form->modulo()->cdsbalancete->isActive());
+        EXPECT_GT(form->modulo()->cdsbalancete->recordCount(), 20);
+        form->modulo()->ArquivoImpressao = QDir(pasta.path()).filePath(QStringLiteral("saida/balancete.pdf"));
+        form->ImprimeBalancete();
+        EXPECT_EQ(pdfPages(form->modulo()->ArquivoImpressao), 1);
+        const TableDataSource *fonte = form->modulo()->UltimaFonte();
+        ASSERT_NE(fonte, nullptr);
+        QStringList correntes;
+        for (int i = 0; i < fonte->rowCount(); ++i)
+            if (!fonte->text(i, QStringLiteral("CORRENTE")).isEmpty())
+                correntes << fonte->text(i, QStringLiteral("CORRENTE"));
+        EXPECT_TRUE(correntes.contains(QStringLiteral("BANCO:001 AG:0123-4 CONTA:45678-9"))) << correntes.join('|').toStdString();
+        EXPECT_TRUE(correntes.filter(QStringLiteral("SERVIDORES MUNICIPAIS - FOLHA DE PAGAMENTO COD:90")).size() == 1)
+            << correntes.join('|').toStdString();
+    }
+    for (Modulo m : {Modulo::Movimentos, Modulo::Anual, Modulo::VisualizadorXml, Modulo::Balancete, Modulo::Planejamento})
+        ModuleRegistry::unregisterModule(m);
+    qunsetenv("TRESKA_CONFIG_DIR");
+}
+
+} // namespace
