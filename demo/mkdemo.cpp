@@ -59,11 +59,11 @@ void writeIni(const QString &path, const QList<QPair<QString, QList<QPair<QStrin
         throw std::runtime_error(("cannot write " + path).toStdString());
 }
 
-void buildDatabase(const QString &path, const QStringList &schemas, const QString &user)
+void buildDatabase(const QString &path, const QStringList &schemas, const QString &user, db::Connection::Writes writes)
 {
     QFile::remove(path);
     db::Connection connection;
-    connection.create(path, user);
+    connection.create(path, user, {}, 8192, writes);
     for (const QString &schema : schemas)
         db::Script::runFile(connection, QStringLiteral(TRESKA_SCHEMA_DIR "/") + schema + QStringLiteral(".sql"));
     for (const QString &schema : schemas) {
@@ -76,7 +76,8 @@ void buildDatabase(const QString &path, const QStringList &schemas, const QStrin
 
 int usage()
 {
-    std::fprintf(stderr, "usage: treska-mkdemo <folder> [--user LOGIN]\n");
+    // --buffered: no flush at every commit, for the tests' throw-away demos.
+    std::fprintf(stderr, "usage: treska-mkdemo <folder> [--user LOGIN] [--buffered]\n");
     return 2;
 }
 
@@ -94,6 +95,8 @@ int main(int argc, char **argv)
         user = args[u + 1];
         args.remove(u, 2);
     }
+    const auto writes = args.removeAll(QStringLiteral("--buffered")) > 0 ? db::Connection::Writes::Buffered
+                                                                          : db::Connection::Writes::Forced;
     if (args.size() != 1)
         return usage();
 
@@ -103,7 +106,7 @@ int main(int argc, char **argv)
             || !folder.mkpath(QStringLiteral("xsd")))
             throw std::runtime_error(("cannot create " + folder.path()).toStdString());
         for (const DemoDatabase &database : Databases)
-            buildDatabase(folder.filePath(database.file), database.schemas, user);
+            buildDatabase(folder.filePath(database.file), database.schemas, user, writes);
 
         // The suite installs a transformation file per planning file kind in its table-definition
         // folder (here the demo folder); the planning file viewer asks for them.

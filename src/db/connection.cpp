@@ -88,7 +88,7 @@ ITransaction *ConnectionPrivate::startTransaction()
     }
 }
 
-void ConnectionPrivate::attach(bool create, int pageSize)
+void ConnectionPrivate::attach(bool create, int pageSize, bool forcedWrites)
 {
     FbStatus st;
     IXpbBuilder *dpb = nullptr;
@@ -103,6 +103,8 @@ void ConnectionPrivate::attach(bool create, int pageSize)
         if (create) {
             dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1252");
             dpb->insertInt(&st, isc_dpb_page_size, pageSize);
+            if (!forcedWrites)
+                dpb->insertInt(&st, isc_dpb_force_write, 0);
             attachment = fbProvider()->createDatabase(&st, path.constData(), dpb->getBufferLength(&st),
                                                       dpb->getBuffer(&st));
         } else {
@@ -147,13 +149,14 @@ void Connection::open(const QString &database, const QString &user, const QStrin
     d->attach(false, 0);
 }
 
-void Connection::create(const QString &database, const QString &user, const QString &password, int pageSize)
+void Connection::create(const QString &database, const QString &user, const QString &password, int pageSize,
+                        Writes writes)
 {
     close();
     d->database = database;
     d->user = user;
     d->password = password;
-    d->attach(true, pageSize);
+    d->attach(true, pageSize, writes == Writes::Forced);
 }
 
 void Connection::close()

@@ -24,8 +24,11 @@ public:
 
     // The password is kept in memory only, for reconnect(); it is never part of an error text.
     void open(const QString &database, const QString &user, const QString &password = {});
-    // Creates a new database (dialect 3, default character set WIN1252) and leaves it open.
-    void create(const QString &database, const QString &user, const QString &password = {}, int pageSize = 8192);
+    // Creates a new database (dialect 3, default character set WIN1252) and leaves it open. Without
+    // forced writes the file is not flushed at every commit: only for files that are thrown away.
+    enum class Writes { Forced, Buffered };
+    void create(const QString &database, const QString &user, const QString &password = {}, int pageSize = 8192,
+                Writes writes = Writes::Forced);
     // Closes cursors and statements of every query on this connection and detaches; never throws.
     void close();
     // Closes whatever is left of the attachment (say, after a lost connection) and opens it again.

@@ -62,7 +62,7 @@ struct ConnectionPrivate
 
     Firebird::IAttachment *checkedAttachment() const;
     Firebird::ITransaction *startTransaction();
-    void attach(bool create, int pageSize);
+    void attach(bool create, int pageSize, bool forcedWrites = true);
     // Closes the cursors that run in `tra` before it ends.
     void closeCursorsOf(Firebird::ITransaction *tra) noexcept;
 };

@@ -38,7 +38,7 @@ protected:
     {
         ASSERT_TRUE(m_pasta.isValid());
         QProcess mkdemo;
-        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), { m_pasta.path() });
+        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), { m_pasta.path(), QStringLiteral("--buffered") });
         ASSERT_TRUE(mkdemo.waitForFinished(120000));
         ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
         qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toUtf8());

@@ -28,7 +28,7 @@ TEST(DemoBalanceteTest, FebruaryOfTheCityHallPrintsWithItsCurrentAccounts)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     QProcess mkdemo;
-    mkdemo.start(QStringLiteral(TRESKA_MKDEMO), {pasta.path()});
+    mkdemo.start(QStringLiteral(TRESKA_MKDEMO), {pasta.path(), QStringLiteral("--buffered")});
     ASSERT_TRUE(mkdemo.waitForFinished(120000));
     ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
     qputenv("TRESKA_CONFIG_DIR", pasta.path().toUtf8());

@@ -5,6 +5,8 @@
 #include "db/query.h"
 #include "support/fixturedatabase.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,27 @@ TEST(Connection, ExplicitTransactionCommitsOrRollsBack)
     EXPECT_FALSE(c.inTransaction());
     EXPECT_EQ(fx.count(QStringLiteral("TABEMPRESA")), 1);
     EXPECT_THROW(c.commit(), db::Error);
+}
+
+// The program's own databases are made with forced writes; only throw-away files buffer them.
+TEST(Connection, ANewDatabaseFlushesEveryCommitUnlessAskedToBuffer)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const auto forcadas = [](db::Connection &c) {
+        db::Query q(c, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+        q.open();
+        return q.field(0).asInt();
+    };
+    db::Connection c;
+    c.create(pasta.filePath(QStringLiteral("forcada.fdb")), QLatin1String(fixture::Database::User));
+    EXPECT_EQ(forcadas(c), 1);
+    c.create(pasta.filePath(QStringLiteral("temporaria.fdb")), QLatin1String(fixture::Database::User), {}, 8192,
+             db::Connection::Writes::Buffered);
+    EXPECT_EQ(forcadas(c), 0);
+    c.close();
+    fixture::Database fx;
+    EXPECT_EQ(forcadas(fx.connection()), 0) << "fixture copies keep the template's setting";
 }
 
 TEST(Connection, StatementOutsideTransactionCommitsAtOnce)

@@ -28,6 +28,8 @@ QString templatePath(const QStringList &scripts)
         hash.addData(QByteArrayView("\0", 1));
         hash.addData(f.readAll());
     }
+    // Templates made before their writes were buffered would flush at every commit.
+    hash.addData(QByteArrayView("writes: buffered"));
     const QString folder = QStringLiteral(TRESKA_FIXTURE_CACHE_DIR);
     if (!QDir().mkpath(folder))
         return {};
@@ -94,7 +96,9 @@ void makeDatabase(const QString &file, const QStringList &scripts)
     }
     {
         db::Connection c;
-        c.create(file, QLatin1String(Database::User));
+        // A fixture is thrown away after its test: with forced writes the parallel suite spends most of
+        // its time waiting on the disk. The setting is in the file's header, so copies keep it.
+        c.create(file, QLatin1String(Database::User), {}, 8192, db::Connection::Writes::Buffered);
         for (const QString &name : scripts)
             db::Script::runFile(c, schemaPath(name));
         c.close();

@@ -34,7 +34,7 @@ public:
     DemoExercicio()
     {
         QProcess mkdemo;
-        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), {pasta.path()});
+        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), {pasta.path(), QStringLiteral("--buffered")});
         pronto = mkdemo.waitForFinished(120000) && mkdemo.exitCode() == 0;
         erro = mkdemo.readAllStandardError().toStdString();
         if (!pronto)
