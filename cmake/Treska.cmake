@@ -1,6 +1,7 @@
 # Shared build helpers: one static library per source folder, one test executable per test folder.
 
-set(TRESKA_WARNINGS -Wall -Wextra)
+# Aggregates here leave trailing members to their default initialisers on purpose.
+set(TRESKA_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
 
 # treska_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 function(treska_library target)

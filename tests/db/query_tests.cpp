@@ -352,8 +352,9 @@ TEST(Query, ReRunsCarryEachRunsValuesWhateverTheirShape)
         q.open();
         EXPECT_EQ(q.field(0).asString(), u(r.texto));
         EXPECT_EQ(q.field(1).isNull(), !r.b.isValid());
-        if (r.b.isValid())
+        if (r.b.isValid()) {
             EXPECT_EQ(q.field(1).asDecimal().toString(), u(r.valor));
+        }
         EXPECT_EQ(q.field(2).isNull(), !r.a.isValid());
         q.close();
     }
