@@ -84,10 +84,8 @@ void TExecucaoAnual::GeraBalancos()
     } fimImpressao{m_imprime};
     if (mostraImprimir)
         mostraImprimir(false);
-    if (!DM->QrCliente.isOpen())
-        DM->QrCliente.open();
-    const QString ano = DM->QrCliente.field(u"MEXER"_s).asString().trimmed().left(4);
-    const int exercicio = ano.toInt();
+    // The year read by verifica() for this run.
+    const int exercicio = ANO.toInt();
 
     {
         ClientDataSet &q = DM->CdsAux;
@@ -99,7 +97,7 @@ void TExecucaoAnual::GeraBalancos()
         q.close();
         if (!encerrado) {
             // No balance file without the year's closing: the run must not end as a success.
-            const QString texto = u"Diário não Finalizado em 31/12/"_s + ano + u"!!!"_s;
+            const QString texto = u"Diário não Finalizado em 31/12/"_s + ANO + u"!!!"_s;
             DialogService::show({TituloAtencao(), texto, {}, Dlg::Information, Dlg::Ok, 0});
             erro(texto);
             return;
@@ -107,7 +105,7 @@ void TExecucaoAnual::GeraBalancos()
     }
 
     m_saida.alteraLabel(u"Dados de Balanço"_s);
-    const QString arquivo = u"TRESKA_BALANCO_"_s + tipoTexto() + u'_' + ano + u".XML"_s;
+    const QString arquivo = u"TRESKA_BALANCO_"_s + tipoTexto() + u'_' + ANO + u".XML"_s;
 
     xmlbind::Ref<xmlbind::TXMLDocument> doc;
     auto raiz = criaDocumento<TXMLBalancosType>(doc, u"bal"_s, u"Balancos"_s, u"balancos"_s, u"BALANCOS"_s);
@@ -172,7 +170,7 @@ void TExecucaoAnual::GeraBalancos()
         }
         bloco->Set_EntidadeCtb(codigo.isNull() ? 0 : codigo.asInt());
 
-        m_dm.receita_despesa(filtro, ano, filtroW);
+        m_dm.receita_despesa(filtro, ANO, filtroW);
         ClientDataSet &geral = m_dm.QrGeral;
         m_saida.AtualizaProgresso(0, geral.recordCount(), false);
         Insere(u"BALANÇO ORÇAMENTÁRIO"_s);
@@ -212,11 +210,11 @@ void TExecucaoAnual::GeraBalancos()
             verificaCancelamento();
         };
         const auto consulta = [&](Consulta c) {
-            (m_dm.*c)(ano, filtro);
+            (m_dm.*c)(ANO, filtro);
             return primeiroSaldo(geral);
         };
         const auto soma = [&](Consulta c) {
-            (m_dm.*c)(ano, filtro);
+            (m_dm.*c)(ANO, filtro);
             return somaSaldos(geral);
         };
         const auto secao = [&](int valores, const QString &titulo) {

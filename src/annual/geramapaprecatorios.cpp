@@ -89,12 +89,10 @@ const Elemento Elementos[] = {
 void TExecucaoAnual::GeraMapaPrecatorios()
 {
     // The print set keeps the balance file's lines: "Imprimir Balanços" prints them after this map too.
-    if (!DM->QrCliente.isOpen())
-        DM->QrCliente.open();
-    const QString ano = DM->QrCliente.field(u"MEXER"_s).asString().trimmed().left(4);
-    const int exercicio = ano.toInt();
+    // The year read by verifica() for this run.
+    const int exercicio = ANO.toInt();
     m_saida.alteraLabel(u"Mapa de Precatórios"_s);
-    const QString arquivo = u"TRESKA_PRECATORIOS_"_s + tipoTexto() + u'_' + ano + u".XML"_s;
+    const QString arquivo = u"TRESKA_PRECATORIOS_"_s + tipoTexto() + u'_' + ANO + u".XML"_s;
 
     xmlbind::Ref<xmlbind::TXMLDocument> doc;
     auto raiz = criaDocumento<TXMLMapaPrecatorios_t>(doc, u"prec"_s, u"MapaPrecatorios"_s, u"precatorios"_s,
