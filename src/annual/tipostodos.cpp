@@ -8,6 +8,8 @@
 #include "db/sqltext.h"
 #include "shell/servicosbanco.h"
 
+#include <QLoggingCategory>
+
 #include <initializer_list>
 #include <stdexcept>
 
@@ -30,6 +32,8 @@ void linhas(db::DataSet &cds, std::initializer_list<std::pair<const char *, cons
     for (const auto &[c, d] : l)
         linha(cds, QString::fromLatin1(c), QString::fromUtf8(d));
 }
+
+Q_LOGGING_CATEGORY(lcTipos, "treska.tipos")
 
 bool existeColuna(db::Connection &conexao, const QString &tabela, const QString &campo)
 {
@@ -343,8 +347,9 @@ int AdicionaHistorico(db::Connection &conexao, db::DataSet &cds, const QString &
             cds.post();
             ++novos;
         }
-    } catch (const std::exception &) {
-        // The history is a help: a failure leaves the list as it is.
+    } catch (const std::exception &e) {
+        // The history is a help: a failure leaves the list as it is, and only the log says why.
+        qCWarning(lcTipos).noquote() << "Histórico de" << tabela << campo << "não lido:" << e.what();
     }
     return novos;
 }

@@ -3,10 +3,14 @@
 #include "annual/licitacaodispensainexigivel.h"
 #include "annual/licitacaouf.h"
 #include "annual/plavutils.h"
+#include "annual/tipostodos.h"
+#include "db/connection.h"
+#include "db/dataset.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QStringList>
 
 #include <ostream>
 
@@ -215,4 +219,32 @@ TEST(PLAVUtilTest, TextUtilities)
     const QString g = TPLAVUtil::GerarGUID(true);
     EXPECT_EQ(g.size(), 36);
     EXPECT_FALSE(g.contains(u'{'));
+}
+
+namespace {
+
+QStringList avisosTipos;
+
+void coletaAvisosTipos(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+{
+    if (tipo == QtWarningMsg && QLatin1String(contexto.category) == QLatin1String("treska.tipos"))
+        avisosTipos << texto;
+}
+
+} // namespace
+
+// A history that cannot be read leaves the list as it is, but the log says which and why.
+TEST(TiposTodosTest, UnreadHistoryLeavesTheListAndIsLogged)
+{
+    db::Connection conexao;
+    db::DataSet cds;
+    tipostodos::CriaLista(cds);
+    avisosTipos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(coletaAvisosTipos);
+    const int novos = tipostodos::AdicionaHistorico(conexao, cds, u"TABEMPRESA; DROP TABLE X"_s, u"NOME"_s);
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(novos, 0);
+    EXPECT_EQ(cds.recordCount(), 0);
+    ASSERT_EQ(avisosTipos.size(), 1);
+    EXPECT_TRUE(avisosTipos[0].contains(u"TABEMPRESA; DROP TABLE X"_s)) << avisosTipos[0].toStdString();
 }
