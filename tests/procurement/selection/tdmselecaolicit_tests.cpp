@@ -128,3 +128,26 @@ TEST_F(SelecaoFixture, SearchesFilterInMemoryAndTakeQuotesAsData)
                      {}, {}, {}, {}, {}, {}, 0, 0, 0, 0, {}, {}, {}),
         std::invalid_argument);
 }
+
+namespace {
+QStringList registroBanco;
+void coletaRegistroBanco(QtMsgType, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (contexto.category && QByteArray(contexto.category) == "treska.banco")
+        registroBanco << mensagem;
+}
+} // namespace
+
+// Without the index table the UFESP stays zero; the failure is logged, not lost.
+TEST_F(SelecaoFixture, UfespThatCannotBeReadIsLogged)
+{
+    plano.connection().exec(u"DROP TABLE INDICE"_s);
+    TdmSelecaoLicit &m = modulo();
+    registroBanco.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(coletaRegistroBanco);
+    m.inicializa(TdmSelecaoLicit::Licitacao);
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(m.ufesp(), 0.0);
+    ASSERT_EQ(registroBanco.size(), 1);
+    EXPECT_TRUE(registroBanco[0].contains(u"INDICE"_s)) << registroBanco[0].toStdString();
+}
