@@ -10,6 +10,7 @@
 #include "shell/configuracao.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 using namespace Qt::StringLiterals;
 
@@ -202,6 +203,11 @@ void TdmSelecaoLicit::CarregaUFESP()
             m_ufesp = cdsAuxPCASP_TEMP.field(u"VALOR"_s).asDouble();
         }
     } catch (const std::exception &e) {
+        // Without the UFESP every deadline is worked out with no value threshold: leave a trace of why.
+        if (const auto *banco = dynamic_cast<const db::Error *>(&e))
+            RegistraErroBanco(*banco);
+        else
+            qWarning("UFESP não carregada: %s", e.what());
         FMsgErro = QString::fromUtf8(e.what());
         DM->ConexaoPCASP.close();
     }

@@ -10,6 +10,7 @@
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,16 +18,17 @@ namespace {
 
 const QString NaoPermitido = u"Desbloqueio não permitido!!!"_s;
 
-QString erroOperacao(const QString &texto)
+// The user's message for a write that was rolled back; a database error also goes to the log, with its codes.
+QString erroOperacao(const std::exception &e)
 {
+    QString texto;
+    if (const auto *d = dynamic_cast<const db::Error *>(&e)) {
+        RegistraErroBanco(*d);
+        texto = d->message();
+    } else {
+        texto = QString::fromUtf8(e.what());
+    }
     return u"Erro:"_s + texto + QuebraLinha() + QuebraLinha() + u"Operação Cancelada!"_s;
-}
-
-QString textoDe(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::Error *>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
 }
 
 // The first row of a read-only check, or nothing.
@@ -152,7 +154,7 @@ bool TdmSelecaoLicit::Bloqueia(Tipo tipo)
             throw;
         }
     } catch (const std::exception &e) {
-        FMsgErro = erroOperacao(textoDe(e));
+        FMsgErro = erroOperacao(e);
         ok = false;
     }
     if (ok && selecionado)
@@ -387,7 +389,7 @@ bool TdmSelecaoLicit::desbloqueiaLote(Tipo tipo, const QVariantMap &p)
         executa(comandos, {{u"LOTE"_s, p.value(u"LOTE"_s)}});
         transacao.commit();
     } catch (const std::exception &e) {
-        FMsgErro = erroOperacao(textoDe(e));
+        FMsgErro = erroOperacao(e);
         ok = false;
     }
     releListagem(tipo);
@@ -462,7 +464,7 @@ bool TdmSelecaoLicit::desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool con
             throw;
         }
     } catch (const std::exception &e) {
-        FMsgErro = erroOperacao(textoDe(e));
+        FMsgErro = erroOperacao(e);
         ok = false;
     }
     releListagem(tipo);

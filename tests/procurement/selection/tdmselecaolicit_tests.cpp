@@ -128,3 +128,46 @@ TEST_F(SelecaoFixture, SearchesFilterInMemoryAndTakeQuotesAsData)
                      {}, {}, {}, {}, {}, {}, 0, 0, 0, 0, {}, {}, {}),
         std::invalid_argument);
 }
+
+namespace {
+QStringList registroBanco;
+void coletaRegistroBanco(QtMsgType, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (contexto.category && QByteArray(contexto.category) == "treska.banco")
+        registroBanco << mensagem;
+}
+} // namespace
+
+// Without the index table the UFESP stays zero; the failure is logged, not lost.
+TEST_F(SelecaoFixture, UfespThatCannotBeReadIsLogged)
+{
+    plano.connection().exec(u"DROP TABLE INDICE"_s);
+    TdmSelecaoLicit &m = modulo();
+    registroBanco.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(coletaRegistroBanco);
+    m.inicializa(TdmSelecaoLicit::Licitacao);
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(m.ufesp(), 0.0);
+    ASSERT_EQ(registroBanco.size(), 1);
+    EXPECT_TRUE(registroBanco[0].contains(u"INDICE"_s)) << registroBanco[0].toStdString();
+}
+
+// A write the database refuses is rolled back, told to the user and logged with the database's words.
+TEST_F(SelecaoFixture, RefusedMarkingIsReportedAndLogged)
+{
+    licitacao(1, u"X"_s);
+    base.connection().exec(u"CREATE EXCEPTION SEM_ENVIO 'envio recusado'"_s);
+    base.connection().exec(u"CREATE TRIGGER CADLIC_RECUSA FOR CADLIC BEFORE UPDATE AS BEGIN EXCEPTION SEM_ENVIO; END"_s);
+    TdmSelecaoLicit &m = modulo();
+    m.inicializa(TdmSelecaoLicit::Licitacao);
+    ASSERT_TRUE(vaiPara(1));
+    registroBanco.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(coletaRegistroBanco);
+    const bool marcou = m.BloqueiaLicitacao();
+    qInstallMessageHandler(anterior);
+    EXPECT_FALSE(marcou);
+    EXPECT_TRUE(m.MsgErro().contains(u"Operação Cancelada!"_s)) << m.MsgErro().toStdString();
+    EXPECT_EQ(flag(1), u"X"_s);
+    ASSERT_EQ(registroBanco.size(), 1);
+    EXPECT_TRUE(registroBanco[0].contains(u"envio recusado"_s)) << registroBanco[0].toStdString();
+}
