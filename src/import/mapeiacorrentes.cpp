@@ -239,7 +239,7 @@ void Percurso::aplicaDeparaMsc()
         } catch (const db::Error &e) {
             if (e.isConnectionLost())
                 throw;
-            m_dm.detalhe = e.message();
+            m_dm.anotaFalha(e);
             ++m_dm.ERROR;
         }
     };

@@ -312,7 +312,7 @@ void Percurso::grava()
     if (QRB.changeCount() == 0)
         return;
     QRB.onUpdateError = [this](const db::UpdateRow &, const db::Error &e) {
-        m_dm.detalhe = e.message();
+        m_dm.anotaFalha(e);
     };
     m_dm.ERROR += QRB.applyUpdates(-1);
 }

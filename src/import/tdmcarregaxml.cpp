@@ -10,6 +10,7 @@
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 #include "ui/xmlvalidator.h"
 
 #include <QDir>
@@ -339,6 +340,12 @@ void TdmCarregaXML::abreTransacao()
         throw std::runtime_error("Há uma transação em aberto na base de dados; conclua-a antes de carregar o XML.");
 }
 
+void TdmCarregaXML::anotaFalha(const db::Error &e)
+{
+    detalhe = e.message();
+    RegistraErroBanco(e);
+}
+
 // Delete mode: the month's rows and its descriptor row go; no descriptor row is written, so the month
 // shows as not loaded.
 bool TdmCarregaXML::exclui()
@@ -353,7 +360,7 @@ bool TdmCarregaXML::exclui()
         APAGA_TABELA();
     } catch (const db::Error &e) {
         m_transacao->rollback();
-        detalhe = e.message();
+        anotaFalha(e);
         MensagemDlg(QStringLiteral("Erro ao Excluir os Registros!!!"), Dlg::Error, Dlg::Ok);
         return false;
     }
@@ -441,7 +448,7 @@ bool TdmCarregaXML::finaliza()
     descritor.setValue(QStringLiteral("TIPO"), palavra);
     descritor.post();
     descritor.onUpdateError = [this](const db::UpdateRow &, const db::Error &e) {
-        detalhe = e.message();
+        anotaFalha(e);
         MensagemDlg(QStringLiteral("Atenção: O seguinte erro ocorreu: \r\n\r\n") + e.message()
                 + QStringLiteral("\r\n\r\nOperação Cancelada !!!"),
             Dlg::Warning, Dlg::Ok);

@@ -97,6 +97,8 @@ public:
 
 private:
     friend class Percurso;
+    // A database failure of the run: its text kept in `detalhe` and, with its codes, in the log.
+    void anotaFalha(const db::Error &e);
     bool Valida_xml(const QString &arquivo);
     QString RETORNA_CAMINHO_TRESKA();
     void APAGA_TABELA();

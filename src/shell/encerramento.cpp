@@ -111,14 +111,8 @@ int executa()
 {
     const int codigo = QApplication::exec();
     if (DM) {
-        for (db::Connection *c : { &DM->Conexao, &DM->ConexaoAnt, &DM->ConexaoPCASP, &DM->Plano, &DM->ConexaoFotos }) {
-            try {
-                if (c->isOpen())
-                    c->close();
-            } catch (const std::exception &e) {
-                qWarning("Encerramento: a conexão não fechou: %s", e.what());
-            }
-        }
+        for (db::Connection *c : { &DM->Conexao, &DM->ConexaoAnt, &DM->ConexaoPCASP, &DM->Plano, &DM->ConexaoFotos })
+            c->close();
     }
     return codigo;
 }

@@ -22,7 +22,6 @@ ReservaGeracao::ReservaGeracao(const QString &database, const QString &usuario, 
             { { QStringLiteral("E"), entidade }, { QStringLiteral("MM"), mes },
                 { QStringLiteral("ANO"), exercicio } });
     } catch (const db::Error &e) {
-        m_conexao.rollback();
         m_conexao.close();
         if (e.isUniqueViolation() || e.isDeadlock() || e.isLockTimeout())
             throw EntidadeEmGeracao(entidade);
@@ -30,8 +29,9 @@ ReservaGeracao::ReservaGeracao(const QString &database, const QString &usuario, 
     }
 }
 
+// close() rolls the claim back quietly: a rollback that throws here, on a connection lost during a
+// long run, would end the program.
 ReservaGeracao::~ReservaGeracao()
 {
-    m_conexao.rollback();
     m_conexao.close();
 }

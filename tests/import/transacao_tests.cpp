@@ -70,6 +70,42 @@ TEST_F(TransacaoTest, BadFilesLeaveTheEarlierLoadAsItWas)
     EXPECT_EQ(base.count("ADP_CCR_PAGEMPENHO", "DATAPAGAMENTO = '2024-05-20'"), 1);
 }
 
+QStringList registroBanco;
+
+void coletaRegistroBanco(QtMsgType, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (contexto.category && QByteArray(contexto.category) == "treska.banco")
+        registroBanco << mensagem;
+}
+
+// The message box names no cause: why the database refused the row must reach the log.
+TEST_F(TransacaoTest, ARefusedRowReachesTheLog)
+{
+    QByteArray bruto;
+    {
+        QFile f(amostra(QStringLiteral("bruto.xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bruto = f.readAll();
+    }
+    const QString recusada = escreve(QStringLiteral("recusada.xml"),
+        bruto.replace("<ContaCorrente>56789<", "<ContaCorrente>123456789012345678901234<"));
+    registroBanco.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(coletaRegistroBanco);
+    const bool linha = carrega(recusada, 2, 5);
+    const QStringList daLinha = registroBanco;
+    registroBanco.clear();
+    base.connection().exec(QStringLiteral("CREATE EXCEPTION E_DESCRITOR 'descritor recusado'"));
+    base.connection().exec(QStringLiteral("CREATE TRIGGER DESCRITOR_RECUSA FOR DESCRITOR ACTIVE BEFORE INSERT AS "
+                                          "BEGIN IF (NEW.ENTIDADE_PLAV = 5) THEN EXCEPTION E_DESCRITOR; END"));
+    const bool descritor = carrega(amostra(QStringLiteral("a.xml")), 2, 5);
+    qInstallMessageHandler(anterior);
+    EXPECT_FALSE(linha);
+    EXPECT_FALSE(descritor);
+    EXPECT_FALSE(daLinha.isEmpty());
+    EXPECT_TRUE(registroBanco.join(QLatin1Char('|')).contains(QStringLiteral("descritor recusado")))
+        << registroBanco.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(TransacaoTest, AFailingDescriptorRowRollsTheStagingRowsBack)
 {
     base.connection().exec(QStringLiteral("CREATE EXCEPTION E_DESCRITOR 'descritor recusado'"));
