@@ -10,11 +10,8 @@
 
 #include "db/error.h"
 #include "db/query.h"
-#include "shell/gravaxmlformatado.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
-#include "ui/frmaguarde.h"
-#include "ui/waitbox.h"
 
 #include <QFile>
 
@@ -171,22 +168,16 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
             return false;
     }
 
-    WaitBox espera(QStringLiteral("Salvando Arquivo..."), &dm);
-    try {
-        GravaXMLFormatado(documento.documento()->XML(), documento.caminhoArquivo(), def.chave);
-    } catch (...) {
-        dm.MsgDialog(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
-            QString(), 0);
-        throw;
-    }
+    // The tags keep their own row states; the document only adds its writer's errors.
+    documento.escreve();
     GravaLogPCASP(dm.MM(), QStringLiteral("XML_CORRENTE"));
-    if (!faltam.isEmpty()) {
-        dm.alteraStatusXML(TdmMensais::StatusProblema);
+    if (!faltam.isEmpty())
         dm.adicionaLinhaMemo(
             QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: ")
             + faltam.join(QStringLiteral("; "))
             + QStringLiteral(". O arquivo está incompleto e não deve ser enviado ao Tribunal."));
-    }
+    if (!faltam.isEmpty() || documento.problema())
+        dm.alteraStatusXML(TdmMensais::StatusProblema);
     return true;
 }
 
