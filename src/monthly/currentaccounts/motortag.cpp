@@ -462,9 +462,11 @@ bool MotorTag::etapa3()
                     + QStringLiteral(" AND SALDOINICIAL = 0 AND MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0"),
                 mes);
         td.commit();
-    } catch (const db::Error &) {
+    } catch (const db::Error &e) {
         td.rollback();
         erro(m_def.erroGravacao);
+        // The database's own reason, so the user can tell which row or column it refused.
+        m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
     }
     return true;
 }
