@@ -43,11 +43,10 @@ QVariantMap Cliente(const QString &colunas)
 
 // Application and fund-source codes of the entity's journal in the forms the builders read; the
 // journal lock is lifted around it and given back whatever happens.
-void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
+void PreparaDiario(TdmMensais &dm)
 {
     const int entidade = dm.ENTIDADE.toInt();
-    ctx.TravaDiarioSalva = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, dm.CONJUNTO);
-    try {
+    SemTravaDiario(entidade, dm.CONJUNTO, [&] {
         if (!dm.ENTIDADE.isEmpty()) {
             db::Connection &c = DM->Conexao;
             const QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
@@ -63,11 +62,7 @@ void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
                                   "AND CONDIA_TCE.UG = :ENTIDADE"),
                 p);
         }
-    } catch (...) {
-        RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, ctx.TravaDiarioSalva, dm.CONJUNTO);
-        throw;
-    }
-    RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, ctx.TravaDiarioSalva, dm.CONJUNTO);
+    });
 }
 
 // The continuity switch and the journal conversion flag of the client row.
@@ -101,7 +96,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         ctx.FiltroAbertura += c;
         ctx.FiltroMovimento += c;
     }
-    PreparaDiario(dm, ctx);
+    PreparaDiario(dm);
     if (!ConfereTravaDiario(dm, ctx))
         return false;
 
