@@ -10,12 +10,12 @@
 
 bool ConfereTravaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
 {
+    if (ctx.mes >= 13)
+        return true;
     db::Query q(DM->Conexao, QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = :ENT"));
     q.bind(QStringLiteral("ENT"), dm.ENTIDADE.toInt());
     q.open();
     const QDate trava = q.eof() ? QDate() : q.field(QStringLiteral("TRAVA")).asDate();
-    if (ctx.mes >= 13)
-        return true;
     const int ano = ctx.AnoExercicio.toInt();
     const QDate ultimo(ano, ctx.mes, UltimoDiaMes(ctx.mes, ano));
     if (trava.isValid() && trava >= ultimo)
