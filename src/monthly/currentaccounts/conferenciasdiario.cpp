@@ -5,16 +5,17 @@
 
 #include "db/query.h"
 #include "shell/generalfunctions.h"
+#include "shell/servicosbanco.h"
 #include "shell/tdm.h"
 
 bool ConfereTravaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
 {
+    if (ctx.mes >= 13)
+        return true;
     db::Query q(DM->Conexao, QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = :ENT"));
     q.bind(QStringLiteral("ENT"), dm.ENTIDADE.toInt());
     q.open();
     const QDate trava = q.eof() ? QDate() : q.field(QStringLiteral("TRAVA")).asDate();
-    if (ctx.mes >= 13)
-        return true;
     const int ano = ctx.AnoExercicio.toInt();
     const QDate ultimo(ano, ctx.mes, UltimoDiaMes(ctx.mes, ano));
     if (trava.isValid() && trava >= ultimo)
@@ -59,6 +60,18 @@ void AjustaCodigoReceita(TdmMensais &dm)
                     + QStringLiteral("! Entre no Diário-Treska lançamento inicial manutenção e altere essa conta "
                                      "informando o código de receita!"),
                 QStringLiteral("Atenção"), TdmMensais::MB_ICONWARNING);
+}
+
+void SemTravaDiario(int entidade, bool todas, const std::function<void()> &trabalho)
+{
+    const QString salva = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, todas);
+    try {
+        trabalho();
+    } catch (...) {
+        RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, salva, todas);
+        throw;
+    }
+    RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, salva, todas);
 }
 
 QString TotalFormatado(double valor)

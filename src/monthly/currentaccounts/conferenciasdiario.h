@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TdmMensais;
 struct ContextoContasCorrentes;
 
@@ -18,5 +20,8 @@ void AjustaCodigoReceita(TdmMensais &dm);
 bool ConfereDespesasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
 // The budget revenue collected up to the period's end against the journal's accounts 6212 and 6213.
 bool ConfereReceitasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
+// Runs `trabalho` with the entity's journal lock lifted (every generating entity's with `todas`),
+// giving the lock back whatever it does.
+void SemTravaDiario(int entidade, bool todas, const std::function<void()> &trabalho);
 // An amount as "#,##0.00" with the run's separators ("." decimal, "," thousands).
 QString TotalFormatado(double valor);

@@ -10,11 +10,8 @@
 
 #include "db/error.h"
 #include "db/query.h"
-#include "shell/gravaxmlformatado.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
-#include "ui/frmaguarde.h"
-#include "ui/waitbox.h"
 
 #include <QFile>
 
@@ -46,11 +43,10 @@ QVariantMap Cliente(const QString &colunas)
 
 // Application and fund-source codes of the entity's journal in the forms the builders read; the
 // journal lock is lifted around it and given back whatever happens.
-void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
+void PreparaDiario(TdmMensais &dm)
 {
     const int entidade = dm.ENTIDADE.toInt();
-    ctx.TravaDiarioSalva = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, dm.CONJUNTO);
-    try {
+    SemTravaDiario(entidade, dm.CONJUNTO, [&] {
         if (!dm.ENTIDADE.isEmpty()) {
             db::Connection &c = DM->Conexao;
             const QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
@@ -66,11 +62,7 @@ void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
                                   "AND CONDIA_TCE.UG = :ENTIDADE"),
                 p);
         }
-    } catch (...) {
-        RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, ctx.TravaDiarioSalva, dm.CONJUNTO);
-        throw;
-    }
-    RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, ctx.TravaDiarioSalva, dm.CONJUNTO);
+    });
 }
 
 // The continuity switch and the journal conversion flag of the client row.
@@ -104,7 +96,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         ctx.FiltroAbertura += c;
         ctx.FiltroMovimento += c;
     }
-    PreparaDiario(dm, ctx);
+    PreparaDiario(dm);
     if (!ConfereTravaDiario(dm, ctx))
         return false;
 
@@ -171,22 +163,16 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
             return false;
     }
 
-    WaitBox espera(QStringLiteral("Salvando Arquivo..."), &dm);
-    try {
-        GravaXMLFormatado(documento.documento()->XML(), documento.caminhoArquivo(), def.chave);
-    } catch (...) {
-        dm.MsgDialog(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
-            QString(), 0);
-        throw;
-    }
+    // The tags keep their own row states; the document only adds its writer's errors.
+    documento.escreve();
     GravaLogPCASP(dm.MM(), QStringLiteral("XML_CORRENTE"));
-    if (!faltam.isEmpty()) {
-        dm.alteraStatusXML(TdmMensais::StatusProblema);
+    if (!faltam.isEmpty())
         dm.adicionaLinhaMemo(
             QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: ")
             + faltam.join(QStringLiteral("; "))
             + QStringLiteral(". O arquivo está incompleto e não deve ser enviado ao Tribunal."));
-    }
+    if (!faltam.isEmpty() || documento.problema())
+        dm.alteraStatusXML(TdmMensais::StatusProblema);
     return true;
 }
 

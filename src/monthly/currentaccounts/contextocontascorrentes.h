@@ -36,7 +36,6 @@ struct ContextoContasCorrentes
     bool VincCrodes = false;
     bool ConversaoDiario = false; // the client's CONVERSAO_DIARIO, read by the driver
     bool ErroTag = false;
-    QString TravaDiarioSalva;
     db::Money ValorAbertura;
     db::Money ValorCredito;
     db::Money ValorDebito;

@@ -115,22 +115,23 @@ QString MotorTag::substitui(const QString &texto) const
     return QString(texto).replace(QStringLiteral("{CAMPO}"), campo);
 }
 
-QVariantMap MotorTag::parametros() const
+QVariantMap MotorTag::parametros(const QString &sql) const
 {
-    QVariantMap p = m_ctx.parametros;
-    p.insert(QStringLiteral("DATAINICIAL"), m_ctx.inicio);
-    p.insert(QStringLiteral("DATAFINAL"), m_ctx.fim);
+    QVariantMap todos = m_ctx.parametros;
+    todos.insert(QStringLiteral("DATAINICIAL"), m_ctx.inicio);
+    todos.insert(QStringLiteral("DATAFINAL"), m_ctx.fim);
+    // Only the values the statement names are bound.
+    QVariantMap p;
+    for (auto it = todos.begin(); it != todos.end(); ++it)
+        if (sql.contains(QLatin1Char(':') + it.key()))
+            p.insert(it.key(), it.value());
     return p;
 }
 
 QList<Linha> MotorTag::consulta(const QString &sql) const
 {
     db::Query q(DM->Conexao, sql);
-    const QVariantMap p = parametros();
-    // Only the values the statement names are bound.
-    for (auto it = p.begin(); it != p.end(); ++it)
-        if (sql.contains(QLatin1Char(':') + it.key()))
-            q.bind(it.key(), it.value());
+    q.bindAll(parametros(sql));
     q.open();
     QList<Linha> r;
     for (; !q.eof(); q.next())
@@ -319,12 +320,7 @@ bool MotorTag::etapa3()
 
     const QString movimento
         = consulta3(m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento, m_dm.FILTRO_CONTA, m_def.ordemMovimento);
-    QVariantMap p;
-    const QVariantMap todos = parametros();
-    for (auto it = todos.begin(); it != todos.end(); ++it)
-        if (movimento.contains(QLatin1Char(':') + it.key()))
-            p.insert(it.key(), it.value());
-    m_dm.sql(m_def.descricao, movimento, p);
+    m_dm.sql(m_def.descricao, movimento, parametros(movimento));
     ClientDataSet *mov = m_dm.cds.QRGERAL;
     if (!mov || !mov->isActive()) {
         // The query's failure is logged; the stored rows stay as they were.
@@ -462,9 +458,11 @@ bool MotorTag::etapa3()
                     + QStringLiteral(" AND SALDOINICIAL = 0 AND MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0"),
                 mes);
         td.commit();
-    } catch (const db::Error &) {
+    } catch (const db::Error &e) {
         td.rollback();
         erro(m_def.erroGravacao);
+        // The database's own reason, so the user can tell which row or column it refused.
+        m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
     }
     return true;
 }

@@ -129,12 +129,14 @@ public:
     TdmMensais &dm() { return m_dm; }
     ContextoContasCorrentes &contexto() { return m_ctx; }
 
+    // The run's values (with the period) that the statement names.
+    QVariantMap parametros(const QString &sql) const;
+
     // The entity under which the run's rows are stored, deleted and read.
     int entidadeLinhas() const { return m_entidade; }
 
 private:
     QString substitui(const QString &texto) const;
-    QVariantMap parametros() const;
     QList<Linha> consulta(const QString &sql) const;
     void etapa1();
     void etapa2();

@@ -76,6 +76,13 @@ bool DocumentoMensal::grava()
     m_dm.processaMensagens();
     if (m_dm.CANCELA() || !m_doc)
         return false;
+    escreve();
+    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
+    return true;
+}
+
+void DocumentoMensal::escreve()
+{
     WaitBox espera(QStringLiteral("Salvando Arquivo..."), &m_dm);
     QStringList semEquivalente;
     try {
@@ -94,6 +101,4 @@ bool DocumentoMensal::grava()
     if (!semEquivalente.isEmpty())
         m_problema = true;
     m_gravado = true;
-    m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
-    return true;
 }

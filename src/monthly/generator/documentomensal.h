@@ -87,6 +87,11 @@ public:
     // box; the row turns "generated" (or "problem" for a marked document) once the file is written.
     // True when it was; a writer failure marks the row a problem, shows its message and is raised again.
     bool grava();
+    // Step 11 alone, for a builder that keeps the row states itself: the file through the finishing
+    // writer under a wait box. A character the file cannot say goes to the log as an error and marks
+    // the document a problem; a writer failure marks the row a problem, shows its message and is
+    // raised again.
+    void escreve();
 
 private:
     void inicia();

@@ -66,4 +66,22 @@ TEST_F(DocumentoTest, MarchWithEveryPartIsOneValidFile)
     EXPECT_TRUE(r.valid) << r.report().toStdString();
 }
 
+// A character the file cannot say fails the run even though every tag went through.
+TEST_F(DocumentoTest, ACharacterWithoutALatin1EquivalentIsLoggedAndMarksTheRun)
+{
+    conta("111110100", "(1)", "D");
+    lanca("111110100", QDate(2024, 1, 15), 4, 500, 0,
+        { { "FONGRUPO", "1" }, { "VINGRUPO", "220" }, { "VINCODIGO_DET", "01" } });
+    dm(1).SIAFI = QStringLiteral("62\u26031");
+    ASSERT_TRUE(gera(1, { 1 }));
+    const QString nome = nomeArquivo(1, 1);
+    EXPECT_TRUE(log().contains(QStringLiteral("ERRO: ") + nome
+        + QStringLiteral(": caractere \"\u2603\" (U+2603) sem equivalente em ISO-8859-1 no elemento gen:Municipio")))
+        << log().join('\n').toStdString();
+    ASSERT_GT(lista->topLevelItemCount(), 0);
+    EXPECT_EQ(lista->topLevelItem(lista->topLevelItemCount() - 1)->data(0, Qt::UserRole).toInt(),
+        TdmMensais::StatusProblema);
+    EXPECT_TRUE(arquivo(nome).contains("<gen:Municipio>62?1</gen:Municipio>"));
+}
+
 } // namespace

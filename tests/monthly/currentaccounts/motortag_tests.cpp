@@ -120,6 +120,7 @@ TEST_F(MotorTagTest, RerunReplacesTheMonthAndAFailedApplyKeepsIt)
     gera(3, { 1 });
     EXPECT_TRUE(log().contains(
         QStringLiteral("DISPONIBILIDADE(1): ERRO AO GRAVAR A TABELA DE DISPONIBILIDADE (ADP_CCR_DISPONIBILIDADE)!")));
+    EXPECT_TRUE(log().join('\n').contains(QStringLiteral("linha recusada"))) << log().join('\n').toStdString();
     EXPECT_EQ(linhas("ADP_CCR_DISPONIBILIDADE", "MES = '03'"), 1);
     EXPECT_EQ(linha("03", "01").value("SALDOFINAL"), "1145.00");
 }

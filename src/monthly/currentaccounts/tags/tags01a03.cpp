@@ -44,10 +44,8 @@ void Confere821110100(MotorTag &m)
         + QStringLiteral(" GROUP BY A.FONGRUPO, A.VINGRUPO, A.VINCODIGO, A.UG, A.BALCO "
                          "HAVING CAST(SUM(A.credi-A.debit) AS NUMERIC(14,2)) > 0");
     db::Query q(DM->Conexao, sql);
+    q.bindAll(m.parametros(sql));
     q.bind(QStringLiteral("FIMEXERCICIO"), QDate(ctx.AnoExercicio.toInt(), 12, 31));
-    for (auto it = ctx.parametros.begin(); it != ctx.parametros.end(); ++it)
-        if (sql.contains(QLatin1Char(':') + it.key()))
-            q.bind(it.key(), it.value());
     q.open();
     if (q.eof())
         return;

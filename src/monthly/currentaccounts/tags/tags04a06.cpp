@@ -2,11 +2,12 @@
 // application code), 6 budget revenue forecast (as 5 plus the forecast month).
 #include "monthly/currentaccounts/tags/tags.h"
 
+#include "monthly/currentaccounts/conferenciasdiario.h"
+
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
 #include "shell/generalfunctions.h"
-#include "shell/servicosbanco.h"
 #include "shell/tdm.h"
 
 namespace {
@@ -49,18 +50,13 @@ void NormalizaReceitas(MotorTag &m)
     if (linhas.isEmpty())
         return;
     const int entidade = dm.ENTIDADE.toInt();
-    ctx.TravaDiarioSalva = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, dm.CONJUNTO);
-    try {
+    SemTravaDiario(entidade, dm.CONJUNTO, [&] {
         db::Transaction td(DM->Conexao);
         for (const auto &[sequencia, codigo] : linhas)
             DM->Conexao.exec(QStringLiteral("UPDATE CONDIA_TCE SET CODRE = :C WHERE SEQUENCIA = :S AND UG = :E"),
                 { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), sequencia }, { QStringLiteral("E"), entidade } });
         td.commit();
-    } catch (...) {
-        RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, ctx.TravaDiarioSalva, dm.CONJUNTO);
-        throw;
-    }
-    RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, ctx.TravaDiarioSalva, dm.CONJUNTO);
+    });
 }
 
 void Receita(MotorTag &m, const Linha &d, Linha &l, const QString &prefixo, bool silencia)

@@ -3,10 +3,11 @@
 // Both have the suite's procedure fill the counter-entry natures of the month before they sum.
 #include "monthly/currentaccounts/tags/regrasorcamento.h"
 
+#include "monthly/currentaccounts/conferenciasdiario.h"
+
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
-#include "shell/servicosbanco.h"
 #include "shell/tdm.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
@@ -29,16 +30,11 @@ void AtualizaNaturezaContrapartida(TdmMensais &dm)
         entidades << q.field(QStringLiteral("EMPRESA")).asInt();
     q.close();
     for (int e : entidades) {
-        // The journal lock is lifted for the procedure only, and given back whatever it does.
-        const QString trava = RETIRA_TRAVA(QStringLiteral("TDO"), e, dm.CONJUNTO);
-        try {
+        // The journal lock is lifted for the procedure only.
+        SemTravaDiario(e, dm.CONJUNTO, [&] {
             DM->Conexao.exec(QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:EMPRESA, :MES, 'DIARIO') "),
                 { { QStringLiteral("EMPRESA"), e }, { QStringLiteral("MES"), dm.MM() } });
-        } catch (...) {
-            RESTAURA_TRAVA(QStringLiteral("TDO"), e, trava, dm.CONJUNTO);
-            throw;
-        }
-        RESTAURA_TRAVA(QStringLiteral("TDO"), e, trava, dm.CONJUNTO);
+        });
     }
 }
 
