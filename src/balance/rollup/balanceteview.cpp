@@ -80,7 +80,7 @@ void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX,
     bool, bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT, bool panelEntidadeVisible, QStringList &memo1,
     bool AnaliseOrigemExtra)
 {
-    LeCliente();
+    const DadosCliente cliente = LeCliente();
     cdsbalancete->close();
     cds_saldos->close();
     cdsLegenda->close();
@@ -100,7 +100,7 @@ void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX,
         if (periodo == 0 && existePeriodo(-1, condicaoUg, params)) {
             if (!existePeriodo(0, condicaoUg, params)) {
                 periodo = -1;
-            } else if (LeCliente().exercicio < 2010) {
+            } else if (cliente.exercicio < 2010) {
                 const int resposta = PerguntaComBotoes(QStringLiteral("BALANCETE"),
                     QStringLiteral("Visualizar a <Abertura atual> ou <XML carregado contendo o encerramento> "),
                     {{Dlg::Yes, QStringLiteral("&Abertura")}, {Dlg::No, QStringLiteral("&XML")},

@@ -48,7 +48,6 @@ public:
         const QString &coluna);
     void VALIDA_CONTAS_IGUAIS(const QString &listaA, const QString &listaB, const QString &colunaA,
         const QString &colunaB, const QString &cabecalho, const QString &menosA = {}, const QString &menosB = {});
-    static db::Money VALOR_ABSOLUTO(db::Money valor) { return valor.abs(); }
 
     // Codes brought to the account length, quoted and joined by commas.
     static QString Lista(const QStringList &codigos);
