@@ -1,7 +1,5 @@
 // Program entry of Treska: the Portuguese texts, the modules this build links, then the start-up.
 #include "app/modulosaplicacao.h"
-#include "report/report.h"
-#include "shell/configuracao.h"
 #include "shell/encerramento.h"
 #include "shell/portuguesemessages.h"
 #include "shell/startup.h"
@@ -19,7 +17,6 @@ int main(int argc, char **argv)
     ModalBackdrop::install();
     Encerramento::instala();
     RegistraModulosAplicacao();
-    Report::setDefaultFolder(PastaSaidaExercicio);
 
     // The image module comes first: the main window's buttons take their pictures from it.
     TDMImg::instancia();

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextLayout>
 #include <memory>
 
@@ -177,8 +178,37 @@ QVector<Report::Page> Report::paginate(QPaintDevice *metrics) const
     if (const ReportBand *detail = m_layout.band(ReportBand::Kind::Detail); detail && m_source)
         for (int row = 0; row < m_source->rowCount(); ++row)
             place(*detail, row);
-    if (const ReportBand *summary = m_layout.band(ReportBand::Kind::Summary))
+    if (const ReportBand *summary = m_layout.band(ReportBand::Kind::Summary)) {
+        const double need = bandHeight(*summary, -1, metrics);
+        // Totals alone on a page under the header read as a page of their own: the last rows come along.
+        if (summary->keepWithRows > 0 && y > Epsilon && need > body - y + Epsilon && need <= body + Epsilon) {
+            Page &last = pages.last();
+            int move = 0;
+            double moved = 0;
+            while (move < summary->keepWithRows && move < last.size() - 1) {
+                const Slice &s = last.at(last.size() - 1 - move);
+                // A row continued from the page before stays where it started.
+                if (s.row < 0 || s.offset > Epsilon || moved + s.height + need > body + Epsilon)
+                    break;
+                moved += s.height;
+                ++move;
+            }
+            if (move > 0) {
+                Page next;
+                double top = 0;
+                for (qsizetype i = last.size() - move; i < last.size(); ++i) {
+                    Slice s = last.at(i);
+                    s.y = top;
+                    top += s.height;
+                    next.append(s);
+                }
+                last.resize(last.size() - move);
+                pages.append(next);
+                y = top;
+            }
+        }
         place(*summary, -1);
+    }
     // A cut that ended exactly at a page's end leaves an empty page behind.
     if (pages.size() > 1 && pages.last().isEmpty())
         pages.removeLast();
@@ -225,7 +255,13 @@ void Report::paintBand(QPainter &p, const ReportBand &band, int row, double top,
                 const auto layout = wrappedText(text, e, device);
                 layout->draw(&p, rect.topLeft());
             } else {
-                p.setFont(QFont(qtFont(e.font), device));
+                QFont font(qtFont(e.font), device);
+                if (e.shrink) {
+                    const double wide = QFontMetricsF(font, device).horizontalAdvance(text);
+                    if (wide > rect.width() && wide > 0)
+                        font.setPointSizeF(std::max(e.font.size * rect.width() / wide * 0.98, 1.0));
+                }
+                p.setFont(font);
                 p.drawText(rect, int(e.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
             }
             break;
@@ -234,30 +270,31 @@ void Report::paintBand(QPainter &p, const ReportBand &band, int row, double top,
     }
 }
 
-namespace {
-std::function<QString()> &defaultFolder()
+QString Report::proposedFolder()
 {
-    static std::function<QString()> folder;
-    return folder;
+    // Never the output folder: what lies there is sent to the court.
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documentos.isEmpty() && QDir(documentos).exists())
+        return documentos;
+    return QDir::homePath();
 }
-} // namespace
 
-void Report::setDefaultFolder(std::function<QString()> folder)
+QString Report::proposedFileName() const
 {
-    defaultFolder() = std::move(folder);
+    const QString name =
+        m_layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : m_layout.name.trimmed();
+    return QDir(proposedFolder()).filePath(QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"));
 }
 
 // The document's name for the print job and, where printing can only go to a file, the file in the
-// output folder; with printers installed the dialog keeps offering them first.
+// user's documents; with printers installed the dialog keeps offering them first.
 void Report::preparePrinter(QPrinter *printer) const
 {
     const QString name =
         m_layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : m_layout.name.trimmed();
     printer->setDocName(name);
-    const QString folder = defaultFolder() ? defaultFolder()() : QString();
-    if (!folder.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
-        printer->setOutputFileName(QDir(folder).filePath(
-            QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf")));
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer->setOutputFileName(proposedFileName());
 }
 
 void Report::applyPageLayout(QPagedPaintDevice *device) const

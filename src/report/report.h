@@ -24,8 +24,10 @@ public:
 
     explicit Report(ReportLayout layout = {});
 
-    // Where printing to a file proposes to write (the program's output folder); empty keeps the platform's.
-    static void setDefaultFolder(std::function<QString()> folder);
+    // Where printing to a file proposes to write: the user's documents folder (the home folder
+    // when there is none), never the output folder of the court files.
+    static QString proposedFolder();
+    QString proposedFileName() const;
 
     const ReportLayout &layout() const { return m_layout; }
     void setLayout(const ReportLayout &layout) { m_layout = layout; }

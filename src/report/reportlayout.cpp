@@ -1,5 +1,6 @@
 #include "report/reportlayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QJsonArray>
@@ -140,6 +141,8 @@ QString ReportLayout::serialize() const
         bo[QLatin1String("height")] = b.height;
         if (b.alternateColor.isValid())
             bo[QLatin1String("alternateColor")] = b.alternateColor.name(QColor::HexArgb);
+        if (b.keepWithRows > 0)
+            bo[QLatin1String("keepWithRows")] = b.keepWithRows;
         QJsonArray elements;
         for (const ReportElement &e : b.elements) {
             QJsonObject eo;
@@ -154,6 +157,8 @@ QString ReportLayout::serialize() const
             eo[QLatin1String("align")] = nameOf(alignmentNames, int(e.alignment & Qt::AlignHorizontal_Mask));
             if (e.stretch)
                 eo[QLatin1String("stretch")] = true;
+            if (e.shrink)
+                eo[QLatin1String("shrink")] = true;
             elements.append(eo);
         }
         bo[QLatin1String("elements")] = elements;
@@ -233,6 +238,7 @@ std::optional<ReportLayout> ReportLayout::parse(const QString &text, QString *er
             ReportBand &band = layout.addBand(ReportBand::Kind(*kind), bo.value(QLatin1String("height")).toDouble());
             if (bo.contains(QLatin1String("alternateColor")))
                 band.alternateColor = QColor(bo.value(QLatin1String("alternateColor")).toString());
+            band.keepWithRows = std::clamp(bo.value(QLatin1String("keepWithRows")).toInt(), 0, 1000);
             for (const QJsonValue &ev : bo.value(QLatin1String("elements")).toArray()) {
                 const QJsonObject eo = ev.toObject();
                 const auto ekind = valueOf(elementNames, eo.value(QLatin1String("kind")).toString());
@@ -255,6 +261,7 @@ std::optional<ReportLayout> ReportLayout::parse(const QString &text, QString *er
                 const auto align = valueOf(alignmentNames, eo.value(QLatin1String("align")).toString(QStringLiteral("left")));
                 e.alignment = align ? Qt::Alignment(*align) : Qt::AlignLeft;
                 e.stretch = eo.value(QLatin1String("stretch")).toBool();
+                e.shrink = eo.value(QLatin1String("shrink")).toBool();
                 band.elements.append(e);
             }
         }

@@ -37,6 +37,8 @@ struct ReportElement
     Qt::Alignment alignment = Qt::AlignLeft;
     // Wraps (anywhere, if need be) and grows downwards, so no text is cut.
     bool stretch = false;
+    // One line that does not wrap: a text wider than its box is printed smaller instead of cut.
+    bool shrink = false;
     double lineWidth = 0.2; // mm, for lines
 
     bool operator==(const ReportElement &) const = default;
@@ -59,6 +61,9 @@ struct ReportBand
     QVector<ReportElement> elements;
     // Every other detail row is shaded with this colour (invalid: no shading).
     QColor alternateColor;
+    // Summary: when it must start a new page, up to this many of the last detail rows go with it,
+    // so that it never stands alone under the page header.
+    int keepWithRows = 0;
 
     bool operator==(const ReportBand &) const = default;
 };

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QDir>
 #include <QComboBox>
 #include <QLabel>
@@ -553,7 +556,7 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
     form.RzMes->setCurrentIndex(2);
     form.BtnVisualizar->click();
     EXPECT_EQ(form.DBGrid1->model()->rowCount(), 3);
-    EXPECT_TRUE(form.LblTotais->text().contains("Saldo Final: 110,00")) << form.LblTotais->text().toStdString();
+    EXPECT_TRUE(form.LblTotais->text().contains(QString("Saldo Final:") + QChar::Nbsp + "110,00")) << form.LblTotais->text().toStdString();
     form.ComboNatureza->setCurrentIndex(2); // "V - Variação"
     EXPECT_EQ(form.DBGrid1->model()->rowCount(), 1);
     form.ComboNatureza->setCurrentIndex(0);
@@ -579,6 +582,79 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
     EXPECT_EQ(form.Memo1->toPlainText().toStdString(),
         "CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º 1 - UG 1 -SEM CONTA\nREGRA 1/2");
+}
+
+// The MS court's annex 35 is in the print menu beside annex VII for MS only, and prints from there.
+TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetImprimeOAnexo35DeMS)
+{
+    mes(15, 1, "111110101", 100, 50, 0);
+    mes(15, 1, "211110101", -40, 0, 60);
+    mes(15, 2, "111110101", 7, 0, 0);
+    mainModule(2021);
+    const auto entradas = [](const TfrmBalanceteTRESKA &form) {
+        QStringList t;
+        for (const QAction *a : form.MenuImprimir->actions())
+            if (a->isVisible())
+                t << a->text();
+        return t;
+    };
+    {
+        TfrmBalanceteTRESKA sp;
+        EXPECT_EQ(entradas(sp), (QStringList{"Balancete PLAV", "TCE - Anexo VII"}));
+    }
+    base.connection().exec("UPDATE CADCLI SET EST = 'MS'");
+    DM->QrCliente.close();
+    TfrmBalanceteTRESKA form;
+    EXPECT_EQ(entradas(form), (QStringList{"Balancete PLAV", "TCE - Anexo VII", "TCE - Anexo 35"}));
+    form.modulo()->ArquivoImpressao = pasta.filePath("anexo35.pdf");
+    form.EDITEMPRESA->setText("1");
+    form.AcaoAnexo35->trigger();
+    ASSERT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);
+    const Report *r = form.modulo()->UltimoRelatorio();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->layout().name, "relANX35");
+    // Entity 1's two accounts, in account order, from the consolidated view of the year.
+    EXPECT_EQ(coluna(*form.modulo(), "LINHA_CODIGO"), (QStringList{"111110101", "211110101"}));
+    EXPECT_EQ(coluna(*form.modulo(), "LINHA_SALDO_FINAL_CREDOR"), (QStringList{"0,00", "100,00"}));
+    EXPECT_EQ(form.modulo()->_Empresa, "1");
+    if (hasPdfToText()) {
+        const QVector<PdfPage> paginas = pdfWords(form.modulo()->ArquivoImpressao);
+        ASSERT_EQ(paginas.size(), 1);
+        EXPECT_TRUE(paginas.first().text().contains("ANEXO 35 - Balancete de Verificação")) << paginas.first().text().toStdString();
+        EXPECT_TRUE(paginas.first().text().contains("SALARIOS A PAGAR"));
+    }
+}
+
+// Each total keeps its caption and amount on one line, however narrow the form.
+TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetTotaisNumaLinhaCadaUm)
+{
+    mes(2, 1, "111110101", 1234567.89, 987654.32, 0);
+    mes(2, 1, "211110101", -40, 0, 60);
+    mainModule(2021);
+    TfrmBalanceteTRESKA form;
+    form.RzMes->setCurrentIndex(2);
+    form.BtnVisualizar->click();
+    form.resize(800, 600);
+    form.show();
+    QApplication::processEvents();
+    const QStringList linhas = form.LblTotais->text().split('\n');
+    ASSERT_EQ(linhas.size(), 2) << form.LblTotais->text().toStdString();
+    const struct
+    {
+        int linha;
+        QString total;
+    } casos[] = {{0, QString("Saldo Inicial:") + QChar::Nbsp + "1.234.527,89"}, {0, QString("Débito:") + QChar::Nbsp + "987.654,32"},
+        {1, QString("Crédito:") + QChar::Nbsp + "60,00"}, {1, QString("Saldo Final:") + QChar::Nbsp + "2.222.122,21"}};
+    for (const auto &c : casos)
+        EXPECT_TRUE(linhas.at(c.linha).contains(c.total)) << linhas.at(c.linha).toStdString();
+    // Two lines of text at the width the form gives it, not four: nothing wrapped.
+    const QFontMetrics fm(form.LblTotais->font());
+    const int largura = form.LblTotais->contentsRect().width();
+    const int altura = form.LblTotais->hasHeightForWidth() ? form.LblTotais->heightForWidth(largura)
+                                                          : form.LblTotais->sizeHint().height();
+    EXPECT_LT(altura, 3 * fm.lineSpacing());
+    for (const QString &l : linhas)
+        EXPECT_GE(largura, fm.horizontalAdvance(l)) << l.toStdString();
 }
 
 TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetDecideOAgrupamentoDaEntidadeVista)
@@ -654,7 +730,8 @@ TEST(LayoutsBalancete, CadaCampoTemCelulaECabecalho)
     }
     // A long account code leaves no room for CC.
     QStringList semCC;
-    for (const ReportElement &e : relatoriosbalancete::LayoutBalancete(false).band(ReportBand::Kind::Detail)->elements)
+    const ReportLayout longo = relatoriosbalancete::LayoutBalancete(false);
+    for (const ReportElement &e : longo.band(ReportBand::Kind::Detail)->elements)
         semCC << e.text;
     EXPECT_FALSE(semCC.contains("CC"));
 }

@@ -28,7 +28,9 @@ TEST(ReportLayout, RoundTripsThroughItsText)
     italic.text = QStringLiteral("TOTAL");
     italic.font = ReportFont{QStringLiteral("Courier New"), 10.5, true, true};
     italic.x = 1.0 / 3.0;
+    italic.shrink = true;
     summary.elements.append(italic);
+    summary.keepWithRows = 3;
     layout.bands[2].alternateColor = QColor(192, 220, 192);
 
     const QString text = layout.serialize();

@@ -1,10 +1,18 @@
-// Page count of a PDF file written by the report layer, for the report and list-print tests.
+// Page count of a PDF file written by the report layer, for the report and list-print tests, and the
+// words of each page where pdftotext (poppler-utils) places them.
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
+#include <QRectF>
+#include <QSizeF>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QXmlStreamReader>
 
 // -1 when the file cannot be read, -2 when it is not a PDF.
 inline int pdfPages(const QString &fileName)
@@ -20,4 +28,53 @@ inline int pdfPages(const QString &fileName)
     for (auto it = page.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next())
         ++n;
     return n;
+}
+
+struct PdfWord
+{
+    QString text;
+    QRectF box; // points, from the page's top left corner
+};
+
+struct PdfPage
+{
+    QSizeF size; // points
+    QVector<PdfWord> words;
+
+    QString text() const
+    {
+        QStringList t;
+        for (const PdfWord &w : words)
+            t << w.text;
+        return t.join(QLatin1Char(' '));
+    }
+};
+
+inline bool hasPdfToText()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// Every page with its words (pdftotext -bbox); empty when the tool fails or the file is not a PDF.
+inline QVector<PdfPage> pdfWords(const QString &fileName)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    QVector<PdfPage> pages;
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        const auto n = [&a](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            pages.append({QSizeF(n("width"), n("height")), {}});
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QRectF box(QPointF(n("xMin"), n("yMin")), QPointF(n("xMax"), n("yMax")));
+            pages.last().words.append({xml.readElementText(), box});
+        }
+    }
+    return pages;
 }

@@ -1,6 +1,7 @@
 #include "balance/forms/tfrmbalancetetreska.h"
 
 #include "balance/forms/tfrmbalancetedetalha.h"
+#include "balance/chart/estadostce.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "db/error.h"
 #include "report/relatorioerros.h"
@@ -178,7 +179,8 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     legenda->setWordWrap(true);
     LblTotais = new QLabel(TabSheet1);
     LblTotais->setObjectName(QStringLiteral("LblTotais"));
-    LblTotais->setWordWrap(true);
+    // Each total stays on one line: the label grows rather than wrap an amount away from its caption.
+    LblTotais->setWordWrap(false);
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(legenda, 1);
     rodape->addWidget(LblTotais);
@@ -189,6 +191,11 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     MenuImprimir = new QMenu(BtnImprimir);
     MenuImprimir->addAction(QStringLiteral("Balancete PLAV"), this, &TfrmBalanceteTRESKA::ImprimeBalancete);
     MenuImprimir->addAction(QStringLiteral("TCE - Anexo VII"), this, &TfrmBalanceteTRESKA::ImprimeAnexo7);
+    // Annex 35 is the MS court's.
+    AcaoAnexo35 = MenuImprimir->addAction(QStringLiteral("TCE - Anexo 35"), this, &TfrmBalanceteTRESKA::ImprimeAnexo35);
+    const auto anexo35 = [this] { AcaoAnexo35->setVisible(DM && DM->CADCLI && VerificaEstadoMS()); };
+    anexo35();
+    connect(MenuImprimir, &QMenu::aboutToShow, this, anexo35);
     BtnImprimir->setMenu(MenuImprimir);
     BtnFechar = new QPushButton(QStringLiteral("Fecha&r"), TabSheet1);
     botoes->addWidget(BtnImprimir);
@@ -352,9 +359,13 @@ void TfrmBalanceteTRESKA::atualizaTotais()
         return;
     }
     t->first();
-    const auto v = [t](const char *c) { return FormatFloat(QStringLiteral("#,##0.00"), t->field(QLatin1String(c)).asDouble()); };
-    LblTotais->setText(QStringLiteral("Saldo Inicial: %1   Débito: %2\nCrédito: %3   Saldo Final: %4")
-                           .arg(v("SALDO_INICIAL"), v("DEBIT"), v("CREDI"), v("SALDO_FINAL")));
+    // A caption and its amount are joined by non-breaking spaces, so no line ever splits them.
+    const auto v = [t](const char *rotulo, const char *c) {
+        return QString::fromUtf8(rotulo) + QChar::Nbsp
+            + FormatFloat(QStringLiteral("#,##0.00"), t->field(QLatin1String(c)).asDouble());
+    };
+    LblTotais->setText(v("Saldo Inicial:", "SALDO_INICIAL") + QStringLiteral("   ") + v("Débito:", "DEBIT")
+        + QLatin1Char('\n') + v("Crédito:", "CREDI") + QStringLiteral("   ") + v("Saldo Final:", "SALDO_FINAL"));
 }
 
 void TfrmBalanceteTRESKA::ImprimeBalancete()
@@ -363,6 +374,14 @@ void TfrmBalanceteTRESKA::ImprimeBalancete()
         m_modulo->IMPRIMIR_BALANCETE(EDITEMPRESA->text(), RzMes->currentIndex(), RzMes->currentText(), COMBOTIPO->currentIndex(),
             COMBOTIPO->currentText(), !PAINELEMPRESA->isHidden(), EDFILTRACONTA->text(), LABELEMPRESA->text(),
             !PAINELGRUPO->isHidden(), EDGRUPO->text());
+    });
+}
+
+void TfrmBalanceteTRESKA::ImprimeAnexo35()
+{
+    executa([this] {
+        m_modulo->_Empresa = EDITEMPRESA->text().trimmed();
+        m_modulo->ImpANX35();
     });
 }
 

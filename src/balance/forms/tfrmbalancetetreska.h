@@ -1,10 +1,11 @@
 // The balance-sheet form: picks entity, kind and month, shows the stored balance with its totals,
-// recomputes it, lists the court's findings and prints the balance and the PE annex. All database
+// recomputes it, lists the court's findings and prints the balance and the PE and MS annexes. All database
 // work goes through the balance-sheet data module.
 #pragma once
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -51,8 +52,9 @@ public:
     QLabel *LblTotais;
     QPushButton *BtnFechar;
     QPushButton *BtnImprimir;
-    // "Balancete PLAV", "TCE - Anexo VII"; further printouts are added here.
+    // "Balancete PLAV", "TCE - Anexo VII" and, for MS, "TCE - Anexo 35"; further printouts are added here.
     QMenu *MenuImprimir;
+    QAction *AcaoAnexo35;
     // The row of action buttons ("Visualizar", "Recalcular", "Inconsistências") above the filters;
     // it ends in a stretch, so further checks insert their buttons at count() - 1.
     QHBoxLayout *PainelAcoes;
@@ -65,6 +67,7 @@ public:
     void BtnInconsistenciasClick();
     void ImprimeBalancete();
     void ImprimeAnexo7();
+    void ImprimeAnexo35();
 
 private:
     void aplicaFiltro();

@@ -78,57 +78,88 @@ QStringList CamposBalancete()
         QStringLiteral("CORRENTE")};
 }
 
+namespace {
+
+// One line that prints smaller rather than cut when its text is longer than the box.
+ReportElement ajustado(ReportElement e)
+{
+    e.shrink = true;
+    return e;
+}
+
+ReportElement quebrado(ReportElement e)
+{
+    e.stretch = true;
+    return e;
+}
+
+} // namespace
+
 ReportLayout LayoutBalancete(bool mostraCC)
 {
     ReportLayout l;
     l.name = QStringLiteral("RELATORIO");
     const double w = l.bodySize().width();
+    // Portrait A4: the code and title on the left, four amounts of 21 mm (room for
+    // "(999.999.999,99)" and their heads), then D_C, group/ISF and the entity up to the margin.
+    const double valores = w - 19.3 - 4 * 21;
+    const double x[4] = {valores, valores + 21, valores + 42, valores + 63};
+    const double xDC = valores + 84.5;
+    const double xGrupo = xDC + 4.6;
+    const double xEnt = xGrupo + 8.2;
+    const double fimTitulo = mostraCC ? valores - 10 : valores - 1;
     ReportBand &cab = l.addBand(ReportBand::Kind::PageHeader, 34);
     cabecalhoEntidade(cab, w);
-    cab.elements << texto(QStringLiteral("{RESOLUCAO}"), w - 80, 5, 80, 4, 7, false, Qt::AlignRight)
+    for (ReportElement &e : cab.elements)
+        e.shrink = e.kind == Kind::Text;
+    cab.elements << ajustado(texto(QStringLiteral("{RESOLUCAO}"), w - 80, 5, 80, 4, 7, false, Qt::AlignRight))
                  << texto(QStringLiteral("{LINHA_RESOLUCAO}"), w - 80, 9, 80, 3, 6, false, Qt::AlignRight)
-                 << texto(QStringLiteral("{DEMONSTRATIVO}"), w - 80, 12, 80, 4, 8, true, Qt::AlignRight)
-                 << texto(QStringLiteral("{TITULO}"), 0, 19, w, 5, 10, true, Qt::AlignHCenter)
-                 << texto(QStringLiteral("{MES}"), 0, 25, w / 2, 4, 8, true)
-                 << texto(QStringLiteral("{ENTIDADE}"), w / 2, 25, w / 2, 4, 8, false, Qt::AlignRight)
+                 << ajustado(texto(QStringLiteral("{DEMONSTRATIVO}"), w - 80, 12, 80, 4, 8, true, Qt::AlignRight))
+                 << ajustado(texto(QStringLiteral("{TITULO}"), 0, 19, w, 5, 10, true, Qt::AlignHCenter))
+                 << ajustado(texto(QStringLiteral("{MES}"), 0, 25, w / 2 - 2, 4, 8, true))
+                 << ajustado(texto(QStringLiteral("{ENTIDADE}"), w / 2, 25, w / 2, 4, 8, false, Qt::AlignRight))
                  << linha(30, 0, w);
     ReportBand &col = l.addBand(ReportBand::Kind::ColumnHeader, 6);
-    col.elements << texto(QStringLiteral("C O N T A"), 0, 0, 28, 4, 6, true)
-                 << texto(QStringLiteral("T I T U L O S"), 32, 0, 58, 4, 6, true)
-                 << texto(QStringLiteral("SALDO ANTERIOR"), 100, 0, 22, 4, 6, true, Qt::AlignRight)
-                 << texto(QStringLiteral("DÉBITO"), 122, 0, 20, 4, 6, true, Qt::AlignRight)
-                 << texto(QStringLiteral("CRÉDITO"), 142, 0, 20, 4, 6, true, Qt::AlignRight)
-                 << texto(QStringLiteral("SALDO ATUAL"), 162, 0, 22, 4, 6, true, Qt::AlignRight)
-                 << texto(QStringLiteral("D_C"), 184.5, 0, 4, 4, 5, true)
-                 << texto(QStringLiteral("GR/ISF"), 188.5, 0, 6, 4, 5, true)
-                 << texto(QStringLiteral("E N T."), 194.5, 0, 6, 4, 5, true) << linha(5, 0, w);
+    col.elements << ajustado(texto(QStringLiteral("C O N T A"), 0, 0, 28, 4, 6, true))
+                 << ajustado(texto(QStringLiteral("T I T U L O S"), 32, 0, fimTitulo - 32, 4, 6, true))
+                 << ajustado(texto(QStringLiteral("SALDO ANTERIOR"), x[0], 0, 20.5, 4, 6, true, Qt::AlignRight))
+                 << ajustado(texto(QStringLiteral("DÉBITO"), x[1], 0, 20.5, 4, 6, true, Qt::AlignRight))
+                 << ajustado(texto(QStringLiteral("CRÉDITO"), x[2], 0, 20.5, 4, 6, true, Qt::AlignRight))
+                 << ajustado(texto(QStringLiteral("SALDO ATUAL"), x[3], 0, 20.5, 4, 6, true, Qt::AlignRight))
+                 << ajustado(texto(QStringLiteral("D_C"), xDC, 0, 4.4, 4, 5, true))
+                 << ajustado(texto(QStringLiteral("GR/ISF"), xGrupo, 0, 8, 4, 5, true))
+                 << ajustado(texto(QStringLiteral("E N T."), xEnt, 0, w - xEnt, 4, 5, true)) << linha(5, 0, w);
     ReportBand &det = l.addBand(ReportBand::Kind::Detail, 3.4);
     det.alternateColor = QColor(0xEF, 0xF7, 0xF7);
     // Posting accounts print their title bold and a little to the left of the summary ones; a long
-    // account code (13 digits or more) pushes the titles right and leaves no room for CC.
+    // account code (13 digits or more) pushes the titles right and leaves no room for CC. A long
+    // title wraps onto a second line rather than being cut; its first line sits with the other cells.
     const double titA = mostraCC ? 29.21 : 31.75;
     const double titS = mostraCC ? 31.75 : 33.02;
-    det.elements << campo(QStringLiteral("BALCO"), 0, 28.5, 6) << campo(QStringLiteral("TITCO_A"), titA, 90 - titA, 6, true)
-                 << campo(QStringLiteral("TITCO_S"), titS, 90 - titS, 6)
-                 << campo(QStringLiteral("CORRENTE"), 34, 66, 5.5);
+    ReportElement tituloA = quebrado(campo(QStringLiteral("TITCO_A"), titA, fimTitulo - titA, 6, true));
+    ReportElement tituloS = quebrado(campo(QStringLiteral("TITCO_S"), titS, fimTitulo - titS, 6));
+    ReportElement corrente = quebrado(campo(QStringLiteral("CORRENTE"), 34, fimTitulo - 34, 5.5));
+    tituloA.y = tituloS.y = corrente.y = 0.2;
+    det.elements << ajustado(campo(QStringLiteral("BALCO"), 0, mostraCC ? 28.5 : 27.5, 6)) << tituloA << tituloS << corrente;
     if (mostraCC)
-        det.elements << campo(QStringLiteral("CC"), 91, 9, 5.5);
-    det.elements << campo(QStringLiteral("SALDO_INICIAL"), 100, 22, 6, false, Qt::AlignRight)
-                 << campo(QStringLiteral("DEBIT"), 122, 20, 6, false, Qt::AlignRight)
-                 << campo(QStringLiteral("CREDI"), 142, 20, 6, false, Qt::AlignRight)
-                 << campo(QStringLiteral("SALDO_FINAL"), 162, 22, 6, false, Qt::AlignRight)
-                 << campo(QStringLiteral("D_C"), mostraCC ? 185 : 27.94, 3.5, 6)
-                 << campo(QStringLiteral("GRUPO"), 188.5, 2.5, 5.5) << campo(QStringLiteral("ISF"), 191.2, 2.5, 5.5)
-                 << campo(QStringLiteral("UG"), 194.5, 5, 5.5);
+        det.elements << ajustado(campo(QStringLiteral("CC"), valores - 9, 8.5, 5.5));
+    det.elements << ajustado(campo(QStringLiteral("SALDO_INICIAL"), x[0], 20.5, 6, false, Qt::AlignRight))
+                 << ajustado(campo(QStringLiteral("DEBIT"), x[1], 20.5, 6, false, Qt::AlignRight))
+                 << ajustado(campo(QStringLiteral("CREDI"), x[2], 20.5, 6, false, Qt::AlignRight))
+                 << ajustado(campo(QStringLiteral("SALDO_FINAL"), x[3], 20.5, 6, false, Qt::AlignRight))
+                 << campo(QStringLiteral("D_C"), mostraCC ? xDC : 27.94, 3.5, 6)
+                 << campo(QStringLiteral("GRUPO"), xGrupo, 3.5, 5.5) << campo(QStringLiteral("ISF"), xGrupo + 4, 3.5, 5.5)
+                 << ajustado(campo(QStringLiteral("UG"), xEnt, w - xEnt, 5.5));
     ReportBand &sum = l.addBand(ReportBand::Kind::Summary, 58);
+    // The totals never open a page alone: the last accounts come with them.
+    sum.keepWithRows = 3;
     ReportElement legenda = texto(QStringLiteral("{LEGENDA}"), 0, 8, w / 2, 4, 6);
     legenda.stretch = true;
     sum.elements << linha(1, 0, w) << texto(QStringLiteral("{LBLLEGENDA}"), 0, 3, w / 2, 4, 7, true) << legenda
-                 << texto(QStringLiteral("{LBLTOTAIS}"), 60, 3, 38, 4, 7, true, Qt::AlignRight)
-                 << texto(QStringLiteral("{TOTAL_SALDO_INICIAL}"), 100, 3, 22, 4, 6, true, Qt::AlignRight)
-                 << texto(QStringLiteral("{TOTAL_DEBIT}"), 122, 3, 20, 4, 6, true, Qt::AlignRight)
-                 << texto(QStringLiteral("{TOTAL_CREDI}"), 142, 3, 20, 4, 6, true, Qt::AlignRight)
-                 << texto(QStringLiteral("{TOTAL_SALDO_FINAL}"), 162, 3, 22, 4, 6, true, Qt::AlignRight);
+                 << texto(QStringLiteral("{LBLTOTAIS}"), x[0] - 40, 3, 38, 4, 7, true, Qt::AlignRight);
+    const char *totais[4] = {"{TOTAL_SALDO_INICIAL}", "{TOTAL_DEBIT}", "{TOTAL_CREDI}", "{TOTAL_SALDO_FINAL}"};
+    for (int i = 0; i < 4; ++i)
+        sum.elements << ajustado(texto(QLatin1String(totais[i]), x[i], 3, 20.5, 4, 6, true, Qt::AlignRight));
     assinaturas(sum, 38, w);
     return l;
 }

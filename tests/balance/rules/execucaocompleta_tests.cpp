@@ -51,10 +51,12 @@ TEST_F(ExecucaoCompleta, JaneiroDaPrefeituraGeraAListaEsperada)
     EXPECT_TRUE(roda(1));
     const QString golden = QStringLiteral(TRESKA_SOURCE_DIR "/tests/balance/rules/data/janeiro_prefeitura.txt");
     const auto esperado = goldenfile::readLines(golden);
-    if (!esperado || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
+    if (qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
         goldenfile::writeLines(golden, memo);
         GTEST_SKIP() << "expected list written: " << golden.toStdString();
     }
+    ASSERT_TRUE(esperado.has_value()) << "missing expected list " << golden.toStdString()
+                                      << " (TRESKA_UPDATE_GOLDEN=1 writes it)";
     EXPECT_EQ(memo, *esperado) << memo.join('\n').toStdString();
 
     ClientDataSet &erros = balancete().CDSERROS();

@@ -74,7 +74,7 @@ TEST_F(InconsistenciasWidget, ImpressaoDosAchadosEmPDF)
     EXPECT_EQ(vazio.report().pageCount(), 1);
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        return;
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the printed text is not checked";
     QProcess p;
     p.start("pdftotext", {arquivo, "-"});
     ASSERT_TRUE(p.waitForFinished(20000));

@@ -1,0 +1,127 @@
+// Pagination and placement on real PDF pages: the summary keeps the last rows with it, a text that
+// shrinks to its box stays inside it, and printing to a file never proposes the court-file folder.
+#include "report/report.h"
+#include "report/reportdatasource.h"
+#include "support/pdfpages.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double PontosPorMm = 72.0 / 25.4;
+
+// Rows of 10 mm ("R1", "R2"…) on an A4 page without header (284.3 mm of body: 28 rows a page) and
+// a summary of `resumo` mm keeping `mantem` rows.
+ReportLayout linhas(double resumo, int mantem)
+{
+    ReportLayout l;
+    ReportBand &det = l.addBand(ReportBand::Kind::Detail, 10);
+    det.elements << reportText(QStringLiteral("N"), 0, 0, 30, 5, 8, false, Qt::AlignLeft, ReportElement::Kind::Field);
+    ReportBand &sum = l.addBand(ReportBand::Kind::Summary, resumo);
+    sum.keepWithRows = mantem;
+    sum.elements << reportText(QStringLiteral("TOTAL"), 0, 0, 30, 5, 8, true);
+    return l;
+}
+
+// The rows ("R…") and "TOTAL" of each page.
+QStringList paginas(const QString &arquivo)
+{
+    QStringList r;
+    for (const PdfPage &p : pdfWords(arquivo))
+        r << p.text();
+    return r;
+}
+
+} // namespace
+
+TEST(ReportPagination, SummaryTakesTheLastRowsWhenItMustStartAPage)
+{
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const struct
+    {
+        int rows;
+        double summary;
+        int keep;
+        QStringList pages;
+    } cases[] = {
+        // The summary fits under the rows: nothing moves.
+        {20, 20, 3, {[] {
+             QStringList t;
+             for (int i = 1; i <= 20; ++i)
+                 t << QStringLiteral("R%1").arg(i);
+             return t.join(' ') + QStringLiteral(" TOTAL");
+         }()}},
+        // A full page: without keeping, the summary stands alone; with 3 rows kept, they come along.
+        {28, 20, 0, {QString(), QStringLiteral("TOTAL")}},
+        {28, 20, 3, {QString(), QStringLiteral("R26 R27 R28 TOTAL")}},
+        // Only as many rows as fit with a tall summary.
+        {28, 270, 5, {QString(), QStringLiteral("R28 TOTAL")}},
+        // Rows already on the summary's page: none moves.
+        {30, 20, 3, {QString(), QStringLiteral("R29 R30 TOTAL")}},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, summary " << c.summary << " mm, keep " << c.keep);
+        TableDataSource source({QStringLiteral("N")});
+        for (int i = 1; i <= c.rows; ++i)
+            source.addRow({QStringLiteral("R%1").arg(i)});
+        Report report(linhas(c.summary, c.keep));
+        report.setDataSource(&source);
+        const QString arquivo = dir.filePath(QStringLiteral("p.pdf"));
+        ASSERT_TRUE(report.exportPdf(arquivo));
+        const QStringList texto = paginas(arquivo);
+        ASSERT_EQ(texto.size(), c.pages.size()) << texto.join('|').toStdString();
+        EXPECT_EQ(report.pageCount(), c.pages.size());
+        EXPECT_EQ(texto.last(), c.pages.last());
+        // Every row is printed once.
+        EXPECT_EQ(texto.join(' ').count(QRegularExpression(QStringLiteral("\\bR\\d+\\b"))), c.rows);
+    }
+}
+
+TEST(ReportPagination, ShrunkTextStaysInItsBoxAndWhole)
+{
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ReportLayout l;
+    ReportBand &cab = l.addBand(ReportBand::Kind::PageHeader, 20);
+    ReportElement e = reportText(QStringLiteral("DEPOSITOS-BANCARIOS-EM-MOEDA-NACIONAL"), 20, 0, 25, 5, 8);
+    e.shrink = true;
+    cab.elements << e;
+    Report report(l);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("s.pdf"));
+    ASSERT_TRUE(report.exportPdf(arquivo));
+    const QVector<PdfPage> pages = pdfWords(arquivo);
+    ASSERT_EQ(pages.size(), 1);
+    ASSERT_EQ(pages.first().words.size(), 1);
+    const PdfWord &w = pages.first().words.first();
+    EXPECT_EQ(w.text, e.text);
+    const double esquerda = (l.margins.left() + e.x) * PontosPorMm;
+    EXPECT_GE(w.box.left(), esquerda - 0.5);
+    EXPECT_LE(w.box.right(), esquerda + e.width * PontosPorMm + 0.5);
+}
+
+TEST(ReportFile, ProposesTheDocumentsFolderNeverTheOutputFolder)
+{
+    QTemporaryDir casa;
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", casa.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", casa.filePath(QStringLiteral("config")).toUtf8());
+    ReportLayout layout;
+    layout.name = QStringLiteral("Balancete 02/2021");
+    const Report report(layout);
+    // Without a documents folder, the home folder.
+    EXPECT_EQ(report.proposedFileName(), QDir(casa.path()).filePath(QStringLiteral("Balancete 02-2021.pdf")));
+    QDir(casa.path()).mkpath(QStringLiteral("Documents"));
+    EXPECT_EQ(report.proposedFileName(), QDir(casa.path()).filePath(QStringLiteral("Documents/Balancete 02-2021.pdf")));
+    EXPECT_EQ(Report().proposedFileName(), QDir(casa.path()).filePath(QStringLiteral("Documents/Relatorio.pdf")));
+    qputenv("HOME", home);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
+}
