@@ -9,6 +9,9 @@
 #include "ui/frmpesqconta.h"
 #include "ui/frmpesquisavinculo.h"
 #include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/tfrmmensais.h"
+
+#include <QComboBox>
 
 void AbreCarregaXML(QWidget *owner, ModoCarga modo)
 {
@@ -32,6 +35,17 @@ QVariantList escolha(QDialog &pesquisa, const ClientDataSet &dados, const QStrin
     for (const QString &c : campos)
         r << dados.value(c);
     return r;
+}
+
+// The re-send forms start on the month the monthly form has chosen, when their list has it.
+void mesDoMensal(QWidget *owner, QComboBox *mes)
+{
+    const auto *mensal = qobject_cast<const Tfrmmensais *>(owner);
+    if (!mensal)
+        return;
+    const int m = mensal->RzMes->currentIndex();
+    if (m >= 0 && m < mes->count())
+        mes->setCurrentIndex(m);
 }
 } // namespace
 
@@ -74,10 +88,12 @@ void RegistraImportacao()
     };
     c.Reenvio = [](QWidget *owner) {
         TfrmReenvio form(owner);
+        mesDoMensal(owner, form.RzMes);
         form.exec();
     };
     c.ReenvioEntidade = [](QWidget *owner) {
         TFrmReenvioEntidade form(owner);
+        mesDoMensal(owner, form.RzMes);
         form.exec();
     };
 }

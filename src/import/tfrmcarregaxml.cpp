@@ -35,6 +35,11 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     f.setPointSize(f.pointSize() + 3);
     titulo->setFont(f);
     principal->addWidget(titulo);
+    LblDica = new QLabel(this);
+    LblDica->setObjectName(QStringLiteral("LblDica"));
+    LblDica->setWordWrap(true);
+    LblDica->setStyleSheet(QStringLiteral("color: #1f4e79;"));
+    principal->addWidget(LblDica);
 
     auto *grade = new QGridLayout;
     ArqRef = new QComboBox(this);
@@ -128,6 +133,7 @@ void TFrmCarregaXML::showEvent(QShowEvent *event)
         setWindowTitle(QStringLiteral("   Carregar XML do exercício anterior"));
         BtnExcluir->hide();
     }
+    mostraDica();
     QDialog::showEvent(event);
 }
 
@@ -145,6 +151,24 @@ void TFrmCarregaXML::repouso()
     EdtLocal->clear();
     MemoXml->clear();
     BtnCancel->setText(QStringLiteral("Fecha&r"));
+    mostraDica();
+}
+
+void TFrmCarregaXML::mostraDica()
+{
+    QString dica;
+    if (BtnIncluir->isEnabled())
+        dica = BtnExcluir->isHidden()
+            ? QStringLiteral("Clique em \"Inserir\" para escolher o arquivo XML a carregar.")
+            : QStringLiteral("Clique em \"Inserir\" para carregar um arquivo XML ou em \"Excluir\" para apagar "
+                             "os dados de um arquivo já carregado.");
+    else if (OPERACAO == QLatin1String("E"))
+        dica = QStringLiteral("Escolha o tipo de arquivo, o mês e a entidade dos dados a excluir e clique em "
+                              "\"Confirmar\".");
+    else
+        dica = QStringLiteral("Escolha o tipo de arquivo, o mês e a entidade, localize o arquivo XML em "
+                              "\"Arquivo...\" e clique em \"Confirmar\".");
+    LblDica->setText(dica);
 }
 
 void TFrmCarregaXML::escolhaMeses(bool comArquivo)
@@ -156,6 +180,7 @@ void TFrmCarregaXML::escolhaMeses(bool comArquivo)
     BtnIncluir->setEnabled(false);
     BtnExcluir->setEnabled(false);
     BtnCancel->setText(QStringLiteral("Cancela&r"));
+    mostraDica();
 }
 
 void TFrmCarregaXML::btnincluirClick()

@@ -43,6 +43,8 @@ public:
     QWidget *PMeses;
     QLabel *LblMeses;
     QLabel *Mes[14];
+    // What to do next: the choices stay disabled until Inserir or Excluir is clicked.
+    QLabel *LblDica;
 
     TdmCarregaXML &dm() { return m_dm; }
 
@@ -63,6 +65,7 @@ private:
     bool anterior() const { return Tag == 2; }
     void repouso();
     void escolhaMeses(bool habilita);
+    void mostraDica();
 
     TdmCarregaXML m_dm;
 };

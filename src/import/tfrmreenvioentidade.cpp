@@ -12,6 +12,7 @@
 #include "ui/evgauge.h"
 #include "ui/frmpesquisaempresa.h"
 #include "ui/frmaguarde.h"
+#include "ui/paginaslog.h"
 #include "ui/waitbox.h"
 
 #include <QApplication>
@@ -35,12 +36,10 @@ void estado(QTreeWidgetItem *item, int e)
 {
     if (!item)
         return;
-    static const char *const textos[] = { "Problemas ao Recuperar os Dados", "Arquivo Gerado com Sucesso",
-        "Arquivo sendo Preenchido" };
-    static const char *const cores[] = { "#c62828", "#2e7d32", "#f9a825" };
+    // The pictures and captions of the legend every generation list shows.
     item->setData(0, Qt::UserRole, e);
-    item->setToolTip(0, QString::fromUtf8(textos[e]));
-    item->setForeground(0, QColor(QLatin1String(cores[e])));
+    item->setIcon(0, IconeEstadoLog(e));
+    item->setToolTip(0, TextoEstadoLog(e));
 }
 } // namespace
 
@@ -102,11 +101,7 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(QWidget *owner)
     lstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstArqs->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     l->addWidget(lstArqs, 1);
-    auto *legenda = new QLabel(QStringLiteral(
-        "<span style='color:#2e7d32'>■</span> Arquivo Gerado com Sucesso &nbsp; <span style='color:#6a1b9a'>■</span> "
-        "Dados incorretos no arquivo XML &nbsp; <span style='color:#c62828'>■</span> Problemas ao Recuperar os "
-        "Dados &nbsp; <span style='color:#f9a825'>■</span> Arquivo sendo Preenchido"), this);
-    l->addWidget(legenda);
+    l->addWidget(CriaLegendaEstados(this));
 
     connect(btnconsultaPre, &QToolButton::clicked, this, [this] { btnconsultaPreClick(); });
     connect(editempresa, &QLineEdit::editingFinished, this, [this] { editempresaExit(); });

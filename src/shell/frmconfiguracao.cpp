@@ -3,6 +3,8 @@
 #include "shell/dialogservice.h"
 #include "shell/inifile.h"
 
+#include <QCloseEvent>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,14 +52,19 @@ TFrmConfiguracao::TFrmConfiguracao(const QString &arquivoIni, const QString &cnp
                                                    : QStringLiteral("Entidade %1").arg(m_cnpj),
                                   this);
     auto *formCliente = new QFormLayout(cliente);
-    formCliente->addRow(QStringLiteral("Pasta dos arquivos de %1:").arg(m_ano), m_diretorio);
+    escolhePasta = [this](const QString &titulo, const QString &atual) {
+        return QFileDialog::getExistingDirectory(this, titulo, atual);
+    };
+    formCliente->addRow(QStringLiteral("Pasta dos arquivos de %1:").arg(m_ano),
+                        comPasta(m_diretorio, QStringLiteral("Pasta dos arquivos XML de %1").arg(m_ano)));
     formCliente->addRow(QStringLiteral("Código SIAFI:"), m_siafi);
     // Without the client's CNPJ there is no section to write these keys into.
     cliente->setEnabled(!m_cnpj.isEmpty() && !m_ano.isEmpty());
 
     auto *caminhos = new QGroupBox(QStringLiteral("Caminhos"), this);
     auto *formCaminhos = new QFormLayout(caminhos);
-    formCaminhos->addRow(QStringLiteral("Pasta dos esquemas (XSD):"), m_xsd);
+    formCaminhos->addRow(QStringLiteral("Pasta dos esquemas (XSD):"),
+                         comPasta(m_xsd, QStringLiteral("Pasta dos esquemas (XSD)")));
     formCaminhos->addRow(QStringLiteral("Tipo do coletor (WEB = endereço):"), m_coletorTipo);
     formCaminhos->addRow(QStringLiteral("Coletor do Tribunal:"), m_coletor);
     formCaminhos->addRow(QStringLiteral("Portal do Tribunal:"), m_portal);
@@ -91,6 +99,52 @@ void TFrmConfiguracao::carrega()
     m_coletorTipo->setText(ini.readString(kPath, QStringLiteral("COLETORTIPO")));
     m_coletor->setText(ini.readString(kPath, QStringLiteral("COLETOROFICIAL")));
     m_portal->setText(ini.readString(kPath, QStringLiteral("PORTAL")));
+    m_gravados = valores();
+}
+
+QStringList TFrmConfiguracao::valores() const
+{
+    QStringList v;
+    for (const QLineEdit *e : {m_diretorio, m_siafi, m_xsd, m_coletorTipo, m_coletor, m_portal})
+        v << e->text().trimmed();
+    return v;
+}
+
+bool TFrmConfiguracao::alterado() const
+{
+    return valores() != m_gravados;
+}
+
+QWidget *TFrmConfiguracao::comPasta(QLineEdit *campo, const QString &titulo)
+{
+    auto *linha = new QWidget(this);
+    auto *layout = new QHBoxLayout(linha);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(campo, 1);
+    auto *botao = new QToolButton(linha);
+    botao->setObjectName(campo->objectName() + QStringLiteral("Pasta"));
+    botao->setText(QStringLiteral("..."));
+    botao->setToolTip(QStringLiteral("Escolher a pasta"));
+    layout->addWidget(botao);
+    connect(botao, &QToolButton::clicked, this, [this, campo, titulo] {
+        const QString pasta = escolhePasta ? escolhePasta(titulo, campo->text().trimmed()) : QString();
+        if (!pasta.isEmpty())
+            campo->setText(pasta);
+    });
+    return linha;
+}
+
+void TFrmConfiguracao::closeEvent(QCloseEvent *event)
+{
+    if (alterado()) {
+        const int resposta = PerguntaDlg(QStringLiteral("Salvar as alterações?"), Dlg::Confirmation,
+                                         Dlg::Yes | Dlg::No | Dlg::Cancel, Dlg::Yes);
+        if (resposta == Dlg::ResultCancel || (resposta == Dlg::ResultYes && !grava())) {
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 bool TFrmConfiguracao::grava()
@@ -131,5 +185,6 @@ bool TFrmConfiguracao::grava()
                     Dlg::Error, Dlg::Ok);
         return false;
     }
+    m_gravados = valores();
     return true;
 }

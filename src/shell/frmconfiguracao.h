@@ -2,7 +2,10 @@
 // (output folder of the year, the SIAFI municipality code inside SIAFI_CODIGO) and section PATH (schemas, collector, court portal).
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -26,9 +29,20 @@ public:
     // Writes the edited keys; false (with a message) for a SIAFI code the run cannot use or when the
     // file cannot be written.
     bool grava();
+    // True while an edit is not yet written.
+    bool alterado() const;
+
+    // The folder dialog of the folder fields (title, current folder); an empty answer keeps the field.
+    std::function<QString(const QString &titulo, const QString &atual)> escolhePasta;
+
+protected:
+    // Leaving the form with unwritten edits asks "Salvar as alterações?" (Sim, Não, Cancelar).
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void carrega();
+    QStringList valores() const;
+    QWidget *comPasta(QLineEdit *campo, const QString &titulo);
 
     QString m_arquivo;
     QString m_cnpj;
@@ -41,4 +55,5 @@ private:
     QLineEdit *m_coletor;
     QLineEdit *m_portal;
     QPushButton *m_gravar;
+    QStringList m_gravados; // the fields as last read or written
 };

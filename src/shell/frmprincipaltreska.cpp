@@ -101,7 +101,8 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
     botoes->addStretch();
 
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
-    // A form wider or taller than the area (a small screen) scrolls instead of losing its edge.
+    // The forms are laid out to fit the area on a 1024x768 screen; a smaller one scrolls instead of
+    // losing the forms' edges.
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *central = new QWidget(this);
@@ -222,6 +223,13 @@ void TFrmPrincipalTreska::closeEvent(QCloseEvent *event)
         MensagemDlg(MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
         event->ignore();
         return;
+    }
+    // The open form is left as when another module opens: it may keep the window open (unsaved edits).
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
     }
     QMainWindow::closeEvent(event);
 }

@@ -132,6 +132,7 @@ bool Startup::executa()
     QApplication::setApplicationName(QStringLiteral("Treska"));
     m_janela
         = std::make_unique<TFrmPrincipalTreska>(TFrmPrincipalTreska::ModoComprasArgumentos(m_argumentos));
-    m_janela->show();
+    // Every module opens maximised inside it: the whole screen is what the forms are laid out for.
+    m_janela->showMaximized();
     return true;
 }

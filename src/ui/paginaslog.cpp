@@ -2,8 +2,7 @@
 
 #include "ui/saidageracao.h"
 
-#include <QBoxLayout>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +27,7 @@ PaginasLog CriaPaginasLog(QWidget *dono, const QString &tituloErros)
     p.lstArqs->setColumnWidth(0, 320);
     p.lstArqs->setColumnWidth(2, 400);
     p.lstArqs->setRootIsDecorated(false);
+    MostraNomesInteiros(p.lstArqs);
     p.paginas->addTab(p.lstArqs, u"Log Arquivos"_s);
     auto *erros = new QWidget(p.paginas);
     auto *errosLayout = new QVBoxLayout(erros);
@@ -43,16 +43,53 @@ PaginasLog CriaPaginasLog(QWidget *dono, const QString &tituloErros)
     return p;
 }
 
-void AdicionaLegendaEstados(QBoxLayout *layout, QWidget *dono, const std::vector<std::pair<int, const char *>> &itens)
+QString TextoEstadoLog(int estado, const QString &textoErro)
 {
-    auto *legenda = new QHBoxLayout;
-    for (const auto &[estado, texto] : itens) {
-        auto *imagem = new QLabel(dono);
-        imagem->setPixmap(IconeEstadoLog(estado).pixmap(12, 12));
-        legenda->addWidget(imagem);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), dono));
-        legenda->addSpacing(12);
+    switch (estado) {
+    case 0: return textoErro.isEmpty() ? u"Dados incorretos no arquivo XML"_s : textoErro;
+    case 1: return u"Arquivo Gerado com Sucesso"_s;
+    case 2: return u"Arquivo sendo Preenchido"_s;
+    case 3: return u"Problemas ao Recuperar os Dados"_s;
     }
-    legenda->addStretch();
-    layout->addLayout(legenda);
+    return {};
+}
+
+QWidget *CriaLegendaEstados(QWidget *dono, const QString &textoErro)
+{
+    auto *legenda = new QWidget(dono);
+    legenda->setObjectName(u"Legenda"_s);
+    auto *grade = new QGridLayout(legenda);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setHorizontalSpacing(4);
+    grade->setVerticalSpacing(2);
+    const int ordem[] = {1, 0, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        const int estado = ordem[i];
+        auto *imagem = new QLabel(legenda);
+        imagem->setObjectName(u"ImagemLegenda%1"_s.arg(estado));
+        imagem->setPixmap(IconeEstadoLog(estado).pixmap(12, 12));
+        auto *texto = new QLabel(TextoEstadoLog(estado, textoErro), legenda);
+        texto->setObjectName(u"TextoLegenda%1"_s.arg(estado));
+        grade->addWidget(imagem, i / 2, (i % 2) * 2);
+        grade->addWidget(texto, i / 2, (i % 2) * 2 + 1);
+    }
+    grade->setColumnMinimumWidth(2, 12);
+    grade->setColumnStretch(4, 1);
+    return legenda;
+}
+
+void MostraNomesInteiros(QTreeWidget *lista)
+{
+    lista->setTextElideMode(Qt::ElideMiddle);
+    QObject::connect(lista->model(), &QAbstractItemModel::dataChanged, lista,
+        [lista](const QModelIndex &de, const QModelIndex &ate, const QList<int> &papeis) {
+            if (de.column() > 0 || (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)))
+                return;
+            for (int linha = de.row(); linha <= ate.row(); ++linha) {
+                const QModelIndex i = de.sibling(linha, 0);
+                const QString nome = i.data(Qt::DisplayRole).toString();
+                if (i.data(Qt::ToolTipRole).toString() != nome)
+                    lista->model()->setData(i, nome, Qt::ToolTipRole);
+            }
+        });
 }

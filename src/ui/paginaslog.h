@@ -4,9 +4,6 @@
 
 #include <QIcon>
 
-#include <utility>
-#include <vector>
-
 class QBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,8 +11,12 @@ class QTabWidget;
 class QTreeWidget;
 class QWidget;
 
+class QString;
+
 // The picture of a file-list row state: 0 error, 1 generated, 2 being filled, 3 data not read.
 QIcon IconeEstadoLog(int estado);
+// The legend caption of a state; `textoErro`, when given, names state 0 (a form that words it otherwise).
+QString TextoEstadoLog(int estado, const QString &textoErro = {});
 
 struct PaginasLog
 {
@@ -27,5 +28,10 @@ struct PaginasLog
 
 // The two pages; `tituloErros`, when given, heads the error memo.
 PaginasLog CriaPaginasLog(QWidget *dono, const QString &tituloErros = {});
-// The legend row: (state, caption) pairs in the order shown.
-void AdicionaLegendaEstados(QBoxLayout *layout, QWidget *dono, const std::vector<std::pair<int, const char *>> &itens);
+// The legend of the row states, the same on every form that shows a generated-files list: one picture
+// and one caption per state, in two rows of two so that it fits beside narrow screens. The pictures
+// are named "ImagemLegenda<state>" and the captions "TextoLegenda<state>".
+QWidget *CriaLegendaEstados(QWidget *dono, const QString &textoErro = {});
+// The generated-files list as the forms show it: long names elided in the middle (the parts of one
+// document differ at the end), the whole name as the row's tool tip.
+void MostraNomesInteiros(QTreeWidget *lista);

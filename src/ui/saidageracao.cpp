@@ -51,8 +51,11 @@ void SaidaGeracao::mostraBarra()
 {
     if (!Progresso)
         return;
-    Progresso->setMaximum(qMax(m_total, 0));
-    Progresso->setValue(qMin(m_posicao, qMax(m_total, 0)));
+    // A total of zero is an empty bar: a range of 0..0 would be the moving busy bar, which would run
+    // on after a run that was refused or found nothing.
+    const int maximo = qMax(m_total, 1);
+    Progresso->setRange(0, maximo);
+    Progresso->setValue(qBound(0, m_posicao, m_total > 0 ? maximo : 0));
     Progresso->repaint();
 }
 
@@ -83,6 +86,15 @@ void SaidaGeracao::alteraEstado(int estado)
         if (icone)
             item->setIcon(0, icone(estado));
     }
+}
+
+void SaidaGeracao::renomeiaArquivoAtual(const QString &nome)
+{
+    if (ItemArquivoAtual < 0 || ItemArquivoAtual >= m_arquivos.size())
+        return;
+    m_arquivos[ItemArquivoAtual].nome = nome;
+    if (lstArqs && ItemArquivoAtual < lstArqs->topLevelItemCount())
+        lstArqs->topLevelItem(ItemArquivoAtual)->setText(0, nome);
 }
 
 void SaidaGeracao::alteraLabel(const QString &texto)

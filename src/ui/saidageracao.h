@@ -57,6 +57,8 @@ public:
     void AdicionaArquivoLista(const QString &descricao, int registros);
     void alteraEstado(int estado);
     void alteraLabel(const QString &texto);
+    // The row added last takes the name of the file as written (a lot number joins it at the end).
+    void renomeiaArquivoAtual(const QString &nome);
     void mostraPagina(int pagina);
     void processaMensagens();
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -274,4 +275,73 @@ TEST_F(MainWindowWidget, ConfigurationFormEditsTheSiafiCodeInsideItsStoredFormat
             EXPECT_TRUE(DialogService::history().first().text.contains("4 dígitos"));
         }
     }
+}
+
+// Leaving the form with an edit not written asks first; an untouched form closes at once. The folder
+// fields take the folder dialog's answer, a cancelled dialog keeps them.
+TEST_F(MainWindowWidget, ConfigurationFormAsksBeforeDroppingEdits)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool edita;
+        int resposta;
+        bool fechou;
+        const char *gravado;
+    };
+    const Caso casos[] = {
+        {"untouched", false, Dlg::ResultCancel, true, "/saida/"},
+        {"Sim writes and leaves", true, Dlg::ResultYes, true, "/outra/"},
+        {"Não leaves without writing", true, Dlg::ResultNo, true, "/saida/"},
+        {"Cancelar stays", true, Dlg::ResultCancel, false, "/saida/"},
+    };
+    CNPJCliente = "12.345.678/0001-90";
+    AnoBase = "2024";
+    const QString ini = m_tmp.filePath("TRESKA.INI");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        escreveTreskaIni("[12.345.678/0001-90]\r\nDIR2024=/saida/\r\n");
+        TFrmPrincipalTreska w;
+        w.show();
+        w.BTNCONFIG()->click();
+        ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+        auto *form = qobject_cast<TFrmConfiguracao *>(w.mdiArea()->subWindowList().first()->widget());
+        ASSERT_NE(form, nullptr);
+        if (c.edita)
+            form->edtDiretorio()->setText("/outra/");
+        DialogService::clearHistory();
+        ScopedDialogAnswerer responde(c.resposta);
+        const QPointer<QMdiSubWindow> sub = w.mdiArea()->subWindowList().first();
+        sub->close();
+        if (c.edita) {
+            ASSERT_EQ(DialogService::history().size(), 1);
+            const DialogRequest &pergunta = DialogService::history().first();
+            EXPECT_EQ(pergunta.text, "Salvar as alterações?");
+            EXPECT_EQ(pergunta.buttons, Dlg::Yes | Dlg::No | Dlg::Cancel);
+        } else {
+            EXPECT_TRUE(DialogService::history().isEmpty());
+        }
+        EXPECT_EQ(!sub || !sub->isVisible(), c.fechou);
+        EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "DIR2024"), c.gravado);
+    }
+
+    escreveTreskaIni("[12.345.678/0001-90]\r\nDIR2024=/saida/\r\n[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
+    TFrmConfiguracao form(ini, CNPJCliente, AnoBase);
+    QStringList pedidos;
+    QString resposta = "/escolhida";
+    form.escolhePasta = [&](const QString &titulo, const QString &atual) {
+        pedidos << titulo + " | " + atual;
+        return resposta;
+    };
+    auto *pastaXsd = form.findChild<QToolButton *>("edtXsdPasta");
+    auto *pastaSaida = form.findChild<QToolButton *>("edtDiretorioPasta");
+    ASSERT_NE(pastaXsd, nullptr);
+    ASSERT_NE(pastaSaida, nullptr);
+    pastaXsd->click();
+    EXPECT_EQ(form.edtXsd()->text(), "/escolhida");
+    resposta.clear();
+    pastaSaida->click();
+    EXPECT_EQ(form.edtDiretorio()->text(), "/saida/") << "a cancelled dialog keeps the field";
+    EXPECT_EQ(pedidos, QStringList({"Pasta dos esquemas (XSD) | /xsd/", "Pasta dos arquivos XML de 2024 | /saida/"}));
+    EXPECT_TRUE(form.alterado());
 }

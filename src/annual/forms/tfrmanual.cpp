@@ -119,6 +119,8 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     auto *status = new QHBoxLayout;
     status->addWidget(new QLabel(u"Status"_s, this));
     lblarqatu = new QLabel(this);
+    // A long status text is cut, never widens the form.
+    lblarqatu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status->addWidget(lblarqatu, 1);
     raiz->addLayout(status);
     Progresso = new QProgressBar(this);
@@ -140,8 +142,7 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     BitBtn1 = log.imprimeErros;
     raiz->addWidget(RzPageControl1, 1);
 
-    AdicionaLegendaEstados(raiz, this, {{1, "Arquivo Gerado com Sucesso"}, {0, "Dados incorretos no arquivo XML"},
-                                          {3, "Problemas ao Recuperar os Dados"}, {2, "Arquivo sendo Preenchido"}});
+    raiz->addWidget(CriaLegendaEstados(this));
 
     m_saida->lblarqatu = lblarqatu;
     m_saida->lstArqs = lstArqs;

@@ -490,6 +490,8 @@ void TdmMensais::fase20()
         gravaDescritores(false);
         throw;
     }
+    // The elapsed time is the work's: it stops before the final box waits for the user.
+    TimerAtivo(false);
 
     if (CANCELA()) {
         if (gravaDescritores(false))

@@ -9,6 +9,7 @@
 #include "shell/encerramento.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
+#include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
@@ -81,10 +82,8 @@ void BarraProgresso::aplica()
 
 QIcon TdmMensais::IconeStatus(int status)
 {
-    // Problem, generated, being filled; the fourth is the legend's "Dados incorretos no arquivo XML".
-    static const QColor cores[] = { QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20),
-        QColor(130, 60, 170) };
-    return IconeEstadoArquivo(cores[qBound(0, status, 3)]);
+    // The pictures of the legend every generation form shows.
+    return IconeEstadoLog(status);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "shell/tdm.h"
 #include "ui/evtimeedit.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/paginaslog.h"
 #include "ui/teclafoco.h"
 
 #include <QCheckBox>
@@ -106,6 +107,15 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     PnlNENTIDADE = painel(this, new QHBoxLayout);
     PnlNENTIDADE->layout()->addWidget(NENTIDADE);
     PnlNENTIDADE->hide();
+    // The entity lines keep their place when hidden: the documents' list below must not move under
+    // the pointer when a code is typed.
+    for (QWidget *w : { PnEntidade, PnlNENTIDADE }) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
+    Labelempresa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    NENTIDADE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     escolhas->addWidget(PnEntidade, 2, 0, 1, 2);
     escolhas->addWidget(PnlNENTIDADE, 3, 0, 1, 2);
     raiz->addLayout(escolhas);
@@ -166,6 +176,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     LstArqs->setRootIsDecorated(false);
     LstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
     LstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MostraNomesInteiros(LstArqs);
     RzPageControl1->addTab(LstArqs, QStringLiteral("Log Arquivos"));
     auto *erros = new QWidget(RzPageControl1);
     auto *errosLayout = new QVBoxLayout(erros);
@@ -181,6 +192,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     raiz->addWidget(RzPageControl1, 1);
 
     Lblarqatu = new QLabel(QStringLiteral("Status"), this);
+    // A long status text is cut, never widens the form.
+    Lblarqatu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Progresso = new QProgressBar(this);
     Progtotal = new QProgressBar(this);
     for (QProgressBar *b : { Progresso, Progtotal }) {
@@ -190,21 +203,7 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     raiz->addWidget(Lblarqatu);
     raiz->addWidget(Progresso);
     raiz->addWidget(Progtotal);
-    auto *legenda = new QHBoxLayout;
-    const std::pair<int, const char *> itensLegenda[] = { { TdmMensais::StatusGerado, "Arquivo Gerado com Sucesso" },
-        { TdmMensais::StatusDadosIncorretos, "Dados incorretos no arquivo XML" },
-        { TdmMensais::StatusProblema, "Problemas ao Recuperar os Dados" },
-        { TdmMensais::StatusPreenchendo, "Arquivo sendo Preenchido" } };
-    for (const auto &[status, texto] : itensLegenda) {
-        auto *imagem = new QLabel(this);
-        imagem->setObjectName(QStringLiteral("ImagemLegenda%1").arg(status));
-        imagem->setPixmap(TdmMensais::IconeStatus(status).pixmap(12, 12));
-        legenda->addWidget(imagem);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
-        legenda->addSpacing(12);
-    }
-    legenda->addStretch();
-    raiz->addLayout(legenda);
+    raiz->addWidget(CriaLegendaEstados(this));
 
     auto *partes = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
@@ -224,6 +223,8 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     rodape->addWidget(Btngerar, 0, 0);
     Evfim = new TEvTimeEdit(this);
     Evfim->setReadOnly(true);
+    // Shown, never edited: the focus would highlight its hour.
+    Evfim->setFocusPolicy(Qt::NoFocus);
     Evfim->setStyleSheet(QStringLiteral("color: red;"));
     Evfim->setTimeValue(QTime(0, 0));
     Evfim->setContextMenuPolicy(Qt::ActionsContextMenu);

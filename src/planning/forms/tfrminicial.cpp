@@ -101,6 +101,8 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     raiz->addLayout(botoes);
 
     lblarqatu = new QLabel(this);
+    // A long status text is cut, never widens the form.
+    lblarqatu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     progresso = new QProgressBar(this);
     progresso->setRange(0, 1);
     progresso->setValue(0);
@@ -114,8 +116,8 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     BitBtn1 = log.imprimeErros;
     raiz->addWidget(RzPageControl1, 1);
 
-    AdicionaLegendaEstados(raiz, this, {{1, "Arquivo Gerado com Sucesso"}, {0, "Problemas ao Criar o Arquivo XML"},
-                                          {3, "Problemas ao Recuperar os Dados"}, {2, "Arquivo sendo Preenchido"}});
+    // Here a section that fails is named for the file it could not make; the picture is the same.
+    raiz->addWidget(CriaLegendaEstados(this, u"Problemas ao Criar o Arquivo XML"_s));
 
     m_saida->lblarqatu = lblarqatu;
     m_saida->lstArqs = lstArqs;

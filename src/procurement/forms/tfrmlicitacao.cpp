@@ -99,6 +99,8 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     raiz->addWidget(RzCheckList1);
 
     lblarqatu = new QLabel(this);
+    // A long status text is cut, never widens the form.
+    lblarqatu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     raiz->addWidget(lblarqatu);
     const PaginasLog log = CriaPaginasLog(this, u"Erros encontrados"_s);
     RzPageControl1 = log.paginas;
@@ -118,11 +120,7 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     Progtotal->setValue(0);
     rodape->addWidget(Progresso, 0, 0);
     rodape->addWidget(Progtotal, 1, 0);
-    // The legend in two rows keeps the form narrow enough for a small main window.
-    auto *legenda = new QVBoxLayout;
-    AdicionaLegendaEstados(legenda, this, {{0, "Dados incorretos no arquivo XML"}, {1, "Arquivo Gerado com Sucesso"}});
-    AdicionaLegendaEstados(legenda, this, {{2, "Arquivo sendo Preenchido"}, {3, "Problemas ao Recuperar os Dados"}});
-    rodape->addLayout(legenda, 0, 1, 2, 1);
+    rodape->addWidget(CriaLegendaEstados(this), 0, 1, 2, 1);
     btngerar = new QPushButton(u"&Gerar Arquivos"_s, this);
     rodape->addWidget(btngerar, 0, 2, 2, 1);
     raiz->addLayout(rodape);

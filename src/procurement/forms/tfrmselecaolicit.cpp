@@ -37,6 +37,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
@@ -72,13 +74,19 @@ double valorNumero(QWidget *w)
     return n ? n->Value() : 0;
 }
 
+// Filter fields in a row of a tab's filter panel; more go on the next row.
+constexpr int ColunasFiltro = 8;
+
 } // namespace
 
 TFrmSelecaoLicit::TFrmSelecaoLicit(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"FrmSelecaoLicit"_s);
-    resize(1081, 469);
+    // The form's size, within the screen it opens on: a 1024x768 screen keeps the whole window.
+    const QScreen *tela = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize livre = tela ? tela->availableGeometry().size() - QSize(8, 32) : QSize(1081, 469);
+
     auto *raiz = new QVBoxLayout(this);
     auto *titulo = new QLabel(u"Selecione os Cadastros que deseja enviar:"_s, this);
     titulo->setStyleSheet(u"background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #203040, stop:1 #506070);"
@@ -127,6 +135,8 @@ TFrmSelecaoLicit::TFrmSelecaoLicit(QWidget *parent)
              TdmSelecaoLicit::Aditivo, TdmSelecaoLicit::Exec, TdmSelecaoLicit::DocFiscal, TdmSelecaoLicit::Pag,
              TdmSelecaoLicit::RegObra})
         TdmFuncDBGrid::instancia()->addFuncDBGrid(this, aba(t).grade);
+    // Narrower than 1081 the filters take more rows: the height grows so that the grid keeps room.
+    resize(qMin(1081, livre.width()), qMin(qMax(469, minimumSizeHint().height() + 200), livre.height()));
 }
 
 TFrmSelecaoLicit::~TFrmSelecaoLicit()
@@ -158,8 +168,8 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
             w = cb;
             auto *pesquisar = new QPushButton(u"&Pesquisar"_s, painelFiltro);
             connect(pesquisar, &QPushButton::clicked, this, [this, t = def.tipo] { Pesquisa(t); });
-            grade->addWidget(w, 1, coluna++);
-            grade->addWidget(pesquisar, 1, coluna++);
+            grade->addWidget(w, linha * 2 + 1, coluna++);
+            grade->addWidget(pesquisar, linha * 2 + 1, coluna++);
             break;
         }
         case CampoFiltro::Marca: {
@@ -167,7 +177,17 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
             if (def.tipo == TdmSelecaoLicit::Licitacao || def.tipo == TdmSelecaoLicit::DocFiscal)
                 connect(ck, &QCheckBox::toggled, this, [this, t = def.tipo] { Pesquisa(t, false); });
             w = ck;
-            grade->addWidget(w, 1, coluna++);
+            // A long caption takes a row of its own instead of widening a column.
+            if (c.rotulo.size() > 30) {
+                if (coluna > 0) {
+                    coluna = 0;
+                    ++linha;
+                }
+                grade->addWidget(w, linha * 2 + 1, 0, 1, ColunasFiltro);
+                coluna = ColunasFiltro;
+            } else {
+                grade->addWidget(w, linha * 2 + 1, coluna++);
+            }
             break;
         }
         case CampoFiltro::Lista: {
@@ -188,11 +208,15 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
         w->setObjectName(c.nome);
         a.filtros << w;
         if (c.tipo != CampoFiltro::Modo && c.tipo != CampoFiltro::Marca) {
-            grade->addWidget(new QLabel(c.rotulo, painelFiltro), linha * 2, coluna);
+            // Long captions wrap: the filter rows must fit a 1024-pixel screen.
+            auto *rotulo = new QLabel(c.rotulo, painelFiltro);
+            rotulo->setWordWrap(true);
+            rotulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            grade->addWidget(rotulo, linha * 2, coluna);
             grade->addWidget(w, linha * 2 + 1, coluna++);
             w->installEventFilter(this);
         }
-        if (coluna >= 12) {
+        if (coluna >= ColunasFiltro) {
             coluna = 0;
             ++linha;
         }
@@ -229,14 +253,16 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
     a.grade->horizontalHeader()->setStyleSheet(EstiloTitulos);
     if (def.tipo == TdmSelecaoLicit::Licitacao)
         a.grade->viewport()->installEventFilter(this);
-    meio->addWidget(a.grade, 1);
+    meio->addWidget(a.grade, 3);
     const char *lateral = def.tipo == TdmSelecaoLicit::Ajuste ? "   EMPENHOS  ENVIADOS JUNTO COM O CONTRATO"
         : def.tipo == TdmSelecaoLicit::Aditivo             ? "   EMPENHOS  ENVIADOS JUNTO COM O TERMO"
         : def.tipo == TdmSelecaoLicit::Exec                ? "   LIQUIDAÇÕES DA EXECUÇÃO"
                                                            : nullptr;
     if (lateral) {
         a.lateral = new QWidget(a.folha);
-        a.lateral->setFixedWidth(436);
+        // Up to its columns' width, narrower on a small screen (its grid then scrolls).
+        a.lateral->setMinimumWidth(280);
+        a.lateral->setMaximumWidth(436);
         auto *l = new QVBoxLayout(a.lateral);
         l->setContentsMargins(0, 0, 0, 0);
         a.tituloLateral = new QLabel(QString::fromUtf8(lateral), a.lateral);
@@ -252,7 +278,7 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
             a.gradeLateral->setColumns({{u"NEMPG"_s, u"Empenho"_s, 80}, {u"ANOEMP"_s, u"Ano Empenho"_s, 80},
                 {u"CREDOR"_s, u"Credor"_s, 160}, {u"VADEM"_s, u"Valor Empenho"_s, 100}});
         l->addWidget(a.gradeLateral);
-        meio->addWidget(a.lateral);
+        meio->addWidget(a.lateral, 2);
         if (def.tipo == TdmSelecaoLicit::Ajuste)
             a.lateral->hide();
     }
@@ -265,6 +291,8 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
     a.painel2->setObjectName(u"stspn"_s + def.paineis + u'2');
     a.painel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     a.painel2->setStyleSheet(u"color: red;"_s);
+    a.painel2->setMinimumWidth(0);
+    a.painel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status->addWidget(a.painel1);
     status->addWidget(a.painel2, 1);
     layout->addLayout(status);

@@ -278,6 +278,7 @@ void GeradorBase::gravaArquivo()
     DM->CdsArqTreska.close();
     m_gravado = caminho;
     saida.alteraLabel(m_arquivo);
+    saida.renomeiaArquivoAtual(m_arquivo);
     if (m_def.avisoSucesso)
         caixa(u"Arquivo(s) gerado com sucesso!!!"_s, Dlg::Information);
 }

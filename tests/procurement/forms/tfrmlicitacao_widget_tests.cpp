@@ -133,6 +133,9 @@ TEST_F(GeracaoFormWidgetTest, TheChecksBeforeARunInTheirOrder)
         for (int i = 0; i < c.textos.size(); ++i)
             EXPECT_TRUE(caixas[i].text.startsWith(c.textos[i])) << c.nome << ": " << caixas[i].text.toStdString();
         EXPECT_EQ(caixas.last().caption, u"Atenção"_s) << c.nome;
+        // A range of 0..0 is Qt's moving busy bar: a refused run leaves an empty, still bar.
+        EXPECT_GT(f.Progresso->maximum(), 0) << c.nome;
+        EXPECT_GT(f.Progtotal->maximum(), 0) << c.nome;
     }
     EXPECT_TRUE(QDir(novaPasta).exists());
     EXPECT_EQ(f.lstArqs->topLevelItemCount(), 1) << "a refused run keeps the previous list";
@@ -181,4 +184,6 @@ TEST_F(GeracaoFormWidgetTest, ARunOfATickedRowReportsAndResetsTheSeparators)
     EXPECT_EQ(f.Progtotal->maximum(), 1);
     EXPECT_EQ(fmt.decimalSeparator(), u',') << "fixed values after a run, not the ones found";
     EXPECT_EQ(fmt.thousandSeparator(), u'.');
+    // A run that wrote nothing leaves the bar still, not Qt's moving busy bar.
+    EXPECT_GT(f.Progresso->maximum(), 0);
 }

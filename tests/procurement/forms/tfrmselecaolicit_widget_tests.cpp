@@ -425,3 +425,24 @@ TEST_F(SelecaoFormWidgetTest, DeadlineLinksOnlyWhenTheirAddressesAreSet)
     IniFile::write(config.path(u"TRESKA.INI"_s), u"PATH"_s, u"PREVISAO_ENVIO_URL2"_s, u"https://exemplo.invalid/prazos.pdf"_s);
     EXPECT_EQ(links(), 8) << "one on every tab";
 }
+
+// On a 1024x768 screen the window and every tab fit (a maximised dialog under a title bar); a list
+// wider than the window scrolls inside its grid.
+TEST_F(SelecaoFormWidgetTest, EveryTabFitsA1024x768Screen)
+{
+    const QSize tela(1024 - 8, 768 - 32);
+    TFrmSelecaoLicit &f = form();
+    for (int t = 0; t < TdmSelecaoLicit::QuantidadeTipos; ++t) {
+        aba(Tipo(t));
+        SCOPED_TRACE(f.PgSeleciona->tabText(t).toStdString());
+        EXPECT_LE(f.minimumSizeHint().width(), tela.width());
+        EXPECT_LE(f.minimumSizeHint().height(), tela.height());
+        EXPECT_LE(f.width(), tela.width());
+        EXPECT_LE(f.height(), tela.height());
+        TDBGrid *g = f.aba(Tipo(t)).grade;
+        EXPECT_NE(g->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_LE(g->mapTo(&f, QPoint(g->width(), 0)).x(), f.width()) << "the grid's right edge is inside";
+        const QLabel *contador = f.aba(Tipo(t)).painel2;
+        EXPECT_LE(contador->mapTo(&f, QPoint(contador->width(), 0)).x(), f.width()) << "the counter is inside";
+    }
+}

@@ -58,7 +58,8 @@ TEST_F(RegistroPrecoSim, WritesItsRecordsUnderTheNextLotWithOneCopyEach)
     EXPECT_EQ(base.scalar(u"SELECT OCTET_LENGTH(ARQUIVO) FROM TRESKA4_ARQUIVOS"_s).toLongLong(),
         bytes(u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s).size());
     ASSERT_EQ(painel.arquivos().size(), 1);
-    EXPECT_EQ(painel.arquivos().first().nome, u"TRESKA4_0_REGISTRO_PRECO.XML"_s);
+    // The list names the file as written, with its lot.
+    EXPECT_EQ(painel.arquivos().first().nome, u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s);
     EXPECT_EQ(painel.arquivos().first().registros, 1);
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoGerado);
     EXPECT_EQ(painel.label(), u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s);
