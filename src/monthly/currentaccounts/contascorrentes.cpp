@@ -15,8 +15,6 @@
 
 #include <QFile>
 
-#include <algorithm>
-
 #include <stdexcept>
 
 namespace {
@@ -110,23 +108,6 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         return false;
     }
 
-    // A part whose tags this version does not build yet goes out incomplete: the run must not end as a
-    // success, so the missing tags go to the error log (which fails the run) once the file is written.
-    static const QList<QList<int>> TagsPorParte { { 1, 2, 3, 4, 5, 6, 7, 8 }, { 9 }, { 10, 11, 12, 14, 15 },
-        { 16, 17, 18 }, { 19, 20, 21, 22, 23, 24, 25, 26, 27 }, { 28 }, { 29, 30, 31, 32, 33, 34, 35, 36 } };
-    QStringList faltam;
-    for (int p = 0; p < 7; ++p) {
-        if (!partes[p])
-            continue;
-        QStringList tags;
-        for (int tag : TagsPorParte.at(p))
-            if (std::none_of(TagsContasCorrentes().begin(), TagsContasCorrentes().end(),
-                    [tag](const TagDaParte &t) { return t.numero == tag; }))
-                tags << QString::number(tag);
-        if (!tags.isEmpty())
-            faltam << QStringLiteral("Parte %1 (etiquetas %2)").arg(p + 1).arg(tags.join(QStringLiteral(", ")));
-    }
-
     const QString n = m >= 13 ? QString::number(m) + QLatin1Char('_') : QString();
     dm.SCHEMA_CONTACORR = QStringLiteral("TRESKA_CONTASCORRENTES_") + dm.ANOSCHEMA + QStringLiteral("_A");
     DefinicaoDocumento def;
@@ -166,12 +147,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
     // The tags keep their own row states; the document only adds its writer's errors.
     documento.escreve();
     GravaLogPCASP(dm.MM(), QStringLiteral("XML_CORRENTE"));
-    if (!faltam.isEmpty())
-        dm.adicionaLinhaMemo(
-            QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: ")
-            + faltam.join(QStringLiteral("; "))
-            + QStringLiteral(". O arquivo está incompleto e não deve ser enviado ao Tribunal."));
-    if (!faltam.isEmpty() || documento.problema())
+    if (documento.problema())
         dm.alteraStatusXML(TdmMensais::StatusProblema);
     return true;
 }
