@@ -40,24 +40,30 @@ QVariantMap Cliente(const QString &colunas)
 }
 
 // Application and fund-source codes of the entity's journal in the forms the builders read; the
-// journal lock is lifted around it and given back whatever happens.
-void PreparaDiario(TdmMensais &dm)
+// journal lock is lifted around it and given back whatever happens. In months 1 to 12 the builders read
+// nothing after the month's end (the openings take every earlier row, so those stay in); the closing
+// months read the whole journal.
+void PreparaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
 {
     const int entidade = dm.ENTIDADE.toInt();
     SemTravaDiario(entidade, dm.CONJUNTO, [&] {
         if (!dm.ENTIDADE.isEmpty()) {
             db::Connection &c = DM->Conexao;
-            const QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
+            QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
+            QString linhas = QStringLiteral(" AND CONDIA_TCE.UG = :ENTIDADE");
+            if (ctx.mes <= 12) {
+                linhas += QStringLiteral(" AND CONDIA_TCE.DATAE <= :FIM");
+                e.insert(QStringLiteral("FIM"), ctx.fim);
+            }
             c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND "
-                                  "VINCODIGO='001' AND CONDIA_TCE.UG = :ENTIDADE"),
+                                  "VINCODIGO='001'") + linhas,
                 e);
             db::Query g(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 "));
             g.open();
             QVariantMap p = e;
             p.insert(QStringLiteral("G"), g.eof() ? QString() : g.field(QStringLiteral("FONGRUPO")).asString());
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO IS NULL AND CONDIA_TCE.UG = :ENTIDADE"), p);
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO) "
-                                  "AND CONDIA_TCE.UG = :ENTIDADE"),
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO IS NULL") + linhas, p);
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)") + linhas,
                 p);
         }
     });
@@ -94,7 +100,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         ctx.FiltroAbertura += c;
         ctx.FiltroMovimento += c;
     }
-    PreparaDiario(dm);
+    PreparaDiario(dm, ctx);
     if (!ConfereTravaDiario(dm, ctx))
         return false;
 
