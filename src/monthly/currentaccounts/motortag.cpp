@@ -148,11 +148,18 @@ void MotorTag::executa()
     m_ctx.ErroTag = false;
     if (m_def.antes)
         m_def.antes(*this);
+    m_marca = QStringLiteral("CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero) + QStringLiteral(")%' ");
     {
-        db::Query q(DM->Conexao, QStringLiteral("SELECT FIRST 1 1 FROM CONPLA_TCE WHERE CONPLA_TCE.ESPECIFIC LIKE '%(")
-                + QString::number(m_def.numero) + QStringLiteral(")%'"));
-        q.open();
-        m_semContas = q.eof();
+        db::Query q(DM->Conexao, QStringLiteral("SELECT CONPLA_TCE.BALCO FROM CONPLA_TCE WHERE ") + m_marca);
+        QStringList contas;
+        for (q.open(); !q.eof(); q.next())
+            contas << QLatin1Char('\'') + q.field(0).asString().replace(QLatin1Char('\''), QStringLiteral("''"))
+                    + QLatin1Char('\'');
+        m_semContas = contas.isEmpty();
+        // A few accounts: the journal rows of other accounts drop out before the join with the chart,
+        // which is what most of a statement's time goes to. A long list costs more than the join.
+        if (!m_semContas && contas.size() <= 32)
+            m_marca += QStringLiteral("AND CONDIA_TCE.BALCO IN (") + contas.join(QLatin1Char(',')) + QStringLiteral(") ");
     }
     if (m_dm.GERA_ISOLADO)
         etapa1();
@@ -181,11 +188,9 @@ void MotorTag::executa()
 
 void MotorTag::etapa1()
 {
-    const QString n = QString::number(m_def.numero);
     const QString sql = QStringLiteral("SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, ")
         + CasoTipoLancamento(m_def.formasCurtas) + QStringLiteral(" AS IE, CONDIA_TCE.DISCRI, ") + m_def.selecao1
-        + QStringLiteral(" FROM CONDIA_TCE ") + m_def.juncoes1 + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(")
-        + n + QStringLiteral(")%' ") + m_dm.FILTRO_CONTA + QLatin1Char(' ') + m_dm.FILTRO_VERIFIC
+        + QStringLiteral(" FROM CONDIA_TCE ") + m_def.juncoes1 + QStringLiteral(" WHERE ") + m_marca + m_dm.FILTRO_CONTA + QLatin1Char(' ') + m_dm.FILTRO_VERIFIC
         + QStringLiteral("AND CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE <= :DATAFINAL AND ")
         + m_def.nulos1 + m_def.ordem1;
     const QList<Linha> linhas = m_semContas ? QList<Linha>() : consulta(sql);
@@ -217,8 +222,7 @@ void MotorTag::etapa2()
 {
     if (m_semContas)
         return;
-    const QString marca = QStringLiteral("WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
-        + QStringLiteral(")%' ");
+    const QString marca = QStringLiteral("WHERE ") + m_marca;
     const QList<Linha> zeradas = consulta(QStringLiteral("SELECT CONDIA_TCE.BALCO, ") + SaldoDif
         + QStringLiteral(" AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
         + marca + m_dm.FILTRO_DETALHAMENTO + QStringLiteral(" GROUP BY 1 HAVING ") + SaldoDif + QStringLiteral(" = 0 "));
@@ -304,8 +308,7 @@ bool MotorTag::etapa3()
         const auto uma = [&](const QString &vinculo, const QString &condicao) {
             return m_def.cabeca3 + QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
                 + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
-                + m_def.juncoes + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
-                + QStringLiteral(")%' ") + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
+                + m_def.juncoes + QStringLiteral(" WHERE ") + m_marca + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
         };
         if (m_def.variantes3.isEmpty())
             return uma(QString(), QString()) + ordem;

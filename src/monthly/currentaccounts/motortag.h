@@ -158,6 +158,8 @@ private:
     // No chart account carries the tag's marker: every statement over the journal that asks for it
     // would come back empty, so none runs.
     bool m_semContas = false;
+    // The tag's condition on the chart, with its accounts when they are few.
+    QString m_marca;
     // The chart's normal side of the non-invertible accounts met so far (empty: none to compare).
     QHash<QString, QString> m_ladoFixo;
     // Earlier stored months, newest first, and their rows by continuity key.
