@@ -21,6 +21,7 @@ const QList<Case> &cases()
             pacote },
         { "formulario", "the fund-movement builder with the monthly form shown beside it alone (60k rows)",
             formulario },
+        { "correntes", "the current-account detail of June beside the trial balance of the same run (100k, 400k rows)", correntes },
     };
     return lista;
 }

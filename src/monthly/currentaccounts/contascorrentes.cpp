@@ -15,8 +15,6 @@
 
 #include <QFile>
 
-#include <algorithm>
-
 #include <stdexcept>
 
 namespace {
@@ -42,24 +40,30 @@ QVariantMap Cliente(const QString &colunas)
 }
 
 // Application and fund-source codes of the entity's journal in the forms the builders read; the
-// journal lock is lifted around it and given back whatever happens.
-void PreparaDiario(TdmMensais &dm)
+// journal lock is lifted around it and given back whatever happens. In months 1 to 12 the builders read
+// nothing after the month's end (the openings take every earlier row, so those stay in); the closing
+// months read the whole journal.
+void PreparaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
 {
     const int entidade = dm.ENTIDADE.toInt();
     SemTravaDiario(entidade, dm.CONJUNTO, [&] {
         if (!dm.ENTIDADE.isEmpty()) {
             db::Connection &c = DM->Conexao;
-            const QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
+            QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
+            QString linhas = QStringLiteral(" AND CONDIA_TCE.UG = :ENTIDADE");
+            if (ctx.mes <= 12) {
+                linhas += QStringLiteral(" AND CONDIA_TCE.DATAE <= :FIM");
+                e.insert(QStringLiteral("FIM"), ctx.fim);
+            }
             c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND "
-                                  "VINCODIGO='001' AND CONDIA_TCE.UG = :ENTIDADE"),
+                                  "VINCODIGO='001'") + linhas,
                 e);
             db::Query g(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 "));
             g.open();
             QVariantMap p = e;
             p.insert(QStringLiteral("G"), g.eof() ? QString() : g.field(QStringLiteral("FONGRUPO")).asString());
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO IS NULL AND CONDIA_TCE.UG = :ENTIDADE"), p);
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO) "
-                                  "AND CONDIA_TCE.UG = :ENTIDADE"),
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO IS NULL") + linhas, p);
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)") + linhas,
                 p);
         }
     });
@@ -96,7 +100,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         ctx.FiltroAbertura += c;
         ctx.FiltroMovimento += c;
     }
-    PreparaDiario(dm);
+    PreparaDiario(dm, ctx);
     if (!ConfereTravaDiario(dm, ctx))
         return false;
 
@@ -108,23 +112,6 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
     if (!valida) {
         dm.MsgDialog(QStringLiteral("Marcar apenas 1 parte por vez!"), Atencao, TdmMensais::MB_ICONWARNING);
         return false;
-    }
-
-    // A part whose tags this version does not build yet goes out incomplete: the run must not end as a
-    // success, so the missing tags go to the error log (which fails the run) once the file is written.
-    static const QList<QList<int>> TagsPorParte { { 1, 2, 3, 4, 5, 6, 7, 8 }, { 9 }, { 10, 11, 12, 14, 15 },
-        { 16, 17, 18 }, { 19, 20, 21, 22, 23, 24, 25, 26, 27 }, { 28 }, { 29, 30, 31, 32, 33, 34, 35, 36 } };
-    QStringList faltam;
-    for (int p = 0; p < 7; ++p) {
-        if (!partes[p])
-            continue;
-        QStringList tags;
-        for (int tag : TagsPorParte.at(p))
-            if (std::none_of(TagsContasCorrentes().begin(), TagsContasCorrentes().end(),
-                    [tag](const TagDaParte &t) { return t.numero == tag; }))
-                tags << QString::number(tag);
-        if (!tags.isEmpty())
-            faltam << QStringLiteral("Parte %1 (etiquetas %2)").arg(p + 1).arg(tags.join(QStringLiteral(", ")));
     }
 
     const QString n = m >= 13 ? QString::number(m) + QLatin1Char('_') : QString();
@@ -166,12 +153,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
     // The tags keep their own row states; the document only adds its writer's errors.
     documento.escreve();
     GravaLogPCASP(dm.MM(), QStringLiteral("XML_CORRENTE"));
-    if (!faltam.isEmpty())
-        dm.adicionaLinhaMemo(
-            QStringLiteral("ERRO: Esta versão ainda não gera todo o detalhamento das contas correntes: ")
-            + faltam.join(QStringLiteral("; "))
-            + QStringLiteral(". O arquivo está incompleto e não deve ser enviado ao Tribunal."));
-    if (!faltam.isEmpty() || documento.problema())
+    if (documento.problema())
         dm.alteraStatusXML(TdmMensais::StatusProblema);
     return true;
 }

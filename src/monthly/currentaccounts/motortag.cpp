@@ -8,6 +8,8 @@
 
 #include "xmlbinding/treska_contascorrentes_2021_a.h"
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -146,6 +148,19 @@ void MotorTag::executa()
     m_ctx.ErroTag = false;
     if (m_def.antes)
         m_def.antes(*this);
+    m_marca = QStringLiteral("CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero) + QStringLiteral(")%' ");
+    {
+        db::Query q(DM->Conexao, QStringLiteral("SELECT CONPLA_TCE.BALCO FROM CONPLA_TCE WHERE ") + m_marca);
+        QStringList contas;
+        for (q.open(); !q.eof(); q.next())
+            contas << QLatin1Char('\'') + q.field(0).asString().replace(QLatin1Char('\''), QStringLiteral("''"))
+                    + QLatin1Char('\'');
+        m_semContas = contas.isEmpty();
+        // A few accounts: the journal rows of other accounts drop out before the join with the chart,
+        // which is what most of a statement's time goes to. A long list costs more than the join.
+        if (!m_semContas && contas.size() <= 32)
+            m_marca += QStringLiteral("AND CONDIA_TCE.BALCO IN (") + contas.join(QLatin1Char(',')) + QStringLiteral(") ");
+    }
     if (m_dm.GERA_ISOLADO)
         etapa1();
     if (m_def.cancela == DefinicaoTag::Cancela::AposEtapa1 && !m_dm.CONTINUA())
@@ -173,14 +188,12 @@ void MotorTag::executa()
 
 void MotorTag::etapa1()
 {
-    const QString n = QString::number(m_def.numero);
     const QString sql = QStringLiteral("SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, ")
         + CasoTipoLancamento(m_def.formasCurtas) + QStringLiteral(" AS IE, CONDIA_TCE.DISCRI, ") + m_def.selecao1
-        + QStringLiteral(" FROM CONDIA_TCE ") + m_def.juncoes1 + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(")
-        + n + QStringLiteral(")%' ") + m_dm.FILTRO_CONTA + QLatin1Char(' ') + m_dm.FILTRO_VERIFIC
+        + QStringLiteral(" FROM CONDIA_TCE ") + m_def.juncoes1 + QStringLiteral(" WHERE ") + m_marca + m_dm.FILTRO_CONTA + QLatin1Char(' ') + m_dm.FILTRO_VERIFIC
         + QStringLiteral("AND CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE <= :DATAFINAL AND ")
         + m_def.nulos1 + m_def.ordem1;
-    const QList<Linha> linhas = consulta(sql);
+    const QList<Linha> linhas = m_semContas ? QList<Linha>() : consulta(sql);
     if (linhas.isEmpty()) {
         m_ctx.ErroTag = false;
         return;
@@ -207,8 +220,9 @@ void MotorTag::etapa1()
 
 void MotorTag::etapa2()
 {
-    const QString marca = QStringLiteral("WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
-        + QStringLiteral(")%' ");
+    if (m_semContas)
+        return;
+    const QString marca = QStringLiteral("WHERE ") + m_marca;
     const QList<Linha> zeradas = consulta(QStringLiteral("SELECT CONDIA_TCE.BALCO, ") + SaldoDif
         + QStringLiteral(" AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
         + marca + m_dm.FILTRO_DETALHAMENTO + QStringLiteral(" GROUP BY 1 HAVING ") + SaldoDif + QStringLiteral(" = 0 "));
@@ -242,14 +256,19 @@ bool MotorTag::naturezaInvertida(const QString &conta, const QString &natureza, 
 {
     if (m_ano <= 2013 || saldo.rounded(2).isZero())
         return false;
-    ClientDataSet *balco = m_dm.CdsBalco;
-    if (!balco->isActive()) {
-        balco->setConnection(&DM->Conexao);
-        balco->open();
+    auto it = m_ladoFixo.constFind(conta);
+    if (it == m_ladoFixo.cend()) {
+        ClientDataSet *balco = m_dm.CdsBalco;
+        if (!balco->isActive()) {
+            balco->setConnection(&DM->Conexao);
+            balco->open();
+        }
+        it = m_ladoFixo.insert(conta,
+            balco->locate(QStringLiteral("BALCO"), conta) ? balco->field(QStringLiteral("D_C")).asString().trimmed()
+                                                          : QString());
     }
-    if (!balco->locate(QStringLiteral("BALCO"), conta))
-        return false;
-    return balco->field(QStringLiteral("D_C")).asString().trimmed() != natureza;
+    // Not found: the account may be inverted, or is not in the chart.
+    return !it->isEmpty() && *it != natureza;
 }
 
 QStringList MotorTag::chaveContinuidade(const Linha &l) const
@@ -289,8 +308,7 @@ bool MotorTag::etapa3()
         const auto uma = [&](const QString &vinculo, const QString &condicao) {
             return m_def.cabeca3 + QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
                 + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
-                + m_def.juncoes + QStringLiteral(" WHERE CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero)
-                + QStringLiteral(")%' ") + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
+                + m_def.juncoes + QStringLiteral(" WHERE ") + m_marca + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
         };
         if (m_def.variantes3.isEmpty())
             return uma(QString(), QString()) + ordem;
@@ -299,7 +317,7 @@ bool MotorTag::etapa3()
             partes << uma(v.first, v.second);
         return partes.join(QStringLiteral(" UNION ALL ")) + ordem;
     };
-    const QList<Linha> linhasAbertura = consulta(consulta3(
+    const QList<Linha> linhasAbertura = m_semContas ? QList<Linha>() : consulta(consulta3(
         QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura, QString(), m_def.ordemAbertura));
     // The opening rows indexed by each key list the rows ask for (the first row of a key wins).
     QMap<QStringList, QMap<QStringList, Linha>> indices;
@@ -320,9 +338,18 @@ bool MotorTag::etapa3()
 
     const QString movimento
         = consulta3(m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento, m_dm.FILTRO_CONTA, m_def.ordemMovimento);
-    m_dm.sql(m_def.descricao, movimento, parametros(movimento));
     ClientDataSet *mov = m_dm.cds.QRGERAL;
-    if (!mov || !mov->isActive()) {
+    if (m_semContas && mov) {
+        // The list row the movement query would have added, for its empty result.
+        mov->close();
+        m_dm.processaMensagens();
+        m_dm.tela.Progresso.setTotal(0);
+        m_dm.Insere(m_def.descricao);
+        m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
+    } else {
+        m_dm.sql(m_def.descricao, movimento, parametros(movimento));
+    }
+    if (!mov || !(mov->isActive() || m_semContas)) {
         // The query's failure is logged; the stored rows stay as they were.
         m_ctx.ErroTag = true;
         return true;
@@ -331,7 +358,7 @@ bool MotorTag::etapa3()
 
     m_meses.clear();
     m_anteriores.clear();
-    if (m_dm.verificasaldo) {
+    if (m_dm.verificasaldo && !m_semContas) {
         const QDate r = DataReferencia(m_ctx.mes, m_ano);
         db::Query q(DM->Conexao,
             QStringLiteral("SELECT * FROM ") + m_def.tabela
@@ -358,7 +385,9 @@ bool MotorTag::etapa3()
     QList<Linha> novas;
     QStringList anterior; // the previous row's key, of this tag only
     bool primeira = true;
-    for (mov->first(); !mov->eof(); mov->next()) {
+    if (!m_semContas)
+        mov->first();
+    for (; !m_semContas && !mov->eof(); mov->next()) {
         m_dm.processaMensagens();
         if (m_def.continuaPorLinha ? !m_dm.CONTINUA() : m_dm.BtnGerarTag == 1)
             break;
@@ -438,20 +467,28 @@ bool MotorTag::etapa3()
     db::Transaction td(c);
     try {
         c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes, mes);
+        // One prepared statement per column list, run once per row in the rows' order (the database
+        // numbers CODIGO in insertion order).
+        std::map<QStringList, std::unique_ptr<db::Query>> insercoes;
         for (const Linha &l : novas) {
-            QStringList colunas, valores;
-            QVariantMap v;
+            QStringList colunas;
+            QVariantList valores;
             for (auto it = l.begin(); it != l.end(); ++it) {
                 if (it.key().startsWith(QLatin1Char('_')))
                     continue;
                 colunas << it.key();
-                valores << QLatin1Char(':') + it.key();
                 const bool vazio = it.value().userType() == QMetaType::QString && it.value().toString().isEmpty();
-                v.insert(it.key(), vazio ? QVariant() : it.value());
+                valores << (vazio ? QVariant() : it.value());
             }
-            c.exec(QStringLiteral("INSERT INTO ") + m_def.tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(','))
-                    + QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) + QStringLiteral(")"),
-                v);
+            std::unique_ptr<db::Query> &q = insercoes[colunas];
+            if (!q)
+                q = std::make_unique<db::Query>(c,
+                    QStringLiteral("INSERT INTO ") + m_def.tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(','))
+                        + QStringLiteral(") VALUES (") + QLatin1Char(':') + colunas.join(QStringLiteral(",:"))
+                        + QStringLiteral(")"));
+            for (int i = 0; i < valores.size(); ++i)
+                q->bind(i, valores[i]);
+            q->exec();
         }
         if (!m_def.semPurga)
             c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes

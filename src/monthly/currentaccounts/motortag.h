@@ -4,6 +4,7 @@
 
 #include "monthly/currentaccounts/contextocontascorrentes.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -154,6 +155,13 @@ private:
     int m_ano = 0;
     int m_entidade = 0;
     bool m_naturezaEscrita = false;
+    // No chart account carries the tag's marker: every statement over the journal that asks for it
+    // would come back empty, so none runs.
+    bool m_semContas = false;
+    // The tag's condition on the chart, with its accounts when they are few.
+    QString m_marca;
+    // The chart's normal side of the non-invertible accounts met so far (empty: none to compare).
+    QHash<QString, QString> m_ladoFixo;
     // Earlier stored months, newest first, and their rows by continuity key.
     QList<QPair<QString, QString>> m_meses;
     QMap<QPair<QString, QString>, QMap<QStringList, QPair<db::Money, QString>>> m_anteriores;

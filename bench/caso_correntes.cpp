@@ -1,0 +1,266 @@
+// The current-account detail of June in the monthly run, beside the trial balance of the same run: the
+// generated exercise with the tag markers on a share of the chart like a city hall's (about a seventh
+// of the posting accounts on each of tags 1, 2 and 3, the 81... accounts on tag 25, a few accounts on
+// every other tag) and the key columns of every posting filled; May generated and stored first, then
+// June timed with the trial balance and all seven parts. Prints each tag's time and stored rows, the
+// trial balance's time, the peak memory and the ratio of the two documents.
+#include "exerciciogerado.h"
+#include "harness.h"
+
+#include "balance/chart/registrapcasp.h"
+#include "balance/rollup/tdmbalancetetreska.h"
+#include "db/query.h"
+#include "db/script.h"
+#include "monthly/currentaccounts/contascorrentes.h"
+#include "monthly/currentaccounts/tags/tags.h"
+#include "monthly/generator/construtorescontabeis.h"
+#include "monthly/generator/construtoresmensais.h"
+#include "monthly/generator/tdmmensais.h"
+#include "shell/dialogservice.h"
+#include "shell/tdm.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace bench {
+
+namespace {
+
+// The tag markers of the chart and the key columns of the journal, on the generated exercise.
+void marcaContas(const QString &principal, const QString &pcasp)
+{
+    db::Connection c;
+    c.open(principal, Usuario);
+    for (const char *nome : { "pension", "chart", "import", "currentaccounts" })
+        db::Script::runFile(c, QStringLiteral(TRESKA_SCHEMA_DIR "/") + QLatin1String(nome) + QStringLiteral(".sql"));
+    {
+        db::Transaction t(c);
+        QStringList contas;
+        db::Query q(c, QStringLiteral("SELECT BALCO FROM CONPLA_TCE WHERE TIPO = 'A' ORDER BY BALCO"));
+        for (q.open(); !q.eof(); q.next())
+            contas << q.field(0).asString().trimmed();
+        std::map<QString, QString> marcas;
+        for (qsizetype i = 0; i < contas.size(); ++i) {
+            if (i % 7 < 3)
+                marcas[contas[i]] += QStringLiteral("(%1)").arg(i % 7 + 1);
+            if (contas[i].startsWith(QLatin1String("81")))
+                marcas[contas[i]] += QStringLiteral("(25)");
+        }
+        // Four accounts for each of the other tags, spread over the chart.
+        for (int tag = 4; tag <= 36; ++tag) {
+            if (tag == 13 || tag == 25)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                marcas[contas[(7 * (tag * 13 + k * 113) + 3 + k) % contas.size()]] += QStringLiteral("(%1)").arg(tag);
+        }
+        db::Query u(c, QStringLiteral("UPDATE CONPLA_TCE SET ESPECIFIC = :E WHERE BALCO = :B"));
+        for (const auto &[conta, marca] : marcas) {
+            u.bind(QStringLiteral("E"), marca);
+            u.bind(QStringLiteral("B"), conta);
+            u.exec();
+        }
+        c.exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2024-12-31', TRAVADIARIO = '2024-12-31'"));
+        c.exec(QStringLiteral("UPDATE CADCLI SET CONSIDERA_ANOANT = 'S'"));
+        c.exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, CODTRESKA) VALUES ('01', '02', 2)"));
+        c.exec(QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODTRESKA) VALUES ('01', '02', '03', 3)"));
+        for (const char *g : { "01", "02", "03" })
+            c.exec(QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO) VALUES ('%1')").arg(QLatin1String(g)));
+        t.commit();
+    }
+    // Keys that repeat over the year, so that each key has an opening and the month's movement.
+    db::Transaction t(c);
+    c.exec(QStringLiteral(
+        "UPDATE CONDIA_TCE SET DISCRI = 'LANCAMENTO', EVENTO = '1', GRUPO = '1', "
+        "FONGRUPO = '0' || (1 + MOD(SEQUENCIA / 2, 3)), VINGRUPO = IIF(MOD(SEQUENCIA / 2, 4) = 0, '220', '110'), "
+        "VINCODIGO = IIF(MOD(SEQUENCIA / 2, 4) = 0, '001', '000'), VINCODIGO_DET = IIF(MOD(SEQUENCIA / 2, 4) = 0, '01', '000'), "
+        "CODLO = '010203', NDOC = 1 + MOD(SEQUENCIA / 2, 40), ANO_DOC = 2024, DATA_XML = DATEADD(-MOD(SEQUENCIA / 2, 3) DAY TO DATAE), "
+        "CDFUNCAO = '04', CDSUBFUNCAO = '122', CDPROGRAMA = '0001', CDPROJATIV = '2001', CDCATEC = '3.3.90.30.00', "
+        "TPEM_NDOC = '1', FORN_TIPO = '1', FORN_IDENT = '12345678000195', REGIMEDESPESA = '1', LICIT = '5', "
+        "NUMLIC = '1', PROCESSO = '1', AD_PERIODO = '1', NUMCONV = 1 + MOD(SEQUENCIA / 2, 5), ANO_CONV = 2024, "
+        "CONVENIO_TIPO = '1', NUMCONTRATO = 1 + MOD(SEQUENCIA / 2, 7), ANO_CONTRATO = 2024, CONTRATO_TIPO = '1', "
+        "CODRE = '11125001', BANCO = '001', AGENCIA = '01234', DVAGENCIA = '5', CONTA_XML = 1000 + MOD(SEQUENCIA / 2, 9), "
+        "DVCONTA_XML = '1', ORGAOCONCESSOR = '10', ORGAORECEBEDOR = '20', CODCONTRIBUICAO = '1', TIPOATO = '1', "
+        "NUMEROATO = '1', GRUPO_DES = '1', BALCOC = BALCO, MES = EXTRACT(MONTH FROM DATAE)"));
+    t.commit();
+    c.close();
+
+    db::Connection p;
+    p.open(pcasp, Usuario);
+    p.exec(QStringLiteral("INSERT INTO TABCATEC (UF, ANO, CATEC, TIPO) VALUES ('SP', 2024, '33903000', 'A')"));
+    p.exec(QStringLiteral("INSERT INTO TABRECEITA (UF, ANO, CODRE, TIPO, UTILIZA) VALUES ('SP', 2024, '1112500100', 'A', 'S')"));
+    p.close();
+}
+
+// The tags by their file-list description, with their history tables.
+struct Tag
+{
+    int numero;
+    QString tabela;
+    double segundos = 0;
+};
+
+void executa(const QString &pasta, int linhas, bool reusa)
+{
+    Tamanho tamanho;
+    tamanho.linhas = linhas;
+    const ExercicioGerado g { pasta + QStringLiteral("/PLAV2024.FDB"), pasta + QStringLiteral("/PCASP.FDB") };
+    const double montagem = seconds([&] {
+        exercicio(pasta, tamanho, reusa);
+        marcaContas(g.principal, g.pcasp);
+    });
+    std::printf("\n%d journal rows (database built and marked in %.1f s)\n", linhas, montagem);
+
+    QTemporaryDir config;
+    const QString saida = config.path() + QStringLiteral("/saida");
+    QDir().mkpath(saida);
+    qputenv("TRESKA_CONFIG_DIR", config.path().toLocal8Bit() + "/");
+    QFile ini(config.filePath(QStringLiteral("TRESKA.INI")));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("[12.345.678/0001-95]\r\nDIR2024=" + saida.toLocal8Bit() + "/\r\nSIAFI_CODIGO=" + QByteArray(29, 'x')
+            + "6291\r\n");
+    ini.close();
+
+    ConfiguracaoBanco cfg;
+    cfg.ano = QStringLiteral("2024");
+    cfg.principal = g.principal;
+    cfg.pcasp = cfg.plano = g.pcasp;
+    cfg.pastaAnterior = pasta + QLatin1Char('/');
+    cfg.login.usuario = Usuario;
+    TDM dm(cfg);
+    ScopedDialogAnswerer respostas([](const DialogRequest &r) {
+        return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
+    });
+
+    ConstrutoresMensais &construtores = ConstrutoresMensais::instancia();
+    const ConstrutoresMensais anteriores = construtores;
+    double balancete = 0, detalhe = 0;
+    const auto contas = construtores.ContasContabeis;
+    construtores.ContasContabeis = [&](TdmMensais &d) {
+        bool ok = false;
+        balancete = seconds([&] { ok = contas(d); });
+        return ok;
+    };
+    construtores.CalculaBalancete = [](int mes, int tipo, const QString &entidade) {
+        TDmBalanceteTRESKA modulo;
+        modulo.Tag = 88;
+        modulo.CALCULA_BALANCETE(mes, tipo, entidade);
+    };
+    // The registry's application-code checks accept every code, as in the current-account tests.
+    construtores.VerificaGrupoVinculo = [](const QString &) { return true; };
+    construtores.ValidaAplicacao = [](const QString &, const QString &) { return true; };
+    const auto correntes = construtores.contasCorrentes;
+    QElapsedTimer relogio;
+    double ultimo = 0;
+    construtores.contasCorrentes = [&](TdmMensais &d) {
+        bool ok = false;
+        relogio.start();
+        ultimo = 0;
+        detalhe = seconds([&] { ok = correntes(d); });
+        return ok;
+    };
+
+    ContextoContasCorrentes ctx;
+    std::map<QString, Tag> tags;
+    for (const TagDaParte &t : TagsContasCorrentes()) {
+        const DefinicaoTag &def = t.definicao(ctx);
+        tags.emplace(def.descricao, Tag { t.numero, def.tabela });
+    }
+
+    const auto gera = [&](int mes, const char *nome) {
+        TdmMensais m;
+        QPlainTextEdit memo;
+        QTreeWidget lista;
+        std::array<QCheckBox, 7> caixas;
+        std::set<QTreeWidgetItem *> terminadas;
+        for (int p = 0; p < 7; ++p) {
+            caixas[p].setChecked(true);
+            m.tela.check[p] = &caixas[p];
+        }
+        // A tag's time runs from the previous row's end to its own row's end state.
+        QObject::connect(&lista, &QTreeWidget::itemChanged, [&](QTreeWidgetItem *item, int) {
+            const QVariant estado = item->data(0, Qt::UserRole);
+            if (!relogio.isValid() || !estado.isValid() || estado.toInt() == TdmMensais::StatusPreenchendo)
+                return;
+            // The state and then its icon: the first change ends the row.
+            if (!terminadas.insert(item).second)
+                return;
+            const double agora = double(relogio.nsecsElapsed()) / 1e9;
+            auto it = tags.find(item->text(2));
+            if (it != tags.end())
+                it->second.segundos = agora - ultimo;
+            ultimo = agora;
+        });
+        m.tela.Memo1 = &memo;
+        m.tela.lstArqs = &lista;
+        m.PreparaExecucao();
+        m.ENTIDADE = QStringLiteral("1");
+        m.Ano = QStringLiteral("2024");
+        m.CAM = saida;
+        m.SIAFI = QStringLiteral("6291");
+        m.TCE = m.CODTRESKA = QStringLiteral("10");
+        m.ANOSCHEMA = QStringLiteral("2024");
+        m.ComboTipoIndex = 0;
+        m.CONJUNTO = false;
+        m.GERA_ISOLADO = m.gravatabela = true;
+        m.ComboTipoText = QStringLiteral("BALANCETE-ISOLADO");
+        m.ComboMesIndex = mes - 1;
+        m.ComboMesText = QString::fromUtf8(nome);
+        m.CNPJ_CLI = QStringLiteral("12.345.678/0001-95");
+        m.ckContaContabilChecked = m.ckContaCorrenteChecked = true;
+        m.abreArmazenado = [](const QString &, const QString &, bool) {};
+        DialogService::clearHistory();
+        m.GerarXML();
+        relogio.invalidate();
+        const QStringList log = m.LinhasMemo();
+        if (!log.isEmpty())
+            std::printf("  %s: %lld lines in the error log, the first: %s\n", nome, qlonglong(log.size()),
+                qPrintable(log.first()));
+        for (const auto &d : DialogService::history())
+            std::printf("  %s: %s\n", nome, qPrintable(d.text));
+    };
+    gera(5, "Maio");
+    for (auto &[descricao, t] : tags)
+        t.segundos = 0;
+    gera(6, "Junho");
+    construtores = anteriores;
+
+    std::map<int, const Tag *> porNumero;
+    for (const auto &[descricao, t] : tags)
+        porNumero[t.numero] = &t;
+    db::Query q(DM->Conexao, QString());
+    for (const auto &[numero, t] : porNumero) {
+        db::Query n(DM->Conexao,
+            QStringLiteral("SELECT COUNT(*) FROM ") + t->tabela + QStringLiteral(" WHERE MES = '06' AND EXERC = '2024'"));
+        n.open();
+        std::printf("  tag %2d %-28s %8.3f s %7lld rows\n", numero, qPrintable(t->tabela), t->segundos,
+            qlonglong(n.field(0).asInt64()));
+    }
+    std::printf("  %-36s %8.3f s\n", "current-account detail", detalhe);
+    std::printf("  %-36s %8.3f s\n", "trial balance", balancete);
+    std::printf("  peak memory %.1f MiB\n", peakMiB());
+    std::printf("ratio current-account detail / trial balance: %.2f\n", detalhe / std::max(1e-9, balancete));
+    qunsetenv("TRESKA_CONFIG_DIR");
+}
+
+} // namespace
+
+void correntes(const Options &o)
+{
+    RegistraPCASP();
+    RegistraConstrutoresContabeis();
+    RegistraContasCorrentes();
+    for (const int linhas : o.sizes.isEmpty() ? QList<int> { 100'000, 400'000 } : o.sizes)
+        executa(o.folder, linhas, o.reuse);
+}
+
+} // namespace bench
