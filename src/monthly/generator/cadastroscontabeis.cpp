@@ -12,6 +12,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace CadContabeis {
@@ -40,6 +41,100 @@ int Inteiro(const QString &texto)
     if (!ok)
         throw std::invalid_argument(("'" + texto + "' não é um valor inteiro válido").toStdString());
     return v;
+}
+
+QString SemBrancosFinais(QString texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
+        --n;
+    texto.truncate(n);
+    return texto;
+}
+
+namespace {
+
+template <class K> void marca(QHash<K, bool> &usos, const K &chave, bool antes)
+{
+    const auto it = usos.find(chave);
+    if (it == usos.end())
+        usos.insert(chave, antes);
+    else if (antes)
+        *it = true;
+}
+
+template <class K> bool soNoMes(const QHash<K, bool> &usos, const K &chave)
+{
+    const auto it = usos.constFind(chave);
+    return it != usos.cend() && !*it;
+}
+
+} // namespace
+
+void PrimeirosUsos::le(db::Connection &conexao, const QDate &inicio, const QDate &fim)
+{
+    // Each list's own pass took the rows with its key up to the month's end and kept the keys whose
+    // earliest date falls in the month. One pass gives every distinct combination of the four keys with
+    // whether it was used before the month; a key is old when any of its combinations is. The database
+    // drops the repeated rows as it sorts them, and far fewer rows reach the program than a grouping of
+    // its own would fetch (fetching a journal row costs more than the database's sort of it).
+    db::Query q(conexao,
+        QStringLiteral("SELECT DISTINCT C.UG, C.VINGRUPO, C.VINCODIGO, C.CODIF, C.CONTA, IIF(C.BALCO STARTING WITH "
+                       "'81', C.CONTRATO, NULL), IIF(C.DATAE < :DTINI, 1, 0) FROM CONDIA_TCE C WHERE C.DATAE <= "
+                       ":DTFIM AND (C.CODIF IS NOT NULL OR C.CONTA IS NOT NULL OR (C.VINGRUPO IS NOT NULL AND "
+                       "C.VINCODIGO IS NOT NULL) OR (C.CONTRATO IS NOT NULL AND C.BALCO STARTING WITH '81'))"));
+    q.bind(QStringLiteral("DTINI"), inicio);
+    q.bind(QStringLiteral("DTFIM"), fim);
+    for (q.open(); !q.eof(); q.next()) {
+        const db::Field ug = q.field(0);
+        const db::Field grupo = q.field(1);
+        const db::Field codigo = q.field(2);
+        const bool antes = q.field(6).asInt() == 1;
+        if (!grupo.isNull() && !codigo.isNull())
+            marca(aplicacoes[{ SemBrancosFinais(grupo.asString()), SemBrancosFinais(codigo.asString()) }],
+                ug.isNull() ? SemEntidade : ug.asInt64(), antes);
+        if (const db::Field codif = q.field(3); !codif.isNull())
+            marca(fornecedores, codif.asInt64(), antes);
+        if (const db::Field conta = q.field(4); !conta.isNull())
+            marca(contas, SemBrancosFinais(conta.asString()), antes);
+        // A contract's key joins the contract's entity, which a null UG never matches.
+        if (const db::Field contrato = q.field(5); !contrato.isNull() && !ug.isNull())
+            marca(contratos, QPair<QString, qint64> { SemBrancosFinais(contrato.asString()), ug.asInt64() }, antes);
+    }
+}
+
+bool PrimeirosUsos::aplicacao(
+    const QString &grupo, const QString &codigo, const std::optional<QSet<qint64>> &entidades) const
+{
+    const auto it = aplicacoes.constFind({ SemBrancosFinais(grupo), SemBrancosFinais(codigo) });
+    if (it == aplicacoes.cend())
+        return false;
+    bool usado = false;
+    for (auto e = it->cbegin(); e != it->cend(); ++e) {
+        if (entidades && !entidades->contains(e.key()))
+            continue;
+        if (e.value())
+            return false;
+        usado = true;
+    }
+    return usado;
+}
+
+bool PrimeirosUsos::conta(const QString &conta) const
+{
+    return soNoMes(contas, SemBrancosFinais(conta));
+}
+
+bool PrimeirosUsos::fornecedor(qint64 codif) const
+{
+    return soNoMes(fornecedores, codif);
+}
+
+bool PrimeirosUsos::contrato(const QString &codigo, const QVariant &empresa) const
+{
+    if (!empresa.isValid() || empresa.isNull())
+        return false;
+    return soNoMes(contratos, QPair<QString, qint64> { SemBrancosFinais(codigo), empresa.toLongLong() });
 }
 
 Cadastros::Cadastros(TdmMensais &dm, bool reenvio)
@@ -101,8 +196,102 @@ QString Cadastros::filtroEntidade(const QString &coluna, QVariantMap &p) const
     return QStringLiteral(" AND %1 = :FENTIDADE").arg(coluna);
 }
 
+std::optional<QSet<qint64>> Cadastros::entidadesDoFiltro() const
+{
+    if (m_dm.ENTIDADE.trimmed().isEmpty())
+        return std::nullopt;
+    QSet<qint64> entidades;
+    if (!m_dm.GERA_CODIGO_TRESKA) {
+        entidades.insert(m_dm.ENTIDADE.trimmed().toInt());
+        return entidades;
+    }
+    if (m_dm.CODTRESKA.isEmpty())
+        return entidades;
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT TF.EMPRESA FROM TABEMPRESA TF WHERE TF.CODTRESKA = :FCODTRESKA AND TF.EMPRESA IS NOT "
+                       "NULL"));
+    q.bind(QStringLiteral("FCODTRESKA"), m_dm.CODTRESKA.toLongLong());
+    for (q.open(); !q.eof(); q.next())
+        entidades.insert(q.field(0).asInt64());
+    return entidades;
+}
+
+const PrimeirosUsos &Cadastros::usos()
+{
+    if (!m_usos) {
+        PrimeirosUsos u;
+        u.le(DM->Conexao, m_dtini, m_dtfim);
+        m_usos = std::move(u);
+    }
+    return *m_usos;
+}
+
+namespace {
+
+// A row's values as one text, each with its length, a null apart from an empty text.
+QString linha(const std::function<db::Field(const QString &)> &campo, const QStringList &nomes)
+{
+    QString texto;
+    for (const QString &nome : nomes) {
+        const db::Field f = campo(nome);
+        if (f.isNull()) {
+            texto += QLatin1Char('-');
+            continue;
+        }
+        const QString valor = SemBrancosFinais(f.asString());
+        texto += QString::number(valor.size()) + QLatin1Char(':') + valor;
+    }
+    return texto;
+}
+
+} // namespace
+
+void Cadastros::filtraLista(std::function<bool(const db::Record &)> aceita, const QStringList &chaves)
+{
+    ClientDataSet &r = *m_dm.cds.QRGERAL;
+    r.setFilter(aceita);
+    r.setFiltered(true);
+    if (!chaves.isEmpty()) {
+        QStringList todas;
+        for (const db::FieldDef &d : r.fieldDefs())
+            todas << d.name;
+        QStringList proprias = todas;
+        for (const QString &chave : chaves)
+            proprias.removeAll(chave);
+        const auto campo = [&r](const QString &nome) { return r.field(nome); };
+        QSet<QString> vistas;
+        QSet<QString> repetidas;
+        for (r.first(); !r.eof(); r.next()) {
+            const QString propria = linha(campo, proprias);
+            if (vistas.contains(propria))
+                repetidas.insert(linha(campo, todas));
+            else
+                vistas.insert(propria);
+        }
+        if (!repetidas.isEmpty()) {
+            r.setFilter([aceita, todas, repetidas](const db::Record &rec) {
+                return aceita(rec)
+                    && !repetidas.contains(linha([&rec](const QString &nome) { return rec.field(nome); }, todas));
+            });
+        }
+        r.first();
+    }
+    m_dm.tela.Progresso.setTotal(r.recordCount());
+}
+
+void Cadastros::semFiltro()
+{
+    ClientDataSet *r = m_dm.cds.QRGERAL;
+    if (!r)
+        return;
+    if (r->isFiltered())
+        r->setFiltered(false);
+    r->setFilter({});
+}
+
 bool Cadastros::abreLista(const QString &no, const QString &sql, QVariantMap p)
 {
+    semFiltro();
     p.insert(QStringLiteral("DTINI"), m_dtini);
     p.insert(QStringLiteral("DTFIM"), m_dtfim);
     p.insert(QStringLiteral("MESREENVIO"), m_m);
@@ -117,6 +306,7 @@ bool Cadastros::abreLista(const QString &no, const QString &sql, QVariantMap p)
 
 void Cadastros::fechaLista()
 {
+    semFiltro();
     if (m_dm.CONJUNTO)
         m_dm.CdsConjunto->close();
     m_dm.alteraStatusXML(m_erro ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
@@ -144,20 +334,23 @@ void Cadastros::lista1()
             "A.VINCODIGONOME FROM VINCODIGO A WHERE A.REENVIO = :MESREENVIO ORDER BY A.VINGRUPO, "
             "A.VINCODIGO");
     } else {
-        const QString filtro = filtroEntidade(QStringLiteral("C.UG"), p);
         sql = QStringLiteral(
             "SELECT X.* FROM (SELECT A.VINGRUPO, COALESCE(A.DETALHA_TRESKA, (SELECT FIRST 1 D.DETALHA_TRESKA "
             "FROM TRESKA_VINCULO_DETALHE(A.VINGRUPO, A.VINCODIGO) D)) AS VINCODIGO, A.VINCODIGO AS REGISTRO, "
             "A.TIPOREENVIO, A.REENVIO, A.VINCODIGONOME FROM VINCODIGO A WHERE NOT (A.VINGRUPO = '001' AND "
             "A.VINCODIGO = '001') AND NOT (A.VINGRUPO = '260' AND A.VINCODIGO IN ('701', '702')) AND NOT "
             "(A.VINGRUPO IN ('261', '262', '263', '271', '272', '273', '274') AND A.VINCODIGO IN ('001', "
-            "'002'))) X JOIN (SELECT C.VINGRUPO, C.VINCODIGO FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND "
-            "C.VINGRUPO IS NOT NULL AND C.VINCODIGO IS NOT NULL%1 "
-            "GROUP BY C.VINGRUPO, C.VINCODIGO HAVING MIN(C.DATAE) >= :DTINI) U ON U.VINGRUPO = X.VINGRUPO AND "
-            "U.VINCODIGO = X.REGISTRO WHERE CAST(X.VINCODIGO AS INTEGER) <> 0 ORDER BY X.VINGRUPO, X.REGISTRO")
-                  .arg(filtro);
+            "'002'))) X WHERE CAST(X.VINCODIGO AS INTEGER) <> 0 ORDER BY X.VINGRUPO, X.REGISTRO");
     }
     abreLista(QStringLiteral("CodigoAplicacao"), sql, p);
+    if (!m_reenvio) {
+        // Codes first used in the month by the run's entities.
+        const PrimeirosUsos &u = usos();
+        filtraLista([&u, entidades = entidadesDoFiltro()](const db::Record &rec) {
+            return u.aplicacao(rec.field(QStringLiteral("VINGRUPO")).asString(),
+                rec.field(QStringLiteral("REGISTRO")).asString(), entidades);
+        });
+    }
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof(); r.next()) {
         m_dm.processaMensagens();
@@ -246,12 +439,6 @@ void Cadastros::lista2()
     const QString juncoes
         = QStringLiteral(" FROM DESCON D LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA LEFT JOIN "
                          "BANCOS B ON B.BANCO = D.BANCO ");
-    // Accounts first moved in the period: one grouped pass over the journal, not two look-ups per account;
-    // rows without the key are left out of the sort (they join nothing).
-    const QString diario
-        = QStringLiteral("JOIN (SELECT C.CONTA FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND C.CONTA IS NOT NULL "
-                         "GROUP BY C.CONTA "
-                         "HAVING MIN(C.DATAE) >= :DTINI) U ON U.CONTA = D.CONTA ");
     QVariantMap p;
     QString sql;
     if (m_reenvio) {
@@ -262,16 +449,27 @@ void Cadastros::lista2()
                   "SELECT DISTINCT D.RECUR, D.TIPOREENVIO, COALESCE(D.AGENCIA_XML, D.AGENCIA) AS "
                   "AGENCIA_XML, D.DVAGENCIA_XML, G.NOMEAGENCIA, COALESCE(D.CONTA_XML, D.CONTA) AS "
                   "CONTA_XML, D.DV_CONTA_XML, D.BANCO, B.NOME, SUBSTRING(D.BALCO FROM 1 FOR 4) AS BALCO, "
-                  "D.VINGRUPO, D.VINCODIGO, D.FONGRUPO")
-            + juncoes + diario + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
+                  "D.VINGRUPO, D.VINCODIGO, D.FONGRUPO, D.CONTA AS CHAVE_CONTA")
+            + juncoes + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
             + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + QStringLiteral(" AND D.EMPRESA = 1")
             + QStringLiteral(" ORDER BY 6");
     } else {
-        sql = QStringLiteral("SELECT D.*, G.NOMEAGENCIA, G.DVAGENCIA, B.NOME") + juncoes + diario
+        sql = QStringLiteral("SELECT D.*, G.NOMEAGENCIA, G.DVAGENCIA, B.NOME") + juncoes
             + QStringLiteral("WHERE D.BALCO NOT STARTING WITH '3111'")
             + filtroEntidade(QStringLiteral("D.EMPRESA"), p) + QStringLiteral(" ORDER BY D.CONTA");
     }
     abreLista(QStringLiteral("DomicilioBancario"), sql, p);
+    if (!m_reenvio) {
+        // Accounts first moved in the month.
+        const PrimeirosUsos &u = usos();
+        const QString chave = m_contatce ? QStringLiteral("CHAVE_CONTA") : QStringLiteral("CONTA");
+        filtraLista(
+            [&u, chave](const db::Record &rec) {
+                const db::Field conta = rec.field(chave);
+                return !conta.isNull() && u.conta(conta.asString());
+            },
+            m_contatce ? QStringList { chave } : QStringList {});
+    }
     QList<QPair<QString, QString>> contas;
     QHash<QPair<QString, QString>, int> quantos;
     ClientDataSet &r = *m_dm.cds.QRGERAL;
@@ -409,6 +607,26 @@ void Cadastros::limpaFornecedores()
     tr.commit();
 }
 
+// The register of suppliers may be large and its rows wide: only the codes first used (or their range,
+// for a list longer than the database takes) are read; the list's filter still decides. The codes are
+// the journal's own integers, written as numbers.
+QString Cadastros::faixaFornecedores(const PrimeirosUsos &u)
+{
+    QList<qint64> novos;
+    for (auto it = u.fornecedores.cbegin(); it != u.fornecedores.cend(); ++it)
+        if (!it.value())
+            novos << it.key();
+    if (novos.isEmpty())
+        return QStringLiteral("1 = 0");
+    std::sort(novos.begin(), novos.end());
+    if (novos.size() > 1500)
+        return QStringLiteral("F.CODIF BETWEEN %1 AND %2").arg(novos.first()).arg(novos.last());
+    QStringList codigos;
+    for (const qint64 codigo : novos)
+        codigos << QString::number(codigo);
+    return QStringLiteral("F.CODIF IN (") + codigos.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 void Cadastros::lista3()
 {
     abreConjunto("ADP_CAD_FORNECEDOR");
@@ -416,11 +634,17 @@ void Cadastros::lista3()
     if (m_reenvio)
         sql = QStringLiteral("SELECT F.* FROM DESFOR F WHERE F.REENVIO = :MESREENVIO ORDER BY F.CODIF");
     else
-        sql = QStringLiteral(
-            "SELECT F.* FROM DESFOR F JOIN (SELECT C.CODIF FROM CONDIA_TCE C WHERE C.DATAE <= :DTFIM AND C.CODIF IS "
-            "NOT NULL "
-            "GROUP BY C.CODIF HAVING MIN(C.DATAE) >= :DTINI) U ON U.CODIF = F.CODIF ORDER BY F.CODIF");
+        sql = QStringLiteral("SELECT F.* FROM DESFOR F WHERE ") + faixaFornecedores(usos())
+            + QStringLiteral(" ORDER BY F.CODIF");
     abreLista(QStringLiteral("CredorFornecedorDevedor"), sql, {});
+    if (!m_reenvio) {
+        // Suppliers first used in the month.
+        const PrimeirosUsos &u = usos();
+        filtraLista([&u](const db::Record &rec) {
+            const db::Field codif = rec.field(QStringLiteral("CODIF"));
+            return !codif.isNull() && u.fornecedor(codif.asInt64());
+        });
+    }
     static const QStringList genericos { QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
         QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09") };
     ClientDataSet &r = *m_dm.cds.QRGERAL;
@@ -755,6 +979,7 @@ bool Cadastros::gera()
         lista8();
         return documento.grava();
     } catch (const ListaFalhou &) {
+        semFiltro();
         if (m_dm.CONJUNTO)
             m_dm.CdsConjunto->close();
         return false;
@@ -763,6 +988,7 @@ bool Cadastros::gera()
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);
         m_dm.MsgDialog(texto, Atencao, TdmMensais::MB_ICONWARNING);
+        semFiltro();
         if (m_dm.CONJUNTO)
             m_dm.CdsConjunto->close();
         return false;

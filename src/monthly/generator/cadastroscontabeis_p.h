@@ -4,18 +4,49 @@
 
 #include "monthly/generator/tdmmensais.h"
 
+#include "db/dataset.h"
 #include "db/field.h"
 
 #include "xmlbinding/treska_cadastroscontabeis_2014_a.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QVariantMap>
+
+#include <functional>
+#include <limits>
+#include <optional>
 
 namespace CadContabeis {
 
 namespace CR = TRESKA_CADASTROSCONTABEIS_2014_A;
 
 struct TermoAditivo;
+
+// The journal's keys up to the month's end, read in one pass for the four lists of what was first used
+// in the month (application codes, bank accounts, suppliers, contracts) instead of one grouped pass
+// each; the lists then keep the register rows whose key is new. A key maps to whether it was used
+// before the month. Text keys are kept without their trailing blanks, as the database compares them.
+struct PrimeirosUsos
+{
+    static constexpr qint64 SemEntidade = std::numeric_limits<qint64>::min(); // a null UG
+    QHash<QPair<QString, QString>, QHash<qint64, bool>> aplicacoes; // VINGRUPO, VINCODIGO -> UG
+    QHash<QString, bool> contas;
+    QHash<qint64, bool> fornecedores;
+    QHash<QPair<QString, qint64>, bool> contratos; // on the 81 accounts: CONTRATO, UG
+
+    void le(db::Connection &conexao, const QDate &inicio, const QDate &fim);
+    // The entities are those of the list's entity filter; none: every row, whatever its UG.
+    bool aplicacao(const QString &grupo, const QString &codigo, const std::optional<QSet<qint64>> &entidades) const;
+    bool conta(const QString &conta) const;
+    bool fornecedor(qint64 codif) const;
+    bool contrato(const QString &codigo, const QVariant &empresa) const;
+};
+
+// Text as the database compares it in keys and DISTINCT: trailing blanks do not count.
+QString SemBrancosFinais(QString texto);
 
 class Cadastros
 {
@@ -28,6 +59,15 @@ private:
     void abreConjunto(const char *tabela);
     QString filtroEntidade(const QString &coluna, QVariantMap &p) const;
     bool abreLista(const QString &no, const QString &sql, QVariantMap p);
+    // Leaves visible only the list's rows `aceita` takes. With `chaves` (columns selected only for the
+    // key), rows equal in every other column count once: the list's DISTINCT over its own columns,
+    // taken after the key is checked.
+    void filtraLista(std::function<bool(const db::Record &)> aceita, const QStringList &chaves = {});
+    void semFiltro();
+    const PrimeirosUsos &usos();
+    static QString faixaFornecedores(const PrimeirosUsos &u);
+    // The entities of `filtroEntidade` as a set; none when the list takes every entity.
+    std::optional<QSet<qint64>> entidadesDoFiltro() const;
     void fechaLista();
     bool continua() { return m_dm.CONTINUA(); }
     QString operacao() const;
@@ -75,6 +115,7 @@ private:
     QDate m_dtfim;
     bool m_erro = false;
     bool m_contatce = false;
+    std::optional<PrimeirosUsos> m_usos;
     xmlbind::Ref<CR::TXMLCadastrosContabeis_t> m_raiz;
     xmlbind::Ref<CR::TXMLListaCadastros_t> m_lista;
 };

@@ -213,14 +213,20 @@ void Cadastros::lista6()
                              "A.REENVIO = :MESREENVIO")
             + filtro + QStringLiteral(" ORDER BY 3")
                                   : colunas
-            + QStringLiteral(
-                " FROM CONTRATOS A JOIN DESFOR B ON B.CODIF = A.CODIF JOIN (SELECT C.CONTRATO, C.UG FROM "
-                "CONDIA_TCE C WHERE C.BALCO STARTING WITH '81' AND C.DATAE <= :DTFIM AND C.CONTRATO IS NOT NULL "
-                "GROUP BY C.CONTRATO, "
-                "C.UG HAVING MIN(C.DATAE) >= :DTINI) U ON U.CONTRATO = A.CODIGO AND U.UG = A.EMPRESA WHERE "
-                "A.ANO = :ANO")
+            + QStringLiteral(", A.EMPRESA AS CHAVE_EMPRESA FROM CONTRATOS A JOIN DESFOR B ON B.CODIF = A.CODIF "
+                             "WHERE A.ANO = :ANO")
             + filtro + QStringLiteral(" ORDER BY 3");
     abreLista(QStringLiteral("ContratoInicial"), sql, p);
+    if (!m_reenvio) {
+        // Contracts first moved on the 81 accounts in the month, by their own entity.
+        const PrimeirosUsos &u = usos();
+        filtraLista(
+            [&u](const db::Record &rec) {
+                return u.contrato(
+                    rec.field(QStringLiteral("CODIGO")).asString(), rec.field(QStringLiteral("CHAVE_EMPRESA")).value());
+            },
+            { QStringLiteral("CHAVE_EMPRESA") });
+    }
     ClientDataSet &r = *m_dm.cds.QRGERAL;
     for (; !r.eof(); r.next()) {
         m_dm.processaMensagens();

@@ -279,6 +279,149 @@ TEST_F(CadastrosContabeisTest, RegistersComeInTheMonthOfTheirFirstJournalRowOnly
     }
 }
 
+// The first-use lists share one reading of the journal, yet each keeps its own rule: application codes
+// count the rows of the run's entities only (entity 1, or every entity of its court code), contracts
+// only their rows on the 81 accounts of the contract's own entity, and keys compare as the database
+// compares them, without their trailing blanks.
+TEST_F(CadastrosContabeisTest, EachFirstUseListKeepsItsOwnRuleOverTheSharedReading)
+{
+    const QDate abril(2024, 4, 10), maio(2024, 5, 10);
+    const QString conta81 = "811110100", outra = "111110100";
+    struct Linha
+    {
+        QDate data;
+        int ug;
+        QString balco;
+        QString chave; // as the journal holds it
+    };
+    enum Lista { Aplicacao, Contrato, Conta };
+    const struct
+    {
+        Lista lista;
+        QString codigo;
+        QList<Linha> linhas;
+        bool daEntidade; // in the file of entity 1
+        bool doCodigo;   // in the file of court code 10 (entities 1 and 2)
+    } casos[] = {
+        {Aplicacao, "231", {{abril, 2, outra, "231"}, {maio, 1, outra, "231"}}, true, false},
+        {Aplicacao, "232", {{maio, 2, outra, "232"}}, false, true},
+        {Aplicacao, "233", {{abril, 1, outra, "233"}, {maio, 1, outra, "233"}}, false, false},
+        {Aplicacao, "234", {{maio, 3, outra, "234"}, {abril, 3, outra, "234"}}, false, false},
+        {Contrato, "0031/24", {{abril, 1, outra, "0031/24"}, {maio, 1, conta81, "0031/24"}}, true, true},
+        {Contrato, "0032/24", {{abril, 2, conta81, "0032/24"}, {maio, 1, conta81, "0032/24"}}, true, true},
+        {Contrato, "0033/24", {{maio, 2, conta81, "0033/24"}}, false, false},
+        {Contrato, "0034/24", {{abril, 1, conta81, "0034/24 "}, {maio, 1, conta81, "0034/24"}}, false, false},
+        {Conta, "91001-1", {{abril, 1, outra, "91001-1 "}, {maio, 1, outra, "91001-1"}}, false, false},
+        {Conta, "91002-2", {{maio, 1, outra, "91002-2  "}}, true, true},
+    };
+    base.insert("BANCOS", { { "BANCO", "001" }, { "NOME", "Banco do Brasil" } });
+    base.insert("AGENCIA", { { "AGENCIA", "01234" }, { "NOMEAGENCIA", "Agência Centro" } });
+    base.insert("DESFOR", { { "CODIF", 1 }, { "NOME", "Papelaria Ltda" }, { "INSMF", "12.345.678/0001-95" } });
+    const char *coluna[] = { "VINGRUPO", "CONTRATO", "CONTA" };
+    for (const auto &c : casos) {
+        if (c.lista == Aplicacao)
+            base.insert("VINCODIGO",
+                { { "VINGRUPO", c.codigo }, { "VINCODIGO", "001" }, { "DETALHA_TRESKA", "0001" },
+                    { "VINCODIGONOME", "Aplicação " + c.codigo } });
+        else if (c.lista == Contrato)
+            base.insert("CONTRATOS",
+                { { "CODIGO", c.codigo }, { "EMPRESA", 1 }, { "ANO", "2024" }, { "TIPOCO", "2" }, { "CODIF", 1 },
+                    { "OBJETO", "Objeto do contrato " + c.codigo }, { "DTASSI", QDate(2024, 1, 2) } });
+        else
+            base.insert("DESCON",
+                { { "EMPRESA", 1 }, { "CONTA", c.codigo }, { "BANCO", "001" }, { "AGENCIA", "01234" },
+                    { "RECUR", "Conta " + c.codigo }, { "BALCO", "31140100" } });
+        for (const Linha &l : c.linhas) {
+            QVariantMap v { { "UG", l.ug }, { "BALCO", l.balco }, { coluna[c.lista], l.chave } };
+            if (c.lista == Aplicacao)
+                v.insert("VINCODIGO", "001");
+            lanca(l.data, v);
+        }
+    }
+    const auto noArquivo = [](const QByteArray &bytes, Lista lista, const QString &codigo) {
+        const QByteArray texto = codigo.toLatin1();
+        if (lista == Aplicacao)
+            return bytes.count("<CodigoAplicacaoFixo>" + texto + "<");
+        if (lista == Contrato)
+            return bytes.count("<Objeto>Objeto do contrato " + texto + "<");
+        return bytes.count("<NomeContaCorrente>Conta " + texto + "<");
+    };
+    auto &m = dm(5);
+    for (const bool codigo : { false, true }) {
+        SCOPED_TRACE(codigo ? "court code 10" : "entity 1");
+        m.GERA_CODIGO_TRESKA = codigo;
+        EXPECT_TRUE(GeraCadastrosContabeis(m, "N")) << log().join('\n').toStdString();
+        const QByteArray bytes = arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.codigo.toStdString());
+            EXPECT_EQ(noArquivo(bytes, c.lista, c.codigo), (codigo ? c.doCodigo : c.daEntidade) ? 1 : 0);
+        }
+    }
+}
+
+// With CONTATCE the bank list is distinct over the columns it writes: two accounts first moved in the
+// month that write the same entry make one, and an account moved before the month makes none.
+TEST_F(CadastrosContabeisTest, CourtAccountNumbersListEachWrittenAccountOnce)
+{
+    base.insert("BANCOS", { { "BANCO", "001" }, { "NOME", "Banco do Brasil" } });
+    base.insert("AGENCIA", { { "AGENCIA", "01234" }, { "NOMEAGENCIA", "Agência Centro" } });
+    const struct
+    {
+        const char *conta;
+        const char *contaXml;
+        QDate primeiroUso;
+    } contas[] = {
+        {"92001-1", "92000", QDate(2024, 5, 3)},
+        {"92002-2", "92000", QDate(2024, 5, 20)},
+        {"92003-3", "92003", QDate(2024, 4, 30)},
+        {"92004-4", "92004", QDate(2024, 5, 31)},
+    };
+    for (const auto &c : contas) {
+        base.insert("DESCON",
+            { { "EMPRESA", 1 }, { "CONTA", c.conta }, { "CONTA_XML", c.contaXml }, { "BANCO", "001" },
+                { "AGENCIA", "01234" }, { "RECUR", "Conta do tribunal" }, { "BALCO", "31140100" } });
+        lanca(c.primeiroUso, { { "CONTA", c.conta } });
+        lanca(QDate(2024, 5, 31), { { "CONTA", c.conta } });
+    }
+    base.connection().exec("UPDATE CADCLI SET CONTATCE = 'S'");
+    auto &m = dm(5);
+    EXPECT_TRUE(GeraCadastrosContabeis(m, "N")) << log().join('\n').toStdString();
+    const QByteArray bytes = arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
+    EXPECT_EQ(bytes.count("<ContaCorrente>92000<"), 1);
+    EXPECT_EQ(bytes.count("<ContaCorrente>92003<"), 0);
+    EXPECT_EQ(bytes.count("<ContaCorrente>92004<"), 1);
+    EXPECT_EQ(bytes.count("<DomicilioBancario>"), 2);
+}
+
+// Suppliers are read by their first-used codes, a list the database takes up to 1 500 values; past
+// that by the codes' range, where the list still leaves out an older supplier inside it.
+TEST_F(CadastrosContabeisTest, SuppliersFirstUsedPastWhatOneListTakes)
+{
+    const auto fornecedor = [this](int codif, const QDate &uso) {
+        base.insert("DESFOR",
+            { { "CODIF", codif }, { "NOME", QString("FORNECEDOR %1").arg(codif) },
+                { "INSMF", "12.345.678/0001-95" }, { "UF", "SP" } });
+        lanca(uso, { { "CODIF", codif } });
+    };
+    const QDate maio(2024, 5, 2);
+    fornecedor(2, maio);
+    fornecedor(4, QDate(2024, 4, 30));
+    for (int codif = 6; codif <= 3002; codif += 2)
+        fornecedor(codif, maio);
+    auto &m = dm(5);
+    for (const int novos : { 1500, 1501 }) {
+        SCOPED_TRACE(novos);
+        if (novos == 1501)
+            fornecedor(3004, maio);
+        EXPECT_TRUE(GeraCadastrosContabeis(m, "N"));
+        const QByteArray bytes = arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
+        EXPECT_EQ(bytes.count("<CredorFornecedorDevedor>"), novos);
+        EXPECT_EQ(bytes.count("<Nome>FORNECEDOR 4<"), 0);
+        EXPECT_EQ(bytes.count("<Nome>FORNECEDOR 2<"), 1);
+        EXPECT_EQ(bytes.count(QString("<Nome>FORNECEDOR %1<").arg(novos == 1500 ? 3002 : 3004).toLatin1()), 1);
+    }
+}
+
 // The amendments are read by their own keys (register and date): the suite's tables have no other.
 TEST_F(CadastrosContabeisTest, AmendmentsComeInTheOrderOfTheirKeys)
 {
