@@ -236,6 +236,21 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     EXPECT_EQ(anual->Memo1->toPlainText().toStdString(), std::string());
     const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
     EXPECT_TRUE(balanco.contains("<gen:Entidade>6291</gen:Entidade>"));
+    // The financial balance carries the year's budget flows, and they take the opening cash to the closing.
+    const auto valor = [&balanco](const char *elemento) {
+        const QByteArray nome(elemento);
+        const qsizetype i = balanco.indexOf(":" + nome + ">");
+        if (i < 0)
+            return std::string("(no ") + elemento + ")";
+        const qsizetype inicio = i + nome.size() + 2;
+        return balanco.mid(inicio, balanco.indexOf('<', inicio) - inicio).toStdString();
+    };
+    EXPECT_EQ(valor("SaldoExercAnterior"), "2455650.37");
+    EXPECT_EQ(valor("TotalReceitaOrcamentaria"), "767405.97");
+    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "0.00");
+    EXPECT_EQ(valor("TotalDespesaOrcamentaria"), "868553.08");
+    EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "0.00");
+    EXPECT_EQ(valor("SaldoExercAtual"), "2354503.26");
     const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
 }
