@@ -1,11 +1,18 @@
 // The demo as a new user meets it (offscreen): the demo folder made by treska-mkdemo, the program
 // started on it, the monthly form opened from the movements button and driven through its handlers
-// (package type, month, entity, ticks); February's package of the city hall and the pension fund's
-// documents of February, March and April, each file well-formed.
+// (package type, month, entity, ticks); February's package of the city hall first of all, the
+// pension fund's documents of February, March and April, each file well-formed; the planning form.
 #include "annual/forms/tfrmanual.h"
 #include "app/modulosaplicacao.h"
+#include "db/query.h"
+#include "monthly/currentaccounts/contextocontascorrentes.h"
+#include "monthly/currentaccounts/motortag.h"
+#include "monthly/currentaccounts/tags/tags.h"
 #include "monthly/generator/tdmmensais.h"
 #include "monthly/generator/tfrmmensais.h"
+#include "planning/forms/tfrminicial.h"
+#include "planning/generator/execucaoplanejamento.h"
+#include "shell/tdm.h"
 #include "shell/dialogservice.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/moduleregistry.h"
@@ -15,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QListWidget>
 #include <QLineEdit>
@@ -62,6 +70,7 @@ protected:
         ModuleRegistry::unregisterModule(Modulo::Movimentos);
         ModuleRegistry::unregisterModule(Modulo::Anual);
         ModuleRegistry::unregisterModule(Modulo::VisualizadorXml);
+        ModuleRegistry::unregisterModule(Modulo::Planejamento);
         qunsetenv("TRESKA_CONFIG_DIR");
     }
 
@@ -85,6 +94,15 @@ protected:
             textos << r.text;
         ASSERT_TRUE(m_form->dmMensais()->sucesso())
             << m_form->Memo1->toPlainText().toStdString() << "\n" << textos.join('\n').toStdString();
+    }
+
+    QStringList saida() const { return QDir(m_pasta.filePath(QStringLiteral("saida"))).entryList(QDir::Files); }
+    QStringList textosDialogos() const
+    {
+        QStringList textos;
+        for (const DialogRequest &r : DialogService::history())
+            textos << r.text;
+        return textos;
     }
 
     // The file of the output folder whose name ends so, parsed by libxml2; its bytes.
@@ -117,22 +135,55 @@ protected:
 
 } // namespace
 
+// The month the demo waits for, generated first: January was sent and stored, so every document
+// finds what it compares with and the run ends clean.
 TEST_F(DemoTest, FebruaryPackageOfTheCityHallFromTheForm)
 {
     EXPECT_TRUE(DialogService::history().isEmpty()) << "opening the form asks nothing";
+    EXPECT_TRUE(saida().isEmpty()) << saida().join(' ').toStdString();
     escolhe(1, 1);
-    for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil, Tfrmmensais::ConciliacaoBancaria }) {
+    for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil, Tfrmmensais::ContaCorrente,
+             Tfrmmensais::ConciliacaoBancaria }) {
         ASSERT_TRUE(m_form->itemHabilitado(item)) << item;
         m_form->marcaItem(item, true);
     }
     gera();
+    EXPECT_TRUE(textosDialogos().contains(QStringLiteral("Arquivos gerados com sucesso!")))
+        << textosDialogos().join('\n').toStdString();
+    EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
+    EXPECT_EQ(saida().size(), 4) << saida().join(' ').toStdString();
     // Each file carries the month's data, not only its descriptor.
     const QByteArray cadastros = bemFormado(QStringLiteral("_02_Fevereiro_Cadastros-Contabeis_A.XML"));
     EXPECT_TRUE(cadastros.contains("PAPELARIA CENTRAL"));
     EXPECT_TRUE(cadastros.contains("<HistoricoEmpenho>"));
     EXPECT_TRUE(bemFormado(QStringLiteral("_02_Fevereiro_CONTA-CONTABIL_A.XML")).contains("<MovimentoDebito>291022.40<"));
+    EXPECT_TRUE(bemFormado(QStringLiteral("_02_Fevereiro_CONTAS-CORRENTES_A.XML")).contains("<DisponibilidadeFinanceira>"));
     EXPECT_TRUE(bemFormado(QStringLiteral("_02_ENT_1.XML")).contains("850012"));
     EXPECT_EQ(m_form->RzCheckList1->count(), 5);
+}
+
+// The current-account tags the demo's journal details write entries: in January (the rows the demo's
+// own January run stored) or in February, generated from the form.
+TEST_F(DemoTest, TheDemosCurrentAccountTagsWriteInJanuaryOrFebruary)
+{
+    escolhe(1, 1);
+    m_form->marcaItem(Tfrmmensais::CadastrosContabeis, false);
+    m_form->marcaItem(Tfrmmensais::ContaCorrente, true);
+    gera();
+    EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
+    ContextoContasCorrentes ctx;
+    QList<int> escritas;
+    for (const TagDaParte &t : TagsContasCorrentes()) {
+        db::Query q(DM->Conexao,
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ENTIDADE_PLAV = 1 AND EXERC = '2021' AND MES IN ('01', '02')")
+                .arg(t.definicao(ctx).tabela));
+        q.open();
+        if (q.field(0).asInt64() > 0)
+            escritas << t.numero;
+    }
+    // Availability, bank domicile, creditor, commitment issue, commitments to be liquidated and the
+    // counter-entries of the payroll and the property tax.
+    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 9, 28, 36 }));
 }
 
 TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
@@ -182,38 +233,47 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     ASSERT_FALSE(DialogService::history().isEmpty());
     EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
         << anual->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(anual->Memo1->toPlainText().toStdString(), std::string());
     const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
     EXPECT_TRUE(balanco.contains("<gen:Entidade>6291</gen:Entidade>"));
+    // The financial balance carries the year's budget flows, and they take the opening cash to the closing.
+    const auto valor = [&balanco](const char *elemento) {
+        const QByteArray nome(elemento);
+        const qsizetype i = balanco.indexOf(":" + nome + ">");
+        if (i < 0)
+            return std::string("(no ") + elemento + ")";
+        const qsizetype inicio = i + nome.size() + 2;
+        return balanco.mid(inicio, balanco.indexOf('<', inicio) - inicio).toStdString();
+    };
+    EXPECT_EQ(valor("SaldoExercAnterior"), "2455650.37");
+    EXPECT_EQ(valor("TotalReceitaOrcamentaria"), "767405.97");
+    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "0.00");
+    EXPECT_EQ(valor("TotalDespesaOrcamentaria"), "868553.08");
+    EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "0.00");
+    EXPECT_EQ(valor("SaldoExercAtual"), "2354503.26");
     const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
 }
 
-// The current-account file of the city hall, month after month so that each month finds the one
-// before: well-formed, valid against the schema at hand, and with no error of its own (only the
-// line that names the tags this version does not write yet).
+// The current-account file of the city hall in February and then March, each month finding the one
+// before: well-formed, valid against the schema at hand, and with no error of its own.
 TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
 {
     XmlValidator xsd;
     ASSERT_TRUE(xsd.loadSchema(QStringLiteral(TRESKA_SOURCE_DIR
         "/tests/import/data/xsdoficial/dadoscontabeis/TRESKA_CONTASCORRENTES_2024_A.XSD")));
-    const char *const meses[] = { "_01_Janeiro_CONTAS-CORRENTES_A.XML", "_02_Fevereiro_CONTAS-CORRENTES_A.XML",
-        "_03_Março_CONTAS-CORRENTES_A.XML" };
-    // A good month leaves its descriptor; the next month's offer to mark it stored opens a form the
-    // user closes: left out here.
+    const char *const meses[] = { nullptr, "_02_Fevereiro_CONTAS-CORRENTES_A.XML", "_03_Março_CONTAS-CORRENTES_A.XML" };
+    // February not yet sent: March's offer to mark it stored opens a form the user closes, left out here.
     m_form->dmMensais()->abreArmazenado = {};
-    for (int mes = 0; mes < 3; ++mes) {
+    for (int mes = 1; mes < 3; ++mes) {
         SCOPED_TRACE(mes + 1);
         escolhe(mes, 1);
         m_form->marcaItem(Tfrmmensais::CadastrosContabeis, false);
         m_form->marcaItem(Tfrmmensais::ContaCorrente, true);
         DialogService::clearHistory();
         m_form->BtngerarClick();
-        QStringList erros = m_form->Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        erros.removeIf([](const QString &l) {
-            return l.startsWith(QStringLiteral("ERRO: Esta versão ainda não gera")) || l.startsWith(QStringLiteral("Erros encontrados"))
-                || l.startsWith(QStringLiteral("Arquivos gerados"));
-        });
-        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_TRUE(m_form->dmMensais()->sucesso());
+        EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
         const QByteArray xml = bemFormado(QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));
         // February's commitment is written in its month and carried, without movement, no further.
@@ -222,5 +282,42 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
         EXPECT_TRUE(xml.contains("<ContrapartidaVariacoesPatrimoniais>"));
         const XmlValidationResult r = xsd.validate(xml, QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(r.valid) << r.report().toStdString();
+    }
+}
+
+// The planning form from the main window: every document it offers, for the initial package and for
+// the updated one of the second quadrimester, each run ending in success with an empty error log.
+TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
+{
+    m_inicio->janela()->BTNPLANEJAMENTO()->click();
+    auto *form = m_inicio->janela()->findChild<Tfrminicial *>();
+    ASSERT_NE(form, nullptr);
+    for (int tipo : { 0, 1 }) {
+        SCOPED_TRACE(tipo);
+        form->COMBOTIPO->setCurrentIndex(tipo);
+        form->RzMes->setCurrentIndex(1);
+        int marcados = 0;
+        for (int i = 0; i < form->RzCheckList1->count(); ++i) {
+            QListWidgetItem *item = form->RzCheckList1->item(i);
+            // The demo's marks for re-sending are of the updated plan (a programme law 3.350 added).
+            const bool reenvioInicial = tipo == 0 && i == ItemPlanejamento::Reenvio;
+            if (!item->isHidden() && (item->flags() & Qt::ItemIsEnabled) && !reenvioInicial) {
+                item->setCheckState(Qt::Checked);
+                ++marcados;
+            }
+        }
+        DialogService::clearHistory();
+        form->btngerarClick();
+        EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+        ASSERT_FALSE(DialogService::history().isEmpty());
+        EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
+            << textosDialogos().join('\n').toStdString();
+        // One file per document; the planning guidelines and the budget among them.
+        EXPECT_EQ(form->execucao().arquivos().size(), marcados) << form->execucao().arquivos().join(' ').toStdString();
+        const QStringList nomes = saida();
+        EXPECT_EQ(nomes.filter(QStringLiteral("_LDO_")).size(), tipo + 1) << nomes.join(' ').toStdString();
+        EXPECT_EQ(nomes.filter(QStringLiteral("_LOA_")).size(), tipo + 1) << nomes.join(' ').toStdString();
+        for (const QString &a : form->execucao().arquivos())
+            bemFormado(QFileInfo(a).fileName());
     }
 }

@@ -244,7 +244,11 @@ bool TExecucaoPlanejamento::verificaLdo()
 {
     // The suite's planning module must be installed beside this program.
     const QString modulo = IniFile::read(ArquivoTreskaIni(), u"PATH"_s, u"MODULO_PPA"_s, u"PPALDO.EXE"_s).trimmed();
-    if (!QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(modulo))) {
+    const QString procurado = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(modulo));
+    if (!QFile::exists(procurado)) {
+        // The box alone does not tell an installer which file is missing.
+        m_saida.adicionaLinhaMemo(u"MÓDULO PPA/LDO NÃO ENCONTRADO: "_s + QDir::toNativeSeparators(procurado)
+            + u" (TRESKA.INI [PATH] MODULO_PPA)"_s);
         para(u"Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do Módulo PPA/LDO!!!"_s);
         return false;
     }

@@ -5,6 +5,9 @@
 #include "planning/generator/execucaoplanejamento.h"
 #include "shell/configuracao.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace {
 
 class ExecucaoPlanejamentoTest : public GeradorPlanejamentoTest
@@ -124,6 +127,11 @@ TEST_F(ExecucaoPlanejamentoTest, TheGuidelinesItemNeedsThePlanningModuleAndConve
     escreveIni(ini.arg(QStringLiteral("NAOEXISTE.EXE")));
     QStringList caixas = executa({0, -1}, {ItemPlanejamento::LDO});
     EXPECT_EQ(caixas.value(0), QStringLiteral("Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do Módulo PPA/LDO!!!"));
+    // The log names the file looked for, beside the program, and the setting that names it.
+    EXPECT_EQ(saida.memo(), QStringList{QStringLiteral("MÓDULO PPA/LDO NÃO ENCONTRADO: ")
+        + QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("NAOEXISTE.EXE")))
+        + QStringLiteral(" (TRESKA.INI [PATH] MODULO_PPA)")});
+    EXPECT_EQ(caixas.value(1), VerErros);
     EXPECT_TRUE(nomes().isEmpty());
 
     // The module beside the program (here by its full path), but the plan still in the old tables.

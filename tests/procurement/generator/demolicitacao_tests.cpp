@@ -1,6 +1,7 @@
 // The demo exercise reaches the procurement files: its three marked procurements are written without a
 // message, the price registration first, each well-formed; the contract-phase files of its contracts,
-// in the order of the generation form; and a contract's invoices and payment.
+// in the order of the generation form, the adjustment by commitment among them; and a contract's invoices
+// and payment.
 #include "procurement/generator/geraajuste.h"
 #include "procurement/generator/geradispensainexigibilidade.h"
 #include "procurement/generator/geradocumentofiscal.h"
@@ -127,12 +128,13 @@ TEST(DemoContratos, TheContractPhaseFilesFromTheDemoExercise)
 
     EXPECT_EQ(demo.painel.memo().join(u'\n').toStdString(), std::string());
     EXPECT_EQ(demo.arquivos(),
-        (QStringList{u"TRESKA4_0_AJUSTE_CONTRATO_LT2.XML"_s, u"TRESKA4_EMPENHO_LT3.XML"_s,
-            u"TRESKA4_EXECUCAO_LT1.XML"_s, u"TRESKA4_EXIGENCIAOBRA_LT1.XML"_s, u"TRESKA4_TERMOADITIVO_LT1.XML"_s}));
+        (QStringList{u"TRESKA4_0_AJUSTE_CONTRATO_LT2.XML"_s, u"TRESKA4_0_AJUSTE_EMPENHO_LT3.XML"_s,
+            u"TRESKA4_EMPENHO_LT4.XML"_s, u"TRESKA4_EXECUCAO_LT1.XML"_s, u"TRESKA4_EXIGENCIAOBRA_LT1.XML"_s,
+            u"TRESKA4_TERMOADITIVO_LT1.XML"_s}));
     demo.esperaBemFormados();
-    // The commitment kind has nothing marked: its row says so.
+    // The adjustment by commitment: the rice bought under the meals procurement with its note.
     ASSERT_EQ(demo.painel.arquivos().size(), 6);
-    EXPECT_EQ(demo.painel.arquivos()[1].registros, 0);
+    EXPECT_EQ(demo.painel.arquivos()[1].registros, 1);
 }
 
 } // namespace
