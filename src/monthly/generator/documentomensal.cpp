@@ -1,5 +1,7 @@
 #include "monthly/generator/documentomensal.h"
 
+#include "io/gravaarquivo.h"
+
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/gravaxmlformatado.h"
@@ -7,8 +9,6 @@
 #include "ui/waitbox.h"
 
 #include "xml/xmlnode.h"
-
-#include <QFile>
 
 std::function<QDate()> DocumentoMensal::Hoje = [] { return QDate::currentDate(); };
 
@@ -36,8 +36,11 @@ void DocumentoMensal::inicia()
 {
     m_dm.alteraLabel(m_def.titulo.isEmpty() ? m_def.arquivo : m_def.titulo);
     m_arquivo = m_dm.ArquivoSaida(m_def.arquivo);
-    if (!m_def.mantemAnterior && QFile::exists(m_arquivo))
-        QFile::remove(m_arquivo);
+}
+
+void DocumentoMensal::semArquivo()
+{
+    RemoveArquivoGerado(m_arquivo);
 }
 
 void DocumentoMensal::cabecalho(xmlbind::TXMLNode &raiz)

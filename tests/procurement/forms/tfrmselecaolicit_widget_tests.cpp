@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -424,4 +425,17 @@ TEST_F(SelecaoFormWidgetTest, DeadlineLinksOnlyWhenTheirAddressesAreSet)
     EXPECT_EQ(links(), 0);
     IniFile::write(config.path(u"TRESKA.INI"_s), u"PATH"_s, u"PREVISAO_ENVIO_URL2"_s, u"https://exemplo.invalid/prazos.pdf"_s);
     EXPECT_EQ(links(), 8) << "one on every tab";
+}
+
+// The grids' layouts and their PLAV.INI keys go to the configuration folder, here the test's own:
+// nothing lands beside the program.
+TEST_F(SelecaoFormWidgetTest, GridLayoutsStayInTheConfigurationFolder)
+{
+    const QDir programa(QCoreApplication::applicationDirPath());
+    const QStringList antes = programa.entryList(QDir::Files);
+    for (int t = 0; t < form().PgSeleciona->count(); ++t)
+        aba(Tipo(t));
+    m_form.reset();
+    EXPECT_EQ(programa.entryList(QDir::Files), antes);
+    EXPECT_FALSE(QDir(m_configuracao.path()).entryList({ u"*.grd"_s, u"PLAV.INI"_s }, QDir::Files).isEmpty());
 }
