@@ -10,6 +10,8 @@
 
 #include "xml/xmlnode.h"
 
+#include <optional>
+
 std::function<QDate()> DocumentoMensal::Hoje = [] { return QDate::currentDate(); };
 
 namespace {
@@ -86,11 +88,12 @@ bool DocumentoMensal::grava()
 
 void DocumentoMensal::escreve()
 {
-    WaitBox espera(QStringLiteral("Salvando Arquivo..."), &m_dm);
+    std::optional<WaitBox> espera(std::in_place, QStringLiteral("Salvando Arquivo..."), &m_dm);
     QStringList semEquivalente;
     try {
         GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave, &semEquivalente);
     } catch (...) {
+        espera.reset(); // the box would cover the message
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.MsgDialog(
             QStringLiteral(
