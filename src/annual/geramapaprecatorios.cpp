@@ -14,6 +14,7 @@ using namespace TRESKA_PRECATORIOS_2020_A;
 namespace {
 
 const QString Informe = u"!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe"_s;
+const QString DataZero = u"1899-12-30"_s;
 
 // The sums of a debt's movements (instalment movements of its instalments).
 QString movimentos(const QString &condicao, const QString &sinal = {})
@@ -142,12 +143,12 @@ void TExecucaoAnual::GeraMapaPrecatorios()
                 ((*p).*e.texto)(texto);
                 break;
             case Valor::Data:
-                // A missing date is left out and told, never written as a made-up date.
+                // The layout wants the element: a missing date is written as the zero date, and the
+                // check and a warning naming the debt tell the user to complete it.
                 falta = f.isNull() || !f.asDate().isValid();
-                if (!falta) {
+                if (!falta)
                     texto = f.asDate().toString(u"yyyy-MM-dd"_s);
-                    ((*p).*e.texto)(texto);
-                }
+                ((*p).*e.texto)(falta ? DataZero : texto);
                 break;
             case Valor::Tipo: {
                 const QString t = f.asString().trimmed();
@@ -166,6 +167,10 @@ void TExecucaoAnual::GeraMapaPrecatorios()
             if (falta && e.falta) {
                 estado(EstadoErro);
                 erro(QString::fromUtf16(e.falta) + Informe);
+                if (e.valor == Valor::Data)
+                    erro(u"AVISO: Dívida "_s + dividas.field(u"NDIVIDA"_s).asString() + u" sem "_s
+                        + QString::fromUtf16(e.rotulo).chopped(2) + u": gravada como "_s + DataZero
+                        + u"; informe a data no cadastro da dívida."_s);
             } else {
                 estado(EstadoGerado);
             }

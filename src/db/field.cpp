@@ -14,10 +14,10 @@ int typeOf(const QVariant &v)
     return v.metaType().id();
 }
 
-[[noreturn]] void conversionError(const QVariant &value, const char *target)
+// The kind is a QString so that its accents cannot be read as Latin-1 bytes.
+[[noreturn]] void conversionError(const QVariant &value, const QString &target)
 {
-    throw Error(Error::Kind::Conversion,
-                QStringLiteral("'%1' não é um valor %2 válido").arg(value.toString(), QLatin1String(target)));
+    throw Error(Error::Kind::Conversion, QStringLiteral("'%1' não é um valor %2 válido").arg(value.toString(), target));
 }
 
 qint64 roundHalfAway(double v)
@@ -125,7 +125,7 @@ qint64 Field::asInt64() const
         bool ok = false;
         const qint64 v = m_value.toString().trimmed().toLongLong(&ok);
         if (!ok)
-            conversionError(m_value, "inteiro");
+            conversionError(m_value, QStringLiteral("inteiro"));
         return v;
     }
     default:
@@ -135,14 +135,14 @@ qint64 Field::asInt64() const
         return rescale(m_value.value<Decimal>(), 0).units;
     if (t == qMetaTypeId<Money>())
         return rescale({m_value.value<Money>().units(), 4}, 0).units;
-    conversionError(m_value, "inteiro");
+    conversionError(m_value, QStringLiteral("inteiro"));
 }
 
 int Field::asInt() const
 {
     const qint64 v = asInt64();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        conversionError(m_value, "inteiro");
+        conversionError(m_value, QStringLiteral("inteiro"));
     return int(v);
 }
 
@@ -159,13 +159,13 @@ double Field::asDouble() const
         bool ok = false;
         const double v = m_value.toString().trimmed().toDouble(&ok);
         if (!ok)
-            conversionError(m_value, "numérico");
+            conversionError(m_value, QStringLiteral("numérico"));
         return v;
     }
     if (t == QMetaType::Double || t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Bool
         || t == QMetaType::Short || t == QMetaType::UInt)
         return m_value.toDouble();
-    conversionError(m_value, "numérico");
+    conversionError(m_value, QStringLiteral("numérico"));
 }
 
 Decimal Field::asDecimal() const
@@ -181,13 +181,13 @@ Decimal Field::asDecimal() const
         try {
             return {Money::fromDouble(m_value.toDouble()).units(), 4};
         } catch (const std::overflow_error &) {
-            conversionError(m_value, "monetário");
+            conversionError(m_value, QStringLiteral("monetário"));
         }
     }
     if (t == QMetaType::QString) {
         const auto m = Money::fromString(m_value.toString());
         if (!m)
-            conversionError(m_value, "numérico");
+            conversionError(m_value, QStringLiteral("numérico"));
         return {m->units(), 4};
     }
     return {asInt64(), 0};
@@ -198,7 +198,7 @@ Money Field::asMoney() const
     try {
         return asDecimal().toMoney();
     } catch (const std::overflow_error &) {
-        conversionError(m_value, "monetário");
+        conversionError(m_value, QStringLiteral("monetário"));
     }
 }
 
@@ -216,11 +216,11 @@ QDate Field::asDate() const
             return {};
         const QDate d = parseDate(m_value.toString());
         if (!d.isValid())
-            conversionError(m_value, "de data");
+            conversionError(m_value, QStringLiteral("de data"));
         return d;
     }
     default:
-        conversionError(m_value, "de data");
+        conversionError(m_value, QStringLiteral("de data"));
     }
 }
 
@@ -236,11 +236,11 @@ QTime Field::asTime() const
     case QMetaType::QString: {
         const QTime t = QTime::fromString(m_value.toString().trimmed(), QStringLiteral("hh:mm:ss"));
         if (!t.isValid())
-            conversionError(m_value, "de hora");
+            conversionError(m_value, QStringLiteral("de hora"));
         return t;
     }
     default:
-        conversionError(m_value, "de hora");
+        conversionError(m_value, QStringLiteral("de hora"));
     }
 }
 
@@ -256,11 +256,11 @@ QDateTime Field::asDateTime() const
     case QMetaType::QString: {
         const QDateTime d = parseDateTime(m_value.toString());
         if (!d.isValid())
-            conversionError(m_value, "de data e hora");
+            conversionError(m_value, QStringLiteral("de data e hora"));
         return d;
     }
     default:
-        conversionError(m_value, "de data e hora");
+        conversionError(m_value, QStringLiteral("de data e hora"));
     }
 }
 

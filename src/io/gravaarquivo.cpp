@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,12 +46,41 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
     }
 }
 
+// The temporary files of `alvo` that a write killed on the way left behind: ".NAME.XXXXXX" beside it,
+// the six characters as mkstemp makes them. Only plain files of that shape go, and never one that a
+// batch of this process still waits to move.
+void removeSobras(const QByteArray &pasta, const QByteArray &nome)
+{
+    DIR *d = ::opendir(pasta.constData());
+    if (!d)
+        return;
+    const QByteArray prefixo = '.' + nome + '.';
+    const auto letraDeMkstemp = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n.size() != prefixo.size() + 6 || !n.startsWith(prefixo))
+            continue;
+        const QByteArray sufixo = n.mid(prefixo.size());
+        if (!std::all_of(sufixo.begin(), sufixo.end(), letraDeMkstemp))
+            continue;
+        const QByteArray caminho = pasta + n;
+        struct stat s {};
+        if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || LoteArquivos::temporarioPendente(caminho))
+            continue;
+        ::unlink(caminho.constData());
+    }
+    ::closedir(d);
+}
+
 // The bytes in a new file beside `alvo`, on the disk and with its mode; its name.
 QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t modo, const QByteArray &bytes)
 {
     const QFileInfo info(alvo);
-    QByteArray temporario = QFile::encodeName(info.absolutePath() + QLatin1Char('/')) + '.'
-        + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    const QByteArray pasta = QFile::encodeName(info.absolutePath() + QLatin1Char('/'));
+    removeSobras(pasta, QFile::encodeName(info.fileName()));
+    QByteArray temporario = pasta + '.' + QFile::encodeName(info.fileName()) + ".XXXXXX";
     const int fd = ::mkstemp(temporario.data());
     if (fd < 0)
         falha(arquivo, errno);
@@ -168,6 +199,7 @@ LoteArquivos *LoteArquivos::atual()
 void LoteArquivos::grava(const QString &arquivo, const QByteArray &bytes)
 {
     const Preparado p = prepara(arquivo, bytes);
+    std::erase_if(m_remocoes, [&](const auto &r) { return r.second == p.destino; });
     if (p.temporario.isEmpty())
         return;
     // A file written again in the same run: the newer text replaces the older one.
@@ -179,6 +211,21 @@ void LoteArquivos::grava(const QString &arquivo, const QByteArray &bytes)
         }
     }
     m_pendentes.push_back({ arquivo, p.destino, p.temporario });
+}
+
+void LoteArquivos::remove(const QString &arquivo)
+{
+    const QString canonico = QFileInfo(arquivo).canonicalFilePath();
+    const QByteArray destino = QFile::encodeName(canonico.isEmpty() ? arquivo : canonico);
+    // A file written earlier in the batch and now without a successor: its new text goes too.
+    std::erase_if(m_pendentes, [&](const Pendente &p) {
+        if (p.destino != destino)
+            return false;
+        ::unlink(p.temporario.constData());
+        return true;
+    });
+    if (std::none_of(m_remocoes.begin(), m_remocoes.end(), [&](const auto &r) { return r.second == destino; }))
+        m_remocoes.emplace_back(arquivo, destino);
 }
 
 void LoteArquivos::confirma()
@@ -193,6 +240,11 @@ void LoteArquivos::confirma()
         }
     }
     m_pendentes.clear();
+    for (const auto &[arquivo, destino] : std::as_const(m_remocoes)) {
+        if (::unlink(destino.constData()) != 0 && errno != ENOENT && !primeira)
+            primeira = FileCreateError(arquivo, MotivoFalhaGravacao(errno));
+    }
+    m_remocoes.clear();
     if (primeira)
         throw *primeira;
 }
@@ -202,6 +254,18 @@ void LoteArquivos::descarta()
     for (const Pendente &pendente : std::as_const(m_pendentes))
         ::unlink(pendente.temporario.constData());
     m_pendentes.clear();
+    m_remocoes.clear();
+}
+
+bool LoteArquivos::temporarioPendente(const QByteArray &temporario)
+{
+    for (const LoteArquivos *lote = loteAtual; lote; lote = lote->m_anterior) {
+        for (const Pendente &pendente : lote->m_pendentes) {
+            if (pendente.temporario == temporario)
+                return true;
+        }
+    }
+    return false;
 }
 
 QStringList LoteArquivos::pendentes() const
@@ -209,6 +273,8 @@ QStringList LoteArquivos::pendentes() const
     QStringList r;
     for (const Pendente &pendente : m_pendentes)
         r << pendente.arquivo;
+    for (const auto &remocao : m_remocoes)
+        r << remocao.first;
     return r;
 }
 
@@ -218,4 +284,12 @@ void GravaArquivoGerado(const QString &arquivo, const QByteArray &bytes)
         lote->grava(arquivo, bytes);
     else
         GravaArquivo(arquivo, bytes);
+}
+
+void RemoveArquivoGerado(const QString &arquivo)
+{
+    if (LoteArquivos *lote = LoteArquivos::atual())
+        lote->remove(arquivo);
+    else
+        QFile::remove(arquivo);
 }

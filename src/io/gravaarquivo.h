@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 #include <stdexcept>
@@ -37,7 +38,8 @@ QString MotivoFalhaGravacao(int erroSistema);
 
 // Writes `bytes` to a temporary file beside `arquivo`, forces it to the disk and only then puts it in
 // the place of the old one (a link's file is replaced; a device is written in place). Throws
-// FileCreateError with the reason; the temporary file is removed.
+// FileCreateError with the reason; the temporary file is removed. Temporary files of the same target
+// that a killed write left behind are removed first.
 void GravaArquivo(const QString &arquivo, const QByteArray &bytes);
 
 // The generated files of one run: while a batch lives, GravaArquivoGerado writes each file whole under
@@ -55,13 +57,17 @@ public:
     static LoteArquivos *atual();
     // Throws FileCreateError as GravaArquivo does.
     void grava(const QString &arquivo, const QByteArray &bytes);
-    // Moves every file into place; throws FileCreateError for the first that could not be moved
-    // (the others are still moved).
+    // `arquivo` goes when the batch is confirmed: a document that has no file this time.
+    void remove(const QString &arquivo);
+    // Moves every file into place and removes those marked so; throws FileCreateError for the first
+    // that could not be moved (the others are still moved).
     void confirma();
-    // Removes the files not moved yet.
+    // Removes the files not moved yet; the files marked for removal stay.
     void descarta();
-    // The names of the files still waiting, as they were given.
+    // The names of the files still waiting to be moved or removed, as they were given.
     QStringList pendentes() const;
+    // Whether a temporary file is one that a live batch still waits to move.
+    static bool temporarioPendente(const QByteArray &temporario);
 
 private:
     struct Pendente
@@ -71,8 +77,12 @@ private:
         QByteArray temporario;
     };
     std::vector<Pendente> m_pendentes;
+    std::vector<std::pair<QString, QByteArray>> m_remocoes; // as given, as on the disk
     LoteArquivos *m_anterior;
 };
 
 // Through the current batch when there is one, at once (GravaArquivo) otherwise.
 void GravaArquivoGerado(const QString &arquivo, const QByteArray &bytes);
+// A generated file that the run leaves without a successor: removed when the current batch is
+// confirmed, at once when there is none.
+void RemoveArquivoGerado(const QString &arquivo);

@@ -2,6 +2,8 @@
 // negative declaration, the checks of each debt, and the debts a joint package covers.
 #include "contasanuaistest.h"
 
+#include "ui/xmlvalidator.h"
+
 namespace {
 
 class PrecatoriosTest : public ContasAnuaisTest
@@ -49,8 +51,16 @@ TEST_F(PrecatoriosTest, MapWithTheEntitysDebts)
     EXPECT_EQ(saida.memo(),
         (QStringList{QStringLiteral("Tipo de Precatório Treska não Informado!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe"),
             QStringLiteral("Beneficíario não Informado!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe"),
-            QStringLiteral("Data de Apresentação não Informado!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe")}));
+            QStringLiteral("Data de Apresentação não Informado!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe"),
+            QStringLiteral("AVISO: Dívida 000007/2019 sem Data Apresentacao: gravada como 1899-12-30; informe a data no "
+                           "cadastro da dívida.")}));
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"));
+    // The missing date is written as the zero date, so the file keeps the court's order of elements.
+    XmlValidator xsd;
+    ASSERT_TRUE(xsd.loadSchema(QStringLiteral(TRESKA_ANNUAL_GOLDEN "/xsd/precatorios/TRESKA_PRECATORIOS_2020_A.XSD")))
+        << xsd.schemaErrorString().toStdString();
+    const XmlValidationResult r = xsd.validateFile(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML")));
+    EXPECT_TRUE(r.valid) << r.report().toStdString();
 }
 
 TEST_F(PrecatoriosTest, AnEntityWithoutDebtsDeclaresNone)

@@ -6,11 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -128,4 +130,83 @@ TEST(LoteArquivos, FilesAppearOnlyWhenConfirmed)
     // Without a batch the write is immediate.
     GravaArquivoGerado(tmp.filePath("D.XML"), "seis");
     EXPECT_EQ(lerBytes(tmp.filePath("D.XML")), "seis");
+}
+
+// A document left without a file this time loses the old one only with the run's other files: kept
+// when the batch is dropped; a later write of it in the batch wins over the removal, a removal over an
+// earlier write.
+TEST(LoteArquivos, AFileWithoutSuccessorGoesOnlyWhenConfirmed)
+{
+    QTemporaryDir tmp;
+    const QString a = tmp.filePath("A.XML");
+    const QString b = tmp.filePath("B.XML");
+    const QString c = tmp.filePath("C.XML");
+    for (const QString &f : {a, b, c})
+        GravaArquivo(f, "velho");
+    {
+        LoteArquivos lote;
+        RemoveArquivoGerado(a);
+        RemoveArquivoGerado(tmp.filePath("NUNCA.XML"));
+    }
+    EXPECT_EQ(lerBytes(a), "velho");
+    {
+        LoteArquivos lote;
+        RemoveArquivoGerado(a);
+        RemoveArquivoGerado(b);
+        GravaArquivoGerado(b, "novo");
+        GravaArquivoGerado(c, "novo");
+        RemoveArquivoGerado(c);
+        RemoveArquivoGerado(tmp.filePath("NUNCA.XML"));
+        EXPECT_TRUE(QFile::exists(a));
+        lote.confirma();
+    }
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_EQ(lerBytes(b), "novo");
+    EXPECT_FALSE(QFile::exists(c));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"B.XML"});
+}
+
+// A run killed between writing and moving leaves the writer's hidden temporary file; the next write of
+// that target removes it, and only it: other names, other targets, folders and a file that a live
+// batch still waits to move stay.
+TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = tmp.filePath("BALANCETE_A.XML");
+    const struct
+    {
+        const char *nome;
+        bool pasta;
+        bool sai;
+    } sobras[] = {
+        {".BALANCETE_A.XML.E9nJPM", false, true},
+        {".BALANCETE_A.XML.000000", false, true},
+        {".BALANCETE_A.XML.E9nJP", false, false},      // not six characters
+        {".BALANCETE_A.XML.E9nJPM.bak", false, false}, // another program's name
+        {".BALANCETE_A.XML.E9_JPM", false, false},     // not a character mkstemp uses
+        {".BALANCETE_B.XML.E9nJPM", false, false},     // another target
+        {"BALANCETE_A.XML.E9nJPM", false, false},      // not hidden
+        {".BALANCETE_A.XML.PASTA1", true, false},      // a folder
+    };
+    for (const auto &s : sobras) {
+        if (s.pasta) {
+            ASSERT_TRUE(QDir(tmp.path()).mkdir(s.nome));
+        } else {
+            QFile f(tmp.filePath(s.nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("sobra");
+        }
+    }
+    {
+        // The batch's own temporary of the same target survives a direct write beside it.
+        LoteArquivos lote;
+        lote.grava(arquivo, "do lote");
+        GravaArquivo(arquivo, "direto");
+        lote.confirma();
+    }
+    EXPECT_EQ(lerBytes(arquivo), "do lote");
+    for (const auto &s : sobras)
+        EXPECT_EQ(QFileInfo::exists(tmp.filePath(s.nome)), !s.sai) << s.nome;
+    QStringList restantes = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(restantes.size(), qsizetype(std::size(sobras)) - 2 + 1) << restantes.join(' ').toStdString();
 }

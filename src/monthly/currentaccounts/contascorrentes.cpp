@@ -128,7 +128,6 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         + (m >= 13 ? QStringLiteral("-ENCERRAMENTO-") + QString::number(m) + QStringLiteral("-CONTA-CORRENTE")
                    : QStringLiteral("-CONTA-CORRENTE"));
     def.chave = m >= 13 ? QLatin1Char('_') + QString::number(m) : QString();
-    def.mantemAnterior = true;
     DocumentoMensal documento(dm, def);
     auto raiz = documento.cria<CCA::TXMLCCDetalheMovimentoMensal_t>();
     documento.descritor(raiz);

@@ -3,6 +3,8 @@
 
 #include "monthly/generator/tdmmensais.h"
 
+#include "io/gravaarquivo.h"
+
 #include <stdexcept>
 
 ConstrutoresMensais &ConstrutoresMensais::instancia()
@@ -13,9 +15,19 @@ ConstrutoresMensais &ConstrutoresMensais::instancia()
 
 bool TdmMensais::chama(const QString &documento, const std::function<bool()> &construtor)
 {
+    if (m_parar)
+        return false;
     bool gravou = false;
     try {
         gravou = construtor();
+    } catch (const FileCreateError &e) {
+        // The disk refused the file: a file error of the run, not one of the database.
+        const QString texto = QString::fromStdString(e.what());
+        alteraStatusXML(StatusProblema);
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        MsgDialog(texto, QStringLiteral("Atenção"), MB_ICONWARNING);
+        m_parar = true;
+        return false;
     } catch (const std::bad_function_call &) {
         adicionaLinhaMemo(QStringLiteral("ERRO: O documento ") + documento
             + QStringLiteral(" não está disponível nesta versão."));
@@ -26,6 +38,18 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
         throw;
     }
     resultadoDocumento(gravou, documento);
+    return gravou;
+}
+
+bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std::function<bool()> &construtor)
+{
+    if (!m_refeitos.contains(tipo))
+        m_refeitos << tipo;
+    const LoteArquivos *lote = LoteArquivos::atual();
+    const qsizetype antes = lote ? lote->pendentes().size() : 0;
+    const bool gravou = chama(documento, construtor);
+    if (lote && lote->pendentes().size() > antes && !m_substituidos.contains(tipo))
+        m_substituidos << tipo;
     return gravou;
 }
 

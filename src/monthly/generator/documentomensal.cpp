@@ -1,5 +1,7 @@
 #include "monthly/generator/documentomensal.h"
 
+#include "io/gravaarquivo.h"
+
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/gravaxmlformatado.h"
@@ -8,7 +10,7 @@
 
 #include "xml/xmlnode.h"
 
-#include <QFile>
+#include <optional>
 
 std::function<QDate()> DocumentoMensal::Hoje = [] { return QDate::currentDate(); };
 
@@ -36,8 +38,11 @@ void DocumentoMensal::inicia()
 {
     m_dm.alteraLabel(m_def.titulo.isEmpty() ? m_def.arquivo : m_def.titulo);
     m_arquivo = m_dm.ArquivoSaida(m_def.arquivo);
-    if (!m_def.mantemAnterior && QFile::exists(m_arquivo))
-        QFile::remove(m_arquivo);
+}
+
+void DocumentoMensal::semArquivo()
+{
+    RemoveArquivoGerado(m_arquivo);
 }
 
 void DocumentoMensal::cabecalho(xmlbind::TXMLNode &raiz)
@@ -83,11 +88,12 @@ bool DocumentoMensal::grava()
 
 void DocumentoMensal::escreve()
 {
-    WaitBox espera(QStringLiteral("Salvando Arquivo..."), &m_dm);
+    std::optional<WaitBox> espera(std::in_place, QStringLiteral("Salvando Arquivo..."), &m_dm);
     QStringList semEquivalente;
     try {
         GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave, &semEquivalente);
     } catch (...) {
+        espera.reset(); // the box would cover the message
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.MsgDialog(
             QStringLiteral(

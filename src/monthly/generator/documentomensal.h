@@ -25,17 +25,14 @@ struct DefinicaoDocumento
     QString tipoDocumento; // gen:TipoDocumento
     bool mesExercicio = true; // whether the Descritor carries gen:MesExercicio
     QString chave; // document-kind key of the finishing writer
-    // The previous file stays until the new one replaces it (the writer swaps it in whole), so a
-    // cancelled or failed run keeps the last good file.
-    bool mantemAnterior = false;
 };
 
 class DocumentoMensal
 {
 public:
     DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao);
-    // A document the user cancelled after its rows were listed shows the problem state: its old file
-    // is gone and no new one was written.
+    // A document the user cancelled after its rows were listed shows the problem state: no new file
+    // was written (the old one stays).
     ~DocumentoMensal();
     DocumentoMensal(const DocumentoMensal &) = delete;
     DocumentoMensal &operator=(const DocumentoMensal &) = delete;
@@ -48,7 +45,8 @@ public:
     const QString &caminhoArquivo() const { return m_arquivo; }
     const xmlbind::Ref<xmlbind::TXMLDocument> &documento() const { return m_doc; }
 
-    // Steps 1 to 5: label, old file removed (unless kept), document with its root, namespaces and schema location.
+    // Steps 1 to 5: label, document with its root, namespaces and schema location. The month's previous
+    // file is not removed: the writer swaps the new one in whole, so a cancelled or failed run keeps it.
     template <class Raiz> xmlbind::Ref<Raiz> cria()
     {
         inicia();
@@ -78,6 +76,10 @@ public:
         }
         fechaDescritor();
     }
+
+    // The month has no file of this document (nothing to send): the previous one goes once the run's
+    // files take their place, at once outside a run.
+    void semArquivo();
 
     // A record rule that failed: the document ends in state 0.
     void marcaProblema() { m_problema = true; }

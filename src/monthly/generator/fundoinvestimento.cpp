@@ -256,8 +256,11 @@ bool FundoInvestCad(TdmMensais &dm, const QString &mes, const QString &exercicio
         return false;
     ClientDataSet &q = dm.cds.QRGERAL ? *dm.cds.QRGERAL : DM->QrGeral;
     if (!q.isActive() || q.isEmpty()) {
-        // Nothing scheduled for the month is a good outcome: no file, the old one already gone.
+        // Nothing scheduled for the month is a good outcome: no file, and the old one goes with the
+        // run's files.
         dm.alteraStatusXML(TdmMensais::StatusGerado);
+        if (q.isActive())
+            doc.semArquivo();
         return q.isActive();
     }
     Estado e{dm, doc};

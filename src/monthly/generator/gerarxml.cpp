@@ -65,6 +65,22 @@ void informa(const QString &texto)
     MensagemDlg(texto, Dlg::Information, Dlg::Ok);
 }
 
+// The run's files into their places; one that cannot be moved is a file error of the run, shown and
+// logged with its name and reason.
+bool confirmaArquivos(TdmMensais &dm, LoteArquivos &arquivos)
+{
+    try {
+        arquivos.confirma();
+        return true;
+    } catch (const FileCreateError &e) {
+        const QString texto = QString::fromStdString(e.what());
+        dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        dm.MsgDialog(texto, Atencao, TdmMensais::MB_ICONWARNING);
+        dm.ControlaAba(1);
+        return false;
+    }
+}
+
 const char *const TabelasReenvio[] = { "DESFOR", "DESCON", "VINCODIGO", "CONTRATOS", "CADCONV",
     "CONTRATOSADITAMENTO", "CADCONVADITAMENTO", "DESPES" };
 
@@ -480,34 +496,31 @@ void TdmMensais::fase20()
     } fim { this };
 
     m_refeitos.clear();
+    m_substituidos.clear();
+    m_parar = false;
     // The files wait under temporary names until their rows are committed; a run that fails on the
-    // way leaves none of them.
+    // way leaves none of them, and the month's old files and rows stay as they were.
     LoteArquivos arquivos;
-    try {
-        fase20Documentos();
-    } catch (...) {
-        // The steps that ran took out their month's rows; an error that leaves the run keeps that.
-        gravaDescritores(false);
-        throw;
-    }
+    fase20Documentos();
     // The elapsed time is the work's: it stops before the final box waits for the user.
     TimerAtivo(false);
 
     if (CANCELA()) {
         if (gravaDescritores(false))
-            arquivos.confirma();
+            confirmaArquivos(*this, arquivos);
         MsgDialog(QStringLiteral("Operação cancelada pelo usuário!"), Atencao, MB_ICONWARNING);
     } else if (MemoVazio()) {
         if (!gravaDescritores(true))
             return;
-        arquivos.confirma();
+        if (!confirmaArquivos(*this, arquivos))
+            return;
         MsgDialog(QStringLiteral("Arquivos gerados com sucesso!"), Atencao, MB_ICONWARNING);
         m_sucesso = true;
         if (ckContaContabilChecked || ckContaCorrenteChecked)
             TRAVA_DIARIO_ENTIDADE(ENTIDADE);
     } else {
         if (gravaDescritores(false))
-            arquivos.confirma();
+            confirmaArquivos(*this, arquivos);
         LIBERA_TRAVA();
         MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
             Atencao, MB_ICONWARNING);
@@ -519,8 +532,8 @@ void TdmMensais::fase20Documentos()
 {
     const int m = mes();
     if (ckCadContabeisChecked && !CANCELA()) {
-        m_refeitos << QStringLiteral("CADASTRO");
-        chama(QStringLiteral("CADASTROS-CONTABEIS"), [this] { return cadastros(QStringLiteral("N")); });
+        refaz(QStringLiteral("CADASTRO"), QStringLiteral("CADASTROS-CONTABEIS"),
+            [this] { return cadastros(QStringLiteral("N")); });
         bool reenvio = false;
         for (const char *tabela : TabelasReenvio) {
             if (existe(
@@ -530,7 +543,7 @@ void TdmMensais::fase20Documentos()
                 break;
             }
         }
-        if (reenvio
+        if (reenvio && !m_parar
             && PerguntaDialog(
                    QStringLiteral(
                        "Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês "
@@ -538,7 +551,8 @@ void TdmMensais::fase20Documentos()
                        + ComboMesText + QStringLiteral("?"),
                    Atencao, MB_YESNO_NAO)
                 == IDYES)
-            chama(QStringLiteral("CADASTROS-CONTABEIS"), [this] { return cadastros(QStringLiteral("S")); });
+            refaz(QStringLiteral("CADASTRO"), QStringLiteral("CADASTROS-CONTABEIS"),
+                [this] { return cadastros(QStringLiteral("S")); });
     }
     DM->CADCLI->Abre();
     if (m == 14) {
@@ -604,8 +618,7 @@ void TdmMensais::geraContaContabil()
             QStringLiteral("CONTABIL"), QStringLiteral("XML Conta-Contábil Isolado da Entidade "), false);
     if (logAntesDoPasso())
         return;
-    m_refeitos << QStringLiteral("CONTABIL");
-    chama(QStringLiteral("CONTA-CONTABIL"), [this] { return ContasContabeis(); });
+    refaz(QStringLiteral("CONTABIL"), QStringLiteral("CONTA-CONTABIL"), [this] { return ContasContabeis(); });
 }
 
 void TdmMensais::geraContaCorrente()
@@ -637,8 +650,7 @@ void TdmMensais::geraContaCorrente()
             QStringLiteral("CORRENTE"), QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true);
     if (logAntesDoPasso())
         return;
-    m_refeitos << QStringLiteral("CORRENTE");
-    chama(QStringLiteral("CONTA-CORRENTE"), [this] { return contasCorrentes(); });
+    refaz(QStringLiteral("CORRENTE"), QStringLiteral("CONTA-CORRENTE"), [this] { return contasCorrentes(); });
 }
 
 void TdmMensais::geraConciliacao()
@@ -651,8 +663,7 @@ void TdmMensais::geraConciliacao()
     if (logAntesDoPasso())
         return;
     const QString d = DataExecucao();
-    m_refeitos << QStringLiteral("CONCILIA");
-    chama(QStringLiteral("CONCILIAÇÃO BANCÁRIA"), [this, d] { return Conciliacao(d); });
+    refaz(QStringLiteral("CONCILIA"), QStringLiteral("CONCILIAÇÃO BANCÁRIA"), [this, d] { return Conciliacao(d); });
 }
 
 void TdmMensais::geraPrevidencia()
@@ -664,7 +675,6 @@ void TdmMensais::geraPrevidencia()
     } desconecta { this };
     if (logAntesDoPasso())
         return;
-    m_refeitos << QStringLiteral("FUNDOINV");
     const QString mm = MM();
     const QString ano = cadcli("MEXER");
     bool algum = false;
@@ -685,7 +695,7 @@ void TdmMensais::geraPrevidencia()
         if (!d.marcado)
             continue;
         algum = true;
-        chama(QString::fromUtf8(d.nome), d.constroi);
+        refaz(QStringLiteral("FUNDOINV"), QString::fromUtf8(d.nome), d.constroi);
     }
     if (!algum)
         adicionaLinhaMemo(QStringLiteral("ERRO: Nenhum documento da INSTIT. PREVIDÊNCIA foi selecionado."));
@@ -738,11 +748,13 @@ void TdmMensais::verificaDetalhamento13()
         adicionaLinhaMemo(moldura);
 }
 
-// Every document whose step ran loses the month's old row; new rows only after a clean run (`insere`).
-// Both in one transaction, so a failure leaves the rows as they were.
+// A clean run (`insere`) renews the rows of every document whose step ran. Otherwise only a kind with
+// a new file loses the month's old row: a document that failed or was cancelled keeps its old file,
+// and its row with it. Both in one transaction, so a failure leaves the rows as they were.
 bool TdmMensais::gravaDescritores(bool insere)
 {
-    if (!insere && m_refeitos.isEmpty())
+    const QStringList &refeitos = insere ? m_refeitos : m_substituidos;
+    if (!insere && refeitos.isEmpty())
         return true;
     DM->CADCLI->Abre();
     ERROR = 0;
@@ -769,7 +781,7 @@ bool TdmMensais::gravaDescritores(bool insere)
     try {
         for (const auto &item : itens) {
             const QString tipo = QLatin1String(item.tipo);
-            const bool refeito = m_refeitos.contains(tipo);
+            const bool refeito = refeitos.contains(tipo);
             if (!refeito && !(insere && item.marcado))
                 continue;
             const bool comArmazenado = tipo == QLatin1String("CONTABIL") || tipo == QLatin1String("CORRENTE");

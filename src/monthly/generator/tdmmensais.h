@@ -301,7 +301,12 @@ private:
     void desconectaPCASP();
     // A builder that wrote no file and logged nothing still fails the run.
     void resultadoDocumento(bool gravou, const QString &documento);
+    // A file that could not be written is shown and logged with its name and reason; the builders
+    // that follow it in the run are skipped.
     bool chama(const QString &documento, const std::function<bool()> &construtor);
+    // `chama` for a document of descriptor kind `tipo`, noting that its step ran and whether a new file
+    // of it waits to replace the old one.
+    bool refaz(const QString &tipo, const QString &documento, const std::function<bool()> &construtor);
 
     QString cadcli(const char *coluna) const;
     int exercicio() const;
@@ -315,6 +320,7 @@ private:
 
     int i = -1;
     bool m_sucesso = false;
-    bool m_parar = false;
+    bool m_parar = false; // a file could not be written: no later builder runs
     QStringList m_refeitos; // descriptor kinds whose step ran in this run
+    QStringList m_substituidos; // descriptor kinds with a new file in this run
 };

@@ -81,6 +81,38 @@ TEST_F(Tag09Test, CommitmentsByProcurementTypesAndCreditor)
     confereGolden(nomeArquivo(3, 2), "tag09_marco.xml");
 }
 
+// A key the journal left empty or gave as a text where a number is read: a line that names the field
+// (and for a code, the commitment) and a failed run, never a "00" or a garbled name without a word.
+TEST_F(Tag09Test, AnEmptyOrNonNumericKeyIsLoggedAndFailsTheRun)
+{
+    const struct
+    {
+        const char *ndoc;
+        const char *coluna;
+        QVariant valor;
+        const char *linha;
+    } casos[] = {
+        { "10", "TPEM_NDOC", "ES",
+            "(9)EMISSÃOEMPENHO - ERRO: CAMPO \"TPEM_NDOC\" DO LOMVIRA NÃO É NUMÉRICO (\"ES\") NO EMPENHO 10/2024!!!" },
+        { "11", "FORN_TIPO", "X1",
+            "(9)EMISSÃOEMPENHO - ERRO: CAMPO \"FORN_TIPO\" DO LOMVIRA NÃO É NUMÉRICO (\"X1\") NO EMPENHO 11/2024!!!" },
+        { "12", "CDFUNCAO", QVariant(), "(9)EMISSÃOEMPENHO - ERRO: CAMPO \"FUNÇÃO\" DO LOMVIRA NÃO PODE SER VAZIO!!!" },
+    };
+    for (const auto &c : casos)
+        lanca("622910100", QDate(2024, 3, 4), 4, 0, 100,
+            empenho(c.ndoc, "3", { { "NUMLIC", "12/2024" }, { c.coluna, c.valor } }));
+    gera(3, { 2 });
+    for (const auto &c : casos)
+        EXPECT_TRUE(log().contains(QString::fromUtf8(c.linha))) << c.coluna << "\n" << log().join('\n').toStdString();
+    // The tag's row shows the problem: the run cannot end as a success.
+    QTreeWidgetItem *linha = nullptr;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(2) == QStringLiteral("(9)EmissãoEmpenho"))
+            linha = lista->topLevelItem(i);
+    ASSERT_NE(linha, nullptr);
+    EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema);
+}
+
 TEST_F(Tag09Test, CommittedExpenseDifferenceMarksTheTagWithoutRows)
 {
     base.insert("DESDIS", { { "EMPRESA", 1 }, { "FICHA", 7 }, { "EXTRA", "N" } });

@@ -6,6 +6,11 @@
 
 #include "xmlbinding/treska_conciliacoesbancariasmensais_2013_a.h"
 
+#include "io/gravaarquivo.h"
+#include "support/limitearquivo.h"
+#include "support/pastasomenteleitura.h"
+
+#include <QDir>
 #include <QFile>
 
 namespace BR = TRESKA_CONCILIACOESBANCARIASMENSAIS_2013_A;
@@ -42,7 +47,7 @@ TEST_F(MensaisTest, TheFrameHeadsTheDocumentAndWritesItIntoTheOutputFolder)
 
     DocumentoMensal doc(d, conciliacao());
     auto raiz = doc.cria<BR::TXMLConciliacoesBancarias_t>();
-    EXPECT_FALSE(QFile::exists(doc.caminhoArquivo())); // the old file goes first
+    EXPECT_TRUE(QFile::exists(doc.caminhoArquivo())); // the old file stays until the new one replaces it
     doc.descritor(raiz);
     ASSERT_TRUE(doc.grava());
     DocumentoMensal::Hoje = [] { return QDate::currentDate(); };
@@ -84,7 +89,7 @@ TEST_F(MensaisTest, TheFrameWritesNoFileAfterACancelAndMarksAProblem)
     EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema);
 }
 
-// A cancel removes the old file and writes none: the row must not stay "generated" or "being filled",
+// A cancel writes no file and keeps the old one: the row must not stay "generated" or "being filled",
 // whether the builder stops at the save or leaves before it. A builder that stops without a cancel
 // sets its own state.
 TEST_F(MensaisTest, ACancelledDocumentShowsTheProblemState)
@@ -107,6 +112,7 @@ TEST_F(MensaisTest, ACancelledDocumentShowsTheProblemState)
         lista.clear();
         QFile antigo(saida() + QStringLiteral("/CONCILIACAO_05.XML"));
         ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("velho");
         antigo.close();
         {
             DocumentoMensal doc(d, conciliacao());
@@ -118,9 +124,65 @@ TEST_F(MensaisTest, ACancelledDocumentShowsTheProblemState)
                 EXPECT_FALSE(doc.grava()) << c.caso;
             }
         }
-        EXPECT_FALSE(QFile::exists(saida() + QStringLiteral("/CONCILIACAO_05.XML"))) << c.caso;
+        ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(antigo.readAll(), "velho") << c.caso;
+        antigo.close();
         ASSERT_EQ(lista.topLevelItemCount(), 1) << c.caso;
         EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), c.estado) << c.caso;
+    }
+}
+
+// A file the disk cannot take, whether it fills up on the way or takes no new file at all, leaves the
+// month's old file as it was and no temporary file beside it; the writer's error goes on to the run.
+TEST_F(MensaisTest, TheOldFileStaysWhenTheNewOneCannotBeWritten)
+{
+    TdmMensais &d = dm();
+    d.CAM = saida();
+    const QString caminho = saida() + QStringLiteral("/CONCILIACAO_05.XML");
+    const auto gera = [&] {
+        lista.clear();
+        DocumentoMensal doc(d, conciliacao());
+        auto raiz = doc.cria<BR::TXMLConciliacoesBancarias_t>();
+        doc.descritor(raiz);
+        try {
+            doc.grava();
+        } catch (const FileCreateError &e) {
+            return lista.topLevelItem(0)->data(0, Qt::UserRole).toInt() == TdmMensais::StatusProblema ? e.reason()
+                                                                                                          : QString();
+        }
+        return QStringLiteral("gravado");
+    };
+    const struct
+    {
+        const char *caso;
+        std::function<int()> executa; // 0 when the save failed with the reason and the problem state; 77 not tried
+    } casos[] = {
+        { "full disk",
+            [&] {
+                return fixture::ComLimiteDeArquivo(
+                    512, [&] { return gera() == QStringLiteral("sem espaço em disco") ? 0 : 1; });
+            } },
+        { "read-only folder",
+            [&] {
+                fixture::PastaSomenteLeitura somenteLeitura(saida());
+                if (!somenteLeitura.ok())
+                    return 77;
+                return gera() == QStringLiteral("sem permissão de gravação") ? 0 : 1;
+            } },
+    };
+    for (const auto &c : casos) {
+        QFile antigo(caminho);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("velho");
+        antigo.close();
+        const int r = c.executa();
+        if (r == 77)
+            GTEST_SKIP() << c.caso << ": the folder cannot be made read-only here";
+        EXPECT_EQ(r, 0) << c.caso;
+        ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(antigo.readAll(), "velho") << c.caso;
+        antigo.close();
+        EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden), QStringList { "CONCILIACAO_05.XML" }) << c.caso;
     }
 }
 

@@ -3,11 +3,13 @@
 #include "mensaistestbase.h"
 
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProgressBar>
 
 namespace {
@@ -226,21 +228,26 @@ TEST_F(GerarXMLTest, OnlyTheReconciliationWritesItsRowAndLeavesTheLock)
     EXPECT_EQ(travaDe(1), QString());
 }
 
-// The failed document loses its old row (the month no longer reads as generated); the steps that did
-// not run keep theirs.
-TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndDropsItsOwnRow)
+// A document that failed keeps its old file, and its row with it (the month still reads as generated);
+// one that wrote a new file before its error loses the row. The steps that did not run keep theirs.
+TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndDropsOnlyARowWhoseFileWasReplaced)
 {
     const struct
     {
         const char *nome;
         QString linha;
-    } casos[] = { { "builder logs", QStringLiteral("ERRO: conta sem natureza") },
-        { "builder stops silently", QString() } };
+        bool gravou;
+        qint64 contabil;
+    } casos[] = { { "builder logs", QStringLiteral("ERRO: conta sem natureza"), false, 1 },
+        { "builder stops silently", QString(), false, 1 },
+        { "builder writes its file and logs", QStringLiteral("ERRO: conta sem natureza"), true, 0 } };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         CenarioMensal t;
         t.instalaConstrutores();
         t.falhas[QStringLiteral("CONTABIL")] = c.linha;
+        if (c.gravou)
+            t.gravam << QStringLiteral("CONTABIL");
         t.preparaRun(4, 0, { 1, 2, 3 });
         t.base.insert("DESCRITOR",
             { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
@@ -254,8 +261,9 @@ TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndDropsItsOwnRow)
         EXPECT_FALSE(t.dm().sucesso());
         EXPECT_FALSE(t.dm().MemoVazio());
         EXPECT_TRUE(t.textos().contains(ComErros));
-        EXPECT_EQ(t.descritores(), 1);
+        EXPECT_EQ(t.descritores("TIPO = 'CONTABIL'"), c.contabil);
         EXPECT_EQ(t.descritores("TIPO = 'CORRENTE'"), 1);
+        EXPECT_EQ(QFile::exists(t.saida() + QStringLiteral("/CONTABIL.XML")), c.gravou);
         EXPECT_EQ(t.travaDe(1), QStringLiteral("30.04.2024"));
         t.m_mensais.reset();
         t.m_dm.reset();
@@ -276,10 +284,71 @@ TEST_F(GerarXMLTest, ABuilderErrorIsLoggedAndStopsTheRun)
     EXPECT_THROW(t.dm().GerarXML(), std::runtime_error);
     EXPECT_FALSE(t.dm().sucesso());
     EXPECT_TRUE(t.memo.toPlainText().contains(QStringLiteral("ERRO: CONTA-CONTABIL: falha ao ler o balancete")));
-    EXPECT_EQ(t.descritores(), 0);
+    // No file of the run took its place: the month's row stays with the old file.
+    EXPECT_EQ(t.descritores(), 1);
     EXPECT_EQ(t.travaDe(1), QStringLiteral("30.04.2024"));
     t.m_mensais.reset();
     t.m_dm.reset();
+}
+
+// A file the disk refuses late in the run (the reconciliation complement on a full disk) is a file error
+// of the run: shown with the file's name and reason, logged, the builders after it skipped, the files
+// and rows of the month as they were; it never reaches the application's database-error box.
+TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
+{
+    const struct
+    {
+        const char *caso;
+        std::initializer_list<int> itens;
+        const char *falha; // the builder whose file the disk refuses
+        const char *arquivo;
+        QStringList chamadas;
+    } casos[] = {
+        { "reconciliation complement", { 1, 3 }, "CONCILIA", "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML",
+            { "CONTABIL", "CONCILIA" } },
+        { "first of two pension documents", { 4 }, "FUNDOINVCAD", "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML",
+            { "FUNDOINVCAD" } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        CenarioMensal t;
+        t.instalaConstrutores();
+        t.gravam << QStringLiteral("CONTABIL");
+        const QString arquivo = t.saida() + QLatin1Char('/') + QLatin1String(c.arquivo);
+        const auto recusa = [&t, &c, arquivo](TdmMensais &) -> bool {
+            t.chamadas << QLatin1String(c.falha);
+            throw FileCreateError(arquivo, QStringLiteral("sem espaço em disco"));
+        };
+        ConstrutoresMensais &k = ConstrutoresMensais::instancia();
+        if (QLatin1String(c.falha) == QLatin1String("CONCILIA"))
+            k.Conciliacao = [recusa](TdmMensais &d, const QString &) { return recusa(d); };
+        else
+            k.FundoInvestCad = [recusa](TdmMensais &d, const QString &, const QString &) { return recusa(d); };
+        t.preparaRun(4, 0, c.itens);
+        t.dm().ckcadfundoChecked = true;
+        t.dm().ckmovfundoChecked = true;
+        t.base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONCILIA" } });
+        t.base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "FUNDOINV" } });
+        t.dm().GerarXML();
+        EXPECT_EQ(t.chamadas, c.chamadas);
+        EXPECT_FALSE(t.dm().sucesso());
+        const QString texto = QStringLiteral("Não foi possível criar o arquivo \"") + arquivo
+            + QStringLiteral("\".\rsem espaço em disco");
+        bool mostrado = false;
+        for (const DialogRequest &r : DialogService::history())
+            mostrado = mostrado || (r.text == texto && r.caption == QStringLiteral("Atenção") && r.type == Dlg::Warning);
+        EXPECT_TRUE(mostrado) << t.textos().join('|').toStdString();
+        // One line of the log: the reason after the name.
+        EXPECT_TRUE(t.dm().LinhasMemo().contains(QStringLiteral("ERRO: ") + QString(texto).replace(u'\r', u' ')))
+            << t.memo.toPlainText().toStdString();
+        EXPECT_TRUE(t.textos().contains(ComErros));
+        EXPECT_EQ(t.descritores("TIPO IN ('CONCILIA', 'FUNDOINV')"), 2);
+        EXPECT_EQ(t.travaDe(1), QString());
+        t.m_mensais.reset();
+        t.m_dm.reset();
+    }
 }
 
 TEST_F(GerarXMLTest, ADocumentWithoutItsBuilderFailsTheRun)
@@ -294,6 +363,7 @@ TEST_F(GerarXMLTest, ADocumentWithoutItsBuilderFailsTheRun)
 TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
 {
     instalaConstrutores();
+    gravam << QStringLiteral("CONTABIL");
     preparaRun(4, 0, { 1, 2, 3 });
     durante = [this](const QString &nome) {
         if (nome == QLatin1String("CONTABIL"))
@@ -307,9 +377,11 @@ TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
     dm().GerarXML();
     EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
     EXPECT_TRUE(textos().contains(QStringLiteral("Operação cancelada pelo usuário!")));
-    // The trial balance was rebuilt before the cancel: its old row goes; the reconciliation's stays.
+    // The trial balance's file was written before the cancel and takes its place: its old row goes;
+    // the reconciliation's stays.
     EXPECT_EQ(descritores(), 1);
     EXPECT_EQ(descritores("TIPO = 'CONCILIA'"), 1);
+    EXPECT_TRUE(QFile::exists(saida() + QStringLiteral("/CONTABIL.XML")));
     EXPECT_EQ(travaDe(1), QString());
     // The button is shown again with its cancel tag cleared.
     EXPECT_EQ(gerar.property("Tag").toInt(), 0);

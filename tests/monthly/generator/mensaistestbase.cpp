@@ -1,6 +1,7 @@
 #include "mensaistestbase.h"
 
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 
 #include <QDate>
 #include <QDir>
@@ -111,6 +112,8 @@ void MensaisTest::instalaConstrutores()
     const auto registra = [this](const QString &nome) {
         return [this, nome](TdmMensais &d) {
             chamadas << nome;
+            if (gravam.contains(nome))
+                GravaArquivoGerado(saida() + QLatin1Char('/') + nome + QStringLiteral(".XML"), "novo");
             if (durante)
                 durante(nome);
             const auto f = falhas.find(nome);

@@ -36,10 +36,12 @@ public:
     void preparaRun(int mes, int tipo, std::initializer_list<int> itens);
 
     // Every builder records its name; `falhas` maps a name to the log line it writes and returns false
-    // with (an empty line: returns false without logging).
+    // with (an empty line: returns false without logging). A builder named in `gravam` first writes
+    // "<name>.XML" into the output folder through the run's writer.
     void instalaConstrutores();
     QStringList chamadas;
     std::map<QString, QString> falhas;
+    QStringList gravam;
     std::function<void(const QString &nome)> durante; // runs inside each builder
 
     // Answers: the first scripted prefix a dialog's text starts with gives the result; Yes otherwise.

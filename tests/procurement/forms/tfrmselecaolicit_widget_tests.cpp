@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -445,4 +446,17 @@ TEST_F(SelecaoFormWidgetTest, EveryTabFitsA1024x768Screen)
         const QLabel *contador = f.aba(Tipo(t)).painel2;
         EXPECT_LE(contador->mapTo(&f, QPoint(contador->width(), 0)).x(), f.width()) << "the counter is inside";
     }
+}
+
+// The grids' layouts and their PLAV.INI keys go to the configuration folder, here the test's own:
+// nothing lands beside the program.
+TEST_F(SelecaoFormWidgetTest, GridLayoutsStayInTheConfigurationFolder)
+{
+    const QDir programa(QCoreApplication::applicationDirPath());
+    const QStringList antes = programa.entryList(QDir::Files);
+    for (int t = 0; t < form().PgSeleciona->count(); ++t)
+        aba(Tipo(t));
+    m_form.reset();
+    EXPECT_EQ(programa.entryList(QDir::Files), antes);
+    EXPECT_FALSE(QDir(m_configuracao.path()).entryList({ u"*.grd"_s, u"PLAV.INI"_s }, QDir::Files).isEmpty());
 }

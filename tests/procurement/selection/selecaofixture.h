@@ -7,6 +7,7 @@
 
 #include "shell/configuracao.h"
 #include "support/datamodulefixture.h"
+#include "ui/uitesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -147,5 +148,7 @@ protected:
             .toString();
     }
 
+    // Grid layouts and PLAV.INI go to a folder of the test's own, never beside the test program.
+    uitest::ConfigFolder m_configuracao;
     std::unique_ptr<TdmSelecaoLicit> m_sel;
 };

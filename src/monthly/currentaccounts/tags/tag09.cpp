@@ -84,13 +84,22 @@ void Chaves(MotorTag &m, const Linha &d, Linha &l)
         if (!S(d, de).isEmpty())
             l.insert(QLatin1String(para), S(d, de));
         else
-            m.erro(Nome + QStringLiteral("CAMPO \"") + QLatin1String(campo) + vazio);
+            m.erro(Nome + QStringLiteral("CAMPO \"") + QString::fromUtf8(campo) + vazio);
     };
+    // A code read as an integer: a text such as "ES" would become "00" without a word.
     const auto tipo = [&](const char *de, const char *para, const QString &campo) {
-        if (!S(d, de).isEmpty())
-            l.insert(QLatin1String(para), DoisDigitos(S(d, de)));
-        else
+        const QString valor = S(d, de);
+        if (valor.isEmpty()) {
             m.erro(Nome + QStringLiteral("CAMPO \"") + campo + vazio);
+            return;
+        }
+        bool numero = false;
+        valor.toInt(&numero);
+        if (!numero)
+            m.erro(Nome + QStringLiteral("CAMPO \"") + campo + QStringLiteral("\" DO LOMVIRA NÃO É NUMÉRICO (\"") + valor
+                + QStringLiteral("\") NO EMPENHO ") + S(d, "NDOC") + QLatin1Char('/') + S(d, "ANO_DOC")
+                + QStringLiteral("!!!"));
+        l.insert(QLatin1String(para), DoisDigitos(valor));
     };
     UnidadesLidas(m, d, l, Nome, Nome);
     texto("FUNCAO", "FUNCAO", "FUNÇÃO");
