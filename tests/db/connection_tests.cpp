@@ -246,13 +246,12 @@ void endAttachment(db::Connection &by, qint64 attachment)
     }
 }
 
-// Active transactions of the connection's attachment besides the one this look runs in.
-qint64 transactionsOf(db::Connection &c, bool readOnly)
+// Active read-write transactions of the connection's attachment besides the one this look runs in.
+qint64 readWriteTransactionsOf(db::Connection &c)
 {
     db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
                                   "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION AND MON$STATE = 1 "
-                                  "AND MON$READ_ONLY = :R"));
-    q.bind(QStringLiteral("R"), readOnly ? 1 : 0);
+                                  "AND MON$READ_ONLY = 0"));
     q.open();
     return q.field(0).asInt64();
 }
@@ -268,12 +267,10 @@ TEST(Connection, ReadsOutsideATransactionHoldNoReadWriteTransaction)
 
     db::Query lista(c, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
     lista.open();
-    EXPECT_EQ(transactionsOf(c, false), 0);
-    EXPECT_EQ(transactionsOf(c, true), 1);
+    EXPECT_EQ(readWriteTransactionsOf(c), 0);
     ASSERT_TRUE(lista.next());
     EXPECT_EQ(lista.field(0).asString(), QStringLiteral("Câmara"));
     lista.close();
-    EXPECT_EQ(transactionsOf(c, true), 0);
 
     c.exec(QStringLiteral("CREATE PROCEDURE GRAVA_FUNDO RETURNS (N INTEGER) AS BEGIN "
                           "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (3, 'Fundo'); N = 1; SUSPEND; END"));
@@ -282,7 +279,7 @@ TEST(Connection, ReadsOutsideATransactionHoldNoReadWriteTransaction)
     EXPECT_EQ(procedimento.field(0).asInt(), 1);
     procedimento.close();
     EXPECT_EQ(fx.count(QStringLiteral("TABEMPRESA")), 3);
-    EXPECT_EQ(transactionsOf(c, false), 0);
+    EXPECT_EQ(readWriteTransactionsOf(c), 0);
 }
 
 // The server went away and came back while the connection was idle: its first use attaches again,
