@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "db/win1252.h"
 
+#include <QElapsedTimer>
 #include <ibase.h>
 
 using namespace Firebird;
@@ -57,8 +58,10 @@ QByteArray encodeText(const QString &text)
     return *bytes;
 }
 
-IAttachment *ConnectionPrivate::checkedAttachment() const
+IAttachment *ConnectionPrivate::checkedAttachment()
 {
+    if (!attachment && lost)
+        reattach();
     if (!attachment) {
         Error e(Error::Kind::Usage, QStringLiteral("A conexão com a base de dados não está aberta"));
         e.markConnectionLost();
@@ -67,7 +70,37 @@ IAttachment *ConnectionPrivate::checkedAttachment() const
     return attachment;
 }
 
-ITransaction *ConnectionPrivate::startTransaction()
+bool ConnectionPrivate::idle() const
+{
+    if (transaction)
+        return false;
+    for (const QueryPrivate *query : queries) {
+        if (query->open)
+            return false;
+    }
+    return true;
+}
+
+void ConnectionPrivate::reattach()
+{
+    const QString keptDatabase = database;
+    const QString keptUser = user;
+    const QString keptPassword = password;
+    q->close();
+    database = keptDatabase;
+    user = keptUser;
+    password = keptPassword;
+    try {
+        attach(false, 0);
+    } catch (Error &e) {
+        // Whatever the engine says, to the user the connection is still lost.
+        lost = true;
+        e.markConnectionLost();
+        throw;
+    }
+}
+
+ITransaction *ConnectionPrivate::startTransaction(bool readOnly)
 {
     // A row another user holds is waited for a while, never for ever: the wait ends in a lock
     // time-out error and the caller's rollback.
@@ -80,18 +113,44 @@ ITransaction *ConnectionPrivate::startTransaction()
                                  static_cast<unsigned char>((lockTimeout >> 16) & 0xFF),
                                  static_cast<unsigned char>((lockTimeout >> 24) & 0xFF)};
     const unsigned length = lockTimeout > 0 ? sizeof tpb : 5;
-    FbStatus st;
-    try {
-        return checkedAttachment()->startTransaction(&st, length, tpb);
-    } catch (const FbException &e) {
-        throw toError(e, {});
+    static const unsigned char leitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                            isc_tpb_rec_version, isc_tpb_nowait};
+    for (bool again = true;; again = false) {
+        IAttachment *att = checkedAttachment();
+        FbStatus st;
+        try {
+            if (readOnly)
+                return att->startTransaction(&st, sizeof leitura, leitura);
+            return att->startTransaction(&st, length, tpb);
+        } catch (const FbException &e) {
+            Error error = toError(e, {});
+            // The server went away and came back while nothing was using the attachment: attach
+            // again once, so that the user's first action after the restart works.
+            if (again && error.isConnectionLost() && idle()) {
+                reattach();
+                continue;
+            }
+            throw error;
+        }
     }
 }
+
+namespace {
+
+// "host", "host/port" of "host[/port]:path"; empty for a local path (also "C:\...").
+QString hostOf(const QString &database)
+{
+    const qsizetype colon = database.indexOf(QLatin1Char(':'));
+    return colon > 1 ? database.left(colon) : QString();
+}
+
+} // namespace
 
 void ConnectionPrivate::attach(bool create, int pageSize, bool forcedWrites)
 {
     FbStatus st;
     IXpbBuilder *dpb = nullptr;
+    QElapsedTimer relogio;
     try {
         dpb = fbUtil()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
@@ -99,7 +158,10 @@ void ConnectionPrivate::attach(bool create, int pageSize, bool forcedWrites)
             dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
         dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
         dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        if (connectTimeout > 0)
+            dpb->insertInt(&st, isc_dpb_connect_timeout, connectTimeout);
         const QByteArray path = database.toUtf8();
+        relogio.start();
         if (create) {
             dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1252");
             dpb->insertInt(&st, isc_dpb_page_size, pageSize);
@@ -115,7 +177,21 @@ void ConnectionPrivate::attach(bool create, int pageSize, bool forcedWrites)
     } catch (const FbException &e) {
         if (dpb)
             dpb->dispose();
-        throw toError(e, {});
+        Error error = toError(e, {});
+        const QString host = hostOf(database);
+        // The engine reports a server that took the connection and never answered with the same
+        // network codes as a refused one; only the time it took tells them apart.
+        const bool rede = error.hasGdsCode(isc_network_error) || error.hasGdsCode(isc_net_read_err)
+            || error.hasGdsCode(isc_connect_reject) || error.hasGdsCode(isc_net_connect_err);
+        if (!host.isEmpty() && connectTimeout > 0 && rede && relogio.isValid()
+            && relogio.elapsed() >= qint64(connectTimeout) * 1000 - 500) {
+            Error semResposta(QStringLiteral("O servidor de banco de dados em %1 não responde.").arg(host)
+                                  + QLatin1Char('\r') + error.message(),
+                              {}, error.sqlCode(), error.gdsCodes());
+            semResposta.markServerNotAnswering();
+            throw semResposta;
+        }
+        throw error;
     }
 }
 
@@ -165,6 +241,7 @@ void Connection::close()
         query->closeQuietly();
         query->releaseStatement();
     }
+    d->lost = false;
     FbQuietStatus st;
     if (d->transaction) {
         d->transaction->rollback(&st);
@@ -183,14 +260,7 @@ void Connection::close()
 
 void Connection::reconnect()
 {
-    const QString database = d->database;
-    const QString user = d->user;
-    const QString password = d->password;
-    close();
-    d->database = database;
-    d->user = user;
-    d->password = password;
-    d->attach(false, 0);
+    d->reattach();
 }
 
 bool Connection::isOpen() const
@@ -216,6 +286,16 @@ void Connection::setLockTimeout(int seconds)
 int Connection::lockTimeout() const
 {
     return d->lockTimeout;
+}
+
+void Connection::setConnectTimeout(int seconds)
+{
+    d->connectTimeout = qMax(0, seconds);
+}
+
+int Connection::connectTimeout() const
+{
+    return d->connectTimeout;
 }
 
 bool Connection::inTransaction() const

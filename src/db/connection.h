@@ -32,6 +32,8 @@ public:
     // Closes cursors and statements of every query on this connection and detaches; never throws.
     void close();
     // Closes whatever is left of the attachment (say, after a lost connection) and opens it again.
+    // When that fails the connection stays closed but is attached again at its next use; the same
+    // happens at the start of a transaction on a connection whose server went away while it was idle.
     void reconnect();
     bool isOpen() const;
     // The database text as given to open() ("DataBase" parameter of the platform's connection).
@@ -45,6 +47,13 @@ public:
     static constexpr int NoWait = -1;
     void setLockTimeout(int seconds);
     int lockTimeout() const;
+
+    // Seconds an attachment through a server waits for the server's answer; past it the attach fails
+    // with Error::isServerNotAnswering ("O servidor de banco de dados em HOST não responde.").
+    // 0 leaves the client's own default. Applies to attachments made afterwards.
+    static constexpr int DefaultConnectTimeout = 15;
+    void setConnectTimeout(int seconds);
+    int connectTimeout() const;
 
     bool inTransaction() const;
     void begin();    // throws Error(Usage) when a transaction is already active

@@ -59,6 +59,8 @@ bool Error::isLoginRefused() const
 
 bool Error::isServerUnreachable() const
 {
+    if (m_notAnswering)
+        return true;
     return hasGdsCode(isc_network_error) && !hasGdsCode(isc_conn_lost) && !hasGdsCode(isc_net_read_err)
         && !hasGdsCode(isc_net_write_err);
 }

@@ -43,6 +43,9 @@ public:
     bool isConnectionLost() const;
     bool isLoginRefused() const;      // wrong or missing user name or password
     bool isServerUnreachable() const; // no server answers at the host and port given
+    // The server took the connection but did not answer within the connect timeout.
+    bool isServerNotAnswering() const { return m_notAnswering; }
+    void markServerNotAnswering() { m_notAnswering = true; }
     // A connection found closed counts as lost: the shell's handler reconnects it.
     void markConnectionLost() { m_connectionLost = true; }
     bool isUnknownTable() const;      // SQLCODE -204 on a table or procedure name
@@ -56,6 +59,7 @@ private:
     QList<qint64> m_gdsCodes;
     bool m_lockTimeout = false;
     bool m_connectionLost = false;
+    bool m_notAnswering = false;
     std::string m_what;
 };
 

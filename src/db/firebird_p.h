@@ -58,11 +58,20 @@ struct ConnectionPrivate
     QString user;
     QString password;
     int lockTimeout = Connection::DefaultLockTimeout;
+    int connectTimeout = Connection::DefaultConnectTimeout;
+    // The attachment was lost and could not be made again yet: the next use tries once more.
+    bool lost = false;
     std::set<QueryPrivate *> queries;
 
-    Firebird::IAttachment *checkedAttachment() const;
-    Firebird::ITransaction *startTransaction();
+    Firebird::IAttachment *checkedAttachment();
+    // Read-only read-committed for reads outside an explicit transaction: the engine counts such a
+    // transaction as committed from its start, so an idle cursor holds back no garbage collection.
+    Firebird::ITransaction *startTransaction(bool readOnly = false);
     void attach(bool create, int pageSize, bool forcedWrites = true);
+    // Nothing depends on the attachment: no explicit transaction, no open cursor.
+    bool idle() const;
+    // Drops what is left of the attachment and attaches again; on failure `lost` stays set.
+    void reattach();
     // Closes the cursors that run in `tra` before it ends.
     void closeCursorsOf(Firebird::ITransaction *tra) noexcept;
 };
@@ -106,7 +115,11 @@ struct QueryPrivate
     // Builds the input message from the bindings; returns its metadata (caller releases) or null.
     Firebird::IMessageMetadata *buildInput(Firebird::ITransaction *tra, std::vector<unsigned char> &buffer);
     QVariant decode(int column) const;
-    Firebird::ITransaction *transactionForRun();
+    Firebird::ITransaction *transactionForRun(bool readOnly = false);
+    // Prepares again when the connection was attached anew while the run's transaction began.
+    void prepareAgainIfReattached(Firebird::ITransaction *tra, bool own);
+    void openCursor(bool readOnly); // the body of Query::open
+
     // `waitedMs`: how long the failed call ran, so that a conflict that came only when the lock
     // timeout ran out is told apart from one that came at once (the engine reports both alike).
     [[noreturn]] void fail(const Firebird::FbException &e, qint64 waitedMs = -1);

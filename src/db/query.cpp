@@ -137,7 +137,8 @@ void QueryPrivate::prepare()
     ITransaction *tra = c->transaction;
     const bool own = tra == nullptr;
     if (own)
-        tra = c->startTransaction();
+        tra = c->startTransaction(true);
+    att = c->attachment; // beginning may have attached anew
     FbStatus st;
     try {
         statement = att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
@@ -376,11 +377,30 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
     return meta;
 }
 
-ITransaction *QueryPrivate::transactionForRun()
+ITransaction *QueryPrivate::transactionForRun(bool readOnly)
 {
     ConnectionPrivate *c = connection->d_func();
     ownTransaction = c->transaction == nullptr;
-    return ownTransaction ? c->startTransaction() : c->transaction;
+    return ownTransaction ? c->startTransaction(readOnly) : c->transaction;
+}
+
+void QueryPrivate::prepareAgainIfReattached(ITransaction *tra, bool own)
+{
+    if (statement && preparedOn == connection->d_func()->attachment)
+        return;
+    try {
+        prepare();
+    } catch (...) {
+        if (own) {
+            FbQuietStatus quiet;
+            tra->rollback(&quiet);
+            if (quiet.status->getState() & IStatus::STATE_ERRORS)
+                tra->release();
+            cursorTransaction = nullptr;
+            ownTransaction = false;
+        }
+        throw;
+    }
 }
 
 void QueryPrivate::closeCursor(bool commit)
@@ -616,8 +636,25 @@ void Query::open()
 {
     close();
     d->prepare();
-    ITransaction *tra = d->transactionForRun();
+    // A plain SELECT outside an explicit transaction reads in a read-only one; a selectable
+    // procedure that turns out to write gets a read-write transaction instead.
+    const bool leitura = d->statementType == isc_info_sql_stmt_select;
+    try {
+        d->openCursor(leitura);
+    } catch (const Error &e) {
+        if (!leitura || !e.hasGdsCode(isc_read_only_trans) || !d->connection
+            || d->connection->d_func()->transaction)
+            throw;
+        d->openCursor(false);
+    }
+}
+
+void QueryPrivate::openCursor(bool readOnly)
+{
+    QueryPrivate *d = this;
+    ITransaction *tra = d->transactionForRun(readOnly);
     d->cursorTransaction = tra;
+    d->prepareAgainIfReattached(tra, d->ownTransaction);
     FbStatus st;
     IMessageMetadata *inMeta = nullptr;
     std::vector<unsigned char> inBuffer;
@@ -663,6 +700,7 @@ qint64 Query::exec()
     ITransaction *tra = d->transactionForRun();
     const bool own = d->ownTransaction;
     d->ownTransaction = false;
+    d->prepareAgainIfReattached(tra, own);
     FbStatus st;
     IMessageMetadata *inMeta = nullptr;
     std::vector<unsigned char> inBuffer;

@@ -58,6 +58,8 @@ QString textoAbertura(const db::Error &e, const ConfiguracaoBanco &cfg)
                     .arg(cfg.login.usuario,
                         cfg.login.senha.isEmpty() ? QStringLiteral(", que não está definida") : QString())
             + e.message();
+    else if (e.isServerNotAnswering())
+        texto = e.message(); // it names the host first
     else if (e.isServerUnreachable() && !cfg.servidor.isEmpty())
         texto = QStringLiteral("O servidor de banco de dados em %1 não responde.\r\r").arg(cfg.servidor)
             + e.message();

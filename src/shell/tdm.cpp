@@ -65,12 +65,16 @@ ConfiguracaoBanco ConfiguracaoBanco::lida()
     c.fotos = arquivoNaPasta(lePlav("FOTOS"), QStringLiteral("FOTOS.FDB"), pasta, servidor);
     c.pastaAnterior = ::DiretorioSistema(QStringLiteral("BA"));
     c.login = LoginBancoDados();
-    bool ok = false;
-    const int espera = IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("ESPERA_BLOQUEIO"))
-                           .trimmed()
-                           .toInt(&ok);
-    if (ok && espera > 0)
-        c.esperaBloqueio = espera;
+    const auto segundos = [](const char *chave, int &destino) {
+        bool ok = false;
+        const int valor = IniFile::read(ArquivoTreskaIni(), QStringLiteral("PATH"), QString::fromLatin1(chave))
+                              .trimmed()
+                              .toInt(&ok);
+        if (ok && valor > 0)
+            destino = valor;
+    };
+    segundos("ESPERA_BLOQUEIO", c.esperaBloqueio);
+    segundos("ESPERA_CONEXAO", c.esperaConexao);
     return c;
 }
 
@@ -193,6 +197,7 @@ void TDM::Conecta(db::Connection &conexao)
 {
     if (!conexao.isOpen()) {
         conexao.setLockTimeout(m_cfg.esperaBloqueio);
+        conexao.setConnectTimeout(m_cfg.esperaConexao);
         const QString texto = BaseDados(conexao);
         try {
             conexao.open(texto, m_cfg.login.usuario, m_cfg.login.senha);
@@ -204,6 +209,8 @@ void TDM::Conecta(db::Connection &conexao)
                 nomeado.markConnectionLost();
             if (e.isLockTimeout())
                 nomeado.markLockTimeout();
+            if (e.isServerNotAnswering())
+                nomeado.markServerNotAnswering();
             throw nomeado;
         }
     }
@@ -211,7 +218,9 @@ void TDM::Conecta(db::Connection &conexao)
 
 void TDM::Reconecta()
 {
-    if (Conexao.isOpen())
+    // A connection that was open is attached again as it was; while the server is still away it stays
+    // lost, and its next use tries again (a fresh open would forget that it was ever open).
+    if (!Conexao.database().isEmpty())
         Conexao.reconnect();
     else
         Conecta(Conexao);

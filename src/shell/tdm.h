@@ -49,6 +49,8 @@ struct ConfiguracaoBanco
     LoginBanco login;
     // Seconds a change waits for a row another user holds: "TRESKA.INI" [PATH] "ESPERA_BLOQUEIO".
     int esperaBloqueio = db::Connection::DefaultLockTimeout;
+    // Seconds an attach waits for the server's answer: "TRESKA.INI" [PATH] "ESPERA_CONEXAO".
+    int esperaConexao = db::Connection::DefaultConnectTimeout;
 
     // From the configuration files.
     static ConfiguracaoBanco lida();

@@ -60,6 +60,13 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
     case C::ConexaoPerdida:
         return {categoria, QStringLiteral("A conexão com a base de dados foi perdida!") + r
                                + QStringLiteral("Verifique a rede e o servidor e tente novamente.")};
+    case C::ServidorSemResposta: {
+        // The data layer names the host in the first line.
+        const QString primeira = erro.section(QLatin1Char('\r'), 0, 0).trimmed();
+        return {categoria, primeira.startsWith(QLatin1String("O servidor de banco de dados"))
+                               ? primeira
+                               : QStringLiteral("O servidor de banco de dados não responde.")};
+    }
     case C::BaseBloqueada:
         // The block's text names who blocked the database and why; the user needs both.
         return {categoria, QStringLiteral("A base de dados está bloqueada para manutenção!") + r
@@ -112,6 +119,8 @@ TraducaoErroBanco TraduzErroBanco(const db::Error &erro)
 {
     using C = CategoriaErroBanco;
     // The codes of the driver first; the text rules cover what they do not tell apart.
+    if (erro.isServerNotAnswering())
+        return TraducaoDaCategoria(C::ServidorSemResposta, erro.message());
     if (erro.isConnectionLost())
         return TraducaoDaCategoria(C::ConexaoPerdida, erro.message());
     if (erro.isUniqueViolation())

@@ -19,6 +19,7 @@ enum class CategoriaErroBanco {
     BaseEmUso,          // the database file opened by another program
     BaseBloqueada,      // database shut down for maintenance
     ConexaoPerdida,     // connection lost
+    ServidorSemResposta, // the server took the connection and did not answer in time
     Outro
 };
 

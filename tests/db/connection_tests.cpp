@@ -4,8 +4,14 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "support/fixturedatabase.h"
+#include "support/servidormudo.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +217,185 @@ TEST(Connection, ARowHeldByAnotherConnectionIsWaitedForOnlyUntilTheLockTimeout)
         c.rollback();
     }
     outro->rollback();
+}
+
+} // namespace
+
+namespace {
+
+qint64 attachmentOf(db::Connection &c)
+{
+    db::Query q(c, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    q.open();
+    return q.field(0).asInt64();
+}
+
+// Ends another connection's attachment the way a server that stops does, and waits until the engine
+// has let it go (it does so in the background).
+void endAttachment(db::Connection &by, qint64 attachment)
+{
+    by.exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+            {{QStringLiteral("A"), attachment}});
+    for (int i = 0; i < 100; ++i) {
+        db::Query q(by, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"));
+        q.bind(QStringLiteral("A"), attachment);
+        q.open();
+        if (q.field(0).asInt() == 0)
+            return;
+        QThread::msleep(50);
+    }
+}
+
+// Active read-write transactions of the connection's attachment besides the one this look runs in.
+qint64 readWriteTransactionsOf(db::Connection &c)
+{
+    db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
+                                  "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION AND MON$STATE = 1 "
+                                  "AND MON$READ_ONLY = 0"));
+    q.open();
+    return q.field(0).asInt64();
+}
+
+// A cursor left open outside a transaction (a form's list) must not hold the oldest active
+// transaction back, and a selectable procedure that writes still runs outside one.
+TEST(Connection, ReadsOutsideATransactionHoldNoReadWriteTransaction)
+{
+    fixture::Database fx;
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(2, "Câmara"));
+    db::Connection &c = fx.connection();
+
+    db::Query lista(c, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+    lista.open();
+    EXPECT_EQ(readWriteTransactionsOf(c), 0);
+    ASSERT_TRUE(lista.next());
+    EXPECT_EQ(lista.field(0).asString(), QStringLiteral("Câmara"));
+    lista.close();
+
+    c.exec(QStringLiteral("CREATE PROCEDURE GRAVA_FUNDO RETURNS (N INTEGER) AS BEGIN "
+                          "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (3, 'Fundo'); N = 1; SUSPEND; END"));
+    db::Query procedimento(c, QStringLiteral("SELECT N FROM GRAVA_FUNDO"));
+    procedimento.open();
+    EXPECT_EQ(procedimento.field(0).asInt(), 1);
+    procedimento.close();
+    EXPECT_EQ(fx.count(QStringLiteral("TABEMPRESA")), 3);
+    EXPECT_EQ(readWriteTransactionsOf(c), 0);
+}
+
+// The server went away and came back while the connection was idle: its first use attaches again,
+// whatever it is, and statements prepared before run again.
+TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<void(db::Connection &, db::Query &)> uso;
+    } casos[] = {
+        {"a query prepared before", [](db::Connection &, db::Query &q) {
+             q.open();
+             EXPECT_EQ(q.field(0).asString(), QStringLiteral("Prefeitura"));
+         }},
+        {"a statement", [](db::Connection &c, db::Query &) {
+             EXPECT_EQ(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra' WHERE EMPRESA = 1")), 1);
+         }},
+        {"an explicit transaction", [](db::Connection &c, db::Query &q) {
+             c.begin();
+             c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra' WHERE EMPRESA = 1"));
+             q.open();
+             EXPECT_EQ(q.field(0).asString(), QStringLiteral("Outra"));
+             c.commit();
+         }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        fixture::Database fx;
+        fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+        db::Connection &c = fx.connection();
+        db::Query q(c, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
+        q.open();
+        q.close();
+        const qint64 antes = attachmentOf(c);
+        auto outro = fx.connectAgain();
+        endAttachment(*outro, antes);
+        EXPECT_NO_THROW(caso.uso(c, q));
+        EXPECT_NE(attachmentOf(c), antes);
+    }
+}
+
+// An open cursor depends on the lost attachment: nothing is attached behind its back, the error is a
+// lost connection. While the server stays away a reconnect fails; once it is back the first use works.
+TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
+{
+    fixture::Database fx;
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+    db::Connection &c = fx.connection();
+    db::Query aberta(c, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
+    aberta.open();
+    auto outro = fx.connectAgain();
+    endAttachment(*outro, attachmentOf(c));
+    try {
+        c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra'"));
+        ADD_FAILURE() << "the lost attachment went unnoticed";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+    }
+
+    // The server stays away: no attachment is left and the file cannot be found.
+    outro->close();
+    const QString parado = fx.path() + QStringLiteral(".parado");
+    ASSERT_TRUE(QFile::rename(fx.path(), parado));
+    try {
+        c.reconnect();
+        ADD_FAILURE() << "attached while the database was away";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+    }
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_FALSE(aberta.isOpen());
+    ASSERT_TRUE(QFile::rename(parado, fx.path()));
+
+    EXPECT_EQ(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra'")), 1);
+    EXPECT_TRUE(c.isOpen());
+    // A connection closed on purpose stays closed.
+    c.close();
+    EXPECT_THROW(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Mais uma'")), db::Error);
+    EXPECT_FALSE(c.isOpen());
+}
+
+// A server that takes the connection and never answers is given up after the connect timeout, named
+// in the user's words; one that refuses at once is not mistaken for it.
+TEST(Connection, AServerThatNeverAnswersIsGivenUpAfterTheConnectTimeout)
+{
+    fixture::ServidorMudo mudo;
+    ASSERT_NE(mudo.porta(), 0);
+    const QString banco = mudo.servidor() + QStringLiteral(":/srv/treska/PLAV2024.FDB");
+    db::Connection c;
+    EXPECT_EQ(c.connectTimeout(), db::Connection::DefaultConnectTimeout);
+    c.setConnectTimeout(1);
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+        c.open(banco, QLatin1String(fixture::Database::User), QStringLiteral("segredo-da-senha"));
+        ADD_FAILURE() << "attached to a server that never answers";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.isServerNotAnswering()) << e.message().toStdString();
+        EXPECT_TRUE(e.isServerUnreachable());
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral("O servidor de banco de dados em %1 não responde.").arg(mudo.servidor())))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("segredo-da-senha")));
+    }
+    EXPECT_GE(relogio.elapsed(), 900);
+    EXPECT_LT(relogio.elapsed(), 10000);
+
+    mudo.fecha();
+    try {
+        c.open(banco, QLatin1String(fixture::Database::User), QStringLiteral("x"));
+        ADD_FAILURE() << "attached to a closed port";
+    } catch (const db::Error &e) {
+        EXPECT_FALSE(e.isServerNotAnswering()) << e.message().toStdString();
+        EXPECT_TRUE(e.isServerUnreachable()) << e.message().toStdString();
+    }
 }
 
 } // namespace

@@ -204,3 +204,30 @@ TEST(ConfiguracaoBanco, DatabasePathsWithAndWithoutAServer)
         EXPECT_EQ(cfg.pastaAnterior, PastaBaseDados());
     }
 }
+
+// The two waits of the connections: a row held by another user and a server that does not answer;
+// a missing, empty or unusable value keeps the default.
+TEST(ConfiguracaoBanco, WaitsForALockedRowAndForTheServerComeFromTreskaIni)
+{
+    const struct
+    {
+        const char *path; // [PATH] lines of TRESKA.INI
+        int bloqueio, conexao;
+    } casos[] = {
+        { "", db::Connection::DefaultLockTimeout, db::Connection::DefaultConnectTimeout },
+        { "ESPERA_BLOQUEIO=40\r\nESPERA_CONEXAO=5\r\n", 40, 5 },
+        { "ESPERA_CONEXAO=0\r\nESPERA_BLOQUEIO=x\r\n", db::Connection::DefaultLockTimeout,
+            db::Connection::DefaultConnectTimeout },
+        { "ESPERA_CONEXAO= 30 \r\n", db::Connection::DefaultLockTimeout, 30 },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.path);
+        QTemporaryDir base;
+        ScopedEnv pasta("TRESKA_CONFIG_DIR", base.path());
+        escreve(base.filePath("PLAV.INI"), "[PLAV]\r\nano=2024\r\nCAMINHO=/srv/fb\r\n");
+        escreve(base.filePath("TRESKA.INI"), QByteArray("[PATH]\r\n") + c.path);
+        const ConfiguracaoBanco cfg = ConfiguracaoBanco::lida();
+        EXPECT_EQ(cfg.esperaBloqueio, c.bloqueio);
+        EXPECT_EQ(cfg.esperaConexao, c.conexao);
+    }
+}

@@ -12,6 +12,7 @@
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
 #include "shell/trataerrobanco.h"
+#include "shell/treskaapplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -453,4 +454,49 @@ TEST_F(DmTest, AClosedConnectionIsReconnectedByTheErrorHandler)
     db::Query q(d.Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
     q.open();
     EXPECT_EQ(q.field(0).asInt(), 3);
+}
+
+// The server stops (the attachment goes and no new one can be made) and starts again: the loss is told
+// once, in Portuguese, and the first action after the restart works.
+TEST_F(DmTest, AfterTheServerStoppedAndStartedAgainTheFirstActionWorks)
+{
+    TDM &d = dm();
+    qint64 anexo = 0;
+    {
+        db::Query q(d.Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        q.open();
+        anexo = q.field(0).asInt64();
+    }
+    // The server stops: the program's attachment goes, then no attachment is left and none can be made.
+    base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+        { { QStringLiteral("A"), anexo } });
+    // The engine lets the attachment go in the background.
+    for (int i = 0; i < 100
+         && base.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                    { { QStringLiteral("A"), anexo } })
+                .toInt()
+             > 0;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    base.connection().close();
+    const QString parado = base.path() + QStringLiteral(".parado");
+    ASSERT_TRUE(QFile::rename(base.path(), parado));
+    DialogService::clearHistory();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    try {
+        d.CADCLI->Abre();
+        ADD_FAILURE() << "no error while the server is away";
+    } catch (...) {
+        TrataExcecaoAplicacao(std::current_exception());
+    }
+    ASSERT_EQ(DialogService::history().size(), 1);
+    const DialogRequest &r = DialogService::history()[0];
+    EXPECT_EQ(r.caption, QStringLiteral("Erro na Base de Dados"));
+    EXPECT_TRUE(r.text.startsWith(QStringLiteral("A conexão com a base de dados foi perdida!"))) << r.text.toStdString();
+
+    ASSERT_TRUE(QFile::rename(parado, base.path()));
+    base.connection().reconnect();
+    EXPECT_NO_THROW(d.CADCLI->Abre());
+    EXPECT_EQ(d.CADCLI->FExercicio, QStringLiteral("2024"));
+    EXPECT_EQ(DialogService::history().size(), 1);
 }

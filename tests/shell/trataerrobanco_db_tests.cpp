@@ -5,7 +5,9 @@
 #include "shell/dialogservice.h"
 #include "shell/trataerrobanco.h"
 #include "shell/treskaapplication.h"
+#include "shell/tdm.h"
 #include "support/fixturedatabase.h"
+#include "support/servidormudo.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +76,29 @@ TEST(TrataErroBancoReal, ShownInPortugueseWithTheDriverTextAsDetail)
     EXPECT_EQ(r.caption, QStringLiteral("Erro na Base de Dados"));
     EXPECT_TRUE(r.text.contains(QStringLiteral("VORDEX")));
     EXPECT_TRUE(r.detail.contains(QStringLiteral("NAO_EXISTE"))) << r.detail.toStdString();
+}
+
+// A server that takes the connection and never answers: after the configured connect timeout the
+// user reads which server does not answer, not the client's text after three minutes.
+TEST(TrataErroBancoReal, AServerThatDoesNotAnswerIsNamedAfterTheConnectTimeout)
+{
+    fixture::ServidorMudo mudo;
+    ASSERT_NE(mudo.porta(), 0);
+    ConfiguracaoBanco cfg;
+    cfg.ano = QStringLiteral("2024");
+    cfg.servidor = mudo.servidor();
+    cfg.principal = QStringLiteral("/srv/treska/PLAV2024.FDB");
+    cfg.login = { QStringLiteral("ZRKPLAV8"), QStringLiteral("x") };
+    cfg.esperaConexao = 1;
+    DialogService::clearHistory();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    try {
+        TDM dm(cfg);
+        ADD_FAILURE() << "attached to a server that never answers";
+    } catch (...) {
+        EXPECT_TRUE(TrataExcecaoAplicacao(std::current_exception()));
+    }
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_EQ(DialogService::history()[0].text,
+        QStringLiteral("O servidor de banco de dados em %1 não responde.").arg(mudo.servidor()));
 }

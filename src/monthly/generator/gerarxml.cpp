@@ -514,10 +514,15 @@ void TdmMensais::fase20()
             return;
         if (!confirmaArquivos(*this, arquivos))
             return;
+        // The lock moves before the box: a server lost while the box is open must not leave the month
+        // generated with its lock unmoved, unnoticed. The user reads about the lock after the box.
+        std::optional<MovimentoTravaDiario> trava;
+        if (ckContaContabilChecked || ckContaCorrenteChecked)
+            trava = moveTravaDiario(ENTIDADE);
         MsgDialog(QStringLiteral("Arquivos gerados com sucesso!"), Atencao, MB_ICONWARNING);
         m_sucesso = true;
-        if (ckContaContabilChecked || ckContaCorrenteChecked)
-            TRAVA_DIARIO_ENTIDADE(ENTIDADE);
+        if (trava)
+            avisaTrava(*trava);
     } else {
         if (gravaDescritores(false))
             confirmaArquivos(*this, arquivos);
@@ -777,7 +782,9 @@ bool TdmMensais::gravaDescritores(bool insere)
         if (!escopo.contains(entidade))
             escopo.prepend(entidade);
     }
-    db::Transaction t(conexao());
+    // The module's shared transaction: begun unless one is open, and ended here in every case, so no
+    // read-write transaction stays behind the run.
+    TD.StartTransaction();
     try {
         for (const auto &item : itens) {
             const QString tipo = QLatin1String(item.tipo);
@@ -804,10 +811,22 @@ bool TdmMensais::gravaDescritores(bool insere)
                     valores);
             }
         }
-        t.commit();
+        TD.Commit();
+    } catch (const db::Error &e) {
+        if (e.isConnectionLost()) {
+            // The run leaves with the one message of the application's handler.
+            try {
+                TD.Rollback();
+            } catch (const std::exception &) {
+            }
+            throw;
+        }
+        ++ERROR;
+        TD.Rollback();
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
     } catch (const std::exception &e) {
         ++ERROR;
-        t.rollback();
+        TD.Rollback();
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString::fromUtf8(e.what()));
     }
     if (ERROR != 0) {

@@ -338,9 +338,14 @@ void TdmMensais::sql(const QString &NODE, const QString &S, const QVariantMap &p
         Insere(NODE);
         alteraStatusXML(StatusPreenchendo);
     } catch (const std::exception &e) {
-        const QString mensagem = dynamic_cast<const db::Error *>(&e)
-            ? static_cast<const db::Error &>(e).message()
-            : QString::fromUtf8(e.what());
+        const auto *erroBanco = dynamic_cast<const db::Error *>(&e);
+        // Not a query error: the run ends, and the application's handler tells the loss once.
+        if (erroBanco && erroBanco->isConnectionLost()) {
+            if (q)
+                q->close();
+            throw;
+        }
+        const QString mensagem = erroBanco ? erroBanco->message() : QString::fromUtf8(e.what());
         alteraStatusXML(StatusProblema);
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + mensagem);
         MsgDialog(mensagem, QStringLiteral("Atenção"), MB_ICONWARNING);

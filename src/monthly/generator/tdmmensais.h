@@ -2,6 +2,7 @@
 // reporting operations every monthly builder goes through, the code checks, the locks and the run.
 #pragma once
 
+#include "monthly/generator/travas.h"
 #include "shell/clientdataset.h"
 #include "shell/sqldataset.h"
 #include "shell/tdmbase.h"
@@ -311,7 +312,9 @@ private:
     QString cadcli(const char *coluna) const;
     int exercicio() const;
     QList<int> entidadesDoCodigo(const QString &codtreska) const;
-    QList<int> entidadesGeradoras() const;
+    // The lock move of TRAVA_DIARIO_ENTIDADE and what the user is told of it.
+    MovimentoTravaDiario moveTravaDiario(const QString &ENT);
+    void avisaTrava(const MovimentoTravaDiario &movimento);
     void carregaEntidades();
     void carregaUO();
     void carregaUE();

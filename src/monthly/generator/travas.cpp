@@ -2,10 +2,12 @@
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/connection.h"
+#include "db/error.h"
 #include "db/query.h"
 #include "shell/generalfunctions.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 namespace {
 
@@ -50,46 +52,99 @@ QDate TdmMensais::NovaTrava(int mes, int exercicio)
     return {};
 }
 
-QList<int> TdmMensais::entidadesGeradoras() const
+MovimentoTravaDiario MoveTravaDiario(
+    db::Connection &conexao, int entidade, int mes, int exercicio, bool conjunto, int tentativas)
 {
-    QList<int> r;
-    db::Query q(DM->Conexao,
-        QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.GERA_TRESKA = 'S' OR "
-                       "T.EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI) ORDER BY T.EMPRESA"));
-    for (q.open(); !q.eof(); q.next())
-        r << q.field(0).asInt();
+    MovimentoTravaDiario r;
+    r.data = TdmMensais::NovaTrava(mes, exercicio);
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            // Joining someone else's transaction would leave a conflict nothing to roll back.
+            if (conexao.inTransaction())
+                throw db::Error(db::Error::Kind::Usage,
+                    QStringLiteral("Uma transação já está aberta na conexão principal."));
+            db::Transaction t(conexao);
+            bool move = false;
+            QDate atual;
+            if (mes >= 1 && mes <= 13) {
+                db::Query q(conexao, QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = :E"));
+                q.bind(QStringLiteral("E"), entidade);
+                q.open();
+                if (!q.eof())
+                    atual = q.field(0).asDate();
+                q.close();
+                // The run's entity decides whether the lock moves; a lock already past the month
+                // stays, and no entity's lock ever moves backwards.
+                move = atual.isValid() ? atual <= r.data : mes <= 12;
+            }
+            if (move) {
+                QList<int> alvo { entidade };
+                if (conjunto) {
+                    alvo.clear();
+                    db::Query g(conexao,
+                        QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.GERA_TRESKA = 'S' OR "
+                                       "T.EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI) ORDER BY T.EMPRESA"));
+                    for (g.open(); !g.eof(); g.next())
+                        alvo << g.field(0).asInt();
+                }
+                for (int e : std::as_const(alvo))
+                    conexao.exec(
+                        QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = :D WHERE EMPRESA = :E AND "
+                                       "(TRAVADIARIO IS NULL OR TRAVADIARIO < :D)"),
+                        { { QStringLiteral("D"), r.data }, { QStringLiteral("E"), e } });
+            }
+            // Every entity's run clears the one master row: written only when a lock is set, so
+            // runs that end together do not collide on it.
+            conexao.exec(QStringLiteral(
+                "UPDATE CADCLI SET TRAVA = NULL, TRAVADIARIO = NULL WHERE TRAVA IS NOT NULL OR TRAVADIARIO IS NOT NULL"));
+            t.commit();
+            r.movida = move;
+            r.avisa = move && atual.isValid();
+            return r;
+        } catch (const db::Error &e) {
+            // The other writer has committed by now: its change is read on the next try.
+            if (e.isDeadlock() && tentativa < tentativas)
+                continue;
+            RegistraErroBanco(e);
+            r.erro = TraduzErroBanco(e).mensagem.section(QLatin1Char('\r'), 0, 0);
+            return r;
+        } catch (const std::exception &e) {
+            r.erro = QString::fromUtf8(e.what());
+            return r;
+        }
+    }
+}
+
+MovimentoTravaDiario TdmMensais::moveTravaDiario(const QString &ENT)
+{
+    DM->CADCLI->Abre();
+    const MovimentoTravaDiario r = MoveTravaDiario(DM->Conexao, ENT.toInt(), mes(), exercicio(), CONJUNTO);
+    if (r.erro.isEmpty())
+        DM->CADCLI->Abre();
     return r;
+}
+
+void TdmMensais::avisaTrava(const MovimentoTravaDiario &movimento)
+{
+    if (!movimento.erro.isEmpty()) {
+        const QString ate = movimento.data.isValid()
+            ? QStringLiteral(" até \"") + movimento.data.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('"')
+            : QString();
+        MsgDialog(QStringLiteral("A trava do diário não pôde ser movida") + ate + QStringLiteral(" (entidade ")
+                + ENTIDADE.trimmed() + QStringLiteral("): ") + movimento.erro + QLatin1Char('\r')
+                + QStringLiteral("Os arquivos do mês foram gerados. Gere o mês novamente quando nenhum outro "
+                                 "usuário estiver alterando a entidade, ou ajuste a trava do diário no cadastro "
+                                 "da entidade."),
+            QStringLiteral("SEGURANÇA TRESKA"), MB_ICONWARNING);
+        return;
+    }
+    if (movimento.avisa)
+        MsgDialog(mensagemTrava(movimento.data), QStringLiteral("SEGURANÇA TRESKA"), MB_ICONWARNING);
 }
 
 void TdmMensais::TRAVA_DIARIO_ENTIDADE(const QString &ENT)
 {
-    const int m = mes();
-    const int entidade = ENT.toInt();
-    if (m >= 1 && m <= 13) {
-        DM->CADCLI->Abre();
-        CdsEnt->close();
-        CdsEnt->setParam(QStringLiteral("cod"), entidade);
-        CdsEnt->open();
-        const QDate d = NovaTrava(m, exercicio());
-        const QDate atual
-            = CdsEnt->isEmpty() ? QDate() : CdsEnt->field(QStringLiteral("TRAVADIARIO")).asDate();
-        // The run's entity decides whether the lock moves; a lock already past the month stays, and
-        // no entity's lock ever moves backwards.
-        const bool move = atual.isValid() ? atual <= d : m <= 12;
-        if (move) {
-            const QList<int> alvo = CONJUNTO ? entidadesGeradoras() : QList<int> { entidade };
-            for (int e : alvo)
-                DM->Conexao.exec(
-                    QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = :D WHERE EMPRESA = :E AND "
-                                   "(TRAVADIARIO IS NULL OR TRAVADIARIO < :D)"),
-                    { { QStringLiteral("D"), d }, { QStringLiteral("E"), e } });
-            if (atual.isValid())
-                MsgDialog(mensagemTrava(d), QStringLiteral("SEGURANÇA TRESKA"), MB_ICONWARNING);
-        }
-        CdsEnt->close();
-    }
-    DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET TRAVA = NULL, TRAVADIARIO = NULL"));
-    DM->CADCLI->Abre();
+    avisaTrava(moveTravaDiario(ENT));
 }
 
 void TdmMensais::TRAVA_DIARIO()

@@ -2,10 +2,12 @@
 // and its files reach the output folder only once its rows are committed.
 #include "mensaistestbase.h"
 
+#include "db/query.h"
 #include "io/gravaarquivo.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/reservageracao.h"
 #include "shell/tdm.h"
+#include "shell/treskaapplication.h"
 
 #include <QDate>
 #include <QDir>
@@ -93,6 +95,40 @@ TEST_F(EstacoesTest, TheRunHoldingTheClaimCompletesAndOnlyItsEntityAndMonthAreHe
     // The claim went with the run: nothing of it is left, and the next run may start.
     EXPECT_EQ(descritores("TIPO NOT IN ('CONTABIL', 'CORRENTE')"), 0);
     EXPECT_NO_THROW(outraEstacao(base, 1, "05"));
+}
+
+// The connection is lost in the middle of a run, under a cursor the run still holds: the user reads one
+// message, in Portuguese (not the driver's text in a builder's box), and the next run works.
+TEST_F(EstacoesTest, AConnectionLostDuringARunIsToldOnceAndTheNextRunWorks)
+{
+    preparaDados();
+    durante = [&](const QString &nome) {
+        if (nome != QLatin1String("CONTABIL"))
+            return;
+        db::Query aberta(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        aberta.open();
+        base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+            { { QStringLiteral("A"), aberta.field(0).asInt64() } });
+        DialogService::clearHistory();
+        dm().sql(QStringLiteral("Balancete"), QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    };
+    try {
+        dm().GerarXML();
+        ADD_FAILURE() << "the run went on without its connection";
+    } catch (...) {
+        TrataExcecaoAplicacao(std::current_exception());
+    }
+    EXPECT_FALSE(dm().sucesso());
+    ASSERT_EQ(textos().size(), 1) << textos().join('|').toStdString();
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << textos()[0].toStdString();
+
+    durante = nullptr;
+    chamadas.clear();
+    dm().GerarXML();
+    EXPECT_TRUE(dm().sucesso()) << textos().join('|').toStdString();
+    EXPECT_EQ(chamadas, (QStringList { "CONTABIL", "CORRENTE" }));
+    EXPECT_EQ(descritores(), 2);
 }
 
 // Each builder writes its court file; what the output folder holds once the run is over.

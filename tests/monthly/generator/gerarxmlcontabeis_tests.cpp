@@ -2,6 +2,9 @@
 // balance with their descriptor rows; an unbalanced trial balance fails the run without them.
 #include "contabeistest.h"
 
+#include "db/query.h"
+#include "shell/tdm.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -96,6 +99,24 @@ TEST_F(GerarXMLContabeisTest, AnUnbalancedRerunDropsTheMonthsRows)
     // The file is written, but the month no longer reads as generated.
     EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
     EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+}
+
+// A workstation left open after a run holds no read-write transaction on the exercise database, so
+// an idle program never holds back the server's garbage collection (nor the trial balance's run).
+TEST_F(GerarXMLContabeisTest, AfterARunNoReadWriteTransactionOfTheProgramStaysOpen)
+{
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024'");
+    auto &m = executa();
+    ASSERT_TRUE(m.sucesso()) << log().join('\n').toStdString();
+    EXPECT_EQ(base.count("TABEMPRESA", "EMPRESA = 1 AND TRAVADIARIO = '31.05.2024'"), 1);
+    // The program's own attachment, besides the transaction of this look.
+    db::Query q(DM->Conexao,
+        "SELECT MON$TRANSACTION_ID FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
+        "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION AND MON$STATE = 1 AND MON$READ_ONLY = 0");
+    QStringList abertas;
+    for (q.open(); !q.eof(); q.next())
+        abertas << q.field(0).asString();
+    EXPECT_EQ(abertas, QStringList());
 }
 
 // Court-code grouping keeps the group's balance under the installation's entity: the joint package

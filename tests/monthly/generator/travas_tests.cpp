@@ -2,7 +2,16 @@
 // backwards, compared by the full date; and the master row's lock helpers.
 #include "mensaistestbase.h"
 
+#include "db/connection.h"
+#include "monthly/generator/travas.h"
+#include "shell/tdm.h"
+
 #include <QDate>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -100,4 +109,163 @@ TEST_F(MensaisTest, MasterRowLocksAreSavedClearedAndPutBack)
     preparaRun(2, 0, { 1 });
     dm().TRAVA_DIARIO();
     EXPECT_EQ(base.scalar("SELECT TRAVADIARIO FROM CADCLI").toDate(), QDate(2024, 4, 30));
+}
+
+namespace {
+
+void travasIniciais(fixture::Database &base)
+{
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = NULL");
+    base.connection().exec("UPDATE CADCLI SET TRAVA = '31.01.2024', TRAVADIARIO = '31.01.2024'");
+}
+
+bool cadcliSemTravas(fixture::Database &base)
+{
+    return base.scalar("SELECT TRAVA FROM CADCLI").isNull() && base.scalar("SELECT TRAVADIARIO FROM CADCLI").isNull();
+}
+
+} // namespace
+
+// Two workstations whose runs end together: the same entity's February and March, or two entities
+// that both clear the one master row. Both end with their lock moved, whoever commits first.
+TEST_F(MensaisTest, TwoWorkstationsMovingLocksAtOnceBothEndWithTheirLockMoved)
+{
+    const struct
+    {
+        const char *nome;
+        int entidade[2];
+        int mes[2];
+        const char *trava1, *trava2;
+    } casos[] = {
+        { "one entity, February and March", { 1, 1 }, { 2, 3 }, "31.03.2024", "" },
+        { "two entities, the same month", { 1, 2 }, { 3, 3 }, "31.03.2024", "31.03.2024" },
+    };
+    for (const auto &c : casos) {
+        for (int vez = 0; vez < 5; ++vez) {
+            SCOPED_TRACE(std::string(c.nome) + " #" + std::to_string(vez));
+            travasIniciais(base);
+            std::unique_ptr<db::Connection> estacoes[2] = { base.connectAgain(), base.connectAgain() };
+            MovimentoTravaDiario r[2];
+            std::latch largada(2);
+            std::thread execucoes[2];
+            for (int i = 0; i < 2; ++i)
+                execucoes[i] = std::thread([&, i] {
+                    largada.arrive_and_wait();
+                    r[i] = MoveTravaDiario(*estacoes[i], c.entidade[i], c.mes[i], 2024, false);
+                });
+            for (std::thread &t : execucoes)
+                t.join();
+            EXPECT_EQ(r[0].erro, QString());
+            EXPECT_EQ(r[1].erro, QString());
+            EXPECT_EQ(travaDe(1), QLatin1String(c.trava1));
+            EXPECT_EQ(travaDe(2), QLatin1String(c.trava2));
+            EXPECT_TRUE(cadcliSemTravas(base));
+        }
+    }
+}
+
+// Another workstation's move holds the entity's row: the move waits for it and tries again once it is
+// released; held past the lock timeout, it fails with the reason and changes nothing.
+TEST_F(MensaisTest, AHeldEntityRowMakesTheMoveWaitAndTryAgainOrFailWithTheReason)
+{
+    const struct
+    {
+        const char *nome;
+        int espera; // the mover's lock timeout, seconds
+        bool confirma; // the holder commits (else rolls back)
+        int soltaMs;
+        bool move;
+        bool avisa; // the lock read on the second try is the holder's
+    } casos[] = {
+        { "released by a commit", 5, true, 400, true, true },
+        { "released by a rollback", 5, false, 400, true, false },
+        { "held past the lock timeout", 1, true, 2500, false, false },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        travasIniciais(base);
+        auto outra = base.connectAgain();
+        outra->begin();
+        outra->exec("UPDATE TABEMPRESA SET TRAVADIARIO = '29.02.2024' WHERE EMPRESA = 1");
+        auto minha = base.connectAgain();
+        minha->setLockTimeout(c.espera);
+        std::thread solta([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.soltaMs));
+            if (c.confirma)
+                outra->commit();
+            else
+                outra->rollback();
+        });
+        QElapsedTimer relogio;
+        relogio.start();
+        const MovimentoTravaDiario r = MoveTravaDiario(*minha, 1, 3, 2024, false);
+        const qint64 esperou = relogio.elapsed();
+        solta.join();
+        if (c.move) {
+            EXPECT_EQ(r.erro, QString());
+            EXPECT_GE(esperou, c.soltaMs - 50);
+            EXPECT_EQ(travaDe(1), QStringLiteral("31.03.2024"));
+            EXPECT_TRUE(cadcliSemTravas(base));
+        } else {
+            EXPECT_EQ(r.erro, QStringLiteral("Registro em uso por outro usuário!"));
+            EXPECT_LT(esperou, c.soltaMs);
+            EXPECT_EQ(travaDe(1), QStringLiteral("29.02.2024"));
+            EXPECT_FALSE(base.scalar("SELECT TRAVADIARIO FROM CADCLI").isNull());
+        }
+        EXPECT_EQ(r.movida, c.move);
+        EXPECT_EQ(r.avisa, c.avisa);
+    }
+}
+
+// The lock moves in the run's final bookkeeping, before the success box, so a server lost while the
+// box is open cannot leave it unmoved; a move that fails is told after the box, with what to do.
+TEST(TravaNoFimDaExecucao, MovesBeforeTheSuccessBoxOrTellsTheUser)
+{
+    const QString sucesso = QStringLiteral("Arquivos gerados com sucesso!");
+    for (const bool segura : { false, true }) {
+        SCOPED_TRACE(segura ? "entity row held by another workstation" : "good run");
+        CenarioMensal t;
+        t.instalaConstrutores();
+        t.preparaRun(4, 0, { 1, 2 });
+        t.base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
+        std::unique_ptr<db::Connection> outra;
+        if (segura)
+            t.durante = [&](const QString &nome) {
+                if (nome != QLatin1String("CORRENTE"))
+                    return;
+                outra = t.base.connectAgain();
+                outra->begin();
+                outra->exec("UPDATE TABEMPRESA SET NOME = NOME WHERE EMPRESA = 1");
+            };
+        QString travaNaCaixa;
+        ScopedDialogAnswerer caixa([&](const DialogRequest &r) {
+            if (r.text == sucesso)
+                travaNaCaixa = t.travaDe(1);
+            return int(Dlg::ResultOk);
+        });
+        t.dm();
+        DM->Conexao.setLockTimeout(1);
+        t.dm().GerarXML();
+        if (outra)
+            outra->rollback();
+        EXPECT_TRUE(t.dm().sucesso());
+        EXPECT_EQ(t.descritores(), 2);
+        const QStringList textos = t.textos();
+        ASSERT_GE(textos.size(), 2);
+        EXPECT_EQ(textos[textos.size() - 2], sucesso);
+        if (!segura) {
+            EXPECT_EQ(travaNaCaixa, QStringLiteral("31.05.2024"));
+            EXPECT_EQ(textos.last(),
+                QStringLiteral("Trava de segurança contra alterações no DIÁRIO-TRESKA foi alterada até \"31/05/2024\"!"));
+            EXPECT_TRUE(t.base.scalar("SELECT TRAVADIARIO FROM CADCLI").isNull());
+        } else {
+            EXPECT_EQ(travaNaCaixa, QStringLiteral("30.04.2024"));
+            EXPECT_EQ(t.travaDe(1), QStringLiteral("30.04.2024"));
+            EXPECT_TRUE(textos.last().startsWith(QStringLiteral(
+                "A trava do diário não pôde ser movida até \"31/05/2024\" (entidade 1): Registro em uso por "
+                "outro usuário!\rOs arquivos do mês foram gerados. Gere o mês novamente")))
+                << textos.last().toStdString();
+            EXPECT_EQ(DialogService::history().last().caption, QStringLiteral("SEGURANÇA TRESKA"));
+        }
+    }
 }
