@@ -145,8 +145,14 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    // January's run goes through the program's forms, shown nowhere.
+    // January's run goes through the program's forms, shown nowhere; the offscreen platform's notes
+    // about window calls it cannot honour say nothing to the one building the demo.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const QtMessageHandler padrao = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto) {
+        if (!texto.startsWith(QLatin1String("This plugin does not support")))
+            padrao(tipo, contexto, texto);
+    });
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString user = DefaultUser;

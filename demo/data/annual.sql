@@ -33,7 +33,7 @@ INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARC, DTLAN, VALOR, TIPO_LAN) VALUES (21, '
 -- and realized in the journal at each collection, and
 -- each expense committed, liquidated and paid with its entries, so that the financial balance shows
 -- the budget revenue and expense that move the cash from the opening to the closing balance.
-INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (1, 903, '1118.01.11', 1850000.00, 'N');
+INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (1, 903, '1112.50.01', 1850000.00, 'N');
 INSERT INTO RECEIT (PKREC, EMPRESA, DTLAN, FICHA, VAREC) VALUES (903, 1, '10.01.2021', 903, 412330.18);
 INSERT INTO RECEIT (PKREC, EMPRESA, DTLAN, FICHA, VAREC) VALUES (904, 1, '10.02.2021', 903, 198774.02);
 INSERT INTO RECEIT (PKREC, EMPRESA, DTLAN, FICHA, VAREC) VALUES (905, 1, '10.03.2021', 903, 156301.77);

@@ -181,9 +181,9 @@ TEST_F(DemoTest, TheDemosCurrentAccountTagsWriteInJanuaryOrFebruary)
         if (q.field(0).asInt64() > 0)
             escritas << t.numero;
     }
-    // Availability, bank domicile, creditor, commitment issue, commitments to be liquidated and the
-    // counter-entries of the payroll and the property tax.
-    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 9, 28, 36 }));
+    // Availability, bank domicile, creditor, commitment issue, the property tax collected day by day,
+    // commitments to be liquidated and the counter-entries of the payroll and the property tax.
+    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 9, 18, 28, 36 }));
 }
 
 TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
