@@ -279,10 +279,16 @@ QString Report::proposedFolder()
     return QDir::homePath();
 }
 
+namespace {
+QString documentName(const ReportLayout &layout)
+{
+    return layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : layout.name.trimmed();
+}
+} // namespace
+
 QString Report::proposedFileName() const
 {
-    const QString name =
-        m_layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : m_layout.name.trimmed();
+    const QString name = documentName(m_layout);
     return QDir(proposedFolder()).filePath(QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"));
 }
 
@@ -290,9 +296,7 @@ QString Report::proposedFileName() const
 // user's documents; with printers installed the dialog keeps offering them first.
 void Report::preparePrinter(QPrinter *printer) const
 {
-    const QString name =
-        m_layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : m_layout.name.trimmed();
-    printer->setDocName(name);
+    printer->setDocName(documentName(m_layout));
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         printer->setOutputFileName(proposedFileName());
 }
