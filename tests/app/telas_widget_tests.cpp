@@ -4,6 +4,7 @@
 // final box.
 #include "annual/forms/tfrmanual.h"
 #include "app/modulosaplicacao.h"
+#include "import/tfrmreenvio.h"
 #include "import/tfrmreenvioentidade.h"
 #include "monthly/generator/tdmmensais.h"
 #include "monthly/generator/tfrmmensais.h"
@@ -211,5 +212,48 @@ TEST_F(TelasDemo, TheMonthlyRunStopsItsClockBeforeTheFinalBoxAndListsWholeNames)
         const QTreeWidgetItem *linha = f->LstArqs->topLevelItem(i);
         EXPECT_FALSE(linha->text(0).isEmpty());
         EXPECT_EQ(linha->toolTip(0), linha->text(0));
+    }
+}
+
+// The re-send forms open on the month chosen on the monthly form (the city hall's with an isolated
+// package, the other entities' with a joint one).
+TEST_F(TelasDemo, TheReSendFormsStartOnTheMonthlyFormsMonth)
+{
+    Tfrmmensais *f = mensal();
+    ASSERT_NE(f, nullptr);
+    struct Caso
+    {
+        const char *nome;
+        int tipo;
+        int mes;
+    };
+    const Caso casos[] = { { "city hall, February", 0, 1 }, { "entities, March", 1, 2 } };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        f->RzMes->setCurrentIndex(c.mes);
+        f->COMBOTIPO->setCurrentIndex(c.tipo);
+        if (c.tipo == 0) {
+            f->Editempresa->setText(QStringLiteral("1"));
+            f->EditempresaExit();
+            f->marcaItem(Tfrmmensais::CadastrosContabeis, true);
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(f->RzBitBtn3->isVisible() && f->RzBitBtn3->isEnabled());
+        int aberto = -2;
+        QString classe;
+        QTimer::singleShot(0, [&] {
+            QWidget *janela = QApplication::activeModalWidget();
+            if (auto *r = qobject_cast<TfrmReenvio *>(janela))
+                aberto = r->RzMes->currentIndex();
+            else if (auto *e = qobject_cast<TFrmReenvioEntidade *>(janela))
+                aberto = e->RzMes->currentIndex();
+            if (janela) {
+                classe = QString::fromLatin1(janela->metaObject()->className());
+                janela->close();
+            }
+        });
+        f->RzBitBtn3->click();
+        EXPECT_EQ(classe, c.tipo == 0 ? QStringLiteral("TfrmReenvio") : QStringLiteral("TFrmReenvioEntidade"));
+        EXPECT_EQ(aberto, c.mes);
     }
 }

@@ -66,6 +66,28 @@ TEST_F(FormCargaWidgetTest, InsertChooseAndConfirmLoadsTheFileAndResetsTheForm)
     EXPECT_TRUE(form.EdtEntidade->text().isEmpty());
 }
 
+// The choices stay disabled until a mode is chosen: the form says what to do at each step.
+TEST_F(FormCargaWidgetTest, TheHintSaysWhatToDoFirst)
+{
+    TFrmCarregaXML form;
+    form.show();
+    const auto dica = [&form] { return form.LblDica->text(); };
+    EXPECT_TRUE(dica().startsWith(QStringLiteral("Clique em \"Inserir\""))) << dica().toStdString();
+    EXPECT_TRUE(dica().contains(QStringLiteral("\"Excluir\"")));
+    form.BtnIncluir->click();
+    EXPECT_TRUE(dica().contains(QStringLiteral("\"Arquivo...\""))) << dica().toStdString();
+    form.BtnCancel->click();
+    EXPECT_TRUE(dica().startsWith(QStringLiteral("Clique em \"Inserir\"")));
+    form.BtnExcluir->click();
+    EXPECT_TRUE(dica().contains(QStringLiteral("dados a excluir"))) << dica().toStdString();
+
+    // The previous exercise's loader has no Excluir: the hint does not name it.
+    TFrmCarregaXML anterior;
+    anterior.Tag = 2;
+    anterior.show();
+    EXPECT_FALSE(anterior.LblDica->text().contains(QStringLiteral("Excluir")));
+}
+
 TEST_F(FormCargaWidgetTest, TheSpecialOpenersLockTheirChoices)
 {
     TFrmCarregaXML cadastros;
