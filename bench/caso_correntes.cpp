@@ -121,22 +121,8 @@ void executa(const QString &pasta, int linhas, bool reusa)
     std::printf("\n%d journal rows (database built and marked in %.1f s)\n", linhas, montagem);
 
     QTemporaryDir config;
-    const QString saida = config.path() + QStringLiteral("/saida");
-    QDir().mkpath(saida);
-    qputenv("TRESKA_CONFIG_DIR", config.path().toLocal8Bit() + "/");
-    QFile ini(config.filePath(QStringLiteral("TRESKA.INI")));
-    if (ini.open(QIODevice::WriteOnly))
-        ini.write("[12.345.678/0001-95]\r\nDIR2024=" + saida.toLocal8Bit() + "/\r\nSIAFI_CODIGO=" + QByteArray(29, 'x')
-            + "6291\r\n");
-    ini.close();
-
-    ConfiguracaoBanco cfg;
-    cfg.ano = QStringLiteral("2024");
-    cfg.principal = g.principal;
-    cfg.pcasp = cfg.plano = g.pcasp;
-    cfg.pastaAnterior = pasta + QLatin1Char('/');
-    cfg.login.usuario = Usuario;
-    TDM dm(cfg);
+    const QString saida = configuraSaida(config.path());
+    TDM dm(configuracaoBanco(pasta));
     ScopedDialogAnswerer respostas([](const DialogRequest &r) {
         return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
     });

@@ -145,22 +145,8 @@ void executa(const QString &pasta, int linhas, bool reusa)
         tamanho.fornecedores, tamanho.contasBancarias, tamanho.contratos, montagem);
 
     QTemporaryDir config;
-    const QString saida = config.path() + QStringLiteral("/saida");
-    QDir().mkpath(saida);
-    qputenv("TRESKA_CONFIG_DIR", config.path().toLocal8Bit() + "/");
-    QFile ini(config.filePath(QStringLiteral("TRESKA.INI")));
-    if (ini.open(QIODevice::WriteOnly))
-        ini.write("[12.345.678/0001-95]\r\nDIR2024=" + saida.toLocal8Bit() + "/\r\nSIAFI_CODIGO=" + QByteArray(29, 'x')
-            + "6291\r\n");
-    ini.close();
-
-    ConfiguracaoBanco cfg;
-    cfg.ano = QStringLiteral("2024");
-    cfg.principal = pasta + QStringLiteral("/PLAV2024.FDB");
-    cfg.pcasp = cfg.plano = pasta + QStringLiteral("/PCASP.FDB");
-    cfg.pastaAnterior = pasta + QLatin1Char('/');
-    cfg.login.usuario = Usuario;
-    TDM dm(cfg);
+    const QString saida = configuraSaida(config.path());
+    TDM dm(configuracaoBanco(pasta));
     // The user who reads and goes on: questions get No (keep what is there), messages OK.
     ScopedDialogAnswerer respostas([](const DialogRequest &r) {
         return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);

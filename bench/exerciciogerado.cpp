@@ -5,6 +5,7 @@
 #include "db/script.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -233,6 +234,29 @@ ExercicioGerado exercicio(const QString &pasta, const Tamanho &t, bool reusa)
         QFile::copy(f + sufixo, f);
     }
     return g;
+}
+
+QString configuraSaida(const QString &pasta)
+{
+    const QString saida = pasta + QStringLiteral("/saida");
+    QDir().mkpath(saida);
+    qputenv("TRESKA_CONFIG_DIR", pasta.toLocal8Bit() + "/");
+    QFile ini(pasta + QStringLiteral("/TRESKA.INI"));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("[12.345.678/0001-95]\r\nDIR2024=" + saida.toLocal8Bit() + "/\r\nSIAFI_CODIGO=" + QByteArray(29, 'x')
+            + "6291\r\n");
+    return saida;
+}
+
+ConfiguracaoBanco configuracaoBanco(const QString &pasta)
+{
+    ConfiguracaoBanco cfg;
+    cfg.ano = QStringLiteral("2024");
+    cfg.principal = pasta + QStringLiteral("/PLAV2024.FDB");
+    cfg.pcasp = cfg.plano = pasta + QStringLiteral("/PCASP.FDB");
+    cfg.pastaAnterior = pasta + QLatin1Char('/');
+    cfg.login.usuario = Usuario;
+    return cfg;
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "db/connection.h"
+#include "shell/tdm.h"
 
 #include <QString>
 
@@ -28,5 +29,11 @@ inline const QString Usuario = QStringLiteral("ZRKPLAV8");
 ExercicioGerado geraExercicio(const QString &pasta, const Tamanho &t);
 // The same, kept beside them for `reusa`: a later call with `reusa` set starts from that copy.
 ExercicioGerado exercicio(const QString &pasta, const Tamanho &t, bool reusa);
+
+// The system's configuration for a run in process: TRESKA.INI in `pasta` (output folder `pasta`/saida,
+// which it returns, and the municipality code), named by TRESKA_CONFIG_DIR until the process ends.
+QString configuraSaida(const QString &pasta);
+// The databases of the generated exercise in `pasta` as the main data module opens them.
+ConfiguracaoBanco configuracaoBanco(const QString &pasta);
 
 } // namespace bench
