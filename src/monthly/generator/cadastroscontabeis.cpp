@@ -77,12 +77,13 @@ void PrimeirosUsos::le(db::Connection &conexao, const QDate &inicio, const QDate
     // earliest date falls in the month. One pass gives every distinct combination of the four keys with
     // whether it was used before the month; a key is old when any of its combinations is. The database
     // drops the repeated rows as it sorts them, and far fewer rows reach the program than a grouping of
-    // its own would fetch (fetching a journal row costs more than the database's sort of it).
+    // its own would fetch (fetching a journal row costs more than the database's sort of it). Rows
+    // without any key are not left out in the statement: the test costs more than the sort it saves,
+    // and their combination of nulls marks nothing.
     db::Query q(conexao,
         QStringLiteral("SELECT DISTINCT C.UG, C.VINGRUPO, C.VINCODIGO, C.CODIF, C.CONTA, IIF(C.BALCO STARTING WITH "
                        "'81', C.CONTRATO, NULL), IIF(C.DATAE < :DTINI, 1, 0) FROM CONDIA_TCE C WHERE C.DATAE <= "
-                       ":DTFIM AND (C.CODIF IS NOT NULL OR C.CONTA IS NOT NULL OR (C.VINGRUPO IS NOT NULL AND "
-                       "C.VINCODIGO IS NOT NULL) OR (C.CONTRATO IS NOT NULL AND C.BALCO STARTING WITH '81'))"));
+                       ":DTFIM"));
     q.bind(QStringLiteral("DTINI"), inicio);
     q.bind(QStringLiteral("DTFIM"), fim);
     for (q.open(); !q.eof(); q.next()) {
