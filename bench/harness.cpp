@@ -21,6 +21,7 @@ const QList<Case> &cases()
             pacote },
         { "formulario", "the fund-movement builder with the monthly form shown beside it alone (60k rows)",
             formulario },
+        { "carga", "the entity import of a current-account and a registers file beside its floor (20, 200 MB)", carga },
     };
     return lista;
 }

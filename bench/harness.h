@@ -31,6 +31,7 @@ const QList<Case> &cases();
 void balancete(const Options &o);
 void pacote(const Options &o);
 void formulario(const Options &o);
+void carga(const Options &o);
 
 double seconds(const std::function<void()> &f);
 double peakMiB();

@@ -17,7 +17,7 @@ int typeOf(const QVariant &v)
 [[noreturn]] void conversionError(const QVariant &value, const char *target)
 {
     throw Error(Error::Kind::Conversion,
-                QStringLiteral("'%1' não é um valor %2 válido").arg(value.toString(), QLatin1String(target)));
+                QStringLiteral("'%1' não é um valor %2 válido").arg(value.toString(), QString::fromUtf8(target)));
 }
 
 qint64 roundHalfAway(double v)

@@ -64,5 +64,7 @@ private:
     void repouso();
     void escolhaMeses(bool habilita);
 
+    bool m_carregando = false; // a load runs: Cancelar asks it to stop
+
     TdmCarregaXML m_dm;
 };
