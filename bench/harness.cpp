@@ -22,6 +22,7 @@ const QList<Case> &cases()
         { "formulario", "the fund-movement builder with the monthly form shown beside it alone (60k rows)",
             formulario },
         { "correntes", "the current-account detail of June beside the trial balance of the same run (100k, 400k rows)", correntes },
+        { "carga", "the entity import of a current-account and a registers file beside its floor (20, 200 MB)", carga },
     };
     return lista;
 }

@@ -32,6 +32,7 @@ void balancete(const Options &o);
 void pacote(const Options &o);
 void formulario(const Options &o);
 void correntes(const Options &o);
+void carga(const Options &o);
 
 double seconds(const std::function<void()> &f);
 double peakMiB();

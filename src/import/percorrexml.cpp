@@ -13,16 +13,99 @@ using namespace carga::no;
 
 Percurso::Percurso(TdmCarregaXML &dm)
     : m_dm(dm)
-    , QRB(dm.QRB)
+    , QRB(DM->Conexao)
     , m_mexer(DM->CADCLI->exercicio())
     , m_anterior(dm.XMLANTERIOR)
 {
+    QRB.recusada = [this](const db::Error &e, const QString &) { m_dm.anotaFalha(e); };
 }
 
-bool Percurso::PERCORRE_XML(_xmlNode *raiz)
+bool Percurso::PERCORRE_XML(xmlTextReaderPtr leitor, const std::function<void(qint64)> &lidos)
 {
-    visita(raiz);
-    return m_dm.SITUACAO != 99;
+    // Elements that hold the file's records: passed through, never expanded whole.
+    static const QStringList listas = { QStringLiteral("LISTACADASTROS"), QStringLiteral("CONTASCORRENTES"),
+        QStringLiteral("CONTASCORRENTES_14") };
+    qint64 passos = 0;
+    int rc = xmlTextReaderRead(leitor);
+    while (rc == 1 && m_dm.SITUACAO != 99) {
+        if (lidos && (++passos & 0x3FF) == 0)
+            lidos(xmlTextReaderByteConsumed(leitor));
+        if (xmlTextReaderNodeType(leitor) != XML_READER_TYPE_ELEMENT) {
+            rc = xmlTextReaderRead(leitor);
+            continue;
+        }
+        xmlNode *no = xmlTextReaderCurrentNode(leitor);
+        if (xmlTextReaderDepth(leitor) == 0 || listas.contains(nomeDe(no))) {
+            container(no);
+            rc = xmlTextReaderRead(leitor);
+            continue;
+        }
+        xmlNode *arvore = xmlTextReaderExpand(leitor);
+        if (!arvore) {
+            rc = -1;
+            break;
+        }
+        visita(arvore);
+        rc = xmlTextReaderNext(leitor);
+    }
+    if (m_dm.SITUACAO == 99) {
+        QRB.esquece();
+        return false;
+    }
+    if (rc < 0)
+        throw std::runtime_error("O arquivo XML não pôde ser lido.");
+    QRB.descarrega();
+    return true;
+}
+
+bool Percurso::raizConfere(const QString &nome)
+{
+    if (m_dm.SITUACAO != 0)
+        return true;
+    m_dm.texto(QStringLiteral("Verificando Arquivo..."));
+    static const QStringList raizes[] = { { QStringLiteral("CADASTROSCONTABEIS") },
+        { QStringLiteral("BALANCETECONTABILGERAL"), QStringLiteral("BALANCETECONTABILGERAL_13"),
+            QStringLiteral("BALANCETECONTABILGERAL_14") },
+        { QStringLiteral("DETALHEMOVIMENTOMENSAL"), QStringLiteral("DETALHEMOVIMENTOMENSAL_13"),
+            QStringLiteral("DETALHEMOVIMENTOMENSAL_14") } };
+    if (!raizes[m_dm.m_escolha.tipo].contains(nome)) {
+        m_dm.recusa(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"));
+        return false;
+    }
+    m_dm.SITUACAO = 1;
+    return true;
+}
+
+// The root or a list of records, met at its start tag: what visita does before the children of an
+// element that is not a text element (a list never is one; its children come as the reader goes on).
+void Percurso::container(_xmlNode *no)
+{
+    if (!raizConfere(nomeDe(no)))
+        return;
+    if (m_dm.SITUACAO == 1) {
+        m_dm.APAGA_TABELA();
+        m_dm.SITUACAO = 2;
+    }
+}
+
+QString Percurso::descreve(_xmlNode *no, qint64 numero) const
+{
+    return QStringLiteral("registro %1 nº %2 (linha %3)")
+        .arg(QString::fromUtf8(reinterpret_cast<const char *>(no->name)))
+        .arg(numero)
+        .arg(xmlGetLineNo(no));
+}
+
+template <typename F>
+void Percurso::comLinha(const QString &descricao, F &&f)
+{
+    try {
+        f();
+    } catch (const db::Error &e) {
+        if (e.isConnectionLost())
+            throw;
+        throw carga::LinhaRecusada((descricao + QStringLiteral(": ") + e.message()).toStdString());
+    }
 }
 
 void Percurso::visita(_xmlNode *no)
@@ -30,17 +113,8 @@ void Percurso::visita(_xmlNode *no)
     if (no->type != XML_ELEMENT_NODE)
         return;
     const QString nome = nomeDe(no);
-    if (m_dm.SITUACAO == 0) {
-        m_dm.texto(QStringLiteral("Verificando Arquivo..."));
-        static const QStringList raizes[] = { { QStringLiteral("CADASTROSCONTABEIS") },
-            { QStringLiteral("BALANCETECONTABILGERAL"), QStringLiteral("BALANCETECONTABILGERAL_13"),
-                QStringLiteral("BALANCETECONTABILGERAL_14") },
-            { QStringLiteral("DETALHEMOVIMENTOMENSAL"), QStringLiteral("DETALHEMOVIMENTOMENSAL_13"),
-                QStringLiteral("DETALHEMOVIMENTOMENSAL_14") } };
-        if (!raizes[m_dm.m_escolha.tipo].contains(nome))
-            return m_dm.recusa(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"));
-        m_dm.SITUACAO = 1;
-    }
+    if (!raizConfere(nome))
+        return;
     const QString pai = nomePai(no);
     if (soTexto(no)) {
         if (!cabecalho(no, nome))
@@ -151,19 +225,18 @@ void Percurso::registro(_xmlNode *no, const carga::TipoRegistro &tipo)
     m_dm.texto(QString::fromUtf8(tipo.aguarde));
     m_dm.TAGPAI = QString::fromLatin1(tipo.elemento);
     m_tipo = &tipo;
-    QRB.close();
-    QRB.setCommandText(QStringLiteral("SELECT * FROM %1 WHERE CODIGO = -1").arg(QLatin1String(tipo.tabela)));
-    QRB.setKeyFields({ QStringLiteral("CODIGO") });
-    QRB.open();
-    QRB.append();
-    mapeiaCadastro(no);
-    define("ENTIDADE_PLAV", m_dm.ENTIDADEPLAV);
-    define("ENTIDADE_TRESKA", m_dm.ENTIDADETRESKA);
-    define("MES", m_dm.mm());
-    define("EXERC", m_dm.EXERC);
-    define("CODIGO", 0);
-    QRB.post();
-    grava();
+    const QString descricao = descreve(no, ++m_registros);
+    comLinha(descricao, [&] {
+        QRB.abre(QLatin1String(tipo.tabela));
+        QRB.novaLinha(descricao);
+        mapeiaCadastro(no);
+        define("ENTIDADE_PLAV", m_dm.ENTIDADEPLAV);
+        define("ENTIDADE_TRESKA", m_dm.ENTIDADETRESKA);
+        define("MES", m_dm.mm());
+        define("EXERC", m_dm.EXERC);
+        define("CODIGO", 0);
+        QRB.grava();
+    });
 }
 
 void Percurso::mapeiaCadastro(_xmlNode *no)
@@ -203,18 +276,20 @@ void Percurso::mapeiaCadastro(_xmlNode *no)
 // One child block of a "MovimentoMensal" line (the code block, the balance block).
 void Percurso::linhaBalancete(_xmlNode *no)
 {
+    const QString descricao = descreve(no->parent, m_linhaBalancete);
+    comLinha(descricao, [&] { linhaBalancete(no, descricao); });
+}
+
+void Percurso::linhaBalancete(_xmlNode *no, const QString &descricao)
+{
     if (m_dm.GRAVAR) {
         m_dm.texto(QStringLiteral("Movimento Mensal..."));
         m_dm.NATI.clear();
         m_dm.NATF.clear();
         m_dm.TAGMASTER = QStringLiteral("MOVIMENTOMENSAL");
         m_dm.TAGPAI = QStringLiteral("MOVIMENTOMENSAL");
-        QRB.close();
-        QRB.setCommandText(QStringLiteral("SELECT * FROM CONPLA_TCE_MES WHERE UG = -1"));
-        // Rows are only inserted; a key given here spares a look-up of the table's key per row.
-        QRB.setKeyFields({ QStringLiteral("UG"), QStringLiteral("MES"), QStringLiteral("BALCO") });
-        QRB.open();
-        QRB.append();
+        QRB.abre(QStringLiteral("CONPLA_TCE_MES"));
+        QRB.novaLinha(descricao);
     }
     mapeiaBalancete(no);
     if (!m_dm.GRAVAR)
@@ -231,8 +306,7 @@ void Percurso::linhaBalancete(_xmlNode *no)
     };
     nega("SALDO_INICIAL", m_dm.NATI);
     nega("SALDO_FINAL", m_dm.NATF);
-    QRB.post();
-    grava();
+    QRB.grava();
 }
 
 void Percurso::mapeiaBalancete(_xmlNode *no)
@@ -278,22 +352,26 @@ void Percurso::corrente(_xmlNode *no, const carga::TipoRegistro &tipo)
     if (*tipo.aguarde)
         m_dm.texto(QString::fromUtf8(tipo.aguarde));
     const QString kind = QString::fromLatin1(tipo.elemento);
-    if (!QRB.isActive() || m_dm.TAGPAI != kind || m_tipo != &tipo) {
-        QRB.close();
-        QRB.setCommandText(QStringLiteral("SELECT * FROM %1 WHERE CODIGO = -1").arg(QLatin1String(tipo.tabela)));
-        QRB.setKeyFields({ QStringLiteral("CODIGO") });
-        QRB.open();
-    }
     m_dm.TAGPAI = kind;
     m_tipo = &tipo;
-    QRB.append();
+    const QString descricao = descreve(no, ++m_registros);
+    comLinha(descricao, [&] {
+        QRB.abre(QLatin1String(tipo.tabela));
+        QRB.novaLinha(descricao);
+        correnteMapeada(no);
+    });
+}
+
+void Percurso::correnteMapeada(_xmlNode *no)
+{
+    const QString kind = m_dm.TAGPAI;
     mapeiaCorrente(no);
     define("ENTIDADE_PLAV", m_dm.ENTIDADEPLAV);
     define("MES", m_dm.mm());
     define("EXERC", m_dm.EXERC);
     define("CODIGO", 0);
     if (m_dm.CONJUNTO && QRB.field(QStringLiteral("ENTIDADE_TRESKA")).asInt() != m_dm.ENTIDADE_TRESKA_PADRAO) {
-        QRB.cancel();
+        QRB.descarta();
         return;
     }
     if (kind == QLatin1String("EMISSAOEMPENHO"))
@@ -302,19 +380,7 @@ void Percurso::corrente(_xmlNode *no, const carga::TipoRegistro &tipo)
         passoDotacaoUtilizada();
     else if (kind.endsWith(QLatin1String("CONVENIOS")))
         passoConvenio();
-    QRB.post();
-    grava();
-}
-
-// Applies the pending row at once; a refused row is counted and the run goes on, to roll back at its end.
-void Percurso::grava()
-{
-    if (QRB.changeCount() == 0)
-        return;
-    QRB.onUpdateError = [this](const db::UpdateRow &, const db::Error &e) {
-        m_dm.anotaFalha(e);
-    };
-    m_dm.ERROR += QRB.applyUpdates(-1);
+    QRB.grava();
 }
 
 QString Percurso::coluna(const char *nome) const

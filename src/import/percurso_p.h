@@ -1,6 +1,7 @@
 // The walk of one loaded document and the mapping of its records (one instance per load).
 #pragma once
 
+#include "import/lotecarga.h"
 #include "import/tabelascarga.h"
 
 #include <QHash>
@@ -9,8 +10,10 @@
 #include <QStringList>
 
 #include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 
-class ClientDataSet;
+#include <functional>
+
 class TdmCarregaXML;
 
 // How the loader reads a node: its qualified name upper-cased, prefix included.
@@ -66,8 +69,11 @@ class Percurso
 {
 public:
     explicit Percurso(TdmCarregaXML &dm);
-    // PERCORRE_XML from the root element; false when the file was refused.
-    bool PERCORRE_XML(_xmlNode *raiz);
+    // PERCORRE_XML over a file as a reader reads it: the lists' containers are passed through, every
+    // other element is expanded with its subtree and walked as a whole, then let go, so memory holds
+    // one record at a time. `lidos` hears the bytes read now and then (it may throw to stop). The
+    // rows still waiting are inserted at the end. False when the file was refused.
+    bool PERCORRE_XML(xmlTextReaderPtr leitor, const std::function<void(qint64 lidos)> &lidos);
 
     // The shared conversions, public for their tests.
     static QString RETORNA_APLICACAO(const QString &codigo, int exercicio);
@@ -75,10 +81,19 @@ public:
 
 private:
     void visita(_xmlNode *no);
+    bool raizConfere(const QString &nome);
+    void container(_xmlNode *no);
+    // The row's name in a refusal: its element, its number among the file's records and its line.
+    QString descreve(_xmlNode *no, qint64 numero) const;
+    // Maps and stores one record; a value or row refused is named.
+    template <typename F>
+    void comLinha(const QString &descricao, F &&f);
     bool cabecalho(_xmlNode *no, const QString &nome);
     void registro(_xmlNode *no, const carga::TipoRegistro &tipo);
     void linhaBalancete(_xmlNode *no);
+    void linhaBalancete(_xmlNode *no, const QString &descricao);
     void corrente(_xmlNode *no, const carga::TipoRegistro &tipo);
+    void correnteMapeada(_xmlNode *no);
     void mapeiaCadastro(_xmlNode *no);
     void mapeiaBalancete(_xmlNode *no);
     void mapeiaCorrente(_xmlNode *no);
@@ -95,12 +110,12 @@ private:
     void carregaCatecDePara();
     void carregaMsc();
     void carregaConvenios();
-    void grava();
     QString coluna(const char *nome) const;
     void define(const char *coluna, const QVariant &valor);
 
     TdmCarregaXML &m_dm;
-    ClientDataSet &QRB;
+    carga::LoteCarga QRB;
+    qint64 m_registros = 0;
     int m_mexer;
     bool m_anterior;
     const carga::TipoRegistro *m_tipo = nullptr;

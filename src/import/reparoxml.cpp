@@ -2,9 +2,12 @@
 
 #include "shell/configuracao.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
+
+#include <stdexcept>
 
 namespace carga {
 
@@ -138,6 +141,164 @@ QString EsquemaDoDocumento(const QString &raiz, bool anterior, int exercicio)
         return pasta + QStringLiteral("TRESKA_") + chave + QLatin1Char('_') + QString::number(exercicio - 1)
             + QStringLiteral("_A.XSD");
     return pasta + NomesXSD.value(chave) + QStringLiteral(".XSD");
+}
+
+namespace {
+
+// Pieces of a file of about a megabyte that end at a line break; a line longer than that is cut after
+// its last ">" (a text of more than the limit without any ">" is cut where it comes).
+class Pedacos
+{
+public:
+    explicit Pedacos(QFile &f) : m_f(f) { }
+
+    bool proximo(QByteArray &pedaco)
+    {
+        constexpr qint64 Bloco = 1 << 20;
+        constexpr qsizetype Limite = 16 << 20;
+        for (;;) {
+            if (!m_f.atEnd() && m_resto.size() < Bloco) {
+                le(Bloco);
+                continue;
+            }
+            if (m_resto.isEmpty())
+                return false;
+            if (m_f.atEnd()) {
+                pedaco.swap(m_resto);
+                m_resto.clear();
+                return true;
+            }
+            qsizetype corte = m_resto.lastIndexOf('\n');
+            if (corte < 0)
+                corte = m_resto.lastIndexOf('>');
+            if (corte < 0 && m_resto.size() < Limite) {
+                le(Bloco);
+                continue;
+            }
+            const qsizetype fim = corte >= 0 ? corte + 1 : m_resto.size();
+            pedaco = m_resto.left(fim);
+            m_resto.remove(0, fim);
+            return true;
+        }
+    }
+
+private:
+    void le(qint64 bytes)
+    {
+        const QByteArray lido = m_f.read(bytes);
+        if (lido.isEmpty() && !m_f.atEnd())
+            throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1").arg(m_f.fileName()).toStdString());
+        m_resto += lido;
+    }
+
+    QFile &m_f;
+    QByteArray m_resto;
+};
+
+} // namespace
+
+bool ReparaArquivo(const QString &origem, const QString &destino, int ano, bool limpa, bool *achou,
+    const std::function<bool(qint64)> &lidos)
+{
+    QFile entrada(origem);
+    if (!entrada.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1").arg(origem).toStdString());
+    QFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino).toStdString());
+    const auto grava = [&](const QString &texto) {
+        if (saida.write(texto.toLatin1()) < 0)
+            throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino).toStdString());
+    };
+    bool raizFeita = ano < 0;
+    bool encontrou = false;
+    // The root's start tag may run over several pieces: they wait here until its ">" comes.
+    QString raiz;
+    bool fechouComMaior = false; // the last piece ended in ">", so a "<" that opens the next one splits
+    const auto escreve = [&](QString texto) {
+        if (ano >= 0) {
+            if (fechouComMaior && texto.startsWith(QLatin1Char('<')))
+                texto.prepend(QStringLiteral("\r\n"));
+            fechouComMaior = texto.endsWith(QLatin1Char('>'));
+        }
+        grava(limpa ? LimpaTexto(texto) : texto);
+    };
+    // Most pieces need no text work: their bytes go as they are (Latin-1 either way).
+    const auto escreveBytes = [&](QByteArray bytes) {
+        if (ano >= 0) {
+            bytes.replace("><", ">\r\n<");
+            if (fechouComMaior && bytes.startsWith('<'))
+                bytes.prepend("\r\n");
+            fechouComMaior = bytes.endsWith('>');
+        }
+        if (limpa && (bytes.contains('&') || bytes.contains(" xmlns=\"\"")))
+            return grava(LimpaTexto(QString::fromLatin1(bytes)));
+        if (saida.write(bytes) < 0)
+            throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino).toStdString());
+    };
+    Pedacos pedacos(entrada);
+    QByteArray pedaco;
+    qint64 vistos = 0;
+    while (pedacos.proximo(pedaco)) {
+        vistos += pedaco.size();
+        if (lidos && !lidos(vistos))
+            return false;
+        if (raizFeita) {
+            escreveBytes(pedaco);
+            continue;
+        }
+        const QString texto = QString::fromLatin1(pedaco);
+        {
+            if (raiz.isEmpty()) {
+                bool temRaiz = false;
+                for (const Topo &t : topos)
+                    temRaiz = temRaiz || texto.contains(QLatin1Char('<') + QLatin1String(t.raiz));
+                if (!temRaiz) {
+                    escreve(AlteraTopoXml(texto, ano));
+                    continue;
+                }
+            }
+            raiz += texto;
+            // The start tag is whole once a ">" follows the marker; 1 MB past it, it is no start tag.
+            bool achouAqui = false;
+            const qsizetype marca = [&] {
+                for (const Topo &t : topos) {
+                    const qsizetype p = raiz.indexOf(QLatin1Char('<') + QLatin1String(t.raiz));
+                    if (p >= 0)
+                        return p;
+                }
+                return qsizetype(-1);
+            }();
+            if (raiz.indexOf(QLatin1Char('>'), marca) < 0 && raiz.size() - marca < (1 << 20))
+                continue;
+            escreve(AlteraTopoXml(raiz, ano, &achouAqui));
+            encontrou = achouAqui;
+            raiz.clear();
+            raizFeita = true;
+        }
+    }
+    if (!raiz.isEmpty())
+        escreve(AlteraTopoXml(raiz, ano, &encontrou));
+    if (achou)
+        *achou = encontrou;
+    saida.close();
+    if (saida.error() != QFileDevice::NoError)
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino).toStdString());
+    return true;
+}
+
+QStringList PrimeirasLinhas(const QString &arquivo, int linhas)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1").arg(arquivo).toStdString());
+    QStringList saida;
+    while (saida.size() < linhas && !f.atEnd() && f.pos() < 64 * 1024)
+        saida << QString::fromLatin1(f.readLine(64 * 1024));
+    for (QString &l : saida)
+        if (l.endsWith(QLatin1Char('\n')))
+            l.chop(1);
+    return saida;
 }
 
 QString RaizDoTexto(const QByteArray &xml)

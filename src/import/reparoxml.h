@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace carga {
 
@@ -23,6 +26,18 @@ QString NomeEspacoPadrao(const QString &texto);
 // TRESKA_CONTASCORRENTES_2021_A.XSD"); empty for a root that is none of the monthly documents.
 // In previous-year mode the file belongs to exercise - 1.
 QString EsquemaDoDocumento(const QString &raiz, bool anterior, int exercicio);
+
+// The file-to-file forms of the two repairs above, read and written a piece at a time so that memory
+// does not grow with the file: pieces end at a line break, or in a very long line after a ">" (the
+// repairs never span one). `ano` < 0 leaves the root as it is; `limpa` applies LimpaTexto. The bytes
+// are kept as they are (Latin-1 in, Latin-1 out). `lidos` hears the bytes read now and then; false
+// from it stops the copy (the result is then false). Throws with a Portuguese text when a file cannot
+// be read or written.
+bool ReparaArquivo(const QString &origem, const QString &destino, int ano, bool limpa, bool *achou = nullptr,
+    const std::function<bool(qint64 lidos)> &lidos = {});
+
+// The first `linhas` lines of a file (at most 64 KB of them), split as the repairs split them.
+QStringList PrimeirasLinhas(const QString &arquivo, int linhas);
 
 // The upper-case local name of the first element of an XML text (the document's root).
 QString RaizDoTexto(const QByteArray &xml);

@@ -19,14 +19,49 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 
 #include <stdexcept>
 
 namespace {
 
-struct LiberaDoc
+struct LiberaLeitor
 {
-    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
+    void operator()(xmlTextReader *r) const { xmlFreeTextReader(r); }
+};
+using Leitor = std::unique_ptr<xmlTextReader, LiberaLeitor>;
+
+// No network, no DTD loaded, entities not substituted (their bombs are refused by the parser's own
+// amplification limits, which XML_PARSE_HUGE would lift), line numbers past 65535.
+constexpr int OpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
+
+// A load stopped by the user's Cancelar.
+struct Cancelada : std::exception
+{
+};
+
+// The library's message in Portuguese first, then its own text.
+QString mensagemXml(const QString &original)
+{
+    const QString pt = XmlValidator::traduzMensagem(original);
+    return pt.isEmpty() ? original : pt + QStringLiteral(" (") + original + QLatin1Char(')');
+}
+
+// The error that stopped a reader (the first fatal one), else the first error it met.
+struct PrimeiroErro
+{
+    bool fatal = false;
+    QString mensagem;
+};
+
+constexpr auto guardaErro = [](void *destino, auto erro) {
+    auto *p = static_cast<PrimeiroErro *>(destino);
+    if (!p || !erro || p->fatal || erro->level < XML_ERR_ERROR)
+        return;
+    if (!p->mensagem.isEmpty() && erro->level != XML_ERR_FATAL)
+        return;
+    p->fatal = erro->level == XML_ERR_FATAL;
+    p->mensagem = QString::fromUtf8(erro->message ? erro->message : "").trimmed();
 };
 
 void aviso(const QString &texto)
@@ -34,20 +69,20 @@ void aviso(const QString &texto)
     MensagemDlg(texto, Dlg::Warning, Dlg::Ok);
 }
 
-QString lido(const QString &arquivo)
+// The head of a file for the memo, cut at a line end; a note says when the file goes on.
+QString inicioDoArquivo(const QString &arquivo, qint64 maximo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1").arg(arquivo).toStdString());
-    // Latin-1 keeps every byte as it is, whatever the file declares; only ASCII markup is touched.
-    return QString::fromLatin1(f.readAll());
-}
-
-void grava(const QString &arquivo, const QString &texto)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toLatin1()) < 0)
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo).toStdString());
+    QByteArray bytes = f.read(maximo);
+    if (f.atEnd())
+        return QString::fromLatin1(bytes);
+    const qsizetype quebra = bytes.lastIndexOf('\n');
+    if (quebra > 0)
+        bytes.truncate(quebra + 1);
+    return QString::fromLatin1(bytes)
+        + QStringLiteral("\n[... mostrado o início do arquivo: %1 KB de %2 KB]\n").arg(bytes.size() / 1024).arg(f.size() / 1024);
 }
 
 // A file in the folder whatever the case of its name (the court's schemas come in either).
@@ -95,13 +130,11 @@ QString TdmCarregaXML::PalavraTipo(int tipo)
 }
 
 TdmCarregaXML::TdmCarregaXML()
-    : QRB(&DM->Conexao)
 {
 }
 
 TdmCarregaXML::~TdmCarregaXML()
 {
-    QRB.close();
     m_transacao.reset();
 }
 
@@ -128,30 +161,39 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
     m_copiaDe.clear();
     if (arquivo.trimmed().isEmpty())
         return QString();
-    const QString texto = lido(arquivo);
-    const QStringList linhas = texto.split(QLatin1Char('\n'));
-    QString trabalho = texto;
+    const QString copia = m_pasta.filePath(QStringLiteral("carga.xml"));
+    const QStringList linhas = carga::PrimeirasLinhas(arquivo, 4);
     if (linhas.size() > 3 && linhas.at(3).contains(QLatin1String("QUEMBREL"))) {
         QUEMBREL = QStringLiteral("S");
+        carga::ReparaArquivo(arquivo, copia, -1, false);
     } else {
-        trabalho = carga::AlteraTopoXml(texto, ExercicioMestre());
-        // The rewritten text must parse before it replaces anything.
-        const QByteArray bytes = trabalho.toLatin1();
-        std::unique_ptr<xmlDoc, LiberaDoc> doc(
-            xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES));
-        if (!doc) {
-            const xmlError *e = xmlGetLastError();
+        carga::ReparaArquivo(arquivo, copia, ExercicioMestre(), false);
+        // The rewritten copy must parse before it replaces anything; read through, never held whole.
+        PrimeiroErro erro;
+        int rc = -1;
+        {
+            xmlSetStructuredErrorFunc(&erro, guardaErro);
+            struct Devolve
+            {
+                ~Devolve() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+            } devolve;
+            Leitor leitor(xmlReaderForFile(QFile::encodeName(copia).constData(), nullptr, OpcoesLeitura));
+            if (leitor)
+                while ((rc = xmlTextReaderRead(leitor.get())) == 1)
+                    ;
+        }
+        // As the parse of the whole text did: only an error that stops the parser refuses the file here.
+        if (rc != 0) {
+            QFile::remove(copia);
             throw std::runtime_error(QStringLiteral("O arquivo %1 não é um XML válido: %2")
-                                         .arg(QFileInfo(arquivo).fileName(),
-                                             e && e->message ? QString::fromUtf8(e->message).trimmed() : QString())
+                                         .arg(QFileInfo(arquivo).fileName(), mensagemXml(erro.mensagem))
                                          .toStdString());
         }
         QUEMBREL = QStringLiteral("N");
     }
-    m_copia = m_pasta.filePath(QStringLiteral("carga.xml"));
-    grava(m_copia, trabalho);
+    m_copia = copia;
     m_copiaDe = arquivo;
-    return trabalho;
+    return inicioDoArquivo(m_copia, MemoMaximo);
 }
 
 QString TdmCarregaXML::RETORNA_CAMINHO_TRESKA()
@@ -178,18 +220,29 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
         aviso(QStringLiteral("Arquivo Xml não Encontrado!"));
         return false;
     }
-    if (m_copiaDe != arquivo || !QFileInfo::exists(m_copia)) {
-        m_copia = m_pasta.filePath(QStringLiteral("carga.xml"));
-        grava(m_copia, lido(arquivo));
-        m_copiaDe = arquivo;
-    }
-    grava(m_copia, carga::LimpaTexto(lido(m_copia)));
-    const QString pasta = RETORNA_CAMINHO_TRESKA();
     texto(QStringLiteral("Carregando Arquivo..."));
+    const auto passo = [this](const QString &de) {
+        const qint64 total = std::max<qint64>(QFileInfo(de).size(), 1);
+        return [this, total](qint64 lidos) {
+            avanca(lidos, total);
+            return true;
+        };
+    };
+    // The copy is cleaned into a second file that then takes its name: both stay in the run's folder.
+    const QString origem = m_copiaDe == arquivo && QFileInfo::exists(m_copia) ? m_copia : arquivo;
+    const QString limpa = m_pasta.filePath(QStringLiteral("carga_limpa.xml"));
+    carga::ReparaArquivo(origem, limpa, -1, true, nullptr, passo(origem));
+    m_copia = m_pasta.filePath(QStringLiteral("carga.xml"));
+    QFile::remove(m_copia);
+    if (!QFile::rename(limpa, m_copia))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(m_copia).toStdString());
+    m_copiaDe = arquivo;
+    const QString pasta = RETORNA_CAMINHO_TRESKA();
     QFile f(m_copia);
     f.open(QIODevice::ReadOnly);
-    const QByteArray xml = f.readAll();
-    const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(xml), XMLANTERIOR, ExercicioMestre());
+    // The root sits at the start; a large file need not be read whole for it.
+    const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(f.read(64 * 1024)), XMLANTERIOR, ExercicioMestre());
+    f.close();
     if (relativo.isEmpty()) {
         aviso(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"));
         return false;
@@ -197,7 +250,11 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     ARQUIVO = pasta.isEmpty() ? QString() : procuraSemCaixa(pasta, relativo);
     if (ARQUIVO.isEmpty()) {
         const QString procurado = QDir(pasta).filePath(relativo);
-        aviso(QStringLiteral("Localize o arquivo ") + QDir::toNativeSeparators(procurado));
+        aviso(QStringLiteral("Localize o arquivo ") + QDir::toNativeSeparators(procurado)
+            + QStringLiteral("\r\rO esquema do tribunal \"%1\" não foi encontrado na pasta de esquemas \"%2\" "
+                             "(TRESKA.INI, [PATH] XSDOFICIAL); sem ele o arquivo não pode ser validado nem carregado.")
+                  .arg(QFileInfo(relativo).fileName(),
+                      QDir::toNativeSeparators(pasta.isEmpty() ? QStringLiteral("(não configurada)") : pasta)));
         ARQUIVO = localizaEsquema ? localizaEsquema(procurado) : QString();
         if (ARQUIVO.isEmpty())
             return false;
@@ -209,14 +266,14 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
         aviso(detalhe);
         return false;
     }
-    const XmlValidationResult r = validador.validate(xml, QFileInfo(arquivo).fileName());
+    const XmlValidationResult r = validador.validateStream(m_copia, QFileInfo(arquivo).fileName(), passo(m_copia));
     if (r.valid)
         return true;
     detalhe = r.report();
     const XmlValidationError e = r.errors.isEmpty() ? XmlValidationError {} : r.errors.first();
     aviso(QStringLiteral("Arquivo inválido! \rLINHA:") + QString::number(e.line) + QStringLiteral("\r")
         + QStringLiteral("CARACTER NA POSIÇÃO:") + QString::number(e.column) + QStringLiteral("\r")
-        + QStringLiteral("CAUSA DO ERRO:") + (e.message.isEmpty() ? r.summary : e.message));
+        + QStringLiteral("CAUSA DO ERRO:") + (e.message.isEmpty() ? r.summary : mensagemXml(e.message)));
     return false;
 }
 
@@ -255,7 +312,6 @@ void TdmCarregaXML::APAGA_TABELA()
 void TdmCarregaXML::recusa(const QString &mensagem)
 {
     SITUACAO = 99;
-    QRB.close();
     if (m_transacao)
         m_transacao->rollback();
     aviso(mensagem);
@@ -267,6 +323,10 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     detalhe.clear();
     foco = Foco::Nenhum;
     DM->CdsVincDetalhe.close();
+    cancelar = false;
+    m_textoAguarde.clear();
+    m_relogio.start();
+    m_ultimoProgresso = -1;
     SITUACAO = 0;
     ERROR = 0;
     GRAVAR = true;
@@ -312,16 +372,18 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     struct Fim
     {
         TdmCarregaXML *dm;
-        ~Fim()
-        {
-            dm->QRB.close();
-            dm->m_transacao.reset();
-        }
+        ~Fim() { dm->m_transacao.reset(); }
     } fim { this };
     try {
         if (escolha.OPERACAO == QLatin1String("E"))
             return exclui();
         return carrega() && finaliza();
+    } catch (const Cancelada &) {
+        if (m_transacao)
+            m_transacao->rollback();
+        detalhe = QStringLiteral("Carga cancelada pelo usuário.");
+        MensagemDlg(QStringLiteral("Operação Cancelada pelo usuário!!!\rNada foi gravado."), Dlg::Information, Dlg::Ok);
+        return false;
     } catch (const std::exception &e) {
         if (m_transacao)
             m_transacao->rollback();
@@ -404,31 +466,46 @@ bool TdmCarregaXML::carrega()
         }
     }
     texto(QStringLiteral("Carregando XML..."));
-    QFile f(m_copia);
-    if (!f.open(QIODevice::ReadOnly))
+    Leitor leitor(xmlReaderForFile(QFile::encodeName(m_copia).constData(), nullptr, OpcoesLeitura));
+    if (!leitor)
         throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1").arg(m_copia).toStdString());
-    const QByteArray xml = f.readAll();
-    std::unique_ptr<xmlDoc, LiberaDoc> doc(xmlReadMemory(xml.constData(), int(xml.size()), nullptr, nullptr,
-        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES));
-    if (!doc)
-        throw std::runtime_error("O arquivo XML não pôde ser lido.");
     // The chart work sets of an earlier run must not serve this one.
     DM->CdsPCasp.close();
     DM->CdsPCASPAux.close();
     DM->QrPcasp.close();
     DM->qrPcaspAux.close();
-    QRB.close();
     TAGPAI.clear();
     TAGMASTER.clear();
     abreTransacao();
+    const qint64 total = std::max<qint64>(QFileInfo(m_copia).size(), 1);
     Percurso percurso(*this);
-    return percurso.PERCORRE_XML(xmlDocGetRootElement(doc.get()));
+    return percurso.PERCORRE_XML(leitor.get(), [this, total](qint64 lidos) { avanca(lidos, total); });
+}
+
+void TdmCarregaXML::texto(const QString &t)
+{
+    if (t == m_textoAguarde)
+        return;
+    m_textoAguarde = t;
+    if (aguarde)
+        aguarde(t);
+}
+
+void TdmCarregaXML::avanca(qint64 lidos, qint64 total)
+{
+    const qint64 agora = m_relogio.isValid() ? m_relogio.elapsed() : 0;
+    if (m_ultimoProgresso >= 0 && agora - m_ultimoProgresso < 100)
+        return;
+    m_ultimoProgresso = agora;
+    if (progresso)
+        progresso(int(std::clamp<qint64>(lidos * 100 / std::max<qint64>(total, 1), 0, 100)));
+    if (cancelar)
+        throw Cancelada();
 }
 
 // The descriptor row and the end of the transaction: commit only when no row failed.
 bool TdmCarregaXML::finaliza()
 {
-    QRB.close();
     if (EXERC.trimmed().isEmpty())
         EXERC = DM->CADCLI->FExercicio;
     const QString palavra = PalavraTipo(m_escolha.tipo);

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "shell/clientdataset.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -45,7 +46,8 @@ public:
     bool Confirma(const Escolha &escolha);
 
     // File choice: reads the file and, unless it carries the maker's comment box, rewrites its root on
-    // a working copy (the user's file stays as it is). Returns the text the memo shows; throws with a
+    // a working copy (the user's file stays as it is). Returns the text the memo shows (the copy's
+    // first MemoMaximo bytes: a memo cannot hold a file of hundreds of megabytes); throws with a
     // Portuguese text when the rewritten file does not parse.
     QString EscolheArquivo(const QString &arquivo);
 
@@ -65,8 +67,16 @@ public:
     // Folder and schema dialogs, set by the form; unset they answer as cancelled.
     std::function<QString()> escolhePastaEsquemas;
     std::function<QString(const QString &procurado)> localizaEsquema;
-    // The wait box's text, set by the form; every record and header check passes through it.
+    // The wait box's text, set by the form; every record and header check passes through it (a text
+    // only when it changes).
     std::function<void(const QString &texto)> aguarde;
+    // The wait box's bar, 0 to 100 of the file read by the step under way, at most every 100 ms; set
+    // by the form. Its call is also where a load hears `cancelar`.
+    std::function<void(int porcento)> progresso;
+    // Set while a load runs (the form's Cancelar): the load stops at its next step, rolled back, and
+    // says so ("Operação Cancelada pelo usuário!!!"). Cleared when a load starts.
+    bool cancelar = false;
+    static constexpr qint64 MemoMaximo = 256 * 1024;
 
     // Run state (the form's public fields).
     int SITUACAO = 0;
@@ -109,14 +119,18 @@ private:
     int exercicioArquivo() const; // the exercise of the loaded file: MEXER, or MEXER - 1
     QString mm() const;
     void recusa(const QString &mensagem);
-    void texto(const QString &t) { if (aguarde) aguarde(t); }
+    void texto(const QString &t);
+    // A step's bytes read of its file: the bar moves, and a cancel asked for stops the load here.
+    void avanca(qint64 lidos, qint64 total);
 
     Escolha m_escolha;
     QTemporaryDir m_pasta;
     QString m_copia;
     QString m_copiaDe;
+    QString m_textoAguarde;
+    QElapsedTimer m_relogio;
+    qint64 m_ultimoProgresso = -1; // ms of m_relogio at the last bar update
     std::unique_ptr<db::Transaction> m_transacao;
-    ClientDataSet QRB;
     struct Catec
     {
         QString tipo, excluido, permiteRestos;

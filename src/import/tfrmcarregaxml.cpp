@@ -209,6 +209,10 @@ void TFrmCarregaXML::BtnExcluirClick()
 
 void TFrmCarregaXML::BtnCancelClick()
 {
+    if (m_carregando) {
+        m_dm.cancelar = true;
+        return;
+    }
     PMeses->hide();
     if (BtnIncluir->isEnabled()) {
         reject();
@@ -246,9 +250,20 @@ void TFrmCarregaXML::BtnOkClick()
         else
             espera->setText(texto);
     };
+    // The bar lets the form's events through, so Cancelar (kept enabled) can stop the load.
+    m_dm.progresso = [&espera, this](int porcento) {
+        if (!espera)
+            espera = std::make_unique<WaitBox>(QString(), this);
+        espera->setProgress(porcento);
+    };
+    m_carregando = true;
+    BtnOk->setEnabled(false);
     const bool gravou = m_dm.Confirma(e);
+    m_carregando = false;
+    BtnOk->setEnabled(true);
     espera.reset();
     m_dm.aguarde = nullptr;
+    m_dm.progresso = nullptr;
     using Foco = TdmCarregaXML::Foco;
     switch (m_dm.foco) {
     case Foco::Tipo:
@@ -271,7 +286,7 @@ void TFrmCarregaXML::BtnOkClick()
     else if (!m_dm.copiaTrabalho().isEmpty() && e.OPERACAO == QLatin1String("I"))
         MemoXml->setPlainText(QString::fromLatin1([&] {
             QFile f(m_dm.copiaTrabalho());
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            return f.open(QIODevice::ReadOnly) ? f.read(TdmCarregaXML::MemoMaximo) : QByteArray();
         }()));
     PMeses->hide();
 }

@@ -67,5 +67,7 @@ private:
     void escolhaMeses(bool habilita);
     void mostraDica();
 
+    bool m_carregando = false; // a load runs: Cancelar asks it to stop
+
     TdmCarregaXML m_dm;
 };

@@ -8,6 +8,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
 #include <libxml/xmlschemas.h>
 
 namespace {
@@ -22,6 +23,7 @@ using ParserCtxtPtr = std::unique_ptr<xmlParserCtxt, Deleter<xmlParserCtxt, xmlF
 using SchemaParserPtr = std::unique_ptr<xmlSchemaParserCtxt, Deleter<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt>>;
 using SchemaPtr = std::unique_ptr<xmlSchema, Deleter<xmlSchema, xmlSchemaFree>>;
 using ValidCtxtPtr = std::unique_ptr<xmlSchemaValidCtxt, Deleter<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt>>;
+using ReaderPtr = std::unique_ptr<xmlTextReader, Deleter<xmlTextReader, xmlFreeTextReader>>;
 
 // No network, and line numbers past 65535 kept (court files run to millions of lines).
 constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
@@ -98,19 +100,57 @@ QString XmlValidator::traduzMensagem(const QString &message)
             "o valor '%1' tem %2 caracteres, menos que o mínimo de %3." },
         { QRegularExpression(QStringLiteral("^The attribute '([^']+)' is required but missing\\.$")),
             "o atributo obrigatório '%1' está ausente." },
+        { QRegularExpression(QStringLiteral("^No matching global declaration available for the validation root\\.$")),
+            "o esquema não declara este elemento como raiz de documento." },
     };
-    const QRegularExpressionMatch m = sujeito.match(message.trimmed());
-    if (!m.hasMatch())
-        return QString();
-    QString alvo = QStringLiteral("Elemento '%1'").arg(m.captured(1));
-    if (m.capturedLength(2) > 0)
-        alvo += QStringLiteral(", atributo '%1'").arg(m.captured(2));
-    for (const Regra &regra : regras) {
-        const QRegularExpressionMatch r = regra.padrao.match(m.captured(3));
-        if (!r.hasMatch())
-            continue;
-        // One pass, so a value that itself holds "%2" is never taken for a placeholder.
-        const QString modelo = QString::fromUtf8(regra.texto);
+    // The parser's own messages name no element first.
+    static const Regra doParser[] = {
+        { QRegularExpression(QStringLiteral("^Entity '([^']+)' not defined$")), "a entidade '%1' não está definida." },
+        { QRegularExpression(QStringLiteral("^Detected an entity reference loop$")),
+            "referência de entidade em laço ou expansão excessiva de entidades (recusada)." },
+        { QRegularExpression(QStringLiteral("^Maximum entity amplification factor exceeded.*$")),
+            "expansão excessiva de entidades (recusada)." },
+        { QRegularExpression(QStringLiteral("^Entity '([^']+)' failed to parse$")),
+            "a entidade '%1' não pôde ser lida." },
+        { QRegularExpression(QStringLiteral("^Opening and ending tag mismatch: (\\S+) line (\\d+) and (\\S+)$")),
+            "a marca de fim '%3' não fecha a marca '%1' aberta na linha %2." },
+        { QRegularExpression(QStringLiteral("^Premature end of data in tag (\\S+) line (\\d+)$")),
+            "o arquivo termina antes do fim da marca '%1' aberta na linha %2." },
+        { QRegularExpression(QStringLiteral("^Extra content at the end of the document$")),
+            "há conteúdo depois do fim do documento." },
+        { QRegularExpression(QStringLiteral("^Document is empty$")), "o documento está vazio." },
+        { QRegularExpression(QStringLiteral("^Start tag expected, '<' not found$")),
+            "esperada uma marca de início ('<' não encontrado)." },
+        { QRegularExpression(QStringLiteral("^StartTag: invalid element name$")), "nome de elemento inválido." },
+        { QRegularExpression(QStringLiteral("^Couldn't find end of Start Tag (\\S+).*$")),
+            "a marca de início '%1' não foi fechada." },
+        { QRegularExpression(QStringLiteral("^EndTag: '</' not found$")), "marca de fim ('</') não encontrada." },
+        { QRegularExpression(QStringLiteral("^xmlParseEntityRef: no name$")),
+            "'&' sem nome de entidade (escreva '&amp;')." },
+        { QRegularExpression(QStringLiteral("^EntityRef: expecting ';'$")), "referência de entidade sem ';'." },
+        { QRegularExpression(QStringLiteral("^Namespace prefix (\\S+) on (\\S+) is not defined$")),
+            "o prefixo de espaço de nomes '%1' de '%2' não está declarado." },
+        { QRegularExpression(QStringLiteral("^Input is not proper UTF-8, indicate encoding !.*$"),
+              QRegularExpression::DotMatchesEverythingOption),
+            "o texto não está em UTF-8; indique a codificação do arquivo." },
+        { QRegularExpression(QStringLiteral("^(?:PCDATA invalid Char value|Char 0x[0-9A-Fa-f]+ out of allowed range).*$")),
+            "caractere não permitido em XML." },
+        { QRegularExpression(QStringLiteral("^Comment not terminated.*$"), QRegularExpression::DotMatchesEverythingOption),
+            "comentário não terminado." },
+        { QRegularExpression(QStringLiteral("^Sequence '\\]\\]>' not allowed in content$")),
+            "a sequência ']]>' não é permitida no conteúdo." },
+        { QRegularExpression(QStringLiteral("^Excessive depth in document.*$")),
+            "aninhamento de elementos profundo demais (recusado)." },
+        { QRegularExpression(QStringLiteral("^(?:internal error: )?Huge input lookup$")),
+            "trecho grande demais sem marcação (recusado)." },
+        { QRegularExpression(QStringLiteral("^(?:xmlSAX2Characters|xmlSAX2TextNode): huge text node.*$")),
+            "texto de elemento grande demais (recusado)." },
+        { QRegularExpression(QStringLiteral("^Attribute (\\S+) redefined$")), "o atributo '%1' aparece duas vezes." },
+        { QRegularExpression(QStringLiteral("^Unsupported encoding (\\S+)$")), "codificação '%1' não suportada." },
+    };
+    // %1.. replaced in one pass, so a value that itself holds "%2" is never taken for a placeholder.
+    const auto preenche = [](const char *modeloUtf8, const QRegularExpressionMatch &r) {
+        const QString modelo = QString::fromUtf8(modeloUtf8);
         QString texto;
         for (int i = 0; i < modelo.size(); ++i) {
             if (modelo.at(i) == QLatin1Char('%') && i + 1 < modelo.size() && modelo.at(i + 1).isDigit()) {
@@ -119,7 +159,29 @@ QString XmlValidator::traduzMensagem(const QString &message)
             }
             texto += modelo.at(i);
         }
-        return alvo + QStringLiteral(": ") + texto;
+        return texto;
+    };
+    const QString limpa = message.trimmed();
+    const QRegularExpressionMatch m = sujeito.match(limpa);
+    if (!m.hasMatch()) {
+        for (const Regra &regra : doParser) {
+            const QRegularExpressionMatch r = regra.padrao.match(limpa);
+            if (r.hasMatch()) {
+                QString texto = preenche(regra.texto, r);
+                texto[0] = texto.at(0).toUpper();
+                return texto;
+            }
+        }
+        return QString();
+    }
+    QString alvo = QStringLiteral("Elemento '%1'").arg(m.captured(1));
+    if (m.capturedLength(2) > 0)
+        alvo += QStringLiteral(", atributo '%1'").arg(m.captured(2));
+    for (const Regra &regra : regras) {
+        const QRegularExpressionMatch r = regra.padrao.match(m.captured(3));
+        if (!r.hasMatch())
+            continue;
+        return alvo + QStringLiteral(": ") + preenche(regra.texto, r);
     }
     return QString();
 }
@@ -226,6 +288,93 @@ XmlValidationResult XmlValidator::validate(const QByteArray &xml, const QString 
     xmlSchemaSetValidStructuredErrors(validator.get(), collect, &result.errors);
     const int rc = xmlSchemaValidateDoc(validator.get(), doc.get());
     result.valid = rc == 0 && result.errors.isEmpty();
+    if (result.valid)
+        result.summary = QStringLiteral("O arquivo \"%1\" é válido segundo o esquema \"%2\".").arg(displayName, schemaName);
+    else
+        result.summary = QStringLiteral("O arquivo \"%1\" não é válido segundo o esquema \"%2\": %3 erro(s).")
+                             .arg(displayName, schemaName)
+                             .arg(std::max<qsizetype>(result.errors.size(), 1));
+    return result;
+}
+
+namespace {
+
+// The reader's errors: parser and validation alike (warnings too, as validate() counts them), at most
+// `max` kept.
+struct StreamSink
+{
+    QVector<XmlValidationError> *errors;
+    bool wellFormedness = false; // a parser error was met (the file is not well formed)
+    int max;
+};
+
+constexpr auto collectStream = [](void *sink, auto error) {
+    if (!error || !sink)
+        return;
+    auto *s = static_cast<StreamSink *>(sink);
+    if (error->domain != XML_FROM_SCHEMASV)
+        s->wellFormedness = true;
+    if (s->errors->size() < s->max)
+        s->errors->append({error->line, error->int2, QString::fromUtf8(error->message ? error->message : "").trimmed()});
+};
+
+} // namespace
+
+XmlValidationResult XmlValidator::validateStream(const QString &xmlFile, const QString &displayName,
+    const std::function<bool(qint64)> &progress) const
+{
+    XmlValidationResult result;
+    result.fileName = displayName;
+    result.schemaFile = m_schemaFile;
+    const QString schemaName = baseName(m_schemaFile);
+    if (!hasSchema()) {
+        result.summary = QStringLiteral("Nenhum esquema carregado para validar o arquivo \"%1\".").arg(displayName);
+        return result;
+    }
+    if (!QFileInfo(xmlFile).isFile()) {
+        result.summary = QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(xmlFile);
+        return result;
+    }
+    StreamSink sink { &result.errors, false, MaxStreamErrors };
+    int rc = 0;
+    bool validity = true;
+    {
+        // Through the thread's handler, not the reader's: the reader hands a parser error to its own
+        // handler with the schema's context in place of the parser's once a schema is plugged in.
+        xmlSetStructuredErrorFunc(&sink, collectStream);
+        struct Restore
+        {
+            ~Restore() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+        } restore;
+        ReaderPtr reader(xmlReaderForFile(QFile::encodeName(xmlFile).constData(), nullptr, ParseOptions));
+        if (!reader) {
+            result.summary = QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(xmlFile);
+            return result;
+        }
+        if (xmlTextReaderSetSchema(reader.get(), m_schema->schema.get()) != 0) {
+            result.summary = QStringLiteral("Não foi possível validar o arquivo \"%1\".").arg(displayName);
+            return result;
+        }
+        qint64 nodes = 0;
+        while ((rc = xmlTextReaderRead(reader.get())) == 1) {
+            if ((++nodes & 0xFFF) == 0) {
+                if (result.errors.size() >= MaxStreamErrors)
+                    break;
+                if (progress && !progress(xmlTextReaderByteConsumed(reader.get()))) {
+                    result.interrupted = true;
+                    result.summary = QStringLiteral("Validação do arquivo \"%1\" interrompida.").arg(displayName);
+                    return result;
+                }
+            }
+        }
+        validity = xmlTextReaderIsValid(reader.get()) == 1;
+    }
+    if (rc < 0 || sink.wellFormedness) {
+        result.summary = QStringLiteral("O arquivo \"%1\" não é um XML bem formado: %2 erro(s).")
+                             .arg(displayName).arg(std::max<qsizetype>(result.errors.size(), 1));
+        return result;
+    }
+    result.valid = validity && result.errors.isEmpty();
     if (result.valid)
         result.summary = QStringLiteral("O arquivo \"%1\" é válido segundo o esquema \"%2\".").arg(displayName, schemaName);
     else

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 struct XmlValidationError
@@ -26,6 +27,8 @@ struct XmlValidationResult
     // The one-line verdict shown to the user.
     QString summary;
     QVector<XmlValidationError> errors;
+    // validateStream: the caller's progress answer stopped the reading.
+    bool interrupted = false;
 
     // The verdict followed by "Linha n: message" (", coluna c" when known) for every error.
     QString report() const;
@@ -48,12 +51,20 @@ public:
 
     XmlValidationResult validateFile(const QString &xmlFile) const;
     XmlValidationResult validate(const QByteArray &xml, const QString &displayName) const;
+    // The file validated while it is read, so memory does not grow with it (for files of any size);
+    // the same verdicts as validate(), with at most MaxStreamErrors errors kept (reading stops there).
+    // `progress` hears the bytes read now and then; false from it stops the reading (interrupted).
+    // The options are those of validate(): no network, no DTD loading, entities not substituted.
+    XmlValidationResult validateStream(const QString &xmlFile, const QString &displayName,
+        const std::function<bool(qint64 bytesRead)> &progress = {}) const;
+    static constexpr int MaxStreamErrors = 200;
 
     // The schema a document names (its xsi:schemaLocation or xsi:noNamespaceSchemaLocation),
     // looked up by file name only, case ignored, in the folder and its sub-folders. Empty when
     // the document names none or the folder lacks it.
     static QString findSchema(const QString &schemaFolder, const QString &xmlFile);
-    // The Portuguese reading of a libxml2 validation message, or empty for a kind not translated.
+    // The Portuguese reading of a libxml2 validation or parser message, or empty for a kind not
+    // translated.
     static QString traduzMensagem(const QString &message);
     // The file name the document's schema location ends in, or empty.
     static QString declaredSchemaName(const QByteArray &xml);

@@ -4,6 +4,9 @@
 
 #include "shell/configuracao.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace carga;
@@ -81,6 +84,54 @@ TEST(ReparoXmlTest, OnlyBareAmpersandsAreEscapedAndEmptyNamespacesGo)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(LimpaTexto(QString::fromLatin1(c.de)), QString::fromLatin1(c.para)) << c.de;
+}
+
+// The file forms, a piece at a time, write what the text forms give for the whole text: roots over
+// several lines, lines far longer than a piece with "><" and "&" at every place, the comment box kept.
+TEST(ReparoXmlTest, TheFileRepairsMatchTheWholeTextRepairs)
+{
+    QString longa;
+    for (int i = 0; i < 60000; ++i)
+        longa += QStringLiteral("<a>P & G %1</a><b xmlns=\"\">&amp;</b>").arg(i);
+    struct Caso
+    {
+        const char *nome;
+        QString texto;
+    };
+    const Caso casos[] = {
+        { "raiz em linhas", QStringLiteral("<?xml version=\"1.0\"?>\n<!-- c -->\n<CadastrosContabeis\n  xmlns=\"x\"\n"
+                                           "  xmlns:gen=\"y\">\n<Descritor>A & B</Descritor><x/>\n</CadastrosContabeis>\n") },
+        { "tudo numa linha", QStringLiteral("<?xml version=\"1.0\"?><DetalheMovimentoMensal xmlns=\"x\">") + longa
+                + QStringLiteral("</DetalheMovimentoMensal>") },
+        { "linha longa depois da raiz", QStringLiteral("<BalanceteContabilGeral_13 a=\"1\">\r\n") + longa
+                + QStringLiteral("\r\n</BalanceteContabilGeral_13>\r\n") },
+        { "sem raiz conhecida", QStringLiteral("<Outro><a>&</a></Outro>") },
+        { "raiz sem fim", QStringLiteral("<CadastrosContabeis xmlns=\"x\"\n<a") },
+    };
+    QTemporaryDir dir;
+    const QString origem = dir.filePath(QStringLiteral("o.xml"));
+    const QString destino = dir.filePath(QStringLiteral("d.xml"));
+    const auto le = [](const QString &arquivo) {
+        QFile f(arquivo);
+        f.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(f.readAll());
+    };
+    for (const Caso &c : casos) {
+        QFile f(origem);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.texto.toLatin1());
+        f.close();
+        bool achouTexto = false;
+        bool achouArquivo = !achouTexto;
+        const QString topo = AlteraTopoXml(c.texto, 2024, &achouTexto);
+        ASSERT_TRUE(ReparaArquivo(origem, destino, 2024, false, &achouArquivo)) << c.nome;
+        EXPECT_TRUE(le(destino) == topo) << c.nome;
+        EXPECT_EQ(achouArquivo, achouTexto) << c.nome;
+        ASSERT_TRUE(ReparaArquivo(origem, destino, -1, true)) << c.nome;
+        EXPECT_TRUE(le(destino) == LimpaTexto(c.texto)) << c.nome;
+    }
+    // A stop asked for while reading leaves the copy unfinished and says so.
+    EXPECT_FALSE(ReparaArquivo(origem, destino, -1, true, nullptr, [](qint64) { return false; }));
 }
 
 TEST(ReparoXmlTest, TheSchemaComesFromTheDocumentsKindNeverFromItsOwnReference)

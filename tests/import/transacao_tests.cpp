@@ -7,6 +7,7 @@
 #include "shell/tdm.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -183,6 +184,12 @@ TEST_F(TransacaoTest, AMissingSchemaIsAskedForAndACancelLoadsNothing)
     // The previous exercise's closing schema is not among the test schemas.
     EXPECT_FALSE(carrega(arquivo, 2, 14));
     EXPECT_TRUE(mostrou(QStringLiteral("Localize o arquivo "))) << textos().join(QLatin1Char('|')).toStdString();
+    // The message names the schema and the folder it was looked for in.
+    const QString aviso = textos().filter(QStringLiteral("Localize o arquivo ")).join(QString());
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\"TRESKA_CONTASCORRENTES_14_2023_A.XSD\" não foi encontrado na pasta de "
+                                              "esquemas \"%1\"")
+                                   .arg(QDir::toNativeSeparators(QStringLiteral(TRESKA_IMPORT_TEST_DATA "/xsdoficial")))))
+        << aviso.toStdString();
     EXPECT_TRUE(pedido.endsWith(QStringLiteral("dadoscontabeis/TRESKA_CONTASCORRENTES_14_2023_A.XSD"))) << pedido.toStdString();
     EXPECT_EQ(linhasTotais(), 0);
 }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -78,8 +79,20 @@ TEST(XmlValidator, CommonSchemaMessagesReadInPortugueseBesideTheOriginal)
         // A value that looks like a placeholder stays as typed.
         { "Element 'conta': '%2' is not a valid value of the atomic type 'xs:int'.",
             "Elemento 'conta': '%2' não é um valor válido do tipo 'xs:int'." },
-        { "Element 'x': No matching global declaration available for the validation root.", "" },
-        { "Opening and ending tag mismatch: a line 2 and b", "" },
+        { "Element 'x': No matching global declaration available for the validation root.",
+            "Elemento 'x': o esquema não declara este elemento como raiz de documento." },
+        // The parser's own messages, as a refused load shows them.
+        { "Opening and ending tag mismatch: a line 2 and b", "A marca de fim 'b' não fecha a marca 'a' aberta na linha 2." },
+        { "Entity 'x' not defined", "A entidade 'x' não está definida." },
+        { "Detected an entity reference loop",
+            "Referência de entidade em laço ou expansão excessiva de entidades (recusada)." },
+        { "Premature end of data in tag lote line 2", "O arquivo termina antes do fim da marca 'lote' aberta na linha 2." },
+        { "xmlParseEntityRef: no name", "'&' sem nome de entidade (escreva '&amp;')." },
+        { "Input is not proper UTF-8, indicate encoding !\nBytes: 0xE9 0x3C 0x2F 0x44",
+            "O texto não está em UTF-8; indique a codificação do arquivo." },
+        { "Extra content at the end of the document", "Há conteúdo depois do fim do documento." },
+        { "Element 'x': Some message libxml2 may add one day.", "" },
+        { "Some parser message not known", "" },
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.original);
@@ -113,6 +126,44 @@ TEST(XmlValidator, LinesPast65535AreReportedRight)
     const XmlValidationResult result = validator.validate(xml, QStringLiteral("grande.xml"));
     ASSERT_EQ(result.errors.size(), 1);
     EXPECT_EQ(result.errors.first().line, badLine);
+}
+
+// The streaming check gives the verdicts and lines of the one over a parsed tree, for any size.
+TEST(XmlValidator, StreamingValidationGivesTheSameVerdictsAndLines)
+{
+    XmlValidator validator;
+    ASSERT_TRUE(validator.loadSchema(schema()));
+    QTemporaryDir dir;
+    QByteArray grande = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<lote>\n";
+    for (int i = 0; i < 35000; ++i)
+        grande += "<registro natureza=\"D\">\n<conta>1</conta><valor>1</valor></registro>\n";
+    grande += "<registro natureza=\"D\"><conta>1</conta><valor>x</valor></registro>\n</lote>\n";
+    QFile f(dir.filePath(QStringLiteral("grande.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(grande);
+    f.close();
+    for (const QString &arquivo : { data("valido.xml"), data("invalido.xml"), data("malformado.xml"), f.fileName() }) {
+        SCOPED_TRACE(arquivo.toStdString());
+        QFile a(arquivo);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        const XmlValidationResult arvore = validator.validate(a.readAll(), QFileInfo(arquivo).fileName());
+        const XmlValidationResult fluxo = validator.validateStream(arquivo, QFileInfo(arquivo).fileName());
+        EXPECT_EQ(fluxo.valid, arvore.valid);
+        EXPECT_EQ(fluxo.summary, arvore.summary);
+        ASSERT_FALSE(fluxo.errors.isEmpty() && !arvore.errors.isEmpty());
+        if (!arvore.errors.isEmpty()) {
+            EXPECT_EQ(fluxo.errors.first().line, arvore.errors.first().line);
+            EXPECT_EQ(fluxo.errors.first().message, arvore.errors.first().message);
+        }
+    }
+    int chamadas = 0;
+    const XmlValidationResult parado = validator.validateStream(f.fileName(), QStringLiteral("grande.xml"), [&](qint64 lidos) {
+        EXPECT_GT(lidos, 0);
+        return ++chamadas < 2;
+    });
+    EXPECT_TRUE(parado.interrupted);
+    EXPECT_FALSE(parado.valid);
+    EXPECT_EQ(chamadas, 2);
 }
 
 TEST(XmlValidator, UnreadableSchemaOrFileIsReported)

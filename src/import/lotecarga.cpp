@@ -1,0 +1,255 @@
+#include "import/lotecarga.h"
+
+#include "db/connection.h"
+#include "db/error.h"
+#include "db/query.h"
+#include "db/sqltext.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace carga {
+
+struct LoteCarga::Tabela
+{
+    QString nome;
+    QList<db::FieldDef> campos;
+    QHash<QString, int> porNome; // upper case
+    // The rows waiting, all with the same columns written.
+    std::vector<Linha> espera;
+    QVector<int> colunasEspera;
+    // Prepared once per set of columns and number of rows.
+    QHash<QString, std::shared_ptr<db::Query>> comandos;
+};
+
+namespace {
+
+bool nulo(const QVariant &v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+} // namespace
+
+LoteCarga::LoteCarga(db::Connection &conexao)
+    : m_conexao(conexao)
+{
+}
+
+LoteCarga::~LoteCarga() = default;
+
+void LoteCarga::abre(const QString &tabela)
+{
+    m_temLinha = false;
+    const QString nome = tabela.trimmed().toUpper();
+    if (m_tabela && m_tabela->nome == nome)
+        return;
+    auto &t = m_tabelas[nome];
+    if (!t) {
+        t = std::make_shared<Tabela>();
+        t->nome = db::checkedIdentifier(nome);
+        db::Query q(m_conexao, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(t->nome));
+        q.open();
+        t->campos = q.fieldDefs();
+        for (int i = 0; i < t->campos.size(); ++i)
+            t->porNome.insert(t->campos[i].name.toUpper(), i);
+        m_ordemTabelas.push_back(t.get());
+    }
+    m_tabela = t.get();
+}
+
+int LoteCarga::indice(const QString &coluna) const
+{
+    if (!m_tabela || !m_temLinha)
+        throw db::Error(db::Error::Kind::Usage, QStringLiteral("Nenhuma linha em edição para o campo '%1'").arg(coluna));
+    const auto it = m_tabela->porNome.constFind(coluna.toUpper());
+    if (it == m_tabela->porNome.constEnd())
+        throw db::Error(db::Error::Kind::FieldNotFound, QStringLiteral("Campo '%1' não encontrado").arg(coluna));
+    return it.value();
+}
+
+void LoteCarga::novaLinha(const QString &descricao)
+{
+    if (!m_tabela)
+        throw db::Error(db::Error::Kind::Usage, QStringLiteral("Nenhuma tabela aberta para a linha"));
+    m_linha.valores = QList<QVariant>(m_tabela->campos.size());
+    m_linha.descricao = descricao;
+    m_temLinha = true;
+}
+
+void LoteCarga::setValue(const QString &coluna, const QVariant &valor)
+{
+    const int i = indice(coluna);
+    m_linha.valores[i] = db::convertValue(valor, m_tabela->campos[i]);
+}
+
+db::Field LoteCarga::field(const QString &coluna) const
+{
+    if (!m_temLinha)
+        return db::Field();
+    const int i = indice(coluna);
+    return db::Field(m_tabela->campos[i].name, m_tabela->campos[i].type, m_linha.valores[i]);
+}
+
+void LoteCarga::descarta()
+{
+    m_temLinha = false;
+}
+
+QVector<int> LoteCarga::colunasDe(const Linha &l)
+{
+    // Only the columns given are written, as a data set inserts: the others keep the table's defaults.
+    QVector<int> c;
+    for (int i = 0; i < l.valores.size(); ++i)
+        if (!nulo(l.valores[i]))
+            c << i;
+    return c;
+}
+
+void LoteCarga::grava()
+{
+    if (!m_temLinha)
+        return;
+    Tabela &t = *m_tabela;
+    for (int i = 0; i < t.campos.size(); ++i) {
+        const db::FieldDef &def = t.campos[i];
+        if (def.required && nulo(m_linha.valores[i]))
+            throw db::Error(db::Error::Kind::Usage, QStringLiteral("O campo '%1' precisa ter um valor").arg(def.name));
+    }
+    m_temLinha = false;
+    const QVector<int> colunas = colunasDe(m_linha);
+    if (colunas.isEmpty())
+        return;
+    if (!t.espera.empty() && colunas != t.colunasEspera)
+        descarrega(t);
+    t.colunasEspera = colunas;
+    m_linha.ordem = ++m_ordem;
+    t.espera.push_back(std::move(m_linha));
+    if (int(t.espera.size()) >= loteMaximo(t, colunas))
+        descarrega(t);
+}
+
+// Rows per statement: at most 64 (the roll-up's batch), fewer for wide rows so that one statement's
+// values stay within some 48 KB.
+int LoteCarga::loteMaximo(const Tabela &t, const QVector<int> &colunas)
+{
+    qint64 bytes = 0;
+    for (int c : colunas) {
+        const db::FieldDef &d = t.campos[c];
+        bytes += d.type == db::FieldType::String ? d.size + 4 : 16;
+    }
+    return int(std::clamp<qint64>(48 * 1024 / std::max<qint64>(bytes, 1), 1, 64));
+}
+
+db::Query &LoteCarga::insercao(Tabela &t, const QVector<int> &colunas, int linhas)
+{
+    QString chave = QString::number(linhas) + QLatin1Char(':');
+    for (int c : colunas)
+        chave += QString::number(c) + QLatin1Char(',');
+    auto &q = t.comandos[chave];
+    if (q)
+        return *q;
+    QStringList nomes;
+    QStringList tipos;
+    for (int c : colunas) {
+        const QString coluna = db::checkedIdentifier(t.campos[c].name);
+        nomes << coluna;
+        tipos << QStringLiteral("TYPE OF COLUMN %1.%2").arg(t.nome, coluna);
+    }
+    QStringList partes;
+    for (int r = 0; r < linhas; ++r) {
+        QStringList valores;
+        for (int k = 0; k < tipos.size(); ++k)
+            valores << QStringLiteral("CAST(:V%1_%2 AS %3)").arg(r).arg(k).arg(tipos[k]);
+        partes << QStringLiteral("SELECT ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" FROM RDB$DATABASE");
+    }
+    q = std::make_shared<db::Query>(m_conexao, QStringLiteral("INSERT INTO %1 (%2) ").arg(t.nome, nomes.join(QStringLiteral(", ")))
+            + partes.join(QStringLiteral(" UNION ALL ")));
+    return *q;
+}
+
+void LoteCarga::insere(Tabela &t, const std::vector<Linha> &linhas, const QVector<int> &colunas)
+{
+    db::Query &q = insercao(t, colunas, int(linhas.size()));
+    int p = 0;
+    for (const Linha &l : linhas)
+        for (int c : colunas)
+            q.bind(p++, l.valores[c]);
+    q.exec();
+}
+
+void LoteCarga::recusa(const db::Error &e, const Linha &l)
+{
+    if (recusada)
+        recusada(e, l.descricao);
+    throw LinhaRecusada((l.descricao + QStringLiteral(": ") + e.message()).toStdString());
+}
+
+void LoteCarga::descarrega(Tabela &t)
+{
+    if (t.espera.empty())
+        return;
+    std::vector<Linha> linhas;
+    linhas.swap(t.espera);
+    const QVector<int> colunas = t.colunasEspera;
+    try {
+        insere(t, linhas, colunas);
+        m_inseridas += qint64(linhas.size());
+        return;
+    } catch (const db::Error &e) {
+        if (e.isConnectionLost())
+            throw;
+    }
+    // The failed statement left nothing behind: the rows go again one by one to find the refused one.
+    const Linha *ruim = nullptr;
+    std::optional<db::Error> erro;
+    for (const Linha &l : linhas) {
+        try {
+            insere(t, { l }, colunas);
+            ++m_inseridas;
+        } catch (const db::Error &e) {
+            if (e.isConnectionLost())
+                throw;
+            ruim = &l;
+            erro = e;
+            break;
+        }
+    }
+    if (!ruim)
+        return;
+    // Rows of other tables that came before it in the file and still wait: the first of them the
+    // database refuses is the one to name.
+    std::vector<std::pair<Tabela *, const Linha *>> antes;
+    for (Tabela *o : m_ordemTabelas)
+        for (const Linha &l : o->espera)
+            if (l.ordem < ruim->ordem)
+                antes.emplace_back(o, &l);
+    std::sort(antes.begin(), antes.end(), [](const auto &a, const auto &b) { return a.second->ordem < b.second->ordem; });
+    for (const auto &[o, l] : antes) {
+        try {
+            insere(*o, { *l }, colunasDe(*l));
+        } catch (const db::Error &e) {
+            if (e.isConnectionLost())
+                throw;
+            recusa(e, *l);
+        }
+    }
+    recusa(*erro, *ruim);
+}
+
+void LoteCarga::descarrega()
+{
+    for (Tabela *t : m_ordemTabelas)
+        descarrega(*t);
+}
+
+void LoteCarga::esquece()
+{
+    for (Tabela *t : m_ordemTabelas)
+        t->espera.clear();
+    m_temLinha = false;
+}
+
+} // namespace carga

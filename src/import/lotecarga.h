@@ -1,0 +1,91 @@
+// The staging row the loader is mapping and the rows waiting to be inserted. Values take their
+// column's type as they are set (as a data set converts them); each table's rows wait in a batch of
+// their own and go in many to a statement that is prepared once per table, set of columns and size,
+// in the caller's transaction, each table's rows in the file's order. The data set the loader used
+// before kept every row it had inserted in memory and inserted them one at a time.
+#pragma once
+
+#include "db/field.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace db {
+class Connection;
+class Error;
+class Query;
+} // namespace db
+
+namespace carga {
+
+// A staging row the database refused; its text names the row and gives the database's reason.
+struct LinhaRecusada : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+class LoteCarga
+{
+public:
+    explicit LoteCarga(db::Connection &conexao);
+    ~LoteCarga();
+    LoteCarga(const LoteCarga &) = delete;
+    LoteCarga &operator=(const LoteCarga &) = delete;
+
+    // The table the next rows go to (its columns read once per loader). A row being mapped is dropped;
+    // the rows waiting stay.
+    void abre(const QString &tabela);
+    bool aberta() const { return m_tabela != nullptr; }
+    // A new row, every column null; `descricao` names it if the database refuses it.
+    void novaLinha(const QString &descricao);
+    void setValue(const QString &coluna, const QVariant &valor);
+    db::Field field(const QString &coluna) const;
+    // The row being mapped is dropped.
+    void descarta();
+    // The row being mapped joins the rows waiting (a NOT NULL column left null throws, as a data set's
+    // post does); a full batch is inserted at once.
+    void grava();
+    // Every waiting row inserted. A refused row goes to `recusada` and LinhaRecusada is thrown; when
+    // rows of several tables wait, the refused row named is the first of the file's order.
+    void descarrega();
+    // Rows waiting are forgotten (the run is being rolled back).
+    void esquece();
+    qint64 inseridas() const { return m_inseridas; }
+
+    std::function<void(const db::Error &erro, const QString &descricao)> recusada;
+
+private:
+    struct Tabela;
+    struct Linha
+    {
+        QList<QVariant> valores;
+        QString descricao;
+        qint64 ordem = 0;
+    };
+    int indice(const QString &coluna) const;
+    static QVector<int> colunasDe(const Linha &l);
+    static int loteMaximo(const Tabela &t, const QVector<int> &colunas);
+    db::Query &insercao(Tabela &t, const QVector<int> &colunas, int linhas);
+    void insere(Tabela &t, const std::vector<Linha> &linhas, const QVector<int> &colunas);
+    void descarrega(Tabela &t);
+    [[noreturn]] void recusa(const db::Error &e, const Linha &l);
+
+    db::Connection &m_conexao;
+    QHash<QString, std::shared_ptr<Tabela>> m_tabelas;
+    std::vector<Tabela *> m_ordemTabelas;
+    Tabela *m_tabela = nullptr;
+    bool m_temLinha = false;
+    Linha m_linha;
+    qint64 m_ordem = 0;
+    qint64 m_inseridas = 0;
+};
+
+} // namespace carga
