@@ -1,5 +1,6 @@
 #include "monthly/currentaccounts/contascorrentes.h"
 
+#include "io/gravaarquivo.h"
 #include "monthly/currentaccounts/conferenciasdiario.h"
 #include "monthly/currentaccounts/contextocontascorrentes.h"
 #include "monthly/currentaccounts/motortag.h"
@@ -218,8 +219,8 @@ bool GeraContasCorrentes(TdmMensais &dm)
             dm.ComboTipoText + QLatin1Char('_') + dm.ANOSCHEMA + QLatin1Char('_') + dm.ComboMesText
                 + QStringLiteral("_CONTAS-CORRENTES_A.XML") }) {
         const QString caminho = dm.ArquivoSaida(antigo);
-        if (QFile::exists(caminho))
-            QFile::remove(caminho);
+        // Gone only once the run's own files take their place.
+        RemoveArquivoGerado(caminho);
     }
     const QString nome = NomeArquivoContasCorrentes(dm.ComboTipoText, dm.ANOSCHEMA, ctx.mes, dm.ComboMesText);
     dm.alteraLabel(nome);

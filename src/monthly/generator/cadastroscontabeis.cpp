@@ -1,6 +1,7 @@
 #include "monthly/generator/cadastroscontabeis.h"
 #include "monthly/generator/cadastroscontabeis_p.h"
 
+#include "io/gravaarquivo.h"
 #include "monthly/generator/documentomensal.h"
 
 #include "db/error.h"
@@ -924,8 +925,8 @@ bool Cadastros::gera()
              tipo + (m_reenvio ? QStringLiteral("_Reenvio_") : QStringLiteral("_")) + m_dm.ANOSCHEMA
                  + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral("_Cadastros-Contabeis_A.XML") }) {
         const QString caminho = m_dm.ArquivoSaida(antigo);
-        if (QFile::exists(caminho))
-            QFile::remove(caminho);
+        // Gone only once the run's own files take their place.
+        RemoveArquivoGerado(caminho);
     }
     const QString arquivo = ArquivoCadastrosContabeis(m_dm, m_reenvio);
     m_dm.alteraLabel(arquivo);
