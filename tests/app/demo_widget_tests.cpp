@@ -182,8 +182,10 @@ TEST_F(DemoTest, TheDemosCurrentAccountTagsWriteInJanuaryOrFebruary)
             escritas << t.numero;
     }
     // Availability, bank domicile, creditor, commitment issue, the property tax collected day by day,
-    // commitments to be liquidated and the counter-entries of the payroll and the property tax.
-    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 9, 18, 28, 36 }));
+    // the advance granted, accounted for and returned, the agreements granted, received and settled,
+    // the supply contract, commitments to be liquidated, the revenue anticipation loan and the
+    // counter-entries of the payroll and the property tax.
+    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 9, 18, 19, 20, 21, 22, 23, 24, 25, 28, 35, 36 }));
 }
 
 TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
