@@ -7,6 +7,8 @@ INSERT INTO INDICE (INDICE, ANO, VALOR) VALUES ('UFESP', 2020, 34.2600);
 INSERT INTO INDICE (INDICE, ANO, VALOR) VALUES ('UFESP', 2021, 35.3600);
 
 INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1112500100', 'Imposto sobre a Propriedade Predial e Territorial Urbana - Principal', 'A', 'S');
+INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1218011100', 'Contribuição do Servidor Civil Ativo ao RPPS - Principal', 'A', 'S');
+INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1218031100', 'Contribuição Patronal de Servidor Ativo Civil ao RPPS - Principal', 'A', 'S');
 INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1711511100', 'Cota-Parte do Fundo de Participação dos Municípios - Principal', 'A', 'S');
 INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1721500100', 'Cota-Parte do ICMS - Principal', 'A', 'S');
 

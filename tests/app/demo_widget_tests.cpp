@@ -181,9 +181,13 @@ TEST_F(DemoTest, TheDemosCurrentAccountTagsWriteInJanuaryOrFebruary)
         if (q.field(0).asInt64() > 0)
             escritas << t.numero;
     }
-    // Availability, bank domicile, creditor, commitment issue, the property tax collected day by day,
-    // commitments to be liquidated and the counter-entries of the payroll and the property tax.
-    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 9, 18, 28, 36 }));
+    // Availability, bank domicile, creditor, commitment issue, reinforced and annulled, the payroll by
+    // its due date, the remainders of 2020 liquidated and
+    // cancelled, commitments paid, the property tax collected day by day, the advance granted,
+    // accounted for and returned, the agreements granted, received and settled, the supply contract,
+    // the pre-commitment, commitments to be liquidated and liquidated, the revenue anticipation loan
+    // and the counter-entries of the payroll and the property tax.
+    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 31, 33, 34, 35, 36 }));
 }
 
 TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
