@@ -1,6 +1,5 @@
 #include "monthly/currentaccounts/contascorrentes.h"
 
-#include "io/gravaarquivo.h"
 #include "monthly/currentaccounts/conferenciasdiario.h"
 #include "monthly/currentaccounts/contextocontascorrentes.h"
 #include "monthly/currentaccounts/motortag.h"
@@ -219,8 +218,8 @@ bool GeraContasCorrentes(TdmMensais &dm)
             dm.ComboTipoText + QLatin1Char('_') + dm.ANOSCHEMA + QLatin1Char('_') + dm.ComboMesText
                 + QStringLiteral("_CONTAS-CORRENTES_A.XML") }) {
         const QString caminho = dm.ArquivoSaida(antigo);
-        // Gone only once the run's own files take their place.
-        RemoveArquivoGerado(caminho);
+        if (QFile::exists(caminho))
+            QFile::remove(caminho);
     }
     const QString nome = NomeArquivoContasCorrentes(dm.ComboTipoText, dm.ANOSCHEMA, ctx.mes, dm.ComboMesText);
     dm.alteraLabel(nome);

@@ -1,7 +1,6 @@
 #include "monthly/generator/cadastroscontabeis.h"
 #include "monthly/generator/cadastroscontabeis_p.h"
 
-#include "io/gravaarquivo.h"
 #include "monthly/generator/documentomensal.h"
 
 #include "db/error.h"
@@ -925,8 +924,8 @@ bool Cadastros::gera()
              tipo + (m_reenvio ? QStringLiteral("_Reenvio_") : QStringLiteral("_")) + m_dm.ANOSCHEMA
                  + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral("_Cadastros-Contabeis_A.XML") }) {
         const QString caminho = m_dm.ArquivoSaida(antigo);
-        // Gone only once the run's own files take their place.
-        RemoveArquivoGerado(caminho);
+        if (QFile::exists(caminho))
+            QFile::remove(caminho);
     }
     const QString arquivo = ArquivoCadastrosContabeis(m_dm, m_reenvio);
     m_dm.alteraLabel(arquivo);

@@ -1,6 +1,5 @@
 #include "monthly/generator/contascontabeis.h"
 
-#include "io/gravaarquivo.h"
 #include "monthly/generator/documentomensal.h"
 #include "monthly/generator/tabelasdetalhe.h"
 #include "monthly/generator/tdmmensais.h"
@@ -417,8 +416,8 @@ bool Balancete::gera()
              m_dm.ComboTipoText + QLatin1Char('_') + m_dm.ANOSCHEMA + QLatin1Char('_') + m_dm.ComboMesText
                  + QStringLiteral("_CONTA-CONTABIL_A.XML") }) {
         const QString caminho = m_dm.ArquivoSaida(antigo);
-        // Gone only once the run's own files take their place.
-        RemoveArquivoGerado(caminho);
+        if (QFile::exists(caminho))
+            QFile::remove(caminho);
     }
 
     const QString arquivo = ArquivoContasContabeis(m_dm);
