@@ -18,6 +18,7 @@
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
 #include "ui/xmlvalidator.h"
+#include "support/demofresca.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,6 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -45,11 +45,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_pasta.isValid());
-        QProcess mkdemo;
-        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), { m_pasta.path(), QStringLiteral("--buffered") });
-        ASSERT_TRUE(mkdemo.waitForFinished(120000));
-        ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
-        qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toUtf8());
+        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
         // Every question is answered Yes, every message OK, as a user who reads and goes on.
         m_respostas = std::make_unique<ScopedDialogAnswerer>([](const DialogRequest &r) {
             return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);

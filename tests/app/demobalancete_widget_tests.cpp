@@ -10,10 +10,10 @@
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
 #include "support/pdfpages.h"
+#include "support/demofresca.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -27,11 +27,7 @@ TEST(DemoBalanceteTest, FebruaryOfTheCityHallPrintsWithItsCurrentAccounts)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    QProcess mkdemo;
-    mkdemo.start(QStringLiteral(TRESKA_MKDEMO), {pasta.path(), QStringLiteral("--buffered")});
-    ASSERT_TRUE(mkdemo.waitForFinished(120000));
-    ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
-    qputenv("TRESKA_CONFIG_DIR", pasta.path().toUtf8());
+    ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(pasta.path()));
     // Yes to every question but the signatures' (left for later), OK to every message.
     ScopedDialogAnswerer respostas([](const DialogRequest &r) {
         if (r.text.startsWith(QStringLiteral("As assinaturas")))

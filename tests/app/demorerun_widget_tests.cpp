@@ -13,6 +13,7 @@
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 #include "support/pastasomenteleitura.h"
+#include "support/demofresca.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,11 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_pasta.isValid());
-        QProcess mkdemo;
-        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), { m_pasta.path(), QStringLiteral("--buffered") });
-        ASSERT_TRUE(mkdemo.waitForFinished(120000));
-        ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
-        qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toUtf8());
+        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
         m_respostas = std::make_unique<ScopedDialogAnswerer>([](const DialogRequest &r) {
             return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
         });

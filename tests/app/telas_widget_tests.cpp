@@ -16,6 +16,7 @@
 #include "shell/startup.h"
 #include "ui/evtimeedit.h"
 #include "ui/paginaslog.h"
+#include "support/demofresca.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -47,11 +47,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_pasta.isValid());
-        QProcess mkdemo;
-        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), { m_pasta.path(), QStringLiteral("--buffered") });
-        ASSERT_TRUE(mkdemo.waitForFinished(120000));
-        ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
-        qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toUtf8());
+        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
         m_respostas = std::make_unique<ScopedDialogAnswerer>([this](const DialogRequest &r) {
             if (aoResponder)
                 aoResponder(r);

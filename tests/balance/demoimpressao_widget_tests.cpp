@@ -12,11 +12,11 @@
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
 #include "support/pdfpages.h"
+#include "support/demofresca.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QHash>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -55,11 +55,7 @@ TEST(DemoImpressaoBalancete, FevereiroDaPrefeituraCabeNaPaginaPaginaAPagina)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    QProcess mkdemo;
-    mkdemo.start(QStringLiteral(TRESKA_MKDEMO), {pasta.path(), QStringLiteral("--buffered")});
-    ASSERT_TRUE(mkdemo.waitForFinished(120000));
-    ASSERT_EQ(mkdemo.exitCode(), 0) << mkdemo.readAllStandardError().toStdString();
-    qputenv("TRESKA_CONFIG_DIR", pasta.path().toUtf8());
+    ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(pasta.path()));
     // Yes to every question (the current-account detail included) but the signatures', OK to messages.
     ScopedDialogAnswerer respostas([](const DialogRequest &r) {
         if (r.text.startsWith(QStringLiteral("As assinaturas")))
