@@ -187,7 +187,7 @@ TEST_F(DemoTest, TheDemosCurrentAccountTagsWriteInJanuaryOrFebruary)
     // accounted for and returned, the agreements granted, received and settled, the supply contract,
     // the pre-commitment, commitments to be liquidated and liquidated, the revenue anticipation loan
     // and the counter-entries of the payroll and the property tax.
-    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 31, 33, 34, 35, 36 }));
+    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 33, 34, 35, 36 }));
 }
 
 TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
