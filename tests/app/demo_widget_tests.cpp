@@ -158,9 +158,9 @@ TEST_F(DemoTest, FebruaryPackageOfTheCityHallFromTheForm)
     EXPECT_EQ(m_form->RzCheckList1->count(), 5);
 }
 
-// The current-account tags the demo's journal details write entries: in January (the rows the demo's
+// Every current-account tag writes entries from the demo's journal: in January (the rows the demo's
 // own January run stored) or in February, generated from the form.
-TEST_F(DemoTest, TheDemosCurrentAccountTagsWriteInJanuaryOrFebruary)
+TEST_F(DemoTest, EveryCurrentAccountTagWritesInJanuaryOrFebruary)
 {
     escolhe(1, 1);
     m_form->marcaItem(Tfrmmensais::CadastrosContabeis, false);
@@ -168,8 +168,9 @@ TEST_F(DemoTest, TheDemosCurrentAccountTagsWriteInJanuaryOrFebruary)
     gera();
     EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
     ContextoContasCorrentes ctx;
-    QList<int> escritas;
+    QList<int> todas, escritas;
     for (const TagDaParte &t : TagsContasCorrentes()) {
+        todas << t.numero;
         db::Query q(DM->Conexao,
             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ENTIDADE_PLAV = 1 AND EXERC = '2021' AND MES IN ('01', '02')")
                 .arg(t.definicao(ctx).tabela));
@@ -177,13 +178,8 @@ TEST_F(DemoTest, TheDemosCurrentAccountTagsWriteInJanuaryOrFebruary)
         if (q.field(0).asInt64() > 0)
             escritas << t.numero;
     }
-    // Availability, bank domicile, creditor, commitment issue, reinforced and annulled, the payroll by
-    // its due date, the remainders of 2020 liquidated and
-    // cancelled, commitments paid, the property tax collected day by day, the advance granted,
-    // accounted for and returned, the agreements granted, received and settled, the supply contract,
-    // the pre-commitment, commitments to be liquidated and liquidated, the revenue anticipation loan
-    // and the counter-entries of the payroll and the property tax.
-    EXPECT_EQ(escritas, (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 31, 33, 34, 35, 36 }));
+    EXPECT_EQ(todas.size(), 35);
+    EXPECT_EQ(escritas, todas);
 }
 
 TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
@@ -247,9 +243,11 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     };
     EXPECT_EQ(valor("SaldoExercAnterior"), "2455650.37");
     EXPECT_EQ(valor("TotalReceitaOrcamentaria"), "767405.97");
-    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "0.00");
+    // February's share granted to the chamber (100,000.00, still to be paid) and the 2020 shares it is to
+    // give back (8,450.00, still to be received) move no cash: each enters on both sides.
+    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "108450.00");
     EXPECT_EQ(valor("TotalDespesaOrcamentaria"), "868553.08");
-    EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "0.00");
+    EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "108450.00");
     EXPECT_EQ(valor("SaldoExercAtual"), "2354503.26");
     const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
