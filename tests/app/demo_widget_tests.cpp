@@ -1,7 +1,8 @@
 // The demo as a new user meets it (offscreen): the demo folder made by treska-mkdemo, the program
 // started on it, the monthly form opened from the movements button and driven through its handlers
 // (package type, month, entity, ticks); February's package of the city hall first of all, the
-// pension fund's documents of February, March and April, each file well-formed; the planning form.
+// pension fund's documents of February, March and April, each file well-formed; the planning and
+// procurement forms.
 #include "annual/forms/tfrmanual.h"
 #include "app/modulosaplicacao.h"
 #include "db/query.h"
