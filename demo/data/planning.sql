@@ -17,11 +17,11 @@ INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, MODULO, TIPO_LANC, ANOINI, DTPUBL,
   VALUES (4, '3400', '01.06.2021', 'ALT', 'AL', 2021, '03.06.2021', '10.06.2021', '10.06.2021');
 
 INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO, OBJETIVO, REENVIO) VALUES ('0001', 'GESTÃO ADMINISTRATIVA', 'P', 'Manter os serviços administrativos da Prefeitura', 'N');
-INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO, OBJETIVO, REENVIO) VALUES ('0002', 'ENSINO FUNDAMENTAL', 'P', 'Garantir vaga e qualidade no ensino fundamental', 'N');
+INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO, OBJETIVO, REENVIO, TIPOREENVIO) VALUES ('0002', 'ENSINO FUNDAMENTAL', 'P', 'Garantir vaga e qualidade no ensino fundamental', 'S', 'A');
 INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO, OBJETIVO, REENVIO) VALUES ('0003', 'ATENÇÃO BÁSICA EM SAÚDE', 'P', 'Ampliar a cobertura da atenção básica', 'N');
 INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO, OBJETIVO, REENVIO) VALUES ('0004', 'PAVIMENTAÇÃO DE VIAS', 'A', 'Pavimentar as vias do bairro Jardim Primavera', 'N');
 INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO, OBJETIVO, REENVIO) VALUES ('0005', 'PROCESSO LEGISLATIVO', 'P', 'Manter as atividades da Câmara Municipal', 'N');
-INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO, OBJETIVO, REENVIO, TIPOREENVIO) VALUES ('0006', 'CULTURA PARA TODOS', 'P', 'Realizar eventos culturais nos bairros', 'S', 'A');
+INSERT INTO TABPROGRAMA (PROGRAMA, NOME, TIPO, OBJETIVO, REENVIO) VALUES ('0006', 'CULTURA PARA TODOS', 'P', 'Realizar eventos culturais nos bairros', 'N');
 
 INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, INDICADOR, UNIDADE, REENVIO) VALUES ('2001', 'MANUTENÇÃO DO GABINETE', '2', 'ATENDIMENTOS', 'ATENDIMENTO', 'N');
 INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, INDICADOR, UNIDADE, REENVIO) VALUES ('2002', 'MANUTENÇÃO DO ENSINO FUNDAMENTAL', '2', 'ALUNOS MATRICULADOS', 'ALUNO', 'N');
@@ -113,6 +113,9 @@ INSERT INTO RECDIS (EMPRESA, TOTOR, EXTRA) VALUES (1, 10950000, 'N');
 INSERT INTO RECALP (VALOR, DTLAN) VALUES (60000, '18.06.2021');
 
 -- Program classes, the budget law's publication and start, and one law marked for re-sending.
+-- The programme marked for re-sending (above) is one of the plan law, already sent with the initial
+-- registry, so that the re-send finds its indicators in the initial package and in the updated one;
+-- the culture programme law 3.350 added goes in the updated registry, not in a re-send.
 UPDATE TABPROGRAMA SET CLASSIF = '01' WHERE PROGRAMA IN ('0001', '0005');
 UPDATE TABPROGRAMA SET CLASSIF = '02' WHERE CLASSIF IS NULL;
 UPDATE PARAMORC SET DTPUBLICACAO = '15.12.2020', DTVIGENCIA = '01.01.2021';

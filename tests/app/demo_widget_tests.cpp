@@ -1,7 +1,8 @@
 // The demo as a new user meets it (offscreen): the demo folder made by treska-mkdemo, the program
 // started on it, the monthly form opened from the movements button and driven through its handlers
 // (package type, month, entity, ticks); February's package of the city hall first of all, the
-// pension fund's documents of February, March and April, each file well-formed; the planning form.
+// pension fund's documents of February, March and April, each file well-formed; the planning and
+// procurement forms.
 #include "annual/forms/tfrmanual.h"
 #include "app/modulosaplicacao.h"
 #include "db/query.h"
@@ -12,6 +13,7 @@
 #include "monthly/generator/tfrmmensais.h"
 #include "planning/forms/tfrminicial.h"
 #include "planning/generator/execucaoplanejamento.h"
+#include "procurement/forms/tfrmlicitacao.h"
 #include "shell/tdm.h"
 #include "shell/dialogservice.h"
 #include "shell/frmprincipaltreska.h"
@@ -67,6 +69,7 @@ protected:
         ModuleRegistry::unregisterModule(Modulo::Anual);
         ModuleRegistry::unregisterModule(Modulo::VisualizadorXml);
         ModuleRegistry::unregisterModule(Modulo::Planejamento);
+        ModuleRegistry::unregisterModule(Modulo::Licitacao);
         qunsetenv("TRESKA_CONFIG_DIR");
     }
 
@@ -297,9 +300,7 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         int marcados = 0;
         for (int i = 0; i < form->RzCheckList1->count(); ++i) {
             QListWidgetItem *item = form->RzCheckList1->item(i);
-            // The demo's marks for re-sending are of the updated plan (a programme law 3.350 added).
-            const bool reenvioInicial = tipo == 0 && i == ItemPlanejamento::Reenvio;
-            if (!item->isHidden() && (item->flags() & Qt::ItemIsEnabled) && !reenvioInicial) {
+            if (!item->isHidden() && (item->flags() & Qt::ItemIsEnabled)) {
                 item->setCheckState(Qt::Checked);
                 ++marcados;
             }
@@ -317,5 +318,44 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         EXPECT_EQ(nomes.filter(QStringLiteral("_LOA_")).size(), tipo + 1) << nomes.join(' ').toStdString();
         for (const QString &a : form->execucao().arquivos())
             bemFormado(QFileInfo(a).fileName());
+        // The re-send carries the marked programme of the plan law with both of its indicators, in
+        // the initial package as in the updated one.
+        const QByteArray reenvio = bemFormado(QStringLiteral("_PLANEJAMENTO_REENVIO.XML"));
+        EXPECT_TRUE(reenvio.contains("<NumeroPrograma>0002</NumeroPrograma>")) << reenvio.toStdString();
+        EXPECT_TRUE(reenvio.contains("<CodigoIndicador>201</CodigoIndicador>")) << reenvio.toStdString();
+        EXPECT_TRUE(reenvio.contains("<CodigoIndicador>202</CodigoIndicador>")) << reenvio.toStdString();
     }
+}
+
+// The procurement form from the main window, the city hall chosen and every row ticked: every
+// procurement and contract-phase kind of the demo written in one run, without a line in the error tab.
+TEST_F(DemoTest, EveryProcurementAndContractFileFromTheProcurementForm)
+{
+    m_inicio->janela()->BTNLICITACAO()->click();
+    auto *form = m_inicio->janela()->findChild<TFrmLicitacao *>();
+    ASSERT_NE(form, nullptr);
+    form->editempresa->setText(QStringLiteral("1"));
+    form->editempresaExit();
+    for (int i = 0; i < form->RzCheckList1->count(); ++i) {
+        QListWidgetItem *item = form->RzCheckList1->item(i);
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            item->setCheckState(Qt::Checked);
+    }
+    DialogService::clearHistory();
+    form->btngerar->click();
+    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivo(s) Gerado(s) com Sucesso!"))
+        << textosDialogos().join('\n').toStdString();
+    QStringList nomes = saida();
+    nomes.sort();
+    EXPECT_EQ(nomes,
+        (QStringList { "TRESKA4_0_AJUSTE_CONTRATO_LT2.XML", "TRESKA4_0_AJUSTE_EMPENHO_LT3.XML",
+            "TRESKA4_0_REGISTRO_PRECO_LT2.XML", "TRESKA4_1_LICITACAO_LT3.XML",
+            "TRESKA4_3_DISPENSA_INEXIGIBILIDADE_LT4.XML", "TRESKA4_DOCUMENTOFISCAL_LT1.XML",
+            "TRESKA4_EMPENHO_LT4.XML", "TRESKA4_EXECUCAO_LT1.XML", "TRESKA4_EXIGENCIAOBRA_LT1.XML",
+            "TRESKA4_PAGAMENTO_LT1.XML", "TRESKA4_TERMOADITIVO_LT1.XML" }))
+        << nomes.join(' ').toStdString();
+    for (const QString &a : nomes)
+        bemFormado(a);
 }
