@@ -213,6 +213,14 @@ void executa(const QString &pasta, int linhas, bool reusa)
                 qPrintable(log.first()));
         for (const auto &d : DialogService::history())
             std::printf("  %s: %s\n", nome, qPrintable(d.text));
+        // What the month wrote, beside the databases, so that the runs of two builds can be compared.
+        QFile registro(pasta + QLatin1Char('/') + QString::fromUtf8(nome) + QStringLiteral(".log"));
+        if (registro.open(QIODevice::WriteOnly))
+            registro.write(log.join(QLatin1Char('\n')).toUtf8());
+        for (const QString &arquivo : QDir(saida).entryList({ QStringLiteral("*.XML") }, QDir::Files)) {
+            QFile::remove(pasta + QLatin1Char('/') + arquivo);
+            QFile::copy(saida + QLatin1Char('/') + arquivo, pasta + QLatin1Char('/') + arquivo);
+        }
     };
     gera(5, "Maio");
     for (auto &[descricao, t] : tags)

@@ -1,5 +1,6 @@
 #include "monthly/currentaccounts/contascorrentes.h"
 
+#include "monthly/currentaccounts/chavesdiario.h"
 #include "monthly/currentaccounts/conferenciasdiario.h"
 #include "monthly/currentaccounts/contextocontascorrentes.h"
 #include "monthly/currentaccounts/motortag.h"
@@ -55,16 +56,31 @@ void PreparaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
                 linhas += QStringLiteral(" AND CONDIA_TCE.DATAE <= :FIM");
                 e.insert(QStringLiteral("FIM"), ctx.fim);
             }
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND "
-                                  "VINCODIGO='001'") + linhas,
-                e);
+            // The three updates touch only rows that match one of their conditions before the first
+            // runs, so one reading finds them all: none (the usual case once a month was prepared)
+            // leaves the journal alone, a few are named to the updates.
+            const QString vinculo = QStringLiteral("VINGRUPO='001' AND VINCODIGO='001'");
+            const QString nula = QStringLiteral("FONGRUPO IS NULL");
+            const QString fora = QStringLiteral("FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)");
+            QStringList chaves;
+            {
+                db::Query q(c, QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY FROM CONDIA_TCE WHERE ((") + vinculo
+                        + QStringLiteral(") OR (") + nula + QStringLiteral(") OR (") + fora + QStringLiteral("))") + linhas);
+                q.bindAll(e);
+                for (q.open(); !q.eof() && chaves.size() <= ChavesDiario::Limite; q.next())
+                    chaves << QStringLiteral("x'") + QString::fromLatin1(q.field(0).asBytes().toHex().toUpper()) + QLatin1Char('\'');
+            }
+            if (chaves.isEmpty())
+                return;
+            if (chaves.size() <= ChavesDiario::Limite)
+                linhas += QStringLiteral(" AND CONDIA_TCE.RDB$DB_KEY IN (") + chaves.join(QLatin1Char(',')) + QLatin1Char(')');
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE ") + vinculo + linhas, e);
             db::Query g(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 "));
             g.open();
             QVariantMap p = e;
             p.insert(QStringLiteral("G"), g.eof() ? QString() : g.field(QStringLiteral("FONGRUPO")).asString());
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO IS NULL") + linhas, p);
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)") + linhas,
-                p);
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE ") + nula + linhas, p);
+            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE ") + fora + linhas, p);
         }
     });
 }

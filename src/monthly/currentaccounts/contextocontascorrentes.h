@@ -10,6 +10,10 @@
 
 #include "xml/ref.h"
 
+#include <memory>
+
+class ChavesDiario;
+
 namespace xmlbind {
 class TXMLNode;
 }
@@ -40,6 +44,8 @@ struct ContextoContasCorrentes
     db::Money ValorCredito;
     db::Money ValorDebito;
     int mes = 0; // 1 to 14
+    // The marked accounts' journal rows of the run, read once at the first tag that names them.
+    std::shared_ptr<const ChavesDiario> chavesDiario;
 };
 
 // Period and filters of month `mes` (1 to 14). `fechamento` is the closing entry's date (months 13

@@ -152,9 +152,12 @@ void MotorTag::executa()
     {
         db::Query q(DM->Conexao, QStringLiteral("SELECT CONPLA_TCE.BALCO FROM CONPLA_TCE WHERE ") + m_marca);
         QStringList contas;
-        for (q.open(); !q.eof(); q.next())
-            contas << QLatin1Char('\'') + q.field(0).asString().replace(QLatin1Char('\''), QStringLiteral("''"))
+        m_contas.clear();
+        for (q.open(); !q.eof(); q.next()) {
+            m_contas << q.field(0).asString();
+            contas << QLatin1Char('\'') + QString(m_contas.last()).replace(QLatin1Char('\''), QStringLiteral("''"))
                     + QLatin1Char('\'');
+        }
         m_semContas = contas.isEmpty();
         // A few accounts: the journal rows of other accounts drop out before the join with the chart,
         // which is what most of a statement's time goes to. A long list costs more than the join.
@@ -186,14 +189,39 @@ void MotorTag::executa()
     fim();
 }
 
+const ChavesDiario *MotorTag::chavesDiario()
+{
+    const QVariant entidade = m_ctx.parametros.value(QStringLiteral("ENTIDADE"));
+    if (m_dm.ENTIDADE.isEmpty() || entidade.toInt() != m_dm.ENTIDADE.toInt() || !m_ctx.fim.isValid())
+        return nullptr;
+    if (!m_ctx.chavesDiario)
+        m_ctx.chavesDiario
+            = std::make_shared<const ChavesDiario>(ChavesDiario::le(DM->Conexao, entidade.toInt(), m_ctx.inicio, m_ctx.fim));
+    return m_ctx.chavesDiario.get();
+}
+
+MotorTag::Recorte MotorTag::recorte(ChavesDiario::Trecho t, const QString &filtros)
+{
+    Recorte r { m_marca, m_semContas };
+    // Only the run entity's rows are read, so only statements that keep to that entity may name them.
+    if (m_semContas || !filtros.contains(CondicaoEntidade(false)))
+        return r;
+    if (const ChavesDiario *k = chavesDiario()) {
+        r.nenhuma = k->vazio(m_contas, t);
+        r.marca += k->condicao(m_contas, t);
+    }
+    return r;
+}
+
 void MotorTag::etapa1()
 {
+    const Recorte r = recorte(ChavesDiario::Trecho::Periodo, m_dm.FILTRO_VERIFIC);
     const QString sql = QStringLiteral("SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, ")
         + CasoTipoLancamento(m_def.formasCurtas) + QStringLiteral(" AS IE, CONDIA_TCE.DISCRI, ") + m_def.selecao1
-        + QStringLiteral(" FROM CONDIA_TCE ") + m_def.juncoes1 + QStringLiteral(" WHERE ") + m_marca + m_dm.FILTRO_CONTA + QLatin1Char(' ') + m_dm.FILTRO_VERIFIC
+        + QStringLiteral(" FROM CONDIA_TCE ") + m_def.juncoes1 + QStringLiteral(" WHERE ") + r.marca + m_dm.FILTRO_CONTA + QLatin1Char(' ') + m_dm.FILTRO_VERIFIC
         + QStringLiteral("AND CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE <= :DATAFINAL AND ")
         + m_def.nulos1 + m_def.ordem1;
-    const QList<Linha> linhas = m_semContas ? QList<Linha>() : consulta(sql);
+    const QList<Linha> linhas = r.nenhuma ? QList<Linha>() : consulta(sql);
     if (linhas.isEmpty()) {
         m_ctx.ErroTag = false;
         return;
@@ -304,11 +332,11 @@ bool MotorTag::etapa3()
 {
     // One grouped select, or the union of the tag's variants (each with its own application-code
     // columns and account condition after the entry-kind filters).
-    const auto consulta3 = [this](const QString &filtros, const QString &depois, const QString &ordem) {
+    const auto consulta3 = [this](const QString &marca, const QString &filtros, const QString &depois, const QString &ordem) {
         const auto uma = [&](const QString &vinculo, const QString &condicao) {
             return m_def.cabeca3 + QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
                 + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
-                + m_def.juncoes + QStringLiteral(" WHERE ") + m_marca + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
+                + m_def.juncoes + QStringLiteral(" WHERE ") + marca + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
         };
         if (m_def.variantes3.isEmpty())
             return uma(QString(), QString()) + ordem;
@@ -317,7 +345,8 @@ bool MotorTag::etapa3()
             partes << uma(v.first, v.second);
         return partes.join(QStringLiteral(" UNION ALL ")) + ordem;
     };
-    const QList<Linha> linhasAbertura = m_semContas ? QList<Linha>() : consulta(consulta3(
+    const Recorte ra = recorte(ChavesDiario::Trecho::Antes, m_ctx.FiltroAbertura);
+    const QList<Linha> linhasAbertura = ra.nenhuma ? QList<Linha>() : consulta(consulta3(ra.marca,
         QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura, QString(), m_def.ordemAbertura));
     // The opening rows indexed by each key list the rows ask for (the first row of a key wins).
     QMap<QStringList, QMap<QStringList, Linha>> indices;
@@ -336,10 +365,16 @@ bool MotorTag::etapa3()
     if (m_def.cancela == DefinicaoTag::Cancela::AposAbertura && !m_dm.CONTINUA())
         return false;
 
+    // January and the closing months have no lower bound on the movement's dates.
+    const Recorte rm = recorte(m_ctx.FiltroPeriodo.contains(QLatin1String("DATAE>=:DATAINICIAL"))
+            ? ChavesDiario::Trecho::Periodo
+            : ChavesDiario::Trecho::Ate,
+        m_ctx.FiltroMovimento);
+    const bool semMovimento = rm.nenhuma;
     const QString movimento
-        = consulta3(m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento, m_dm.FILTRO_CONTA, m_def.ordemMovimento);
+        = consulta3(rm.marca, m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento, m_dm.FILTRO_CONTA, m_def.ordemMovimento);
     ClientDataSet *mov = m_dm.cds.QRGERAL;
-    if (m_semContas && mov) {
+    if (semMovimento && mov) {
         // The list row the movement query would have added, for its empty result.
         mov->close();
         m_dm.processaMensagens();
@@ -349,7 +384,7 @@ bool MotorTag::etapa3()
     } else {
         m_dm.sql(m_def.descricao, movimento, parametros(movimento));
     }
-    if (!mov || !(mov->isActive() || m_semContas)) {
+    if (!mov || !(mov->isActive() || semMovimento)) {
         // The query's failure is logged; the stored rows stay as they were.
         m_ctx.ErroTag = true;
         return true;
@@ -358,7 +393,7 @@ bool MotorTag::etapa3()
 
     m_meses.clear();
     m_anteriores.clear();
-    if (m_dm.verificasaldo && !m_semContas) {
+    if (m_dm.verificasaldo && !semMovimento) {
         const QDate r = DataReferencia(m_ctx.mes, m_ano);
         db::Query q(DM->Conexao,
             QStringLiteral("SELECT * FROM ") + m_def.tabela
@@ -385,9 +420,9 @@ bool MotorTag::etapa3()
     QList<Linha> novas;
     QStringList anterior; // the previous row's key, of this tag only
     bool primeira = true;
-    if (!m_semContas)
+    if (!semMovimento)
         mov->first();
-    for (; !m_semContas && !mov->eof(); mov->next()) {
+    for (; !semMovimento && !mov->eof(); mov->next()) {
         m_dm.processaMensagens();
         if (m_def.continuaPorLinha ? !m_dm.CONTINUA() : m_dm.BtnGerarTag == 1)
             break;

@@ -2,6 +2,7 @@
 // the nature and continuity checks, zero purge, entries, row state. A tag is a DefinicaoTag table.
 #pragma once
 
+#include "monthly/currentaccounts/chavesdiario.h"
 #include "monthly/currentaccounts/contextocontascorrentes.h"
 
 #include <QHash>
@@ -133,6 +134,10 @@ public:
     // The run's values (with the period) that the statement names.
     QVariantMap parametros(const QString &sql) const;
 
+    // The marked accounts' journal rows of the run's entity up to the period's end (read at the first
+    // call); null when the run names no single entity.
+    const ChavesDiario *chavesDiario();
+
     // The entity under which the run's rows are stored, deleted and read.
     int entidadeLinhas() const { return m_entidade; }
 
@@ -160,6 +165,16 @@ private:
     bool m_semContas = false;
     // The tag's condition on the chart, with its accounts when they are few.
     QString m_marca;
+    // The tag's chart accounts.
+    QStringList m_contas;
+    // A statement's condition limited to the tag's journal rows of a stretch of the run, when they
+    // are few; `nenhuma`: the tag has no journal row there, so the statement returns nothing.
+    struct Recorte
+    {
+        QString marca;
+        bool nenhuma = false;
+    };
+    Recorte recorte(ChavesDiario::Trecho t, const QString &filtros);
     // The chart's normal side of the non-invertible accounts met so far (empty: none to compare).
     QHash<QString, QString> m_ladoFixo;
     // Earlier stored months, newest first, and their rows by continuity key.

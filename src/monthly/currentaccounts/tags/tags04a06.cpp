@@ -34,11 +34,23 @@ void NormalizaReceitas(MotorTag &m)
 {
     TdmMensais &dm = m.dm();
     ContextoContasCorrentes &ctx = m.contexto();
+    const QString marcas = QStringLiteral("(B.ESPECIFIC LIKE '%(4)%' OR B.ESPECIFIC LIKE '%(5)%' OR B.ESPECIFIC LIKE "
+                                          "'%(6)%' OR B.ESPECIFIC LIKE '%(18)%' OR B.ESPECIFIC LIKE '%(35)%') ");
+    // The revenue accounts' rows, when the run knows them and they are few.
+    QString recorte;
+    if (const ChavesDiario *k = m.chavesDiario()) {
+        QStringList contas;
+        db::Query c(DM->Conexao, QStringLiteral("SELECT B.BALCO FROM CONPLA_TCE B WHERE ") + marcas);
+        for (c.open(); !c.eof(); c.next())
+            contas << c.field(0).asString();
+        if (k->vazio(contas, ChavesDiario::Trecho::Ate))
+            return;
+        recorte = k->condicao(contas, ChavesDiario::Trecho::Ate, QStringLiteral("A"));
+    }
     db::Query q(DM->Conexao,
         QStringLiteral("SELECT A.SEQUENCIA, A.CODRE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
-                       "WHERE A.DATAE <= :DATAFINAL AND A.UG = :ENTIDADE AND (B.ESPECIFIC LIKE '%(4)%' OR B.ESPECIFIC "
-                       "LIKE '%(5)%' OR B.ESPECIFIC LIKE '%(6)%' OR B.ESPECIFIC LIKE '%(18)%' OR B.ESPECIFIC LIKE '%(35)%') "
-                       "AND (A.CODRE LIKE '%.%' OR SUBSTRING(A.CODRE FROM 10 FOR 1) <> '')"));
+                       "WHERE A.DATAE <= :DATAFINAL AND A.UG = :ENTIDADE AND ")
+            + marcas + recorte + QStringLiteral("AND (A.CODRE LIKE '%.%' OR SUBSTRING(A.CODRE FROM 10 FOR 1) <> '')"));
     q.bind(QStringLiteral("DATAFINAL"), ctx.fim);
     q.bind(QStringLiteral("ENTIDADE"), dm.ENTIDADE.toInt());
     q.open();

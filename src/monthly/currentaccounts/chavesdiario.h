@@ -1,0 +1,41 @@
+// Where the marked accounts' journal rows of the run lie: one reading of the entity's journal up to
+// the period's end gives each account the record keys of its rows, before the period and within it.
+// A tag whose rows are few then names them, and its statements fetch just those records instead of
+// walking the journal's date range each time (the journal has no index on its account column).
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace db {
+class Connection;
+}
+
+class ChavesDiario
+{
+public:
+    // The rows of `entidade` dated up to `fim`, split at `inicio`, of the accounts some tag marks.
+    static ChavesDiario le(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim);
+
+    enum class Trecho { Antes, Periodo, Ate }; // before `inicio`, from `inicio` to `fim`, up to `fim`
+
+    // The condition naming the rows of `contas` in the stretch ("" when there are more than a
+    // statement lists well), and whether there is none.
+    QString condicao(const QStringList &contas, Trecho t, const QString &tabela = QStringLiteral("CONDIA_TCE")) const;
+    bool vazio(const QStringList &contas, Trecho t) const;
+
+    // Rows a tag names at most; beyond it the statement's own walk is cheaper.
+    static constexpr int Limite = 1000;
+
+private:
+    QVector<quint64> chaves(const QStringList &contas, Trecho t) const;
+
+    struct Conta
+    {
+        QVector<quint64> antes, periodo;
+    };
+    QHash<QString, Conta> m_contas; // by account, without trailing blanks
+};

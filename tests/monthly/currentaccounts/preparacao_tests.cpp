@@ -1,0 +1,79 @@
+// Before any tag the document rewrites the journal's application and fund-source codes into the forms
+// the builders read: only the run entity's rows up to the month's end, each rewrite on its own rows,
+// whether a few rows need it, more than a statement lists, or none (a month already prepared).
+#include "correntestest.h"
+
+#include "monthly/currentaccounts/chavesdiario.h"
+
+#include "db/query.h"
+
+namespace {
+
+class PreparacaoTest : public CorrentesTest
+{
+protected:
+    // VINGRUPO/VINCODIGO/FONGRUPO of a posting, "-" for null.
+    QString codigos(int sequencia)
+    {
+        db::Query q(base.connection(),
+            QStringLiteral("SELECT VINGRUPO, VINCODIGO, FONGRUPO FROM CONDIA_TCE WHERE SEQUENCIA = :S"));
+        q.bind(QStringLiteral("S"), sequencia);
+        q.open();
+        QStringList r;
+        for (int i = 0; i < 3; ++i)
+            r << (q.field(i).isNull() ? QStringLiteral("-") : q.field(i).asString());
+        return r.join(QLatin1Char('/'));
+    }
+    int lancaCodigos(int ug, const QDate &data, const QVariant &vingrupo, const QVariant &vincodigo, const QVariant &fongrupo)
+    {
+        lanca("111110100", data, 4, 10, 0,
+            { { "UG", ug }, { "VINGRUPO", vingrupo }, { "VINCODIGO", vincodigo }, { "FONGRUPO", fongrupo } });
+        db::Query q(base.connection(), QStringLiteral("SELECT MAX(SEQUENCIA) FROM CONDIA_TCE"));
+        q.open();
+        return q.field(0).asInt();
+    }
+};
+
+TEST_F(PreparacaoTest, RewritesTheEntitysRowsUpToTheMonthsEndAndNothingOnARerun)
+{
+    conta("111110100", "(1)", "D");
+    const QVariant nulo;
+    struct Caso
+    {
+        int ug;
+        QDate data;
+        QVariant vingrupo, vincodigo, fongrupo;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        { 1, QDate(2024, 3, 5), "001", "001", "02", "110/000/02" },
+        { 1, QDate(2024, 2, 3), "110", "000", nulo, "110/000/01" },
+        { 1, QDate(2024, 3, 8), "110", "000", "77", "110/000/01" },
+        { 1, QDate(2024, 3, 10), "001", "001", nulo, "110/000/01" },
+        { 1, QDate(2024, 3, 9), "220", "001", "03", "220/001/03" },
+        { 1, QDate(2024, 4, 2), "001", "001", nulo, "001/001/-" },
+        { 2, QDate(2024, 3, 5), "001", "001", nulo, "001/001/-" },
+    };
+    QList<int> sequencias;
+    for (const Caso &c : casos)
+        sequencias << lancaCodigos(c.ug, c.data, c.vingrupo, c.vincodigo, c.fongrupo);
+    for (int vez = 1; vez <= 2; ++vez) {
+        gera(3);
+        for (qsizetype i = 0; i < sequencias.size(); ++i)
+            EXPECT_EQ(codigos(sequencias[i]), QString::fromLatin1(casos[i].esperado)) << "run " << vez << ", row " << i + 1;
+    }
+}
+
+TEST_F(PreparacaoTest, RewritesMoreRowsThanAStatementNames)
+{
+    conta("111110100", "(1)", "D");
+    const int n = ChavesDiario::Limite + 5;
+    for (int i = 0; i < n; ++i)
+        lancaCodigos(1, QDate(2024, 3, 1 + i % 28), "001", "001", i % 2 ? QVariant() : QVariant("77"));
+    const int depois = lancaCodigos(1, QDate(2024, 4, 1), "001", "001", QVariant());
+    gera(3);
+    EXPECT_EQ(base.count(QStringLiteral("CONDIA_TCE"), QStringLiteral("VINGRUPO = '110' AND VINCODIGO = '000' AND FONGRUPO = '01'")), n);
+    EXPECT_EQ(codigos(depois), QStringLiteral("001/001/-"));
+}
+
+} // namespace
