@@ -119,4 +119,13 @@ ParsedSql parseNamedParameters(const QString &sql)
     return out;
 }
 
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    text.truncate(n);
+    return text;
+}
+
 } // namespace db

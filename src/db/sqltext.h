@@ -16,6 +16,9 @@ QString checkedIdentifier(const QString &name);
 // The same for a column that may be qualified by its table or alias ("T.EMPRESA"), part by part.
 QString checkedQualifiedName(const QString &name);
 
+// Text as the database compares it: without its trailing blanks.
+QString withoutTrailingBlanks(QString text);
+
 // "A = :K0 AND B = :K1": each checked column equal to its value, the values bound into `params` under
 // K0, K1, ...; throws Error(Usage) when the counts differ.
 QString keyCondition(const QStringList &columns, const QVariantList &values, QVariantMap &params);

@@ -2,24 +2,11 @@
 
 #include "db/connection.h"
 #include "db/query.h"
+#include "db/sqltext.h"
 
 #include <QSet>
 
 #include <cstring>
-
-namespace {
-
-// The database compares account codes without trailing blanks.
-QString SemBrancosFinais(QString s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    s.truncate(n);
-    return s;
-}
-
-} // namespace
 
 ChavesDiario ChavesDiario::le(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim)
 {
@@ -28,7 +15,7 @@ ChavesDiario ChavesDiario::le(db::Connection &c, int entidade, const QDate &inic
     {
         db::Query q(c, QStringLiteral("SELECT BALCO FROM CONPLA_TCE WHERE ESPECIFIC LIKE '%(%'"));
         for (q.open(); !q.eof(); q.next())
-            marcadas.insert(SemBrancosFinais(q.field(0).asString()));
+            marcadas.insert(db::withoutTrailingBlanks(q.field(0).asString()));
     }
     // Without the chart: joining it per row costs more than reading every row's account.
     db::Query q(c,
@@ -37,7 +24,7 @@ ChavesDiario ChavesDiario::le(db::Connection &c, int entidade, const QDate &inic
     q.bind(QStringLiteral("ENTIDADE"), entidade);
     q.bind(QStringLiteral("FIM"), fim);
     for (q.open(); !q.eof(); q.next()) {
-        const QString conta = SemBrancosFinais(q.field(1).asString());
+        const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
         if (!marcadas.contains(conta))
             continue;
         const QByteArray b = q.field(0).asBytes();
@@ -48,6 +35,10 @@ ChavesDiario ChavesDiario::le(db::Connection &c, int entidade, const QDate &inic
         Conta &a = r.m_contas[conta];
         (q.field(2).asDate() < inicio ? a.antes : a.periodo).append(k);
     }
+    for (Conta &a : r.m_contas) {
+        a.antes.squeeze();
+        a.periodo.squeeze();
+    }
     return r;
 }
 
@@ -55,7 +46,7 @@ QVector<quint64> ChavesDiario::chaves(const QStringList &contas, Trecho t) const
 {
     QVector<quint64> r;
     for (const QString &c : contas) {
-        const auto it = m_contas.constFind(SemBrancosFinais(c));
+        const auto it = m_contas.constFind(db::withoutTrailingBlanks(c));
         if (it == m_contas.cend())
             continue;
         if (t != Trecho::Periodo)
@@ -78,13 +69,19 @@ QString ChavesDiario::condicao(const QStringList &contas, Trecho t, const QStrin
     const QVector<quint64> k = chaves(contas, t);
     if (k.isEmpty() || k.size() > Limite)
         return QString();
-    QString s = QStringLiteral("AND ") + tabela + QStringLiteral(".RDB$DB_KEY IN (");
-    s.reserve(s.size() + k.size() * 20 + 2);
-    for (qsizetype i = 0; i < k.size(); ++i) {
-        if (i)
-            s += QLatin1Char(',');
-        const QByteArray b(reinterpret_cast<const char *>(&k[i]), sizeof(quint64));
-        s += QStringLiteral("x'") + QString::fromLatin1(b.toHex().toUpper()) + QLatin1Char('\'');
-    }
-    return s + QStringLiteral(") ");
+    QList<QByteArray> registros;
+    registros.reserve(k.size());
+    for (const quint64 &c : k)
+        registros << QByteArray(reinterpret_cast<const char *>(&c), sizeof c);
+    return naLista(registros, tabela);
+}
+
+QString ChavesDiario::naLista(const QList<QByteArray> &registros, const QString &tabela)
+{
+    QStringList literais;
+    literais.reserve(registros.size());
+    for (const QByteArray &r : registros)
+        literais << QStringLiteral("x'") + QString::fromLatin1(r.toHex().toUpper()) + QLatin1Char('\'');
+    return QStringLiteral("AND ") + tabela + QStringLiteral(".RDB$DB_KEY IN (") + literais.join(QLatin1Char(','))
+        + QStringLiteral(") ");
 }

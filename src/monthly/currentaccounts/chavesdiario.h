@@ -4,7 +4,9 @@
 // walking the journal's date range each time (the journal has no index on its account column).
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -27,8 +29,11 @@ public:
     QString condicao(const QStringList &contas, Trecho t, const QString &tabela = QStringLiteral("CONDIA_TCE")) const;
     bool vazio(const QStringList &contas, Trecho t) const;
 
-    // Rows a tag names at most; beyond it the statement's own walk is cheaper.
-    static constexpr int Limite = 1000;
+    // "AND <tabela>.RDB$DB_KEY IN (x'...', ...) " naming the records (at most Limite).
+    static QString naLista(const QList<QByteArray> &registros, const QString &tabela = QStringLiteral("CONDIA_TCE"));
+
+    // Rows a statement names at most: the longest list the database takes in one IN.
+    static constexpr int Limite = 1500;
 
 private:
     QVector<quint64> chaves(const QStringList &contas, Trecho t) const;
@@ -37,5 +42,5 @@ private:
     {
         QVector<quint64> antes, periodo;
     };
-    QHash<QString, Conta> m_contas; // by account, without trailing blanks
+    QHash<QString, Conta> m_contas; // by account, as the database compares it
 };

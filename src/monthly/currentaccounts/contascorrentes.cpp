@@ -62,18 +62,18 @@ void PreparaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
             const QString vinculo = QStringLiteral("VINGRUPO='001' AND VINCODIGO='001'");
             const QString nula = QStringLiteral("FONGRUPO IS NULL");
             const QString fora = QStringLiteral("FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)");
-            QStringList chaves;
+            QList<QByteArray> chaves;
             {
                 db::Query q(c, QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY FROM CONDIA_TCE WHERE ((") + vinculo
                         + QStringLiteral(") OR (") + nula + QStringLiteral(") OR (") + fora + QStringLiteral("))") + linhas);
                 q.bindAll(e);
                 for (q.open(); !q.eof() && chaves.size() <= ChavesDiario::Limite; q.next())
-                    chaves << QStringLiteral("x'") + QString::fromLatin1(q.field(0).asBytes().toHex().toUpper()) + QLatin1Char('\'');
+                    chaves << q.field(0).asBytes();
             }
             if (chaves.isEmpty())
                 return;
             if (chaves.size() <= ChavesDiario::Limite)
-                linhas += QStringLiteral(" AND CONDIA_TCE.RDB$DB_KEY IN (") + chaves.join(QLatin1Char(',')) + QLatin1Char(')');
+                linhas += QLatin1Char(' ') + ChavesDiario::naLista(chaves);
             c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE ") + vinculo + linhas, e);
             db::Query g(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 "));
             g.open();

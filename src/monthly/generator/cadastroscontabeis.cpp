@@ -5,6 +5,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "db/sqltext.h"
 #include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"
 #include "shell/tcadcli.h"
@@ -41,15 +42,6 @@ int Inteiro(const QString &texto)
     if (!ok)
         throw std::invalid_argument(("'" + texto + "' não é um valor inteiro válido").toStdString());
     return v;
-}
-
-QString SemBrancosFinais(QString texto)
-{
-    qsizetype n = texto.size();
-    while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
-        --n;
-    texto.truncate(n);
-    return texto;
 }
 
 namespace {
@@ -92,22 +84,22 @@ void PrimeirosUsos::le(db::Connection &conexao, const QDate &inicio, const QDate
         const db::Field codigo = q.field(2);
         const bool antes = q.field(6).asInt() == 1;
         if (!grupo.isNull() && !codigo.isNull())
-            marca(aplicacoes[{ SemBrancosFinais(grupo.asString()), SemBrancosFinais(codigo.asString()) }],
+            marca(aplicacoes[{ db::withoutTrailingBlanks(grupo.asString()), db::withoutTrailingBlanks(codigo.asString()) }],
                 ug.isNull() ? SemEntidade : ug.asInt64(), antes);
         if (const db::Field codif = q.field(3); !codif.isNull())
             marca(fornecedores, codif.asInt64(), antes);
         if (const db::Field conta = q.field(4); !conta.isNull())
-            marca(contas, SemBrancosFinais(conta.asString()), antes);
+            marca(contas, db::withoutTrailingBlanks(conta.asString()), antes);
         // A contract's key joins the contract's entity, which a null UG never matches.
         if (const db::Field contrato = q.field(5); !contrato.isNull() && !ug.isNull())
-            marca(contratos, QPair<QString, qint64> { SemBrancosFinais(contrato.asString()), ug.asInt64() }, antes);
+            marca(contratos, QPair<QString, qint64> { db::withoutTrailingBlanks(contrato.asString()), ug.asInt64() }, antes);
     }
 }
 
 bool PrimeirosUsos::aplicacao(
     const QString &grupo, const QString &codigo, const std::optional<QSet<qint64>> &entidades) const
 {
-    const auto it = aplicacoes.constFind({ SemBrancosFinais(grupo), SemBrancosFinais(codigo) });
+    const auto it = aplicacoes.constFind({ db::withoutTrailingBlanks(grupo), db::withoutTrailingBlanks(codigo) });
     if (it == aplicacoes.cend())
         return false;
     bool usado = false;
@@ -123,7 +115,7 @@ bool PrimeirosUsos::aplicacao(
 
 bool PrimeirosUsos::conta(const QString &conta) const
 {
-    return soNoMes(contas, SemBrancosFinais(conta));
+    return soNoMes(contas, db::withoutTrailingBlanks(conta));
 }
 
 bool PrimeirosUsos::fornecedor(qint64 codif) const
@@ -135,7 +127,7 @@ bool PrimeirosUsos::contrato(const QString &codigo, const QVariant &empresa) con
 {
     if (!empresa.isValid() || empresa.isNull())
         return false;
-    return soNoMes(contratos, QPair<QString, qint64> { SemBrancosFinais(codigo), empresa.toLongLong() });
+    return soNoMes(contratos, QPair<QString, qint64> { db::withoutTrailingBlanks(codigo), empresa.toLongLong() });
 }
 
 Cadastros::Cadastros(TdmMensais &dm, bool reenvio)
@@ -239,7 +231,7 @@ QString linha(const std::function<db::Field(const QString &)> &campo, const QStr
             texto += QLatin1Char('-');
             continue;
         }
-        const QString valor = SemBrancosFinais(f.asString());
+        const QString valor = db::withoutTrailingBlanks(f.asString());
         texto += QString::number(valor.size()) + QLatin1Char(':') + valor;
     }
     return texto;

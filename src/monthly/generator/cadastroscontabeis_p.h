@@ -45,9 +45,6 @@ struct PrimeirosUsos
     bool contrato(const QString &codigo, const QVariant &empresa) const;
 };
 
-// Text as the database compares it in keys and DISTINCT: trailing blanks do not count.
-QString SemBrancosFinais(QString texto);
-
 class Cadastros
 {
 public:
