@@ -1,0 +1,47 @@
+// A tag with few journal rows reads them by record: the opening takes every row before the month's
+// first day, the movement the rows from that day to the last, January's movement the opening postings
+// of 1 January too, and rows of another entity or of a later month are never counted.
+#include "correntestest.h"
+
+#include "db/query.h"
+
+namespace {
+
+class ChavesDiarioTest : public CorrentesTest
+{
+protected:
+    // SALDOINICIAL/MOVIMENTODEBITO/SALDOFINAL of the month's one row of tag 1, or the row count.
+    QString saldos(const char *mes)
+    {
+        db::Query q(base.connection(),
+            QStringLiteral("SELECT SALDOINICIAL, MOVIMENTODEBITO, SALDOFINAL FROM ADP_CCR_DISPONIBILIDADE WHERE MES = :M"));
+        q.bind(QStringLiteral("M"), QString::fromLatin1(mes));
+        QStringList r;
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString() + QLatin1Char('/') + q.field(1).asString() + QLatin1Char('/') + q.field(2).asString();
+        return r.join(QLatin1Char(' '));
+    }
+};
+
+TEST_F(ChavesDiarioTest, OpeningAndMovementTakeTheirOwnDaysOfTheEntity)
+{
+    conta("111110100", "(1)", "D");
+    QVariantMap codigo { { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" } };
+    lanca("111110100", QDate(2024, 1, 1), 1, 1000, 0, codigo);
+    lanca("111110100", QDate(2024, 1, 2), 4, 1, 0, codigo);
+    lanca("111110100", QDate(2024, 3, 31), 4, 50, 0, codigo);
+    lanca("111110100", QDate(2024, 4, 1), 4, 10, 0, codigo);
+    lanca("111110100", QDate(2024, 4, 30), 4, 5, 0, codigo);
+    lanca("111110100", QDate(2024, 5, 1), 4, 700, 0, codigo);
+    QVariantMap outra = codigo;
+    outra.insert("UG", 2);
+    lanca("111110100", QDate(2024, 4, 15), 4, 300, 0, outra);
+
+    ASSERT_TRUE(gera(1));
+    EXPECT_EQ(saldos("01"), QStringLiteral("1000.00/1.00/1001.00"));
+    ASSERT_TRUE(gera(4));
+    EXPECT_EQ(saldos("04"), QStringLiteral("1051.00/15.00/1066.00"));
+    EXPECT_EQ(saldos("02"), QString());
+}
+
+} // namespace
