@@ -6,8 +6,8 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -24,8 +24,8 @@ public:
 
     enum class Trecho { Antes, Periodo, Ate }; // before `inicio`, from `inicio` to `fim`, up to `fim`
 
-    // The condition naming the rows of `contas` in the stretch ("" when there are more than a
-    // statement lists well), and whether there is none.
+    // The condition naming the rows of `contas` in the stretch ("" when there are more than
+    // Limite), and whether there is none.
     QString condicao(const QStringList &contas, Trecho t, const QString &tabela = QStringLiteral("CONDIA_TCE")) const;
     bool vazio(const QStringList &contas, Trecho t) const;
 
