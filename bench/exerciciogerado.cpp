@@ -3,6 +3,7 @@
 #include "db/money.h"
 #include "db/query.h"
 #include "db/script.h"
+#include "monthly/generator/tdmmensais.h"
 
 #include <QDate>
 #include <QDir>
@@ -246,6 +247,24 @@ QString configuraSaida(const QString &pasta)
         ini.write("[12.345.678/0001-95]\r\nDIR2024=" + saida.toLocal8Bit() + "/\r\nSIAFI_CODIGO=" + QByteArray(29, 'x')
             + "6291\r\n");
     return saida;
+}
+
+void preparaMensal(TdmMensais &m, const QString &saida, int mes, const QString &nomeMes)
+{
+    m.PreparaExecucao();
+    m.ENTIDADE = QStringLiteral("1");
+    m.Ano = QStringLiteral("2024");
+    m.CAM = saida;
+    m.SIAFI = QStringLiteral("6291");
+    m.TCE = m.CODTRESKA = QStringLiteral("10");
+    m.ANOSCHEMA = QStringLiteral("2024");
+    m.ComboTipoIndex = 0;
+    m.CONJUNTO = false;
+    m.ComboTipoText = QStringLiteral("BALANCETE-ISOLADO");
+    m.ComboMesIndex = mes - 1;
+    m.ComboMesText = nomeMes;
+    m.CNPJ_CLI = QStringLiteral("12.345.678/0001-95");
+    m.abreArmazenado = [](const QString &, const QString &, bool) {};
 }
 
 ConfiguracaoBanco configuracaoBanco(const QString &pasta)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class TdmMensais;
+
 namespace bench {
 
 struct Tamanho
@@ -33,6 +35,9 @@ ExercicioGerado exercicio(const QString &pasta, const Tamanho &t, bool reusa);
 // The system's configuration for a run in process: TRESKA.INI in `pasta` (output folder `pasta`/saida,
 // which it returns, and the municipality code), named by TRESKA_CONFIG_DIR until the process ends.
 QString configuraSaida(const QString &pasta);
+// The monthly data module set for the isolated package of the exercise's city hall, month `mes`
+// (`nomeMes` as the form's list names it), writing into `saida`; no document ticked yet.
+void preparaMensal(TdmMensais &m, const QString &saida, int mes, const QString &nomeMes);
 // The databases of the generated exercise in `pasta` as the main data module opens them.
 ConfiguracaoBanco configuracaoBanco(const QString &pasta);
 

@@ -29,8 +29,11 @@ ChavesDiario ChavesDiario::le(db::Connection &c, int entidade, const QDate &inic
             continue;
         const QByteArray b = q.field(0).asBytes();
         quint64 k = 0;
-        if (b.size() != sizeof k)
-            continue;
+        if (b.size() != sizeof k) {
+            r.m_desconhecidas = true;
+            r.m_contas.clear();
+            return r;
+        }
         std::memcpy(&k, b.constData(), sizeof k);
         Conta &a = r.m_contas[conta];
         (q.field(2).asDate() < inicio ? a.antes : a.periodo).append(k);
@@ -42,38 +45,33 @@ ChavesDiario ChavesDiario::le(db::Connection &c, int entidade, const QDate &inic
     return r;
 }
 
-QVector<quint64> ChavesDiario::chaves(const QStringList &contas, Trecho t) const
+ChavesDiario::Recorte ChavesDiario::recorte(const QStringList &contas, Trecho t, const QString &tabela) const
 {
-    QVector<quint64> r;
+    if (m_desconhecidas)
+        return {};
+    QList<const QVector<quint64> *> trechos;
+    qsizetype total = 0;
     for (const QString &c : contas) {
         const auto it = m_contas.constFind(db::withoutTrailingBlanks(c));
         if (it == m_contas.cend())
             continue;
         if (t != Trecho::Periodo)
-            r += it->antes;
+            trechos << &it->antes;
         if (t != Trecho::Antes)
-            r += it->periodo;
-        if (r.size() > Limite)
-            break;
+            trechos << &it->periodo;
     }
-    return r;
-}
-
-bool ChavesDiario::vazio(const QStringList &contas, Trecho t) const
-{
-    return chaves(contas, t).isEmpty();
-}
-
-QString ChavesDiario::condicao(const QStringList &contas, Trecho t, const QString &tabela) const
-{
-    const QVector<quint64> k = chaves(contas, t);
-    if (k.isEmpty() || k.size() > Limite)
-        return QString();
+    for (const QVector<quint64> *chaves : trechos)
+        total += chaves->size();
+    if (total == 0)
+        return { true, QString() };
+    if (total > Limite)
+        return {};
     QList<QByteArray> registros;
-    registros.reserve(k.size());
-    for (const quint64 &c : k)
-        registros << QByteArray(reinterpret_cast<const char *>(&c), sizeof c);
-    return naLista(registros, tabela);
+    registros.reserve(total);
+    for (const QVector<quint64> *chaves : trechos)
+        for (const quint64 &c : *chaves)
+            registros << QByteArray(reinterpret_cast<const char *>(&c), sizeof c);
+    return { false, naLista(registros, tabela) };
 }
 
 QString ChavesDiario::naLista(const QList<QByteArray> &registros, const QString &tabela)

@@ -24,10 +24,14 @@ public:
 
     enum class Trecho { Antes, Periodo, Ate }; // before `inicio`, from `inicio` to `fim`, up to `fim`
 
-    // The condition naming the rows of `contas` in the stretch ("" when there are more than
-    // Limite), and whether there is none.
-    QString condicao(const QStringList &contas, Trecho t, const QString &tabela = QStringLiteral("CONDIA_TCE")) const;
-    bool vazio(const QStringList &contas, Trecho t) const;
+    // The rows of `contas` in the stretch: none (the statement would return nothing), or the
+    // condition naming them ("" when there are more than Limite, or the records could not be told).
+    struct Recorte
+    {
+        bool nenhuma = false;
+        QString condicao;
+    };
+    Recorte recorte(const QStringList &contas, Trecho t, const QString &tabela = QStringLiteral("CONDIA_TCE")) const;
 
     // "AND <tabela>.RDB$DB_KEY IN (x'...', ...) " naming the records (at most Limite).
     static QString naLista(const QList<QByteArray> &registros, const QString &tabela = QStringLiteral("CONDIA_TCE"));
@@ -36,11 +40,11 @@ public:
     static constexpr int Limite = 1500;
 
 private:
-    QVector<quint64> chaves(const QStringList &contas, Trecho t) const;
-
     struct Conta
     {
         QVector<quint64> antes, periodo;
     };
     QHash<QString, Conta> m_contas; // by account, as the database compares it
+    // A record key of another length (the journal a view over several tables): no statement is limited.
+    bool m_desconhecidas = false;
 };

@@ -207,8 +207,9 @@ MotorTag::Recorte MotorTag::recorte(ChavesDiario::Trecho t, const QString &filtr
     if (m_semContas || !filtros.contains(CondicaoEntidade(false)))
         return r;
     if (const ChavesDiario *k = chavesDiario()) {
-        r.nenhuma = k->vazio(m_contas, t);
-        r.marca += k->condicao(m_contas, t);
+        const ChavesDiario::Recorte c = k->recorte(m_contas, t);
+        r.nenhuma = c.nenhuma;
+        r.marca += c.condicao;
     }
     return r;
 }

@@ -43,9 +43,10 @@ void NormalizaReceitas(MotorTag &m)
         db::Query c(DM->Conexao, QStringLiteral("SELECT B.BALCO FROM CONPLA_TCE B WHERE ") + marcas);
         for (c.open(); !c.eof(); c.next())
             contas << c.field(0).asString();
-        if (k->vazio(contas, ChavesDiario::Trecho::Ate))
+        const ChavesDiario::Recorte r = k->recorte(contas, ChavesDiario::Trecho::Ate, QStringLiteral("A"));
+        if (r.nenhuma)
             return;
-        recorte = k->condicao(contas, ChavesDiario::Trecho::Ate, QStringLiteral("A"));
+        recorte = r.condicao;
     }
     db::Query q(DM->Conexao,
         QStringLiteral("SELECT A.SEQUENCIA, A.CODRE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
