@@ -1,48 +1,239 @@
 #include "monthly/currentaccounts/chavesdiario.h"
 
 #include "db/connection.h"
+#include "db/error.h"
 #include "db/query.h"
 #include "db/sqltext.h"
 
-#include <QSet>
-
 #include <cstring>
 
-ChavesDiario ChavesDiario::le(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim)
+namespace {
+
+// A group's identity as the database groups: null apart from "", text without its trailing blanks.
+// Nullopt for a type the reading does not group (floating point, binary, times).
+std::optional<QString> identidade(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("N");
+    switch (v.userType()) {
+    case QMetaType::QString:
+        return QLatin1Char('S') + db::withoutTrailingBlanks(v.toString());
+    case QMetaType::LongLong:
+        return QLatin1Char('I') + QString::number(v.toLongLong());
+    case QMetaType::QDate:
+        return QLatin1Char('D') + v.toDate().toString(Qt::ISODate);
+    default:
+        if (v.userType() == qMetaTypeId<db::Decimal>())
+            return QLatin1Char('M') + v.value<db::Decimal>().toString();
+        return std::nullopt;
+    }
+}
+
+struct Grupo
+{
+    QVariantList valores;
+    db::Money credi, debit;
+};
+
+} // namespace
+
+ChavesDiario ChavesDiario::le(
+    db::Connection &c, int entidade, const QDate &inicio, const QDate &fim, const Pedido &pedido)
 {
     ChavesDiario r;
     QSet<QString> marcadas;
+    QList<QPair<QString, QString>> plano;
     {
-        db::Query q(c, QStringLiteral("SELECT BALCO FROM CONPLA_TCE WHERE ESPECIFIC LIKE '%(%'"));
-        for (q.open(); !q.eof(); q.next())
-            marcadas.insert(db::withoutTrailingBlanks(q.field(0).asString()));
+        db::Query q(c, QStringLiteral("SELECT BALCO, ESPECIFIC FROM CONPLA_TCE WHERE ESPECIFIC LIKE '%(%'"));
+        for (q.open(); !q.eof(); q.next()) {
+            plano.append({ db::withoutTrailingBlanks(q.field(0).asString()), q.field(1).asString() });
+            marcadas.insert(plano.last().first);
+        }
     }
+    // The tags read along, by account. A tag whose account is twice in the chart is left to its own
+    // statements, whose join with the chart counts each row once per chart row.
+    QHash<QString, QVector<int>> porConta;
+    Pedido lidos = pedido;
+    lidos.leituras.clear();
+    for (const Leitura &l : pedido.leituras) {
+        const QString marca = QStringLiteral("(%1)").arg(l.tag);
+        QSet<QString> contas;
+        bool repetida = false;
+        for (const auto &[conta, especific] : plano)
+            if (especific.contains(marca)) {
+                repetida = repetida || contas.contains(conta);
+                contas.insert(conta);
+            }
+        if (repetida)
+            continue;
+        for (const QString &conta : contas)
+            porConta[conta].append(int(lidos.leituras.size()));
+        lidos.leituras.append(l);
+    }
+    try {
+        r.leLinhas(c, entidade, inicio, fim, marcadas, lidos, porConta);
+    } catch (const db::Error &) {
+        // A column some tag names is not in this journal, or a value its filter cannot compare: the
+        // reading keeps to the keys, and each tag's own statement meets the error as before.
+        if (lidos.leituras.isEmpty())
+            throw;
+        r = ChavesDiario();
+        r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {});
+    }
+    return r;
+}
+
+void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
+    const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta)
+{
     // Without the chart: joining it per row costs more than reading every row's account.
-    db::Query q(c,
-        QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY, CONDIA_TCE.BALCO, CONDIA_TCE.DATAE FROM CONDIA_TCE "
-                       "WHERE CONDIA_TCE.UG = :ENTIDADE AND CONDIA_TCE.DATAE <= :FIM"));
+    QString sql = QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY, CONDIA_TCE.BALCO, CONDIA_TCE.DATAE");
+    QStringList colunas; // the journal columns the tags group, each once
+    QVector<QVector<int>> posicoes; // by tag: where its columns are in the select
+    QVector<int> posicaoVazios; // by tag: its empty-key flag, or -1
+    const int primeira = 6;
+    if (!pedido.leituras.isEmpty()) {
+        sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
+            + QStringLiteral(" THEN 1 ELSE 0 END");
+        for (const Leitura &l : pedido.leituras) {
+            QVector<int> p;
+            for (const QString &coluna : l.colunas) {
+                qsizetype i = colunas.indexOf(coluna);
+                if (i < 0) {
+                    i = colunas.size();
+                    colunas << coluna;
+                }
+                p << primeira + int(i);
+            }
+            posicoes << p;
+        }
+        for (const QString &coluna : colunas)
+            sql += QStringLiteral(", CONDIA_TCE.") + coluna;
+        int n = primeira + int(colunas.size());
+        for (const Leitura &l : pedido.leituras) {
+            if (l.vazios.isEmpty()) {
+                posicaoVazios << -1;
+                continue;
+            }
+            sql += QStringLiteral(", CASE WHEN ") + l.vazios + QStringLiteral(" THEN 1 ELSE 0 END");
+            posicaoVazios << n++;
+        }
+    }
+    sql += QStringLiteral(" FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND CONDIA_TCE.DATAE <= :FIM");
+    db::Query q(c, sql);
+    for (auto it = pedido.parametros.begin(); it != pedido.parametros.end(); ++it)
+        if (it.key() != QLatin1String("FIM") && pedido.filtro.contains(QLatin1Char(':') + it.key()))
+            q.bind(it.key(), it.value());
     q.bind(QStringLiteral("ENTIDADE"), entidade);
     q.bind(QStringLiteral("FIM"), fim);
+
+    // Each tag's groups by identity, in the order their first rows come; a tag whose column holds a
+    // value the reading does not group is left to its own statement.
+    const qsizetype n = pedido.leituras.size();
+    QVector<QHash<QStringList, qsizetype>> indices(n);
+    QVector<QList<Grupo>> grupos(n);
+    QVector<bool> falhou(n, false), vazio(n, false);
+    QStringList k;
     for (q.open(); !q.eof(); q.next()) {
         const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
         if (!marcadas.contains(conta))
             continue;
         const QByteArray b = q.field(0).asBytes();
-        quint64 k = 0;
-        if (b.size() != sizeof k) {
-            r.m_desconhecidas = true;
-            r.m_contas.clear();
-            return r;
+        quint64 chave = 0;
+        if (b.size() != sizeof chave) {
+            // A record key of another length (the journal a view over several tables): nothing is kept.
+            *this = ChavesDiario();
+            m_desconhecidas = true;
+            return;
         }
-        std::memcpy(&k, b.constData(), sizeof k);
-        Conta &a = r.m_contas[conta];
-        (q.field(2).asDate() < inicio ? a.antes : a.periodo).append(k);
+        std::memcpy(&chave, b.constData(), sizeof chave);
+        const bool antes = q.field(2).asDate() < inicio;
+        Conta &a = m_contas[conta];
+        (antes ? a.antes : a.periodo).append(chave);
+
+        const auto it = porConta.constFind(conta);
+        if (it == porConta.cend())
+            continue;
+        for (const int t : *it) {
+            if (!antes) {
+                if (posicaoVazios[t] >= 0 && !vazio[t] && q.field(posicaoVazios[t]).asInt() == 1)
+                    vazio[t] = true;
+                continue;
+            }
+            if (posicoes[t].isEmpty() || falhou[t] || q.field(5).asInt() != 1)
+                continue;
+            k.clear();
+            QVariantList valores;
+            for (const int p : posicoes[t]) {
+                const QVariant v = q.field(p).value();
+                const std::optional<QString> id = identidade(v);
+                if (!id) {
+                    falhou[t] = true;
+                    break;
+                }
+                k << *id;
+                valores << v;
+            }
+            if (falhou[t])
+                continue;
+            auto g = indices[t].constFind(k);
+            if (g == indices[t].cend()) {
+                g = indices[t].insert(k, grupos[t].size());
+                grupos[t].append({ valores, {}, {} });
+            }
+            Grupo &grupo = grupos[t][*g];
+            grupo.credi += q.field(3).asMoney();
+            grupo.debit += q.field(4).asMoney();
+        }
     }
-    for (Conta &a : r.m_contas) {
+    for (Conta &a : m_contas) {
         a.antes.squeeze();
         a.periodo.squeeze();
     }
-    return r;
+    for (qsizetype t = 0; t < n; ++t) {
+        const Leitura &l = pedido.leituras[t];
+        Lido &lido = m_lidos[l.tag];
+        lido.colunas = l.colunas;
+        lido.vazios = l.vazios;
+        if (!l.vazios.isEmpty())
+            lido.vazio = vazio[t];
+        if (falhou[t] || l.colunas.isEmpty())
+            continue;
+        QList<QVariantMap> linhas;
+        linhas.reserve(grupos[t].size());
+        for (const Grupo &g : grupos[t]) {
+            QVariantMap linha;
+            for (qsizetype i = 0; i < l.nomes.size(); ++i)
+                linha.insert(l.nomes[i], g.valores[i]);
+            linha.insert(QStringLiteral("CREDI"), QVariant::fromValue(g.credi));
+            linha.insert(QStringLiteral("DEBIT"), QVariant::fromValue(g.debit));
+            linhas << linha;
+        }
+        lido.abertura = linhas;
+    }
+}
+
+const QList<QVariantMap> *ChavesDiario::abertura(int tag) const
+{
+    const auto it = m_lidos.constFind(tag);
+    return it != m_lidos.cend() && it->abertura ? &*it->abertura : nullptr;
+}
+
+std::optional<bool> ChavesDiario::temVazios(int tag) const
+{
+    const auto it = m_lidos.constFind(tag);
+    return it != m_lidos.cend() ? it->vazio : std::nullopt;
+}
+
+void ChavesDiario::esquece(const QString &coluna)
+{
+    for (Lido &l : m_lidos) {
+        if (!coluna.isEmpty() && !l.colunas.contains(coluna, Qt::CaseInsensitive)
+            && !l.vazios.contains(QStringLiteral("CONDIA_TCE.") + coluna, Qt::CaseInsensitive))
+            continue;
+        l.abertura.reset();
+        l.vazio.reset();
+    }
 }
 
 ChavesDiario::Recorte ChavesDiario::recorte(const QStringList &contas, Trecho t, const QString &tabela) const
@@ -80,6 +271,6 @@ QString ChavesDiario::naLista(const QList<QByteArray> &registros, const QString 
     literais.reserve(registros.size());
     for (const QByteArray &r : registros)
         literais << QStringLiteral("x'") + QString::fromLatin1(r.toHex().toUpper()) + QLatin1Char('\'');
-    return QStringLiteral("AND ") + tabela + QStringLiteral(".RDB$DB_KEY IN (") + literais.join(QLatin1Char(','))
-        + QStringLiteral(") ");
+    return QStringLiteral("AND ") + tabela + QStringLiteral(".RDB$DB_KEY IN (")
+        + literais.join(QLatin1Char(',')) + QStringLiteral(") ");
 }

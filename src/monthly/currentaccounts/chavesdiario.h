@@ -2,15 +2,23 @@
 // the period's end gives each account the record keys of its rows, before the period and within it.
 // A tag whose rows are few then names them, and its statements fetch just those records instead of
 // walking the journal's date range each time (the journal has no index on its account column).
+// The same reading can also sum the openings of the tags that group plain journal columns, and tell
+// which tags have no row with an empty key in the period, so those statements need not run at all.
 #pragma once
+
+#include "db/money.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
+
+#include <optional>
 
 namespace db {
 class Connection;
@@ -19,8 +27,26 @@ class Connection;
 class ChavesDiario
 {
 public:
-    // The rows of `entidade` dated up to `fim`, split at `inicio`, of the accounts some tag marks.
-    static ChavesDiario le(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim);
+    // What a tag asks of the reading: its opening, the rows before `inicio` that the opening's filter
+    // takes, grouped by the journal columns `colunas` (named `nomes` in the groups); and, when `vazios`
+    // is set (a condition on the journal's own columns), whether a row of the period meets it.
+    struct Leitura
+    {
+        int tag = 0;
+        QStringList colunas, nomes;
+        QString vazios;
+    };
+    struct Pedido
+    {
+        QString filtro; // the opening's filter, " AND ..." on the journal's own columns
+        QVariantMap parametros; // the values it names
+        QList<Leitura> leituras;
+    };
+
+    // The rows of `entidade` dated up to `fim`, split at `inicio`, of the accounts some tag marks
+    // (a tag's accounts are the chart's accounts whose ESPECIFIC holds "(n)").
+    static ChavesDiario le(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
+        const Pedido &pedido = Pedido());
 
     enum class Trecho { Antes, Periodo, Ate }; // before `inicio`, from `inicio` to `fim`, up to `fim`
 
@@ -31,15 +57,37 @@ public:
         bool nenhuma = false;
         QString condicao;
     };
-    Recorte recorte(const QStringList &contas, Trecho t, const QString &tabela = QStringLiteral("CONDIA_TCE")) const;
+    Recorte recorte(
+        const QStringList &contas, Trecho t, const QString &tabela = QStringLiteral("CONDIA_TCE")) const;
 
     // "AND <tabela>.RDB$DB_KEY IN (x'...', ...) " naming the records (at most Limite).
-    static QString naLista(const QList<QByteArray> &registros, const QString &tabela = QStringLiteral("CONDIA_TCE"));
+    static QString naLista(
+        const QList<QByteArray> &registros, const QString &tabela = QStringLiteral("CONDIA_TCE"));
 
     // Rows a statement names at most: the longest list the database takes in one IN.
     static constexpr int Limite = 1500;
 
+    // The tag's opening as its grouped statement returns it: one map per group, the group's values
+    // under their names (as the first row of the group holds them) and the sums as CREDI and DEBIT;
+    // null when it was not read or no longer holds.
+    const QList<QVariantMap> *abertura(int tag) const;
+    // Whether a row of the tag's accounts in the period meets its `vazios`; none when not read.
+    std::optional<bool> temVazios(int tag) const;
+    // The run wrote journal column `coluna` (empty: any column): what was read of it no longer holds.
+    void esquece(const QString &coluna = QString());
+
 private:
+    struct Lido
+    {
+        QStringList colunas;
+        QString vazios;
+        std::optional<QList<QVariantMap>> abertura;
+        std::optional<bool> vazio;
+    };
+    void leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
+        const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta);
+    QHash<int, Lido> m_lidos; // by tag
+
     struct Conta
     {
         QVector<quint64> antes, periodo;

@@ -157,10 +157,11 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         if (dm.CANCELA())
             return false;
     }
-    for (const TagDaParte &t : TagsContasCorrentes()) {
-        if (!partes[t.parte - 1])
-            continue;
-        ExecutaTag(dm, ctx, t.definicao(ctx));
+    for (const TagDaParte &t : TagsContasCorrentes())
+        if (partes[t.parte - 1])
+            ctx.definicoes << &t.definicao(ctx);
+    for (const DefinicaoTag *t : std::as_const(ctx.definicoes)) {
+        ExecutaTag(dm, ctx, *t);
         if (dm.CANCELA())
             return false;
     }

@@ -5,6 +5,7 @@
 #include "db/money.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class ChavesDiario;
+struct DefinicaoTag;
 
 namespace xmlbind {
 class TXMLNode;
@@ -44,8 +46,10 @@ struct ContextoContasCorrentes
     db::Money ValorCredito;
     db::Money ValorDebito;
     int mes = 0; // 1 to 14
-    // The marked accounts' journal rows of the run, read once at the first tag that names them.
-    std::shared_ptr<const ChavesDiario> chavesDiario;
+    // The run's tags in their order, and the marked accounts' journal rows of the run, read once at
+    // the first tag that names them.
+    QList<const DefinicaoTag *> definicoes;
+    std::shared_ptr<ChavesDiario> chavesDiario;
 };
 
 // Period and filters of month `mes` (1 to 14). `fechamento` is the closing entry's date (months 13

@@ -8,6 +8,9 @@
 
 #include "xmlbinding/treska_contascorrentes_2021_a.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -47,6 +50,85 @@ QStringList chave(const Linha &l, const QStringList &colunas)
     for (const QString &c : colunas)
         k << Texto(l, c);
     return k;
+}
+
+// Join text in one spacing and case.
+QString juncaoNormal(const QString &juncao)
+{
+    return juncao.simplified().toUpper().replace(QStringLiteral(" = "), QStringLiteral("="));
+}
+
+const QString JuncaoPlano = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO");
+const QString JuncaoEmpresa = QStringLiteral("INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA=CONDIA_TCE.UG");
+
+// A condition on the journal's own columns in plain tests ("(CONDIA_TCE.X IS NULL) OR ...", "AND
+// CONDIA_TCE.IE<32"), with the run's values when `comParametros`.
+bool soColunasDoDiario(const QString &condicao, bool comParametros)
+{
+    static const QRegularExpression coluna(
+        QStringLiteral("CONDIA_TCE\\.[A-Z][A-Z0-9_$]*"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression parametro(QStringLiteral(":[A-Z_][A-Z0-9_]*"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression palavra(QStringLiteral("[A-Z_][A-Z0-9_]*"), QRegularExpression::CaseInsensitiveOption);
+    QString resto = QString(condicao).replace(coluna, QStringLiteral(" "));
+    if (comParametros)
+        resto.replace(parametro, QStringLiteral(" "));
+    if (resto.contains(QLatin1Char('.')) || resto.contains(QLatin1Char(':')) || resto.contains(QLatin1Char('"')))
+        return false;
+    static const QStringList permitidas { QStringLiteral("IS"), QStringLiteral("NOT"), QStringLiteral("NULL"),
+        QStringLiteral("OR"), QStringLiteral("AND"), QStringLiteral("IN") };
+    for (auto it = palavra.globalMatch(resto); it.hasNext();)
+        if (!permitidas.contains(it.next().captured().toUpper()))
+            return false;
+    return true;
+}
+
+// What the journal reading can take over from a tag: its opening, when the grouped statement groups
+// plain journal columns over the chart (and the entity) only and its key is all of them; stage 1's
+// empty-key test, when it is on the journal's own columns over the chart.
+ChavesDiario::Leitura leituraDe(const DefinicaoTag &d, const QString &selecao, bool abertura, bool empresaUnica)
+{
+    ChavesDiario::Leitura l;
+    l.tag = d.numero;
+    if (!d.nulos1.isEmpty() && juncaoNormal(d.juncoes1).startsWith(JuncaoPlano) && soColunasDoDiario(d.nulos1, false))
+        l.vazios = d.nulos1;
+
+    const QString juncoes = juncaoNormal(d.juncoes);
+    const bool plano = juncoes == JuncaoPlano;
+    const bool empresa = juncoes == JuncaoPlano + QLatin1Char(' ') + JuncaoEmpresa;
+    if (!abertura || !d.cabeca3.isEmpty() || !d.variantes3.isEmpty() || d.chaveAberturaDe
+        || !(plano || (empresa && empresaUnica)))
+        return l;
+    static const QRegularExpression item(QStringLiteral("^CONDIA_TCE\\.([A-Z][A-Z0-9_$]*)(?:\\s+AS\\s+([A-Z][A-Z0-9_$]*))?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList colunas, nomes, grupo;
+    for (const QString &parte : selecao.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch m = item.match(parte.trimmed());
+        if (!m.hasMatch())
+            return l;
+        colunas << m.captured(1).toUpper();
+        nomes << (m.captured(2).isEmpty() ? m.captured(1) : m.captured(2)).toUpper();
+        grupo << QString::number(nomes.size());
+    }
+    QStringList chave;
+    for (const QString &c : d.chaveAbertura)
+        chave << c.toUpper();
+    const QSet<QString> distintos(nomes.begin(), nomes.end());
+    if (distintos.size() != nomes.size() || chave.size() != nomes.size() || QSet<QString>(chave.begin(), chave.end()) != distintos
+        || d.agrupa3.simplified().toUpper() != QStringLiteral("GROUP BY ") + grupo.join(QLatin1Char(',')))
+        return l;
+    l.colunas = colunas;
+    l.nomes = nomes;
+    return l;
+}
+
+// Text as even a collation blind to case and accents tells it apart.
+QString textoLargo(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c;
+    return r.toCaseFolded();
 }
 
 } // namespace
@@ -194,10 +276,59 @@ const ChavesDiario *MotorTag::chavesDiario()
     const QVariant entidade = m_ctx.parametros.value(QStringLiteral("ENTIDADE"));
     if (m_dm.ENTIDADE.isEmpty() || entidade.toInt() != m_dm.ENTIDADE.toInt() || !m_ctx.fim.isValid())
         return nullptr;
-    if (!m_ctx.chavesDiario)
+    if (!m_ctx.chavesDiario) {
+        // The openings are read along only when their filter keeps to the entity and the journal.
+        ChavesDiario::Pedido p;
+        const QString &filtro = m_ctx.FiltroAbertura;
+        const bool abertura = filtro.contains(CondicaoEntidade(false)) && soColunasDoDiario(filtro, true);
+        if (abertura) {
+            p.filtro = filtro;
+            p.parametros = parametros(filtro);
+        }
+        // The join with the entity's register counts each journal row once only when its row is one.
+        db::Query e(DM->Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = :E"));
+        e.bind(QStringLiteral("E"), entidade.toInt());
+        e.open();
+        const bool empresaUnica = e.field(0).asInt() == 1;
+        e.close();
+        for (const DefinicaoTag *d : std::as_const(m_ctx.definicoes)) {
+            const ChavesDiario::Leitura l = leituraDe(*d, substitui(d->selecao3), abertura, empresaUnica);
+            if (!l.colunas.isEmpty() || !l.vazios.isEmpty())
+                p.leituras << l;
+        }
         m_ctx.chavesDiario
-            = std::make_shared<const ChavesDiario>(ChavesDiario::le(DM->Conexao, entidade.toInt(), m_ctx.inicio, m_ctx.fim));
+            = std::make_shared<ChavesDiario>(ChavesDiario::le(DM->Conexao, entidade.toInt(), m_ctx.inicio, m_ctx.fim, p));
+    }
     return m_ctx.chavesDiario.get();
+}
+
+void MotorTag::diarioAlterado(const QString &coluna)
+{
+    if (m_ctx.chavesDiario)
+        m_ctx.chavesDiario->esquece(coluna);
+}
+
+std::optional<QList<Linha>> MotorTag::aberturaLida()
+{
+    if (m_semContas || !m_ctx.FiltroAbertura.contains(CondicaoEntidade(false)))
+        return std::nullopt;
+    const ChavesDiario *k = chavesDiario();
+    const QList<QVariantMap> *lida = k ? k->abertura(m_def.numero) : nullptr;
+    if (!lida)
+        return std::nullopt;
+    // Groups the statement tells apart with keys alike (a blank before a value, a null beside "", a
+    // collation blind to case or accents): which one the lookup meets follows the statement's order,
+    // so the statement decides.
+    QSet<QStringList> chaves;
+    for (const Linha &l : *lida) {
+        QStringList largo;
+        for (const QString &t : chave(l, m_def.chaveAbertura))
+            largo << textoLargo(t);
+        if (chaves.contains(largo))
+            return std::nullopt;
+        chaves.insert(largo);
+    }
+    return *lida;
 }
 
 MotorTag::Recorte MotorTag::recorte(ChavesDiario::Trecho t, const QString &filtros)
@@ -222,7 +353,12 @@ void MotorTag::etapa1()
         + QStringLiteral(" FROM CONDIA_TCE ") + m_def.juncoes1 + QStringLiteral(" WHERE ") + r.marca + m_dm.FILTRO_CONTA + QLatin1Char(' ') + m_dm.FILTRO_VERIFIC
         + QStringLiteral("AND CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE <= :DATAFINAL AND ")
         + m_def.nulos1 + m_def.ordem1;
-    const QList<Linha> linhas = r.nenhuma ? QList<Linha>() : consulta(sql);
+    // No row of the tag's accounts in the period has an empty key: the statement could find none.
+    const ChavesDiario *k = r.nenhuma || m_semContas || !m_dm.FILTRO_VERIFIC.contains(CondicaoEntidade(false))
+        ? nullptr
+        : chavesDiario();
+    const bool nenhuma = r.nenhuma || (k && k->temVazios(m_def.numero) == false);
+    const QList<Linha> linhas = nenhuma ? QList<Linha>() : consulta(sql);
     if (linhas.isEmpty()) {
         m_ctx.ErroTag = false;
         return;
@@ -347,8 +483,13 @@ bool MotorTag::etapa3()
         return partes.join(QStringLiteral(" UNION ALL ")) + ordem;
     };
     const Recorte ra = recorte(ChavesDiario::Trecho::Antes, m_ctx.FiltroAbertura);
-    const QList<Linha> linhasAbertura = ra.nenhuma ? QList<Linha>() : consulta(consulta3(ra.marca,
-        QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura, QString(), m_def.ordemAbertura));
+    std::optional<QList<Linha>> linhasLidas;
+    if (!ra.nenhuma)
+        linhasLidas = aberturaLida();
+    const QList<Linha> linhasAbertura = ra.nenhuma ? QList<Linha>()
+        : linhasLidas ? *linhasLidas
+                      : consulta(consulta3(ra.marca, QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura,
+                          QString(), m_def.ordemAbertura));
     // The opening rows indexed by each key list the rows ask for (the first row of a key wins).
     QMap<QStringList, QMap<QStringList, Linha>> indices;
     const auto abertura = [&](const QStringList &colunas) -> const QMap<QStringList, Linha> & {

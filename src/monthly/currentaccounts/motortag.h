@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class TdmMensais;
 
@@ -135,8 +136,11 @@ public:
     QVariantMap parametros(const QString &sql) const;
 
     // The marked accounts' journal rows of the run's entity up to the period's end (read at the first
-    // call); null when the run names no single entity.
+    // call, with what the run's tags can read along); null when the run names no single entity.
     const ChavesDiario *chavesDiario();
+    // The run wrote journal column `coluna` (empty: it may have written any): what the reading holds
+    // of it is read again by each tag's own statement.
+    void diarioAlterado(const QString &coluna = QString());
 
     // The entity under which the run's rows are stored, deleted and read.
     int entidadeLinhas() const { return m_entidade; }
@@ -175,6 +179,8 @@ private:
         bool nenhuma = false;
     };
     Recorte recorte(ChavesDiario::Trecho t, const QString &filtros);
+    // The opening read along with the journal's keys, when it holds and every group has its own key.
+    std::optional<QList<Linha>> aberturaLida();
     // The chart's normal side of the non-invertible accounts met so far (empty: none to compare).
     QHash<QString, QString> m_ladoFixo;
     // Earlier stored months, newest first, and their rows by continuity key.

@@ -45,3 +45,49 @@ TEST_F(ChavesDiarioTest, OpeningAndMovementTakeTheirOwnDaysOfTheEntity)
 }
 
 } // namespace
+
+namespace {
+
+class AberturaLidaTest : public ChavesDiarioTest
+{
+};
+
+// The opening is summed along with the journal's keys; where two of the statement's groups would
+// have alike keys (null beside ""), the lookup takes the group the statement orders first.
+TEST_F(AberturaLidaTest, GroupsWithAlikeKeysTakeTheStatementsFirst)
+{
+    conta("111110100", "(1)", "D");
+    const QVariantMap vazio { { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "" } };
+    QVariantMap nulo = vazio;
+    nulo.insert("VINCODIGO_DET", QVariant());
+    lanca("111110100", QDate(2024, 1, 10), 4, 100, 0, vazio);
+    lanca("111110100", QDate(2024, 1, 11), 4, 7, 0, nulo);
+    lanca("111110100", QDate(2024, 4, 5), 4, 1, 0, vazio);
+
+    ASSERT_TRUE(gera(4));
+    EXPECT_EQ(saldos("04"), QStringLiteral("7.00/1.00/8.00"));
+}
+
+// What the suite's counter-entry procedure writes in the journal is what the later tags group: a
+// procedure that moves the granting body of every row leaves tag 32 its opening under the new body.
+TEST_F(AberturaLidaTest, TagsAfterTheCounterEntryProcedureReadWhatItWrote)
+{
+    base.connection().exec(QStringLiteral(
+        "CREATE OR ALTER PROCEDURE TRESKA_NATCONTRAPARTIDA (EMPRESA INTEGER, MES CHAR(2), ORIGEM VARCHAR(10)) AS "
+        "BEGIN UPDATE CONDIA_TCE SET ORGAOCONCESSOR = '77' WHERE ORGAOCONCESSOR = '10'; END"));
+    conta("631100000", "(29)", "C"); // read before tag 30: the journal is read there
+    conta("451120000", "(32)", "D");
+    const QVariantMap orgao { { "ORGAOCONCESSOR", "10" } };
+    lanca("451120000", QDate(2024, 1, 10), 4, 100, 0, orgao);
+    lanca("451120000", QDate(2024, 4, 5), 4, 5, 0, orgao);
+
+    ASSERT_TRUE(gera(4, { 7 }));
+    db::Query q(base.connection(),
+        QStringLiteral("SELECT ORGAO, SALDOINICIAL, SALDOFINAL FROM ADP_CCR_ORGAOCONCESSOR WHERE MES = '04'"));
+    QStringList r;
+    for (q.open(); !q.eof(); q.next())
+        r << q.field(0).asString() + QLatin1Char('/') + q.field(1).asString() + QLatin1Char('/') + q.field(2).asString();
+    EXPECT_EQ(r.join(QLatin1Char(' ')), QStringLiteral("77/100.00/105.00"));
+}
+
+} // namespace

@@ -63,6 +63,7 @@ void NormalizaReceitas(MotorTag &m)
     if (linhas.isEmpty())
         return;
     const int entidade = dm.ENTIDADE.toInt();
+    m.diarioAlterado(QStringLiteral("CODRE"));
     SemTravaDiario(entidade, dm.CONJUNTO, [&] {
         db::Transaction td(DM->Conexao);
         for (const auto &[sequencia, codigo] : linhas)

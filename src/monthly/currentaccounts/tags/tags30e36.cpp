@@ -73,7 +73,11 @@ DefinicaoTag contrapartida(bool orgao)
             + QStringLiteral(" == SALDO: ") + S(l, "SALDO");
     };
     // The natures come from the procedure, which runs whatever the run's flags.
-    t.aposEtapa2 = [](MotorTag &m) { AtualizaNaturezaContrapartida(m.dm()); };
+    t.aposEtapa2 = [](MotorTag &m) {
+        // The suite's procedure may write any journal column.
+        m.diarioAlterado();
+        AtualizaNaturezaContrapartida(m.dm());
+    };
 
     // The sums are one common-table expression; its outer select drops the account's side.
     const QString cte = orgao ? QStringLiteral("ORGAO_RECEBEDOR") : QStringLiteral("CONTRAPARTIDAVP");
