@@ -88,36 +88,30 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
 {
     // Without the chart: joining it per row costs more than reading every row's account.
     QString sql = QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY, CONDIA_TCE.BALCO, CONDIA_TCE.DATAE");
-    QStringList colunas; // the journal columns the tags group, each once
-    QVector<QVector<int>> posicoes; // by tag: where its columns are in the select
-    QVector<int> posicaoVazios; // by tag: its empty-key flag, or -1
+    QStringList colunas; // the journal columns the tags group or test, each once
+    QVector<QVector<int>> posicoes, posicoesVazias; // by tag: where its columns are in the select
     const int primeira = 6;
+    const auto posicoesDe = [&](const QStringList &nomes) {
+        QVector<int> p;
+        for (const QString &coluna : nomes) {
+            qsizetype i = colunas.indexOf(coluna);
+            if (i < 0) {
+                i = colunas.size();
+                colunas << coluna;
+            }
+            p << primeira + int(i);
+        }
+        return p;
+    };
     if (!pedido.leituras.isEmpty()) {
         sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
             + QStringLiteral(" THEN 1 ELSE 0 END");
         for (const Leitura &l : pedido.leituras) {
-            QVector<int> p;
-            for (const QString &coluna : l.colunas) {
-                qsizetype i = colunas.indexOf(coluna);
-                if (i < 0) {
-                    i = colunas.size();
-                    colunas << coluna;
-                }
-                p << primeira + int(i);
-            }
-            posicoes << p;
+            posicoes << posicoesDe(l.colunas);
+            posicoesVazias << posicoesDe(l.vazios);
         }
         for (const QString &coluna : colunas)
             sql += QStringLiteral(", CONDIA_TCE.") + coluna;
-        int n = primeira + int(colunas.size());
-        for (const Leitura &l : pedido.leituras) {
-            if (l.vazios.isEmpty()) {
-                posicaoVazios << -1;
-                continue;
-            }
-            sql += QStringLiteral(", CASE WHEN ") + l.vazios + QStringLiteral(" THEN 1 ELSE 0 END");
-            posicaoVazios << n++;
-        }
     }
     sql += QStringLiteral(" FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND CONDIA_TCE.DATAE <= :FIM");
     db::Query q(c, sql);
@@ -156,8 +150,8 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             continue;
         for (const int t : *it) {
             if (!antes) {
-                if (posicaoVazios[t] >= 0 && !vazio[t] && q.field(posicaoVazios[t]).asInt() == 1)
-                    vazio[t] = true;
+                for (qsizetype i = 0; !vazio[t] && i < posicoesVazias[t].size(); ++i)
+                    vazio[t] = q.field(posicoesVazias[t][i]).isNull();
                 continue;
             }
             if (posicoes[t].isEmpty() || falhou[t] || q.field(5).asInt() != 1)
@@ -229,7 +223,7 @@ void ChavesDiario::esquece(const QString &coluna)
 {
     for (Lido &l : m_lidos) {
         if (!coluna.isEmpty() && !l.colunas.contains(coluna, Qt::CaseInsensitive)
-            && !l.vazios.contains(QStringLiteral("CONDIA_TCE.") + coluna, Qt::CaseInsensitive))
+            && !l.vazios.contains(coluna, Qt::CaseInsensitive))
             continue;
         l.abertura.reset();
         l.vazio.reset();

@@ -28,13 +28,13 @@ class ChavesDiario
 {
 public:
     // What a tag asks of the reading: its opening, the rows before `inicio` that the opening's filter
-    // takes, grouped by the journal columns `colunas` (named `nomes` in the groups); and, when `vazios`
-    // is set (a condition on the journal's own columns), whether a row of the period meets it.
+    // takes, grouped by the journal columns `colunas` (named `nomes` in the groups); and, when
+    // `vazios` names journal columns, whether a row of the period has any of them null.
     struct Leitura
     {
         int tag = 0;
         QStringList colunas, nomes;
-        QString vazios;
+        QStringList vazios;
     };
     struct Pedido
     {
@@ -71,7 +71,7 @@ public:
     // under their names (as the first row of the group holds them) and the sums as CREDI and DEBIT;
     // null when it was not read or no longer holds.
     const QList<QVariantMap> *abertura(int tag) const;
-    // Whether a row of the tag's accounts in the period meets its `vazios`; none when not read.
+    // Whether a row of the tag's accounts in the period has one of its `vazios` null; none when not read.
     std::optional<bool> temVazios(int tag) const;
     // The run wrote journal column `coluna` (empty: any column): what was read of it no longer holds.
     void esquece(const QString &coluna = QString());
@@ -79,8 +79,7 @@ public:
 private:
     struct Lido
     {
-        QStringList colunas;
-        QString vazios;
+        QStringList colunas, vazios;
         std::optional<QList<QVariantMap>> abertura;
         std::optional<bool> vazio;
     };

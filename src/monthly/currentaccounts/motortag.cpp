@@ -61,17 +61,16 @@ QString juncaoNormal(const QString &juncao)
 const QString JuncaoPlano = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO");
 const QString JuncaoEmpresa = QStringLiteral("INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA=CONDIA_TCE.UG");
 
-// A condition on the journal's own columns in plain tests ("(CONDIA_TCE.X IS NULL) OR ...", "AND
-// CONDIA_TCE.IE<32"), with the run's values when `comParametros`.
-bool soColunasDoDiario(const QString &condicao, bool comParametros)
+// A condition on the journal's own columns in plain comparisons (" AND CONDIA_TCE.IE<32 AND
+// CONDIA_TCE.UG=:ENTIDADE"), with the run's values.
+bool soColunasDoDiario(const QString &condicao)
 {
     static const QRegularExpression coluna(
         QStringLiteral("CONDIA_TCE\\.[A-Z][A-Z0-9_$]*"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression parametro(QStringLiteral(":[A-Z_][A-Z0-9_]*"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression palavra(QStringLiteral("[A-Z_][A-Z0-9_]*"), QRegularExpression::CaseInsensitiveOption);
     QString resto = QString(condicao).replace(coluna, QStringLiteral(" "));
-    if (comParametros)
-        resto.replace(parametro, QStringLiteral(" "));
+    resto.replace(parametro, QStringLiteral(" "));
     if (resto.contains(QLatin1Char('.')) || resto.contains(QLatin1Char(':')) || resto.contains(QLatin1Char('"')))
         return false;
     static const QStringList permitidas { QStringLiteral("IS"), QStringLiteral("NOT"), QStringLiteral("NULL"),
@@ -82,6 +81,23 @@ bool soColunasDoDiario(const QString &condicao, bool comParametros)
     return true;
 }
 
+// The columns of an empty-key test "((CONDIA_TCE.X IS NULL) OR (CONDIA_TCE.Y IS NULL) ...)"; none when
+// the test is anything else.
+QStringList colunasNulas(const QString &condicao)
+{
+    static const QRegularExpression ou(QStringLiteral("\\s+OR\\s+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression termo(QStringLiteral("^\\(*\\s*CONDIA_TCE\\.([A-Z][A-Z0-9_$]*)\\s+IS\\s+NULL\\s*\\)*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList r;
+    for (const QString &parte : condicao.split(ou)) {
+        const QRegularExpressionMatch m = termo.match(parte.trimmed());
+        if (!m.hasMatch())
+            return {};
+        r << m.captured(1).toUpper();
+    }
+    return r;
+}
+
 // What the journal reading can take over from a tag: its opening, when the grouped statement groups
 // plain journal columns over the chart (and the entity) only and its key is all of them; stage 1's
 // empty-key test, when it is on the journal's own columns over the chart.
@@ -89,8 +105,8 @@ ChavesDiario::Leitura leituraDe(const DefinicaoTag &d, const QString &selecao, b
 {
     ChavesDiario::Leitura l;
     l.tag = d.numero;
-    if (!d.nulos1.isEmpty() && juncaoNormal(d.juncoes1).startsWith(JuncaoPlano) && soColunasDoDiario(d.nulos1, false))
-        l.vazios = d.nulos1;
+    if (juncaoNormal(d.juncoes1).startsWith(JuncaoPlano))
+        l.vazios = colunasNulas(d.nulos1);
 
     const QString juncoes = juncaoNormal(d.juncoes);
     const bool plano = juncoes == JuncaoPlano;
@@ -280,7 +296,7 @@ const ChavesDiario *MotorTag::chavesDiario()
         // The openings are read along only when their filter keeps to the entity and the journal.
         ChavesDiario::Pedido p;
         const QString &filtro = m_ctx.FiltroAbertura;
-        const bool abertura = filtro.contains(CondicaoEntidade(false)) && soColunasDoDiario(filtro, true);
+        const bool abertura = filtro.contains(CondicaoEntidade(false)) && soColunasDoDiario(filtro);
         if (abertura) {
             p.filtro = filtro;
             p.parametros = parametros(filtro);
