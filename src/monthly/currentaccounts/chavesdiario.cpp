@@ -73,9 +73,9 @@ ChavesDiario ChavesDiario::le(
     try {
         r.leLinhas(c, entidade, inicio, fim, marcadas, lidos, porConta);
     } catch (const db::Error &) {
-        // A column some tag names is not in this journal, or a value its filter cannot compare: the
-        // reading keeps to the keys, and each tag's own statement meets the error as before.
-        if (lidos.leituras.isEmpty())
+        // A column some tag names is not in this journal, or a value a condition cannot compare: the
+        // reading keeps to the keys, and each statement of its own meets the error as before.
+        if (lidos.leituras.isEmpty() && lidos.preparo.isEmpty())
             throw;
         r = ChavesDiario();
         r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {});
@@ -90,7 +90,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     QString sql = QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY, CONDIA_TCE.BALCO, CONDIA_TCE.DATAE");
     QStringList colunas; // the journal columns the tags group or test, each once
     QVector<QVector<int>> posicoes, posicoesVazias; // by tag: where its columns are in the select
-    const int primeira = 6;
+    const int primeira = 7;
     const auto posicoesDe = [&](const QStringList &nomes) {
         QVector<int> p;
         for (const QString &coluna : nomes) {
@@ -103,6 +103,8 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         }
         return p;
     };
+    sql += QStringLiteral(", CASE WHEN ") + (pedido.preparo.isEmpty() ? QStringLiteral("1=0") : pedido.preparo)
+        + QStringLiteral(" THEN 1 ELSE 0 END");
     if (!pedido.leituras.isEmpty()) {
         sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
             + QStringLiteral(" THEN 1 ELSE 0 END");
@@ -128,7 +130,10 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     QVector<QList<Grupo>> grupos(n);
     QVector<bool> falhou(n, false), vazio(n, false);
     QStringList k;
+    QList<QByteArray> preparo;
     for (q.open(); !q.eof(); q.next()) {
+        if (!pedido.preparo.isEmpty() && preparo.size() <= Limite && q.field(3).asInt() == 1)
+            preparo << q.field(0).asBytes();
         const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
         if (!marcadas.contains(conta))
             continue;
@@ -154,7 +159,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                     vazio[t] = q.field(posicoesVazias[t][i]).isNull();
                 continue;
             }
-            if (posicoes[t].isEmpty() || falhou[t] || q.field(5).asInt() != 1)
+            if (posicoes[t].isEmpty() || falhou[t] || q.field(6).asInt() != 1)
                 continue;
             k.clear();
             QVariantList valores;
@@ -176,17 +181,19 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 grupos[t].append({ valores, {}, {} });
             }
             Grupo &grupo = grupos[t][*g];
-            grupo.credi += q.field(3).asMoney();
-            grupo.debit += q.field(4).asMoney();
+            grupo.credi += q.field(4).asMoney();
+            grupo.debit += q.field(5).asMoney();
         }
     }
+    if (!pedido.preparo.isEmpty())
+        m_preparo = preparo;
     for (Conta &a : m_contas) {
         a.antes.squeeze();
         a.periodo.squeeze();
     }
     for (qsizetype t = 0; t < n; ++t) {
         const Leitura &l = pedido.leituras[t];
-        Lido &lido = m_lidos[l.tag];
+        Lido &lido = m_lidos[l.origem];
         lido.colunas = l.colunas;
         lido.vazios = l.vazios;
         if (!l.vazios.isEmpty())
@@ -207,15 +214,15 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     }
 }
 
-const QList<QVariantMap> *ChavesDiario::abertura(int tag) const
+const QList<QVariantMap> *ChavesDiario::abertura(const void *origem) const
 {
-    const auto it = m_lidos.constFind(tag);
+    const auto it = m_lidos.constFind(origem);
     return it != m_lidos.cend() && it->abertura ? &*it->abertura : nullptr;
 }
 
-std::optional<bool> ChavesDiario::temVazios(int tag) const
+std::optional<bool> ChavesDiario::temVazios(const void *origem) const
 {
-    const auto it = m_lidos.constFind(tag);
+    const auto it = m_lidos.constFind(origem);
     return it != m_lidos.cend() ? it->vazio : std::nullopt;
 }
 

@@ -32,6 +32,7 @@ public:
     // `vazios` names journal columns, whether a row of the period has any of them null.
     struct Leitura
     {
+        const void *origem = nullptr; // what asks (the tag's definition), the key of what is read
         int tag = 0;
         QStringList colunas, nomes;
         QStringList vazios;
@@ -41,6 +42,9 @@ public:
         QString filtro; // the opening's filter, " AND ..." on the journal's own columns
         QVariantMap parametros; // the values it names
         QList<Leitura> leituras;
+        // A condition on any of the entity's rows whose records the reading also keeps (at most one past
+        // Limite): the rows the journal's preparation would rewrite.
+        QString preparo;
     };
 
     // The rows of `entidade` dated up to `fim`, split at `inicio`, of the accounts some tag marks
@@ -70,11 +74,13 @@ public:
     // The tag's opening as its grouped statement returns it: one map per group, the group's values
     // under their names (as the first row of the group holds them) and the sums as CREDI and DEBIT;
     // null when it was not read or no longer holds.
-    const QList<QVariantMap> *abertura(int tag) const;
+    const QList<QVariantMap> *abertura(const void *origem) const;
     // Whether a row of the tag's accounts in the period has one of its `vazios` null; none when not read.
-    std::optional<bool> temVazios(int tag) const;
+    std::optional<bool> temVazios(const void *origem) const;
     // The run wrote journal column `coluna` (empty: any column): what was read of it no longer holds.
     void esquece(const QString &coluna = QString());
+    // The records of the rows that meet the request's `preparo`; none when it was not read.
+    const std::optional<QList<QByteArray>> &preparo() const { return m_preparo; }
 
 private:
     struct Lido
@@ -85,7 +91,8 @@ private:
     };
     void leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
         const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta);
-    QHash<int, Lido> m_lidos; // by tag
+    QHash<const void *, Lido> m_lidos; // by origin
+    std::optional<QList<QByteArray>> m_preparo;
 
     struct Conta
     {

@@ -44,7 +44,7 @@ QVariantMap Cliente(const QString &colunas)
 // journal lock is lifted around it and given back whatever happens. In months 1 to 12 the builders read
 // nothing after the month's end (the openings take every earlier row, so those stay in); the closing
 // months read the whole journal.
-void PreparaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
+void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
 {
     const int entidade = dm.ENTIDADE.toInt();
     SemTravaDiario(entidade, dm.CONJUNTO, [&] {
@@ -62,16 +62,24 @@ void PreparaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
             const QString vinculo = QStringLiteral("VINGRUPO='001' AND VINCODIGO='001'");
             const QString nula = QStringLiteral("FONGRUPO IS NULL");
             const QString fora = QStringLiteral("FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)");
+            // In months 1 to 12 that reading is the one the tags make of the same rows.
+            const QString condicao = QStringLiteral("((") + vinculo + QStringLiteral(") OR (") + nula
+                + QStringLiteral(") OR (") + fora + QStringLiteral("))");
+            if (ctx.mes <= 12)
+                ctx.chavesDiario = LeDiario(dm, ctx, condicao);
             QList<QByteArray> chaves;
-            {
-                db::Query q(c, QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY FROM CONDIA_TCE WHERE ((") + vinculo
-                        + QStringLiteral(") OR (") + nula + QStringLiteral(") OR (") + fora + QStringLiteral("))") + linhas);
+            if (ctx.chavesDiario && ctx.chavesDiario->preparo()) {
+                chaves = *ctx.chavesDiario->preparo();
+            } else {
+                db::Query q(c, QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY FROM CONDIA_TCE WHERE ") + condicao + linhas);
                 q.bindAll(e);
                 for (q.open(); !q.eof() && chaves.size() <= ChavesDiario::Limite; q.next())
                     chaves << q.field(0).asBytes();
             }
             if (chaves.isEmpty())
                 return;
+            // The rows change while the lock is off: the tags read the journal again once it is back.
+            ctx.chavesDiario.reset();
             if (chaves.size() <= ChavesDiario::Limite)
                 linhas += QLatin1Char(' ') + ChavesDiario::naLista(chaves);
             c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE ") + vinculo + linhas, e);
@@ -116,13 +124,22 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         ctx.FiltroAbertura += c;
         ctx.FiltroMovimento += c;
     }
+    bool partes[7];
+    for (int p = 0; p < 7; ++p)
+        partes[p] = dm.verificaCheckBox(p + 1);
+    // The tags as the run knows them so far: the journal's reading in the preparation reads along for
+    // these; a tag whose table follows the client's flags read later takes nothing of it.
+    const auto definicoes = [&] {
+        ctx.definicoes.clear();
+        for (const TagDaParte &t : TagsContasCorrentes())
+            if (partes[t.parte - 1])
+                ctx.definicoes << &t.definicao(ctx);
+    };
+    definicoes();
     PreparaDiario(dm, ctx);
     if (!ConfereTravaDiario(dm, ctx))
         return false;
 
-    bool partes[7];
-    for (int p = 0; p < 7; ++p)
-        partes[p] = dm.verificaCheckBox(p + 1);
     bool valida = false;
     const QString sufixo = SufixoParte(partes, valida);
     if (!valida) {
@@ -157,9 +174,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         if (dm.CANCELA())
             return false;
     }
-    for (const TagDaParte &t : TagsContasCorrentes())
-        if (partes[t.parte - 1])
-            ctx.definicoes << &t.definicao(ctx);
+    definicoes();
     for (const DefinicaoTag *t : std::as_const(ctx.definicoes)) {
         ExecutaTag(dm, ctx, *t);
         if (dm.CANCELA())

@@ -104,6 +104,7 @@ QStringList colunasNulas(const QString &condicao)
 ChavesDiario::Leitura leituraDe(const DefinicaoTag &d, const QString &selecao, bool abertura, bool empresaUnica)
 {
     ChavesDiario::Leitura l;
+    l.origem = &d;
     l.tag = d.numero;
     if (juncaoNormal(d.juncoes1).startsWith(JuncaoPlano))
         l.vazios = colunasNulas(d.nulos1);
@@ -208,11 +209,16 @@ void MotorTag::erro(const QString &mensagem)
     m_ctx.ErroTag = true;
 }
 
+QString SubstituiCampo(const TdmMensais &dm, const QString &texto)
+{
+    QString campo = dm.CAMPO_ENTIDADE_TRESKA.trimmed().isEmpty() ? QStringLiteral(" CONDIA_TCE.UG ")
+                                                                 : dm.CAMPO_ENTIDADE_TRESKA;
+    return QString(texto).replace(QStringLiteral("{CAMPO}"), campo);
+}
+
 QString MotorTag::substitui(const QString &texto) const
 {
-    QString campo = m_dm.CAMPO_ENTIDADE_TRESKA.trimmed().isEmpty() ? QStringLiteral(" CONDIA_TCE.UG ")
-                                                                   : m_dm.CAMPO_ENTIDADE_TRESKA;
-    return QString(texto).replace(QStringLiteral("{CAMPO}"), campo);
+    return SubstituiCampo(m_dm, texto);
 }
 
 QVariantMap MotorTag::parametros(const QString &sql) const
@@ -289,33 +295,39 @@ void MotorTag::executa()
 
 const ChavesDiario *MotorTag::chavesDiario()
 {
-    const QVariant entidade = m_ctx.parametros.value(QStringLiteral("ENTIDADE"));
-    if (m_dm.ENTIDADE.isEmpty() || entidade.toInt() != m_dm.ENTIDADE.toInt() || !m_ctx.fim.isValid())
-        return nullptr;
-    if (!m_ctx.chavesDiario) {
-        // The openings are read along only when their filter keeps to the entity and the journal.
-        ChavesDiario::Pedido p;
-        const QString &filtro = m_ctx.FiltroAbertura;
-        const bool abertura = filtro.contains(CondicaoEntidade(false)) && soColunasDoDiario(filtro);
-        if (abertura) {
-            p.filtro = filtro;
-            p.parametros = parametros(filtro);
-        }
-        // The join with the entity's register counts each journal row once only when its row is one.
-        db::Query e(DM->Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = :E"));
-        e.bind(QStringLiteral("E"), entidade.toInt());
-        e.open();
-        const bool empresaUnica = e.field(0).asInt() == 1;
-        e.close();
-        for (const DefinicaoTag *d : std::as_const(m_ctx.definicoes)) {
-            const ChavesDiario::Leitura l = leituraDe(*d, substitui(d->selecao3), abertura, empresaUnica);
-            if (!l.colunas.isEmpty() || !l.vazios.isEmpty())
-                p.leituras << l;
-        }
-        m_ctx.chavesDiario
-            = std::make_shared<ChavesDiario>(ChavesDiario::le(DM->Conexao, entidade.toInt(), m_ctx.inicio, m_ctx.fim, p));
-    }
+    if (!m_ctx.chavesDiario)
+        m_ctx.chavesDiario = LeDiario(m_dm, m_ctx);
     return m_ctx.chavesDiario.get();
+}
+
+std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx, const QString &preparo)
+{
+    const QVariant entidade = ctx.parametros.value(QStringLiteral("ENTIDADE"));
+    if (dm.ENTIDADE.isEmpty() || entidade.toInt() != dm.ENTIDADE.toInt() || !ctx.fim.isValid())
+        return nullptr;
+    // The openings are read along only when their filter keeps to the entity and the journal.
+    ChavesDiario::Pedido p;
+    p.preparo = preparo;
+    const QString &filtro = ctx.FiltroAbertura;
+    const bool abertura = filtro.contains(CondicaoEntidade(false)) && soColunasDoDiario(filtro);
+    if (abertura) {
+        p.filtro = filtro;
+        p.parametros = ctx.parametros;
+        p.parametros.insert(QStringLiteral("DATAINICIAL"), ctx.inicio);
+        p.parametros.insert(QStringLiteral("DATAFINAL"), ctx.fim);
+    }
+    // The join with the entity's register counts each journal row once only when its row is one.
+    db::Query e(DM->Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = :E"));
+    e.bind(QStringLiteral("E"), entidade.toInt());
+    e.open();
+    const bool empresaUnica = e.field(0).asInt() == 1;
+    e.close();
+    for (const DefinicaoTag *d : ctx.definicoes) {
+        const ChavesDiario::Leitura l = leituraDe(*d, SubstituiCampo(dm, d->selecao3), abertura, empresaUnica);
+        if (!l.colunas.isEmpty() || !l.vazios.isEmpty())
+            p.leituras << l;
+    }
+    return std::make_shared<ChavesDiario>(ChavesDiario::le(DM->Conexao, entidade.toInt(), ctx.inicio, ctx.fim, p));
 }
 
 void MotorTag::diarioAlterado(const QString &coluna)
@@ -329,7 +341,7 @@ std::optional<QList<Linha>> MotorTag::aberturaLida()
     if (m_semContas || !m_ctx.FiltroAbertura.contains(CondicaoEntidade(false)))
         return std::nullopt;
     const ChavesDiario *k = chavesDiario();
-    const QList<QVariantMap> *lida = k ? k->abertura(m_def.numero) : nullptr;
+    const QList<QVariantMap> *lida = k ? k->abertura(&m_def) : nullptr;
     if (!lida)
         return std::nullopt;
     // Groups the statement tells apart with keys alike (a blank before a value, a null beside "", a
@@ -373,7 +385,7 @@ void MotorTag::etapa1()
     const ChavesDiario *k = r.nenhuma || m_semContas || !m_dm.FILTRO_VERIFIC.contains(CondicaoEntidade(false))
         ? nullptr
         : chavesDiario();
-    const bool nenhuma = r.nenhuma || (k && k->temVazios(m_def.numero) == false);
+    const bool nenhuma = r.nenhuma || (k && k->temVazios(&m_def) == false);
     const QList<Linha> linhas = nenhuma ? QList<Linha>() : consulta(sql);
     if (linhas.isEmpty()) {
         m_ctx.ErroTag = false;

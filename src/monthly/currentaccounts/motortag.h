@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TdmMensais;
@@ -190,6 +191,12 @@ private:
 
 // Runs one tag.
 void ExecutaTag(TdmMensais &dm, ContextoContasCorrentes &ctx, const DefinicaoTag &def);
+
+// The run's one reading of its entity's journal for `ctx.definicoes`, the rows meeting `preparo`
+// kept too when it is set; null when the run names no single entity.
+std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx, const QString &preparo = QString());
+// A tag's text with the run's entity column in place of {CAMPO}.
+QString SubstituiCampo(const TdmMensais &dm, const QString &texto);
 
 // The entry-kind caption of stage 1 as a CASE over CONDIA_TCE.IE.
 QString CasoTipoLancamento(bool curtas);
