@@ -75,7 +75,7 @@ ChavesDiario ChavesDiario::le(
     } catch (const db::Error &) {
         // A column some tag names is not in this journal, or a value a condition cannot compare: the
         // reading keeps to the keys, and each statement of its own meets the error as before.
-        if (lidos.leituras.isEmpty() && lidos.preparo.isEmpty())
+        if (lidos.leituras.isEmpty() && !lidos.preparo)
             throw;
         r = ChavesDiario();
         r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {});
@@ -90,7 +90,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     QString sql = QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY, CONDIA_TCE.BALCO, CONDIA_TCE.DATAE");
     QStringList colunas; // the journal columns the tags group or test, each once
     QVector<QVector<int>> posicoes, posicoesVazias; // by tag: where its columns are in the select
-    const int primeira = 7;
+    const int primeira = 6;
     const auto posicoesDe = [&](const QStringList &nomes) {
         QVector<int> p;
         for (const QString &coluna : nomes) {
@@ -103,8 +103,6 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         }
         return p;
     };
-    sql += QStringLiteral(", CASE WHEN ") + (pedido.preparo.isEmpty() ? QStringLiteral("1=0") : pedido.preparo)
-        + QStringLiteral(" THEN 1 ELSE 0 END");
     if (!pedido.leituras.isEmpty()) {
         sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
             + QStringLiteral(" THEN 1 ELSE 0 END");
@@ -112,9 +110,12 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             posicoes << posicoesDe(l.colunas);
             posicoesVazias << posicoesDe(l.vazios);
         }
-        for (const QString &coluna : colunas)
-            sql += QStringLiteral(", CONDIA_TCE.") + coluna;
     }
+    const QVector<int> posicoesPreparo = pedido.preparo ? posicoesDe(pedido.colunasPreparo) : QVector<int>();
+    if (pedido.leituras.isEmpty() && !colunas.isEmpty())
+        sql += QStringLiteral(", NULL, NULL, NULL"); // the columns after the place of the sums and the filter
+    for (const QString &coluna : colunas)
+        sql += QStringLiteral(", CONDIA_TCE.") + coluna;
     sql += QStringLiteral(" FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND CONDIA_TCE.DATAE <= :FIM");
     db::Query q(c, sql);
     for (auto it = pedido.parametros.begin(); it != pedido.parametros.end(); ++it)
@@ -131,9 +132,19 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     QVector<bool> falhou(n, false), vazio(n, false);
     QStringList k;
     QList<QByteArray> preparo;
+    bool preparoSabe = bool(pedido.preparo);
+    QVariantList daLinha;
     for (q.open(); !q.eof(); q.next()) {
-        if (!pedido.preparo.isEmpty() && preparo.size() <= Limite && q.field(3).asInt() == 1)
-            preparo << q.field(0).asBytes();
+        if (preparoSabe && preparo.size() <= Limite) {
+            daLinha.clear();
+            for (const int p : posicoesPreparo)
+                daLinha << q.field(p).value();
+            const std::optional<bool> toma = pedido.preparo(daLinha);
+            if (!toma)
+                preparoSabe = false;
+            else if (*toma)
+                preparo << q.field(0).asBytes();
+        }
         const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
         if (!marcadas.contains(conta))
             continue;
@@ -159,7 +170,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                     vazio[t] = q.field(posicoesVazias[t][i]).isNull();
                 continue;
             }
-            if (posicoes[t].isEmpty() || falhou[t] || q.field(6).asInt() != 1)
+            if (posicoes[t].isEmpty() || falhou[t] || q.field(5).asInt() != 1)
                 continue;
             k.clear();
             QVariantList valores;
@@ -181,11 +192,11 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 grupos[t].append({ valores, {}, {} });
             }
             Grupo &grupo = grupos[t][*g];
-            grupo.credi += q.field(4).asMoney();
-            grupo.debit += q.field(5).asMoney();
+            grupo.credi += q.field(3).asMoney();
+            grupo.debit += q.field(4).asMoney();
         }
     }
-    if (!pedido.preparo.isEmpty())
+    if (preparoSabe)
         m_preparo = preparo;
     for (Conta &a : m_contas) {
         a.antes.squeeze();

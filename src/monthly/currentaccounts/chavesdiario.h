@@ -18,6 +18,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -42,9 +43,12 @@ public:
         QString filtro; // the opening's filter, " AND ..." on the journal's own columns
         QVariantMap parametros; // the values it names
         QList<Leitura> leituras;
-        // A condition on any of the entity's rows whose records the reading also keeps (at most one past
-        // Limite): the rows the journal's preparation would rewrite.
-        QString preparo;
+        // The journal's preparation: a test of every row of the entity on its `colunasPreparo` (their
+        // values in that order); the reading keeps the records of the rows it takes (at most one past
+        // Limite). A test that cannot tell for some row (nullopt) leaves the preparation to its own
+        // statement.
+        QStringList colunasPreparo;
+        std::function<std::optional<bool>(const QVariantList &)> preparo;
     };
 
     // The rows of `entidade` dated up to `fim`, split at `inicio`, of the accounts some tag marks
@@ -79,7 +83,7 @@ public:
     std::optional<bool> temVazios(const void *origem) const;
     // The run wrote journal column `coluna` (empty: any column): what was read of it no longer holds.
     void esquece(const QString &coluna = QString());
-    // The records of the rows that meet the request's `preparo`; none when it was not read.
+    // The records of the rows the request's `preparo` takes; none when it was not asked or could not tell.
     const std::optional<QList<QByteArray>> &preparo() const { return m_preparo; }
 
 private:

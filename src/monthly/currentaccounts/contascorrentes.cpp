@@ -11,10 +11,12 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "db/sqltext.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -38,6 +40,53 @@ QVariantMap Cliente(const QString &colunas)
         for (const db::FieldDef &d : q.fieldDefs())
             r.insert(d.name.toUpper(), q.field(d.name).asString().trimmed());
     return r;
+}
+
+// Codes of digits and blanks only, or null: text no collation compares otherwise than byte by byte.
+std::optional<QString> codigoSimples(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (v.userType() != QMetaType::QString)
+        return std::nullopt;
+    const QString t = db::withoutTrailingBlanks(v.toString());
+    for (const QChar c : t)
+        if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char(' '))
+            return std::nullopt;
+    return t;
+}
+
+// The preparation's three conditions below, told row by row from VINGRUPO, VINCODIGO and FONGRUPO
+// beside the FONGRUPO register read once; nullopt where a value is not a plain code, and the
+// database's own statement decides.
+ChavesDiario::Pedido TestePreparo(db::Connection &c)
+{
+    QSet<QString> fontes;
+    bool nulaNoCadastro = false, simples = true;
+    db::Query q(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO"));
+    for (q.open(); !q.eof(); q.next()) {
+        const QVariant v = q.field(0).value();
+        const std::optional<QString> t = codigoSimples(v);
+        if (!t)
+            simples = false;
+        else if (v.isNull() || !v.isValid())
+            nulaNoCadastro = true;
+        else
+            fontes.insert(*t);
+    }
+    ChavesDiario::Pedido p;
+    p.colunasPreparo = { QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"), QStringLiteral("FONGRUPO") };
+    p.preparo = [fontes, nulaNoCadastro, simples](const QVariantList &v) -> std::optional<bool> {
+        const std::optional<QString> grupo = codigoSimples(v[0]), codigo = codigoSimples(v[1]), fonte = codigoSimples(v[2]);
+        if (!grupo || !codigo || !fonte || !simples)
+            return std::nullopt;
+        const bool nula = v[2].isNull() || !v[2].isValid();
+        const bool vinculo = !v[0].isNull() && !v[1].isNull() && *grupo == QLatin1String("001") && *codigo == QLatin1String("001");
+        // NOT IN is never true for a null code, nor beside a null in the register.
+        const bool fora = !nula && !nulaNoCadastro && !fontes.contains(*fonte);
+        return vinculo || nula || fora;
+    };
+    return p;
 }
 
 // Application and fund-source codes of the entity's journal in the forms the builders read; the
@@ -66,7 +115,7 @@ void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
             const QString condicao = QStringLiteral("((") + vinculo + QStringLiteral(") OR (") + nula
                 + QStringLiteral(") OR (") + fora + QStringLiteral("))");
             if (ctx.mes <= 12)
-                ctx.chavesDiario = LeDiario(dm, ctx, condicao);
+                ctx.chavesDiario = LeDiario(dm, ctx, TestePreparo(c));
             QList<QByteArray> chaves;
             if (ctx.chavesDiario && ctx.chavesDiario->preparo()) {
                 chaves = *ctx.chavesDiario->preparo();

@@ -300,14 +300,15 @@ const ChavesDiario *MotorTag::chavesDiario()
     return m_ctx.chavesDiario.get();
 }
 
-std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx, const QString &preparo)
+std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx, const ChavesDiario::Pedido &preparo)
 {
     const QVariant entidade = ctx.parametros.value(QStringLiteral("ENTIDADE"));
     if (dm.ENTIDADE.isEmpty() || entidade.toInt() != dm.ENTIDADE.toInt() || !ctx.fim.isValid())
         return nullptr;
     // The openings are read along only when their filter keeps to the entity and the journal.
     ChavesDiario::Pedido p;
-    p.preparo = preparo;
+    p.colunasPreparo = preparo.colunasPreparo;
+    p.preparo = preparo.preparo;
     const QString &filtro = ctx.FiltroAbertura;
     const bool abertura = filtro.contains(CondicaoEntidade(false)) && soColunasDoDiario(filtro);
     if (abertura) {

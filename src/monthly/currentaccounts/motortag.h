@@ -192,9 +192,10 @@ private:
 // Runs one tag.
 void ExecutaTag(TdmMensais &dm, ContextoContasCorrentes &ctx, const DefinicaoTag &def);
 
-// The run's one reading of its entity's journal for `ctx.definicoes`, the rows meeting `preparo`
-// kept too when it is set; null when the run names no single entity.
-std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx, const QString &preparo = QString());
+// The run's one reading of its entity's journal for `ctx.definicoes`, with the preparation's test of
+// `preparo` when it is set; null when the run names no single entity.
+std::shared_ptr<ChavesDiario> LeDiario(
+    TdmMensais &dm, const ContextoContasCorrentes &ctx, const ChavesDiario::Pedido &preparo = ChavesDiario::Pedido());
 // A tag's text with the run's entity column in place of {CAMPO}.
 QString SubstituiCampo(const TdmMensais &dm, const QString &texto);
 

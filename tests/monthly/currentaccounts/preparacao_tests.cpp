@@ -51,6 +51,8 @@ TEST_F(PreparacaoTest, RewritesTheEntitysRowsUpToTheMonthsEndAndNothingOnARerun)
         { 1, QDate(2024, 3, 8), "110", "000", "77", "110/000/01" },
         { 1, QDate(2024, 3, 10), "001", "001", nulo, "110/000/01" },
         { 1, QDate(2024, 3, 9), "220", "001", "03", "220/001/03" },
+        { 1, QDate(2024, 3, 12), "001", "001 ", "02", "110/000/02" },
+        { 1, QDate(2024, 3, 13), "110", "000", "01 ", "110/000/01 " },
         { 1, QDate(2024, 4, 2), "001", "001", nulo, "001/001/-" },
         { 2, QDate(2024, 3, 5), "001", "001", nulo, "001/001/-" },
     };
@@ -62,6 +64,17 @@ TEST_F(PreparacaoTest, RewritesTheEntitysRowsUpToTheMonthsEndAndNothingOnARerun)
         for (qsizetype i = 0; i < sequencias.size(); ++i)
             EXPECT_EQ(codigos(sequencias[i]), QString::fromLatin1(casos[i].esperado)) << "run " << vez << ", row " << i + 1;
     }
+}
+
+// A code that is not plain digits is compared by the database, whatever its collation.
+TEST_F(PreparacaoTest, ACodeWithLettersIsLeftToTheDatabase)
+{
+    conta("111110100", "(1)", "D");
+    const int fora = lancaCodigos(1, QDate(2024, 3, 5), "110", "000", "A1");
+    const int dentro = lancaCodigos(1, QDate(2024, 3, 6), "110", "000", "02");
+    gera(3);
+    EXPECT_EQ(codigos(fora), QStringLiteral("110/000/01"));
+    EXPECT_EQ(codigos(dentro), QStringLiteral("110/000/02"));
 }
 
 TEST_F(PreparacaoTest, RewritesMoreRowsThanAStatementNames)
