@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/error.h"
+#include "db/money.h"
 #include "db/query.h"
 #include "db/sqltext.h"
 

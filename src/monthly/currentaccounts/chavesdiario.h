@@ -6,8 +6,6 @@
 // which tags have no row with an empty key in the period, so those statements need not run at all.
 #pragma once
 
-#include "db/money.h"
-
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
