@@ -222,14 +222,20 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             linha.insert(QStringLiteral("DEBIT"), QVariant::fromValue(g.debit));
             linhas << linha;
         }
-        lido.abertura = linhas;
+        grupos[t].clear();
+        indices[t].clear();
+        lido.abertura = std::move(linhas);
     }
 }
 
-const QList<QVariantMap> *ChavesDiario::abertura(const void *origem) const
+std::optional<QList<QVariantMap>> ChavesDiario::tomaAbertura(const void *origem)
 {
-    const auto it = m_lidos.constFind(origem);
-    return it != m_lidos.cend() && it->abertura ? &*it->abertura : nullptr;
+    const auto it = m_lidos.find(origem);
+    if (it == m_lidos.end() || !it->abertura)
+        return std::nullopt;
+    std::optional<QList<QVariantMap>> r = std::move(it->abertura);
+    it->abertura.reset();
+    return r;
 }
 
 std::optional<bool> ChavesDiario::temVazios(const void *origem) const

@@ -75,8 +75,8 @@ public:
 
     // The tag's opening as its grouped statement returns it: one map per group, the group's values
     // under their names (as the first row of the group holds them) and the sums as CREDI and DEBIT;
-    // null when it was not read or no longer holds.
-    const QList<QVariantMap> *abertura(const void *origem) const;
+    // none when it was not read, no longer holds or was taken (a tag takes it once).
+    std::optional<QList<QVariantMap>> tomaAbertura(const void *origem);
     // Whether a row of the tag's accounts in the period has one of its `vazios` null; none when not read.
     std::optional<bool> temVazios(const void *origem) const;
     // The run wrote journal column `coluna` (empty: any column): what was read of it no longer holds.

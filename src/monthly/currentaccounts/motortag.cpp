@@ -341,15 +341,16 @@ std::optional<QList<Linha>> MotorTag::aberturaLida()
 {
     if (m_semContas || !m_ctx.FiltroAbertura.contains(CondicaoEntidade(false)))
         return std::nullopt;
-    const ChavesDiario *k = chavesDiario();
-    const QList<QVariantMap> *lida = k ? k->abertura(&m_def) : nullptr;
+    std::optional<QList<Linha>> lida;
+    if (chavesDiario())
+        lida = m_ctx.chavesDiario->tomaAbertura(&m_def);
     if (!lida)
         return std::nullopt;
     // Groups the statement tells apart with keys alike (a blank before a value, a null beside "", a
     // collation blind to case or accents): which one the lookup meets follows the statement's order,
     // so the statement decides.
     QSet<QStringList> chaves;
-    for (const Linha &l : *lida) {
+    for (const Linha &l : std::as_const(*lida)) {
         QStringList largo;
         for (const QString &t : chave(l, m_def.chaveAbertura))
             largo << textoLargo(t);
@@ -357,7 +358,7 @@ std::optional<QList<Linha>> MotorTag::aberturaLida()
             return std::nullopt;
         chaves.insert(largo);
     }
-    return *lida;
+    return lida;
 }
 
 MotorTag::Recorte MotorTag::recorte(ChavesDiario::Trecho t, const QString &filtros)
