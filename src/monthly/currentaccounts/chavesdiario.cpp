@@ -6,6 +6,7 @@
 #include "db/query.h"
 #include "db/sqltext.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -76,7 +77,7 @@ ChavesDiario ChavesDiario::le(
     } catch (const db::Error &) {
         // A column some tag names is not in this journal, or a value a condition cannot compare: the
         // reading keeps to the keys, and each statement of its own meets the error as before.
-        if (lidos.leituras.isEmpty() && !lidos.preparo)
+        if (lidos.leituras.isEmpty() && !lidos.preparo && lidos.totais.isEmpty())
             throw;
         r = ChavesDiario();
         r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {});
@@ -104,17 +105,15 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         }
         return p;
     };
-    if (!pedido.leituras.isEmpty()) {
-        sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
-            + QStringLiteral(" THEN 1 ELSE 0 END");
-        for (const Leitura &l : pedido.leituras) {
-            posicoes << posicoesDe(l.colunas);
-            posicoesVazias << posicoesDe(l.vazios);
-        }
+    for (const Leitura &l : pedido.leituras) {
+        posicoes << posicoesDe(l.colunas);
+        posicoesVazias << posicoesDe(l.vazios);
     }
     const QVector<int> posicoesPreparo = pedido.preparo ? posicoesDe(pedido.colunasPreparo) : QVector<int>();
-    if (pedido.leituras.isEmpty() && !colunas.isEmpty())
-        sql += QStringLiteral(", NULL, NULL, NULL"); // the columns after the place of the sums and the filter
+    const int ie = pedido.totais.isEmpty() ? -1 : posicoesDe({ QStringLiteral("IE") }).first();
+    if (!colunas.isEmpty() || !pedido.leituras.isEmpty())
+        sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
+            + QStringLiteral(" THEN 1 ELSE 0 END");
     for (const QString &coluna : colunas)
         sql += QStringLiteral(", CONDIA_TCE.") + coluna;
     sql += QStringLiteral(" FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND CONDIA_TCE.DATAE <= :FIM");
@@ -134,6 +133,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     QStringList k;
     QList<QByteArray> preparo;
     bool preparoSabe = bool(pedido.preparo);
+    QList<std::optional<Somas>> totais(pedido.totais.size(), Somas());
     QVariantList daLinha;
     for (q.open(); !q.eof(); q.next()) {
         if (preparoSabe && preparo.size() <= Limite) {
@@ -147,6 +147,28 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 preparo << q.field(0).asBytes();
         }
         const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
+        for (qsizetype i = 0; i < totais.size(); ++i) {
+            const Total &t = pedido.totais[i];
+            if (!totais[i] || !std::any_of(t.prefixos.cbegin(), t.prefixos.cend(), [&](const QString &p) { return conta.startsWith(p); })
+                || (t.desde.isValid() && q.field(2).asDate() < t.desde))
+                continue;
+            const QVariant v = q.field(ie).value();
+            if (v.isValid() && !v.isNull() && v.userType() != QMetaType::LongLong) {
+                totais[i].reset(); // an entry kind that is not a number: the check's own statement decides
+                continue;
+            }
+            if (!v.isValid() || v.isNull() || v.toLongLong() > t.ieMaximo)
+                continue;
+            const db::Field c = q.field(3), d = q.field(4);
+            if (!c.isNull()) {
+                totais[i]->credito += c.asMoney();
+                totais[i]->comCredito = true;
+            }
+            if (!d.isNull()) {
+                totais[i]->debito += d.asMoney();
+                totais[i]->comDebito = true;
+            }
+        }
         if (!marcadas.contains(conta))
             continue;
         const QByteArray b = q.field(0).asBytes();
@@ -199,6 +221,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     }
     if (preparoSabe)
         m_preparo = preparo;
+    m_totais = totais;
     for (Conta &a : m_contas) {
         a.antes.squeeze();
         a.periodo.squeeze();
@@ -244,8 +267,17 @@ std::optional<bool> ChavesDiario::temVazios(const void *origem) const
     return it != m_lidos.cend() ? it->vazio : std::nullopt;
 }
 
+std::optional<ChavesDiario::Somas> ChavesDiario::total(qsizetype i) const
+{
+    return i >= 0 && i < m_totais.size() ? m_totais[i] : std::nullopt;
+}
+
 void ChavesDiario::esquece(const QString &coluna)
 {
+    static const QStringList dosTotais { QStringLiteral("BALCO"), QStringLiteral("IE"), QStringLiteral("DATAE"),
+        QStringLiteral("CREDI"), QStringLiteral("DEBIT") };
+    if (coluna.isEmpty() || dosTotais.contains(coluna, Qt::CaseInsensitive))
+        m_totais.clear();
     for (Lido &l : m_lidos) {
         if (!coluna.isEmpty() && !l.colunas.contains(coluna, Qt::CaseInsensitive)
             && !l.vazios.contains(coluna, Qt::CaseInsensitive))

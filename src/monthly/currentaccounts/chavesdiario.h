@@ -6,6 +6,8 @@
 // which tags have no row with an empty key in the period, so those statements need not run at all.
 #pragma once
 
+#include "db/money.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -36,6 +38,21 @@ public:
         QStringList colunas, nomes;
         QStringList vazios;
     };
+    // A total of the journal checks: the rows whose account starts with one of `prefixos`, whose IE
+    // is at most `ieMaximo` and (when set) dated from `desde`.
+    struct Total
+    {
+        QStringList prefixos;
+        int ieMaximo = 0;
+        QDate desde;
+    };
+    // Its sums, and whether some row had a credit and a debit that were not null (else the
+    // database's difference of the two SUMs is null).
+    struct Somas
+    {
+        db::Money credito, debito;
+        bool comCredito = false, comDebito = false;
+    };
     struct Pedido
     {
         QString filtro; // the opening's filter, " AND ..." on the journal's own columns
@@ -47,6 +64,7 @@ public:
         // statement.
         QStringList colunasPreparo;
         std::function<std::optional<bool>(const QVariantList &)> preparo;
+        QList<Total> totais;
     };
 
     // The rows of `entidade` dated up to `fim`, split at `inicio`, of the accounts some tag marks
@@ -81,6 +99,8 @@ public:
     std::optional<bool> temVazios(const void *origem) const;
     // The run wrote journal column `coluna` (empty: any column): what was read of it no longer holds.
     void esquece(const QString &coluna = QString());
+    // The request's total `i`; none when it was not read, could not be told or no longer holds.
+    std::optional<Somas> total(qsizetype i) const;
     // The records of the rows the request's `preparo` takes; none when it was not asked or could not tell.
     const std::optional<QList<QByteArray>> &preparo() const { return m_preparo; }
 
@@ -95,6 +115,7 @@ private:
         const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta);
     QHash<const void *, Lido> m_lidos; // by origin
     std::optional<QList<QByteArray>> m_preparo;
+    QList<std::optional<Somas>> m_totais;
 
     struct Conta
     {

@@ -108,6 +108,30 @@ bool Compara(TdmMensais &dm, double modulo, double diario, const QStringList &ca
 
 } // namespace
 
+QList<ChavesDiario::Total> TotaisConferencia(const ContextoContasCorrentes &ctx)
+{
+    return { { { QStringLiteral("6212"), QStringLiteral("6213") }, 32, QDate() },
+        { { QStringLiteral("522920101") }, 31, ctx.inicio } };
+}
+
+namespace {
+
+// The journal side of check `i`, from the run's reading when it holds, else from `sql`.
+double TotalDiario(const ContextoContasCorrentes &ctx, qsizetype i, bool debitoMenosCredito, const QString &sql,
+    const QVariantMap &p)
+{
+    const std::optional<ChavesDiario::Somas> s = ctx.chavesDiario ? ctx.chavesDiario->total(i) : std::nullopt;
+    if (!s)
+        return Total(sql, p);
+    // The difference of two SUMs is null, and read as zero, when either had no value.
+    if (!s->comCredito || !s->comDebito)
+        return 0.0;
+    const db::Money d = debitoMenosCredito ? s->debito - s->credito : s->credito - s->debito;
+    return d.rounded(2).toDouble();
+}
+
+} // namespace
+
 bool ConfereDespesasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
 {
     if (dm.ENTIDADE.isEmpty())
@@ -118,8 +142,9 @@ bool ConfereDespesasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
                                           "WHERE DESPES.DATAE>=:DI AND DESPES.DATAE<=:DF AND EXTRA='N' AND DESDIS.EMPRESA=:ENT "
                                           "AND TPEM IN ('OR','GL','ES','AD')  AND VADEM>0 and (despes.reforco <> 'S' or reforco is null)"),
         p);
-    const double b = Total(QStringLiteral("SELECT SUM(DEBIT)-SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>=:DI AND DATAE<=:DF "
-                                          "AND BALCO LIKE '522920101%'  AND IE < 32 AND UG=:ENT"),
+    const double b = TotalDiario(ctx, 1, true,
+        QStringLiteral("SELECT SUM(DEBIT)-SUM(CREDI) TOTAL FROM CONDIA_TCE WHERE DATAE>=:DI AND DATAE<=:DF "
+                       "AND BALCO LIKE '522920101%'  AND IE < 32 AND UG=:ENT"),
         p);
     return Compara(dm, a, b,
         { QStringLiteral("Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no Lomvira. "),
@@ -135,9 +160,10 @@ bool ConfereReceitasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
     const double a = Total(QStringLiteral("SELECT SUM(VAREC)TOTAL FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA=RECEIT.FICHA "
                                           "WHERE  RECEIT.DTLAN<=:DF AND EXTRA='N' AND RECDIS.EMPRESA= :ENT"),
         p);
-    const double b = Total(QStringLiteral("SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE WHERE  DATAE<=:DF AND "
-                                          "(CONDIA_TCE.BALCO LIKE '6212%' OR CONDIA_TCE.BALCO LIKE '6213%') AND IE <= 32 "
-                                          "AND CONDIA_TCE.UG= :ENT"),
+    const double b = TotalDiario(ctx, 0, false,
+        QStringLiteral("SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE WHERE  DATAE<=:DF AND "
+                       "(CONDIA_TCE.BALCO LIKE '6212%' OR CONDIA_TCE.BALCO LIKE '6213%') AND IE <= 32 "
+                       "AND CONDIA_TCE.UG= :ENT"),
         p);
     return Compara(dm, a, b,
         { QStringLiteral("Receitas orçamentárias lançadas até o periodo não estão atualizadas no Lomvira. "),

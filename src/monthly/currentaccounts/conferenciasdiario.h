@@ -2,6 +2,9 @@
 // before its builders: the routine entries are up to date, and the journal's revenue codes.
 #pragma once
 
+#include "monthly/currentaccounts/chavesdiario.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -20,6 +23,8 @@ void AjustaCodigoReceita(TdmMensais &dm);
 bool ConfereDespesasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
 // The budget revenue collected up to the period's end against the journal's accounts 6212 and 6213.
 bool ConfereReceitasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
+// The journal sides of the two checks, revenue then expense, for the run's one reading of the journal.
+QList<ChavesDiario::Total> TotaisConferencia(const ContextoContasCorrentes &ctx);
 // Runs `trabalho` with the entity's journal lock lifted (every generating entity's with `todas`),
 // giving the lock back whatever it does.
 void SemTravaDiario(int entidade, bool todas, const std::function<void()> &trabalho);

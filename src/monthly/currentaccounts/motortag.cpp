@@ -1,5 +1,7 @@
 #include "monthly/currentaccounts/motortag.h"
 
+#include "monthly/currentaccounts/conferenciasdiario.h"
+
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/error.h"
@@ -309,6 +311,7 @@ std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorre
     ChavesDiario::Pedido p;
     p.colunasPreparo = preparo.colunasPreparo;
     p.preparo = preparo.preparo;
+    p.totais = TotaisConferencia(ctx);
     const QString &filtro = ctx.FiltroAbertura;
     const bool abertura = filtro.contains(CondicaoEntidade(false)) && soColunasDoDiario(filtro);
     if (abertura) {

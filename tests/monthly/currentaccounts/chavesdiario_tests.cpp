@@ -91,3 +91,20 @@ TEST_F(AberturaLidaTest, TagsAfterTheCounterEntryProcedureReadWhatItWrote)
 }
 
 } // namespace
+
+namespace {
+
+// The revenue check's journal side is summed in the same reading, with the database's rule for a
+// difference of two sums: credits with no debit that is not null give a null, read as zero.
+TEST_F(AberturaLidaTest, TheRevenueCheckKeepsTheDatabasesNullDifference)
+{
+    base.insert("CONDIA_TCE", { { "SEQUENCIA", 9001 }, { "UG", 1 }, { "BALCO", "621200000" }, { "DATAE", QDate(2024, 3, 10) },
+                                  { "IE", 4 }, { "CREDI", QVariant::fromValue(db::Money::fromDouble(50)) }, { "DEBIT", QVariant() },
+                                  { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO", "000" }, { "DISCRI", "LANCAMENTO" } });
+    receitaArrecadada(QDate(2024, 3, 10), 50);
+
+    ASSERT_TRUE(gera(3, { 4 }));
+    EXPECT_TRUE(log().contains(QStringLiteral("MÓDULO DIÁRIO-TRESKA =0.00"))) << log().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
