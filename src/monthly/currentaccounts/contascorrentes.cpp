@@ -111,9 +111,9 @@ void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
             const QString vinculo = QStringLiteral("VINGRUPO='001' AND VINCODIGO='001'");
             const QString nula = QStringLiteral("FONGRUPO IS NULL");
             const QString fora = QStringLiteral("FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)");
-            // In months 1 to 12 that reading is the one the tags make of the same rows.
             const QString condicao = QStringLiteral("((") + vinculo + QStringLiteral(") OR (") + nula
                 + QStringLiteral(") OR (") + fora + QStringLiteral("))");
+            // In months 1 to 12 that reading is the one the tags make of the same rows.
             if (ctx.mes <= 12)
                 ctx.chavesDiario = LeDiario(dm, ctx, TestePreparo(c));
             QList<QByteArray> chaves;

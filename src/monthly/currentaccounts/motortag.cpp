@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -143,6 +144,9 @@ ChavesDiario::Leitura leituraDe(const DefinicaoTag &d, const QString &selecao, b
 // Text as even a collation blind to case and accents tells it apart.
 QString textoLargo(const QString &texto)
 {
+    // Plain ASCII, the usual key, has no accents to drop: only its case goes.
+    if (std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 128; }))
+        return texto.toLower();
     QString r;
     for (const QChar c : texto.normalized(QString::NormalizationForm_D))
         if (c.category() != QChar::Mark_NonSpacing)
