@@ -7,17 +7,38 @@
 
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 ConstrutoresMensais &ConstrutoresMensais::instancia()
 {
     static ConstrutoresMensais c;
     return c;
 }
 
+namespace {
+
+// A built document's tree and buffers are freed, but the allocator keeps their pages: handed back, the
+// next document starts from the program's own size instead of on top of the largest before it.
+void devolveMemoria()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 bool TdmMensais::chama(const QString &documento, const std::function<bool()> &construtor)
 {
     if (m_parar)
         return false;
     bool gravou = false;
+    struct Devolve
+    {
+        ~Devolve() { devolveMemoria(); }
+    } devolve;
     try {
         gravou = construtor();
     } catch (const FileCreateError &e) {
