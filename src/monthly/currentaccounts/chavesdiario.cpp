@@ -72,21 +72,28 @@ ChavesDiario ChavesDiario::le(
             porConta[conta].append(int(lidos.leituras.size()));
         lidos.leituras.append(l);
     }
+    // The revenue accounts, each as often as the rewrite's join with the chart meets it.
+    QHash<QString, int> receitas;
+    for (const auto &[conta, especific] : plano)
+        if (std::any_of(pedido.marcasReceita.cbegin(), pedido.marcasReceita.cend(),
+                [&](const QString &m) { return especific.contains(m); }))
+            ++receitas[conta];
     try {
-        r.leLinhas(c, entidade, inicio, fim, marcadas, lidos, porConta);
+        r.leLinhas(c, entidade, inicio, fim, marcadas, lidos, porConta, receitas);
     } catch (const db::Error &) {
         // A column some tag names is not in this journal, or a value a condition cannot compare: the
         // reading keeps to the keys, and each statement of its own meets the error as before.
-        if (lidos.leituras.isEmpty() && !lidos.preparo && lidos.totais.isEmpty())
+        if (lidos.leituras.isEmpty() && !lidos.preparo && lidos.totais.isEmpty() && lidos.marcasReceita.isEmpty())
             throw;
         r = ChavesDiario();
-        r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {});
+        r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {}, {});
     }
     return r;
 }
 
 void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
-    const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta)
+    const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta,
+    const QHash<QString, int> &receitas)
 {
     // Without the chart: joining it per row costs more than reading every row's account.
     QString sql = QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY, CONDIA_TCE.BALCO, CONDIA_TCE.DATAE");
@@ -111,6 +118,9 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     }
     const QVector<int> posicoesPreparo = pedido.preparo ? posicoesDe(pedido.colunasPreparo) : QVector<int>();
     const int ie = pedido.totais.isEmpty() ? -1 : posicoesDe({ QStringLiteral("IE") }).first();
+    const bool comReceitas = !pedido.marcasReceita.isEmpty();
+    const QVector<int> posicoesReceita
+        = comReceitas ? posicoesDe({ QStringLiteral("SEQUENCIA"), QStringLiteral("CODRE") }) : QVector<int>();
     if (!colunas.isEmpty() || !pedido.leituras.isEmpty())
         sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
             + QStringLiteral(" THEN 1 ELSE 0 END");
@@ -135,6 +145,8 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     bool preparoSabe = bool(pedido.preparo);
     QList<std::optional<Somas>> totais(pedido.totais.size(), Somas());
     QVariantList daLinha;
+    QList<Receita> receitasLidas;
+    bool receitasSabe = comReceitas;
     for (q.open(); !q.eof(); q.next()) {
         if (preparoSabe && preparo.size() <= Limite) {
             daLinha.clear();
@@ -171,6 +183,20 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         }
         if (!marcadas.contains(conta))
             continue;
+        if (receitasSabe) {
+            if (const int vezes = receitas.value(conta)) {
+                const db::Field codigo = q.field(posicoesReceita[1]);
+                if (!codigo.isNull() && codigo.value().userType() != QMetaType::QString) {
+                    receitasSabe = false;
+                } else if (!codigo.isNull()) {
+                    // "CODRE LIKE '%.%' OR SUBSTRING(CODRE FROM 10 FOR 1) <> ''": a blank equals ''.
+                    const QString t = codigo.value().toString();
+                    if (t.contains(QLatin1Char('.')) || (t.size() >= 10 && t[9] != QLatin1Char(' ')))
+                        for (int i = 0; i < vezes; ++i)
+                            receitasLidas.append({ q.field(posicoesReceita[0]).asInt(), codigo.asString() });
+                }
+            }
+        }
         const QByteArray b = q.field(0).asBytes();
         quint64 chave = 0;
         if (b.size() != sizeof chave) {
@@ -221,6 +247,8 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     }
     if (preparoSabe)
         m_preparo = preparo;
+    if (receitasSabe)
+        m_receitas = receitasLidas;
     m_totais = totais;
     for (Conta &a : m_contas) {
         a.antes.squeeze();
@@ -278,6 +306,10 @@ void ChavesDiario::esquece(const QString &coluna)
         QStringLiteral("CREDI"), QStringLiteral("DEBIT") };
     if (coluna.isEmpty() || dosTotais.contains(coluna, Qt::CaseInsensitive))
         m_totais.clear();
+    static const QStringList dasReceitas { QStringLiteral("BALCO"), QStringLiteral("UG"), QStringLiteral("DATAE"),
+        QStringLiteral("SEQUENCIA"), QStringLiteral("CODRE") };
+    if (coluna.isEmpty() || dasReceitas.contains(coluna, Qt::CaseInsensitive))
+        m_receitas.reset();
     for (Lido &l : m_lidos) {
         if (!coluna.isEmpty() && !l.colunas.contains(coluna, Qt::CaseInsensitive)
             && !l.vazios.contains(coluna, Qt::CaseInsensitive))

@@ -65,6 +65,15 @@ public:
         QStringList colunasPreparo;
         std::function<std::optional<bool>(const QVariantList &)> preparo;
         QList<Total> totais;
+        // The revenue-code rewrite: the rows of the accounts carrying one of `marcasReceita` ("(4)")
+        // whose CODRE holds a point or a tenth character that is not a blank.
+        QStringList marcasReceita;
+    };
+    // Such a row, as the rewrite reads it: once per chart row of its account that carries a mark.
+    struct Receita
+    {
+        int sequencia = 0;
+        QString codigo;
     };
 
     // The rows of `entidade` dated up to `fim`, split at `inicio`, of the accounts some tag marks
@@ -101,6 +110,9 @@ public:
     void esquece(const QString &coluna = QString());
     // The request's total `i`; none when it was not read, could not be told or no longer holds.
     std::optional<Somas> total(qsizetype i) const;
+    // The rows the request's `marcasReceita` takes, in the reading's order; none when it was not asked,
+    // a code was not text, or the rows no longer hold.
+    const std::optional<QList<Receita>> &receitas() const { return m_receitas; }
     // The records of the rows the request's `preparo` takes; none when it was not asked or could not tell.
     const std::optional<QList<QByteArray>> &preparo() const { return m_preparo; }
 
@@ -112,10 +124,12 @@ private:
         std::optional<bool> vazio;
     };
     void leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
-        const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta);
+        const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta,
+        const QHash<QString, int> &receitas);
     QHash<const void *, Lido> m_lidos; // by origin
     std::optional<QList<QByteArray>> m_preparo;
     QList<std::optional<Somas>> m_totais;
+    std::optional<QList<Receita>> m_receitas;
 
     struct Conta
     {

@@ -108,6 +108,11 @@ bool Compara(TdmMensais &dm, double modulo, double diario, const QStringList &ca
 
 } // namespace
 
+QStringList MarcasReceita()
+{
+    return { QStringLiteral("(4)"), QStringLiteral("(5)"), QStringLiteral("(6)"), QStringLiteral("(18)"), QStringLiteral("(35)") };
+}
+
 QList<ChavesDiario::Total> TotaisConferencia(const ContextoContasCorrentes &ctx)
 {
     return { { { QStringLiteral("6212"), QStringLiteral("6213") }, 32, QDate() },

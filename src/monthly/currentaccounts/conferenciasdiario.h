@@ -23,6 +23,8 @@ void AjustaCodigoReceita(TdmMensais &dm);
 bool ConfereDespesasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
 // The budget revenue collected up to the period's end against the journal's accounts 6212 and 6213.
 bool ConfereReceitasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
+// The marks of the revenue tags whose accounts' codes the revenue-code rewrite of tag 4 cuts.
+QStringList MarcasReceita();
 // The journal sides of the two checks, revenue then expense, for the run's one reading of the journal.
 QList<ChavesDiario::Total> TotaisConferencia(const ContextoContasCorrentes &ctx);
 // Runs `trabalho` with the entity's journal lock lifted (every generating entity's with `todas`),

@@ -118,7 +118,7 @@ ChavesDiario::Leitura leituraDe(const DefinicaoTag &d, const QString &selecao, b
     if (!abertura || !d.cabeca3.isEmpty() || !d.variantes3.isEmpty() || d.chaveAberturaDe
         || !(plano || (empresa && empresaUnica)))
         return l;
-    static const QRegularExpression item(QStringLiteral("^CONDIA_TCE\\.([A-Z][A-Z0-9_$]*)(?:\\s+AS\\s+([A-Z][A-Z0-9_$]*))?$"),
+    static const QRegularExpression item(QStringLiteral("^CONDIA_TCE\\.([A-Z][A-Z0-9_$]*)(?:\\s+(?:AS\\s+)?([A-Z][A-Z0-9_$]*))?$"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList colunas, nomes, grupo;
     for (const QString &parte : selecao.split(QLatin1Char(','))) {
@@ -334,6 +334,8 @@ std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorre
         const ChavesDiario::Leitura l = leituraDe(*d, SubstituiCampo(dm, d->selecao3), abertura, empresaUnica);
         if (!l.colunas.isEmpty() || !l.vazios.isEmpty())
             p.leituras << l;
+        if (d->numero == 4)
+            p.marcasReceita = MarcasReceita();
     }
     return std::make_shared<ChavesDiario>(ChavesDiario::le(DM->Conexao, entidade.toInt(), ctx.inicio, ctx.fim, p));
 }

@@ -62,6 +62,37 @@ TEST_F(TagsTest, RevenueTagsNormaliseTheEntitysCodesAndKeyTheForecastMonth)
     confereGolden(nomeArquivo(1, 1), "tags04a06_janeiro.xml");
 }
 
+// Which codes the rewrite cuts: a point, or a tenth character that is not a blank; only the revenue
+// accounts' rows up to the period's end.
+TEST_F(TagsTest, TheRevenueRewriteCutsCodesWithAPointOrATenthCharacter)
+{
+    conta("621200000", "(4)", "C");
+    conta("111110100", "(1)", "D");
+    const struct
+    {
+        const char *conta, *codigo, *esperado;
+        QDate data;
+    } casos[] = {
+        { "621200000", "1.1.1.2.50.0.1", "11125001", QDate(2024, 1, 10) },
+        { "621200000", "1112500100", "11125001", QDate(2024, 1, 11) },
+        { "621200000", "111250010 ", "111250010 ", QDate(2024, 1, 12) }, // the tenth is a blank
+        { "621200000", "11125001", "11125001", QDate(2024, 1, 13) },
+        { "111110100", "1.1.1.2.50.0.1", "1.1.1.2.50.0.1", QDate(2024, 1, 14) }, // not a revenue account
+        { "621200000", "1.1.1.2.50.0.2", "1.1.1.2.50.0.2", QDate(2024, 2, 1) }, // after the period
+    };
+    for (const auto &c : casos)
+        lanca(c.conta, c.data, 4, 0, 10,
+            { { "CODRE", c.codigo }, { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" } });
+    lanca("621200000", QDate(2024, 1, 15), 4, 0, 10, { { "FONGRUPO", "01" } });
+    gera(1, { 1 });
+    const auto codigo = [&](const QDate &d) {
+        return base.scalar(QStringLiteral("SELECT CODRE FROM CONDIA_TCE WHERE DATAE = :D"), { { "D", d } });
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(codigo(c.data).toString(), QString::fromUtf8(c.esperado)) << c.codigo;
+    EXPECT_TRUE(codigo(QDate(2024, 1, 15)).isNull());
+}
+
 TEST_F(TagsTest, BudgetAllocationSumsTheFixedAccountsWithoutCode)
 {
     conta("522110100", "(7)", "D");

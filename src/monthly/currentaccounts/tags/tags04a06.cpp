@@ -28,45 +28,70 @@ const V VUg { QStringLiteral("Unidade Gestora"), QStringLiteral("UG"), QStringLi
 const QString JuncaoPlano = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
 const QString JuncaoEmpresa = JuncaoPlano + QStringLiteral("INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ");
 
+// The rows the rewrite takes, as the run's reading of the journal found them; none when it could not
+// tell, or when two rows of one SEQUENCIA would get different codes (the last update wins then, in
+// the statement's order).
+std::optional<QList<QPair<int, QString>>> ReceitasLidas(const ChavesDiario *k)
+{
+    if (!k || !k->receitas())
+        return std::nullopt;
+    QList<QPair<int, QString>> linhas;
+    QHash<int, QString> porSequencia;
+    for (const ChavesDiario::Receita &r : *k->receitas()) {
+        const QString codigo = SoNumeros(r.codigo).left(8);
+        const auto it = porSequencia.constFind(r.sequencia);
+        if (it != porSequencia.cend() && *it != codigo)
+            return std::nullopt;
+        porSequencia.insert(r.sequencia, codigo);
+        linhas.append({ r.sequencia, codigo });
+    }
+    return linhas;
+}
+
 // Revenue codes with points or past eight digits are cut to their first eight digits; only the run
 // entity's journal is touched, with its lock lifted around the writes.
 void NormalizaReceitas(MotorTag &m)
 {
     TdmMensais &dm = m.dm();
     ContextoContasCorrentes &ctx = m.contexto();
-    const QString marcas = QStringLiteral("(B.ESPECIFIC LIKE '%(4)%' OR B.ESPECIFIC LIKE '%(5)%' OR B.ESPECIFIC LIKE "
-                                          "'%(6)%' OR B.ESPECIFIC LIKE '%(18)%' OR B.ESPECIFIC LIKE '%(35)%') ");
-    // The revenue accounts' rows, when the run knows them and they are few.
-    QString recorte;
-    if (const ChavesDiario *k = m.chavesDiario()) {
-        QStringList contas;
-        db::Query c(DM->Conexao, QStringLiteral("SELECT B.BALCO FROM CONPLA_TCE B WHERE ") + marcas);
-        for (c.open(); !c.eof(); c.next())
-            contas << c.field(0).asString();
-        const ChavesDiario::Recorte r = k->recorte(contas, ChavesDiario::Trecho::Ate, QStringLiteral("A"));
-        if (r.nenhuma)
-            return;
-        recorte = r.condicao;
+    QStringList condicoes;
+    for (const QString &marca : MarcasReceita())
+        condicoes << QStringLiteral("B.ESPECIFIC LIKE '%") + marca + QStringLiteral("%'");
+    const QString marcas = QLatin1Char('(') + condicoes.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+    const ChavesDiario *k = m.chavesDiario();
+    std::optional<QList<QPair<int, QString>>> linhas = ReceitasLidas(k);
+    if (!linhas) {
+        // The revenue accounts' rows, when the run knows them and they are few.
+        QString recorte;
+        if (k) {
+            QStringList contas;
+            db::Query c(DM->Conexao, QStringLiteral("SELECT B.BALCO FROM CONPLA_TCE B WHERE ") + marcas);
+            for (c.open(); !c.eof(); c.next())
+                contas << c.field(0).asString();
+            const ChavesDiario::Recorte r = k->recorte(contas, ChavesDiario::Trecho::Ate, QStringLiteral("A"));
+            if (r.nenhuma)
+                return;
+            recorte = r.condicao;
+        }
+        db::Query q(DM->Conexao,
+            QStringLiteral("SELECT A.SEQUENCIA, A.CODRE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                           "WHERE A.DATAE <= :DATAFINAL AND A.UG = :ENTIDADE AND ")
+                + marcas + recorte + QStringLiteral("AND (A.CODRE LIKE '%.%' OR SUBSTRING(A.CODRE FROM 10 FOR 1) <> '')"));
+        q.bind(QStringLiteral("DATAFINAL"), ctx.fim);
+        q.bind(QStringLiteral("ENTIDADE"), dm.ENTIDADE.toInt());
+        q.open();
+        linhas.emplace();
+        for (; !q.eof(); q.next())
+            linhas->append({ q.field(QStringLiteral("SEQUENCIA")).asInt(),
+                SoNumeros(q.field(QStringLiteral("CODRE")).asString()).left(8) });
     }
-    db::Query q(DM->Conexao,
-        QStringLiteral("SELECT A.SEQUENCIA, A.CODRE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
-                       "WHERE A.DATAE <= :DATAFINAL AND A.UG = :ENTIDADE AND ")
-            + marcas + recorte + QStringLiteral("AND (A.CODRE LIKE '%.%' OR SUBSTRING(A.CODRE FROM 10 FOR 1) <> '')"));
-    q.bind(QStringLiteral("DATAFINAL"), ctx.fim);
-    q.bind(QStringLiteral("ENTIDADE"), dm.ENTIDADE.toInt());
-    q.open();
-    QList<QPair<int, QString>> linhas;
-    for (; !q.eof(); q.next())
-        linhas.append({ q.field(QStringLiteral("SEQUENCIA")).asInt(),
-            SoNumeros(q.field(QStringLiteral("CODRE")).asString()).left(8) });
-    q.close();
-    if (linhas.isEmpty())
+    if (linhas->isEmpty())
         return;
     const int entidade = dm.ENTIDADE.toInt();
     m.diarioAlterado(QStringLiteral("CODRE"));
     SemTravaDiario(entidade, dm.CONJUNTO, [&] {
         db::Transaction td(DM->Conexao);
-        for (const auto &[sequencia, codigo] : linhas)
+        for (const auto &[sequencia, codigo] : *linhas)
             DM->Conexao.exec(QStringLiteral("UPDATE CONDIA_TCE SET CODRE = :C WHERE SEQUENCIA = :S AND UG = :E"),
                 { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), sequencia }, { QStringLiteral("E"), entidade } });
         td.commit();
