@@ -110,6 +110,12 @@ QList<int> TdmMensais::entidadesDoCodigo(const QString &codtreska) const
 
 void TdmMensais::GerarXML()
 {
+    // However the run ends, its log is whole in the memo.
+    struct Descarrega
+    {
+        const TdmMensais *dm;
+        ~Descarrega() { dm->descarregaMemo(); }
+    } descarrega { this };
     m_sucesso = false;
     DM->CADCLI->Abre();
     if (ENTIDADE.trimmed().isEmpty()) {

@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTime>
 #include <QTimer>
 #include <QTreeWidget>
@@ -147,7 +148,10 @@ TdmMensais::TdmMensais(QObject *owner)
     };
 }
 
-TdmMensais::~TdmMensais() = default;
+TdmMensais::~TdmMensais()
+{
+    descarregaMemo();
+}
 
 void TdmMensais::PreparaExecucao()
 {
@@ -207,17 +211,40 @@ void TdmMensais::decrementaProgressBar(BarraProgresso &Bar, int Qtd)
 
 void TdmMensais::adicionaLinhaMemo(const QString &Texto)
 {
-    if (tela.Memo1)
-        tela.Memo1->appendPlainText(Texto);
+    if (!tela.Memo1)
+        return;
+    m_memoPendente << Texto;
+    if (m_memoPendente.size() == 1)
+        QTimer::singleShot(100, this, [this] { descarregaMemo(); });
+}
+
+void TdmMensais::descarregaMemo() const
+{
+    QStringList linhas;
+    linhas.swap(m_memoPendente);
+    if (!tela.Memo1 || linhas.isEmpty())
+        return;
+    // An empty line appended to an empty memo leaves it empty, as appending them one by one did.
+    if (tela.Memo1->document()->isEmpty()) {
+        qsizetype vazias = 0;
+        while (vazias < linhas.size() && linhas[vazias].isEmpty())
+            ++vazias;
+        linhas.remove(0, vazias);
+        if (linhas.isEmpty())
+            return;
+    }
+    tela.Memo1->appendPlainText(linhas.join(QLatin1Char('\n')));
 }
 
 bool TdmMensais::MemoVazio() const
 {
+    descarregaMemo();
     return !tela.Memo1 || tela.Memo1->toPlainText().isEmpty();
 }
 
 QStringList TdmMensais::LinhasMemo() const
 {
+    descarregaMemo();
     if (!tela.Memo1 || tela.Memo1->toPlainText().isEmpty())
         return {};
     return tela.Memo1->toPlainText().split(QLatin1Char('\n'));
@@ -225,6 +252,7 @@ QStringList TdmMensais::LinhasMemo() const
 
 void TdmMensais::MsgDialog(const QString &Msg, const QString &Titulo, int Tipo)
 {
+    descarregaMemo();
     DialogRequest r;
     r.text = Msg;
     r.caption = Titulo;
@@ -242,6 +270,7 @@ void TdmMensais::MsgDialog(const QString &Msg, const QString &Titulo, int Tipo)
 
 int TdmMensais::PerguntaDialog(const QString &Msg, const QString &Titulo, int Tipo)
 {
+    descarregaMemo();
     DialogRequest r;
     r.text = Msg;
     r.caption = Titulo;
@@ -254,6 +283,7 @@ int TdmMensais::PerguntaDialog(const QString &Msg, const QString &Titulo, int Ti
 
 void TdmMensais::ControlaAba(int TabIndex)
 {
+    descarregaMemo();
     if (tela.page)
         tela.page->setCurrentIndex(TabIndex);
 }
@@ -288,6 +318,7 @@ void TdmMensais::mostraBotaoGerar(bool Mostrar)
 
 void TdmMensais::limpaTela()
 {
+    m_memoPendente.clear();
     if (tela.Memo1)
         tela.Memo1->clear();
     if (tela.lstArqs)

@@ -282,6 +282,12 @@ public:
     static QString PaginaAtualizador;
 
 private:
+    // Lines for the memo not yet in it: the widget lays itself out again on every append, which on
+    // screen costs about a millisecond a line, so lines go in together, at the latest when the event
+    // loop runs 100 ms after the first, and before anything reads or clears the memo or a box shows.
+    mutable QStringList m_memoPendente;
+    void descarregaMemo() const;
+
     // Run steps.
     bool verificaVersoes();
     void limpaEncerramentos();

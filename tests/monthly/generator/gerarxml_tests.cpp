@@ -585,3 +585,41 @@ TEST_F(GerarXMLTest, ProgressAndFileListFollowTheReportingOperations)
     EXPECT_EQ(lista.topLevelItem(1)->text(1), QStringLiteral("2"));
     EXPECT_EQ(lista.topLevelItem(1)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusPreenchendo);
 }
+
+// The log lines reach the memo together: the memo reads as if each had been appended alone, a box
+// shows after the lines before it, the event loop brings them in, and clearing the screen drops them.
+TEST_F(GerarXMLTest, LogLinesReachTheMemoTogetherAsIfAppendedOneByOne)
+{
+    TdmMensais &d = dm();
+    for (const QString &l : { QString(), QString(), QStringLiteral("a"), QString(), QStringLiteral("b\nc") })
+        d.adicionaLinhaMemo(l);
+    EXPECT_TRUE(memo.toPlainText().isEmpty());
+    EXPECT_EQ(d.LinhasMemo(), (QStringList { "a", "", "b", "c" })); // an empty memo ignores empty lines
+    d.adicionaLinhaMemo(QString());
+    EXPECT_FALSE(d.MemoVazio());
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("a\n\nb\nc\n"));
+
+    d.limpaTela();
+    d.adicionaLinhaMemo(QStringLiteral("antes da caixa"));
+    QString naCaixa;
+    {
+        ScopedDialogAnswerer r([&](const DialogRequest &) {
+            naCaixa = memo.toPlainText();
+            return int(Dlg::ResultOk);
+        });
+        d.MsgDialog(QStringLiteral("Atenção"), QStringLiteral("Atenção"), TdmMensais::MB_ICONWARNING);
+    }
+    EXPECT_EQ(naCaixa, QStringLiteral("antes da caixa"));
+
+    d.adicionaLinhaMemo(QStringLiteral("pelo laço de eventos"));
+    QElapsedTimer espera;
+    espera.start();
+    while (!memo.toPlainText().endsWith(QLatin1String("eventos")) && espera.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("antes da caixa\npelo laço de eventos"));
+
+    d.adicionaLinhaMemo(QStringLiteral("da execução anterior"));
+    d.limpaTela();
+    EXPECT_TRUE(d.MemoVazio());
+    EXPECT_TRUE(d.LinhasMemo().isEmpty());
+}
