@@ -334,7 +334,7 @@ std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorre
         const ChavesDiario::Leitura l = leituraDe(*d, SubstituiCampo(dm, d->selecao3), abertura, empresaUnica);
         if (!l.colunas.isEmpty() || !l.vazios.isEmpty())
             p.leituras << l;
-        if (d->numero == 4)
+        if (d->cortaReceitas)
             p.marcasReceita = MarcasReceita();
     }
     return std::make_shared<ChavesDiario>(ChavesDiario::le(DM->Conexao, entidade.toInt(), ctx.inicio, ctx.fim, p));

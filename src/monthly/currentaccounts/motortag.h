@@ -40,6 +40,9 @@ struct DefinicaoTag
 
     // Work of the tag's own before stage 1.
     std::function<void(MotorTag &)> antes;
+    // That work cuts the revenue codes of the accounts of MarcasReceita(): the journal's one reading
+    // also finds their rows.
+    bool cortaReceitas = false;
 
     // Stage 1: select items after DISCRI, the joins (after FROM CONDIA_TCE), the empty-key test, the
     // order, and the empty-field lines (label, journal column) in their order.

@@ -115,6 +115,7 @@ DefinicaoTag tag04()
     t.descricao = QStringLiteral("(4)IdentificadorReceitas");
     t.cabecalho = t.cabecalho2 = QStringLiteral("ERRO TAG: (4)IDENTIFICADORRECEITAS ");
     t.antes = NormalizaReceitas;
+    t.cortaReceitas = true;
     t.selecao1 = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.CODRE, CONDIA_TCE.BALCO");
     t.juncoes1 = JuncaoPlano;
     t.nulos1 = QStringLiteral("((CONDIA_TCE.BALCO IS NULL) OR (CONDIA_TCE.UG IS NULL) OR (CONDIA_TCE.CODRE IS NULL)) ");
