@@ -94,6 +94,14 @@ struct QueryPrivate
     Firebird::IAttachment *preparedOn = nullptr;
     unsigned statementType = 0;
     Firebird::IMessageMetadata *outMeta = nullptr;
+    // Where each column lies in the output message, read once: asking the metadata per value costs
+    // more than decoding it.
+    struct Coluna
+    {
+        unsigned nullOffset = 0, offset = 0, type = 0, length = 0, charSet = 0;
+        int scale = 0, subType = 0;
+    };
+    std::vector<Coluna> colunas;
     QList<FieldDef> fields;
     QHash<QString, int> fieldIndex; // upper-case name -> column
 
@@ -104,6 +112,7 @@ struct QueryPrivate
     bool atEnd = true;
     qint64 position = 0; // rows fetched so far
     std::vector<unsigned char> outBuffer;
+    std::optional<FbStatus> fetchStatus; // one for every row's fetch
     mutable QList<QVariant> cache;
     mutable std::vector<bool> cached;
 

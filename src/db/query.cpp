@@ -159,6 +159,7 @@ void QueryPrivate::prepare()
 
     fields.clear();
     fieldIndex.clear();
+    colunas.clear();
     try {
         describeOutput();
     } catch (const FbException &e) {
@@ -190,6 +191,8 @@ void QueryPrivate::describeOutput()
         def.required = !outMeta->isNullable(&ms, i);
         fieldIndex.insert(key, int(fields.size()));
         fields << def;
+        colunas.push_back({ outMeta->getNullOffset(&ms, i), outMeta->getOffset(&ms, i), type, outMeta->getLength(&ms, i),
+            outMeta->getCharSet(&ms, i), scale, outMeta->getSubType(&ms, i) });
     }
     outBuffer.assign(outMeta->getMessageLength(&ms), 0);
 }
@@ -457,14 +460,13 @@ QVariant QueryPrivate::decode(int column) const
         return {};
     if (cached[size_t(column)])
         return cache[column];
-    FbStatus st;
-    const unsigned i = unsigned(column);
+    const Coluna &c = colunas[size_t(column)];
     const unsigned char *base = outBuffer.data();
     QVariant v;
-    if (*reinterpret_cast<const short *>(base + outMeta->getNullOffset(&st, i)) == 0) {
-        const unsigned char *data = base + outMeta->getOffset(&st, i);
-        const unsigned type = outMeta->getType(&st, i);
-        const int scale = outMeta->getScale(&st, i);
+    if (*reinterpret_cast<const short *>(base + c.nullOffset) == 0) {
+        const unsigned char *data = base + c.offset;
+        const unsigned type = c.type;
+        const int scale = c.scale;
         auto integer = [&](qint64 raw) {
             return scale < 0 ? QVariant::fromValue(Decimal{raw, -scale}) : QVariant::fromValue<qint64>(raw);
         };
@@ -472,14 +474,14 @@ QVariant QueryPrivate::decode(int column) const
         case SQL_TEXT:
         case SQL_VARYING: {
             const char *chars = reinterpret_cast<const char *>(data);
-            qsizetype length = outMeta->getLength(&st, i);
+            qsizetype length = c.length;
             if (type == SQL_VARYING) {
                 unsigned short n;
                 std::memcpy(&n, data, sizeof n);
                 length = n;
                 chars += sizeof n;
             }
-            if (outMeta->getCharSet(&st, i) == CharsetOctets) {
+            if (c.charSet == CharsetOctets) {
                 v = QByteArray(chars, length);
             } else {
                 if (type == SQL_TEXT) {
@@ -546,6 +548,7 @@ QVariant QueryPrivate::decode(int column) const
             ISC_QUAD id;
             std::memcpy(&id, data, sizeof id);
             QByteArray bytes;
+            FbStatus st;
             try {
                 IBlob *blob = connection->d_func()->attachment->openBlob(&st, cursorTransaction, &id, 0, nullptr);
                 char chunk[32768];
@@ -560,7 +563,7 @@ QVariant QueryPrivate::decode(int column) const
             } catch (const FbException &e) {
                 throw toError(e, sql);
             }
-            v = outMeta->getSubType(&st, i) == 1 ? QVariant(win1252::decode(bytes)) : QVariant(bytes);
+            v = c.subType == 1 ? QVariant(win1252::decode(bytes)) : QVariant(bytes);
             break;
         }
         default:
@@ -776,9 +779,10 @@ bool Query::next()
         d->atEnd = true;
         return false;
     }
-    FbStatus st;
+    if (!d->fetchStatus)
+        d->fetchStatus.emplace();
     try {
-        d->atEnd = d->cursor->fetchNext(&st, d->outBuffer.data()) != IStatus::RESULT_OK;
+        d->atEnd = d->cursor->fetchNext(&*d->fetchStatus, d->outBuffer.data()) != IStatus::RESULT_OK;
     } catch (const FbException &e) {
         d->closeQuietly();
         d->fail(e);
