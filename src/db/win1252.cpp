@@ -60,18 +60,20 @@ bool canEncode(QStringView text)
 
 QByteArray encodeReplacing(QStringView text, char replacement)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *dst = out.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out.append(replacement);
+            dst[n++] = replacement;
             ++i;
             continue;
         }
         const int b = encodeChar(c.unicode());
-        out.append(b < 0 ? replacement : char(b));
+        dst[n++] = b < 0 ? replacement : char(b);
     }
+    out.truncate(n);
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -182,8 +183,15 @@ const QHash<char16_t, QString> &equivalentesLatin1()
     return tabela;
 }
 
+bool soLatin1(const QString &linha)
+{
+    return std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
 QString comEquivalentesLatin1(const QString &linha)
 {
+    if (soLatin1(linha))
+        return linha;
     const auto &tabela = equivalentesLatin1();
     QString saida;
     saida.reserve(linha.size());
@@ -256,13 +264,17 @@ QString FormataLinhaXML(const QString &linhaOriginal, const QString &Tipo)
     // The file is always single-byte, so the declaration names ISO-8859-1 whatever it said before.
     static const QRegularExpression declaracao(QStringLiteral(
         "<\\?xml\\s+version\\s*=\\s*([\"'])1\\.0\\1(?:\\s+encoding\\s*=\\s*([\"'])[^\"']*\\2)?"));
-    linha.replace(declaracao, QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\""));
+    // A rule searches only the lines that can hold what it looks for: a file has one declaration and
+    // a few namespaces among thousands of lines.
+    if (linha.contains(QLatin1String("<?xml")))
+        linha.replace(declaracao, QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\""));
 
-    linha.replace(QStringLiteral(" xmlns=\"\""), QString());
-
-    for (const char *caminho : {"/treska/xml/conciliacoes", "/treska/xml/balancos"}) {
-        const QString ns = QStringLiteral("xmlns=\"") + BaseNamespaceTribunal + QString::fromLatin1(caminho);
-        linha.replace(ns + QStringLiteral(" \""), ns + QLatin1Char('"'));
+    if (linha.contains(QLatin1String("xmlns=\""))) {
+        linha.replace(QStringLiteral(" xmlns=\"\""), QString());
+        for (const char *caminho : {"/treska/xml/conciliacoes", "/treska/xml/balancos"}) {
+            const QString ns = QStringLiteral("xmlns=\"") + BaseNamespaceTribunal + QString::fromLatin1(caminho);
+            linha.replace(ns + QStringLiteral(" \""), ns + QLatin1Char('"'));
+        }
     }
 
     trocaVirgulaDecimal(linha);
@@ -322,9 +334,18 @@ QByteArray CodificaXMLFormatado(const QStringList &Linhas, const QString &Tipo, 
     QByteArray bytes;
     QStringList abertos;
     QStringList faltas;
-    for (const QString &original : linhas) {
-        const QString linha = comEquivalentesLatin1(original);
-        semEquivalente(linha, abertos, faltas);
+    // The open elements matter only to name where a character without equivalent is: they are
+    // followed from the first line once such a character appears.
+    bool segue = false;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString linha = comEquivalentesLatin1(linhas.at(i));
+        if (!segue && !soLatin1(linha)) {
+            segue = true;
+            for (qsizetype j = 0; j < i; ++j)
+                semEquivalente(comEquivalentesLatin1(linhas.at(j)), abertos, faltas);
+        }
+        if (segue)
+            semEquivalente(linha, abertos, faltas);
         bytes += latin1 ? encodeLatin1(linha) : db::win1252::encodeReplacing(linha);
         bytes += "\r\n";
     }

@@ -224,6 +224,11 @@ TEST(GravaXMLFormatado, CharactersOnlyWindows1252HasBecomeTheirLatin1Equivalents
     EXPECT_TRUE(bytes.contains("<Nome>Jo\xE3o ?</Nome>"));
     EXPECT_EQ(faltas, QStringList({QStringLiteral("caractere \"\u2603\" (U+2603) sem equivalente em ISO-8859-1 no elemento Nome"),
                                    QStringLiteral("caractere \"\u4E2D\" (U+4E2D) sem equivalente em ISO-8859-1 no elemento Obs")}));
+
+    // The first such character comes lines after its element opened.
+    CodificaXMLFormatado({"<Doc>", "<Lista>", QStringLiteral("<Obs>linha"), QStringLiteral("\u4E2D</Obs>"), "</Lista>", "</Doc>"},
+        "", &faltas);
+    EXPECT_EQ(faltas, QStringList({QStringLiteral("caractere \"\u4E2D\" (U+4E2D) sem equivalente em ISO-8859-1 no elemento Obs")}));
 }
 
 // A text element that spans lines is not a number as a whole, whatever one of its lines holds.
