@@ -8,27 +8,45 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
-// A group's identity as the database groups: null apart from "", text without its trailing blanks.
-// Nullopt for a type the reading does not group (floating point, binary, times).
-std::optional<QString> identidade(const QVariant &v)
+// Appends a value's identity as the database groups to `chave`: null apart from "", text without its
+// trailing blanks, each value closed by U+FFFF, which no decoded text holds. False for a type the
+// reading does not group (floating point, binary, times).
+bool acrescentaIdentidade(QString &chave, const QVariant &v)
 {
-    if (!v.isValid() || v.isNull())
-        return QStringLiteral("N");
-    switch (v.userType()) {
-    case QMetaType::QString:
-        return QLatin1Char('S') + db::withoutTrailingBlanks(v.toString());
-    case QMetaType::LongLong:
-        return QLatin1Char('I') + QString::number(v.toLongLong());
-    case QMetaType::QDate:
-        return QLatin1Char('D') + v.toDate().toString(Qt::ISODate);
-    default:
-        if (v.userType() == qMetaTypeId<db::Decimal>())
-            return QLatin1Char('M') + v.value<db::Decimal>().toString();
-        return std::nullopt;
+    if (!v.isValid() || v.isNull()) {
+        chave += QLatin1Char('N');
+    } else {
+        switch (v.userType()) {
+        case QMetaType::QString: {
+            const QString t = v.toString();
+            qsizetype n = t.size();
+            while (n > 0 && t[n - 1] == QLatin1Char(' '))
+                --n;
+            chave += QLatin1Char('S');
+            chave += QStringView(t).first(n);
+            break;
+        }
+        case QMetaType::LongLong:
+            chave += QLatin1Char('I');
+            chave += QString::number(v.toLongLong());
+            break;
+        case QMetaType::QDate:
+            chave += QLatin1Char('D');
+            chave += v.toDate().toString(Qt::ISODate);
+            break;
+        default:
+            if (v.userType() != qMetaTypeId<db::Decimal>())
+                return false;
+            chave += QLatin1Char('M');
+            chave += v.value<db::Decimal>().toString();
+        }
     }
+    chave += QChar(0xFFFF);
+    return true;
 }
 
 struct Grupo
@@ -137,16 +155,28 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     // Each tag's groups by identity, in the order their first rows come; a tag whose column holds a
     // value the reading does not group is left to its own statement.
     const qsizetype n = pedido.leituras.size();
-    QVector<QHash<QStringList, qsizetype>> indices(n);
+    QVector<QHash<QString, qsizetype>> indices(n);
     QVector<QList<Grupo>> grupos(n);
     QVector<bool> falhou(n, false), vazio(n, false);
-    QStringList k;
+    QString k;
+    // What the rows of an account ask for, looked up once per account rather than once per row.
+    struct DaConta
+    {
+        bool marcada = false;
+        int receitas = 0;
+        const QVector<int> *tags = nullptr;
+        bool comLinhas = false;
+        Conta linhas;
+    };
+    std::unordered_map<QString, DaConta> contas;
     QList<QByteArray> preparo;
     bool preparoSabe = bool(pedido.preparo);
     QList<std::optional<Somas>> totais(pedido.totais.size(), Somas());
     QVariantList daLinha;
     QList<Receita> receitasLidas;
     bool receitasSabe = comReceitas;
+    QSet<QString> codigos;
+    bool codigosSabe = comReceitas;
     for (q.open(); !q.eof(); q.next()) {
         if (preparoSabe && preparo.size() <= Limite) {
             daLinha.clear();
@@ -181,10 +211,32 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 totais[i]->comDebito = true;
             }
         }
-        if (!marcadas.contains(conta))
+        if (codigosSabe) {
+            const QVariant v = q.field(posicoesReceita[1]).value();
+            if (v.isValid() && !v.isNull()) {
+                const QString t = v.toString();
+                if (v.userType() != QMetaType::QString)
+                    codigosSabe = false;
+                else if (!t.startsWith(QLatin1Char('9')) && !codigos.contains(t)) {
+                    codigosSabe = std::all_of(t.cbegin(), t.cend(), [](QChar ch) {
+                        return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(' ');
+                    });
+                    codigos.insert(t);
+                }
+            }
+        }
+        const auto [lida, nova] = contas.try_emplace(conta);
+        DaConta &a = lida->second;
+        if (nova) {
+            a.marcada = marcadas.contains(conta);
+            a.receitas = receitas.value(conta);
+            const auto t = porConta.constFind(conta);
+            a.tags = t == porConta.cend() ? nullptr : &*t;
+        }
+        if (!a.marcada)
             continue;
         if (receitasSabe) {
-            if (const int vezes = receitas.value(conta)) {
+            if (const int vezes = a.receitas) {
                 const db::Field codigo = q.field(posicoesReceita[1]);
                 if (!codigo.isNull() && codigo.value().userType() != QMetaType::QString) {
                     receitasSabe = false;
@@ -207,13 +259,11 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         }
         std::memcpy(&chave, b.constData(), sizeof chave);
         const bool antes = q.field(2).asDate() < inicio;
-        Conta &a = m_contas[conta];
-        (antes ? a.antes : a.periodo).append(chave);
-
-        const auto it = porConta.constFind(conta);
-        if (it == porConta.cend())
+        (antes ? a.linhas.antes : a.linhas.periodo).append(chave);
+        a.comLinhas = true;
+        if (!a.tags)
             continue;
-        for (const int t : *it) {
+        for (const int t : *a.tags) {
             if (!antes) {
                 for (qsizetype i = 0; !vazio[t] && i < posicoesVazias[t].size(); ++i)
                     vazio[t] = q.field(posicoesVazias[t][i]).isNull();
@@ -222,21 +272,18 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             if (posicoes[t].isEmpty() || falhou[t] || q.field(5).asInt() != 1)
                 continue;
             k.clear();
-            QVariantList valores;
-            for (const int p : posicoes[t]) {
-                const QVariant v = q.field(p).value();
-                const std::optional<QString> id = identidade(v);
-                if (!id) {
+            for (const int p : posicoes[t])
+                if (!acrescentaIdentidade(k, q.field(p).value())) {
                     falhou[t] = true;
                     break;
                 }
-                k << *id;
-                valores << v;
-            }
             if (falhou[t])
                 continue;
             auto g = indices[t].constFind(k);
             if (g == indices[t].cend()) {
+                QVariantList valores;
+                for (const int p : posicoes[t])
+                    valores << q.field(p).value();
                 g = indices[t].insert(k, grupos[t].size());
                 grupos[t].append({ valores, {}, {} });
             }
@@ -249,11 +296,22 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         m_preparo = preparo;
     if (receitasSabe)
         m_receitas = receitasLidas;
-    m_totais = totais;
-    for (Conta &a : m_contas) {
-        a.antes.squeeze();
-        a.periodo.squeeze();
+    m_entidade = entidade;
+    m_fim = fim;
+    if (codigosSabe) {
+        QSet<QString> semBrancos;
+        for (const QString &t : std::as_const(codigos))
+            semBrancos.insert(db::withoutTrailingBlanks(t));
+        if (semBrancos.size() == codigos.size())
+            m_codigosReceita = codigos.values();
     }
+    m_totais = totais;
+    for (auto &[conta, a] : contas)
+        if (a.comLinhas) {
+            a.linhas.antes.squeeze();
+            a.linhas.periodo.squeeze();
+            m_contas.insert(conta, std::move(a.linhas));
+        }
     for (qsizetype t = 0; t < n; ++t) {
         const Leitura &l = pedido.leituras[t];
         Lido &lido = m_lidos[l.origem];
@@ -308,8 +366,10 @@ void ChavesDiario::esquece(const QString &coluna)
         m_totais.clear();
     static const QStringList dasReceitas { QStringLiteral("BALCO"), QStringLiteral("UG"), QStringLiteral("DATAE"),
         QStringLiteral("SEQUENCIA"), QStringLiteral("CODRE") };
-    if (coluna.isEmpty() || dasReceitas.contains(coluna, Qt::CaseInsensitive))
+    if (coluna.isEmpty() || dasReceitas.contains(coluna, Qt::CaseInsensitive)) {
         m_receitas.reset();
+        m_codigosReceita.reset();
+    }
     for (Lido &l : m_lidos) {
         if (!coluna.isEmpty() && !l.colunas.contains(coluna, Qt::CaseInsensitive)
             && !l.vazios.contains(coluna, Qt::CaseInsensitive))
@@ -346,6 +406,16 @@ ChavesDiario::Recorte ChavesDiario::recorte(const QStringList &contas, Trecho t,
         for (const quint64 &c : *chaves)
             registros << QByteArray(reinterpret_cast<const char *>(&c), sizeof c);
     return { false, naLista(registros, tabela) };
+}
+
+QString ChavesDiario::foraDaLeitura(const QString &tabela, QVariantMap &parametros) const
+{
+    // Each branch on one indexed column, so that the database reads only these rows.
+    parametros.insert(QStringLiteral("LIDA_ENTIDADE"), m_entidade);
+    parametros.insert(QStringLiteral("LIDA_FIM"), m_fim);
+    const QString u = tabela + QStringLiteral(".UG"), d = tabela + QStringLiteral(".DATAE");
+    return QStringLiteral(" AND (") + u + QStringLiteral(" < :LIDA_ENTIDADE OR ") + u + QStringLiteral(" > :LIDA_ENTIDADE OR ") + u
+        + QStringLiteral(" IS NULL OR ") + d + QStringLiteral(" > :LIDA_FIM OR ") + d + QStringLiteral(" IS NULL)");
 }
 
 QString ChavesDiario::naLista(const QList<QByteArray> &registros, const QString &tabela)

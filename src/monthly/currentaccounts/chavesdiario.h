@@ -113,6 +113,13 @@ public:
     // The rows the request's `marcasReceita` takes, in the reading's order; none when it was not asked,
     // a code was not text, or the rows no longer hold.
     const std::optional<QList<Receita>> &receitas() const { return m_receitas; }
+    // With `marcasReceita`: the codes of every row read that are not null and do not start with "9",
+    // each once; none when a code was not text, held more than digits, points and blanks (a collation
+    // could compare it otherwise), came twice but for trailing blanks, or no longer holds.
+    const std::optional<QStringList> &codigosReceita() const { return m_codigosReceita; }
+    // The journal rows this reading did not take, as " AND (...)" on table `tabela`; `parametros`
+    // gains the values it names.
+    QString foraDaLeitura(const QString &tabela, QVariantMap &parametros) const;
     // The records of the rows the request's `preparo` takes; none when it was not asked or could not tell.
     const std::optional<QList<QByteArray>> &preparo() const { return m_preparo; }
 
@@ -130,6 +137,9 @@ private:
     std::optional<QList<QByteArray>> m_preparo;
     QList<std::optional<Somas>> m_totais;
     std::optional<QList<Receita>> m_receitas;
+    std::optional<QStringList> m_codigosReceita;
+    int m_entidade = 0;
+    QDate m_fim;
 
     struct Conta
     {

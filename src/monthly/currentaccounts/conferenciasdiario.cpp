@@ -1,9 +1,11 @@
 #include "monthly/currentaccounts/conferenciasdiario.h"
 
+#include "monthly/currentaccounts/chavesdiario.h"
 #include "monthly/currentaccounts/contextocontascorrentes.h"
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
+#include "db/sqltext.h"
 #include "shell/generalfunctions.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
@@ -35,14 +37,42 @@ bool ConfereTravaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
     return false;
 }
 
-void AjustaCodigoReceita(TdmMensais &dm)
+void AjustaCodigoReceita(TdmMensais &dm, const ContextoContasCorrentes &ctx)
 {
-    db::Query q(DM->Conexao,
-        QStringLiteral("SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL"));
-    q.open();
+    const QString sql
+        = QStringLiteral("SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL");
+    // The run's reading holds the codes of its rows: the statement reads only the others.
+    std::optional<QStringList> lidos = ctx.chavesDiario ? ctx.chavesDiario->codigosReceita() : std::nullopt;
+    QStringList codigos;
+    if (lidos) {
+        QHash<QString, QString> porTexto; // without trailing blanks, as the database tells codes apart
+        for (const QString &c : std::as_const(*lidos))
+            porTexto.insert(db::withoutTrailingBlanks(c), c);
+        QVariantMap p;
+        const QString resto = sql + ctx.chavesDiario->foraDaLeitura(QStringLiteral("A"), p);
+        db::Query q(DM->Conexao, resto);
+        q.bindAll(p);
+        for (q.open(); !q.eof(); q.next()) {
+            const QString c = q.field(QStringLiteral("CODRE")).asString();
+            const auto it = porTexto.constFind(db::withoutTrailingBlanks(c));
+            if (it == porTexto.cend()) {
+                porTexto.insert(db::withoutTrailingBlanks(c), c);
+            } else if (*it != c) {
+                // Alike but for trailing blanks: which one the whole statement keeps is its own.
+                lidos.reset();
+                break;
+            }
+        }
+        if (lidos)
+            codigos = porTexto.values();
+    }
+    if (!lidos) {
+        db::Query q(DM->Conexao, sql);
+        for (q.open(); !q.eof(); q.next())
+            codigos << q.field(QStringLiteral("CODRE")).asString();
+    }
     bool vazio = false;
-    for (; !q.eof(); q.next()) {
-        QString codigo = q.field(QStringLiteral("CODRE")).asString();
+    for (QString &codigo : codigos) {
         if (codigo.trimmed().isEmpty())
             vazio = true;
         else

@@ -17,7 +17,7 @@ struct ContextoContasCorrentes;
 bool ConfereTravaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
 // Every revenue code of the journal through the court's revenue table (a bad one marks the current
 // list row); an empty code names its accounts in a box each. Changes no journal row.
-void AjustaCodigoReceita(TdmMensais &dm);
+void AjustaCodigoReceita(TdmMensais &dm, const ContextoContasCorrentes &ctx);
 // The period's committed budget expense of the accounting module against the journal's account
 // 522920101 (true without an entity); a difference is logged with both totals.
 bool ConfereDespesasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);

@@ -219,7 +219,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
     ctx.ElementoContasCorrentes = raiz->Get_ContasCorrentes()->Add();
 
     if (partes[0]) {
-        AjustaCodigoReceita(dm);
+        AjustaCodigoReceita(dm, ctx);
         if (dm.CANCELA())
             return false;
     }

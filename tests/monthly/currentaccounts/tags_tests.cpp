@@ -93,6 +93,52 @@ TEST_F(TagsTest, TheRevenueRewriteCutsCodesWithAPointOrATenthCharacter)
     EXPECT_TRUE(codigo(QDate(2024, 1, 15)).isNull());
 }
 
+// The revenue-code check covers the whole journal: the run's own rows and those of other entities
+// and of later months.
+TEST_F(TagsTest, TheRevenueCodeCheckCoversEveryEntityAndMonth)
+{
+    plano.insert("TABRECEITA", { { "UF", "SP" }, { "ANO", 2024 }, { "CODRE", "1112500100" }, { "TIPO", "A" }, { "UTILIZA", "S" } });
+    plano.insert("TABRECEITA", { { "UF", "SP" }, { "ANO", 2024 }, { "CODRE", "1112510000" }, { "TIPO", "S" }, { "UTILIZA", "S" } });
+    conta("621200000", "(4)", "C");
+    conta("621300000", "", "C");
+    const QVariantMap receita { { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" } };
+    const auto lancaCodigo = [&](const char *balco, const QDate &data, int ug, const char *codigo) {
+        QVariantMap r = receita;
+        r.insert("CODRE", codigo);
+        r.insert("UG", ug);
+        lanca(balco, data, 4, 0, 10, r);
+    };
+    const struct
+    {
+        const char *balco;
+        QDate data;
+        int ug;
+        const char *codigo;
+        bool problema, caixa;
+    } casos[] = {
+        { "621200000", QDate(2024, 1, 10), 1, "1.1.1.2.50.0.1", false, false },
+        { "621300000", QDate(2024, 1, 10), 2, "  ", false, true }, // another entity, no code
+        { "621300000", QDate(2024, 3, 5), 1, "1.1.1.2.51.0.0", true, false }, // a later month, a synthetic code
+        { "621300000", QDate(2024, 1, 12), 2, "1.7.7.7.77.0.1", true, false }, // another entity, unknown
+        { "621300000", QDate(2024, 1, 12), 1, "1.7.7.7.77.0.1", true, false }, // the run's own rows
+        { "621300000", QDate(2024, 1, 12), 1, "97770001", false, false }, // "9..." is not checked
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        base.connection().exec(QStringLiteral("DELETE FROM CONDIA_TCE WHERE BALCO = '621300000'"));
+        lancaCodigo(c.balco, c.data, c.ug, c.codigo);
+        DialogService::clearHistory();
+        m_mensais.reset();
+        ASSERT_TRUE(gera(1, { 1 }));
+        const QString caixa = QStringLiteral("O Código de receita na abertura não foi informado para a conta 621300000!");
+        EXPECT_EQ(perguntas().join('\n').contains(caixa), c.caixa) << perguntas().join('\n').toStdString();
+        QList<int> estados;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            estados << lista->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+        EXPECT_EQ(estados.contains(TdmMensais::StatusProblema), c.problema) << QDebug::toString(estados).toStdString();
+    }
+}
+
 TEST_F(TagsTest, BudgetAllocationSumsTheFixedAccountsWithoutCode)
 {
     conta("522110100", "(7)", "D");
