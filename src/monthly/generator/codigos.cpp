@@ -17,6 +17,8 @@
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 
+#include <QStringTokenizer>
+
 #include <stdexcept>
 
 const QString TdmMensais::ListaBancos
@@ -49,7 +51,12 @@ namespace {
 // One of the codes of a " - " list: a whole code, never a piece of the list text.
 bool naLista(const QString &lista, const QString &codigo)
 {
-    return !codigo.isEmpty() && lista.split(QStringLiteral(" - ")).contains(codigo);
+    if (codigo.isEmpty())
+        return false;
+    for (const QStringView item : QStringTokenizer(lista, u" - "))
+        if (item == codigo)
+            return true;
+    return false;
 }
 
 QString semPontos(const QString &texto)
