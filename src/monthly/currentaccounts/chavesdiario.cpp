@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -168,7 +168,8 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         bool comLinhas = false;
         Conta linhas;
     };
-    std::unordered_map<QString, DaConta> contas;
+    QHash<QString, qsizetype> contas;
+    std::vector<DaConta> daConta;
     QList<QByteArray> preparo;
     bool preparoSabe = bool(pedido.preparo);
     QList<std::optional<Somas>> totais(pedido.totais.size(), Somas());
@@ -225,14 +226,17 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 }
             }
         }
-        const auto [lida, nova] = contas.try_emplace(conta);
-        DaConta &a = lida->second;
-        if (nova) {
-            a.marcada = marcadas.contains(conta);
-            a.receitas = receitas.value(conta);
+        auto lida = contas.constFind(conta);
+        if (lida == contas.cend()) {
+            DaConta nova;
+            nova.marcada = marcadas.contains(conta);
+            nova.receitas = receitas.value(conta);
             const auto t = porConta.constFind(conta);
-            a.tags = t == porConta.cend() ? nullptr : &*t;
+            nova.tags = t == porConta.cend() ? nullptr : &*t;
+            lida = contas.insert(conta, qsizetype(daConta.size()));
+            daConta.push_back(std::move(nova));
         }
+        DaConta &a = daConta[size_t(*lida)];
         if (!a.marcada)
             continue;
         if (receitasSabe) {
@@ -306,11 +310,11 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             m_codigosReceita = codigos.values();
     }
     m_totais = totais;
-    for (auto &[conta, a] : contas)
-        if (a.comLinhas) {
+    for (auto it = contas.cbegin(); it != contas.cend(); ++it)
+        if (DaConta &a = daConta[size_t(*it)]; a.comLinhas) {
             a.linhas.antes.squeeze();
             a.linhas.periodo.squeeze();
-            m_contas.insert(conta, std::move(a.linhas));
+            m_contas.insert(it.key(), std::move(a.linhas));
         }
     for (qsizetype t = 0; t < n; ++t) {
         const Leitura &l = pedido.leituras[t];
