@@ -144,6 +144,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             + QStringLiteral(" THEN 1 ELSE 0 END");
     for (const QString &coluna : colunas)
         sql += QStringLiteral(", CONDIA_TCE.") + coluna;
+    // foraDaLeitura() is the complement of this condition.
     sql += QStringLiteral(" FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND CONDIA_TCE.DATAE <= :FIM");
     db::Query q(c, sql);
     for (auto it = pedido.parametros.begin(); it != pedido.parametros.end(); ++it)
@@ -214,11 +215,11 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         }
         if (codigosSabe) {
             const QVariant v = q.field(posicoesReceita[1]).value();
-            if (v.isValid() && !v.isNull()) {
+            if (v.isValid() && !v.isNull() && v.userType() != QMetaType::QString) {
+                codigosSabe = false;
+            } else if (v.isValid() && !v.isNull()) {
                 const QString t = v.toString();
-                if (v.userType() != QMetaType::QString)
-                    codigosSabe = false;
-                else if (!t.startsWith(QLatin1Char('9')) && !codigos.contains(t)) {
+                if (!t.startsWith(QLatin1Char('9')) && !codigos.contains(t)) {
                     codigosSabe = std::all_of(t.cbegin(), t.cend(), [](QChar ch) {
                         return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(' ');
                     });
@@ -302,13 +303,8 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         m_receitas = receitasLidas;
     m_entidade = entidade;
     m_fim = fim;
-    if (codigosSabe) {
-        QSet<QString> semBrancos;
-        for (const QString &t : std::as_const(codigos))
-            semBrancos.insert(db::withoutTrailingBlanks(t));
-        if (semBrancos.size() == codigos.size())
-            m_codigosReceita = codigos.values();
-    }
+    if (codigosSabe)
+        m_codigosReceita = codigos.values();
     m_totais = totais;
     for (auto it = contas.cbegin(); it != contas.cend(); ++it)
         if (DaConta &a = daConta[size_t(*it)]; a.comLinhas) {

@@ -115,7 +115,7 @@ public:
     const std::optional<QList<Receita>> &receitas() const { return m_receitas; }
     // With `marcasReceita`: the codes of every row read that are not null and do not start with "9",
     // each once; none when a code was not text, held more than digits, points and blanks (a collation
-    // could compare it otherwise), came twice but for trailing blanks, or no longer holds.
+    // could compare it otherwise), or no longer holds.
     const std::optional<QStringList> &codigosReceita() const { return m_codigosReceita; }
     // The journal rows this reading did not take, as " AND (...)" on table `tabela`; `parametros`
     // gains the values it names.

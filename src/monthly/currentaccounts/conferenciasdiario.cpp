@@ -10,6 +10,8 @@
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
 
+#include <algorithm>
+
 bool ConfereTravaDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx)
 {
     if (ctx.mes >= 13)
@@ -46,25 +48,27 @@ void AjustaCodigoReceita(TdmMensais &dm, const ContextoContasCorrentes &ctx)
     QStringList codigos;
     if (lidos) {
         QHash<QString, QString> porTexto; // without trailing blanks, as the database tells codes apart
-        for (const QString &c : std::as_const(*lidos))
-            porTexto.insert(db::withoutTrailingBlanks(c), c);
-        QVariantMap p;
-        const QString resto = sql + ctx.chavesDiario->foraDaLeitura(QStringLiteral("A"), p);
-        db::Query q(DM->Conexao, resto);
-        q.bindAll(p);
-        for (q.open(); !q.eof(); q.next()) {
-            const QString c = q.field(QStringLiteral("CODRE")).asString();
-            const auto it = porTexto.constFind(db::withoutTrailingBlanks(c));
-            if (it == porTexto.cend()) {
-                porTexto.insert(db::withoutTrailingBlanks(c), c);
-            } else if (*it != c) {
-                // Alike but for trailing blanks: which one the whole statement keeps is its own.
-                lidos.reset();
-                break;
-            }
+        // False for two codes alike but for trailing blanks: which one the whole statement keeps is its own.
+        const auto junta = [&](const QString &c) {
+            const QString chave = db::withoutTrailingBlanks(c);
+            const auto it = porTexto.constFind(chave);
+            if (it != porTexto.cend())
+                return *it == c;
+            porTexto.insert(chave, c);
+            return true;
+        };
+        bool juntos = std::all_of(lidos->cbegin(), lidos->cend(), junta);
+        if (juntos) {
+            QVariantMap p;
+            db::Query q(DM->Conexao, sql + ctx.chavesDiario->foraDaLeitura(QStringLiteral("A"), p));
+            q.bindAll(p);
+            for (q.open(); juntos && !q.eof(); q.next())
+                juntos = junta(q.field(QStringLiteral("CODRE")).asString());
         }
-        if (lidos)
+        if (juntos)
             codigos = porTexto.values();
+        else
+            lidos.reset();
     }
     if (!lidos) {
         db::Query q(DM->Conexao, sql);

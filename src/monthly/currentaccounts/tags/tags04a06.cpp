@@ -28,6 +28,12 @@ const V VUg { QStringLiteral("Unidade Gestora"), QStringLiteral("UG"), QStringLi
 const QString JuncaoPlano = QStringLiteral("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
 const QString JuncaoEmpresa = JuncaoPlano + QStringLiteral("INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ");
 
+// A revenue code as the rewrite leaves it: its first eight digits.
+QString CodigoCortado(const QString &codigo)
+{
+    return SoNumeros(codigo).left(8);
+}
+
 // The rows the rewrite takes, as the run's reading of the journal found them; none when it could not
 // tell, or when two rows of one SEQUENCIA would get different codes (the last update wins then, in
 // the statement's order).
@@ -38,7 +44,7 @@ std::optional<QList<QPair<int, QString>>> ReceitasLidas(const ChavesDiario *k)
     QList<QPair<int, QString>> linhas;
     QHash<int, QString> porSequencia;
     for (const ChavesDiario::Receita &r : *k->receitas()) {
-        const QString codigo = SoNumeros(r.codigo).left(8);
+        const QString codigo = CodigoCortado(r.codigo);
         const auto it = porSequencia.constFind(r.sequencia);
         if (it != porSequencia.cend() && *it != codigo)
             return std::nullopt;
@@ -83,7 +89,7 @@ void NormalizaReceitas(MotorTag &m)
         linhas.emplace();
         for (; !q.eof(); q.next())
             linhas->append({ q.field(QStringLiteral("SEQUENCIA")).asInt(),
-                SoNumeros(q.field(QStringLiteral("CODRE")).asString()).left(8) });
+                CodigoCortado(q.field(QStringLiteral("CODRE")).asString()) });
     }
     if (linhas->isEmpty())
         return;
