@@ -5,6 +5,7 @@
 #include "db/money.h"
 #include "db/query.h"
 #include "db/sqltext.h"
+#include "db/win1252.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,6 +55,90 @@ struct Grupo
     QVariantList valores;
     db::Money credi, debit;
 };
+
+// A value as the database sorts a column under a binary collation: null first, then texts by their
+// windows-1252 bytes without trailing blanks (a text before the longer ones it begins), numbers and
+// dates by value.
+struct Ordem
+{
+    int tipo = 0; // 0 null, 1 text, 2 number or date
+    QByteArray bytes;
+    __int128 numero = 0;
+
+    friend bool operator<(const Ordem &a, const Ordem &b)
+    {
+        if (a.tipo != b.tipo)
+            return a.tipo < b.tipo;
+        return a.tipo == 1 ? a.bytes < b.bytes : a.numero < b.numero;
+    }
+};
+
+// None for a value the reading does not group, or a text windows-1252 cannot hold.
+std::optional<Ordem> ordemDe(const QVariant &v)
+{
+    Ordem o;
+    if (!v.isValid() || v.isNull())
+        return o;
+    switch (v.userType()) {
+    case QMetaType::QString: {
+        const QString t = v.toString();
+        qsizetype n = t.size();
+        while (n > 0 && t[n - 1] == QLatin1Char(' '))
+            --n;
+        const std::optional<QByteArray> b = db::win1252::encode(QStringView(t).first(n));
+        if (!b)
+            return std::nullopt;
+        o.tipo = 1;
+        o.bytes = *b;
+        return o;
+    }
+    case QMetaType::LongLong:
+        o.tipo = 2;
+        o.numero = v.toLongLong();
+        return o;
+    case QMetaType::QDate:
+        o.tipo = 2;
+        o.numero = v.toDate().toJulianDay();
+        return o;
+    default:
+        if (v.userType() != qMetaTypeId<db::Decimal>())
+            return std::nullopt;
+        // Scaled to six places, more than any amount or rate column of the journal holds.
+        const db::Decimal d = v.value<db::Decimal>();
+        if (d.scale < 0 || d.scale > 6)
+            return std::nullopt;
+        o.tipo = 2;
+        o.numero = __int128(d.units);
+        for (int i = d.scale; i < 6; ++i)
+            o.numero *= 10;
+        return o;
+    }
+}
+
+// The groups in the order of a statement that sorts them by all their values in turn; false when a
+// value cannot be ordered so.
+bool ordena(QList<Grupo> &grupos)
+{
+    std::vector<std::pair<std::vector<Ordem>, qsizetype>> chaves;
+    chaves.reserve(size_t(grupos.size()));
+    for (qsizetype i = 0; i < grupos.size(); ++i) {
+        std::vector<Ordem> chave;
+        for (const QVariant &v : std::as_const(grupos[i].valores)) {
+            const std::optional<Ordem> o = ordemDe(v);
+            if (!o)
+                return false;
+            chave.push_back(*o);
+        }
+        chaves.emplace_back(std::move(chave), i);
+    }
+    std::sort(chaves.begin(), chaves.end());
+    QList<Grupo> r;
+    r.reserve(grupos.size());
+    for (const auto &c : chaves)
+        r << std::move(grupos[c.second]);
+    grupos = std::move(r);
+    return true;
+}
 
 } // namespace
 
@@ -156,10 +241,37 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     // Each tag's groups by identity, in the order their first rows come; a tag whose column holds a
     // value the reading does not group is left to its own statement.
     const qsizetype n = pedido.leituras.size();
-    QVector<QHash<QString, qsizetype>> indices(n);
-    QVector<QList<Grupo>> grupos(n);
-    QVector<bool> falhou(n, false), vazio(n, false);
+    QVector<QHash<QString, qsizetype>> indices(n), indicesMovimento(n);
+    QVector<QList<Grupo>> grupos(n), gruposMovimento(n);
+    QVector<bool> falhou(n, false), vazio(n, false), falhouMovimento(n, false);
+    for (qsizetype t = 0; t < n; ++t)
+        falhouMovimento[t] = !pedido.movimento || !pedido.leituras[t].movimento;
+    const bool movimentoDesdeInicio = pedido.movimento == Trecho::Ate;
     QString k;
+    // Adds the row to its group of `k` in `lista`; false when `confere` and a text of the row
+    // differs from the group's.
+    const auto soma = [&](const QVector<int> &posicoesGrupo, QHash<QString, qsizetype> &indice, QList<Grupo> &lista,
+                          bool confere) {
+        auto g = indice.constFind(k);
+        if (g == indice.cend()) {
+            QVariantList valores;
+            for (const int p : posicoesGrupo)
+                valores << q.field(p).value();
+            g = indice.insert(k, lista.size());
+            lista.append({ valores, {}, {} });
+        } else if (confere) {
+            const QVariantList &valores = lista[*g].valores;
+            for (qsizetype i = 0; i < posicoesGrupo.size(); ++i) {
+                const QVariant v = q.field(posicoesGrupo[i]).value();
+                if (v.userType() == QMetaType::QString && v.toString() != valores[i].toString())
+                    return false;
+            }
+        }
+        Grupo &grupo = lista[*g];
+        grupo.credi += q.field(3).asMoney();
+        grupo.debit += q.field(4).asMoney();
+        return true;
+    };
     // What the rows of an account ask for, looked up once per account rather than once per row.
     struct DaConta
     {
@@ -272,29 +384,24 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             if (!antes) {
                 for (qsizetype i = 0; !vazio[t] && i < posicoesVazias[t].size(); ++i)
                     vazio[t] = q.field(posicoesVazias[t][i]).isNull();
-                continue;
             }
-            if (posicoes[t].isEmpty() || falhou[t] || q.field(5).asInt() != 1)
+            if (posicoes[t].isEmpty() || q.field(5).asInt() != 1)
+                continue;
+            const bool abre = antes && !falhou[t];
+            const bool move = !falhouMovimento[t] && (!antes || movimentoDesdeInicio);
+            if (!abre && !move)
                 continue;
             k.clear();
+            bool agrupa = true;
             for (const int p : posicoes[t])
                 if (!acrescentaIdentidade(k, q.field(p).value())) {
-                    falhou[t] = true;
+                    agrupa = false;
                     break;
                 }
-            if (falhou[t])
-                continue;
-            auto g = indices[t].constFind(k);
-            if (g == indices[t].cend()) {
-                QVariantList valores;
-                for (const int p : posicoes[t])
-                    valores << q.field(p).value();
-                g = indices[t].insert(k, grupos[t].size());
-                grupos[t].append({ valores, {}, {} });
-            }
-            Grupo &grupo = grupos[t][*g];
-            grupo.credi += q.field(3).asMoney();
-            grupo.debit += q.field(4).asMoney();
+            if (abre && (!agrupa || !soma(posicoes[t], indices[t], grupos[t], false)))
+                falhou[t] = true;
+            if (move && (!agrupa || !soma(posicoes[t], indicesMovimento[t], gruposMovimento[t], true)))
+                falhouMovimento[t] = true;
         }
     }
     if (preparoSabe)
@@ -319,21 +426,27 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         lido.vazios = l.vazios;
         if (!l.vazios.isEmpty())
             lido.vazio = vazio[t];
-        if (falhou[t] || l.colunas.isEmpty())
+        if (l.colunas.isEmpty())
             continue;
-        QList<QVariantMap> linhas;
-        linhas.reserve(grupos[t].size());
-        for (const Grupo &g : grupos[t]) {
-            QVariantMap linha;
-            for (qsizetype i = 0; i < l.nomes.size(); ++i)
-                linha.insert(l.nomes[i], g.valores[i]);
-            linha.insert(QStringLiteral("CREDI"), QVariant::fromValue(g.credi));
-            linha.insert(QStringLiteral("DEBIT"), QVariant::fromValue(g.debit));
-            linhas << linha;
-        }
-        grupos[t].clear();
-        indices[t].clear();
-        lido.abertura = std::move(linhas);
+        const auto linhas = [&](QList<Grupo> &lista, QHash<QString, qsizetype> &indice) {
+            QList<QVariantMap> r;
+            r.reserve(lista.size());
+            for (const Grupo &g : std::as_const(lista)) {
+                QVariantMap linha;
+                for (qsizetype i = 0; i < l.nomes.size(); ++i)
+                    linha.insert(l.nomes[i], g.valores[i]);
+                linha.insert(QStringLiteral("CREDI"), QVariant::fromValue(g.credi));
+                linha.insert(QStringLiteral("DEBIT"), QVariant::fromValue(g.debit));
+                r << linha;
+            }
+            lista.clear();
+            indice.clear();
+            return r;
+        };
+        if (!falhou[t])
+            lido.abertura = linhas(grupos[t], indices[t]);
+        if (!falhouMovimento[t] && ordena(gruposMovimento[t]))
+            lido.movimento = linhas(gruposMovimento[t], indicesMovimento[t]);
     }
 }
 
@@ -344,6 +457,16 @@ std::optional<QList<QVariantMap>> ChavesDiario::tomaAbertura(const void *origem)
         return std::nullopt;
     std::optional<QList<QVariantMap>> r = std::move(it->abertura);
     it->abertura.reset();
+    return r;
+}
+
+std::optional<QList<QVariantMap>> ChavesDiario::tomaMovimento(const void *origem)
+{
+    const auto it = m_lidos.find(origem);
+    if (it == m_lidos.end() || !it->movimento)
+        return std::nullopt;
+    std::optional<QList<QVariantMap>> r = std::move(it->movimento);
+    it->movimento.reset();
     return r;
 }
 
@@ -375,6 +498,7 @@ void ChavesDiario::esquece(const QString &coluna)
             && !l.vazios.contains(coluna, Qt::CaseInsensitive))
             continue;
         l.abertura.reset();
+        l.movimento.reset();
         l.vazio.reset();
     }
 }

@@ -28,6 +28,8 @@ class Connection;
 class ChavesDiario
 {
 public:
+    enum class Trecho { Antes, Periodo, Ate }; // before `inicio`, from `inicio` to `fim`, up to `fim`
+
     // What a tag asks of the reading: its opening, the rows before `inicio` that the opening's filter
     // takes, grouped by the journal columns `colunas` (named `nomes` in the groups); and, when
     // `vazios` names journal columns, whether a row of the period has any of them null.
@@ -37,6 +39,9 @@ public:
         int tag = 0;
         QStringList colunas, nomes;
         QStringList vazios;
+        // Also its movement, the rows of the request's `movimento` stretch that the same filter takes,
+        // grouped alike.
+        bool movimento = false;
     };
     // A total of the journal checks: the rows whose account starts with one of `prefixos`, whose IE
     // is at most `ieMaximo` and (when set) dated from `desde`.
@@ -68,6 +73,8 @@ public:
         // The revenue-code rewrite: the rows of the accounts carrying one of `marcasReceita` ("(4)")
         // whose CODRE holds a point or a tenth character that is not a blank.
         QStringList marcasReceita;
+        // The stretch of the movements (Periodo or Ate); none: no movement is asked.
+        std::optional<Trecho> movimento;
     };
     // Such a row, as the rewrite reads it: once per chart row of its account that carries a mark.
     struct Receita
@@ -80,8 +87,6 @@ public:
     // (a tag's accounts are the chart's accounts whose ESPECIFIC holds "(n)").
     static ChavesDiario le(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
         const Pedido &pedido = Pedido());
-
-    enum class Trecho { Antes, Periodo, Ate }; // before `inicio`, from `inicio` to `fim`, up to `fim`
 
     // The rows of `contas` in the stretch: none (the statement would return nothing), or the
     // condition naming them ("" when there are more than Limite, or the records could not be told).
@@ -104,6 +109,10 @@ public:
     // under their names (as the first row of the group holds them) and the sums as CREDI and DEBIT;
     // none when it was not read, no longer holds or was taken (a tag takes it once).
     std::optional<QList<QVariantMap>> tomaAbertura(const void *origem);
+    // The tag's movement likewise, its groups sorted by their values in turn as the database sorts
+    // them under a binary collation; none also when two rows of a group hold texts that differ (in
+    // trailing blanks), of which the statement returns one.
+    std::optional<QList<QVariantMap>> tomaMovimento(const void *origem);
     // Whether a row of the tag's accounts in the period has one of its `vazios` null; none when not read.
     std::optional<bool> temVazios(const void *origem) const;
     // The run wrote journal column `coluna` (empty: any column): what was read of it no longer holds.
@@ -127,7 +136,7 @@ private:
     struct Lido
     {
         QStringList colunas, vazios;
-        std::optional<QList<QVariantMap>> abertura;
+        std::optional<QList<QVariantMap>> abertura, movimento;
         std::optional<bool> vazio;
     };
     void leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,

@@ -330,8 +330,33 @@ std::shared_ptr<ChavesDiario> LeDiario(TdmMensais &dm, const ContextoContasCorre
     e.open();
     const bool empresaUnica = e.field(0).asInt() == 1;
     e.close();
+    // The movements too, where their statement differs from the opening's in its dates alone.
+    const QString periodo = ctx.FiltroPeriodo.simplified();
+    if (abertura && ctx.FiltroMovimento == filtro && dm.FILTRO_CONTA.trimmed().isEmpty()) {
+        if (periodo == QLatin1String("AND CONDIA_TCE.DATAE>=:DATAINICIAL AND CONDIA_TCE.DATAE<=:DATAFINAL"))
+            p.movimento = ChavesDiario::Trecho::Periodo;
+        else if (periodo == QLatin1String("AND CONDIA_TCE.DATAE<=:DATAFINAL"))
+            p.movimento = ChavesDiario::Trecho::Ate;
+    }
+    // A movement's groups come sorted by their texts, which compare as their bytes only under the
+    // binary collation of a single-byte character set (NONE, ASCII, WIN1252).
+    QSet<QString> porBytes;
+    if (p.movimento) {
+        db::Query m(DM->Conexao,
+            QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_SET_ID, "
+                           "COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0) FROM RDB$RELATION_FIELDS RF "
+                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                           "WHERE RF.RDB$RELATION_NAME = 'CONDIA_TCE'"));
+        for (m.open(); !m.eof(); m.next()) {
+            const int conjunto = m.field(1).asInt();
+            if (m.field(1).isNull() || ((conjunto == 0 || conjunto == 2 || conjunto == 53) && m.field(2).asInt() == 0))
+                porBytes.insert(m.field(0).asString().toUpper());
+        }
+    }
     for (const DefinicaoTag *d : ctx.definicoes) {
-        const ChavesDiario::Leitura l = leituraDe(*d, SubstituiCampo(dm, d->selecao3), abertura, empresaUnica);
+        ChavesDiario::Leitura l = leituraDe(*d, SubstituiCampo(dm, d->selecao3), abertura, empresaUnica);
+        l.movimento = !l.colunas.isEmpty()
+            && std::all_of(l.colunas.cbegin(), l.colunas.cend(), [&](const QString &c) { return porBytes.contains(c); });
         if (!l.colunas.isEmpty() || !l.vazios.isEmpty())
             p.leituras << l;
         if (d->cortaReceitas)
@@ -368,6 +393,21 @@ std::optional<QList<Linha>> MotorTag::aberturaLida()
         chaves.insert(largo);
     }
     return lida;
+}
+
+std::optional<QList<Linha>> MotorTag::movimentoLido()
+{
+    if (m_semContas || m_ctx.FiltroMovimento != m_ctx.FiltroAbertura
+        || !m_ctx.FiltroAbertura.contains(CondicaoEntidade(false)) || !m_dm.FILTRO_CONTA.trimmed().isEmpty())
+        return std::nullopt;
+    // No order is the grouping's, which sorts by the grouped items in turn.
+    const QString ordem = m_def.ordemMovimento.simplified().remove(QLatin1Char(' ')).toUpper();
+    const QString grupo = m_def.agrupa3.simplified().remove(QLatin1Char(' ')).toUpper();
+    if (!ordem.isEmpty() && (!grupo.startsWith(QLatin1String("GROUPBY")) || ordem != QStringLiteral("ORDER") + grupo.mid(5)))
+        return std::nullopt;
+    if (!chavesDiario())
+        return std::nullopt;
+    return m_ctx.chavesDiario->tomaMovimento(&m_def);
 }
 
 MotorTag::Recorte MotorTag::recorte(ChavesDiario::Trecho t, const QString &filtros)
@@ -555,17 +595,18 @@ bool MotorTag::etapa3()
     const QString movimento
         = consulta3(rm.marca, m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento, m_dm.FILTRO_CONTA, m_def.ordemMovimento);
     ClientDataSet *mov = m_dm.cds.QRGERAL;
-    if (semMovimento && mov) {
-        // The list row the movement query would have added, for its empty result.
+    const std::optional<QList<Linha>> lidas = semMovimento || !mov ? std::nullopt : movimentoLido();
+    if ((semMovimento || lidas) && mov) {
+        // The list row the movement query would have added, for its result.
         mov->close();
         m_dm.processaMensagens();
-        m_dm.tela.Progresso.setTotal(0);
+        m_dm.tela.Progresso.setTotal(lidas ? int(lidas->size()) : 0);
         m_dm.Insere(m_def.descricao);
         m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
     } else {
         m_dm.sql(m_def.descricao, movimento, parametros(movimento));
     }
-    if (!mov || !(mov->isActive() || semMovimento)) {
+    if (!mov || !(mov->isActive() || semMovimento || lidas)) {
         // The query's failure is logged; the stored rows stay as they were.
         m_ctx.ErroTag = true;
         return true;
@@ -601,15 +642,20 @@ bool MotorTag::etapa3()
     QList<Linha> novas;
     QStringList anterior; // the previous row's key, of this tag only
     bool primeira = true;
-    if (!semMovimento)
+    // The movement's rows, from the statement or read along.
+    qsizetype lida = 0;
+    const auto temLinha = [&] { return lidas ? lida < lidas->size() : !semMovimento && !mov->eof(); };
+    const auto proxima = [&] { lidas ? void(++lida) : mov->next(); };
+    const auto numero = [&] { return lidas ? int(lida + 1) : mov->recNo(); };
+    if (!semMovimento && !lidas)
         mov->first();
-    for (; !semMovimento && !mov->eof(); mov->next()) {
+    for (; temLinha(); proxima()) {
         m_dm.processaMensagens();
         if (m_def.continuaPorLinha ? !m_dm.CONTINUA() : m_dm.BtnGerarTag == 1)
             break;
-        const Linha d = linhaDe(*mov);
+        const Linha d = lidas ? (*lidas)[lida] : linhaDe(*mov);
         if (m_def.aceita && !m_def.aceita(*this, d)) {
-            m_dm.atualizaProgressBar(m_dm.tela.Progresso, mov->recNo(), -1, false, false);
+            m_dm.atualizaProgressBar(m_dm.tela.Progresso, numero(), -1, false, false);
             continue;
         }
         m_ctx.ValorAbertura = m_ctx.ValorCredito = m_ctx.ValorDebito = db::Money();
@@ -668,7 +714,7 @@ bool MotorTag::etapa3()
         novas << l;
         anterior = k;
         primeira = false;
-        m_dm.atualizaProgressBar(m_dm.tela.Progresso, mov->recNo(), -1, false, false);
+        m_dm.atualizaProgressBar(m_dm.tela.Progresso, numero(), -1, false, false);
     }
     // A cancel inside the loop keeps the month's earlier rows: nothing half-computed is stored.
     if (m_dm.BtnGerarTag == 1)

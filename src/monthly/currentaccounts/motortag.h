@@ -185,6 +185,8 @@ private:
     Recorte recorte(ChavesDiario::Trecho t, const QString &filtros);
     // The opening read along with the journal's keys, when it holds and every group has its own key.
     std::optional<QList<Linha>> aberturaLida();
+    // The movement read along, in the statement's order, when the statement orders as it groups.
+    std::optional<QList<Linha>> movimentoLido();
     // The chart's normal side of the non-invertible accounts met so far (empty: none to compare).
     QHash<QString, QString> m_ladoFixo;
     // Earlier stored months, newest first, and their rows by continuity key.

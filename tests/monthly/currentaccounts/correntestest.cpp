@@ -103,8 +103,7 @@ void CorrentesTest::conta(const char *balco, const char *especific, const char *
 
 void CorrentesTest::lanca(const char *balco, const QDate &data, int ie, double debito, double credito, QVariantMap extra)
 {
-    static int sequencia = 0;
-    extra.insert("SEQUENCIA", ++sequencia);
+    extra.insert("SEQUENCIA", ++m_sequencia);
     extra.insert("UG", extra.value("UG", 1));
     extra.insert("BALCO", balco);
     extra.insert("DATAE", data);

@@ -55,4 +55,5 @@ protected:
     QList<QPair<QString, int>> respostas; // start of a question's text, answer
     std::unique_ptr<ScopedDialogAnswerer> m_respondedor;
     ConstrutoresMensais m_anteriores;
+    int m_sequencia = 0; // of the test's postings, so that each test numbers them alike
 };

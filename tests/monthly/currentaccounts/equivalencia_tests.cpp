@@ -141,4 +141,64 @@ TEST_F(EquivalenciaTest, MonthsWithUnmarkedTagsGiveTheFilesAndRowsOfTheFullRun)
     EXPECT_GT(linhas("ADP_CCR_FORNECEDOR", QStringLiteral("MES = '02'")), 0);
 }
 
+// The movement of the tags that group plain journal columns, in the order and with the values of the
+// statement that groups it: nulls first, texts by their bytes with trailing blanks dropped, a code
+// before the longer codes it begins, case and accents apart; a group whose rows differ only in
+// trailing blanks, January's movement from the first row, an entry kind the filter leaves out.
+TEST_F(EquivalenciaTest, MovementsComeInTheOrderAndWithTheValuesOfTheirStatement)
+{
+    conta("111110100", "(1)(2)", "D");
+    conta("111110200", "(1)", "D");
+    conta("218810100", "(3)", "C");
+    conta("812100000", "(25)", "D");
+    // Sources the register holds stay as the journal has them.
+    const QList<QVariant> fontes { "01", "1", "10", "001", "2", "02", "20", "", QVariant() };
+    for (const QVariant &f : fontes)
+        if (!f.isNull() && !f.toString().isEmpty())
+            base.insert("FONGRUPO", { { "FONGRUPO", f } });
+    const QList<QVariant> agencias { "0123", "123", "0123A", "0123a", "\u00c112", "\u20ac1" };
+    const QList<QVariant> vinculos { "11", "110", "1", "10", "011" };
+    const QList<QVariant> bancos { "001", "1", "237", QVariant() };
+    const QList<QVariant> credores { "12345678000195", "1234567800019", "ABC", "abc", "\u00c1bc", QVariant() };
+    const QList<QVariant> contratos { "3", "30", "3A", "03", QVariant() };
+    const QList<QDate> dias { QDate(2024, 1, 1), QDate(2024, 1, 20), QDate(2024, 3, 10), QDate(2024, 4, 2), QDate(2024, 4, 30),
+        QDate(2024, 5, 3) };
+    int n = 0;
+    for (const QDate &d : dias) {
+        for (qsizetype i = 0; i < fontes.size(); ++i) {
+            ++n;
+            const QVariantMap codigo { { "FONGRUPO", fontes[i] }, { "VINGRUPO", vinculos[(i + n) % vinculos.size()] },
+                { "VINCODIGO_DET", i % 3 ? QVariant("000") : QVariant("0001") }, { "BANCO", bancos[(i + n) % bancos.size()] },
+                { "AGENCIA", agencias[(i + 2 * n) % agencias.size()] }, { "DVAGENCIA", "5" }, { "CONTA_XML", i % 2 ? "1001" : "101" }, { "DVCONTA_XML", "1" } };
+            lanca(i % 2 ? "111110100" : "111110200", d, d.day() == 1 ? 1 : 4, 10 * (i + 1), 3 * n, codigo);
+            lanca("218810100", d, 4, 2 * n, 7 * (i + 1),
+                { { "FORN_TIPO", i % 3 ? QVariant("1") : QVariant("2") }, { "FORN_IDENT", credores[(i + n) % credores.size()] } });
+            lanca("812100000", d, 4, 5 * (i + 1), n,
+                { { "NUMCONTRATO", contratos[(i + n) % contratos.size()] },
+                    { "ANO_CONTRATO", i % 4 ? QVariant(2024) : QVariant(2023) }, { "FORN_TIPO", "1" },
+                    { "FORN_IDENT", credores[i % credores.size()] } });
+        }
+        // Left out of the month's movement by its entry kind.
+        lanca("111110100", d, 32, 999, 0, { { "FONGRUPO", "00" }, { "VINGRUPO", "1" }, { "VINCODIGO_DET", "000" } });
+    }
+    // April: rows of one group of tag 1 that differ in a trailing blank; the statement returns one of them.
+    lanca("111110200", QDate(2024, 4, 15), 4, 1, 0, { { "FONGRUPO", "01 " }, { "VINGRUPO", "11" }, { "VINCODIGO_DET", "000" } });
+    lanca("111110200", QDate(2024, 4, 16), 4, 2, 0, { { "FONGRUPO", "01" }, { "VINGRUPO", "11" }, { "VINCODIGO_DET", "000" } });
+
+    for (const int mes : { 1, 3, 4 }) {
+        gera(mes);
+        registra(QStringLiteral("mes %1").arg(mes), mes);
+    }
+
+    const QString golden = QStringLiteral(TRESKA_CORRENTES_TEST_DATA "/movimento.txt");
+    const std::optional<QStringList> esperado = goldenfile::readLines(golden);
+    if (!esperado || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
+        goldenfile::writeLines(golden, saidaTexto);
+        FAIL() << "golden file written: " << golden.toStdString();
+    }
+    for (qsizetype i = 0; i < std::min(esperado->size(), saidaTexto.size()); ++i)
+        ASSERT_EQ(saidaTexto[i].toStdString(), esperado->at(i).toStdString()) << "line " << i + 1;
+    EXPECT_EQ(saidaTexto.size(), esperado->size());
+}
+
 } // namespace
