@@ -278,6 +278,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         bool marcada = false;
         int receitas = 0;
         const QVector<int> *tags = nullptr;
+        std::vector<bool> totais; // by the request's totals: whether the account is one of its prefixes
         bool comLinhas = false;
         Conta linhas;
     };
@@ -303,10 +304,23 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 preparo << q.field(0).asBytes();
         }
         const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
+        auto lida = contas.constFind(conta);
+        if (lida == contas.cend()) {
+            DaConta nova;
+            nova.marcada = marcadas.contains(conta);
+            nova.receitas = receitas.value(conta);
+            const auto t = porConta.constFind(conta);
+            nova.tags = t == porConta.cend() ? nullptr : &*t;
+            for (const Total &t : pedido.totais)
+                nova.totais.push_back(
+                    std::any_of(t.prefixos.cbegin(), t.prefixos.cend(), [&](const QString &p) { return conta.startsWith(p); }));
+            lida = contas.insert(conta, qsizetype(daConta.size()));
+            daConta.push_back(std::move(nova));
+        }
+        DaConta &a = daConta[size_t(*lida)];
         for (qsizetype i = 0; i < totais.size(); ++i) {
             const Total &t = pedido.totais[i];
-            if (!totais[i] || !std::any_of(t.prefixos.cbegin(), t.prefixos.cend(), [&](const QString &p) { return conta.startsWith(p); })
-                || (t.desde.isValid() && q.field(2).asDate() < t.desde))
+            if (!totais[i] || !a.totais[size_t(i)] || (t.desde.isValid() && q.field(2).asDate() < t.desde))
                 continue;
             const QVariant v = q.field(ie).value();
             if (v.isValid() && !v.isNull() && v.userType() != QMetaType::LongLong) {
@@ -339,17 +353,6 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 }
             }
         }
-        auto lida = contas.constFind(conta);
-        if (lida == contas.cend()) {
-            DaConta nova;
-            nova.marcada = marcadas.contains(conta);
-            nova.receitas = receitas.value(conta);
-            const auto t = porConta.constFind(conta);
-            nova.tags = t == porConta.cend() ? nullptr : &*t;
-            lida = contas.insert(conta, qsizetype(daConta.size()));
-            daConta.push_back(std::move(nova));
-        }
-        DaConta &a = daConta[size_t(*lida)];
         if (!a.marcada)
             continue;
         if (receitasSabe) {

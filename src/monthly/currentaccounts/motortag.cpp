@@ -383,11 +383,16 @@ std::optional<QList<Linha>> MotorTag::aberturaLida()
     // Groups the statement tells apart with keys alike (a blank before a value, a null beside "", a
     // collation blind to case or accents): which one the lookup meets follows the statement's order,
     // so the statement decides.
-    QSet<QStringList> chaves;
+    // One text per group, its values closed by U+FFFF, which no decoded text holds.
+    QSet<QString> chaves;
+    chaves.reserve(lida->size());
+    QString largo;
     for (const Linha &l : std::as_const(*lida)) {
-        QStringList largo;
-        for (const QString &t : chave(l, m_def.chaveAbertura))
-            largo << textoLargo(t);
+        largo.clear();
+        for (const QString &c : m_def.chaveAbertura) {
+            largo += textoLargo(Texto(l, c));
+            largo += QChar(0xFFFF);
+        }
         if (chaves.contains(largo))
             return std::nullopt;
         chaves.insert(largo);
@@ -570,8 +575,8 @@ bool MotorTag::etapa3()
                       : consulta(consulta3(ra.marca, QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura,
                           QString(), m_def.ordemAbertura));
     // The opening rows indexed by each key list the rows ask for (the first row of a key wins).
-    QMap<QStringList, QMap<QStringList, Linha>> indices;
-    const auto abertura = [&](const QStringList &colunas) -> const QMap<QStringList, Linha> & {
+    QMap<QStringList, QHash<QStringList, Linha>> indices;
+    const auto abertura = [&](const QStringList &colunas) -> const QHash<QStringList, Linha> & {
         auto it = indices.find(colunas);
         if (it == indices.end()) {
             it = indices.insert(colunas, {});
