@@ -35,6 +35,23 @@ template <class Fonte> Linha linhaDe(const Fonte &f)
     return l;
 }
 
+// A statement's rows by position, its names made upper-case once (a statement's names are unique).
+QStringList nomesDe(const db::Query &q)
+{
+    QStringList r;
+    for (const db::FieldDef &d : q.fieldDefs())
+        r << d.name.toUpper();
+    return r;
+}
+
+Linha linhaDe(const db::Query &q, const QStringList &nomes)
+{
+    Linha l;
+    for (int i = 0; i < nomes.size(); ++i)
+        l.insert(nomes[i], q.field(i).value());
+    return l;
+}
+
 db::Money valor(const Linha &l, const QString &coluna)
 {
     const QVariant v = l.value(coluna);
@@ -246,8 +263,9 @@ QList<Linha> MotorTag::consulta(const QString &sql) const
     q.bindAll(parametros(sql));
     q.open();
     QList<Linha> r;
+    const QStringList nomes = nomesDe(q);
     for (; !q.eof(); q.next())
-        r << linhaDe(q);
+        r << linhaDe(q, nomes);
     return r;
 }
 
@@ -627,8 +645,9 @@ bool MotorTag::etapa3()
                 + QStringLiteral(" WHERE ENTIDADE_PLAV = :ENT ORDER BY EXERC DESC, MES DESC, CODIGO ASC"));
         q.bind(QStringLiteral("ENT"), m_entidade);
         q.open();
+        const QStringList nomes = nomesDe(q);
         for (; !q.eof(); q.next()) {
-            const Linha l = linhaDe(q);
+            const Linha l = linhaDe(q, nomes);
             const QString exerc = Texto(l, QStringLiteral("EXERC")), mes = Texto(l, QStringLiteral("MES"));
             const int m = mes.toInt();
             // The month being built is replaced, never compared with itself.
@@ -785,8 +804,9 @@ void MotorTag::etapa5()
     q.bindAll(p);
     q.open();
     QList<Linha> linhas;
+    const QStringList nomes = nomesDe(q);
     for (; !q.eof(); q.next())
-        linhas << linhaDe(q);
+        linhas << linhaDe(q, nomes);
     if (!(m_dm.gravatabela && m_dm.GERA_ISOLADO))
         m_dm.atualizaProgressBar(m_dm.tela.Progresso, 0, int(linhas.size()), false, false);
     for (const Linha &l : linhas) {
