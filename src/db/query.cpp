@@ -830,6 +830,74 @@ QList<QVariant> Query::rowValues() const
     return values;
 }
 
+Query::Bruto Query::bruto(int index) const
+{
+    if (index < 0 || index >= d->fields.size())
+        throw Error(Error::Kind::FieldNotFound, QStringLiteral("Campo número %1 não existe").arg(index), d->sql);
+    Bruto r;
+    if (!d->open || d->atEnd)
+        return r;
+    const QueryPrivate::Coluna &c = d->colunas[size_t(index)];
+    const unsigned char *base = d->outBuffer.data();
+    if (*reinterpret_cast<const short *>(base + c.nullOffset) != 0)
+        return r;
+    const unsigned char *data = base + c.offset;
+    switch (c.type) {
+    case SQL_TEXT:
+    case SQL_VARYING: {
+        if (c.charSet == CharsetOctets) {
+            r.tipo = Bruto::Tipo::Outro;
+            break;
+        }
+        const char *chars = reinterpret_cast<const char *>(data);
+        qsizetype length = c.length;
+        if (c.type == SQL_VARYING) {
+            unsigned short n;
+            std::memcpy(&n, data, sizeof n);
+            length = n;
+            chars += sizeof n;
+        }
+        r.tipo = Bruto::Tipo::Texto;
+        r.texto = QByteArrayView(chars, length);
+        break;
+    }
+    case SQL_SHORT: {
+        short n;
+        std::memcpy(&n, data, sizeof n);
+        r.tipo = Bruto::Tipo::Inteiro;
+        r.numero = n;
+        r.escala = -c.scale;
+        break;
+    }
+    case SQL_LONG: {
+        ISC_LONG n;
+        std::memcpy(&n, data, sizeof n);
+        r.tipo = Bruto::Tipo::Inteiro;
+        r.numero = n;
+        r.escala = -c.scale;
+        break;
+    }
+    case SQL_INT64: {
+        ISC_INT64 n;
+        std::memcpy(&n, data, sizeof n);
+        r.tipo = Bruto::Tipo::Inteiro;
+        r.numero = n;
+        r.escala = -c.scale;
+        break;
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE n;
+        std::memcpy(&n, data, sizeof n);
+        r.tipo = Bruto::Tipo::Data;
+        r.numero = n;
+        break;
+    }
+    default:
+        r.tipo = Bruto::Tipo::Outro;
+    }
+    return r;
+}
+
 Connection &Query::connection() const
 {
     if (!d->connection)

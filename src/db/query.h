@@ -4,6 +4,7 @@
 
 #include "db/field.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -66,6 +67,20 @@ public:
     QVariant value(const QString &name) const { return field(name).value(); }
     // Every column of the current row, in result order.
     QList<QVariant> rowValues() const;
+
+    // A value of the current row as the database sent it, for telling rows apart without decoding
+    // them: a text's bytes (a CHAR with its padding), an exact number's scaled integer and decimal
+    // places, a date's day number. Other: a type it does not give so (octets, floating point,
+    // times, blobs, booleans); null also on eof.
+    struct Bruto
+    {
+        enum class Tipo { Nulo, Texto, Inteiro, Data, Outro };
+        Tipo tipo = Tipo::Nulo;
+        QByteArrayView texto;
+        qint64 numero = 0;
+        int escala = 0;
+    };
+    Bruto bruto(int index) const;
 
     Connection &connection() const;
 

@@ -178,6 +178,37 @@ TEST(Query, CursorNavigationAndCharTrimming)
     EXPECT_EQ(q.field(0).asInt(), 1);
 }
 
+// The bytes as sent tell values apart as their decoded values do: a CHAR keeps its padding, an
+// exact number its scale, a date its day; what has no such form says so.
+TEST(Query, RawValuesAreTheBytesTheDatabaseSent)
+{
+    Database fx;
+    db::Connection &c = fx.connection();
+    db::Query q(c, u("SELECT CAST('Aç ' AS CHAR(4)), CAST('b  ' AS VARCHAR(5)), CAST(NULL AS VARCHAR(3)), "
+                     "CAST(-7 AS SMALLINT), CAST(123456 AS INTEGER), CAST(-10.50 AS NUMERIC(15,2)), "
+                     "DATE '2024-06-30', CAST('x' AS VARCHAR(2) CHARACTER SET OCTETS), CAST(1.5 AS DOUBLE PRECISION) "
+                     "FROM RDB$DATABASE"));
+    q.open();
+    using Tipo = db::Query::Bruto::Tipo;
+    const db::Query::Bruto texto = q.bruto(0), variavel = q.bruto(1), nulo = q.bruto(2);
+    EXPECT_EQ(texto.tipo, Tipo::Texto);
+    EXPECT_EQ(texto.texto.toByteArray(), QByteArray("A\xe7  ", 4));
+    EXPECT_EQ(variavel.texto.toByteArray(), QByteArray("b  "));
+    EXPECT_EQ(nulo.tipo, Tipo::Nulo);
+    const std::pair<qint64, int> numeros[] = { { -7, 0 }, { 123456, 0 }, { -1050, 2 } };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(q.bruto(3 + i).tipo, Tipo::Inteiro) << i;
+        EXPECT_EQ(q.bruto(3 + i).numero, numeros[i].first) << i;
+        EXPECT_EQ(q.bruto(3 + i).escala, numeros[i].second) << i;
+    }
+    EXPECT_EQ(q.bruto(6).tipo, Tipo::Data);
+    EXPECT_EQ(q.bruto(6).numero - QDate(1858, 11, 17).daysTo(QDate(2024, 6, 30)), 0) << "days since 17 November 1858";
+    EXPECT_EQ(q.bruto(7).tipo, Tipo::Outro);
+    EXPECT_EQ(q.bruto(8).tipo, Tipo::Outro);
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(q.bruto(0).tipo, Tipo::Nulo) << "nothing past the last row";
+}
+
 TEST(Query, ProceduresSelectableAndExecuted)
 {
     Database fx;

@@ -50,6 +50,49 @@ bool acrescentaIdentidade(QString &chave, const QVariant &v)
     return true;
 }
 
+// Appends the row's value of column `p` to `chave` as the reading groups it, from the bytes the
+// database sent (windows-1252 decoding maps bytes to characters one to one): each value tagged,
+// a text without its trailing blanks and led by its length. False for a value the reading does not
+// group.
+bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p)
+{
+    using Tipo = db::Query::Bruto::Tipo;
+    const db::Query::Bruto b = q.bruto(p);
+    const auto inteiro = [&](qint64 n) { chave.append(reinterpret_cast<const char *>(&n), sizeof n); };
+    switch (b.tipo) {
+    case Tipo::Nulo:
+        chave += 'N';
+        return true;
+    case Tipo::Texto: {
+        qsizetype n = b.texto.size();
+        while (n > 0 && b.texto[n - 1] == ' ')
+            --n;
+        chave += 'S';
+        inteiro(n);
+        chave.append(b.texto.first(n));
+        return true;
+    }
+    case Tipo::Inteiro:
+        chave += 'I';
+        chave += char(b.escala);
+        inteiro(b.numero);
+        return true;
+    case Tipo::Data:
+        chave += 'D';
+        inteiro(b.numero);
+        return true;
+    case Tipo::Outro:
+        break;
+    }
+    QString t;
+    if (!acrescentaIdentidade(t, q.field(p).value()))
+        return false;
+    chave += 'O';
+    inteiro(t.size());
+    chave.append(reinterpret_cast<const char *>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
+    return true;
+}
+
 struct Grupo
 {
     QVariantList valores;
@@ -241,16 +284,16 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     // Each tag's groups by identity, in the order their first rows come; a tag whose column holds a
     // value the reading does not group is left to its own statement.
     const qsizetype n = pedido.leituras.size();
-    QVector<QHash<QString, qsizetype>> indices(n), indicesMovimento(n);
+    QVector<QHash<QByteArray, qsizetype>> indices(n), indicesMovimento(n);
     QVector<QList<Grupo>> grupos(n), gruposMovimento(n);
     QVector<bool> falhou(n, false), vazio(n, false), falhouMovimento(n, false);
     for (qsizetype t = 0; t < n; ++t)
         falhouMovimento[t] = !pedido.movimento || !pedido.leituras[t].movimento;
     const bool movimentoDesdeInicio = pedido.movimento == Trecho::Ate;
-    QString k;
+    QByteArray k;
     // Adds the row to its group of `k` in `lista`; false when `confere` and a text of the row
     // differs from the group's.
-    const auto soma = [&](const QVector<int> &posicoesGrupo, QHash<QString, qsizetype> &indice, QList<Grupo> &lista,
+    const auto soma = [&](const QVector<int> &posicoesGrupo, QHash<QByteArray, qsizetype> &indice, QList<Grupo> &lista,
                           bool confere) {
         auto g = indice.constFind(k);
         if (g == indice.cend()) {
@@ -275,6 +318,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     // What the rows of an account ask for, looked up once per account rather than once per row.
     struct DaConta
     {
+        QString conta; // without its trailing blanks
         bool marcada = false;
         int receitas = 0;
         const QVector<int> *tags = nullptr;
@@ -282,7 +326,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         bool comLinhas = false;
         Conta linhas;
     };
-    QHash<QString, qsizetype> contas;
+    QHash<QByteArray, qsizetype> contas;
     std::vector<DaConta> daConta;
     QList<QByteArray> preparo;
     bool preparoSabe = bool(pedido.preparo);
@@ -303,10 +347,22 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             else if (*toma)
                 preparo << q.field(0).asBytes();
         }
-        const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
-        auto lida = contas.constFind(conta);
+        // The account by its bytes without trailing blanks, a null one as "" (as its text reads).
+        const db::Query::Bruto balco = q.bruto(1);
+        k = "T";
+        if (balco.tipo == db::Query::Bruto::Tipo::Texto) {
+            qsizetype n = balco.texto.size();
+            while (n > 0 && balco.texto[n - 1] == ' ')
+                --n;
+            k.append(balco.texto.first(n));
+        } else if (balco.tipo != db::Query::Bruto::Tipo::Nulo) {
+            k = "V" + db::withoutTrailingBlanks(q.field(1).asString()).toUtf8();
+        }
+        auto lida = contas.constFind(k);
         if (lida == contas.cend()) {
+            const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
             DaConta nova;
+            nova.conta = conta;
             nova.marcada = marcadas.contains(conta);
             nova.receitas = receitas.value(conta);
             const auto t = porConta.constFind(conta);
@@ -314,7 +370,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             for (const Total &t : pedido.totais)
                 nova.totais.push_back(
                     std::any_of(t.prefixos.cbegin(), t.prefixos.cend(), [&](const QString &p) { return conta.startsWith(p); }));
-            lida = contas.insert(conta, qsizetype(daConta.size()));
+            lida = contas.insert(k, qsizetype(daConta.size()));
             daConta.push_back(std::move(nova));
         }
         DaConta &a = daConta[size_t(*lida)];
@@ -397,7 +453,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             k.clear();
             bool agrupa = true;
             for (const int p : posicoes[t])
-                if (!acrescentaIdentidade(k, q.field(p).value())) {
+                if (!acrescentaBruto(k, q, p)) {
                     agrupa = false;
                     break;
                 }
@@ -420,7 +476,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         if (DaConta &a = daConta[size_t(*it)]; a.comLinhas) {
             a.linhas.antes.squeeze();
             a.linhas.periodo.squeeze();
-            m_contas.insert(it.key(), std::move(a.linhas));
+            m_contas.insert(a.conta, std::move(a.linhas));
         }
     for (qsizetype t = 0; t < n; ++t) {
         const Leitura &l = pedido.leituras[t];
@@ -431,7 +487,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             lido.vazio = vazio[t];
         if (l.colunas.isEmpty())
             continue;
-        const auto linhas = [&](QList<Grupo> &lista, QHash<QString, qsizetype> &indice) {
+        const auto linhas = [&](QList<Grupo> &lista, QHash<QByteArray, qsizetype> &indice) {
             QList<QVariantMap> r;
             r.reserve(lista.size());
             for (const Grupo &g : std::as_const(lista)) {
