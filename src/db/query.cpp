@@ -842,6 +842,12 @@ Query::Bruto Query::bruto(int index) const
     if (*reinterpret_cast<const short *>(base + c.nullOffset) != 0)
         return r;
     const unsigned char *data = base + c.offset;
+    const auto inteiro = [&](auto n) {
+        std::memcpy(&n, data, sizeof n);
+        r.tipo = Bruto::Tipo::Inteiro;
+        r.numero = n;
+        r.escala = -c.scale;
+    };
     switch (c.type) {
     case SQL_TEXT:
     case SQL_VARYING: {
@@ -861,30 +867,15 @@ Query::Bruto Query::bruto(int index) const
         r.texto = QByteArrayView(chars, length);
         break;
     }
-    case SQL_SHORT: {
-        short n;
-        std::memcpy(&n, data, sizeof n);
-        r.tipo = Bruto::Tipo::Inteiro;
-        r.numero = n;
-        r.escala = -c.scale;
+    case SQL_SHORT:
+        inteiro(short());
         break;
-    }
-    case SQL_LONG: {
-        ISC_LONG n;
-        std::memcpy(&n, data, sizeof n);
-        r.tipo = Bruto::Tipo::Inteiro;
-        r.numero = n;
-        r.escala = -c.scale;
+    case SQL_LONG:
+        inteiro(ISC_LONG());
         break;
-    }
-    case SQL_INT64: {
-        ISC_INT64 n;
-        std::memcpy(&n, data, sizeof n);
-        r.tipo = Bruto::Tipo::Inteiro;
-        r.numero = n;
-        r.escala = -c.scale;
+    case SQL_INT64:
+        inteiro(ISC_INT64());
         break;
-    }
     case SQL_TYPE_DATE: {
         ISC_DATE n;
         std::memcpy(&n, data, sizeof n);

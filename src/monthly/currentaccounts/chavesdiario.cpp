@@ -13,6 +13,15 @@
 
 namespace {
 
+// A text without its trailing blanks, as the database compares texts.
+template <class Vista> Vista semBrancosFinais(Vista t)
+{
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == u' ')
+        --n;
+    return t.first(n);
+}
+
 // Appends a value's identity as the database groups to `chave`: null apart from "", text without its
 // trailing blanks, each value closed by U+FFFF, which no decoded text holds. False for a type the
 // reading does not group (floating point, binary, times).
@@ -24,11 +33,8 @@ bool acrescentaIdentidade(QString &chave, const QVariant &v)
         switch (v.userType()) {
         case QMetaType::QString: {
             const QString t = v.toString();
-            qsizetype n = t.size();
-            while (n > 0 && t[n - 1] == QLatin1Char(' '))
-                --n;
             chave += QLatin1Char('S');
-            chave += QStringView(t).first(n);
+            chave += semBrancosFinais(QStringView(t));
             break;
         }
         case QMetaType::LongLong:
@@ -64,12 +70,10 @@ bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p)
         chave += 'N';
         return true;
     case Tipo::Texto: {
-        qsizetype n = b.texto.size();
-        while (n > 0 && b.texto[n - 1] == ' ')
-            --n;
+        const QByteArrayView t = semBrancosFinais(b.texto);
         chave += 'S';
-        inteiro(n);
-        chave.append(b.texto.first(n));
+        inteiro(t.size());
+        chave.append(t);
         return true;
     }
     case Tipo::Inteiro:
@@ -125,10 +129,7 @@ std::optional<Ordem> ordemDe(const QVariant &v)
     switch (v.userType()) {
     case QMetaType::QString: {
         const QString t = v.toString();
-        qsizetype n = t.size();
-        while (n > 0 && t[n - 1] == QLatin1Char(' '))
-            --n;
-        const std::optional<QByteArray> b = db::win1252::encode(QStringView(t).first(n));
+        const std::optional<QByteArray> b = db::win1252::encode(semBrancosFinais(QStringView(t)));
         if (!b)
             return std::nullopt;
         o.tipo = 1;
@@ -351,10 +352,7 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         const db::Query::Bruto balco = q.bruto(1);
         k = "T";
         if (balco.tipo == db::Query::Bruto::Tipo::Texto) {
-            qsizetype n = balco.texto.size();
-            while (n > 0 && balco.texto[n - 1] == ' ')
-                --n;
-            k.append(balco.texto.first(n));
+            k.append(semBrancosFinais(balco.texto));
         } else if (balco.tipo != db::Query::Bruto::Tipo::Nulo) {
             k = "V" + db::withoutTrailingBlanks(q.field(1).asString()).toUtf8();
         }
@@ -509,24 +507,24 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     }
 }
 
-std::optional<QList<QVariantMap>> ChavesDiario::tomaAbertura(const void *origem)
+std::optional<QList<QVariantMap>> ChavesDiario::toma(const void *origem, std::optional<QList<QVariantMap>> Lido::*parte)
 {
     const auto it = m_lidos.find(origem);
-    if (it == m_lidos.end() || !it->abertura)
+    if (it == m_lidos.end() || !((*it).*parte))
         return std::nullopt;
-    std::optional<QList<QVariantMap>> r = std::move(it->abertura);
-    it->abertura.reset();
+    std::optional<QList<QVariantMap>> r = std::move((*it).*parte);
+    ((*it).*parte).reset();
     return r;
+}
+
+std::optional<QList<QVariantMap>> ChavesDiario::tomaAbertura(const void *origem)
+{
+    return toma(origem, &Lido::abertura);
 }
 
 std::optional<QList<QVariantMap>> ChavesDiario::tomaMovimento(const void *origem)
 {
-    const auto it = m_lidos.find(origem);
-    if (it == m_lidos.end() || !it->movimento)
-        return std::nullopt;
-    std::optional<QList<QVariantMap>> r = std::move(it->movimento);
-    it->movimento.reset();
-    return r;
+    return toma(origem, &Lido::movimento);
 }
 
 std::optional<bool> ChavesDiario::temVazios(const void *origem) const

@@ -142,6 +142,8 @@ private:
     void leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
         const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta,
         const QHash<QString, int> &receitas);
+    // The part of what `origem` asked, handed over once.
+    std::optional<QList<QVariantMap>> toma(const void *origem, std::optional<QList<QVariantMap>> Lido::*parte);
     QHash<const void *, Lido> m_lidos; // by origin
     std::optional<QList<QByteArray>> m_preparo;
     QList<std::optional<Somas>> m_totais;

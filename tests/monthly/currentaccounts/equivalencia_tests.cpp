@@ -49,6 +49,20 @@ protected:
         lista->clear();
     }
 
+    // The steps' output against the golden file `nome`, line by line.
+    void confereSaida(const QString &nome)
+    {
+        const QString golden = QStringLiteral(TRESKA_CORRENTES_TEST_DATA "/") + nome;
+        const std::optional<QStringList> esperado = goldenfile::readLines(golden);
+        if (!esperado || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
+            goldenfile::writeLines(golden, saidaTexto);
+            FAIL() << "golden file written: " << golden.toStdString();
+        }
+        for (qsizetype i = 0; i < std::min(esperado->size(), saidaTexto.size()); ++i)
+            ASSERT_EQ(saidaTexto[i].toStdString(), esperado->at(i).toStdString()) << "line " << i + 1;
+        EXPECT_EQ(saidaTexto.size(), esperado->size());
+    }
+
     QStringList saidaTexto;
 };
 
@@ -128,15 +142,7 @@ TEST_F(EquivalenciaTest, MonthsWithUnmarkedTagsGiveTheFilesAndRowsOfTheFullRun)
         registra(QStringLiteral("mes %1").arg(mes), mes);
     }
 
-    const QString golden = QStringLiteral(TRESKA_CORRENTES_TEST_DATA "/equivalencia.txt");
-    const std::optional<QStringList> esperado = goldenfile::readLines(golden);
-    if (!esperado || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
-        goldenfile::writeLines(golden, saidaTexto);
-        FAIL() << "golden file written: " << golden.toStdString();
-    }
-    for (qsizetype i = 0; i < std::min(esperado->size(), saidaTexto.size()); ++i)
-        ASSERT_EQ(saidaTexto[i].toStdString(), esperado->at(i).toStdString()) << "line " << i + 1;
-    EXPECT_EQ(saidaTexto.size(), esperado->size());
+    confereSaida(QStringLiteral("equivalencia.txt"));
     EXPECT_EQ(linhas("ADP_CCR_FORNECEDOR", QStringLiteral("MES = '03'")), 0);
     EXPECT_GT(linhas("ADP_CCR_FORNECEDOR", QStringLiteral("MES = '02'")), 0);
 }
@@ -190,15 +196,7 @@ TEST_F(EquivalenciaTest, MovementsComeInTheOrderAndWithTheValuesOfTheirStatement
         registra(QStringLiteral("mes %1").arg(mes), mes);
     }
 
-    const QString golden = QStringLiteral(TRESKA_CORRENTES_TEST_DATA "/movimento.txt");
-    const std::optional<QStringList> esperado = goldenfile::readLines(golden);
-    if (!esperado || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
-        goldenfile::writeLines(golden, saidaTexto);
-        FAIL() << "golden file written: " << golden.toStdString();
-    }
-    for (qsizetype i = 0; i < std::min(esperado->size(), saidaTexto.size()); ++i)
-        ASSERT_EQ(saidaTexto[i].toStdString(), esperado->at(i).toStdString()) << "line " << i + 1;
-    EXPECT_EQ(saidaTexto.size(), esperado->size());
+    confereSaida(QStringLiteral("movimento.txt"));
 }
 
 } // namespace
