@@ -6,6 +6,7 @@
 
 #include <firebird/Interface.h>
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -102,6 +103,8 @@ struct QueryPrivate
         int scale = 0, subType = 0;
     };
     std::vector<Coluna> colunas;
+    // A text column's characters in a fetched row (a CHAR with its padding).
+    static QByteArrayView texto(const Coluna &c, const unsigned char *data);
     QList<FieldDef> fields;
     QHash<QString, int> fieldIndex; // upper-case name -> column
 

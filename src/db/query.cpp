@@ -454,6 +454,16 @@ void QueryPrivate::closeQuietly() noexcept
     atEnd = true;
 }
 
+QByteArrayView QueryPrivate::texto(const Coluna &c, const unsigned char *data)
+{
+    const char *chars = reinterpret_cast<const char *>(data);
+    if (c.type != SQL_VARYING)
+        return QByteArrayView(chars, c.length);
+    unsigned short n;
+    std::memcpy(&n, data, sizeof n);
+    return QByteArrayView(chars + sizeof n, n);
+}
+
 QVariant QueryPrivate::decode(int column) const
 {
     if (!open || atEnd)
@@ -473,22 +483,15 @@ QVariant QueryPrivate::decode(int column) const
         switch (type) {
         case SQL_TEXT:
         case SQL_VARYING: {
-            const char *chars = reinterpret_cast<const char *>(data);
-            qsizetype length = c.length;
-            if (type == SQL_VARYING) {
-                unsigned short n;
-                std::memcpy(&n, data, sizeof n);
-                length = n;
-                chars += sizeof n;
-            }
+            QByteArrayView t = texto(c, data);
             if (c.charSet == CharsetOctets) {
-                v = QByteArray(chars, length);
+                v = t.toByteArray();
             } else {
                 if (type == SQL_TEXT) {
-                    while (length > 0 && chars[length - 1] == ' ')
-                        --length;
+                    while (!t.empty() && t.back() == ' ')
+                        t.chop(1);
                 }
-                v = win1252::decode(chars, length);
+                v = win1252::decode(t.data(), t.size());
             }
             break;
         }
@@ -855,16 +858,8 @@ Query::Bruto Query::bruto(int index) const
             r.tipo = Bruto::Tipo::Outro;
             break;
         }
-        const char *chars = reinterpret_cast<const char *>(data);
-        qsizetype length = c.length;
-        if (c.type == SQL_VARYING) {
-            unsigned short n;
-            std::memcpy(&n, data, sizeof n);
-            length = n;
-            chars += sizeof n;
-        }
         r.tipo = Bruto::Tipo::Texto;
-        r.texto = QByteArrayView(chars, length);
+        r.texto = QueryPrivate::texto(c, data);
         break;
     }
     case SQL_SHORT:
