@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,13 +59,15 @@ bool acrescentaIdentidade(QString &chave, const QVariant &v)
     return true;
 }
 
-// Appends the row's value of column `p` to `chave` as the reading groups it, from the bytes the
-// database sent (windows-1252 decoding maps bytes to characters one to one): each value tagged,
-// a text without its trailing blanks and led by its length. False for a value the reading does not
-// group.
-bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p)
+using Tipo = db::Query::Bruto::Tipo;
+
+// Appends the row's value of column `p` to `chave` from the bytes the database sent (windows-1252
+// decoding maps bytes to characters one to one): each value tagged, a text led by its length and,
+// as the reading groups, without its trailing blanks. A value of a type without such a form goes by
+// its decoded identity, false when the reading does not group it. With `exato` texts keep their
+// blanks, and such a value gives false.
+bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p, bool exato = false)
 {
-    using Tipo = db::Query::Bruto::Tipo;
     const db::Query::Bruto b = q.bruto(p);
     const auto inteiro = [&](qint64 n) { chave.append(reinterpret_cast<const char *>(&n), sizeof n); };
     switch (b.tipo) {
@@ -70,7 +75,7 @@ bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p)
         chave += 'N';
         return true;
     case Tipo::Texto: {
-        const QByteArrayView t = semBrancosFinais(b.texto);
+        const QByteArrayView t = exato ? b.texto : semBrancosFinais(b.texto);
         chave += 'S';
         inteiro(t.size());
         chave.append(t);
@@ -89,7 +94,7 @@ bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p)
         break;
     }
     QString t;
-    if (!acrescentaIdentidade(t, q.field(p).value()))
+    if (exato || !acrescentaIdentidade(t, q.field(p).value()))
         return false;
     chave += 'O';
     inteiro(t.size());
@@ -97,11 +102,47 @@ bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p)
     return true;
 }
 
+// The values of columns `posicoes` as acrescentaBruto() appends them `exato`.
+bool acrescentaExato(QByteArray &chave, const db::Query &q, const QVector<int> &posicoes)
+{
+    return std::all_of(posicoes.cbegin(), posicoes.cend(), [&](int p) { return acrescentaBruto(chave, q, p, true); });
+}
+
 struct Grupo
 {
     QVariantList valores;
     db::Money credi, debit;
+    QByteArray textos; // the bytes of its first row's texts, when they are compared
 };
+
+// The row's amount in column `p` as Field::asMoney() reads it, without decoding an exact number.
+db::Money dinheiro(const db::Query &q, int p)
+{
+    const db::Query::Bruto b = q.bruto(p);
+    if (b.tipo == Tipo::Nulo)
+        return {};
+    if (b.tipo == Tipo::Inteiro) {
+        try {
+            return db::Money::fromScaled(b.numero, b.escala);
+        } catch (const std::overflow_error &) {
+            // The decoded value meets the same limit and says so.
+        }
+    }
+    return q.field(p).asMoney();
+}
+
+// The database's day number of a date (as it sends a DATE).
+qint64 diaDe(const QDate &d)
+{
+    return d.toJulianDay() - QDate(1858, 11, 17).toJulianDay();
+}
+
+// Whether the row's date in column `p` is before `dia` (diaDe of `data`).
+bool antesDe(const db::Query &q, int p, qint64 dia, const QDate &data)
+{
+    const db::Query::Bruto b = q.bruto(p);
+    return b.tipo == Tipo::Data ? b.numero < dia : q.field(p).asDate() < data;
+}
 
 // A value as the database sorts a column under a binary collation: null first, then texts by their
 // windows-1252 bytes without trailing blanks (a text before the longer ones it begins), numbers and
@@ -291,18 +332,27 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     for (qsizetype t = 0; t < n; ++t)
         falhouMovimento[t] = !pedido.movimento || !pedido.leituras[t].movimento;
     const bool movimentoDesdeInicio = pedido.movimento == Trecho::Ate;
-    QByteArray k;
+    QByteArray k, textos;
+    // The row's sides, read once per row when some group takes them.
+    std::optional<std::pair<db::Money, db::Money>> lados;
     // Adds the row to its group of `k` in `lista`; false when `confere` and a text of the row
     // differs from the group's.
     const auto soma = [&](const QVector<int> &posicoesGrupo, QHash<QByteArray, qsizetype> &indice, QList<Grupo> &lista,
                           bool confere) {
+        // Texts are compared by their bytes (decoding maps them one to one), values of other types
+        // decoded.
+        textos.clear();
+        const bool porBytes = confere && acrescentaExato(textos, q, posicoesGrupo);
         auto g = indice.constFind(k);
         if (g == indice.cend()) {
             QVariantList valores;
             for (const int p : posicoesGrupo)
                 valores << q.field(p).value();
             g = indice.insert(k, lista.size());
-            lista.append({ valores, {}, {} });
+            lista.append({ valores, {}, {}, porBytes ? textos : QByteArray() });
+        } else if (porBytes && !lista[*g].textos.isEmpty()) {
+            if (textos != lista[*g].textos)
+                return false;
         } else if (confere) {
             const QVariantList &valores = lista[*g].valores;
             for (qsizetype i = 0; i < posicoesGrupo.size(); ++i) {
@@ -311,9 +361,11 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                     return false;
             }
         }
+        if (!lados)
+            lados.emplace(dinheiro(q, 3), dinheiro(q, 4));
         Grupo &grupo = lista[*g];
-        grupo.credi += q.field(3).asMoney();
-        grupo.debit += q.field(4).asMoney();
+        grupo.credi += lados->first;
+        grupo.debit += lados->second;
         return true;
     };
     // What the rows of an account ask for, looked up once per account rather than once per row.
@@ -337,12 +389,32 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     bool receitasSabe = comReceitas;
     QSet<QString> codigos;
     bool codigosSabe = comReceitas;
+    // Values already met, by the bytes the database sent: a preparation test's answer, a revenue
+    // code taken (decoding is a function of those bytes).
+    QHash<QByteArray, std::optional<bool>> testados;
+    QSet<QByteArray> codigosVistos;
+    QByteArray bytes;
+    const qint64 diaInicio = diaDe(inicio);
+    std::vector<qint64> diasDesde;
+    for (const Total &t : pedido.totais)
+        diasDesde.push_back(t.desde.isValid() ? diaDe(t.desde) : 0);
     for (q.open(); !q.eof(); q.next()) {
+        lados.reset();
         if (preparoSabe && preparo.size() <= Limite) {
-            daLinha.clear();
-            for (const int p : posicoesPreparo)
-                daLinha << q.field(p).value();
-            const std::optional<bool> toma = pedido.preparo(daLinha);
+            bytes.clear();
+            const bool porBytes = acrescentaExato(bytes, q, posicoesPreparo);
+            const auto r = porBytes ? testados.constFind(bytes) : testados.cend();
+            std::optional<bool> toma;
+            if (r != testados.cend()) {
+                toma = *r;
+            } else {
+                daLinha.clear();
+                for (const int p : posicoesPreparo)
+                    daLinha << q.field(p).value();
+                toma = pedido.preparo(daLinha);
+                if (porBytes)
+                    testados.insert(bytes, toma);
+            }
             if (!toma)
                 preparoSabe = false;
             else if (*toma)
@@ -374,26 +446,30 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         DaConta &a = daConta[size_t(*lida)];
         for (qsizetype i = 0; i < totais.size(); ++i) {
             const Total &t = pedido.totais[i];
-            if (!totais[i] || !a.totais[size_t(i)] || (t.desde.isValid() && q.field(2).asDate() < t.desde))
+            if (!totais[i] || !a.totais[size_t(i)] || (t.desde.isValid() && antesDe(q, 2, diasDesde[size_t(i)], t.desde)))
                 continue;
-            const QVariant v = q.field(ie).value();
-            if (v.isValid() && !v.isNull() && v.userType() != QMetaType::LongLong) {
+            const db::Query::Bruto v = q.bruto(ie);
+            if (v.tipo != Tipo::Nulo && (v.tipo != Tipo::Inteiro || v.escala != 0)) {
                 totais[i].reset(); // an entry kind that is not a number: the check's own statement decides
                 continue;
             }
-            if (!v.isValid() || v.isNull() || v.toLongLong() > t.ieMaximo)
+            if (v.tipo == Tipo::Nulo || v.numero > t.ieMaximo)
                 continue;
-            const db::Field c = q.field(3), d = q.field(4);
-            if (!c.isNull()) {
-                totais[i]->credito += c.asMoney();
+            if (q.bruto(3).tipo != Tipo::Nulo) {
+                totais[i]->credito += dinheiro(q, 3);
                 totais[i]->comCredito = true;
             }
-            if (!d.isNull()) {
-                totais[i]->debito += d.asMoney();
+            if (q.bruto(4).tipo != Tipo::Nulo) {
+                totais[i]->debito += dinheiro(q, 4);
                 totais[i]->comDebito = true;
             }
         }
-        if (codigosSabe) {
+        const db::Query::Bruto codre = codigosSabe ? q.bruto(posicoesReceita[1]) : db::Query::Bruto();
+        if (codre.tipo == Tipo::Texto && codigosVistos.contains(QByteArray::fromRawData(codre.texto.data(), codre.texto.size()))) {
+            // A code met before: taken or not, as then.
+        } else if (codigosSabe) {
+            if (codre.tipo == Tipo::Texto)
+                codigosVistos.insert(codre.texto.toByteArray());
             const QVariant v = q.field(posicoesReceita[1]).value();
             if (v.isValid() && !v.isNull() && v.userType() != QMetaType::QString) {
                 codigosSabe = false;
@@ -432,17 +508,19 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             return;
         }
         std::memcpy(&chave, b.constData(), sizeof chave);
-        const bool antes = q.field(2).asDate() < inicio;
+        const bool antes = antesDe(q, 2, diaInicio, inicio);
         (antes ? a.linhas.antes : a.linhas.periodo).append(chave);
         a.comLinhas = true;
         if (!a.tags)
             continue;
+        const db::Query::Bruto filtro = q.bruto(5);
+        const bool filtrada = filtro.tipo == Tipo::Inteiro && filtro.escala == 0 ? filtro.numero == 1 : q.field(5).asInt() == 1;
         for (const int t : *a.tags) {
             if (!antes) {
                 for (qsizetype i = 0; !vazio[t] && i < posicoesVazias[t].size(); ++i)
-                    vazio[t] = q.field(posicoesVazias[t][i]).isNull();
+                    vazio[t] = q.bruto(posicoesVazias[t][i]).tipo == Tipo::Nulo;
             }
-            if (posicoes[t].isEmpty() || q.field(5).asInt() != 1)
+            if (posicoes[t].isEmpty() || !filtrada)
                 continue;
             const bool abre = antes && !falhou[t];
             const bool move = !falhouMovimento[t] && (!antes || movimentoDesdeInicio);

@@ -3,6 +3,9 @@
 // of 1 January too, and rows of another entity or of a later month are never counted.
 #include "correntestest.h"
 
+#include "monthly/currentaccounts/chavesdiario.h"
+
+#include "db/money.h"
 #include "db/query.h"
 
 namespace {
@@ -105,6 +108,55 @@ TEST_F(AberturaLidaTest, TheRevenueCheckKeepsTheDatabasesNullDifference)
 
     ASSERT_TRUE(gera(3, { 4 }));
     EXPECT_TRUE(log().contains(QStringLiteral("MÓDULO DIÁRIO-TRESKA =0.00"))) << log().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+class MovimentoLidoTest : public ChavesDiarioTest
+{
+protected:
+    // Tag 1's movement of April as the reading sums it, grouped by FONGRUPO and VINGRUPO.
+    std::optional<QList<QVariantMap>> movimento()
+    {
+        const int origem = 0;
+        ChavesDiario::Leitura l;
+        l.origem = &origem;
+        l.tag = 1;
+        l.colunas = l.nomes = QStringList { QStringLiteral("FONGRUPO"), QStringLiteral("VINGRUPO") };
+        l.movimento = true;
+        ChavesDiario::Pedido p;
+        p.leituras << l;
+        p.movimento = ChavesDiario::Trecho::Periodo;
+        ChavesDiario r = ChavesDiario::le(base.connection(), 1, QDate(2024, 4, 1), QDate(2024, 4, 30), p);
+        return r.tomaMovimento(&origem);
+    }
+};
+
+// A group's rows are summed when their texts are the same to the byte; where they differ only in
+// trailing blanks the statement returns one of them, so the reading leaves the movement to it.
+TEST_F(MovimentoLidoTest, RowsOfAGroupThatDifferInTrailingBlanksLeaveTheMovementToItsStatement)
+{
+    conta("111110100", "(1)", "D");
+    const auto lancaFonte = [&](const char *fonte, const QDate &d, double debito) {
+        lanca("111110100", d, 4, debito, 0, { { "FONGRUPO", fonte }, { "VINGRUPO", "11" } });
+    };
+    lancaFonte("01", QDate(2024, 3, 31), 1000);
+    lancaFonte("01", QDate(2024, 4, 2), 3);
+    lancaFonte("01", QDate(2024, 4, 20), 4);
+    lancaFonte("02", QDate(2024, 4, 21), 5);
+    lancaFonte("01", QDate(2024, 5, 1), 700);
+
+    const std::optional<QList<QVariantMap>> iguais = movimento();
+    ASSERT_TRUE(iguais);
+    ASSERT_EQ(iguais->size(), 2);
+    EXPECT_EQ((*iguais)[0].value("FONGRUPO").toString(), QStringLiteral("01"));
+    EXPECT_EQ((*iguais)[0].value("DEBIT").value<db::Money>().toString(2), QStringLiteral("7.00"));
+    EXPECT_EQ((*iguais)[1].value("DEBIT").value<db::Money>().toString(2), QStringLiteral("5.00"));
+
+    lancaFonte("01 ", QDate(2024, 4, 25), 6);
+    EXPECT_FALSE(movimento());
 }
 
 } // namespace
