@@ -70,6 +70,15 @@ bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p, bool exato = 
 {
     const db::Query::Bruto b = q.bruto(p);
     const auto inteiro = [&](qint64 n) { chave.append(reinterpret_cast<const char *>(&n), sizeof n); };
+    // A length in one byte where it fits (the short keys hash and compare faster), else after 0xFF.
+    const auto tamanho = [&](qsizetype n) {
+        if (n < 0xFF) {
+            chave += char(n);
+        } else {
+            chave += char(0xFF);
+            inteiro(n);
+        }
+    };
     switch (b.tipo) {
     case Tipo::Nulo:
         chave += 'N';
@@ -77,7 +86,7 @@ bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p, bool exato = 
     case Tipo::Texto: {
         const QByteArrayView t = exato ? b.texto : semBrancosFinais(b.texto);
         chave += 'S';
-        inteiro(t.size());
+        tamanho(t.size());
         chave.append(t);
         return true;
     }
@@ -97,7 +106,7 @@ bool acrescentaBruto(QByteArray &chave, const db::Query &q, int p, bool exato = 
     if (exato || !acrescentaIdentidade(t, q.field(p).value()))
         return false;
     chave += 'O';
-    inteiro(t.size());
+    tamanho(t.size());
     chave.append(reinterpret_cast<const char *>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
     return true;
 }
