@@ -241,11 +241,15 @@ ChavesDiario ChavesDiario::le(
 {
     ChavesDiario r;
     QSet<QString> marcadas;
-    QList<QPair<QString, QString>> plano;
+    QList<QPair<QString, QString>> plano, lido;
+    bool ascii = true;
     {
         db::Query q(c, QStringLiteral("SELECT BALCO, ESPECIFIC FROM CONPLA_TCE WHERE ESPECIFIC LIKE '%(%'"));
         for (q.open(); !q.eof(); q.next()) {
-            plano.append({ db::withoutTrailingBlanks(q.field(0).asString()), q.field(1).asString() });
+            lido.append({ q.field(0).asString(), q.field(1).asString() });
+            const QString &especific = lido.last().second;
+            ascii = ascii && std::all_of(especific.cbegin(), especific.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
+            plano.append({ db::withoutTrailingBlanks(lido.last().first), especific });
             marcadas.insert(plano.last().first);
         }
     }
@@ -285,6 +289,8 @@ ChavesDiario ChavesDiario::le(
         r = ChavesDiario();
         r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {}, {});
     }
+    if (ascii)
+        r.m_plano = lido;
     return r;
 }
 
@@ -625,8 +631,22 @@ std::optional<ChavesDiario::Somas> ChavesDiario::total(qsizetype i) const
     return i >= 0 && i < m_totais.size() ? m_totais[i] : std::nullopt;
 }
 
+std::optional<QStringList> ChavesDiario::contasDaMarca(int tag) const
+{
+    if (!m_plano)
+        return std::nullopt;
+    const QString marca = QStringLiteral("(%1)").arg(tag);
+    QStringList r;
+    for (const auto &[conta, especific] : *m_plano)
+        if (especific.contains(marca))
+            r << conta;
+    return r;
+}
+
 void ChavesDiario::esquece(const QString &coluna)
 {
+    if (coluna.isEmpty())
+        m_plano.reset();
     static const QStringList dosTotais { QStringLiteral("BALCO"), QStringLiteral("IE"), QStringLiteral("DATAE"),
         QStringLiteral("CREDI"), QStringLiteral("DEBIT") };
     if (coluna.isEmpty() || dosTotais.contains(coluna, Qt::CaseInsensitive))

@@ -115,7 +115,12 @@ public:
     std::optional<QList<QVariantMap>> tomaMovimento(const void *origem);
     // Whether a row of the tag's accounts in the period has one of its `vazios` null; none when not read.
     std::optional<bool> temVazios(const void *origem) const;
-    // The run wrote journal column `coluna` (empty: any column): what was read of it no longer holds.
+    // The chart's accounts whose ESPECIFIC holds "(tag)", as CONPLA_TCE.BALCO reads, in the chart's
+    // order; none when the chart was not read with the journal, held an ESPECIFIC that is not plain
+    // ASCII (a collation could match the marker's digits otherwise), or no longer holds.
+    std::optional<QStringList> contasDaMarca(int tag) const;
+    // The run wrote journal column `coluna` (empty: any column, or any table, as the suite's
+    // procedures may): what was read of it no longer holds.
     void esquece(const QString &coluna = QString());
     // The request's total `i`; none when it was not read, could not be told or no longer holds.
     std::optional<Somas> total(qsizetype i) const;
@@ -149,6 +154,7 @@ private:
     QList<std::optional<Somas>> m_totais;
     std::optional<QList<Receita>> m_receitas;
     std::optional<QStringList> m_codigosReceita;
+    std::optional<QList<QPair<QString, QString>>> m_plano; // the marked chart rows: BALCO, ESPECIFIC
     int m_entidade = 0;
     QDate m_fim;
 

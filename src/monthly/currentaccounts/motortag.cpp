@@ -278,14 +278,20 @@ void MotorTag::executa()
         m_def.antes(*this);
     m_marca = QStringLiteral("CONPLA_TCE.ESPECIFIC LIKE '%(") + QString::number(m_def.numero) + QStringLiteral(")%' ");
     {
-        db::Query q(DM->Conexao, QStringLiteral("SELECT CONPLA_TCE.BALCO FROM CONPLA_TCE WHERE ") + m_marca);
-        QStringList contas;
-        m_contas.clear();
-        for (q.open(); !q.eof(); q.next()) {
-            m_contas << q.field(0).asString();
-            contas << QLatin1Char('\'') + QString(m_contas.last()).replace(QLatin1Char('\''), QStringLiteral("''"))
-                    + QLatin1Char('\'');
+        // The chart's marked rows came with the journal's reading, when it was made.
+        const std::optional<QStringList> lidas
+            = m_ctx.chavesDiario ? m_ctx.chavesDiario->contasDaMarca(m_def.numero) : std::nullopt;
+        if (lidas) {
+            m_contas = *lidas;
+        } else {
+            db::Query q(DM->Conexao, QStringLiteral("SELECT CONPLA_TCE.BALCO FROM CONPLA_TCE WHERE ") + m_marca);
+            m_contas.clear();
+            for (q.open(); !q.eof(); q.next())
+                m_contas << q.field(0).asString();
         }
+        QStringList contas;
+        for (const QString &conta : std::as_const(m_contas))
+            contas << QLatin1Char('\'') + QString(conta).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
         m_semContas = contas.isEmpty();
         // A few accounts: the journal rows of other accounts drop out before the join with the chart,
         // which is what most of a statement's time goes to. A long list costs more than the join.

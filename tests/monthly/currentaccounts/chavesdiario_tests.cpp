@@ -160,3 +160,36 @@ TEST_F(MovimentoLidoTest, RowsOfAGroupThatDifferInTrailingBlanksLeaveTheMovement
 }
 
 } // namespace
+
+namespace {
+
+class PlanoLidoTest : public ChavesDiarioTest
+{
+protected:
+    ChavesDiario le() { return ChavesDiario::le(base.connection(), 1, QDate(2024, 4, 1), QDate(2024, 4, 30)); }
+};
+
+// The reading brings the chart's marked accounts, which each tag takes instead of asking the chart
+// for its marker again: "(1)" is not "(12)", a suite procedure's run drops them, and a marker column
+// with other than plain ASCII leaves every tag to its own statement.
+TEST_F(PlanoLidoTest, EachTagFindsItsMarkedAccountsInTheChartReadWithTheJournal)
+{
+    conta("111110100", "(1)(12)", "D");
+    conta("111110200", "(12)", "D");
+    conta("111110300", "(2)", "D");
+    conta("111110400", "", "D");
+
+    ChavesDiario r = le();
+    EXPECT_EQ(r.contasDaMarca(1), QStringList { "111110100" });
+    EXPECT_EQ(r.contasDaMarca(12), (QStringList { "111110100", "111110200" }));
+    EXPECT_EQ(r.contasDaMarca(3), QStringList());
+    r.esquece(QStringLiteral("CODRE"));
+    EXPECT_EQ(r.contasDaMarca(2), QStringList { "111110300" });
+    r.esquece();
+    EXPECT_FALSE(r.contasDaMarca(2));
+
+    conta("111110500", "(1)\u00b2", "D");
+    EXPECT_FALSE(le().contasDaMarca(1));
+}
+
+} // namespace
