@@ -241,16 +241,15 @@ ChavesDiario ChavesDiario::le(
 {
     ChavesDiario r;
     QSet<QString> marcadas;
-    QList<QPair<QString, QString>> plano, lido;
+    QList<QPair<QString, QString>> plano; // BALCO as read, ESPECIFIC
     bool ascii = true;
     {
         db::Query q(c, QStringLiteral("SELECT BALCO, ESPECIFIC FROM CONPLA_TCE WHERE ESPECIFIC LIKE '%(%'"));
         for (q.open(); !q.eof(); q.next()) {
-            lido.append({ q.field(0).asString(), q.field(1).asString() });
-            const QString &especific = lido.last().second;
+            plano.append({ q.field(0).asString(), q.field(1).asString() });
+            const QString &especific = plano.last().second;
             ascii = ascii && std::all_of(especific.cbegin(), especific.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
-            plano.append({ db::withoutTrailingBlanks(lido.last().first), especific });
-            marcadas.insert(plano.last().first);
+            marcadas.insert(db::withoutTrailingBlanks(plano.last().first));
         }
     }
     // The tags read along, by account. A tag whose account is twice in the chart is left to its own
@@ -262,8 +261,9 @@ ChavesDiario ChavesDiario::le(
         const QString marca = QStringLiteral("(%1)").arg(l.tag);
         QSet<QString> contas;
         bool repetida = false;
-        for (const auto &[conta, especific] : plano)
+        for (const auto &[balco, especific] : plano)
             if (especific.contains(marca)) {
+                const QString conta = db::withoutTrailingBlanks(balco);
                 repetida = repetida || contas.contains(conta);
                 contas.insert(conta);
             }
@@ -275,10 +275,10 @@ ChavesDiario ChavesDiario::le(
     }
     // The revenue accounts, each as often as the rewrite's join with the chart meets it.
     QHash<QString, int> receitas;
-    for (const auto &[conta, especific] : plano)
+    for (const auto &[balco, especific] : plano)
         if (std::any_of(pedido.marcasReceita.cbegin(), pedido.marcasReceita.cend(),
                 [&](const QString &m) { return especific.contains(m); }))
-            ++receitas[conta];
+            ++receitas[db::withoutTrailingBlanks(balco)];
     try {
         r.leLinhas(c, entidade, inicio, fim, marcadas, lidos, porConta, receitas);
     } catch (const db::Error &) {
@@ -290,7 +290,7 @@ ChavesDiario ChavesDiario::le(
         r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {}, {});
     }
     if (ascii)
-        r.m_plano = lido;
+        r.m_plano = std::move(plano);
     return r;
 }
 
@@ -479,10 +479,11 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 totais[i]->comDebito = true;
             }
         }
+        // A code met before is taken, or not, as it was then.
         const db::Query::Bruto codre = codigosSabe ? q.bruto(posicoesReceita[1]) : db::Query::Bruto();
-        if (codre.tipo == Tipo::Texto && codigosVistos.contains(QByteArray::fromRawData(codre.texto.data(), codre.texto.size()))) {
-            // A code met before: taken or not, as then.
-        } else if (codigosSabe) {
+        const bool visto = codre.tipo == Tipo::Texto
+            && codigosVistos.contains(QByteArray::fromRawData(codre.texto.data(), codre.texto.size()));
+        if (codigosSabe && !visto) {
             if (codre.tipo == Tipo::Texto)
                 codigosVistos.insert(codre.texto.toByteArray());
             const QVariant v = q.field(posicoesReceita[1]).value();
