@@ -3,7 +3,8 @@
 // of the posting accounts on each of tags 1, 2 and 3, the 81... accounts on tag 25, a few accounts on
 // every other tag) and the key columns of every posting filled; May generated and stored first, then
 // June timed with the trial balance and all seven parts. Prints each tag's time and stored rows, the
-// trial balance's time, the peak memory and the ratio of the two documents.
+// trial balance's time, the least the detail's statements take on the same database, the peak
+// memory and the ratio of the two documents.
 #include "exerciciogerado.h"
 #include "harness.h"
 
@@ -20,6 +21,7 @@
 #include "shell/tdm.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -228,6 +230,39 @@ void executa(const QString &pasta, int linhas, bool reusa)
     }
     std::printf("  %-36s %8.3f s\n", "current-account detail", detalhe);
     std::printf("  %-36s %8.3f s\n", "trial balance", balancete);
+
+    // What the detail cannot do without, timed on the same database: the journal has no index on its
+    // account, so any statement over the marked accounts' rows walks the date range; the revenue
+    // codes of the rows outside the reading are the check's own.
+    const auto consulta = [&](const QString &sql) {
+        return seconds([&] {
+            db::Query f(DM->Conexao, sql);
+            if (sql.contains(QLatin1String(":E")))
+                f.bind(QStringLiteral("E"), 1);
+            f.bind(QStringLiteral("FIM"), QDate(2024, 6, 30));
+            for (f.open(); !f.eof(); f.next())
+                for (int i = 0; i < f.fieldCount(); ++i)
+                    (void)f.bruto(i);
+        });
+    };
+    const double passada = consulta(
+        QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = :E AND DATAE <= :FIM"));
+    const double marcadas = consulta(QStringLiteral(
+        "SELECT C.RDB$DB_KEY, C.BALCO, C.DATAE, C.CREDI, C.DEBIT FROM CONDIA_TCE C JOIN CONPLA_TCE P ON "
+        "P.BALCO = C.BALCO WHERE C.UG = :E AND C.DATAE <= :FIM AND P.ESPECIFIC LIKE '%(%'"));
+    const double tag1 = consulta(QStringLiteral(
+        "SELECT C.BALCO, C.UG, C.FONGRUPO, C.VINGRUPO, C.VINCODIGO_DET, SUM(C.CREDI), SUM(C.DEBIT) FROM "
+        "CONDIA_TCE C JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE C.UG = :E AND C.DATAE <= :FIM AND "
+        "P.ESPECIFIC LIKE '%(1)%' GROUP BY 1, 2, 3, 4, 5"));
+    const double receitas = consulta(QStringLiteral(
+        "SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL AND "
+        "(A.UG < :E OR A.UG > :E OR A.UG IS NULL OR A.DATAE > :FIM OR A.DATAE IS NULL)"));
+    std::printf("  %-36s %8.3f s\n", "journal walked to June 30 (COUNT)", passada);
+    std::printf("  %-36s %8.3f s\n", "marked accounts' rows fetched", marcadas);
+    std::printf("  %-36s %8.3f s\n", "tag 1's opening grouped by the engine", tag1);
+    std::printf("  %-36s %8.3f s\n", "revenue codes of the other rows", receitas);
+    std::printf("floor (marked rows + revenue codes) / trial balance: %.2f\n",
+        (marcadas + receitas) / std::max(1e-9, balancete));
     std::printf("  peak memory %.1f MiB\n", peakMiB());
     std::printf("ratio current-account detail / trial balance: %.2f\n", detalhe / std::max(1e-9, balancete));
     qunsetenv("TRESKA_CONFIG_DIR");
