@@ -454,6 +454,13 @@ bool TdmMensais::verificaArmazenados()
             abreArmazenado(MM(), codigo, CONJUNTO);
     }
 
+    // A journal row counts only through a chart account carrying either marker: without one, the walk
+    // over the earlier months' rows below (a chart lookup per row) would count none.
+    if (!existe(QStringLiteral("SELECT FIRST 1 1 FROM CONPLA_TCE P WHERE P.ESPECIFIC CONTAINING '(30)' OR "
+                               "P.ESPECIFIC CONTAINING '(36)'"),
+            {}))
+        return true;
+
     QString escopoDiario;
     // Rows dated before the month (all of the exercise for the closings).
     const QDate inicioMes = mes() <= 12 ? QDate(exercicio(), mes(), 1) : QDate(exercicio() + 1, 1, 1);

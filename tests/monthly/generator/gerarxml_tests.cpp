@@ -186,6 +186,17 @@ TEST_F(GerarXMLTest, CounterEntryNaturesMissingLogTheLineWithoutABox)
         "UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = 'D' WHERE EXTRACT(MONTH FROM DATAE) = 4");
     dm().GerarXML();
     EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
+
+    // The other marker counts alike; with neither on the chart nothing is missing.
+    base.connection().exec("UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = NULL");
+    base.connection().exec("UPDATE CONPLA_TCE SET ESPECIFIC = '(12)(36)'");
+    dm().GerarXML();
+    EXPECT_EQ(dm().LinhasMemo(),
+        QStringList {
+            QStringLiteral("Erro: Existe informações de natureza de contrapartida de VP não preenchidas ") });
+    base.connection().exec("UPDATE CONPLA_TCE SET ESPECIFIC = '(3)'");
+    dm().GerarXML();
+    EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
 }
 
 TEST_F(GerarXMLTest, EarlierMonthsNotStoredOpenTheStoredMonthsDialog)
