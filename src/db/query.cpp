@@ -833,6 +833,11 @@ QList<QVariant> Query::rowValues() const
     return values;
 }
 
+qint64 Query::Bruto::dia(const QDate &d)
+{
+    return toIscDate(d);
+}
+
 Query::Bruto Query::bruto(int index) const
 {
     if (index < 0 || index >= d->fields.size())

@@ -5,6 +5,7 @@
 #include "db/field.h"
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -79,6 +80,8 @@ public:
         QByteArrayView texto;
         qint64 numero = 0;
         int escala = 0;
+        // The day number a date is sent as, to compare with `numero`.
+        static qint64 dia(const QDate &d);
     };
     Bruto bruto(int index) const;
 

@@ -140,13 +140,7 @@ db::Money dinheiro(const db::Query &q, int p)
     return q.field(p).asMoney();
 }
 
-// The database's day number of a date (as it sends a DATE).
-qint64 diaDe(const QDate &d)
-{
-    return d.toJulianDay() - QDate(1858, 11, 17).toJulianDay();
-}
-
-// Whether the row's date in column `p` is before `dia` (diaDe of `data`).
+// Whether the row's date in column `p` is before `dia` (Bruto::dia of `data`).
 bool antesDe(const db::Query &q, int p, qint64 dia, const QDate &data)
 {
     const db::Query::Bruto b = q.bruto(p);
@@ -348,8 +342,13 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         falhouMovimento[t] = !pedido.movimento || !pedido.leituras[t].movimento;
     const bool movimentoDesdeInicio = pedido.movimento == Trecho::Ate;
     QByteArray k, textos;
-    // The row's sides, read once per row when some group takes them.
+    // The row's sides, read once per row when a group or a total takes them.
     std::optional<std::pair<db::Money, db::Money>> lados;
+    const auto ladosDaLinha = [&]() -> const std::pair<db::Money, db::Money> & {
+        if (!lados)
+            lados.emplace(dinheiro(q, 3), dinheiro(q, 4));
+        return *lados;
+    };
     // Adds the row to its group of `k` in `lista`; false when `confere` and a text of the row
     // differs from the group's.
     const auto soma = [&](const QVector<int> &posicoesGrupo, QHash<QByteArray, qsizetype> &indice, QList<Grupo> &lista,
@@ -376,11 +375,9 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                     return false;
             }
         }
-        if (!lados)
-            lados.emplace(dinheiro(q, 3), dinheiro(q, 4));
         Grupo &grupo = lista[*g];
-        grupo.credi += lados->first;
-        grupo.debit += lados->second;
+        grupo.credi += ladosDaLinha().first;
+        grupo.debit += ladosDaLinha().second;
         return true;
     };
     // What the rows of an account ask for, looked up once per account rather than once per row.
@@ -409,10 +406,10 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
     QHash<QByteArray, std::optional<bool>> testados;
     QSet<QByteArray> codigosVistos;
     QByteArray bytes;
-    const qint64 diaInicio = diaDe(inicio);
+    const qint64 diaInicio = db::Query::Bruto::dia(inicio);
     std::vector<qint64> diasDesde;
     for (const Total &t : pedido.totais)
-        diasDesde.push_back(t.desde.isValid() ? diaDe(t.desde) : 0);
+        diasDesde.push_back(t.desde.isValid() ? db::Query::Bruto::dia(t.desde) : 0);
     for (q.open(); !q.eof(); q.next()) {
         lados.reset();
         if (preparoSabe && preparo.size() <= Limite) {
@@ -471,11 +468,11 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             if (v.tipo == Tipo::Nulo || v.numero > t.ieMaximo)
                 continue;
             if (q.bruto(3).tipo != Tipo::Nulo) {
-                totais[i]->credito += dinheiro(q, 3);
+                totais[i]->credito += ladosDaLinha().first;
                 totais[i]->comCredito = true;
             }
             if (q.bruto(4).tipo != Tipo::Nulo) {
-                totais[i]->debito += dinheiro(q, 4);
+                totais[i]->debito += ladosDaLinha().second;
                 totais[i]->comDebito = true;
             }
         }
