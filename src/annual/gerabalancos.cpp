@@ -182,7 +182,7 @@ void TExecucaoAnual::GeraBalancos()
             if (geral.locate(u"COD"_s, QString::fromUtf16(v.codigo))) {
                 const Money valor = geral.field(u"SALDO_FINAL"_s).asMoney();
                 ((*orcamento).*v.grava)(valorTexto(valor));
-                registra(QString::fromUtf16(v.rotulo) + FormataValorBR(valor.toDouble()), EstadoGerado);
+                registra(QString::fromUtf16(v.rotulo) + FormataValorBR(valor), EstadoGerado);
             } else {
                 ((*orcamento).*v.grava)(u"0.00"_s);
                 registra(QString::fromUtf16(v.ausente), EstadoErro);
@@ -205,7 +205,7 @@ void TExecucaoAnual::GeraBalancos()
         // One value: its query, its element, its log row, the bar and the cancel request.
         const auto valor = [&](const char16_t *rotulo, Money quantia, const std::function<void(const QString &)> &grava) {
             grava(valorTexto(quantia));
-            registra(QString::fromUtf16(rotulo) + FormataValorBR(quantia.toDouble()), EstadoGerado);
+            registra(QString::fromUtf16(rotulo) + FormataValorBR(quantia), EstadoGerado);
             m_saida.AtualizaProgresso(0, 0, true);
             verificaCancelamento();
         };

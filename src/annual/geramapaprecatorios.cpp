@@ -5,6 +5,7 @@
 #include "annual/model/contasanuaismodels.h"
 #include "shell/clientdataset.h"
 #include "shell/configuracao.h"
+#include "shell/generalfunctions.h"
 #include "shell/tdm.h"
 #include "xml/xmldocument.h"
 
@@ -135,6 +136,7 @@ void TExecucaoAnual::GeraMapaPrecatorios()
         for (const Elemento &e : Elementos) {
             const db::Field f = dividas.field(QString::fromUtf16(e.coluna));
             QString texto;
+            QString lido; // what the log shows, when it differs from the file's text
             bool falta = false;
             switch (e.valor) {
             case Valor::Texto:
@@ -146,8 +148,10 @@ void TExecucaoAnual::GeraMapaPrecatorios()
                 // The layout wants the element: a missing date is written as the zero date, and the
                 // check and a warning naming the debt tell the user to complete it.
                 falta = f.isNull() || !f.asDate().isValid();
-                if (!falta)
+                if (!falta) {
                     texto = f.asDate().toString(u"yyyy-MM-dd"_s);
+                    lido = FormataDataBR(f.asDate());
+                }
                 ((*p).*e.texto)(falta ? DataZero : texto);
                 break;
             case Valor::Tipo: {
@@ -160,10 +164,11 @@ void TExecucaoAnual::GeraMapaPrecatorios()
             }
             case Valor::Quantia:
                 texto = f.asMoney().toString(2);
+                lido = FormataValorBR(f.asMoney());
                 ((*p).*e.texto)(texto);
                 break;
             }
-            Insere(QString::fromUtf16(e.rotulo) + texto);
+            Insere(QString::fromUtf16(e.rotulo) + (lido.isEmpty() ? texto : lido));
             if (falta && e.falta) {
                 estado(EstadoErro);
                 erro(QString::fromUtf16(e.falta) + Informe);

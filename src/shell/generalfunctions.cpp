@@ -187,16 +187,26 @@ QString DescricaoGrupoFonte(int grupo)
     return grupos.value(grupo);
 }
 
+QString FormataValorBR(db::Money valor)
+{
+    // From the exact amount, so the log shows the cents the file holds.
+    const db::Money arredondado = valor.rounded(2);
+    const QString t = arredondado.abs().toString(2);
+    QString inteiro = t.left(t.size() - 3);
+    for (qsizetype p = inteiro.size() - 3; p > 0; p -= 3)
+        inteiro.insert(p, QLatin1Char('.'));
+    const bool negativo = arredondado < db::Money();
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') + t.right(2);
+}
+
 QString FormataValorBR(double valor)
 {
-    QString t = FormatFloat(QStringLiteral("#,0.00;-#,0.00"), valor);
-    for (QChar &c : t) {
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
-        else if (c == QLatin1Char(','))
-            c = QLatin1Char('.');
-    }
-    return t;
+    return FormataValorBR(db::Money::fromDouble(valor));
+}
+
+QString FormataDataBR(const QDate &data)
+{
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 QString TrataCodigoAplicacao(const QString &codigo)

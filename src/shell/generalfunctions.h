@@ -2,6 +2,8 @@
 // Names and argument orders are the system's own; where callers ask with two orders both exist.
 #pragma once
 
+#include "db/money.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -49,8 +51,13 @@ QString FiltroLikeOR(const QString &campo, const QString &termos);
 
 QString DescricaoGrupoFonte(int grupo);
 
-// "#,0.00;-#,0.00" under the current settings with points and commas exchanged.
+// An amount as a person reads it, "1.234.567,89" or "-0,50", whatever the current settings:
+// the annual run keeps the regional ones, the monthly run exchanges them.
 QString FormataValorBR(double valor);
+QString FormataValorBR(db::Money valor);
+
+// A date as a person reads it, dd/mm/yyyy; empty when it is no valid date.
+QString FormataDataBR(const QDate &data);
 
 // The application code as it goes into the current-account document (unchanged).
 QString TrataCodigoAplicacao(const QString &codigo);

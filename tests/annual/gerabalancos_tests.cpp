@@ -35,7 +35,7 @@ TEST_F(BalancosTest, IsolatedPackageOfTheYear)
     EXPECT_FALSE(impressas.contains(QStringLiteral("Descritor")));
 }
 
-TEST_F(BalancosTest, CommaDecimalSettingsChangeTheLogNotTheFile)
+TEST_F(BalancosTest, CommaDecimalSettingsKeepTheFileAndABrazilianLog)
 {
     exercicio2021();
     FormatSettings &f = FormatSettings::global();
@@ -49,7 +49,7 @@ TEST_F(BalancosTest, CommaDecimalSettingsChangeTheLogNotTheFile)
     f.setThousandSeparator(milhar);
     QLocale::setDefault(local);
     expectGolden(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
-    EXPECT_TRUE(descricoes().contains(QStringLiteral("      Total Ativo Permanente.............: 1,234.50")));
+    EXPECT_TRUE(descricoes().contains(QStringLiteral("      Total Ativo Permanente.............: 1.234,50")));
 }
 
 TEST_F(BalancosTest, GroupedIsolatedPackageIsOneBlockOverItsEntities)

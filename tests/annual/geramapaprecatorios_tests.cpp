@@ -4,6 +4,8 @@
 
 #include "ui/xmlvalidator.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class PrecatoriosTest : public ContasAnuaisTest
@@ -46,7 +48,12 @@ TEST_F(PrecatoriosTest, MapWithTheEntitysDebts)
     EXPECT_EQ(estadoDe(QStringLiteral("Tipo Precatório: 0 - Não Informado")), SaidaGeracao::EstadoErro);
     EXPECT_EQ(estadoDe(QStringLiteral("Beneficiário: ")), SaidaGeracao::EstadoErro);
     EXPECT_EQ(estadoDe(QStringLiteral("Data Apresentacao: ")), SaidaGeracao::EstadoErro);
-    EXPECT_EQ(estadoDe(QStringLiteral("Valor Pago: 1500.00")), SaidaGeracao::EstadoGerado);
+    // The log reads as a person reads it; the golden file keeps the court's forms.
+    EXPECT_EQ(estadoDe(QStringLiteral("Valor Pago: 1.500,00")), SaidaGeracao::EstadoGerado);
+    EXPECT_TRUE(d.contains(QStringLiteral("Valor Original: 10.000,00")));
+    EXPECT_TRUE(d.contains(QStringLiteral("Valor Original: 2.500,50")));
+    EXPECT_TRUE(d.contains(QStringLiteral("Data Ajuizamento: 12/03/2018")));
+    EXPECT_TRUE(d.filter(QRegularExpression(QStringLiteral("^Valor .*\\.\\d{2}$"))).isEmpty()) << d.join(u'\n').toStdString();
     EXPECT_EQ(d.filter(QStringLiteral("*****")).first(), QString(59, u'*'));
     EXPECT_EQ(saida.memo(),
         (QStringList{QStringLiteral("Tipo de Precatório Treska não Informado!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe"),

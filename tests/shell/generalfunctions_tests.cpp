@@ -129,16 +129,27 @@ TEST(GeneralFunctions, DescricaoGrupoFonteKeepsTheTextsAsGiven)
     EXPECT_EQ(DescricaoGrupoFonte(-1), "");
 }
 
-TEST(GeneralFunctions, FormataValorBRExchangesTheSeparatorsOfTheCurrentSettings)
+TEST(GeneralFunctions, FormataValorBRReadsBrazilianUnderEitherSettings)
 {
-    // Regional settings (decimal comma): the result reads as a point-decimal number.
-    EXPECT_EQ(FormataValorBR(1234567.891), "1,234,567.89");
-    EXPECT_EQ(FormataValorBR(-0.5), "-0.50");
+    // The annual run keeps the regional settings, the monthly run exchanges them: the person
+    // reads the same text under both.
+    const auto confere = [] {
+        EXPECT_EQ(FormataValorBR(1234567.891), "1.234.567,89");
+        EXPECT_EQ(FormataValorBR(14708000), "14.708.000,00");
+        EXPECT_EQ(FormataValorBR(-177697.11), "-177.697,11");
+        EXPECT_EQ(FormataValorBR(-0.5), "-0,50");
+        EXPECT_EQ(FormataValorBR(0), "0,00");
+        EXPECT_EQ(FormataValorBR(999.999), "1.000,00");
+        EXPECT_EQ(FormataValorBR(-0.004), "0,00");
+        EXPECT_EQ(FormataValorBR(db::Money::fromUnits(10050)), "1,01"); // half away from zero, as the file
+    };
+    confere();
     {
         FormatSettingsGuard run(QLatin1Char('.'), QLatin1Char(','));
-        EXPECT_EQ(FormataValorBR(1234567.891), "1.234.567,89");
-        EXPECT_EQ(FormataValorBR(0), "0,00");
+        confere();
     }
+    EXPECT_EQ(FormataDataBR(QDate(2019, 9, 10)), "10/09/2019");
+    EXPECT_EQ(FormataDataBR(QDate()), "");
 }
 
 TEST(GeneralFunctions, ConverteTipoConvenio)

@@ -110,12 +110,7 @@ void SemTravaDiario(int entidade, bool todas, const std::function<void()> &traba
 
 QString TotalFormatado(double valor)
 {
-    const QString t = db::Money::fromDouble(valor).rounded(2).abs().toString(2);
-    QString inteiro = t.left(t.size() - 3);
-    for (qsizetype p = inteiro.size() - 3; p > 0; p -= 3)
-        inteiro.insert(p, QLatin1Char(','));
-    return (valor < 0 && !db::Money::fromDouble(valor).rounded(2).isZero() ? QStringLiteral("-") : QString()) + inteiro
-        + t.right(3);
+    return FormataValorBR(valor);
 }
 
 namespace {

@@ -30,5 +30,5 @@ QList<ChavesDiario::Total> TotaisConferencia(const ContextoContasCorrentes &ctx)
 // Runs `trabalho` with the entity's journal lock lifted (every generating entity's with `todas`),
 // giving the lock back whatever it does.
 void SemTravaDiario(int entidade, bool todas, const std::function<void()> &trabalho);
-// An amount as "#,##0.00" with the run's separators ("." decimal, "," thousands).
+// A total as the person reads it in the log, "1.234,56".
 QString TotalFormatado(double valor);

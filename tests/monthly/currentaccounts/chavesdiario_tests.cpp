@@ -107,7 +107,7 @@ TEST_F(AberturaLidaTest, TheRevenueCheckKeepsTheDatabasesNullDifference)
     receitaArrecadada(QDate(2024, 3, 10), 50);
 
     ASSERT_TRUE(gera(3, { 4 }));
-    EXPECT_TRUE(log().contains(QStringLiteral("MÓDULO DIÁRIO-TRESKA =0.00"))) << log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("MÓDULO DIÁRIO-TRESKA =0,00"))) << log().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

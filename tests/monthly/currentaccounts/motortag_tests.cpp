@@ -204,8 +204,8 @@ TEST_F(ConferenciasTest, RoutineLockAndCommittedExpenseAgainstTheJournal)
     EXPECT_TRUE(ConfereDespesasDiario(d, ctx));
     lanca("522920101", QDate(2024, 5, 4), 4, 1000, 0);
     EXPECT_FALSE(ConfereDespesasDiario(d, ctx));
-    EXPECT_TRUE(log().contains(QStringLiteral("MODULO CONTAS        =1,234.56")));
-    EXPECT_TRUE(log().contains(QStringLiteral("MÓDULO DIÁRIO-TRESKA =2,234.56")));
+    EXPECT_TRUE(log().contains(QStringLiteral("MODULO CONTAS        =1.234,56")));
+    EXPECT_TRUE(log().contains(QStringLiteral("MÓDULO DIÁRIO-TRESKA =2.234,56")));
     d.ENTIDADE.clear();
     EXPECT_TRUE(ConfereDespesasDiario(d, ctx));
 }

@@ -121,7 +121,7 @@ TEST_F(Tag09Test, CommittedExpenseDifferenceMarksTheTagWithoutRows)
             { "VADEM", QVariant::fromValue(db::Money::fromDouble(250)) } });
     gera(3, { 2 });
     EXPECT_EQ(linhas("ADP_CCR_EMISSAOEMPENHO"), 0);
-    EXPECT_TRUE(log().contains(QStringLiteral("MODULO CONTAS        =250.00")))
+    EXPECT_TRUE(log().contains(QStringLiteral("MODULO CONTAS        =250,00")))
         << log().join('\n').toStdString();
     EXPECT_EQ(
         lista->topLevelItem(lista->topLevelItemCount() - 1)->text(2), QStringLiteral("(9)EmissãoEmpenho"));

@@ -71,7 +71,7 @@ TEST_F(TagsParte2Test, DailyCollectionValidatesTheCodeAndChecksTheRevenue)
         "(18)ARRECADAÇÃODIARIA - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO LOMVIRA NÃO PODE SER VAZIO",
         "**Campo Data da Arrecadação (DATA_XML) não pode ser vazio",
         "-----------------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------------",
-        "MODULO CONTAS        =700.00", "MÓDULO DIÁRIO-TRESKA =1,080.00" });
+        "MODULO CONTAS        =700,00", "MÓDULO DIÁRIO-TRESKA =1.080,00" });
     confereGolden(nomeArquivo(3, 4), "tag18_marco.xml");
 }
 

@@ -56,7 +56,7 @@ void Confere821110100(MotorTag &m)
         m.dm().adicionaLinhaMemo(QStringLiteral("Fonte Grupo: ") + q.field(QStringLiteral("FONGRUPO")).asString().trimmed()
             + QStringLiteral("; Vinc.Grupo: ") + q.field(QStringLiteral("VINGRUPO")).asString().trimmed()
             + QStringLiteral("; Vinc.Código: ") + q.field(QStringLiteral("VINCODIGO")).asString().trimmed()
-            + QStringLiteral("; Saldo: ") + q.field(QStringLiteral("VALOR")).asMoney().toString(2) + QStringLiteral(";"));
+            + QStringLiteral("; Saldo: ") + FormataValorBR(q.field(QStringLiteral("VALOR")).asMoney()) + QStringLiteral(";"));
 }
 
 DefinicaoTag tag01()
