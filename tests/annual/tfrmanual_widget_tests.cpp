@@ -3,8 +3,14 @@
 #include "contasanuaistest.h"
 
 #include "annual/forms/tfrmanual.h"
+#include "report/report.h"
+
+#include "support/pdfpages.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QTimer>
 #include <QLabel>
@@ -127,6 +133,36 @@ TEST_F(FrmAnualWidgetTest, ARunFromTheFormWritesBothFiles)
     EXPECT_EQ(impressas.first(), QStringLiteral("Entidade: PREFEITURA"));
     EXPECT_TRUE(impressas.filter(QStringLiteral("Número Dívida")).isEmpty());
     EXPECT_TRUE(impressas.contains(QStringLiteral("VARIAÇÕES PATRIMONIAIS")));
+}
+
+TEST_F(FrmAnualWidgetTest, PrintedBalancesReadBrazilianAmounts)
+{
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+    exercicio2021();
+    TFrmAnual f;
+    f.show();
+    f.ComboTipo->setCurrentIndex(0);
+    f.CkAnual->item(ItemAnual::Balancos)->setCheckState(Qt::Checked);
+    f.btngerar->click();
+    ASSERT_FALSE(f.BtnImp->isHidden());
+    const TableDataSource linhas = f.LinhasBalancos();
+    Report relatorio(f.LayoutBalancos());
+    relatorio.setDataSource(&linhas);
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("balancos.pdf"));
+    ASSERT_TRUE(relatorio.exportPdf(pdf));
+    QString texto;
+    for (const PdfPage &p : pdfWords(pdf))
+        texto += p.text() + u' ';
+    EXPECT_TRUE(texto.contains(QStringLiteral("1.234,50"))) << texto.toStdString();
+    // No amount in the US form ("1,234.50", "-5.00") reaches the paper.
+    static const QRegularExpression americano(QStringLiteral("\\d\\.\\d{2}(\\s|$)"));
+    EXPECT_FALSE(texto.contains(americano)) << texto.toStdString();
+    // The court file keeps its own form.
+    QFile arquivoBalanco(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
+    ASSERT_TRUE(arquivoBalanco.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivoBalanco.readAll().contains(">1234.50<"));
 }
 
 } // namespace

@@ -310,16 +310,27 @@ void TFrmAnual::RzBitBtn1Click()
     m_execucao->Tag = 1;
 }
 
-void TFrmAnual::BtnImpClick()
+ReportLayout TFrmAnual::LayoutBalancos() const
 {
-    TableDataSource fonte({u"LINHA"_s});
-    for (const QString &l : m_execucao->LinhasImpressao())
-        fonte.addRow({l});
     ListReport::Options opcoes;
     opcoes.heading = DM->CADCLI ? DM->CADCLI->FNome : QString();
     opcoes.title = u"Balanços"_s;
     opcoes.name = u"Relatorio"_s;
-    Report relatorio(ListReport::layout({{u"Descrição"_s, u"LINHA"_s, 1}}, opcoes));
+    return ListReport::layout({{u"Descrição"_s, u"LINHA"_s, 1}}, opcoes);
+}
+
+TableDataSource TFrmAnual::LinhasBalancos() const
+{
+    TableDataSource fonte({u"LINHA"_s});
+    for (const QString &l : m_execucao->LinhasImpressao())
+        fonte.addRow({l});
+    return fonte;
+}
+
+void TFrmAnual::BtnImpClick()
+{
+    const TableDataSource fonte = LinhasBalancos();
+    Report relatorio(LayoutBalancos());
     relatorio.setDataSource(&fonte);
     relatorio.preview(this);
 }

@@ -2,6 +2,9 @@
 // run's log list and error memo. The run itself is TExecucaoAnual; this form only draws and forwards.
 #pragma once
 
+#include "report/reportdatasource.h"
+#include "report/reportlayout.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -60,6 +63,9 @@ public:
     void btngerarClick();
     void RzBitBtn1Click();
     void BtnImpClick();
+    // What "Imprimir Balanços" previews: the run's balance lines over their data.
+    ReportLayout LayoutBalancos() const;
+    TableDataSource LinhasBalancos() const;
     void BitBtn1Click();
 
     // The picture of a log row state.
