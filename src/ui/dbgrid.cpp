@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -101,9 +103,28 @@ void TDBGrid::applyWidths()
 {
     m_syncing = true;
     const QVector<GridColumn> shown = m_model->visibleColumns();
+    // A title is never cut: a column is at least as wide as its caption needs.
     for (int i = 0; i < shown.size(); ++i)
-        setColumnWidth(i, shown.at(i).width);
+        setColumnWidth(i, qMax(shown.at(i).width, horizontalHeader()->sectionSizeHint(i)));
     m_syncing = false;
+}
+
+bool TDBGrid::viewportEvent(QEvent *event)
+{
+    // A cut cell shows its whole text as a tool tip; a cell that fits shows none.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *ajuda = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(ajuda->pos());
+        const QString texto = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+        const QRect celula = visualRect(index);
+        const int margem = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        if (!texto.isEmpty() && fontMetrics().horizontalAdvance(texto) + margem > celula.width())
+            QToolTip::showText(ajuda->globalPos(), texto, viewport(), celula);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void TDBGrid::refresh()

@@ -3,6 +3,7 @@
 // and the monthly form keeps its list in place, lists whole names and stops its clock before the
 // final box.
 #include "annual/forms/tfrmanual.h"
+#include "balance/forms/tfrmbalancetetreska.h"
 #include "app/modulosaplicacao.h"
 #include "import/tfrmreenvio.h"
 #include "import/tfrmreenvioentidade.h"
@@ -14,12 +15,15 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
+#include "ui/dbgrid.h"
 #include "ui/evtimeedit.h"
 #include "ui/paginaslog.h"
 #include "support/demofresca.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +34,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -252,4 +257,43 @@ TEST_F(TelasDemo, TheReSendFormsStartOnTheMonthlyFormsMonth)
         EXPECT_EQ(classe, c.tipo == 0 ? QStringLiteral("TfrmReenvio") : QStringLiteral("TFrmReenvioEntidade"));
         EXPECT_EQ(aberto, c.mes);
     }
+}
+
+// February's balance in the maximised form: the code, the title and the four amounts up to the final
+// balance are on screen; a cut title shows whole as a tool tip; no column title is cut.
+TEST_F(TelasDemo, TheBalanceGridShowsItsAmountsWithinTheScreen)
+{
+    auto *f = qobject_cast<TfrmBalanceteTRESKA *>(abre(janela()->BTNBALANCETE()));
+    ASSERT_NE(f, nullptr);
+    f->RzMes->setCurrentIndex(f->RzMes->findText(QStringLiteral("Fevereiro")));
+    f->BtnRecalcular->click();
+    QApplication::processEvents();
+    TDBGrid *grade = f->DBGrid1;
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    QHeaderView *cabecalho = grade->horizontalHeader();
+    const QVector<GridColumn> colunas = grade->dataModel()->visibleColumns();
+    int titulo = -1;
+    for (int i = 0; i < colunas.size(); ++i) {
+        SCOPED_TRACE(colunas.at(i).title.toStdString());
+        EXPECT_GE(cabecalho->sectionSize(i), cabecalho->sectionSizeHint(i));
+        if (colunas.at(i).field == QLatin1String("TITCO"))
+            titulo = i;
+        if (i <= colunas.indexOf(*std::find_if(colunas.begin(), colunas.end(),
+                     [](const GridColumn &c) { return c.field == QLatin1String("SALDO_FINAL"); })))
+            EXPECT_LE(cabecalho->sectionViewportPosition(i) + cabecalho->sectionSize(i), grade->viewport()->width());
+    }
+    ASSERT_GE(titulo, 0);
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
+        const QModelIndex celula = grade->model()->index(linha, titulo);
+        const QString texto = celula.data().toString();
+        if (grade->fontMetrics().horizontalAdvance(texto) <= cabecalho->sectionSize(titulo))
+            continue;
+        grade->scrollTo(celula);
+        const QRect r = grade->visualRect(celula);
+        QHelpEvent ajuda(QEvent::ToolTip, r.center(), grade->viewport()->mapToGlobal(r.center()));
+        QApplication::sendEvent(grade->viewport(), &ajuda);
+        EXPECT_EQ(QToolTip::text(), texto);
+        return;
+    }
+    FAIL() << "no title of the demo is cut";
 }

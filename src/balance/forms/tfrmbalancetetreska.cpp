@@ -160,11 +160,13 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     pagina->addWidget(CkOrigemExtra);
 
     DBGrid1 = new TDBGrid(TabSheet1);
-    DBGrid1->setColumns({{QStringLiteral("BALCO"), QStringLiteral("Conta Contábil"), 110}, {QStringLiteral("UG"), QStringLiteral("Ent."), 40},
-        {QStringLiteral("TIPO"), QStringLiteral("Tp"), 30}, {QStringLiteral("TITCO"), QStringLiteral("Título da Conta"), 330},
+    // Up to the final balance within a maximised form at 1024x768: the title is cut, its whole
+    // text a tool tip away.
+    DBGrid1->setColumns({{QStringLiteral("BALCO"), QStringLiteral("Conta Contábil"), 100}, {QStringLiteral("UG"), QStringLiteral("Ent."), 40},
+        {QStringLiteral("TIPO"), QStringLiteral("Tp"), 30}, {QStringLiteral("TITCO"), QStringLiteral("Título da Conta"), 125},
         {QStringLiteral("ISF"), QStringLiteral("ISF"), 35}, {QStringLiteral("GRUPO"), QStringLiteral("Gr."), 35},
-        {QStringLiteral("SALDO_INICIAL"), QStringLiteral("Saldo Inicial"), 110}, {QStringLiteral("DEBIT"), QStringLiteral("Débito"), 110},
-        {QStringLiteral("CREDI"), QStringLiteral("Crédito"), 110}, {QStringLiteral("SALDO_FINAL"), QStringLiteral("Saldo Final"), 110},
+        {QStringLiteral("SALDO_INICIAL"), QStringLiteral("Saldo Inicial"), 95}, {QStringLiteral("DEBIT"), QStringLiteral("Débito"), 95},
+        {QStringLiteral("CREDI"), QStringLiteral("Crédito"), 95}, {QStringLiteral("SALDO_FINAL"), QStringLiteral("Saldo Final"), 95},
         {QStringLiteral("D_C"), QStringLiteral("D/C"), 35}, {QStringLiteral("CC"), QStringLiteral("CC"), 45}});
     DBGrid1->setEstiloCelula([grade = DBGrid1](const QModelIndex &index, QStyleOptionViewItem &opt) {
         estiloBalancete(grade, index, opt);
