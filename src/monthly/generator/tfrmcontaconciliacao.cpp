@@ -182,6 +182,13 @@ TFrmContaConciliacao::TFrmContaConciliacao(QWidget *parent)
     LbTceMes = new QLabel(this);
     raiz->addWidget(LbBancoMes);
     raiz->addWidget(LbTceMes);
+    // Each change is stored as it is made: closing only leaves.
+    auto *fim = new QHBoxLayout;
+    fim->addStretch();
+    BtnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    fim->addWidget(BtnFechar);
+    raiz->addLayout(fim);
+    connect(BtnFechar, &QPushButton::clicked, this, &QDialog::accept);
 
     connect(CkMovimento, &QCheckBox::toggled, this, [this] { abre_cds(); });
     connect(BtnAdiciona, &QPushButton::clicked, this, [this] { BtnAdicionaClick(); });

@@ -42,6 +42,7 @@ public:
     QLineEdit *EdContaDisp, *EdDescricaoDisp, *EdCompletaDisp;
     QLineEdit *EdContaMes, *EdDescricaoMes, *EdCompletaMes;
     QPushButton *BtnAdicionaTodas, *BtnAdiciona, *BtnRetira, *BtnRetiraTodas;
+    QPushButton *BtnFechar;
     QAction *Desbloqueia1, *Desbloqueia2;
     QLabel *LbBancoDisp, *LbBancoMes, *LbTceDisp, *LbTceMes;
 

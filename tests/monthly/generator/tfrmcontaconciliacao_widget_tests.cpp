@@ -8,6 +8,8 @@
 #include "ui/dbgrid.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -178,6 +180,24 @@ TEST_F(ContaConciliacaoWidget, UnblockUnlessSentLater)
     EXPECT_EQ(base.scalar("SELECT TRAVA_CONCILIA FROM DESCON WHERE CONTA = '200-2'").toDate(), QDate(2021, 2, 28));
     f->DESBLOQUEIA_CONTA(QStringLiteral("01"), QStringLiteral("200-2"));
     EXPECT_FALSE(base.scalar("SELECT TRAVA_CONCILIA FROM DESCON WHERE CONTA = '200-2'").isValid());
+}
+
+// The form closes from its own button, and no column title of either list is cut.
+TEST_F(ContaConciliacaoWidget, FecharClosesAndTitlesShowWhole)
+{
+    conta("100-1", 1);
+    lancamento("100-1", QDate(2021, 3, 10), "50");
+    auto f = form("03");
+    f->show();
+    for (TDBGrid *g : {f->gridpesquisa, f->DBGrid1})
+        for (int i = 0; i < g->model()->columnCount(); ++i)
+            EXPECT_GE(g->horizontalHeader()->sectionSize(i), g->horizontalHeader()->sectionSizeHint(i))
+                << g->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+    ASSERT_NE(f->BtnFechar, nullptr);
+    EXPECT_TRUE(f->BtnFechar->isVisible());
+    f->BtnFechar->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Accepted);
 }
 
 } // namespace
