@@ -86,6 +86,8 @@ void ListaRegistros::abre(const QString &sql, const QVariantMap &p)
         if (!m_dados.isActive() || m_dados.hasField(campo))
             c.append({ campo, titulo.isEmpty() ? campo : titulo, 110 });
     gridpesquisa->setColumns(c);
+    // A long name is not cut beside empty width.
+    gridpesquisa->fitColumnsToContents(480);
 }
 
 namespace {

@@ -99,6 +99,19 @@ void TDBGrid::applyColumns(const QVector<GridColumn> &columns)
     refresh();
 }
 
+void TDBGrid::fitColumnsToContents(int maxWidth)
+{
+    QVector<GridColumn> todas = columns();
+    int shown = 0;
+    for (GridColumn &c : todas) {
+        if (!c.visible)
+            continue;
+        c.width = qMax(c.width, qMin(sizeHintForColumn(shown), maxWidth));
+        ++shown;
+    }
+    applyColumns(todas);
+}
+
 void TDBGrid::applyWidths()
 {
     m_syncing = true;

@@ -35,6 +35,8 @@ public:
     QVector<GridColumn> columns() const;
     void applyColumns(const QVector<GridColumn> &columns);
     void restoreDefaultColumns() { applyColumns(m_default); }
+    // Widens each shown column to what its rows show, up to maxWidth pixels; never narrows one.
+    void fitColumnsToContents(int maxWidth);
 
     // The values offered for the cells of a column (by field name) when they are edited.
     void setPickList(const QString &field, const QStringList &values) { m_pickLists.insert(field.toUpper(), values); }

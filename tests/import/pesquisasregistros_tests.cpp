@@ -144,6 +144,29 @@ TEST_F(PesquisasTest, TheSupplierLookUpRemembersItsOptionOffscreen)
     EXPECT_TRUE(outra.RadioGroup2Caixa->isEnabled());
 }
 
+// A long company name shows whole: its column grows with what it holds, within reason.
+TEST_F(PesquisasTest, TheSupplierLookUpShowsLongNamesWholeOffscreen)
+{
+    base.insert("DESFOR", { { "CODIF", 30 }, { "NOME", "COMERCIAL DE PAPEIS E SUPRIMENTOS DE ESCRITORIO LTDA" }, { "NOM_FANT", "PAPEIS" },
+                              { "INSMF", "11.222.333/0001-81" } });
+    TFrmPesqFornecedor f;
+    f.show();
+    f.RadioGroup1->button(2)->click();
+    f.MaskEdit1->setText(QStringLiteral("PAPEIS"));
+    f.BitBtn3Click();
+    ASSERT_GE(f.Query1.recordCount(), 1);
+    QAbstractItemModel *m = f.gridpesquisa->model();
+    int nome = -1;
+    for (int i = 0; i < m->columnCount(); ++i)
+        if (m->headerData(i, Qt::Horizontal).toString() == QStringLiteral("Razão Social"))
+            nome = i;
+    ASSERT_GE(nome, 0);
+    int larga = 0;
+    for (int r = 0; r < m->rowCount(); ++r)
+        larga = qMax(larga, f.gridpesquisa->fontMetrics().horizontalAdvance(m->index(r, nome).data().toString()));
+    EXPECT_GT(f.gridpesquisa->columnWidth(nome), larga);
+}
+
 TEST_F(PesquisasTest, TheContractLookUpCountsAndAmendmentListsOpenWhenShownOffscreen)
 {
     TfrmPesqContratos c;
