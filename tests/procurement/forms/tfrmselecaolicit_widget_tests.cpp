@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -445,6 +446,14 @@ TEST_F(SelecaoFormWidgetTest, EveryTabFitsA1024x768Screen)
         EXPECT_LE(g->mapTo(&f, QPoint(g->width(), 0)).x(), f.width()) << "the grid's right edge is inside";
         const QLabel *contador = f.aba(Tipo(t)).painel2;
         EXPECT_LE(contador->mapTo(&f, QPoint(contador->width(), 0)).x(), f.width()) << "the counter is inside";
+        // No title is cut ("º Lote Geraçã"): each column is at least as wide as its caption.
+        for (TDBGrid *grade : {g, f.aba(Tipo(t)).gradeLateral}) {
+            if (!grade)
+                continue;
+            for (int c = 0; c < grade->model()->columnCount(); ++c)
+                EXPECT_GE(grade->horizontalHeader()->sectionSize(c), grade->horizontalHeader()->sectionSizeHint(c))
+                    << grade->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
     }
 }
 
