@@ -110,126 +110,170 @@ std::string findTable(const std::string &path, int lineNo, const std::string &na
     fail(path, lineNo, std::string(what) + " not found: " + name);
 }
 
+// The words of a line, comments dropped.
+std::vector<std::string> tokensOf(std::string raw)
+{
+    const auto hash = raw.find('#');
+    if (hash != std::string::npos)
+        raw.erase(hash);
+    std::istringstream words(raw);
+    std::vector<std::string> tokens;
+    for (std::string w; words >> w;)
+        tokens.push_back(w);
+    return tokens;
+}
+
+void parseLines(const std::string &path, BindingTable &table, const std::vector<std::string> &searchDirs,
+                bool fragment, int depth);
+
 // Reads the lines of a table, or of a fragment included into it (a fragment has no unit and no use
 // lines: its classes become the including unit's own, which is how twins of several units share one
 // description).
-void parseLines(const std::string &path, BindingTable &table, const std::vector<std::string> &searchDirs,
-                bool fragment, int depth)
+class LineReader
 {
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error(path + ": cannot open the table");
-    if (depth > 8)
-        throw std::runtime_error(path + ": includes nested too deeply");
+public:
+    LineReader(const std::string &path, BindingTable &table, const std::vector<std::string> &searchDirs, bool fragment,
+               int depth)
+        : m_path(path), m_table(table), m_searchDirs(searchDirs), m_fragment(fragment), m_depth(depth)
+    {
+    }
 
-    std::string raw;
-    int lineNo = 0;
-    ClassDef *current = nullptr;
-    while (std::getline(in, raw)) {
-        ++lineNo;
-        const auto hash = raw.find('#');
-        if (hash != std::string::npos)
-            raw.erase(hash);
-        std::istringstream words(raw);
-        std::vector<std::string> tokens;
-        for (std::string w; words >> w;)
-            tokens.push_back(w);
-        if (tokens.empty())
-            continue;
+    void read(std::istream &in)
+    {
+        std::string raw;
+        while (std::getline(in, raw)) {
+            ++m_lineNo;
+            const std::vector<std::string> tokens = tokensOf(raw);
+            if (!tokens.empty())
+                line(tokens);
+        }
+    }
+
+private:
+    void line(const std::vector<std::string> &tokens)
+    {
         const std::string &keyword = tokens[0];
+        if (keyword == "unit")
+            return unitLine(tokens);
+        if (m_table.unit.empty() && !m_fragment)
+            fail(m_path, m_lineNo, "the table must start with: unit <name>");
+        if (keyword == "use")
+            return useLine(tokens);
+        if (keyword == "include")
+            return includeLine(tokens);
+        if (keyword == "class")
+            return classLine(tokens);
+        if (keyword == "wrapper")
+            return wrapperLine(tokens);
+        if (keyword == "itemlist" || keyword == "valuelist")
+            return listLine(tokens);
+        rowLine(tokens);
+    }
 
-        if (keyword == "unit") {
-            if (fragment)
-                fail(path, lineNo, "an included fragment names no unit");
-            if (tokens.size() != 2 || !isIdentifier(tokens[1]))
-                fail(path, lineNo, "expected: unit <C++ namespace>");
-            if (!table.unit.empty())
-                fail(path, lineNo, "a table names its unit once");
-            table.unit = tokens[1];
-            continue;
-        }
-        if (table.unit.empty() && !fragment)
-            fail(path, lineNo, "the table must start with: unit <name>");
+    void unitLine(const std::vector<std::string> &tokens)
+    {
+        if (m_fragment)
+            fail(m_path, m_lineNo, "an included fragment names no unit");
+        if (tokens.size() != 2 || !isIdentifier(tokens[1]))
+            fail(m_path, m_lineNo, "expected: unit <C++ namespace>");
+        if (!m_table.unit.empty())
+            fail(m_path, m_lineNo, "a table names its unit once");
+        m_table.unit = tokens[1];
+    }
 
-        if (keyword == "use") {
-            if (fragment)
-                fail(path, lineNo, "an included fragment has no use lines");
-            if (tokens.size() != 2)
-                fail(path, lineNo, "expected: use <table file>");
-            if (!table.classes.empty())
-                fail(path, lineNo, "use lines come before the classes");
-            table.uses.push_back(findTable(path, lineNo, tokens[1], searchDirs, "used table"));
-            continue;
-        }
-        if (keyword == "include") {
-            if (tokens.size() != 2)
-                fail(path, lineNo, "expected: include <fragment file>");
-            parseLines(findTable(path, lineNo, tokens[1], searchDirs, "included fragment"), table, searchDirs, true, depth + 1);
-            current = nullptr;
-            continue;
-        }
+    void useLine(const std::vector<std::string> &tokens)
+    {
+        if (m_fragment)
+            fail(m_path, m_lineNo, "an included fragment has no use lines");
+        if (tokens.size() != 2)
+            fail(m_path, m_lineNo, "expected: use <table file>");
+        if (!m_table.classes.empty())
+            fail(m_path, m_lineNo, "use lines come before the classes");
+        m_table.uses.push_back(findTable(m_path, m_lineNo, tokens[1], m_searchDirs, "used table"));
+    }
 
-        if (keyword == "class") {
-            // class <Name> [: <Base>]
-            if (!(tokens.size() == 2 || (tokens.size() == 4 && tokens[2] == ":")))
-                fail(path, lineNo, "expected: class <Name> [: <Base>]");
-            ClassDef def;
-            def.name = tokens[1];
-            def.base = tokens.size() == 4 ? tokens[3] : std::string();
-            def.line = lineNo;
-            if (!isIdentifier(def.name) || (!def.base.empty() && !isIdentifier(def.base)))
-                fail(path, lineNo, "class names must be C++ identifiers");
-            table.classes.push_back(def);
-            current = &table.classes.back();
-            continue;
-        }
-        if (keyword == "wrapper") {
-            // wrapper <Name> <item tag> <item class | text | int32 | uint32 | int64> [reg=<name>]
-            if (tokens.size() < 4 || tokens.size() > 5)
-                fail(path, lineNo, "expected: wrapper <Name> <item tag> <item class or value kind> [reg=<name>]");
-            ClassDef def;
-            def.name = tokens[1];
-            def.itemTag = tokens[2];
-            def.itemType = tokens[3];
-            def.kind = isValueKind(def.itemType) ? ClassKind::ValueWrapper : ClassKind::ItemWrapper;
-            def.regName = localPart(def.itemTag);
-            def.line = lineNo;
-            if (tokens.size() == 5) {
-                if (tokens[4].rfind("reg=", 0) != 0 || def.kind == ClassKind::ValueWrapper)
-                    fail(path, lineNo, "only a wrapper of complex items takes reg=<name>");
-                def.regName = tokens[4].substr(4);
-            }
-            if (!isIdentifier(def.name) || (def.kind == ClassKind::ItemWrapper && !isIdentifier(def.itemType)))
-                fail(path, lineNo, "class names must be C++ identifiers");
-            table.classes.push_back(def);
-            current = nullptr; // a wrapper has no rows
-            continue;
-        }
+    void includeLine(const std::vector<std::string> &tokens)
+    {
+        if (tokens.size() != 2)
+            fail(m_path, m_lineNo, "expected: include <fragment file>");
+        parseLines(findTable(m_path, m_lineNo, tokens[1], m_searchDirs, "included fragment"), m_table, m_searchDirs, true,
+                   m_depth + 1);
+        m_current = nullptr;
+    }
 
-        if (keyword == "itemlist" || keyword == "valuelist") {
-            // itemlist <ListClass> <ItemClass> | valuelist <ListClass> <value kind>
-            const bool values = keyword == "valuelist";
-            if (tokens.size() != 3 || !isIdentifier(tokens[1]) || (values != isValueKind(tokens[2]))
-                || (!values && !isIdentifier(tokens[2])))
-                fail(path, lineNo, "expected: itemlist <ListClass> <ItemClass> or valuelist <ListClass> <value kind>");
-            ClassDef def;
-            def.kind = values ? ClassKind::ValueList : ClassKind::ItemList;
-            def.name = tokens[1];
-            def.itemType = tokens[2];
-            def.line = lineNo;
-            table.classes.push_back(def);
-            current = nullptr;
-            continue;
-        }
+    // class <Name> [: <Base>]
+    void classLine(const std::vector<std::string> &tokens)
+    {
+        if (!(tokens.size() == 2 || (tokens.size() == 4 && tokens[2] == ":")))
+            fail(m_path, m_lineNo, "expected: class <Name> [: <Base>]");
+        ClassDef def;
+        def.name = tokens[1];
+        def.base = tokens.size() == 4 ? tokens[3] : std::string();
+        def.line = m_lineNo;
+        if (!isIdentifier(def.name) || (!def.base.empty() && !isIdentifier(def.base)))
+            fail(m_path, m_lineNo, "class names must be C++ identifiers");
+        m_table.classes.push_back(def);
+        m_current = &m_table.classes.back();
+    }
 
+    // wrapper <Name> <item tag> <item class | text | int32 | uint32 | int64> [reg=<name>]
+    void wrapperLine(const std::vector<std::string> &tokens)
+    {
+        if (tokens.size() < 4 || tokens.size() > 5)
+            fail(m_path, m_lineNo, "expected: wrapper <Name> <item tag> <item class or value kind> [reg=<name>]");
+        ClassDef def;
+        def.name = tokens[1];
+        def.itemTag = tokens[2];
+        def.itemType = tokens[3];
+        def.kind = isValueKind(def.itemType) ? ClassKind::ValueWrapper : ClassKind::ItemWrapper;
+        def.regName = localPart(def.itemTag);
+        def.line = m_lineNo;
+        if (tokens.size() == 5) {
+            if (tokens[4].rfind("reg=", 0) != 0 || def.kind == ClassKind::ValueWrapper)
+                fail(m_path, m_lineNo, "only a wrapper of complex items takes reg=<name>");
+            def.regName = tokens[4].substr(4);
+        }
+        if (!isIdentifier(def.name) || (def.kind == ClassKind::ItemWrapper && !isIdentifier(def.itemType)))
+            fail(m_path, m_lineNo, "class names must be C++ identifiers");
+        m_table.classes.push_back(def);
+        m_current = nullptr; // a wrapper has no rows
+    }
+
+    // itemlist <ListClass> <ItemClass> | valuelist <ListClass> <value kind>
+    void listLine(const std::vector<std::string> &tokens)
+    {
+        const bool values = tokens[0] == "valuelist";
+        if (tokens.size() != 3 || !isIdentifier(tokens[1]) || (values != isValueKind(tokens[2]))
+            || (!values && !isIdentifier(tokens[2])))
+            fail(m_path, m_lineNo, "expected: itemlist <ListClass> <ItemClass> or valuelist <ListClass> <value kind>");
+        ClassDef def;
+        def.kind = values ? ClassKind::ValueList : ClassKind::ItemList;
+        def.name = tokens[1];
+        def.itemType = tokens[2];
+        def.line = m_lineNo;
+        m_table.classes.push_back(def);
+        m_current = nullptr;
+    }
+
+    void rowLine(const std::vector<std::string> &tokens)
+    {
+        const std::string &keyword = tokens[0];
         const auto kind = kRowKinds.find(keyword);
         if (kind == kRowKinds.end())
-            fail(path, lineNo, "unknown keyword: " + keyword);
-        if (!current)
-            fail(path, lineNo, "a row must follow a class line");
+            fail(m_path, m_lineNo, "unknown keyword: " + keyword);
+        if (!m_current)
+            fail(m_path, m_lineNo, "a row must follow a class line");
+        Row row = rowOf(kind->second, tokens);
+        checkRow(row);
+        m_current->rows.push_back(row);
+    }
+
+    // The row's options (reg=, as=, field=, anyns) and its positional arguments.
+    Row rowOf(RowKind kind, const std::vector<std::string> &tokens) const
+    {
         Row row;
-        row.kind = kind->second;
-        row.line = lineNo;
+        row.kind = kind;
+        row.line = m_lineNo;
         std::vector<std::string> positional;
         for (size_t i = 1; i < tokens.size(); ++i) {
             const std::string &t = tokens[i];
@@ -245,20 +289,27 @@ void parseLines(const std::string &path, BindingTable &table, const std::vector<
                 positional.push_back(t);
         }
         if (positional.size() != positionalCount(row.kind))
-            fail(path, lineNo, "wrong number of arguments for " + keyword);
+            fail(m_path, m_lineNo, "wrong number of arguments for " + tokens[0]);
         row.name = positional[0];
         if (positional.size() > 1)
             row.className = positional[1];
         if (positional.size() > 2)
             row.itemType = positional[2];
+        return row;
+    }
+
+    // Which options a row kind takes, the defaults of the names left out, and that every name
+    // is a C++ identifier.
+    void checkRow(Row &row) const
+    {
         if (!row.regName.empty() && row.kind != RowKind::Node && row.kind != RowKind::List)
-            fail(path, lineNo, "reg= applies to node and list rows");
+            fail(m_path, m_lineNo, "reg= applies to node and list rows");
         if (!row.field.empty() && row.kind != RowKind::List && row.kind != RowKind::Values)
-            fail(path, lineNo, "field= applies to list and values rows");
+            fail(m_path, m_lineNo, "field= applies to list and values rows");
         if (row.anyNamespace && row.kind != RowKind::Node)
-            fail(path, lineNo, "anyns applies to node rows");
+            fail(m_path, m_lineNo, "anyns applies to node rows");
         if (row.kind == RowKind::Values && !isValueKind(row.itemType))
-            fail(path, lineNo, "values items are text, int32, uint32 or int64");
+            fail(m_path, m_lineNo, "values items are text, int32, uint32 or int64");
         if (row.kind == RowKind::Register)
             row.regName = row.name;
         if (row.regName.empty())
@@ -268,13 +319,31 @@ void parseLines(const std::string &path, BindingTable &table, const std::vector<
         if (row.field.empty())
             row.field = "F" + identifier(row.name);
         if (!isIdentifier(row.accessor) || !isIdentifier(row.field))
-            fail(path, lineNo, "as= and field= must be C++ identifiers");
+            fail(m_path, m_lineNo, "as= and field= must be C++ identifiers");
         if (!row.className.empty() && !isIdentifier(row.className))
-            fail(path, lineNo, "class names must be C++ identifiers");
+            fail(m_path, m_lineNo, "class names must be C++ identifiers");
         if (row.kind == RowKind::List && !isIdentifier(row.itemType))
-            fail(path, lineNo, "the item class must be a C++ identifier");
-        current->rows.push_back(row);
+            fail(m_path, m_lineNo, "the item class must be a C++ identifier");
     }
+
+    const std::string &m_path;
+    BindingTable &m_table;
+    const std::vector<std::string> &m_searchDirs;
+    const bool m_fragment;
+    const int m_depth;
+    int m_lineNo = 0;
+    ClassDef *m_current = nullptr;
+};
+
+void parseLines(const std::string &path, BindingTable &table, const std::vector<std::string> &searchDirs,
+                bool fragment, int depth)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error(path + ": cannot open the table");
+    if (depth > 8)
+        throw std::runtime_error(path + ": includes nested too deeply");
+    LineReader(path, table, searchDirs, fragment, depth).read(in);
 }
 
 } // namespace
