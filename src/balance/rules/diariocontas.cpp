@@ -21,6 +21,159 @@ QString dois(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+
+struct Conferencia
+{
+    bool restos;
+    bool zera195;          // the December closing entry of 631300 leaves the ledger value
+    QString contasDiario;  // account condition of the ledger side
+    QString sqlContas;     // module query, before the entity condition
+    const char *campo;
+    QStringList linhas;    // header, explanation, ledger text, module text, observation
+};
+
+// The period the module's totals are read up to.
+struct Periodo
+{
+    int ano;
+    int mes;
+    QString mesT;  // "01".."12"
+    QString data;  // its last day, dd.mm.yyyy
+    bool sp2022;
+};
+
+// Restos a pagar processados: the ledger against the module's unpaid balance.
+Conferencia restosProcessados(const Periodo &p)
+{
+    Conferencia c{true, false, QStringLiteral("(((B.BALCO LIKE '63210000%') OR (B.BALCO LIKE '632700%')) )"),
+        QStringLiteral("SELECT SUM(B.APAGAR) APAGAR FROM CALCULA_APAGAR('") + p.data + QStringLiteral("')  B ")
+            + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA=B.FICHA ")
+            + QStringLiteral(" WHERE A.RPROC='S' and A.BALCO LIKE '3211%' "),
+        "APAGAR",
+        {QStringLiteral("************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************"),
+            QStringLiteral("-> O SALDO FINAL DOS RESTOS A PAGAR PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO APAGAR "
+                           "DOS RESTOS A PAGAR PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS"),
+            QStringLiteral("-> SALDO FINAL NO MÊS ") + p.mesT + QStringLiteral(" DE RP PROCESSADO DIÁRIO => "),
+            QStringLiteral("-> SALDO FINAL EM ") + p.data + QStringLiteral(" DE RP PROCESSADO CONTAS => "),
+            QStringLiteral("OBS: Tire o relatório de situação dos restos a pagar em ") + p.data
+                + QStringLiteral(" no módulo contas e confronte com o saldo final da conta ")
+                + COMPLETA_CONTA(QStringLiteral("632000000")) + QStringLiteral(" do balancete do Mês ") + p.mesT}};
+    return c;
+}
+
+// Restos a pagar não processados; in December without the closing entry of 631300.
+Conferencia restosNaoProcessados(const Periodo &p)
+{
+    const QString contasNaoProcessados = p.sp2022
+        ? QStringLiteral("(B.BALCO LIKE '631100%' or a.balco like '631200%' or B.BALCO LIKE '631300%' or B.BALCO "
+                         "LIKE '631500%' or B.BALCO LIKE '631700%') ")
+        : QStringLiteral("(B.BALCO LIKE '631100%' or a.balco like '631200%' or B.BALCO LIKE '631300%' or B.BALCO "
+                         "LIKE '631700%') ");
+    QStringList codigos;
+    if (p.ano < 2014)
+        codigos = {QStringLiteral("63110000"), QStringLiteral("63130000 "), QStringLiteral("63170000 ")};
+    else if (p.sp2022)
+        codigos = {QStringLiteral("63110000"), QStringLiteral("63120000 "), QStringLiteral("63130000 "),
+            QStringLiteral("63150000 "), QStringLiteral("63170000 ")};
+    else
+        codigos = {QStringLiteral("63110000"), QStringLiteral("63120000 "), QStringLiteral("63130000 "),
+            QStringLiteral("63170000 ")};
+    QStringList completas;
+    for (const QString &c : codigos)
+        completas << COMPLETA_CONTA(c);
+    Conferencia c{true, p.mes == 12, contasNaoProcessados,
+        QStringLiteral("SELECT SUM(B.APAGAR) APAGAR FROM CALCULA_APAGAR('") + p.data + QStringLiteral("') B  ")
+            + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA=B.FICHA ")
+            + QStringLiteral(" WHERE (A.RPROC IS NULL OR A.RPROC='N') AND A.BALCO LIKE '3211%' "),
+        "APAGAR",
+        {QStringLiteral("************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************"),
+            QStringLiteral("-> O SALDO FINAL DOS RESTOS A PAGAR NÃO PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO DOS "
+                           "RESTOS A PAGAR NÃO PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS"),
+            QStringLiteral("-> SALDO FINAL  NO MÊS ") + p.mesT + QStringLiteral(" DE RP NÃO PROCESSADO DIÁRIO => "),
+            QStringLiteral("-> SALDO FINAL EM ") + p.data + QStringLiteral(" DE RP NÃO PROCESSADO CONTAS => "),
+            QStringLiteral("OBS: Tire o relatório de situação dos restos a pagar da ficha de RP não processado em ")
+                + p.data + QStringLiteral(" no módulo contas e confronte com o saldo final da conta ")
+                + completas.join(QLatin1Char('/')) + QStringLiteral("do balancete do ") + p.mesT}};
+    return c;
+}
+
+// Revenue collected up to the period.
+Conferencia receitaArrecadada(const Periodo &p)
+{
+    Conferencia c{false, false, QStringLiteral("((B.BALCO LIKE '6212%' OR B.BALCO LIKE '6213%') AND B.TIPO = 'A')"),
+        QStringLiteral("SELECT SUM(RECEIT.VAREC) TOTAL FROM RECEIT  INNER JOIN RECDIS A ON A.FICHA=RECEIT.FICHA "
+                       "WHERE A.EXTRA='N' AND RECEIT.DTLAN<='")
+            + p.data + QStringLiteral("' "),
+        "TOTAL",
+        {QStringLiteral("************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************"),
+            QStringLiteral("-> O SALDO FINAL DAS RECEITAS ARRECADADAS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE ARRECADADO "
+                           "DE RECEITAS ATÉ O PERIODO DO MÓDULO CONTAS"),
+            QStringLiteral("-> SALDO FINAL NO MÊS ") + p.mesT + QStringLiteral(" DE RECEITAS NO DIÁRIO => "),
+            QStringLiteral("-> SALDO FINAL EM ") + p.data + QStringLiteral(" DE RECEITAS ARRECADAS NO CONTAS => "),
+            QStringLiteral("OBS: Tire o Balancete da Receita em ") + p.data
+                + QStringLiteral(" no módulo contas e confronte com o saldo final da conta ")
+                + COMPLETA_CONTA(QStringLiteral("62120000"))
+                + QStringLiteral(" do balancete de verificação do díario no Mês ") + p.mesT}};
+    return c;
+}
+
+// Liquidations up to the period (the standard chart).
+Conferencia liquidacoes(const Periodo &p)
+{
+    QString contasLiq, texto;
+    if (p.sp2022) {
+        contasLiq = QStringLiteral("(B.BALCO LIKE '622920103%' OR B.BALCO LIKE '622920105%' )");
+        texto = QStringLiteral(" no módulo contas e confronte o valor liquidado com o saldo final das contas 622920103 e "
+                               "622920105 do balancete de verificação do díario no Mês ");
+    } else if (p.ano > 2014) {
+        contasLiq = QStringLiteral("(B.BALCO LIKE '622920103%' OR B.BALCO LIKE '622920104%' )");
+        texto = QStringLiteral(" no módulo contas e confronte o valor liquidado com o saldo final das contas 622920103 e "
+                               "622920104 do balancete de verificação do díario no Mês ");
+    } else {
+        contasLiq = QStringLiteral("(B.BALCO LIKE '622910300%' )");
+        texto = QStringLiteral(" no módulo contas e confronte o valor liquidado com o saldo final da conta 622910300 do "
+                               "balancete de verificação do díario no Mês ");
+    }
+    Conferencia c{false, false, contasLiq,
+        QStringLiteral("SELECT SUM(VIEWLIQ.VADEM) TOTAL FROM VIEWLIQ  INNER JOIN DESPES ON DESPES.PKEMP=VIEWLIQ.PKEMP "
+                       "INNER JOIN DESDIS A ON A.FICHA=DESPES.FICHA WHERE A.EXTRA='N' AND VIEWLIQ.DATAE<='")
+            + p.data + QStringLiteral("' "),
+        "TOTAL",
+        {QStringLiteral("************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************"),
+            QStringLiteral("-> O SALDO FINAL DAS LIQUIDAÇÕES DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE LIQUIDAÇÕES ATÉ O "
+                           "PERIODO DO MÓDULO CONTAS"),
+            QStringLiteral("-> SALDO FINAL NO MÊS ") + p.mesT + QStringLiteral(" DE LIQUIDAÇÕES NO DIÁRIO => "),
+            QStringLiteral("-> SALDO FINAL EM ") + p.data + QStringLiteral(" DE LIQUIDAÇÕES NO CONTAS => "),
+            QStringLiteral("OBS: Tire o Balancete da Despesa em ") + p.data + texto + p.mesT}};
+    return c;
+}
+
+// Budget payments up to the period (SP).
+Conferencia pagamentos(const Periodo &p)
+{
+    const bool antes2018 = p.ano < 2018;
+    Conferencia c{false, false,
+        antes2018 ? QStringLiteral("(B.BALCO LIKE '8911200%' or B.BALCO LIKE '8911900%' )")
+                  : QStringLiteral("(B.BALCO LIKE '8961200%' or B.BALCO LIKE '8961900%' )"),
+        QStringLiteral("SELECT SUM(VIEWVAPAG.VAPAG) TOTAL FROM VIEWVAPAG  INNER JOIN DESPES ON "
+                       "DESPES.PKEMP=VIEWVAPAG.PKEMP INNER JOIN DESDIS A ON A.FICHA=DESPES.FICHA WHERE "
+                       "A.EXTRA='N' AND VIEWVAPAG.DTPAG<='")
+            + p.data + QStringLiteral("' "),
+        "TOTAL",
+        {QStringLiteral("************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************"),
+            QStringLiteral("-> O SALDO FINAL DOS PAGAMENTOS ORÇAMENTÁRIOS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE "
+                           "PAGAMENTOS ORÇAMENTÁRIOS ATÉ O PERIODO DO MÓDULO CONTAS"),
+            QStringLiteral("-> SALDO FINAL NO MÊS ") + p.mesT + QStringLiteral(" DE PAGAMENTOS NO DIÁRIO => "),
+            QStringLiteral("-> SALDO FINAL EM ") + p.data + QStringLiteral(" DE PAGAMENTOS NO CONTAS => "),
+            QStringLiteral("OBS: Tire o Balancete da Despesa em ") + p.data
+                + (antes2018 ? QStringLiteral(" no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o saldo final "
+                                              "da conta 891120000 do balancete de verificação do díario no Mês ")
+                             : QStringLiteral(" no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o saldo final "
+                                              "da conta 896120000 do balancete de verificação do díario no Mês "))
+                + p.mesT}};
+    return c;
+}
+
 } // namespace
 
 void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
@@ -40,136 +193,12 @@ void ValidacaoBalancete::CONFERE_DIARIO_CONTAS()
                 + contas + QStringLiteral(" AND A.MES=") + mesT + m_ctx.condUG,
             QStringLiteral("SALDO_FINAL"));
     };
-    const bool sp2022 = m_ctx.sp && ano > 2021;
-
-    struct Conferencia
-    {
-        bool restos;
-        bool zera195;          // the December closing entry of 631300 leaves the ledger value
-        QString contasDiario;  // account condition of the ledger side
-        QString sqlContas;     // module query, before the entity condition
-        const char *campo;
-        QStringList linhas;    // header, explanation, ledger text, module text, observation
-    };
-    QList<Conferencia> conferencias;
-
-    {
-        Conferencia c{true, false, QStringLiteral("(((B.BALCO LIKE '63210000%') OR (B.BALCO LIKE '632700%')) )"),
-            QStringLiteral("SELECT SUM(B.APAGAR) APAGAR FROM CALCULA_APAGAR('") + data + QStringLiteral("')  B ")
-                + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA=B.FICHA ")
-                + QStringLiteral(" WHERE A.RPROC='S' and A.BALCO LIKE '3211%' "),
-            "APAGAR",
-            {QStringLiteral("************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************"),
-                QStringLiteral("-> O SALDO FINAL DOS RESTOS A PAGAR PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO APAGAR "
-                               "DOS RESTOS A PAGAR PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS"),
-                QStringLiteral("-> SALDO FINAL NO MÊS ") + mesT + QStringLiteral(" DE RP PROCESSADO DIÁRIO => "),
-                QStringLiteral("-> SALDO FINAL EM ") + data + QStringLiteral(" DE RP PROCESSADO CONTAS => "),
-                QStringLiteral("OBS: Tire o relatório de situação dos restos a pagar em ") + data
-                    + QStringLiteral(" no módulo contas e confronte com o saldo final da conta ")
-                    + COMPLETA_CONTA(QStringLiteral("632000000")) + QStringLiteral(" do balancete do Mês ") + mesT}};
-        conferencias << c;
-    }
-    {
-        const QString contasNaoProcessados = sp2022
-            ? QStringLiteral("(B.BALCO LIKE '631100%' or a.balco like '631200%' or B.BALCO LIKE '631300%' or B.BALCO "
-                             "LIKE '631500%' or B.BALCO LIKE '631700%') ")
-            : QStringLiteral("(B.BALCO LIKE '631100%' or a.balco like '631200%' or B.BALCO LIKE '631300%' or B.BALCO "
-                             "LIKE '631700%') ");
-        QStringList codigos;
-        if (ano < 2014)
-            codigos = {QStringLiteral("63110000"), QStringLiteral("63130000 "), QStringLiteral("63170000 ")};
-        else if (sp2022)
-            codigos = {QStringLiteral("63110000"), QStringLiteral("63120000 "), QStringLiteral("63130000 "),
-                QStringLiteral("63150000 "), QStringLiteral("63170000 ")};
-        else
-            codigos = {QStringLiteral("63110000"), QStringLiteral("63120000 "), QStringLiteral("63130000 "),
-                QStringLiteral("63170000 ")};
-        QStringList completas;
-        for (const QString &c : codigos)
-            completas << COMPLETA_CONTA(c);
-        Conferencia c{true, m_ctx.mes == 12, contasNaoProcessados,
-            QStringLiteral("SELECT SUM(B.APAGAR) APAGAR FROM CALCULA_APAGAR('") + data + QStringLiteral("') B  ")
-                + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA=B.FICHA ")
-                + QStringLiteral(" WHERE (A.RPROC IS NULL OR A.RPROC='N') AND A.BALCO LIKE '3211%' "),
-            "APAGAR",
-            {QStringLiteral("************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************"),
-                QStringLiteral("-> O SALDO FINAL DOS RESTOS A PAGAR NÃO PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO DOS "
-                               "RESTOS A PAGAR NÃO PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS"),
-                QStringLiteral("-> SALDO FINAL  NO MÊS ") + mesT + QStringLiteral(" DE RP NÃO PROCESSADO DIÁRIO => "),
-                QStringLiteral("-> SALDO FINAL EM ") + data + QStringLiteral(" DE RP NÃO PROCESSADO CONTAS => "),
-                QStringLiteral("OBS: Tire o relatório de situação dos restos a pagar da ficha de RP não processado em ")
-                    + data + QStringLiteral(" no módulo contas e confronte com o saldo final da conta ")
-                    + completas.join(QLatin1Char('/')) + QStringLiteral("do balancete do ") + mesT}};
-        conferencias << c;
-    }
-    {
-        Conferencia c{false, false, QStringLiteral("((B.BALCO LIKE '6212%' OR B.BALCO LIKE '6213%') AND B.TIPO = 'A')"),
-            QStringLiteral("SELECT SUM(RECEIT.VAREC) TOTAL FROM RECEIT  INNER JOIN RECDIS A ON A.FICHA=RECEIT.FICHA "
-                           "WHERE A.EXTRA='N' AND RECEIT.DTLAN<='")
-                + data + QStringLiteral("' "),
-            "TOTAL",
-            {QStringLiteral("************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************"),
-                QStringLiteral("-> O SALDO FINAL DAS RECEITAS ARRECADADAS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE ARRECADADO "
-                               "DE RECEITAS ATÉ O PERIODO DO MÓDULO CONTAS"),
-                QStringLiteral("-> SALDO FINAL NO MÊS ") + mesT + QStringLiteral(" DE RECEITAS NO DIÁRIO => "),
-                QStringLiteral("-> SALDO FINAL EM ") + data + QStringLiteral(" DE RECEITAS ARRECADAS NO CONTAS => "),
-                QStringLiteral("OBS: Tire o Balancete da Receita em ") + data
-                    + QStringLiteral(" no módulo contas e confronte com o saldo final da conta ")
-                    + COMPLETA_CONTA(QStringLiteral("62120000"))
-                    + QStringLiteral(" do balancete de verificação do díario no Mês ") + mesT}};
-        conferencias << c;
-    }
-    if (m_ctx.padrao) {
-        QString contasLiq, texto;
-        if (sp2022) {
-            contasLiq = QStringLiteral("(B.BALCO LIKE '622920103%' OR B.BALCO LIKE '622920105%' )");
-            texto = QStringLiteral(" no módulo contas e confronte o valor liquidado com o saldo final das contas 622920103 e "
-                                   "622920105 do balancete de verificação do díario no Mês ");
-        } else if (ano > 2014) {
-            contasLiq = QStringLiteral("(B.BALCO LIKE '622920103%' OR B.BALCO LIKE '622920104%' )");
-            texto = QStringLiteral(" no módulo contas e confronte o valor liquidado com o saldo final das contas 622920103 e "
-                                   "622920104 do balancete de verificação do díario no Mês ");
-        } else {
-            contasLiq = QStringLiteral("(B.BALCO LIKE '622910300%' )");
-            texto = QStringLiteral(" no módulo contas e confronte o valor liquidado com o saldo final da conta 622910300 do "
-                                   "balancete de verificação do díario no Mês ");
-        }
-        Conferencia c{false, false, contasLiq,
-            QStringLiteral("SELECT SUM(VIEWLIQ.VADEM) TOTAL FROM VIEWLIQ  INNER JOIN DESPES ON DESPES.PKEMP=VIEWLIQ.PKEMP "
-                           "INNER JOIN DESDIS A ON A.FICHA=DESPES.FICHA WHERE A.EXTRA='N' AND VIEWLIQ.DATAE<='")
-                + data + QStringLiteral("' "),
-            "TOTAL",
-            {QStringLiteral("************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************"),
-                QStringLiteral("-> O SALDO FINAL DAS LIQUIDAÇÕES DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE LIQUIDAÇÕES ATÉ O "
-                               "PERIODO DO MÓDULO CONTAS"),
-                QStringLiteral("-> SALDO FINAL NO MÊS ") + mesT + QStringLiteral(" DE LIQUIDAÇÕES NO DIÁRIO => "),
-                QStringLiteral("-> SALDO FINAL EM ") + data + QStringLiteral(" DE LIQUIDAÇÕES NO CONTAS => "),
-                QStringLiteral("OBS: Tire o Balancete da Despesa em ") + data + texto + mesT}};
-        conferencias << c;
-    }
-    if (m_ctx.sp) {
-        const bool antes2018 = ano < 2018;
-        Conferencia c{false, false,
-            antes2018 ? QStringLiteral("(B.BALCO LIKE '8911200%' or B.BALCO LIKE '8911900%' )")
-                      : QStringLiteral("(B.BALCO LIKE '8961200%' or B.BALCO LIKE '8961900%' )"),
-            QStringLiteral("SELECT SUM(VIEWVAPAG.VAPAG) TOTAL FROM VIEWVAPAG  INNER JOIN DESPES ON "
-                           "DESPES.PKEMP=VIEWVAPAG.PKEMP INNER JOIN DESDIS A ON A.FICHA=DESPES.FICHA WHERE "
-                           "A.EXTRA='N' AND VIEWVAPAG.DTPAG<='")
-                + data + QStringLiteral("' "),
-            "TOTAL",
-            {QStringLiteral("************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************"),
-                QStringLiteral("-> O SALDO FINAL DOS PAGAMENTOS ORÇAMENTÁRIOS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE "
-                               "PAGAMENTOS ORÇAMENTÁRIOS ATÉ O PERIODO DO MÓDULO CONTAS"),
-                QStringLiteral("-> SALDO FINAL NO MÊS ") + mesT + QStringLiteral(" DE PAGAMENTOS NO DIÁRIO => "),
-                QStringLiteral("-> SALDO FINAL EM ") + data + QStringLiteral(" DE PAGAMENTOS NO CONTAS => "),
-                QStringLiteral("OBS: Tire o Balancete da Despesa em ") + data
-                    + (antes2018 ? QStringLiteral(" no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o saldo final "
-                                                  "da conta 891120000 do balancete de verificação do díario no Mês ")
-                                 : QStringLiteral(" no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o saldo final "
-                                                  "da conta 896120000 do balancete de verificação do díario no Mês "))
-                    + mesT}};
-        conferencias << c;
-    }
+    const Periodo p{ano, m_ctx.mes, mesT, data, m_ctx.sp && ano > 2021};
+    QList<Conferencia> conferencias{restosProcessados(p), restosNaoProcessados(p), receitaArrecadada(p)};
+    if (m_ctx.padrao)
+        conferencias << liquidacoes(p);
+    if (m_ctx.sp)
+        conferencias << pagamentos(p);
 
     for (const Conferencia &c : conferencias) {
         Money diarioConta = diario(c.contasDiario);
