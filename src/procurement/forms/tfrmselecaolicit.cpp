@@ -153,58 +153,23 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
     a.folha = new QWidget(PgSeleciona);
     a.folha->setObjectName(def.folha);
     auto *layout = new QVBoxLayout(a.folha);
+    layout->addWidget(montaFiltros(def, a));
+    montaGrades(def, a, layout);
+    montaRodape(def, a, layout);
+    montaMenu(def, a);
+    PgSeleciona->addTab(a.folha, def.legenda);
+}
+
+// The tab's filter fields, in rows of ColunasFiltro columns, each with its caption above it.
+QWidget *TFrmSelecaoLicit::montaFiltros(const AbaSelecao &def, Aba &a)
+{
     auto *painelFiltro = new QWidget(a.folha);
     auto *grade = new QGridLayout(painelFiltro);
     grade->setContentsMargins(2, 2, 2, 2);
     int coluna = 0;
     int linha = 0;
     for (const CampoFiltro &c : def.filtros) {
-        QWidget *w = nullptr;
-        switch (c.tipo) {
-        case CampoFiltro::Modo: {
-            auto *cb = new QComboBox(painelFiltro);
-            cb->addItems({u"NÃO ENVIADOS"_s, u"ENVIADOS"_s, u"TODOS"_s});
-            connect(cb, &QComboBox::currentIndexChanged, this, [this, t = def.tipo] { Pesquisa(t, false); });
-            w = cb;
-            auto *pesquisar = new QPushButton(u"&Pesquisar"_s, painelFiltro);
-            connect(pesquisar, &QPushButton::clicked, this, [this, t = def.tipo] { Pesquisa(t); });
-            grade->addWidget(w, linha * 2 + 1, coluna++);
-            grade->addWidget(pesquisar, linha * 2 + 1, coluna++);
-            break;
-        }
-        case CampoFiltro::Marca: {
-            auto *ck = new QCheckBox(c.rotulo, painelFiltro);
-            if (def.tipo == TdmSelecaoLicit::Licitacao || def.tipo == TdmSelecaoLicit::DocFiscal)
-                connect(ck, &QCheckBox::toggled, this, [this, t = def.tipo] { Pesquisa(t, false); });
-            w = ck;
-            // A long caption takes a row of its own instead of widening a column.
-            if (c.rotulo.size() > 30) {
-                if (coluna > 0) {
-                    coluna = 0;
-                    ++linha;
-                }
-                grade->addWidget(w, linha * 2 + 1, 0, 1, ColunasFiltro);
-                coluna = ColunasFiltro;
-            } else {
-                grade->addWidget(w, linha * 2 + 1, coluna++);
-            }
-            break;
-        }
-        case CampoFiltro::Lista: {
-            auto *cb = new QComboBox(painelFiltro);
-            cb->addItems(c.extra.split(u'|'));
-            cb->setCurrentIndex(c.extra.startsWith(u'|') ? 0 : cb->count() - 1);
-            w = cb;
-            break;
-        }
-        case CampoFiltro::Mascara: w = new MaskEdit(c.extra, painelFiltro); break;
-        case CampoFiltro::Data:
-            w = new TEvDateEdit(painelFiltro);
-            w->setMinimumWidth(85); // the whole date stays readable in a crowded row
-            break;
-        case CampoFiltro::Valor: w = new TEvNumEdit(painelFiltro); break;
-        case CampoFiltro::Texto: w = new QLineEdit(painelFiltro); break;
-        }
+        QWidget *w = campoFiltro(def, c, painelFiltro, grade, linha, coluna);
         w->setObjectName(c.nome);
         a.filtros << w;
         if (c.tipo != CampoFiltro::Modo && c.tipo != CampoFiltro::Marca) {
@@ -221,6 +186,68 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
             ++linha;
         }
     }
+    ligaFiltros(def);
+    return painelFiltro;
+}
+
+// One filter field's widget; the mode list (with its search button) and a check box are placed
+// here, the others by the caller under their caption.
+QWidget *TFrmSelecaoLicit::campoFiltro(
+    const AbaSelecao &def, const CampoFiltro &c, QWidget *painelFiltro, QGridLayout *grade, int &linha, int &coluna)
+{
+    QWidget *w = nullptr;
+    switch (c.tipo) {
+    case CampoFiltro::Modo: {
+        auto *cb = new QComboBox(painelFiltro);
+        cb->addItems({u"NÃO ENVIADOS"_s, u"ENVIADOS"_s, u"TODOS"_s});
+        connect(cb, &QComboBox::currentIndexChanged, this, [this, t = def.tipo] { Pesquisa(t, false); });
+        w = cb;
+        auto *pesquisar = new QPushButton(u"&Pesquisar"_s, painelFiltro);
+        connect(pesquisar, &QPushButton::clicked, this, [this, t = def.tipo] { Pesquisa(t); });
+        grade->addWidget(w, linha * 2 + 1, coluna++);
+        grade->addWidget(pesquisar, linha * 2 + 1, coluna++);
+        break;
+    }
+    case CampoFiltro::Marca: {
+        auto *ck = new QCheckBox(c.rotulo, painelFiltro);
+        if (def.tipo == TdmSelecaoLicit::Licitacao || def.tipo == TdmSelecaoLicit::DocFiscal)
+            connect(ck, &QCheckBox::toggled, this, [this, t = def.tipo] { Pesquisa(t, false); });
+        w = ck;
+        // A long caption takes a row of its own instead of widening a column.
+        if (c.rotulo.size() > 30) {
+            if (coluna > 0) {
+                coluna = 0;
+                ++linha;
+            }
+            grade->addWidget(w, linha * 2 + 1, 0, 1, ColunasFiltro);
+            coluna = ColunasFiltro;
+        } else {
+            grade->addWidget(w, linha * 2 + 1, coluna++);
+        }
+        break;
+    }
+    case CampoFiltro::Lista: {
+        auto *cb = new QComboBox(painelFiltro);
+        cb->addItems(c.extra.split(u'|'));
+        cb->setCurrentIndex(c.extra.startsWith(u'|') ? 0 : cb->count() - 1);
+        w = cb;
+        break;
+    }
+    case CampoFiltro::Mascara: w = new MaskEdit(c.extra, painelFiltro); break;
+    case CampoFiltro::Data:
+        w = new TEvDateEdit(painelFiltro);
+        w->setMinimumWidth(85); // the whole date stays readable in a crowded row
+        break;
+    case CampoFiltro::Valor: w = new TEvNumEdit(painelFiltro); break;
+    case CampoFiltro::Texto: w = new QLineEdit(painelFiltro); break;
+    }
+    return w;
+}
+
+// What a filter field does beyond searching: the lists that mask a number field, the digits-only
+// and upper-case fields.
+void TFrmSelecaoLicit::ligaFiltros(const AbaSelecao &def)
+{
     if (def.tipo == TdmSelecaoLicit::Licitacao)
         connect(qobject_cast<QLineEdit *>(filtro(def.tipo, u"edtlicitacao"_s)), &QLineEdit::editingFinished, this,
             [this] { edtlicitacaoExit(); });
@@ -242,8 +269,11 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
             fornec->setText(t.toUpper());
             fornec->setCursorPosition(pos);
         });
-    layout->addWidget(painelFiltro);
+}
 
+// The tab's list, and beside it the commitments or liquidations that go with its record.
+void TFrmSelecaoLicit::montaGrades(const AbaSelecao &def, Aba &a, QVBoxLayout *layout)
+{
     auto *meio = new QHBoxLayout;
     a.grade = new TDBGrid(a.folha);
     a.grade->setObjectName(def.grade);
@@ -254,35 +284,45 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
     if (def.tipo == TdmSelecaoLicit::Licitacao)
         a.grade->viewport()->installEventFilter(this);
     meio->addWidget(a.grade, 3);
+    montaLateral(def, a, meio);
+    layout->addLayout(meio, 1);
+}
+
+void TFrmSelecaoLicit::montaLateral(const AbaSelecao &def, Aba &a, QHBoxLayout *meio)
+{
     const char *lateral = def.tipo == TdmSelecaoLicit::Ajuste ? "   EMPENHOS  ENVIADOS JUNTO COM O CONTRATO"
         : def.tipo == TdmSelecaoLicit::Aditivo             ? "   EMPENHOS  ENVIADOS JUNTO COM O TERMO"
         : def.tipo == TdmSelecaoLicit::Exec                ? "   LIQUIDAÇÕES DA EXECUÇÃO"
                                                            : nullptr;
-    if (lateral) {
-        a.lateral = new QWidget(a.folha);
-        // Up to its columns' width, narrower on a small screen (its grid then scrolls).
-        a.lateral->setMinimumWidth(280);
-        a.lateral->setMaximumWidth(436);
-        auto *l = new QVBoxLayout(a.lateral);
-        l->setContentsMargins(0, 0, 0, 0);
-        a.tituloLateral = new QLabel(QString::fromUtf8(lateral), a.lateral);
-        a.tituloLateral->setStyleSheet(u"background: #405060; color: white; font-weight: bold;"_s);
-        l->addWidget(a.tituloLateral);
-        a.gradeLateral = new TDBGrid(a.lateral);
-        a.gradeLateral->horizontalHeader()->setStyleSheet(EstiloTitulos);
-        if (def.tipo == TdmSelecaoLicit::Exec)
-            a.gradeLateral->setColumns({{u"NEMPG"_s, u"Empenho"_s, 80}, {u"NUMSUB"_s, u"Liquidação"_s, 70},
-                {u"DATAE"_s, u"Data Liquidação"_s, 90}, {u"VENCI"_s, u"Venci. Liquidação"_s, 90},
-                {u"VADEM"_s, u"Valor Liquidação"_s, 100}});
-        else
-            a.gradeLateral->setColumns({{u"NEMPG"_s, u"Empenho"_s, 80}, {u"ANOEMP"_s, u"Ano Empenho"_s, 80},
-                {u"CREDOR"_s, u"Credor"_s, 160}, {u"VADEM"_s, u"Valor Empenho"_s, 100}});
-        l->addWidget(a.gradeLateral);
-        meio->addWidget(a.lateral, 2);
-        if (def.tipo == TdmSelecaoLicit::Ajuste)
-            a.lateral->hide();
-    }
-    layout->addLayout(meio, 1);
+    if (!lateral)
+        return;
+    a.lateral = new QWidget(a.folha);
+    // Up to its columns' width, narrower on a small screen (its grid then scrolls).
+    a.lateral->setMinimumWidth(280);
+    a.lateral->setMaximumWidth(436);
+    auto *l = new QVBoxLayout(a.lateral);
+    l->setContentsMargins(0, 0, 0, 0);
+    a.tituloLateral = new QLabel(QString::fromUtf8(lateral), a.lateral);
+    a.tituloLateral->setStyleSheet(u"background: #405060; color: white; font-weight: bold;"_s);
+    l->addWidget(a.tituloLateral);
+    a.gradeLateral = new TDBGrid(a.lateral);
+    a.gradeLateral->horizontalHeader()->setStyleSheet(EstiloTitulos);
+    if (def.tipo == TdmSelecaoLicit::Exec)
+        a.gradeLateral->setColumns({{u"NEMPG"_s, u"Empenho"_s, 80}, {u"NUMSUB"_s, u"Liquidação"_s, 70},
+            {u"DATAE"_s, u"Data Liquidação"_s, 90}, {u"VENCI"_s, u"Venci. Liquidação"_s, 90},
+            {u"VADEM"_s, u"Valor Liquidação"_s, 100}});
+    else
+        a.gradeLateral->setColumns({{u"NEMPG"_s, u"Empenho"_s, 80}, {u"ANOEMP"_s, u"Ano Empenho"_s, 80},
+            {u"CREDOR"_s, u"Credor"_s, 160}, {u"VADEM"_s, u"Valor Empenho"_s, 100}});
+    l->addWidget(a.gradeLateral);
+    meio->addWidget(a.lateral, 2);
+    if (def.tipo == TdmSelecaoLicit::Ajuste)
+        a.lateral->hide();
+}
+
+// The record count and the send-deadline warning below the list.
+void TFrmSelecaoLicit::montaRodape(const AbaSelecao &def, Aba &a, QVBoxLayout *layout)
+{
     auto *status = new QHBoxLayout;
     a.painel1 = new QLabel(a.folha);
     a.painel1->setObjectName(u"stspn"_s + def.paineis + u'1');
@@ -297,6 +337,11 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
     status->addWidget(a.painel2, 1);
     layout->addLayout(status);
 
+}
+
+// The list's pop-up menu and what its clicks do.
+void TFrmSelecaoLicit::montaMenu(const AbaSelecao &def, Aba &a)
+{
     a.menu = new QMenu(a.grade);
     a.menu->setObjectName(def.menu);
     a.menu->addAction(u"Desbloquear Envio"_s, this, [this, t = def.tipo] { Desbloquear(t); });
@@ -311,7 +356,6 @@ void TFrmSelecaoLicit::montaAba(const AbaSelecao &def)
     connect(a.grade, &TDBGrid::titleClick, this, [this, t = def.tipo](int s) { TitleClick(t, s); });
     connect(a.grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this, t = def.tipo] { moveuLinha(t); });
-    PgSeleciona->addTab(a.folha, def.legenda);
 }
 
 QWidget *TFrmSelecaoLicit::filtro(Tipo tipo, const QString &nome) const

@@ -12,12 +12,16 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 class TDBGrid;
 struct AbaSelecao;
+struct CampoFiltro;
 
 class TFrmSelecaoLicit : public QDialog
 {
@@ -74,6 +78,14 @@ protected:
 
 private:
     void montaAba(const AbaSelecao &def);
+    QWidget *montaFiltros(const AbaSelecao &def, Aba &a);
+    QWidget *campoFiltro(const AbaSelecao &def, const CampoFiltro &c, QWidget *painelFiltro, QGridLayout *grade,
+        int &linha, int &coluna);
+    void ligaFiltros(const AbaSelecao &def);
+    void montaGrades(const AbaSelecao &def, Aba &a, QVBoxLayout *layout);
+    void montaLateral(const AbaSelecao &def, Aba &a, QHBoxLayout *meio);
+    void montaRodape(const AbaSelecao &def, Aba &a, QVBoxLayout *layout);
+    void montaMenu(const AbaSelecao &def, Aba &a);
     void mensagem(const QString &texto);
     void execucaoClick(const QString &campo);
     void documentoClick(const QString &campo);
