@@ -272,15 +272,21 @@ TEST_F(TelasDemo, TheBalanceGridShowsItsAmountsWithinTheScreen)
     ASSERT_GT(grade->model()->rowCount(), 0);
     QHeaderView *cabecalho = grade->horizontalHeader();
     const QVector<GridColumn> colunas = grade->dataModel()->visibleColumns();
-    int titulo = -1;
+    const auto coluna = [&colunas](const char *campo) {
+        for (int i = 0; i < colunas.size(); ++i)
+            if (colunas.at(i).field == QLatin1String(campo))
+                return i;
+        return -1;
+    };
+    const int titulo = coluna("TITCO");
+    const int saldoFinal = coluna("SALDO_FINAL");
+    ASSERT_GE(saldoFinal, 0);
     for (int i = 0; i < colunas.size(); ++i) {
         SCOPED_TRACE(colunas.at(i).title.toStdString());
         EXPECT_GE(cabecalho->sectionSize(i), cabecalho->sectionSizeHint(i));
-        if (colunas.at(i).field == QLatin1String("TITCO"))
-            titulo = i;
-        if (i <= colunas.indexOf(*std::find_if(colunas.begin(), colunas.end(),
-                     [](const GridColumn &c) { return c.field == QLatin1String("SALDO_FINAL"); })))
+        if (i <= saldoFinal) {
             EXPECT_LE(cabecalho->sectionViewportPosition(i) + cabecalho->sectionSize(i), grade->viewport()->width());
+        }
     }
     ASSERT_GE(titulo, 0);
     for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {

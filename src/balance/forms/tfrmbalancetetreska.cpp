@@ -97,6 +97,26 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     PageControl1->addTab(TabSheet1, QStringLiteral("BALANCETE"));
     auto *pagina = new QVBoxLayout(TabSheet1);
 
+    montaEscolhas(pagina);
+    montaFiltros(pagina);
+    montaGrade(pagina);
+    montaBotoes(pagina);
+    montaValidacoes();
+    ligaSinais();
+
+    if (DM && DM->CADCLI) {
+        if (!DM->CADCLI->aberto())
+            DM->CADCLI->Abre();
+        EDITEMPRESA->setText(QString::number(DM->CADCLI->FEmpresa));
+    }
+    RzMes->setCurrentIndex(1);
+    ajustaPaineis();
+}
+
+
+// The entity, the kind of balance, the month and the entity group.
+void TfrmBalanceteTRESKA::montaEscolhas(QVBoxLayout *pagina)
+{
     auto *escolhas = new QHBoxLayout;
     EDITEMPRESA = new QLineEdit(TabSheet1);
     EDITEMPRESA->setMaximumWidth(70);
@@ -131,6 +151,11 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     escolhas->addStretch();
     pagina->addLayout(escolhas);
 
+}
+
+// The action buttons, and the filters of the accounts shown.
+void TfrmBalanceteTRESKA::montaFiltros(QVBoxLayout *pagina)
+{
     auto *filtros = new QHBoxLayout;
     PainelAcoes = new QHBoxLayout;
     BtnVisualizar = new QPushButton(QStringLiteral("Visualizar"), TabSheet1);
@@ -159,6 +184,11 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     pagina->addLayout(filtros);
     pagina->addWidget(CkOrigemExtra);
 
+}
+
+// The accounts, their legend and the totals.
+void TfrmBalanceteTRESKA::montaGrade(QVBoxLayout *pagina)
+{
     DBGrid1 = new TDBGrid(TabSheet1);
     // Up to the final balance within a maximised form at 1024x768: the title is cut, its whole
     // text a tool tip away.
@@ -187,6 +217,11 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     rodape->addWidget(legenda, 1);
     rodape->addWidget(LblTotais);
     pagina->addLayout(rodape);
+}
+
+// The printouts and the close button of the first tab.
+void TfrmBalanceteTRESKA::montaBotoes(QVBoxLayout *pagina)
+{
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), TabSheet1);
@@ -204,6 +239,11 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     botoes->addWidget(BtnFechar);
     pagina->addLayout(botoes);
 
+}
+
+// The second tab: the findings of the checks.
+void TfrmBalanceteTRESKA::montaValidacoes()
+{
     TabSheet2 = new QWidget(PageControl1);
     PageControl1->addTab(TabSheet2, QStringLiteral("VALIDAÇÕES"));
     auto *validacoes = new QVBoxLayout(TabSheet2);
@@ -219,6 +259,10 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     botoesErros->addWidget(BtnFecharErros);
     validacoes->addLayout(botoesErros);
 
+}
+
+void TfrmBalanceteTRESKA::ligaSinais()
+{
     connect(BtnVisualizar, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnVisualizarClick);
     connect(BtnRecalcular, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnRecalcularClick);
     connect(BtnInconsistencias, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnInconsistenciasClick);
@@ -250,13 +294,6 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { m_modulo->cdsbalanceteAfterScroll(); });
 
-    if (DM && DM->CADCLI) {
-        if (!DM->CADCLI->aberto())
-            DM->CADCLI->Abre();
-        EDITEMPRESA->setText(QString::number(DM->CADCLI->FEmpresa));
-    }
-    RzMes->setCurrentIndex(1);
-    ajustaPaineis();
 }
 
 TfrmBalanceteTRESKA::~TfrmBalanceteTRESKA()

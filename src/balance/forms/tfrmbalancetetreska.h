@@ -15,6 +15,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 class TDBGrid;
 class TDmBalanceteTRESKA;
@@ -70,6 +71,12 @@ public:
     void ImprimeAnexo35();
 
 private:
+    void montaEscolhas(QVBoxLayout *pagina);
+    void montaFiltros(QVBoxLayout *pagina);
+    void montaGrade(QVBoxLayout *pagina);
+    void montaBotoes(QVBoxLayout *pagina);
+    void montaValidacoes();
+    void ligaSinais();
     void aplicaFiltro();
     void atualizaTotais();
     void ajustaPaineis();
