@@ -2,6 +2,10 @@
 // quadrimester (updated).
 #pragma once
 
+#include <QDate>
+
+#include <functional>
+
 #include "planning/generator/geradorplanejamento.h"
 
 class TPlanoPlurianual : public TGeradorPlanejamento
@@ -20,6 +24,26 @@ public:
     static QString NumeroPreenchido(const db::Field &f); // as Numero, "0" for NULL
 
 private:
+    // What the initial and the updated plan read by: kind "I" or "A", the month and year of the
+    // update, and its last day.
+    struct Periodo
+    {
+        bool atualizado;
+        QString MES;
+        QString tipo;
+        QString ano;
+        QDate E;
+    };
+
     template <class Raiz>
     void gera(bool atualizado, const QString &MES, int quadrimestre);
+    void legislacao(const auto &conteudo, const Periodo &per);
+    void sumario(const auto &conteudo, const Periodo &per);
+    void programas(const auto &conteudo, const Periodo &per);
+    void programa(const auto &p, const Periodo &per, bool &erro);
+    void indicadores(const auto &p, const QString &programa, const Periodo &per,
+        const std::function<void(const QString &)> &achado);
+    void acoesDoPrograma(const auto &p, const QString &programa, bool atualizado,
+        const std::function<void(const QString &)> &achado);
+    void receitas(const auto &conteudo);
 };
