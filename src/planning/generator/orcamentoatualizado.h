@@ -14,4 +14,11 @@ public:
 
 private:
     void gera(const QString &MES, int quadrimestre);
+    void legislacao(const auto &conteudo, const QString &dtfim);
+    void sumario(const auto &conteudo, const QDate &fim);
+    void programas(const QString &descricao, const QString &statement, const QString &dtfim, qsizetype k,
+        const auto &adiciona);
+    bool indicadores(const auto &p, const QString &programa, const QString &dtfim, qsizetype k);
+    void acoes(const auto &p, const QString &dtfim);
+    void quadro18(const auto &conteudo, const QString &dtfim);
 };
