@@ -163,7 +163,7 @@ TEST_F(TelasDemo, TheMonthlyDocumentsListStaysWhereTheUserAims)
     Tfrmmensais *f = mensal();
     ASSERT_NE(f, nullptr);
     // The entity lines keep their place: the list moves only by what their own text changes in their
-    // height, which is nothing with most fonts (an empty label and a written one differ in a few).
+    // height. That is nothing with most fonts; in a few an empty label and a written one differ.
     const auto linhas = [f] { return f->PnEntidade->sizeHint().height() + f->PnlNENTIDADE->sizeHint().height(); };
     const int linhasIniciais = linhas();
     const auto topo = [f, &linhas, linhasIniciais] {
