@@ -17,6 +17,7 @@
 #include <functional>
 
 class ClientDataSet;
+class FileCreateError;
 
 // Arguments 1 to 5 of every generator.
 struct ArgumentosGerador
@@ -78,6 +79,15 @@ public:
     // The clock of the run; tests fix it.
     static std::function<QDate()> Hoje;
     static std::function<QTime()> Agora;
+    // The steps of the writing phase, where tests break the run in as a crash would.
+    enum class Etapa { ArquivoGravado, Registrado, Confirmado };
+    static std::function<void(Etapa)> Interrupcao;
+    // A run that died between its commit and the rename of its file left it whole under its temporary
+    // name in `pasta`: it is put in place when its stored copy was committed (its marks then were too),
+    // else removed; the user is told of each file.
+    static void RecuperaInterrompidos(const QString &pasta);
+    // The caption of a file-list row whose kind had nothing marked.
+    static QString NenhumRegistro();
     // The court's namespace of a folder word.
     static QString Namespace(const QString &pasta);
 
@@ -144,6 +154,9 @@ private:
     void cabecalho(xmlbind::TXMLNode &raiz);
     bool abreConsultaGeracao();
     void gravaArquivo();
+    QString gravaCopias(const QString &arquivo, const QString &caminho);
+    void falhaArquivo(const FileCreateError &e, const QString &complemento = {});
+    void interrompe(Etapa etapa);
 
     xmlbind::Ref<xmlbind::TXMLDocument> m_doc;
     bool m_falha = false;
