@@ -131,16 +131,17 @@ TEST_F(BalancosTest, CancellingLeavesThePreviousFileInPlace)
     EXPECT_EQ(run.Tag, 0);
 }
 
-TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsError)
+TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsFileError)
 {
     exercicio2021();
     // A folder in the file's place: the new file cannot take it.
     ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
     bool gerando = true;
     run.mostraGerando = [&](bool g) { gerando = g; };
-    EXPECT_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}), std::exception);
-    EXPECT_TRUE(caixas().contains(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!")));
-    EXPECT_FALSE(caixas().contains(QStringLiteral("Arquivos gerados com sucesso!")));
+    // A file error, told by the run with the file and the reason; nothing reaches the database handler.
+    EXPECT_NO_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}));
+    EXPECT_EQ(caixas(), QStringList{QStringLiteral("Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta")
+                                        .arg(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")))});
     EXPECT_FALSE(gerando) << "the generate button comes back";
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
 }

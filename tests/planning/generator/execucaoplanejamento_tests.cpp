@@ -78,7 +78,8 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
             {QStringLiteral("Marque abaixo da palavra \"PLANEJAMENTO\" os arquivos que deseja criar!")}},
         // No generator runs: no success is claimed.
         {"updated registry without a quadrimester", {1, -1}, {ItemPlanejamento::Cadastro}, {}},
-        {"goal registry written, then the plan stops", {1, -1},
+        // The plan's quadrimester is asked before any file is written.
+        {"the plan without its quadrimester stops before the goal registry", {1, -1},
             {ItemPlanejamento::Cadastro, ItemPlanejamento::ODS, ItemPlanejamento::PPA},
             {QStringLiteral("Informe o Quadrimestre de referência!")}},
     };
@@ -97,6 +98,8 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
         for (const DialogRequest &d : DialogService::history())
             caixas << d.text;
         EXPECT_EQ(caixas, c.caixas) << c.caso;
+        EXPECT_TRUE(r.arquivos().isEmpty()) << c.caso;
+        EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty()) << c.caso;
         EXPECT_FALSE(saida.memo().contains(QStringLiteral("linha de outra execução"))) << c.caso;
     }
 }
