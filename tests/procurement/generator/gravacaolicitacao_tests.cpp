@@ -7,12 +7,19 @@
 #include "db/query.h"
 #include "io/gravaarquivo.h"
 #include "procurement/generator/geralicregsim.h"
+#include "procurement/selection/execucaolicitacao.h"
+#include "shell/configuracao.h"
+#include "shell/inifile.h"
+#include "support/pastasomenteleitura.h"
 #include "shell/trataerrobanco.h"
 #include "shell/tdm.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -244,6 +251,89 @@ TEST_F(GravacaoLicitacao, AFileTheDiskRefusesIsAFileErrorAndMarksNothing)
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoErro);
     ASSERT_EQ(painel.memo().size(), 1);
     EXPECT_TRUE(painel.memo().first().startsWith(u"ERRO: Não foi possível criar o arquivo"_s));
+}
+
+// The generation run over a folder that is full (a file that only the full device takes) or read-only:
+// one message with the file, its folder and the reason, none of the database's, the run stopped, the
+// previous file kept and nothing marked.
+TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
+{
+    QTemporaryDir configuracao;
+    const QByteArray antes = qgetenv("TRESKA_CONFIG_DIR");
+    qputenv("TRESKA_CONFIG_DIR", configuracao.path().toLocal8Bit());
+    const QString cnpj = CNPJCliente;
+    CNPJCliente = u"12.345.678/0001-95"_s;
+    const QString ini = configuracao.filePath(u"TRESKA.INI"_s);
+    IniFile::write(ini, CNPJCliente, u"SIAFI_CODIGO"_s, QString(29, u'X') + u"3456"_s);
+    IniFile::write(ini, CNPJCliente, u"DIR2021"_s, saida.path() + u'/');
+    dm();
+    EmpresaLicitacao = u"1"_s;
+
+    const struct
+    {
+        const char *caso;
+        std::function<std::unique_ptr<fixture::PastaSomenteLeitura>()> prepara;
+        QString motivo;
+    } casos[] = {
+        {"full", [&] {
+             QFile::link(u"/dev/full"_s, saida.filePath(Novo));
+             return std::unique_ptr<fixture::PastaSomenteLeitura>();
+         },
+            u"sem espaço em disco"_s},
+        {"read-only", [&] { return std::make_unique<fixture::PastaSomenteLeitura>(saida.path()); },
+            u"sem permissão de gravação"_s},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DialogService::clearHistory();
+        bool parou = false;
+        {
+            const auto somenteLeitura = c.prepara();
+            // The last case: nothing after it is skipped.
+            if (somenteLeitura && !somenteLeitura->ok())
+                GTEST_SKIP() << "the folder cannot be made read-only here";
+            ExecucaoLicitacao run(painel);
+            EXPECT_NO_THROW(parou = !run.executa(u"1"_s, {1}));
+        }
+        EXPECT_TRUE(parou);
+        QStringList textos;
+        for (const DialogRequest &r : DialogService::history()) {
+            textos << r.text;
+            EXPECT_NE(r.caption, TituloErroBanco());
+        }
+        EXPECT_EQ(textos, QStringList{u"Não foi possível criar o arquivo \"%1\".\r%2"_s.arg(saida.filePath(Novo), c.motivo)});
+        EXPECT_EQ(lote(10), QString());
+        EXPECT_EQ(lote(11), QString());
+        EXPECT_EQ(copias(), 0);
+        EXPECT_EQ(bytes(Anterior), "anterior");
+        QFile::remove(saida.filePath(Novo));
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{Anterior});
+    }
+    EmpresaLicitacao.clear();
+    CNPJCliente = cnpj;
+    if (antes.isEmpty())
+        qunsetenv("TRESKA_CONFIG_DIR");
+    else
+        qputenv("TRESKA_CONFIG_DIR", antes);
+}
+
+// The next run's start finds the file a killed run left whole under its temporary name.
+TEST_F(GravacaoLicitacao, TheRunStartsByTellingAnInterruptedFile)
+{
+    dm();
+    grava(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s, "<?xml?>");
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
+    EXPECT_EQ(caixas(), QStringList{u"A geração anterior do arquivo "_s
+                                    + QDir::toNativeSeparators(saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT3.XML"_s))
+                                    + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s});
+    // Files of other programs and other names stay.
+    grava(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.abc"_s, "x");
+    grava(u".outro.XML.Ab12Cd"_s, "x");
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_TRUE(caixas().isEmpty());
 }
 
 } // namespace
