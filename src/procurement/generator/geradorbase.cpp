@@ -308,7 +308,8 @@ void GeradorBase::gravaArquivo()
         arquivos.confirma();
     } catch (const FileCreateError &e) {
         // The marks are committed: the user must know that this lot has no file.
-        falhaArquivo(e, u" Os registros foram marcados como enviados no lote "_s + loteTexto()
+        falhaArquivo(e,
+            u" Os registros foram marcados como enviados no lote "_s + loteTexto()
                 + u": gere o arquivo novamente."_s);
         throw;
     }
@@ -361,7 +362,8 @@ QString GeradorBase::gravaCopias(const QString &arquivo, const QString &caminho)
     }
     saida.adicionaLinhaMemo(u"ERRO: Erro ao Gravar Log dos Arquivos !!! "_s + m_arquivo
         + u": as cópias do arquivo não foram guardadas."_s);
-    return u"O arquivo "_s + QDir::toNativeSeparators(caminho) + u" foi gravado e os registros foram marcados como enviados, mas as cópias do arquivo não foram "
+    return u"O arquivo "_s + QDir::toNativeSeparators(caminho)
+        + u" foi gravado e os registros foram marcados como enviados, mas as cópias do arquivo não foram "
           u"guardadas na base de dados."_s
         + (motivo.isEmpty() ? QString() : u'\r' + motivo);
 }
@@ -384,7 +386,8 @@ void GeradorBase::interrompe(Etapa etapa)
 void GeradorBase::RecuperaInterrompidos(const QString &pasta)
 {
     // The writer's temporary name: ".NAME.XXXXXX" beside the file.
-    static const QRegularExpression temporario(u"^\\.(TRESKA4_[A-Za-z0-9_]+_LT[0-9]+\\.XML)\\.[A-Za-z0-9]{6}$"_s);
+    static const QRegularExpression temporario(
+        u"^\\.(TRESKA4_[A-Za-z0-9_]+_LT[0-9]+\\.XML)\\.[A-Za-z0-9]{6}$"_s);
     const QDir dir(pasta);
     const QFileInfoList achados = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &info : achados) {
@@ -399,14 +402,16 @@ void GeradorBase::RecuperaInterrompidos(const QString &pasta)
         f.close();
         // The copies are committed with the marks, in one transaction, and hold the file's bytes.
         bool guardado = false;
-        db::Query q(DM->Conexao, u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE OCTET_LENGTH(ARQUIVO) = :TAMANHO"_s);
+        db::Query q(
+            DM->Conexao, u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE OCTET_LENGTH(ARQUIVO) = :TAMANHO"_s);
         q.bind(u"TAMANHO"_s, qint64(bytes.size()));
         for (q.open(); !q.eof() && !guardado; q.next())
             guardado = q.field(0).asBytes() == bytes;
         q.close();
         const QString nome = QDir::toNativeSeparators(destino);
         if (guardado
-            && std::rename(QFile::encodeName(info.absoluteFilePath()).constData(), QFile::encodeName(destino).constData())
+            && std::rename(QFile::encodeName(info.absoluteFilePath()).constData(),
+                   QFile::encodeName(destino).constData())
                 == 0) {
             caixa(u"A geração anterior foi interrompida antes de colocar o arquivo "_s + nome
                     + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi colocado na pasta agora."_s,

@@ -3,8 +3,8 @@
 #include "procurement/selection/geradoreslicitacao.h"
 
 #include "db/error.h"
-#include "io/gravaarquivo.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
