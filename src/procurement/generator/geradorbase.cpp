@@ -226,6 +226,7 @@ void GeradorBase::executa()
         return;
     if (Q.isEmpty()) {
         // No file: neither its name nor the state of a file written.
+        saida.alteraLabel(QString());
         saida.renomeiaArquivoAtual(NenhumRegistro());
         saida.alteraEstado(SaidaGeracao::EstadoNenhum);
         return;

@@ -183,6 +183,7 @@ TEST_F(GeracaoFormWidgetTest, ARunWithNothingMarkedSaysSoAndResetsTheSeparators)
     EXPECT_EQ(f.lstArqs->topLevelItem(0)->text(0), u"Nenhum registro a enviar"_s);
     EXPECT_EQ(f.lstArqs->topLevelItem(0)->text(1), u"0"_s);
     EXPECT_TRUE(f.lstArqs->topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(f.lblarqatu->text().isEmpty());
     EXPECT_TRUE(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(f.Progtotal->value(), f.Progtotal->maximum());
     EXPECT_EQ(f.Progtotal->maximum(), 1);
