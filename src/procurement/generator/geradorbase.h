@@ -1,6 +1,7 @@
 // The skeleton every procurement and contract generator follows: the document set up with its
 // namespaces and descriptor, the records marked "X" read and validated one by one, and only when no
-// message was produced the send marks, the file and its stored copies kept together as one unit.
+// message was produced the file written, its send marks and stored copies committed, and the file put
+// in place.
 #pragma once
 
 #include "procurement/generator/registraenvio.h"
@@ -67,8 +68,10 @@ public:
     GeradorBase(const GeradorBase &) = delete;
     GeradorBase &operator=(const GeradorBase &) = delete;
 
-    // The run. A database or file error of the writing phase is shown and raised again after
-    // everything of the unit was undone; validation messages only refuse the file.
+    // The run. A database error of the writing phase, or a file the disk refused (FileCreateError),
+    // is shown and raised again; before the commit nothing of the file is kept. Copies that alone
+    // cannot be stored are shown and leave the file and its marks. Validation messages only refuse
+    // the file.
     void executa();
 
     bool falhou() const { return m_falha; }
