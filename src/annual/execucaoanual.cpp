@@ -1,5 +1,6 @@
 #include "annual/execucaoanual.h"
 
+#include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -219,6 +221,14 @@ void TExecucaoAnual::grava(const QStringList &linhas, const QString &arquivo)
     try {
         // The writer puts the new file in place only once it is whole: a failure keeps the old one.
         GravaXMLFormatado(linhas, caminho, QString());
+    } catch (const FileCreateError &e) {
+        // Told by the run as a file error: the file, its folder and the reason. The collector holding
+        // the file is the likely cause only of a file in use.
+        if (e.reason() == MotivoFalhaGravacao(EBUSY))
+            DialogService::show({TituloAtencao(),
+                u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s, {},
+                Dlg::Information, Dlg::Ok, 0});
+        throw;
     } catch (const std::exception &) {
         DialogService::show({TituloAtencao(),
             u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s, {}, Dlg::Information,
@@ -355,6 +365,16 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
             caixa(u"Arquivos gerados com sucesso!"_s, Dlg::Information);
         }
     } catch (const SilentAbort &) {
+        fim();
+        return;
+    } catch (const FileCreateError &e) {
+        // A file the disk refused ends the run as a file error, not as one of the database.
+        const QString texto = QString::fromStdString(e.what());
+        m_saida.alteraEstado(SaidaGeracao::EstadoErro);
+        m_saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
+        ERROGERAL = true;
+        caixa(texto, Dlg::Warning);
+        m_saida.mostraPagina(1);
         fim();
         return;
     } catch (...) {

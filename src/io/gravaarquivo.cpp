@@ -278,6 +278,15 @@ QStringList LoteArquivos::pendentes() const
     return r;
 }
 
+QString LoteArquivos::temporario(const QString &arquivo) const
+{
+    for (const Pendente &pendente : m_pendentes) {
+        if (pendente.arquivo == arquivo)
+            return QFile::decodeName(pendente.temporario);
+    }
+    return {};
+}
+
 void GravaArquivoGerado(const QString &arquivo, const QByteArray &bytes)
 {
     if (LoteArquivos *lote = LoteArquivos::atual())

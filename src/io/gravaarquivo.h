@@ -66,6 +66,8 @@ public:
     void descarta();
     // The names of the files still waiting to be moved or removed, as they were given.
     QStringList pendentes() const;
+    // Where the new text of `arquivo` (as given to grava) waits; empty when it does not.
+    QString temporario(const QString &arquivo) const;
     // Whether a temporary file is one that a live batch still waits to move.
     static bool temporarioPendente(const QByteArray &temporario);
 

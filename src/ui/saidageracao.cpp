@@ -84,7 +84,7 @@ void SaidaGeracao::alteraEstado(int estado)
         QTreeWidgetItem *item = lstArqs->topLevelItem(ItemArquivoAtual);
         item->setData(0, Qt::UserRole, estado);
         if (icone)
-            item->setIcon(0, icone(estado));
+            item->setIcon(0, estado == EstadoNenhum ? QIcon() : icone(estado));
     }
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr int EstadoErro = 0;
     static constexpr int EstadoGerado = 1;
     static constexpr int EstadoPreenchendo = 2;
+    // A row that stands for no file: no picture.
+    static constexpr int EstadoNenhum = -1;
 
     // The form's controls; any may be absent. lstArqs has the columns "Nome", "Regs.", "Descrição".
     QPointer<QLabel> lblarqatu;

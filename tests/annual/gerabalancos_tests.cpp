@@ -4,9 +4,14 @@
 
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
+#include "shell/trataerrobanco.h"
+#include "support/pastasomenteleitura.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
+
+#include <memory>
 
 namespace {
 
@@ -131,18 +136,69 @@ TEST_F(BalancosTest, CancellingLeavesThePreviousFileInPlace)
     EXPECT_EQ(run.Tag, 0);
 }
 
-TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsError)
+TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsFileError)
 {
     exercicio2021();
     // A folder in the file's place: the new file cannot take it.
     ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
     bool gerando = true;
     run.mostraGerando = [&](bool g) { gerando = g; };
-    EXPECT_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}), std::exception);
-    EXPECT_TRUE(caixas().contains(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!")));
-    EXPECT_FALSE(caixas().contains(QStringLiteral("Arquivos gerados com sucesso!")));
+    // A file error, told by the run with the file and the reason; nothing reaches the database handler.
+    EXPECT_NO_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}));
+    EXPECT_EQ(caixas(), QStringList{QStringLiteral("Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta")
+                                        .arg(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")))});
     EXPECT_FALSE(gerando) << "the generate button comes back";
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
+}
+
+// A full output folder (the file taken only by the full device) or a read-only one: one message with
+// the file, its folder and the reason, none of the database's, and the previous file as it was.
+TEST_F(BalancosTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
+{
+    exercicio2021();
+    const QString balanco = arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    const struct
+    {
+        const char *caso;
+        bool somenteLeitura;
+        QString motivo;
+    } casos[] = {
+        {"full", false, QStringLiteral("sem espaço em disco")},
+        {"read-only", true, QStringLiteral("sem permissão de gravação")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(balanco);
+        if (c.somenteLeitura) {
+            QFile anterior(balanco);
+            ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+            anterior.write("anterior");
+        } else {
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), balanco));
+        }
+        DialogService::clearHistory();
+        {
+            std::unique_ptr<fixture::PastaSomenteLeitura> trava;
+            if (c.somenteLeitura) {
+                trava = std::make_unique<fixture::PastaSomenteLeitura>(pasta.path());
+                // The last case: nothing after it is skipped.
+                if (!trava->ok())
+                    GTEST_SKIP() << "the folder cannot be made read-only here";
+            }
+            EXPECT_NO_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}));
+        }
+        EXPECT_EQ(caixas(), QStringList{QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2").arg(balanco, c.motivo)});
+        for (const DialogRequest &r : DialogService::history())
+            EXPECT_NE(r.caption, TituloErroBanco());
+        EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
+        if (c.somenteLeitura) {
+            QFile anterior(balanco);
+            ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+            EXPECT_EQ(anterior.readAll(), QByteArray("anterior"));
+        }
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")});
+    }
 }
 
 TEST_F(BalancosTest, ChecksBeforeTheRunEndItWithTheirMessage)

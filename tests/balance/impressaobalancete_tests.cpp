@@ -617,12 +617,12 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetImprimeOAnexo35DeMS)
     EXPECT_EQ(coluna(*form.modulo(), "LINHA_CODIGO"), (QStringList{"111110101", "211110101"}));
     EXPECT_EQ(coluna(*form.modulo(), "LINHA_SALDO_FINAL_CREDOR"), (QStringList{"0,00", "100,00"}));
     EXPECT_EQ(form.modulo()->_Empresa, "1");
-    if (hasPdfToText()) {
-        const QVector<PdfPage> paginas = pdfWords(form.modulo()->ArquivoImpressao);
-        ASSERT_EQ(paginas.size(), 1);
-        EXPECT_TRUE(paginas.first().text().contains("ANEXO 35 - Balancete de Verificação")) << paginas.first().text().toStdString();
-        EXPECT_TRUE(paginas.first().text().contains("SALARIOS A PAGAR"));
-    }
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the printed text is not checked";
+    const QVector<PdfPage> paginas = pdfWords(form.modulo()->ArquivoImpressao);
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_TRUE(paginas.first().text().contains("ANEXO 35 - Balancete de Verificação")) << paginas.first().text().toStdString();
+    EXPECT_TRUE(paginas.first().text().contains("SALARIOS A PAGAR"));
 }
 
 // Each total keeps its caption and amount on one line, however narrow the form.

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <clocale>
+
 namespace {
 
 QByteArray balancete(const QString &linhas, const QString &tipoDocumento = QStringLiteral("BALANCETE-ISOLADO"),
@@ -75,6 +77,9 @@ TEST_F(BalanceteTest, CreditBalancesAreNegatedAndAccountsCutTo18)
 TEST_F(BalanceteTest, AmountsAreTheFilesUnderACommaDecimalLocale)
 {
     ScopedPtBrCLocale cLocale;
+    if (!cLocale.active())
+        GTEST_SKIP() << "pt_BR C locale not available (neither installed nor built by localedef)";
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     const QLocale anterior;
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const QString arquivo = escreve(QStringLiteral("b.xml"),

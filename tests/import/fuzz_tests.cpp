@@ -1,13 +1,20 @@
 // A bounded fuzz run over the loader: sample files with bytes flipped, cut, duplicated or spliced are
-// loaded again and again; the loader must never crash, never leave a transaction open, and either
-// commit or leave the database as it was.
+// loaded again and again, a fixed number of rounds; the loader must never crash, never leave a
+// transaction open, and either commit what the file holds or leave the database as it was.
 #include "cargatestbase.h"
 
+#include "db/query.h"
+#include "import/reparoxml.h"
+#include "import/tabelascarga.h"
 #include "shell/tdm.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <map>
+#include <memory>
 #include <random>
 
 namespace {
@@ -52,6 +59,62 @@ QByteArray muta(QByteArray texto, std::mt19937 &gerador)
     return texto;
 }
 
+struct XmlDocFree
+{
+    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
+};
+
+QString nomeLocal(const xmlNode *n)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(n->name)).toUpper();
+}
+
+// What a good load of the file must have stored, read from the file as the loader cleans it: per
+// staging table its records (kinds 0 and 2, the children of the register or current-account list),
+// and under "CONPLA_TCE_MES" one line per trial-balance account, with the accounts in `contas`.
+std::map<QString, qint64> registrosDoArquivo(const QString &arquivo, int tipo, const QString &pasta, QStringList &contas)
+{
+    const QString limpo = pasta + QStringLiteral("/conferencia.xml");
+    carga::ReparaArquivo(arquivo, limpo, -1, true);
+    QFile f(limpo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    std::unique_ptr<xmlDoc, XmlDocFree> doc(xmlReadMemory(bytes.constData(), int(bytes.size()), "carga.xml", nullptr,
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    std::map<QString, qint64> registros;
+    if (!doc)
+        return registros;
+    const xmlNode *raiz = xmlDocGetRootElement(doc.get());
+    for (const xmlNode *filho = raiz ? raiz->children : nullptr; filho; filho = filho->next) {
+        if (filho->type != XML_ELEMENT_NODE)
+            continue;
+        const QString lista = nomeLocal(filho);
+        if (tipo == 1 && lista == QLatin1String("MOVIMENTOMENSAL")) {
+            ++registros[QStringLiteral("CONPLA_TCE_MES")];
+            for (const xmlNode *c = filho->children; c; c = c->next)
+                if (c->type == XML_ELEMENT_NODE && nomeLocal(c) == QLatin1String("CODIGOCONTABIL"))
+                    for (const xmlNode *g = c->children; g; g = g->next)
+                        if (g->type == XML_ELEMENT_NODE && nomeLocal(g) == QLatin1String("CONTACONTABIL")) {
+                            std::unique_ptr<xmlChar, void (*)(void *)> t(xmlNodeGetContent(g), xmlFree);
+                            contas << QString::fromUtf8(reinterpret_cast<const char *>(t.get())).trimmed();
+                        }
+            continue;
+        }
+        const bool cadastros = tipo == 0 && lista == QLatin1String("LISTACADASTROS");
+        const bool correntes = tipo == 2 && (lista == QLatin1String("CONTASCORRENTES") || lista == QLatin1String("CONTASCORRENTES_14"));
+        if (!cadastros && !correntes)
+            continue;
+        for (const xmlNode *r = filho->children; r; r = r->next) {
+            if (r->type != XML_ELEMENT_NODE)
+                continue;
+            const carga::TipoRegistro *t = cadastros ? carga::TipoCadastro(nomeLocal(r)) : carga::TipoCorrente(nomeLocal(r));
+            ++registros[t ? QString::fromLatin1(t->tabela) : QStringLiteral("(desconhecido) ") + nomeLocal(r)];
+        }
+    }
+    return registros;
+}
+
 TEST_P(FuzzCargaTest, MutatedFilesNeverCrashNorHalfWriteTheDatabase)
 {
     respostas[QString()] = Dlg::ResultYes;
@@ -67,13 +130,47 @@ TEST_P(FuzzCargaTest, MutatedFilesNeverCrashNorHalfWriteTheDatabase)
         { QStringLiteral(TRESKA_GENERATOR_TEST_DATA "/cadastros_normal.xml"), 0, 5, "1" },
         { QStringLiteral(TRESKA_GENERATOR_TEST_DATA "/balancete_isolado.xml"), 1, 5, "1" },
     };
+    // The month of the entity holds the file's records, every one and no other.
+    const auto confere = [this](const QString &arquivo, const Amostra &a, int rodadas) {
+        QStringList contas;
+        const std::map<QString, qint64> esperado = registrosDoArquivo(arquivo, a.tipo, m_arquivos.path(), contas);
+        EXPECT_FALSE(esperado.empty()) << rodadas;
+        const QString filtro = a.tipo == 1 ? QStringLiteral("UG = %1 AND MES = %2") : QStringLiteral("ENTIDADE_PLAV = %1 AND MES = %2");
+        std::map<QString, qint64> gravado;
+        const auto conta = [&](const QString &tabela) {
+            if (const qint64 n = base.count(tabela, filtro.arg(QString::fromLatin1(a.entidade)).arg(a.mes)))
+                gravado[tabela] = n;
+        };
+        if (a.tipo == 1)
+            conta(QStringLiteral("CONPLA_TCE_MES"));
+        for (const auto &t : a.tipo == 0 ? carga::TiposCadastro() : a.tipo == 2 ? carga::TiposCorrentes() : std::vector<carga::TipoRegistro>())
+            conta(QString::fromLatin1(t.tabela));
+        EXPECT_EQ(gravado, esperado) << rodadas;
+        if (a.tipo == 1) {
+            QStringList balco;
+            db::Query q(base.connection(), QStringLiteral("SELECT BALCO FROM CONPLA_TCE_MES WHERE UG = %1 AND MES = %2")
+                                               .arg(QString::fromLatin1(a.entidade)).arg(a.mes));
+            for (q.open(); !q.eof(); q.next())
+                balco << q.field(QStringLiteral("BALCO")).asString().trimmed();
+            balco.sort();
+            contas.sort();
+            EXPECT_EQ(balco, contas) << rodadas;
+        }
+    };
+    // The samples themselves load whole, so the check has something to hold on to.
+    for (const Amostra &a : amostras) {
+        const QString arquivo = escreve(QStringLiteral("MAIO.xml"), [&a] {
+            QFile f(a.arquivo);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }());
+        ASSERT_TRUE(carrega(arquivo, a.tipo, a.mes, QString::fromLatin1(a.entidade))) << a.arquivo.toStdString() << ": "
+                                                                                    << textos().join(QLatin1Char('|')).toStdString();
+        confere(arquivo, a, -1);
+    }
     const int fatia = GetParam();
     std::mt19937 gerador(20240531 + fatia);
-    QElapsedTimer relogio;
-    relogio.start();
     int feitas = 0;
-    // Bounded by time as well as by count, so a slow machine still ends the run.
-    for (int rodadas = fatia; rodadas < Rodadas && relogio.elapsed() < 20000; rodadas += Fatias) {
+    for (int rodadas = fatia; rodadas < Rodadas; rodadas += Fatias) {
         const Amostra &a = amostras[rodadas % std::size(amostras)];
         QFile f(a.arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -88,10 +185,11 @@ TEST_P(FuzzCargaTest, MutatedFilesNeverCrashNorHalfWriteTheDatabase)
             EXPECT_FALSE(textos().isEmpty()) << rodadas;
         } else {
             EXPECT_GE(base.count(QStringLiteral("DESCRITOR")), descritores) << rodadas;
+            confere(arquivo, a, rodadas);
         }
         ++feitas;
     }
-    EXPECT_GT(feitas, 2);
+    EXPECT_EQ(feitas, Rodadas / Fatias);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fatias, FuzzCargaTest, testing::Range(0, Fatias));

@@ -105,12 +105,13 @@ public:
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
         const QByteArray bytes = semVersao(f.readAll());
         QFile g(QStringLiteral(TRESKA_IMPORT_TEST_DATA "/") + golden);
-        if (!g.exists() || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
+        if (qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
             ASSERT_TRUE(g.open(QIODevice::WriteOnly));
             g.write(bytes);
             ADD_FAILURE() << "golden file written: " << golden.toStdString();
             return;
         }
+        ASSERT_TRUE(g.exists()) << "missing golden file " << golden.toStdString() << " (TRESKA_UPDATE_GOLDEN=1 writes it)";
         ASSERT_TRUE(g.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromLatin1(bytes).toStdString(), QString::fromLatin1(g.readAll()).toStdString());
         xmlDoc *doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "reenvio.xml", nullptr,

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -91,21 +92,43 @@ TEST(ListReport, TallCellRunsOnOverPagesInsteadOfBeingCut)
     Report report(layout);
     report.setDataSource(&source);
 
+    // The pages follow from the font the cell's family resolves to on this machine: a memo's lines
+    // stand one font height apart, and a page cuts it after its last whole line.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(1200);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8);
-    const double line = QFontMetricsF(font, &writer).lineSpacing() / (1200 / 25.4);
-    const int linesPerPage = int(std::floor(bodyOf(layout) / line));
-    const int expected = int(std::ceil(400.0 / linesPerPage)) + ((400 % linesPerPage) == 0 ? 1 : 0);
-    EXPECT_EQ(report.pageCount(), expected);
+    const ReportBand *detail = layout.band(ReportBand::Kind::Detail);
+    ASSERT_NE(detail, nullptr);
+    const ReportFont &cell = detail->elements.first().font;
+    QFont font(cell.family);
+    font.setPointSizeF(cell.size);
+    const QFontMetricsF metrics(font, &writer);
+    const double pxPerMm = writer.logicalDpiY() / 25.4;
+    const double line = metrics.height() / pxPerMm;
+    const double step = metrics.lineSpacing() / pxPerMm;
+    const double body = bodyOf(layout);
+    const double perPage = std::floor(body / step) * step;
+    const double memo = 400 * line;
+    const int memoPages = int(std::ceil(memo / perPage - 1e-6));
+    const double left = body - (memo - (memoPages - 1) * perPage);
+    const int expected = memoPages + (left + 1e-6 < std::max(detail->height, line) ? 1 : 0);
+    ASSERT_GT(memoPages, 1) << "a memo of 400 lines fits one page in " << QFontInfo(font).family().toStdString();
+    EXPECT_EQ(report.pageCount(), expected) << QFontInfo(font).family().toStdString();
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("memo.pdf"));
     ASSERT_TRUE(report.exportPdf(file));
     EXPECT_EQ(pdfPages(file), report.pageCount());
+
+    // Nothing is left out: every line of the memo is printed, and the row after it once. (A line at a
+    // cut may also stand, clipped away, in the next page's text.)
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the printed text is not checked";
+    const QString text = pdfText(file);
+    for (int i = 1; i <= 400; ++i)
+        ASSERT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\bLinha %1 do registro de erros\\b").arg(i)))) << i;
+    EXPECT_EQ(text.count(QStringLiteral("depois")), 1);
 }
 
 TEST(ListReport, KeepsAtMost250Columns)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <stdexcept>
 
 namespace {
@@ -100,6 +101,7 @@ TEST(FormatSettings, CLibraryPtBrLocaleDoesNotChangeRounding)
     ScopedPtBrCLocale locale;
     if (!locale.active())
         GTEST_SKIP() << "pt_BR C locale not available";
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     FormatSettingsGuard run(QLatin1Char('.'), QLatin1Char(','));
     EXPECT_EQ(FormatFloat("0.00", 1234.565), "1234.57");
     EXPECT_EQ(FormatFloat("#,0.00;-#,0.00", -9876543.2), "-9,876,543.20");

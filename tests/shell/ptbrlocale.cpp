@@ -1,11 +1,11 @@
 #include "ptbrlocale.h"
 
-#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <clocale>
-#include <cstdlib>
 
 ScopedPtBrCLocale::ScopedPtBrCLocale()
 {
@@ -14,20 +14,32 @@ ScopedPtBrCLocale::ScopedPtBrCLocale()
         m_active = true;
         return;
     }
-    const QString dir = QDir::tempPath() + QStringLiteral("/treska-test-locales");
-    if (!QDir(dir + QStringLiteral("/pt_BR.UTF-8")).exists()) {
-        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
-        if (localedef.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QProcess::execute(localedef, {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"),
-                                      QStringLiteral("UTF-8"), dir + QStringLiteral("/pt_BR.UTF-8")});
-    }
-    setenv("LOCPATH", dir.toLocal8Bit().constData(), 1);
+    const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+    if (localedef.isEmpty())
+        return;
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (!m_dir->isValid())
+        return;
+    const QString locale = m_dir->filePath(QStringLiteral("pt_BR.UTF-8"));
+    // localedef may end non-zero on mere warnings: what counts is the locale it wrote.
+    QProcess::execute(localedef, {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"),
+                                  QStringLiteral("UTF-8"), locale});
+    if (!QFileInfo::exists(locale))
+        return;
+    m_hadLocPath = qEnvironmentVariableIsSet("LOCPATH");
+    m_locPath = qgetenv("LOCPATH");
+    qputenv("LOCPATH", QFile::encodeName(m_dir->path()));
+    m_setLocPath = true;
     m_active = std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") != nullptr;
 }
 
 ScopedPtBrCLocale::~ScopedPtBrCLocale()
 {
+    if (m_setLocPath) {
+        if (m_hadLocPath)
+            qputenv("LOCPATH", m_locPath);
+        else
+            qunsetenv("LOCPATH");
+    }
     std::setlocale(LC_NUMERIC, m_previous.toLatin1().constData());
 }

@@ -29,12 +29,15 @@ QString compareWithGolden(const QByteArray &bytes, const QString &goldenPath)
     if (bytes.isEmpty())
         return QStringLiteral("no document");
     QFile f(goldenPath);
-    if (!f.exists() || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
+    // Written only on request: a golden file made from the code's own output would pin any fault.
+    if (qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
         if (!f.open(QIODevice::WriteOnly))
             return QStringLiteral("cannot write ") + goldenPath;
         f.write(bytes);
         return QStringLiteral("golden file written: ") + goldenPath;
     }
+    if (!f.exists())
+        return QStringLiteral("missing golden file ") + goldenPath + QStringLiteral(" (TRESKA_UPDATE_GOLDEN=1 writes it)");
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot read ") + goldenPath;
     if (bytes != f.readAll())

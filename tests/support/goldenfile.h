@@ -34,8 +34,8 @@ inline XmlDocPtr parse(const QStringList &lines)
 // changes with every build) made "<versao>"; empty when the file cannot be read.
 QByteArray readDocument(const QString &path, const QByteArray &versionText);
 
-// Empty when `bytes` equal the golden file and parse; otherwise what differs. A missing golden file
-// (or TRESKA_UPDATE_GOLDEN set) is written from `bytes` and reported.
+// Empty when `bytes` equal the golden file and parse; otherwise what differs (a missing golden file
+// too). With TRESKA_UPDATE_GOLDEN set the golden file is written from `bytes` and reported.
 QString compareWithGolden(const QByteArray &bytes, const QString &goldenPath);
 
 // Parsed as above, and every prefix declared as well.

@@ -1,5 +1,6 @@
 // Page count of a PDF file written by the report layer, for the report and list-print tests, and the
-// words of each page where pdftotext (poppler-utils) places them.
+// words of each page where pdftotext (poppler-utils) places them. Text read back is NFKC-normalised:
+// a font that draws "fi" as a ligature must not change what a test reads.
 #pragma once
 
 #include <QByteArray>
@@ -50,6 +51,12 @@ struct PdfPage
     }
 };
 
+// Ligatures and other compatibility forms (U+FB01 "ﬁ") as the plain letters the report wrote.
+inline QString pdfTextNormalized(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
 inline bool hasPdfToText()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
@@ -73,8 +80,19 @@ inline QVector<PdfPage> pdfWords(const QString &fileName)
             pages.append({QSizeF(n("width"), n("height")), {}});
         } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
             const QRectF box(QPointF(n("xMin"), n("yMin")), QPointF(n("xMax"), n("yMax")));
-            pages.last().words.append({xml.readElementText(), box});
+            pages.last().words.append({pdfTextNormalized(xml.readElementText()), box});
         }
     }
     return pages;
+}
+
+// The whole text in reading order (pdftotext without boxes), pages separated by form feeds; empty when
+// the tool fails.
+inline QString pdfText(const QString &fileName)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return pdfTextNormalized(QString::fromUtf8(p.readAllStandardOutput()));
 }

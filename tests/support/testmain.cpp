@@ -1,5 +1,10 @@
 // Entry point of every test executable: a QApplication on the offscreen platform, then GoogleTest.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -7,6 +12,24 @@ int main(int argc, char **argv)
     // Test discovery runs the executables outside CTest's environment, so set the platform here too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Whatever the user's environment names (their configuration folder, a PLAV.INI that moves the
+    // files to a per-user folder, their home), a test writes only below this folder, removed at exit.
+    QTemporaryDir casa(QDir::tempPath() + QStringLiteral("/treska-test-XXXXXX"));
+    if (!casa.isValid()) {
+        fprintf(stderr, "cannot create a temporary folder for the test's home\n");
+        return 1;
+    }
+    const auto pasta = [&casa](const char *variavel, const QString &nome) {
+        const QString caminho = casa.filePath(nome);
+        QDir().mkpath(caminho);
+        qputenv(variavel, QFile::encodeName(caminho));
+    };
+    pasta("HOME", QStringLiteral("home"));
+    pasta("XDG_CONFIG_HOME", QStringLiteral("home/.config"));
+    pasta("XDG_DATA_HOME", QStringLiteral("home/.local/share"));
+    pasta("XDG_STATE_HOME", QStringLiteral("home/.local/state"));
+    pasta("XDG_CACHE_HOME", QStringLiteral("home/.cache"));
+    pasta("TRESKA_CONFIG_DIR", QStringLiteral("config"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -7,6 +7,7 @@
 #include "planning/generator/orcamentoinicial.h"
 #include "planning/generator/planoplurianual.h"
 
+#include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
@@ -126,7 +127,7 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
     };
     try {
         Fim fim{*this};
-        if (verifica(pedido)) {
+        if (verifica(pedido) && quadrimestreInformado(pedido)) {
             static const int ordem[] = {ItemPlanejamento::Cadastro, ItemPlanejamento::Reenvio, ItemPlanejamento::ODS,
                 ItemPlanejamento::PPA, ItemPlanejamento::LDO, ItemPlanejamento::LOA};
             for (int i : ordem) {
@@ -137,6 +138,16 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
             }
         }
     } catch (const SilentAbort &) {
+        caixaFinal();
+        return;
+    } catch (const FileCreateError &e) {
+        // The disk refused a file: told as a file error, with the file and the reason, and the run
+        // stops there, as the monthly run does; it is no database error for the application's handler.
+        const QString texto = QString::fromStdString(e.what());
+        m_saida.alteraEstado(TGeradorPlanejamento::EstadoErro);
+        m_saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
+        m_sucesso = false;
+        caixa(texto, Dlg::Warning);
         caixaFinal();
         return;
     } catch (...) {
@@ -238,6 +249,17 @@ bool TExecucaoPlanejamento::verifica(const TPedidoPlanejamento &pedido)
         return false;
     }
     return true;
+}
+
+// The updated plan needs its quadrimester: asked before any item writes its file, so that a run that
+// cannot finish leaves no part of the package behind.
+bool TExecucaoPlanejamento::quadrimestreInformado(const TPedidoPlanejamento &pedido)
+{
+    const int q = pedido.pacote.quadrimestre;
+    if (!pedido.itens[ItemPlanejamento::PPA] || pedido.pacote.tipo == 0 || (q >= 0 && q <= 2))
+        return true;
+    para(u"Informe o Quadrimestre de referência!"_s, FocoQuadrimestre);
+    return false;
 }
 
 bool TExecucaoPlanejamento::verificaLdo()

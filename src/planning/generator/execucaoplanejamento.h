@@ -55,6 +55,7 @@ private:
     bool verifica(const TPedidoPlanejamento &pedido);
     bool item(int item, const TPedidoPlanejamento &pedido);
     bool verificaLdo();
+    bool quadrimestreInformado(const TPedidoPlanejamento &pedido);
     void para(const QString &mensagem, int foco = -1);
     void registra(const TGeradorPlanejamento &g);
     void caixaFinal();

@@ -1,6 +1,7 @@
 #include "planning/generator/geradorplanejamento.h"
 
 #include "db/error.h"
+#include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
 #include "shell/gravaxmlformatado.h"
@@ -197,6 +198,10 @@ void TGeradorPlanejamento::guarda(const std::function<void()> &corpo)
 {
     try {
         corpo();
+    } catch (const FileCreateError &) {
+        // The run tells it and stops: the disk would refuse the next files too.
+        m_doc.reset();
+        throw;
     } catch (const std::exception &e) {
         m_doc.reset();
         estado(EstadoErro);

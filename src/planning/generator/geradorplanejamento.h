@@ -146,7 +146,8 @@ protected:
     // Step 10: the document to the finishing writer under the output folder.
     void grava(const TDocumentoPlanejamento &linha);
     // The budget documents' guard: an exception turns the current row to 0, adds "ERRO: " + its
-    // message and shows it; the generator then returns normally.
+    // message and shows it; the generator then returns normally. A file the disk refused goes on to
+    // the run, which tells it and stops.
     void guarda(const std::function<void()> &corpo);
 
     TdmInicial &dm;

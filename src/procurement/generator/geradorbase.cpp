@@ -2,19 +2,31 @@
 
 #include "db/connection.h"
 #include "db/error.h"
+#include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <optional>
+#include <utility>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 std::function<QDate()> GeradorBase::Hoje = [] { return QDate::currentDate(); };
 std::function<QTime()> GeradorBase::Agora = [] { return QTime::currentTime(); };
+std::function<void(GeradorBase::Etapa)> GeradorBase::Interrupcao;
 
 namespace {
 
@@ -46,6 +58,11 @@ GeradorBase::GeradorBase(DefinicaoGerador definicao, ArgumentosGerador argumento
 { }
 
 GeradorBase::~GeradorBase() = default;
+
+QString GeradorBase::NenhumRegistro()
+{
+    return u"Nenhum registro a enviar"_s;
+}
 
 QString GeradorBase::Namespace(const QString &pasta)
 {
@@ -208,7 +225,10 @@ void GeradorBase::executa()
     if (!verificaConsulta())
         return;
     if (Q.isEmpty()) {
-        saida.alteraEstado(SaidaGeracao::EstadoGerado);
+        // No file: neither its name nor the state of a file written.
+        saida.alteraLabel(QString());
+        saida.renomeiaArquivoAtual(NenhumRegistro());
+        saida.alteraEstado(SaidaGeracao::EstadoNenhum);
         return;
     }
     if (!m_def.documentoAntesDaConsulta)
@@ -231,8 +251,10 @@ void GeradorBase::executa()
     gravaArquivo();
 }
 
-// The marks, the file and its copies are one unit: the marks and the copies are committed only once
-// the file is in place (the writer saves through a temporary file), and any failure undoes all three.
+// The file is written whole under a temporary name, then its marks, lot and stored copies are
+// committed, and only then is it put in place: a failure before the commit leaves the previous file
+// and no marks, and a crash never leaves a new file without its marks. Copies that cannot be stored
+// alone do not undo the file nor its marks.
 void GeradorBase::gravaArquivo()
 {
     m_arquivo = m_def.arquivoBase.left(m_def.arquivoBase.size() - 4) + u"_LT"_s + QString::number(m_lote) + u".XML"_s;
@@ -240,6 +262,17 @@ void GeradorBase::gravaArquivo()
     if (!pasta.isEmpty() && !pasta.endsWith(u'/') && !pasta.endsWith(u'\\'))
         pasta += u'/';
     const QString caminho = pasta + m_arquivo;
+
+    LoteArquivos arquivos;
+    try {
+        WaitBox espera(u"Salvando Arquivo..."_s);
+        GravaXMLFormatado(m_doc->XML(), caminho, m_def.chaveGravacao);
+    } catch (const FileCreateError &e) {
+        DM->CdsArqTreska.close();
+        falhaArquivo(e);
+        throw;
+    }
+    interrompe(Etapa::ArquivoGravado);
 
     db::Transaction transacao(DM->Conexao);
     try {
@@ -258,27 +291,137 @@ void GeradorBase::gravaArquivo()
             caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, texto);
         return;
     }
-    bool escrito = false;
+    QString falhaCopias;
     try {
-        WaitBox espera(u"Salvando Arquivo..."_s);
-        GravaXMLFormatado(m_doc->XML(), caminho, m_def.chaveGravacao);
-        escrito = true;
-        if (DM->GravaArqTreska(caminho, Hoje(), Agora()) > 0)
-            throw std::runtime_error("Erro ao Gravar Log dos Arquivos !!!");
+        falhaCopias = gravaCopias(arquivos.temporario(caminho), caminho);
+        interrompe(Etapa::Registrado);
         transacao.commit();
     } catch (const std::exception &e) {
         transacao.rollback();
-        if (escrito)
-            QFile::remove(caminho);
         DM->CdsArqTreska.close();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
         caixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', Dlg::Error, textoErro(e));
         throw;
     }
     DM->CdsArqTreska.close();
+    interrompe(Etapa::Confirmado);
+    try {
+        arquivos.confirma();
+    } catch (const FileCreateError &e) {
+        // The marks are committed: the user must know that this lot has no file.
+        falhaArquivo(e,
+            u" Os registros foram marcados como enviados no lote "_s + loteTexto()
+                + u": gere o arquivo novamente."_s);
+        throw;
+    }
     m_gravado = caminho;
     saida.alteraLabel(m_arquivo);
     saida.renomeiaArquivoAtual(m_arquivo);
-    if (m_def.avisoSucesso)
+    if (!falhaCopias.isEmpty())
+        caixa(u"Erro ao Gravar Log dos Arquivos !!!\r"_s + falhaCopias, Dlg::Error);
+    else if (m_def.avisoSucesso)
         caixa(u"Arquivo(s) gerado com sucesso!!!"_s, Dlg::Information);
+}
+
+// The copies are applied under a savepoint of the marks' transaction, so that their failure undoes
+// them alone. Returns the user's text of a failure, empty when they were stored.
+QString GeradorBase::gravaCopias(const QString &arquivo, const QString &caminho)
+{
+    ClientDataSet &copias = DM->CdsArqTreska;
+    if (!copias.isActive())
+        return {};
+    DM->Conexao.exec(u"SAVEPOINT TRESKA4_COPIAS"_s);
+    std::optional<db::Error> erro;
+    // One message for the whole file, not one box per copy.
+    auto anterior = std::exchange(copias.onUpdateError, [&erro](const db::UpdateRow &, const db::Error &e) {
+        if (!erro)
+            erro = e;
+    });
+    int falhas = 0;
+    QString outro;
+    try {
+        falhas = DM->GravaArqTreska(arquivo, Hoje(), Agora());
+    } catch (const db::Error &e) {
+        erro = e;
+        falhas = 1;
+    } catch (const std::exception &e) {
+        outro = QString::fromUtf8(e.what());
+        falhas = 1;
+    }
+    copias.onUpdateError = std::move(anterior);
+    if (falhas == 0) {
+        DM->Conexao.exec(u"RELEASE SAVEPOINT TRESKA4_COPIAS"_s);
+        return {};
+    }
+    DM->Conexao.exec(u"ROLLBACK TO SAVEPOINT TRESKA4_COPIAS"_s);
+    QString motivo = outro;
+    if (erro) {
+        RegistraErroBanco(*erro);
+        const TraducaoErroBanco t = TraduzErroBanco(*erro);
+        if (t.categoria != CategoriaErroBanco::Outro)
+            motivo = t.mensagem;
+    }
+    saida.adicionaLinhaMemo(u"ERRO: Erro ao Gravar Log dos Arquivos !!! "_s + m_arquivo
+        + u": as cópias do arquivo não foram guardadas."_s);
+    return u"O arquivo "_s + QDir::toNativeSeparators(caminho)
+        + u" foi gravado e os registros foram marcados como enviados, mas as cópias do arquivo não foram "
+          u"guardadas na base de dados."_s
+        + (motivo.isEmpty() ? QString() : u'\r' + motivo);
+}
+
+// A file the disk refused, told as the monthly run tells it: the file with its folder and the reason.
+void GeradorBase::falhaArquivo(const FileCreateError &e, const QString &complemento)
+{
+    const QString texto = QString::fromStdString(e.what()) + complemento;
+    saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
+    saida.alteraEstado(SaidaGeracao::EstadoErro);
+    caixa(texto, Dlg::Warning);
+}
+
+void GeradorBase::interrompe(Etapa etapa)
+{
+    if (Interrupcao)
+        Interrupcao(etapa);
+}
+
+void GeradorBase::RecuperaInterrompidos(const QString &pasta)
+{
+    // The writer's temporary name: ".NAME.XXXXXX" beside the file.
+    static const QRegularExpression temporario(
+        u"^\\.(TRESKA4_[A-Za-z0-9_]+_LT[0-9]+\\.XML)\\.[A-Za-z0-9]{6}$"_s);
+    const QDir dir(pasta);
+    const QFileInfoList achados = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &info : achados) {
+        const QRegularExpressionMatch m = temporario.match(info.fileName());
+        if (!m.hasMatch() || LoteArquivos::temporarioPendente(QFile::encodeName(info.absoluteFilePath())))
+            continue;
+        const QString destino = dir.filePath(m.captured(1));
+        QFile f(info.absoluteFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = f.readAll();
+        f.close();
+        // The copies are committed with the marks, in one transaction, and hold the file's bytes.
+        bool guardado = false;
+        db::Query q(
+            DM->Conexao, u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE OCTET_LENGTH(ARQUIVO) = :TAMANHO"_s);
+        q.bind(u"TAMANHO"_s, qint64(bytes.size()));
+        for (q.open(); !q.eof() && !guardado; q.next())
+            guardado = q.field(0).asBytes() == bytes;
+        q.close();
+        const QString nome = QDir::toNativeSeparators(destino);
+        if (guardado
+            && std::rename(QFile::encodeName(info.absoluteFilePath()).constData(),
+                   QFile::encodeName(destino).constData())
+                == 0) {
+            caixa(u"A geração anterior foi interrompida antes de colocar o arquivo "_s + nome
+                    + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi colocado na pasta agora."_s,
+                Dlg::Information);
+            continue;
+        }
+        QFile::remove(info.absoluteFilePath());
+        caixa(u"A geração anterior do arquivo "_s + nome
+                + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s,
+            Dlg::Warning);
+    }
 }

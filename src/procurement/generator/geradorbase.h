@@ -1,6 +1,7 @@
 // The skeleton every procurement and contract generator follows: the document set up with its
 // namespaces and descriptor, the records marked "X" read and validated one by one, and only when no
-// message was produced the send marks, the file and its stored copies kept together as one unit.
+// message was produced the file written, its send marks and stored copies committed, and the file put
+// in place.
 #pragma once
 
 #include "procurement/generator/registraenvio.h"
@@ -17,6 +18,7 @@
 #include <functional>
 
 class ClientDataSet;
+class FileCreateError;
 
 // Arguments 1 to 5 of every generator.
 struct ArgumentosGerador
@@ -66,8 +68,10 @@ public:
     GeradorBase(const GeradorBase &) = delete;
     GeradorBase &operator=(const GeradorBase &) = delete;
 
-    // The run. A database or file error of the writing phase is shown and raised again after
-    // everything of the unit was undone; validation messages only refuse the file.
+    // The run. A database error of the writing phase, or a file the disk refused (FileCreateError),
+    // is shown and raised again; before the commit nothing of the file is kept. Copies that alone
+    // cannot be stored are shown and leave the file and its marks. Validation messages only refuse
+    // the file.
     void executa();
 
     bool falhou() const { return m_falha; }
@@ -78,6 +82,15 @@ public:
     // The clock of the run; tests fix it.
     static std::function<QDate()> Hoje;
     static std::function<QTime()> Agora;
+    // The steps of the writing phase, where tests break the run in as a crash would.
+    enum class Etapa { ArquivoGravado, Registrado, Confirmado };
+    static std::function<void(Etapa)> Interrupcao;
+    // A run that died between its commit and the rename of its file left it whole under its temporary
+    // name in `pasta`: it is put in place when its stored copy was committed (its marks then were too),
+    // else removed; the user is told of each file.
+    static void RecuperaInterrompidos(const QString &pasta);
+    // The caption of a file-list row whose kind had nothing marked.
+    static QString NenhumRegistro();
     // The court's namespace of a folder word.
     static QString Namespace(const QString &pasta);
 
@@ -144,6 +157,9 @@ private:
     void cabecalho(xmlbind::TXMLNode &raiz);
     bool abreConsultaGeracao();
     void gravaArquivo();
+    QString gravaCopias(const QString &arquivo, const QString &caminho);
+    void falhaArquivo(const FileCreateError &e, const QString &complemento = {});
+    void interrompe(Etapa etapa);
 
     xmlbind::Ref<xmlbind::TXMLDocument> m_doc;
     bool m_falha = false;

@@ -4,6 +4,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
@@ -13,6 +14,8 @@
 #include "ui/saidageracao.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +140,7 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     if (iniciaTotal)
         iniciaTotal(int(marcadas.size()));
     m_saida.limpa();
+    GeradorBase::RecuperaInterrompidos(pasta);
     FormatSettings &formato = FormatSettings::global();
     formato.setDecimalSeparator(u'.');
     formato.setThousandSeparator(u',');
@@ -152,6 +156,11 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
             if (avancaTotal)
                 avancaTotal();
         }
+    } catch (const FileCreateError &) {
+        // The generator told it with the file, its folder and the reason; the disk would refuse the
+        // files of the rows after it as well.
+        restaura();
+        return false;
     } catch (const std::exception &e) {
         restaura();
         const QString texto = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
@@ -165,6 +174,10 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     if (!m_saida.memo().join(u'\n').trimmed().isEmpty()) {
         DialogService::show({TituloAtencao(), u"Existem Arquivo(s) Gerado(s) com Erro!"_s, {}, Dlg::Warning, Dlg::Ok, 0});
         m_saida.mostraPagina(1);
+    } else if (std::none_of(m_saida.arquivos().cbegin(), m_saida.arquivos().cend(),
+                   [](const ArquivoGerado &a) { return a.estado == SaidaGeracao::EstadoGerado; })) {
+        DialogService::show({TituloAtencao(), u"Nenhum registro a enviar: nenhum arquivo foi gerado."_s, {},
+            Dlg::Information, Dlg::Ok, 0});
     } else {
         DialogService::show({TituloAtencao(), u"Arquivo(s) Gerado(s) com Sucesso!"_s, {}, Dlg::Information, Dlg::Ok, 0});
     }

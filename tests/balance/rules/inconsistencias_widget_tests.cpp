@@ -12,9 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -73,12 +71,9 @@ TEST_F(InconsistenciasWidget, ImpressaoDosAchadosEmPDF)
     RelatorioInconsistencias vazio(QStringList(), cliente, "Março", "1");
     EXPECT_EQ(vazio.report().pageCount(), 1);
 
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!hasPdfToText())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the printed text is not checked";
-    QProcess p;
-    p.start("pdftotext", {arquivo, "-"});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texto = pdfText(arquivo);
     EXPECT_TRUE(texto.contains("BALANCETE MENSAL"));
     EXPECT_TRUE(texto.contains("Relação de inconsistências"));
     EXPECT_TRUE(texto.contains("UG: 1"));

@@ -54,10 +54,12 @@ protected:
     {
         const QString golden = QStringLiteral(TRESKA_CORRENTES_TEST_DATA "/") + nome;
         const std::optional<QStringList> esperado = goldenfile::readLines(golden);
-        if (!esperado || qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
+        if (qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
             goldenfile::writeLines(golden, saidaTexto);
             FAIL() << "golden file written: " << golden.toStdString();
         }
+        ASSERT_TRUE(esperado.has_value()) << "missing golden file " << golden.toStdString()
+                                          << " (TRESKA_UPDATE_GOLDEN=1 writes it)";
         for (qsizetype i = 0; i < std::min(esperado->size(), saidaTexto.size()); ++i)
             ASSERT_EQ(saidaTexto[i].toStdString(), esperado->at(i).toStdString()) << "line " << i + 1;
         EXPECT_EQ(saidaTexto.size(), esperado->size());

@@ -40,8 +40,8 @@ protected:
     QByteArray arquivo(const QString &nome) const;
     // Whether the output file is there at all (an empty file is not a missing one).
     bool existe(const QString &nome) const;
-    // Compares the file with the golden bytes (written next to the test's data when missing or
-    // TRESKA_UPDATE_GOLDEN is set) and parses it with libxml2.
+    // Compares the file with the golden bytes (a missing golden file fails; TRESKA_UPDATE_GOLDEN set
+    // writes it next to the test's data) and parses it with libxml2.
     void confereGolden(const QString &nome, const QString &golden);
 
     static db::Money M(double v) { return db::Money::fromDouble(v); }

@@ -4,9 +4,13 @@
 
 #include "planning/generator/execucaoplanejamento.h"
 #include "shell/configuracao.h"
+#include "shell/trataerrobanco.h"
+#include "support/pastasomenteleitura.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <memory>
 
 namespace {
 
@@ -78,7 +82,8 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
             {QStringLiteral("Marque abaixo da palavra \"PLANEJAMENTO\" os arquivos que deseja criar!")}},
         // No generator runs: no success is claimed.
         {"updated registry without a quadrimester", {1, -1}, {ItemPlanejamento::Cadastro}, {}},
-        {"goal registry written, then the plan stops", {1, -1},
+        // The plan's quadrimester is asked before any file is written.
+        {"the plan without its quadrimester stops before the goal registry", {1, -1},
             {ItemPlanejamento::Cadastro, ItemPlanejamento::ODS, ItemPlanejamento::PPA},
             {QStringLiteral("Informe o Quadrimestre de referência!")}},
     };
@@ -97,7 +102,53 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
         for (const DialogRequest &d : DialogService::history())
             caixas << d.text;
         EXPECT_EQ(caixas, c.caixas) << c.caso;
+        EXPECT_TRUE(r.arquivos().isEmpty()) << c.caso;
+        EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty()) << c.caso;
         EXPECT_FALSE(saida.memo().contains(QStringLiteral("linha de outra execução"))) << c.caso;
+    }
+}
+
+// A full output folder (the first file taken only by the full device) or a read-only one: the first
+// item's file error is told once with the file, its folder and the reason, the run stops there, the
+// end box points to the log, and nothing is told as a database error.
+TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
+{
+    const QString primeiro = arquivo(QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_01QUAD.XML"));
+    const struct
+    {
+        const char *caso;
+        bool somenteLeitura;
+        QString motivo;
+    } casos[] = {
+        {"full", false, QStringLiteral("sem espaço em disco")},
+        {"read-only", true, QStringLiteral("sem permissão de gravação")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(primeiro);
+        if (!c.somenteLeitura) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), primeiro));
+        }
+        QStringList caixas;
+        {
+            std::unique_ptr<fixture::PastaSomenteLeitura> trava;
+            if (c.somenteLeitura) {
+                trava = std::make_unique<fixture::PastaSomenteLeitura>(pasta.path());
+                // The last case: nothing after it is skipped.
+                if (!trava->ok())
+                    GTEST_SKIP() << "the folder cannot be made read-only here";
+            }
+            EXPECT_NO_THROW(caixas = executa({1, 0}, {ItemPlanejamento::Cadastro, ItemPlanejamento::ODS}));
+        }
+        EXPECT_EQ(caixas, (QStringList{QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2").arg(primeiro, c.motivo),
+                              VerErros}));
+        for (const DialogRequest &r : DialogService::history())
+            EXPECT_NE(r.caption, TituloErroBanco());
+        EXPECT_TRUE(nomes().isEmpty());
+        EXPECT_TRUE(saida.memo().contains(
+            QStringLiteral("ERRO: Não foi possível criar o arquivo \"%1\". %2").arg(primeiro, c.motivo)));
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            c.somenteLeitura ? QStringList() : QStringList{QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_01QUAD.XML")});
     }
 }
 

@@ -166,7 +166,7 @@ TEST_F(GeracaoFormWidgetTest, TheEntityAndTheSelectionButton)
     EXPECT_LE(f.minimumSizeHint().width(), 850) << "fits beside the main window's buttons at 1024 pixels";
 }
 
-TEST_F(GeracaoFormWidgetTest, ARunOfATickedRowReportsAndResetsTheSeparators)
+TEST_F(GeracaoFormWidgetTest, ARunWithNothingMarkedSaysSoAndResetsTheSeparators)
 {
     FormatSettings &fmt = FormatSettings::global();
     fmt.setDecimalSeparator(u'.');
@@ -175,11 +175,16 @@ TEST_F(GeracaoFormWidgetTest, ARunOfATickedRowReportsAndResetsTheSeparators)
     entidade(u"1"_s);
     marca(2);
     f.btngerar->click();
-    ASSERT_FALSE(caixas.isEmpty());
-    const QString fim = caixas.last().text;
-    EXPECT_TRUE(fim == u"Arquivo(s) Gerado(s) com Sucesso!"_s || fim == u"Existem Arquivo(s) Gerado(s) com Erro!"_s)
-        << fim.toStdString();
-    EXPECT_EQ(f.RzPageControl1->currentIndex(), fim.startsWith(u"Existem"_s) ? 1 : 0);
+    // Nothing was marked: the run says so, and its row names no file and shows none written.
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas.last().text, u"Nenhum registro a enviar: nenhum arquivo foi gerado."_s);
+    EXPECT_EQ(f.RzPageControl1->currentIndex(), 0);
+    ASSERT_EQ(f.lstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(f.lstArqs->topLevelItem(0)->text(0), u"Nenhum registro a enviar"_s);
+    EXPECT_EQ(f.lstArqs->topLevelItem(0)->text(1), u"0"_s);
+    EXPECT_TRUE(f.lstArqs->topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(f.lblarqatu->text().isEmpty());
+    EXPECT_TRUE(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(f.Progtotal->value(), f.Progtotal->maximum());
     EXPECT_EQ(f.Progtotal->maximum(), 1);
     EXPECT_EQ(fmt.decimalSeparator(), u',') << "fixed values after a run, not the ones found";

@@ -67,14 +67,16 @@ TEST_F(Dispensas, WaiversAndNonRequirementsInOneFile)
     EXPECT_EQ(caixas(), QStringList{u"Arquivo(s) gerado com sucesso!!!"_s});
 }
 
-TEST_F(Dispensas, NothingMarkedLeavesTheRowGeneratedWithoutFile)
+// The row names no file and shows no file written: there is none.
+TEST_F(Dispensas, NothingMarkedLeavesARowWithoutFile)
 {
     licitacao(34, u"CONCORRÊNCIA"_s);
     gera();
     EXPECT_TRUE(arquivosGerados().isEmpty());
     ASSERT_EQ(painel.arquivos().size(), 1);
     EXPECT_EQ(painel.arquivos().first().registros, 0);
-    EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoGerado);
+    EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoNenhum);
+    EXPECT_EQ(painel.arquivos().first().nome, GeradorBase::NenhumRegistro());
     EXPECT_TRUE(fila.isEmpty());
 }
 

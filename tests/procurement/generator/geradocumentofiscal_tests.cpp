@@ -130,7 +130,7 @@ TEST_F(LiquidacaoTest, FiscalDocumentsOfTheEntityUnderTheirOwnLot)
             u"VIEWLIQ PKEMP=100 NUMSUB=2 ENVIOU_DOC_TCE=S"_s, u"VIEWLIQ PKEMP=100 NUMSUB=2 LOTEENVIO_TCE=5"_s}));
 }
 
-TEST_F(LiquidacaoTest, NothingMarkedShowsTheRowGeneratedWithoutFile)
+TEST_F(LiquidacaoTest, NothingMarkedShowsRowsWithoutFile)
 {
     documentos(u"N"_s);
     geraDocumentos();
@@ -139,7 +139,8 @@ TEST_F(LiquidacaoTest, NothingMarkedShowsTheRowGeneratedWithoutFile)
     ASSERT_EQ(painel.arquivos().size(), 2);
     for (const ArquivoGerado &a : painel.arquivos()) {
         EXPECT_EQ(a.registros, 0);
-        EXPECT_EQ(a.estado, SaidaGeracao::EstadoGerado);
+        EXPECT_EQ(a.estado, SaidaGeracao::EstadoNenhum);
+        EXPECT_EQ(a.nome, GeradorBase::NenhumRegistro());
     }
     EXPECT_EQ(painel.arquivos()[1].descricao, u"Pagamento"_s);
 }

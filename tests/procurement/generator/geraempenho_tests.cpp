@@ -105,7 +105,7 @@ TEST_F(GeraEmpenhoTest, SelectsOnlyCommitmentsReadyForTheCourt)
     EXPECT_EQ(painel.arquivos()[0].registros, 2);
 }
 
-TEST_F(GeraEmpenhoTest, NothingSelectedShowsAGeneratedRowAndWritesNothing)
+TEST_F(GeraEmpenhoTest, NothingSelectedShowsARowWithoutFileAndWritesNothing)
 {
     empenho(1, {{u"CONTRATO"_s, u"0012/21"_s}, {u"ENVIOU_TCE"_s, u"N"_s}});
     gera();
@@ -113,7 +113,8 @@ TEST_F(GeraEmpenhoTest, NothingSelectedShowsAGeneratedRowAndWritesNothing)
     EXPECT_TRUE(arquivosGerados().isEmpty());
     ASSERT_EQ(painel.arquivos().size(), 1);
     EXPECT_EQ(painel.arquivos()[0].registros, 0);
-    EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoGerado);
+    EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoNenhum);
+    EXPECT_EQ(painel.arquivos()[0].nome, GeradorBase::NenhumRegistro());
     EXPECT_EQ(copias(), 0);
     EXPECT_TRUE(fila.isEmpty());
 }

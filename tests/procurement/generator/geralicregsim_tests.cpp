@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "procurement/generator/geralicregsim.h"
 #include "shell/tdm.h"
 #include "shell/tdmlog.h"
@@ -73,7 +74,8 @@ TEST_F(RegistroPrecoSim, NothingMarkedWritesNothing)
     EXPECT_TRUE(arquivosGerados().isEmpty());
     ASSERT_EQ(painel.arquivos().size(), 1);
     EXPECT_EQ(painel.arquivos().first().registros, 0);
-    EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoGerado);
+    EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoNenhum);
+    EXPECT_EQ(painel.arquivos().first().nome, GeradorBase::NenhumRegistro());
     EXPECT_TRUE(fila.isEmpty());
     EXPECT_TRUE(caixas().isEmpty());
 }
@@ -115,32 +117,35 @@ TEST_F(RegistroPrecoSim, AValidationMessageRefusesTheWholeFile)
     EXPECT_EQ(caixas(), QStringList{u"Erro ao Gerar o(s) Arquivo(s)!!!"_s});
 }
 
-// The file cannot be written: the marks and the copies go back, the error reaches the form.
+// The file cannot be written: nothing is marked, no copy is kept, and the file error reaches the form.
 TEST_F(RegistroPrecoSim, UnwritableFileChangesNothing)
 {
     carona(10);
     ASSERT_TRUE(QDir(saida.path()).mkdir(u"TRESKA4_0_REGISTRO_PRECO_LT1.XML"_s));
-    EXPECT_ANY_THROW(gera());
+    EXPECT_THROW(gera(), FileCreateError);
     EXPECT_EQ(enviado(10), u"X    |   "_s);
     EXPECT_EQ(copias(), 0);
     EXPECT_FALSE(dm().Conexao.inTransaction());
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoErro);
-    EXPECT_EQ(caixas(), QStringList{u"Erro ao Gerar o xml TRESKA4_0_REGISTRO_PRECO_LT1.XML!"_s});
+    EXPECT_EQ(caixas(), QStringList{u"Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta"_s.arg(
+                            saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT1.XML"_s))});
 }
 
-// Copies that cannot be stored fail the run: no success box, and the file and the marks go back.
-TEST_F(RegistroPrecoSim, CopiesThatCannotBeStoredFailTheRun)
+// Copies that cannot be stored fail alone: the file and the marks stay, no success box.
+TEST_F(RegistroPrecoSim, CopiesThatCannotBeStoredKeepTheFileAndItsMarks)
 {
     carona(10);
     base.connection().exec(u"CREATE EXCEPTION SEM_COPIA 'cópia recusada'"_s);
     base.connection().exec(u"CREATE TRIGGER TRESKA4_ARQUIVOS_RECUSA FOR TRESKA4_ARQUIVOS BEFORE INSERT AS "
                            "BEGIN EXCEPTION SEM_COPIA; END"_s);
     ScopedDialogAnswerer ok(Dlg::ResultOk);
-    EXPECT_ANY_THROW(gera());
-    EXPECT_TRUE(arquivosGerados().isEmpty());
-    EXPECT_EQ(enviado(10), u"X    |   "_s);
+    EXPECT_NO_THROW(gera());
+    EXPECT_EQ(arquivosGerados(), QStringList{u"TRESKA4_0_REGISTRO_PRECO_LT1.XML"_s});
+    EXPECT_EQ(enviado(10), u"S 10/05/2021 1 S | S 10/05/2021 1"_s);
+    EXPECT_EQ(copias(), 0);
     EXPECT_FALSE(caixas().contains(u"Arquivo(s) gerado com sucesso!!!"_s));
-    EXPECT_TRUE(caixas().contains(u"Erro ao Gerar o xml TRESKA4_0_REGISTRO_PRECO_LT1.XML!"_s));
+    ASSERT_EQ(painel.memo().size(), 1);
+    EXPECT_TRUE(painel.memo().first().startsWith(u"ERRO: Erro ao Gravar Log dos Arquivos !!!"_s));
 }
 
 // A main query that cannot run (a validity date that is no date) is reported and writes nothing; the

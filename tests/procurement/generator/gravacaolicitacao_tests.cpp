@@ -1,0 +1,339 @@
+// How a procurement file reaches the folder: whole under a temporary name, its marks and stored copies
+// committed, then put in place. A failure before the commit keeps the previous file and marks nothing;
+// copies that cannot be stored alone keep the file and its marks; a run broken off at any step leaves,
+// once the next run has started, every file with its marks and copies and every mark with its file.
+#include "licitacaofixture.h"
+
+#include "db/query.h"
+#include "io/gravaarquivo.h"
+#include "procurement/generator/geralicregsim.h"
+#include "procurement/selection/execucaolicitacao.h"
+#include "shell/configuracao.h"
+#include "shell/inifile.h"
+#include "support/pastasomenteleitura.h"
+#include "shell/trataerrobanco.h"
+#include "shell/tdm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a kill does to the run: it stops where it is.
+struct Queda
+{
+};
+
+const QString Anterior = u"TRESKA4_0_REGISTRO_PRECO_LT6.XML"_s;
+const QString Novo = u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s;
+
+class GravacaoLicitacao : public LicitacaoFixture
+{
+protected:
+    GravacaoLicitacao()
+    {
+        for (int numlic : {10, 11}) {
+            licitacao(numlic, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
+            licitantes(numlic);
+        }
+        // Lot 6 was sent before: its file is the previous one, the new file takes lot 7.
+        licitacao(12, u"CONVITE"_s, {{u"CARONA"_s, u"S"_s}});
+        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 6 WHERE NUMLIC = 12"_s)
+            .exec();
+        grava(Anterior, "anterior");
+    }
+    ~GravacaoLicitacao() override { GeradorBase::Interrupcao = nullptr; }
+
+    void gera()
+    {
+        TDM &m = dm();
+        GeraLicRegSim(argumentos(u"TRESKA4_LIC_REG_SIM_2022_A"_s), painel, fila, m.QrGeral, m.QrAux, m.QRAUX2);
+    }
+    void grava(const QString &nome, const QByteArray &conteudo)
+    {
+        QFile f(saida.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    // Every file of the folder, hidden ones included, with its bytes.
+    QMap<QString, QByteArray> pasta() const
+    {
+        QMap<QString, QByteArray> r;
+        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden))
+            r.insert(nome, bytes(nome));
+        return r;
+    }
+    void restaura(const QMap<QString, QByteArray> &imagem)
+    {
+        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(saida.filePath(nome));
+        for (auto it = imagem.cbegin(); it != imagem.cend(); ++it)
+            grava(it.key(), it.value());
+    }
+    // The committed lot of a record; empty while it is not marked sent.
+    QString lote(int numlic)
+    {
+        return base.scalar(u"SELECT LOTEENVIO_TCE FROM CADLICITACAO WHERE NUMLIC = :N AND ENVIOU_TCE = 'S' "
+                           "AND CADLIC = 'S'"_s,
+                       {{u"N"_s, numlic}})
+            .toString();
+    }
+    QByteArray copia(int numlic)
+    {
+        return base.scalar(u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE TABELA = 'CADLICITACAO' AND CHAVE = :N"_s,
+                       {{u"N"_s, QString::number(numlic)}})
+            .toByteArray();
+    }
+    QList<DialogRequest> caixasDe(const QString &inicio) const
+    {
+        QList<DialogRequest> r;
+        for (const DialogRequest &c : DialogService::history())
+            if (c.text.startsWith(inicio))
+                r << c;
+        return r;
+    }
+    bool algumaErroBanco() const
+    {
+        for (const DialogRequest &c : DialogService::history())
+            if (c.caption == TituloErroBanco())
+                return true;
+        return false;
+    }
+};
+
+// The copies refused by the database: the file and its marks stay, the copies go, one Portuguese box.
+// The marks refused: nothing stays, and the previous file of the same name is as it was.
+TEST_F(GravacaoLicitacao, AFailingCopyOrMarkKeepsThePreviousFile)
+{
+    // The previous file of the new name, left by a run that never marked its records.
+    grava(Novo, "sem marcas");
+    base.connection().exec(u"CREATE EXCEPTION SEM_GRAVAR 'recusado pelo teste'"_s);
+    base.connection().exec(u"CREATE TRIGGER TRESKA4_ARQUIVOS_RECUSA FOR TRESKA4_ARQUIVOS BEFORE INSERT AS "
+                           "BEGIN EXCEPTION SEM_GRAVAR; END"_s);
+    gera();
+
+    EXPECT_EQ(bytes(Anterior), "anterior");
+    EXPECT_TRUE(bytes(Novo).startsWith("<?xml"));
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(lote(11), u"7"_s);
+    EXPECT_EQ(copias(), 0);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+    ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
+    const DialogRequest &caixa = DialogService::history().first();
+    EXPECT_TRUE(caixa.text.startsWith(u"Erro ao Gravar Log dos Arquivos !!!\rO arquivo "_s)) << caixa.text.toStdString();
+    EXPECT_TRUE(caixa.text.contains(QDir::toNativeSeparators(saida.filePath(Novo)))) << caixa.text.toStdString();
+    EXPECT_FALSE(caixa.text.contains(u"exception"_s, Qt::CaseInsensitive)) << "the engine's text is no message";
+    EXPECT_NE(caixa.caption, TituloErroBanco());
+    EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoGerado);
+
+    // Now the marks fail: the file written over by the first part stays as it is now.
+    DialogService::clearHistory();
+    const QByteArray antes = bytes(Novo);
+    base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
+    db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', LOTEENVIO_TCE = NULL, CADLIC = NULL "
+                                 "WHERE NUMLIC IN (10, 11)"_s)
+        .exec();
+    db::Query(base.connection(), u"UPDATE CADLIC SET ENVIOTCE = 'X', LOTEENVIO_TCE = NULL WHERE NUMLIC IN (10, 11)"_s)
+        .exec();
+    base.connection().exec(u"CREATE TRIGGER CADLICITACAO_RECUSA FOR CADLICITACAO BEFORE UPDATE AS "
+                           "BEGIN EXCEPTION SEM_GRAVAR; END"_s);
+    gera();
+
+    EXPECT_EQ(bytes(Novo), antes);
+    EXPECT_EQ(bytes(Anterior), "anterior");
+    EXPECT_EQ(lote(10), QString());
+    EXPECT_EQ(copias(), 0);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+    EXPECT_EQ(caixas(), QStringList{u"Erro ao registrar o Envio!!!"_s});
+    EXPECT_EQ(painel.arquivos().last().estado, SaidaGeracao::EstadoErro);
+}
+
+// A kill at each step of the writing phase. At the moment of the kill no new file stands without its
+// marks; once the next run has started, every new file has its records marked with its lot and its
+// copies, and every record marked has its file. The next run then sends what is left to send.
+TEST_F(GravacaoLicitacao, AKillAtTheFileTheCommitOrTheRenameLeavesMarksTrueToTheFiles)
+{
+    const struct
+    {
+        const char *caso;
+        GeradorBase::Etapa etapa;
+        bool marcado; // the commit was done
+    } casos[] = {
+        {"file written", GeradorBase::Etapa::ArquivoGravado, false},
+        {"marks and copies applied", GeradorBase::Etapa::Registrado, false},
+        {"committed, not renamed", GeradorBase::Etapa::Confirmado, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', LOTEENVIO_TCE = NULL, CADLIC = NULL "
+                                     "WHERE NUMLIC IN (10, 11)"_s)
+            .exec();
+        db::Query(base.connection(), u"UPDATE CADLIC SET ENVIOTCE = 'X', LOTEENVIO_TCE = NULL WHERE NUMLIC IN (10, 11)"_s)
+            .exec();
+        db::Query(base.connection(), u"DELETE FROM TRESKA4_ARQUIVOS"_s).exec();
+        restaura({{Anterior, "anterior"}});
+        DialogService::clearHistory();
+
+        QMap<QString, QByteArray> imagem;
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (e != c.etapa)
+                return;
+            imagem = pasta();
+            throw Queda();
+        };
+        EXPECT_THROW(gera(), Queda);
+        GeradorBase::Interrupcao = nullptr;
+        // The folder as the kill left it: the file waiting under its temporary name, no new file.
+        restaura(imagem);
+        EXPECT_EQ(imagem.size(), 2);
+        EXPECT_FALSE(imagem.contains(Novo));
+        EXPECT_EQ(lote(10), c.marcado ? u"7"_s : QString());
+        EXPECT_EQ(lote(11), c.marcado ? u"7"_s : QString());
+
+        // The next start.
+        GeradorBase::RecuperaInterrompidos(saida.path());
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
+            c.marcado ? (QStringList{Anterior, Novo}) : (QStringList{Anterior}));
+        EXPECT_EQ(bytes(Anterior), "anterior");
+        for (int numlic : {10, 11}) {
+            const QString l = lote(numlic);
+            if (l.isEmpty())
+                continue;
+            const QString arquivo = u"TRESKA4_0_REGISTRO_PRECO_LT%1.XML"_s.arg(l);
+            EXPECT_FALSE(bytes(arquivo).isEmpty()) << numlic << " marked without its file";
+            EXPECT_EQ(copia(numlic), bytes(arquivo)) << numlic;
+        }
+        ASSERT_EQ(DialogService::history().size(), 1);
+        EXPECT_TRUE(DialogService::history().first().text.contains(QDir::toNativeSeparators(saida.filePath(Novo))));
+        EXPECT_TRUE(DialogService::history().first().text.contains(
+            c.marcado ? u"o arquivo foi colocado na pasta agora"_s : u"Gere-o novamente"_s));
+
+        // The run after it: nothing is sent twice, what was not sent goes now.
+        DialogService::clearHistory();
+        gera();
+        if (c.marcado) {
+            EXPECT_EQ(painel.arquivos().last().estado, SaidaGeracao::EstadoNenhum);
+            EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+        } else {
+            EXPECT_EQ(lote(10), u"7"_s);
+            EXPECT_EQ(copia(10), bytes(Novo));
+            EXPECT_EQ(copia(11), bytes(Novo));
+        }
+    }
+}
+
+// A folder that takes no file: the previous file and the records stay as they were, the user reads the
+// file, its folder and the reason once, and the run is stopped as a file error.
+TEST_F(GravacaoLicitacao, AFileTheDiskRefusesIsAFileErrorAndMarksNothing)
+{
+    ASSERT_TRUE(QFile::link(u"/dev/full"_s, saida.filePath(Novo)));
+    try {
+        gera();
+        ADD_FAILURE() << "no error";
+    } catch (const FileCreateError &e) {
+        EXPECT_EQ(e.reason(), u"sem espaço em disco"_s);
+    }
+    EXPECT_EQ(lote(10), QString());
+    EXPECT_EQ(copias(), 0);
+    EXPECT_EQ(bytes(Anterior), "anterior");
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+    EXPECT_FALSE(dm().CdsArqTreska.isActive());
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_EQ(DialogService::history().first().text,
+        u"Não foi possível criar o arquivo \"%1\".\rsem espaço em disco"_s.arg(saida.filePath(Novo)));
+    EXPECT_FALSE(algumaErroBanco());
+    EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoErro);
+    ASSERT_EQ(painel.memo().size(), 1);
+    EXPECT_TRUE(painel.memo().first().startsWith(u"ERRO: Não foi possível criar o arquivo"_s));
+}
+
+// The generation run over a folder that is full (a file that only the full device takes) or read-only:
+// one message with the file, its folder and the reason, none of the database's, the run stopped, the
+// previous file kept and nothing marked.
+TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
+{
+    QTemporaryDir configuracao;
+    const QByteArray antes = qgetenv("TRESKA_CONFIG_DIR");
+    qputenv("TRESKA_CONFIG_DIR", configuracao.path().toLocal8Bit());
+    const QString cnpj = CNPJCliente;
+    CNPJCliente = u"12.345.678/0001-95"_s;
+    const QString ini = configuracao.filePath(u"TRESKA.INI"_s);
+    IniFile::write(ini, CNPJCliente, u"SIAFI_CODIGO"_s, QString(29, u'X') + u"3456"_s);
+    IniFile::write(ini, CNPJCliente, u"DIR2021"_s, saida.path() + u'/');
+    dm();
+    EmpresaLicitacao = u"1"_s;
+
+    const struct
+    {
+        const char *caso;
+        std::function<std::unique_ptr<fixture::PastaSomenteLeitura>()> prepara;
+        QString motivo;
+    } casos[] = {
+        {"full", [&] {
+             QFile::link(u"/dev/full"_s, saida.filePath(Novo));
+             return std::unique_ptr<fixture::PastaSomenteLeitura>();
+         },
+            u"sem espaço em disco"_s},
+        {"read-only", [&] { return std::make_unique<fixture::PastaSomenteLeitura>(saida.path()); },
+            u"sem permissão de gravação"_s},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DialogService::clearHistory();
+        bool parou = false;
+        {
+            const auto somenteLeitura = c.prepara();
+            // The last case: nothing after it is skipped.
+            if (somenteLeitura && !somenteLeitura->ok())
+                GTEST_SKIP() << "the folder cannot be made read-only here";
+            ExecucaoLicitacao run(painel);
+            EXPECT_NO_THROW(parou = !run.executa(u"1"_s, {1}));
+        }
+        EXPECT_TRUE(parou);
+        QStringList textos;
+        for (const DialogRequest &r : DialogService::history()) {
+            textos << r.text;
+            EXPECT_NE(r.caption, TituloErroBanco());
+        }
+        EXPECT_EQ(textos, QStringList{u"Não foi possível criar o arquivo \"%1\".\r%2"_s.arg(saida.filePath(Novo), c.motivo)});
+        EXPECT_EQ(lote(10), QString());
+        EXPECT_EQ(lote(11), QString());
+        EXPECT_EQ(copias(), 0);
+        EXPECT_EQ(bytes(Anterior), "anterior");
+        QFile::remove(saida.filePath(Novo));
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{Anterior});
+    }
+    EmpresaLicitacao.clear();
+    CNPJCliente = cnpj;
+    if (antes.isEmpty())
+        qunsetenv("TRESKA_CONFIG_DIR");
+    else
+        qputenv("TRESKA_CONFIG_DIR", antes);
+}
+
+// The next run's start finds the file a killed run left whole under its temporary name.
+TEST_F(GravacaoLicitacao, TheRunStartsByTellingAnInterruptedFile)
+{
+    dm();
+    grava(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s, "<?xml?>");
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
+    EXPECT_EQ(caixas(), QStringList{u"A geração anterior do arquivo "_s
+                                    + QDir::toNativeSeparators(saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT3.XML"_s))
+                                    + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s});
+    // Files of other programs and other names stay.
+    grava(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.abc"_s, "x");
+    grava(u".outro.XML.Ab12Cd"_s, "x");
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_TRUE(caixas().isEmpty());
+}
+
+} // namespace
