@@ -111,6 +111,22 @@ private:
     int cliente() const;
     void grava(const QStringList &linhas, const QString &arquivo);
 
+    // The steps of the balance file.
+    bool diarioEncerrado(int exercicio);
+    void abreEntidadesBalanco(ClientDataSet &entidades, bool grupoIsolado);
+    void balancoEntidade(const auto &raiz, ClientDataSet &entidades, bool grupoIsolado, int exercicio);
+    void balancoOrcamentario(const auto &bloco, const QString &filtro, const QString &filtroW);
+    void balancoFinanceiro(const auto &bloco, const QString &filtro, db::Money anexoReceita, db::Money anexoDespesa);
+    void balancoPatrimonial(const auto &bloco, const QString &filtro);
+    void variacoesPatrimoniais(const auto &bloco, const QString &filtro);
+    // A ledger query of the annual data module: (year, AND condition).
+    using ConsultaBalanco = void (TdmAuxiliar::*)(const QString &, const QString &);
+    db::Money saldoBalanco(ConsultaBalanco c, const QString &filtro);
+    db::Money somaBalanco(ConsultaBalanco c, const QString &filtro);
+    void valorBalanco(const char16_t *rotulo, db::Money quantia, const std::function<void(const QString &)> &grava);
+    void registraValor(const QString &texto, int situacao);
+    void secaoBalanco(int valores, const QString &titulo);
+
     // A new annual document: the root "<prefixo>:<raiz>", the namespaces (the default and `prefixo`
     // both the file's own at `caminho`, then gen, xs and xsi) and the schema location.
     template <class Raiz>
