@@ -292,11 +292,12 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     // February's share granted to the chamber (100,000.00, still to be paid) and the 2020 shares it is to
     // give back (8,450.00, still to be received) move no cash: each enters on both sides. So does March's
     // commitment of the school-supplies contract (4,520.00), a budget expense the journal has not paid:
-    // it is a remainder to pay on the receipt side.
-    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "112970.00");
+    // it is a remainder to pay on the receipt side. May's transfer to cover the financial shortfall
+    // (15,000.00) is an extra-budget receipt that reaches the bank.
+    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "127970.00");
     EXPECT_EQ(valor("TotalDespesaOrcamentaria"), "873073.08");
     EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "108450.00");
-    EXPECT_EQ(valor("SaldoExercAtual"), "2354503.26");
+    EXPECT_EQ(valor("SaldoExercAtual"), "2369503.26");
     const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
 }
@@ -322,11 +323,12 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
         EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
         const QByteArray xml = bemFormado(QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));
-        // Each month's commitment is written in its month (101 in February, the contract's 901 in March)
-        // and carried, without movement, no further.
-        EXPECT_EQ(xml.count("<EmissaoEmpenho>"), 1);
-        EXPECT_EQ(xml.count("<EmpenhoEmitido>"), 1);
+        // Each month's commitments are written in their month (the payroll's and 101 in February, the
+        // payroll's and the contract's 901 in March) and carried, without movement, no further.
+        EXPECT_EQ(xml.count("<EmissaoEmpenho>"), 2);
+        EXPECT_EQ(xml.count("<EmpenhoEmitido>"), 2);
         EXPECT_EQ(xml.contains(">901<"), mes == 2);
+        EXPECT_EQ(xml.contains(">101<"), mes == 1);
         EXPECT_TRUE(xml.contains("<ContrapartidaVariacoesPatrimoniais>"));
         const XmlValidationResult r = xsd.validate(xml, QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(r.valid) << r.report().toStdString();
