@@ -97,9 +97,8 @@ TEST(DemoBalanceteTest, FebruaryAndMarchOfTheCityHallPassTheChecks)
             balancete.INCONSISTENCIAS(QStringLiteral("1"), true, mes, TDmBalanceteTRESKA::Isolado, achados, false);
             const std::string lista = achados.join('\n').toStdString();
             // The court's blocking rules, the month's totals, and the journal against the module where
-            // the demo keeps both: processed restos a pagar and the withheld extra-budget records.
-            for (const char *bloqueio : {"IMPEDITIVO", "SOMATÓRIA DOS", "RESTOS A PAGAR PROCESSADOS ->ERRO",
-                     "SALDOS INICIAIS DAS EXTRAS"})
+            // the demo keeps both: restos a pagar, revenue and the withheld extra-budget records.
+            for (const char *bloqueio : {"IMPEDITIVO", "SOMATÓRIA DOS", "ERRO NO SALDO FINAL", "SALDOS INICIAIS DAS EXTRAS"})
                 EXPECT_TRUE(achados.filter(QString::fromUtf8(bloqueio)).isEmpty()) << bloqueio << "\n" << lista;
             QStringList contas;
             EXPECT_FALSE(balancete.CONTAS_INEXISTENTES_COM_LANCAMENTO(QStringLiteral("1"), contas,
