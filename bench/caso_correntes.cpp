@@ -3,8 +3,8 @@
 // of the posting accounts on each of tags 1, 2 and 3, the 81... accounts on tag 25, a few accounts on
 // every other tag) and the key columns of every posting filled; January to May generated and stored
 // first, each month on the history of the one before, as a user sends them, then June timed with the
-// trial balance and all seven parts. Each run's end message is printed. Prints each tag's time and stored rows, the
-// trial balance's time, the least the detail's statements take on the same database, the peak
+// trial balance and all seven parts. Prints each run's end message, each tag's time and stored rows,
+// the trial balance's time, the least the detail's statements take on the same database, the peak
 // memory and the ratio of the two documents.
 #include "exerciciogerado.h"
 #include "harness.h"
@@ -207,7 +207,8 @@ void executa(const QString &pasta, int linhas, bool reusa)
         const QList<DialogRequest> mensagens = DialogService::history();
         for (qsizetype i = 0; i + 1 < mensagens.size(); ++i)
             std::printf("  %s: %s\n", nome, qPrintable(mensagens[i].text));
-        std::printf("  %s ends: %s\n", nome, mensagens.isEmpty() ? "(no message)" : qPrintable(mensagens.last().text));
+        std::printf("  %s ends: %s\n", nome,
+            mensagens.isEmpty() ? "(no message)" : qPrintable(mensagens.last().text));
         // What the month wrote, beside the databases, so that the runs of two builds can be compared.
         QFile registro(pasta + QLatin1Char('/') + QString::fromUtf8(nome) + QStringLiteral(".log"));
         if (registro.open(QIODevice::WriteOnly))

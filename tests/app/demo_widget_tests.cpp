@@ -173,8 +173,8 @@ TEST_F(DemoTest, FebruaryThenMarchOfTheCityHallWithTheFourDocuments)
     for (int mes = 1; mes < 3; ++mes) {
         SCOPED_TRACE(mes + 1);
         escolhe(mes, 1);
-        for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil, Tfrmmensais::ContaCorrente,
-                 Tfrmmensais::ConciliacaoBancaria }) {
+        for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil,
+                 Tfrmmensais::ContaCorrente, Tfrmmensais::ConciliacaoBancaria }) {
             ASSERT_TRUE(m_form->itemHabilitado(item)) << item;
             m_form->marcaItem(item, true);
         }
@@ -191,15 +191,16 @@ TEST_F(DemoTest, FebruaryThenMarchOfTheCityHallWithTheFourDocuments)
                 novos << a;
         EXPECT_EQ(novos.size(), 4) << novos.join(' ').toStdString();
         const QString prefixo = QString::fromUtf8(meses[mes]);
-        for (const QString &fim : { QStringLiteral("Cadastros-Contabeis_A.XML"), QStringLiteral("CONTA-CONTABIL_A.XML"),
-                 QStringLiteral("CONTAS-CORRENTES_A.XML") })
+        for (const QString &fim : { QStringLiteral("Cadastros-Contabeis_A.XML"),
+                 QStringLiteral("CONTA-CONTABIL_A.XML"), QStringLiteral("CONTAS-CORRENTES_A.XML") })
             bemFormado(prefixo + fim);
         bemFormado(QStringLiteral("_%1_ENT_1.XML").arg(mes + 1, 2, 10, QLatin1Char('0')));
     }
     EXPECT_EQ(ofertas, 1);
     const QByteArray cadastros = bemFormado(QStringLiteral("_03_Março_Cadastros-Contabeis_A.XML"));
     EXPECT_TRUE(cadastros.contains("<gen:Numero>901</gen:Numero>")) << cadastros.toStdString();
-    EXPECT_TRUE(cadastros.contains("<UnidadeOrcamentaria>201</UnidadeOrcamentaria>")) << cadastros.toStdString();
+    EXPECT_TRUE(cadastros.contains("<UnidadeOrcamentaria>201</UnidadeOrcamentaria>"))
+        << cadastros.toStdString();
     EXPECT_TRUE(cadastros.contains("<UnidadeExecutora>20101</UnidadeExecutora>")) << cadastros.toStdString();
     EXPECT_TRUE(cadastros.contains("<Historico>AQUISICAO DE MATERIAL ESCOLAR")) << cadastros.toStdString();
 }

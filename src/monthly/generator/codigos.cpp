@@ -174,9 +174,11 @@ namespace {
 // An empty code says nothing of where it is missing: the message then names the record.
 QString MensagemUnidade(const QString &unidade, const QString &codigo, const QString &registro)
 {
-    QString texto = unidade + QLatin1Char(' ') + codigo + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!");
+    QString texto
+        = unidade + QLatin1Char(' ') + codigo + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!");
     if (codigo.isEmpty() && !registro.trimmed().isEmpty())
-        texto += QLatin1Char('\r') + registro.trimmed() + QStringLiteral(" SEM ") + unidade + QStringLiteral(" INFORMADA!");
+        texto += QLatin1Char('\r') + registro.trimmed() + QStringLiteral(" SEM ") + unidade
+            + QStringLiteral(" INFORMADA!");
     return texto;
 }
 

@@ -211,8 +211,10 @@ TEST_F(CodigosBaseTest, AnEmptyUnitCodeNamesTheRecordThatLacksIt)
         { true, "  ", empenho,
             QStringLiteral("UNIDADE EXECUTORA  NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!\r"
                            "MÓDULO CONTAS - EMPENHO N.º 901/OR SEM UNIDADE EXECUTORA INFORMADA!") },
-        { false, "0909", empenho, QStringLiteral("UNIDADE ORÇAMENTÁRIA 0909 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!") },
-        { true, "990101", empenho, QStringLiteral("UNIDADE EXECUTORA 990101 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!") },
+        { false, "0909", empenho,
+            QStringLiteral("UNIDADE ORÇAMENTÁRIA 0909 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!") },
+        { true, "990101", empenho,
+            QStringLiteral("UNIDADE EXECUTORA 990101 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!") },
         { true, "", QString(), QStringLiteral("UNIDADE EXECUTORA  NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!") },
     };
     for (const auto &c : casos) {
