@@ -824,11 +824,14 @@ void Cadastros::lista4()
             e->Get_NumeroEmpenho()->Set_Numero(m_dm.DEVOLVE_NUMERO_EMPENHO(
                 tpem, nempg, data.toString(FormatSettings::global().shortDateFormat())));
             e->Get_NumeroEmpenho()->Set_Ano(data.year());
+            const QString registro = QStringLiteral("MÓDULO CONTAS - EMPENHO N.º ") + nempg.trimmed()
+                + QLatin1Char('/') + tpem.trimmed();
             e->Set_UnidadeOrcamentaria(!t("UO_TRESKA").trimmed().isEmpty()
                     ? Inteiro(t("UO_TRESKA"))
-                    : m_dm.RETORNA_UO(t("PODER").trimmed() + t("ORGAO").trimmed()));
-            e->Set_UnidadeExecutora(
-                !t("UE_TRESKA").trimmed().isEmpty() ? Inteiro(t("UE_TRESKA")) : m_dm.RETORNA_UE(t("CODLO")));
+                    : m_dm.RETORNA_UO(t("PODER").trimmed() + t("ORGAO").trimmed(), registro));
+            e->Set_UnidadeExecutora(!t("UE_TRESKA").trimmed().isEmpty()
+                    ? Inteiro(t("UE_TRESKA"))
+                    : m_dm.RETORNA_UE(t("CODLO"), registro));
             const QString contrato = t("CONTRATO");
             if (!contrato.trimmed().isEmpty()) {
                 e->Get_NumeroContrato()->Set_Numero(contrato.left(qMax(0, contrato.size() - 3)).trimmed());

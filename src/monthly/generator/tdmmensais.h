@@ -261,8 +261,10 @@ public:
     bool VALIDA_BANCO(QString &E);
     int RETORNA_ENTIDADE(const QString &E);
     int RETORNA_ENTIDADE_PLAV(const QString &E);
-    int RETORNA_UO(const QString &E);
-    int RETORNA_UE(const QString &E);
+    // REGISTRO names the record that asked (such as a commitment and its module); an empty code's
+    // message tells it, so the user knows where the unit is missing.
+    int RETORNA_UO(const QString &E, const QString &REGISTRO = QString());
+    int RETORNA_UE(const QString &E, const QString &REGISTRO = QString());
     bool VERIFICA_CODIGO_APLICACAO(const QString &X, const QString &ONDE);
     bool VERIFICA_DESDOBRO_CODIGO_APLICACAO(const QString &X, const QString &Y, const QString &ONDE);
     bool VALIDA_UF(QString &E);
