@@ -314,6 +314,7 @@ void TdmCarregaXML::recusa(const QString &mensagem)
     SITUACAO = 99;
     if (m_transacao)
         m_transacao->rollback();
+    liberaAguarde();
     aviso(mensagem);
 }
 
@@ -442,7 +443,9 @@ bool TdmCarregaXML::carrega()
         return false;
     }
     DM->Retorna_codre_correlacao(QStringLiteral("-1"), true, false);
-    if (!Valida_xml(m_escolha.arquivo)) {
+    const bool valido = Valida_xml(m_escolha.arquivo);
+    liberaAguarde();
+    if (!valido) {
         aviso(QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
         return false;
     }
@@ -479,7 +482,16 @@ bool TdmCarregaXML::carrega()
     abreTransacao();
     const qint64 total = std::max<qint64>(QFileInfo(m_copia).size(), 1);
     Percurso percurso(*this);
-    return percurso.PERCORRE_XML(leitor.get(), [this, total](qint64 lidos) { avanca(lidos, total); });
+    const bool andou = percurso.PERCORRE_XML(leitor.get(), [this, total](qint64 lidos) { avanca(lidos, total); });
+    liberaAguarde();
+    return andou;
+}
+
+void TdmCarregaXML::liberaAguarde()
+{
+    m_textoAguarde.clear();
+    if (fimAguarde)
+        fimAguarde();
 }
 
 void TdmCarregaXML::texto(const QString &t)

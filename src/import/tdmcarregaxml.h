@@ -70,6 +70,8 @@ public:
     // The wait box's text, set by the form; every record and header check passes through it (a text
     // only when it changes).
     std::function<void(const QString &texto)> aguarde;
+    // The wait box goes: after the validation, so the question comes without it, and after the walk.
+    std::function<void()> fimAguarde;
     // The wait box's bar, 0 to 100 of the file read by the step under way, at most every 100 ms; set
     // by the form. Its call is also where a load hears `cancelar`.
     std::function<void(int porcento)> progresso;
@@ -120,6 +122,7 @@ private:
     QString mm() const;
     void recusa(const QString &mensagem);
     void texto(const QString &t);
+    void liberaAguarde();
     // A step's bytes read of its file: the bar moves, and a cancel asked for stops the load here.
     void avanca(qint64 lidos, qint64 total);
 
