@@ -52,6 +52,8 @@ struct PrimeiroErro
 {
     bool fatal = false;
     QString mensagem;
+    int linha = 0;
+    int coluna = 0;
 };
 
 constexpr auto guardaErro = [](void *destino, auto erro) {
@@ -62,6 +64,8 @@ constexpr auto guardaErro = [](void *destino, auto erro) {
         return;
     p->fatal = erro->level == XML_ERR_FATAL;
     p->mensagem = QString::fromUtf8(erro->message ? erro->message : "").trimmed();
+    p->linha = erro->line;
+    p->coluna = erro->int2;
 };
 
 void aviso(const QString &texto)
@@ -184,9 +188,10 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
         }
         // As the parse of the whole text did: only an error that stops the parser refuses the file here.
         if (rc != 0) {
+            const QString causa = XmlValidator::mensagemErroArquivo(erro.mensagem, erro.linha, erro.coluna, copia);
             QFile::remove(copia);
             throw std::runtime_error(QStringLiteral("O arquivo %1 não é um XML válido: %2")
-                                         .arg(QFileInfo(arquivo).fileName(), mensagemXml(erro.mensagem))
+                                         .arg(QFileInfo(arquivo).fileName(), causa)
                                          .toStdString());
         }
         QUEMBREL = QStringLiteral("N");
@@ -237,12 +242,17 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     if (!QFile::rename(limpa, m_copia))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(m_copia).toStdString());
     m_copiaDe = arquivo;
-    const QString pasta = RETORNA_CAMINHO_TRESKA();
     QFile f(m_copia);
     f.open(QIODevice::ReadOnly);
     // The root sits at the start; a large file need not be read whole for it.
-    const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(f.read(64 * 1024)), XMLANTERIOR, ExercicioMestre());
+    const QByteArray inicio = f.read(64 * 1024);
+    if (inicio.trimmed().isEmpty() && f.atEnd()) {
+        aviso(QStringLiteral("O arquivo %1 está vazio.").arg(QFileInfo(arquivo).fileName()));
+        return false;
+    }
     f.close();
+    const QString pasta = RETORNA_CAMINHO_TRESKA();
+    const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(inicio), XMLANTERIOR, ExercicioMestre());
     if (relativo.isEmpty()) {
         aviso(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"));
         return false;
@@ -256,8 +266,10 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
                   .arg(QFileInfo(relativo).fileName(),
                       QDir::toNativeSeparators(pasta.isEmpty() ? QStringLiteral("(não configurada)") : pasta)));
         ARQUIVO = localizaEsquema ? localizaEsquema(procurado) : QString();
-        if (ARQUIVO.isEmpty())
+        if (ARQUIVO.isEmpty()) {
+            m_esquemaCancelado = true;
             return false;
+        }
     }
     texto(QStringLiteral("Validando..."));
     XmlValidator validador;
@@ -269,11 +281,22 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     const XmlValidationResult r = validador.validateStream(m_copia, QFileInfo(arquivo).fileName(), passo(m_copia));
     if (r.valid)
         return true;
+    if (r.interrupted)
+        throw Cancelada();
     detalhe = r.report();
-    const XmlValidationError e = r.errors.isEmpty() ? XmlValidationError {} : r.errors.first();
+    // A file that is not well formed is told by its parser error, even when a schema error came first.
+    XmlValidationError e = r.errors.isEmpty() ? XmlValidationError {} : r.errors.first();
+    for (const XmlValidationError &candidato : r.errors)
+        if (candidato.wellFormedness) {
+            e = candidato;
+            break;
+        }
+    const QString causa = e.message.isEmpty() ? r.summary
+        : e.wellFormedness                    ? XmlValidator::mensagemErroArquivo(e.message, e.line, e.column, m_copia)
+                                              : mensagemXml(e.message);
     aviso(QStringLiteral("Arquivo inválido! \rLINHA:") + QString::number(e.line) + QStringLiteral("\r")
         + QStringLiteral("CARACTER NA POSIÇÃO:") + QString::number(e.column) + QStringLiteral("\r")
-        + QStringLiteral("CAUSA DO ERRO:") + (e.message.isEmpty() ? r.summary : mensagemXml(e.message)));
+        + QStringLiteral("CAUSA DO ERRO:") + causa);
     return false;
 }
 
@@ -443,10 +466,14 @@ bool TdmCarregaXML::carrega()
         return false;
     }
     DM->Retorna_codre_correlacao(QStringLiteral("-1"), true, false);
+    m_esquemaCancelado = false;
     const bool valido = Valida_xml(m_escolha.arquivo);
     liberaAguarde();
     if (!valido) {
-        aviso(QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
+        // No schema chosen says nothing of the file: the user cancelled its validation.
+        aviso(m_esquemaCancelado ? QStringLiteral("Operação Cancelada!!!\rA validação foi cancelada: o esquema do "
+                                                  "arquivo não foi indicado. Nada foi gravado.")
+                                 : QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
         return false;
     }
     const QString pergunta = QStringLiteral("O dados já incluidos de ") + tipo + QStringLiteral(" do mês de ") + mes

@@ -127,6 +127,7 @@ private:
     void avanca(qint64 lidos, qint64 total);
 
     Escolha m_escolha;
+    bool m_esquemaCancelado = false; // the last validation stopped at a schema look-up the user cancelled
     QTemporaryDir m_pasta;
     QString m_copia;
     QString m_copiaDe;
