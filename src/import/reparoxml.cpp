@@ -301,6 +301,67 @@ QStringList PrimeirasLinhas(const QString &arquivo, int linhas)
     return saida;
 }
 
+bool TemDoctype(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray buf;
+    qsizetype i = 0;
+    // At least n bytes from i, unless the file ends first; what was passed over is let go.
+    const auto garante = [&](qsizetype n) {
+        while (buf.size() - i < n && !f.atEnd()) {
+            buf.remove(0, i);
+            i = 0;
+            const QByteArray mais = f.read(1 << 16);
+            if (mais.isEmpty())
+                break;
+            buf += mais;
+        }
+        return buf.size() - i >= n;
+    };
+    if (garante(3) && buf.startsWith("\xEF\xBB\xBF"))
+        i = 3;
+    enum { Fora, Instrucao, Comentario } estado = Fora;
+    while (garante(1)) {
+        const char c = buf.at(i);
+        if (estado == Instrucao) {
+            if (c == '?' && garante(2) && buf.at(i + 1) == '>') {
+                estado = Fora;
+                ++i;
+            }
+            ++i;
+            continue;
+        }
+        if (estado == Comentario) {
+            if (c == '-' && garante(3) && buf.at(i + 1) == '-' && buf.at(i + 2) == '>') {
+                estado = Fora;
+                i += 2;
+            }
+            ++i;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c != '<')
+            return false;
+        garante(9);
+        const QByteArray marca = buf.mid(i, 9);
+        if (marca.startsWith("<?")) {
+            estado = Instrucao;
+            i += 2;
+        } else if (marca.startsWith("<!--")) {
+            estado = Comentario;
+            i += 4;
+        } else {
+            return marca.toUpper() == "<!DOCTYPE";
+        }
+    }
+    return false;
+}
+
 QString RaizDoTexto(const QByteArray &xml)
 {
     QXmlStreamReader r(xml);

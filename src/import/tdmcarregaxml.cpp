@@ -73,6 +73,13 @@ void aviso(const QString &texto)
     MensagemDlg(texto, Dlg::Warning, Dlg::Ok);
 }
 
+QString mensagemDoctype(const QString &arquivo)
+{
+    return QStringLiteral("O arquivo %1 traz uma declaração de tipo de documento (DOCTYPE), que os arquivos do "
+                          "tribunal não têm: ele foi recusado e nada foi gravado.")
+        .arg(QFileInfo(arquivo).fileName());
+}
+
 // The head of a file for the memo, cut at a line end; a note says when the file goes on.
 QString inicioDoArquivo(const QString &arquivo, qint64 maximo)
 {
@@ -165,6 +172,8 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
     m_copiaDe.clear();
     if (arquivo.trimmed().isEmpty())
         return QString();
+    if (carga::TemDoctype(arquivo))
+        throw std::runtime_error(mensagemDoctype(arquivo).toStdString());
     const QString copia = m_pasta.filePath(QStringLiteral("carga.xml"));
     const QStringList linhas = carga::PrimeirasLinhas(arquivo, 4);
     if (linhas.size() > 3 && linhas.at(3).contains(QLatin1String("QUEMBREL"))) {
@@ -235,6 +244,10 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     };
     // The copy is cleaned into a second file that then takes its name: both stay in the run's folder.
     const QString origem = m_copiaDe == arquivo && QFileInfo::exists(m_copia) ? m_copia : arquivo;
+    if (carga::TemDoctype(origem)) {
+        aviso(mensagemDoctype(arquivo));
+        return false;
+    }
     const QString limpa = m_pasta.filePath(QStringLiteral("carga_limpa.xml"));
     carga::ReparaArquivo(origem, limpa, -1, true, nullptr, passo(origem));
     m_copia = m_pasta.filePath(QStringLiteral("carga.xml"));
@@ -315,6 +328,7 @@ void TdmCarregaXML::APAGA_TABELA()
         descritor);
     if (m_escolha.tipo == 0) {
         for (const carga::TipoRegistro &t : carga::TiposCadastro()) {
+            avanca(0, 1, true);
             const QString tabela = QLatin1String(t.tabela);
             DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X").arg(tabela),
                 chave);
@@ -325,10 +339,13 @@ void TdmCarregaXML::APAGA_TABELA()
         DM->Conexao.exec(QStringLiteral("DELETE FROM CONPLA_TCE_MES WHERE UG = :E AND MES = :M"),
             { { QStringLiteral("E"), entidade }, { QStringLiteral("M"), m_escolha.mes } });
     } else {
-        for (const carga::TipoRegistro &t : carga::TiposCorrentes())
+        for (const carga::TipoRegistro &t : carga::TiposCorrentes()) {
+            // A cancel asked for meanwhile is heard between the statements.
+            avanca(0, 1, true);
             DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X")
                                  .arg(QLatin1String(t.tabela)),
                 chave);
+        }
     }
 }
 
@@ -530,10 +547,10 @@ void TdmCarregaXML::texto(const QString &t)
         aguarde(t);
 }
 
-void TdmCarregaXML::avanca(qint64 lidos, qint64 total)
+void TdmCarregaXML::avanca(qint64 lidos, qint64 total, bool ja)
 {
     const qint64 agora = m_relogio.isValid() ? m_relogio.elapsed() : 0;
-    if (m_ultimoProgresso >= 0 && agora - m_ultimoProgresso < 100)
+    if (!ja && m_ultimoProgresso >= 0 && agora - m_ultimoProgresso < 100)
         return;
     m_ultimoProgresso = agora;
     if (progresso)

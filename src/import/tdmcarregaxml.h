@@ -123,8 +123,9 @@ private:
     void recusa(const QString &mensagem);
     void texto(const QString &t);
     void liberaAguarde();
-    // A step's bytes read of its file: the bar moves, and a cancel asked for stops the load here.
-    void avanca(qint64 lidos, qint64 total);
+    // A step's bytes read of its file: the bar moves, and a cancel asked for stops the load here. At
+    // most every 100 ms, unless `agora`.
+    void avanca(qint64 lidos, qint64 total, bool agora = false);
 
     Escolha m_escolha;
     bool m_esquemaCancelado = false; // the last validation stopped at a schema look-up the user cancelled
