@@ -174,7 +174,14 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
         return QString();
     if (carga::TemDoctype(arquivo))
         throw std::runtime_error(mensagemDoctype(arquivo).toStdString());
-    const QString copia = m_pasta.filePath(QStringLiteral("carga.xml"));
+    try {
+        m_pasta.caminho();
+    } catch (const std::exception &e) {
+        throw std::runtime_error(QStringLiteral("O arquivo %1 não pôde ser preparado para a carga. %2")
+                                     .arg(QFileInfo(arquivo).fileName(), QString::fromUtf8(e.what()))
+                                     .toStdString());
+    }
+    const QString copia = m_pasta.arquivo(QStringLiteral("carga.xml"));
     const QStringList linhas = carga::PrimeirasLinhas(arquivo, 4);
     if (linhas.size() > 3 && linhas.at(3).contains(QLatin1String("QUEMBREL"))) {
         QUEMBREL = QStringLiteral("S");
@@ -248,12 +255,15 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
         aviso(mensagemDoctype(arquivo));
         return false;
     }
-    const QString limpa = m_pasta.filePath(QStringLiteral("carga_limpa.xml"));
+    const QString limpa = m_pasta.arquivo(QStringLiteral("carga_limpa.xml"));
     carga::ReparaArquivo(origem, limpa, -1, true, nullptr, passo(origem));
-    m_copia = m_pasta.filePath(QStringLiteral("carga.xml"));
+    m_copia = m_pasta.arquivo(QStringLiteral("carga.xml"));
     QFile::remove(m_copia);
     if (!QFile::rename(limpa, m_copia))
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(m_copia).toStdString());
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1 na pasta %2.")
+                                     .arg(QFileInfo(m_copia).fileName(),
+                                         QDir::toNativeSeparators(QFileInfo(m_copia).absolutePath()))
+                                     .toStdString());
     m_copiaDe = arquivo;
     QFile f(m_copia);
     f.open(QIODevice::ReadOnly);

@@ -4,6 +4,7 @@
 // hands its choices over and shows the texts this module gives back.
 #pragma once
 
+#include "import/pastacarga.h"
 #include "import/tabelascarga.h"
 #include "db/connection.h"
 #include "shell/clientdataset.h"
@@ -13,7 +14,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -129,7 +129,7 @@ private:
 
     Escolha m_escolha;
     bool m_esquemaCancelado = false; // the last validation stopped at a schema look-up the user cancelled
-    QTemporaryDir m_pasta;
+    PastaCarga m_pasta;
     QString m_copia;
     QString m_copiaDe;
     QString m_textoAguarde;
