@@ -338,7 +338,7 @@ void TdmCarregaXML::APAGA_TABELA()
         descritor);
     if (m_escolha.tipo == 0) {
         for (const carga::TipoRegistro &t : carga::TiposCadastro()) {
-            avanca(0, 1, true);
+            ouveCancelar();
             const QString tabela = QLatin1String(t.tabela);
             DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X").arg(tabela),
                 chave);
@@ -350,8 +350,7 @@ void TdmCarregaXML::APAGA_TABELA()
             { { QStringLiteral("E"), entidade }, { QStringLiteral("M"), m_escolha.mes } });
     } else {
         for (const carga::TipoRegistro &t : carga::TiposCorrentes()) {
-            // A cancel asked for meanwhile is heard between the statements.
-            avanca(0, 1, true);
+            ouveCancelar();
             DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X")
                                  .arg(QLatin1String(t.tabela)),
                 chave);
@@ -539,6 +538,13 @@ bool TdmCarregaXML::carrega()
     const bool andou = percurso.PERCORRE_XML(leitor.get(), [this, total](qint64 lidos) { avanca(lidos, total); });
     liberaAguarde();
     return andou;
+}
+
+// Between the statements that clear a month before a load: a cancel asked for meanwhile is heard.
+void TdmCarregaXML::ouveCancelar()
+{
+    if (m_escolha.OPERACAO == QLatin1String("I"))
+        avanca(0, 1, true);
 }
 
 void TdmCarregaXML::liberaAguarde()

@@ -123,6 +123,7 @@ private:
     void recusa(const QString &mensagem);
     void texto(const QString &t);
     void liberaAguarde();
+    void ouveCancelar();
     // A step's bytes read of its file: the bar moves, and a cancel asked for stops the load here. At
     // most every 100 ms, unless `agora`.
     void avanca(qint64 lidos, qint64 total, bool agora = false);
