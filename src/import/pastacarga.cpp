@@ -74,10 +74,11 @@ void instalaSaidas()
     feito = true;
     std::atexit(removeRegistradas);
     for (const int sinal : { SIGTERM, SIGINT, SIGHUP, SIGQUIT }) {
-        struct sigaction atual {};
-        if (::sigaction(sinal, nullptr, &atual) != 0 || (atual.sa_flags & SA_SIGINFO) || atual.sa_handler != SIG_DFL)
+        struct sigaction atual = {};
+        if (::sigaction(sinal, nullptr, &atual) != 0 || (atual.sa_flags & SA_SIGINFO)
+            || atual.sa_handler != SIG_DFL)
             continue;
-        struct sigaction nova {};
+        struct sigaction nova = {};
         nova.sa_handler = aoSinal;
         sigemptyset(&nova.sa_mask);
         ::sigaction(sinal, &nova, nullptr);
@@ -119,7 +120,8 @@ bool deVersaoAnterior(const QFileInfo &pasta)
     static const QRegularExpression nome(QStringLiteral("^Treska-[A-Za-z0-9]{6}$"));
     if (!nome.match(pasta.fileName()).hasMatch())
         return false;
-    const QStringList dentro = QDir(pasta.filePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList dentro
+        = QDir(pasta.filePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     if (dentro.isEmpty())
         return false;
     for (const QString &n : dentro)
@@ -149,18 +151,21 @@ QString PastaCarga::caminho()
     // A TMPDIR that names no folder gives an empty path, which would make the folder in the current one.
     const QString temporaria = QDir::tempPath();
     if (temporaria.isEmpty() || !QFileInfo(temporaria).isDir())
-        throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta de trabalho da carga na pasta "
-                                                "temporária %1: %2.")
-                                     .arg(QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR", temporaria)),
-                                         MotivoFalhaGravacao(ENOENT))
-                                     .toStdString());
-    QByteArray modelo = QFile::encodeName(QDir(temporaria).filePath(QLatin1String(Prefixo) + QStringLiteral("XXXXXX")));
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível criar a pasta de trabalho da carga na pasta "
+                           "temporária %1: %2.")
+                .arg(QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR", temporaria)),
+                    MotivoFalhaGravacao(ENOENT))
+                .toStdString());
+    QByteArray modelo
+        = QFile::encodeName(QDir(temporaria).filePath(QLatin1String(Prefixo) + QStringLiteral("XXXXXX")));
     if (!::mkdtemp(modelo.data())) {
         const int erro = errno;
-        throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta de trabalho da carga na pasta "
-                                                "temporária %1: %2.")
-                                     .arg(QDir::toNativeSeparators(temporaria), MotivoFalhaGravacao(erro))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível criar a pasta de trabalho da carga na pasta "
+                           "temporária %1: %2.")
+                .arg(QDir::toNativeSeparators(temporaria), MotivoFalhaGravacao(erro))
+                .toStdString());
     }
     const QString pasta = QFile::decodeName(modelo);
     instalaSaidas();
@@ -191,8 +196,8 @@ int PastaCarga::varre()
     if (caminhoTemporaria.isEmpty())
         return 0;
     const QDir temporaria(caminhoTemporaria);
-    const QFileInfoList pastas = temporaria.entryInfoList({ QStringLiteral("Treska-*") },
-        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QFileInfoList pastas = temporaria.entryInfoList(
+        { QStringLiteral("Treska-*") }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &p : pastas) {
         if (p.fileName().startsWith(QLatin1String(Prefixo))) {
             const QString caminhoTrava = QDir(p.filePath()).filePath(QLatin1String(NomeTrava));

@@ -18,9 +18,9 @@
 #include <cstdio>
 #include <thread>
 
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <ctime>
 
 namespace {
 
@@ -29,11 +29,16 @@ constexpr char Filho[] = "TRESKA_CARGA_FILHO";
 // TMPDIR points at a fresh folder for the life of the object, so the test sees every working folder.
 struct TemporariaPropria
 {
-    TemporariaPropria() : antes(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(pasta.path())); }
+    TemporariaPropria()
+        : antes(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(pasta.path()));
+    }
     ~TemporariaPropria() { qputenv("TMPDIR", antes); }
     QStringList pastasDeCarga() const
     {
-        return QDir(pasta.path()).entryList({ QStringLiteral("Treska-carga-*") }, QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(pasta.path())
+            .entryList({ QStringLiteral("Treska-carga-*") }, QDir::Dirs | QDir::NoDotAndDotDot);
     }
     QTemporaryDir pasta;
     QByteArray antes;
@@ -76,7 +81,8 @@ TEST_F(PastaCargaTest, DISABLED_FilhoParaNaValidacao)
     dm().aguarde = [this](const QString &t) {
         if (t != QStringLiteral("Validando..."))
             return;
-        std::printf("PASTA %s\n", QFile::encodeName(QFileInfo(dm().copiaTrabalho()).absolutePath()).constData());
+        std::printf(
+            "PASTA %s\n", QFile::encodeName(QFileInfo(dm().copiaTrabalho()).absolutePath()).constData());
         std::fflush(stdout);
         if (qgetenv(Filho) == "sai")
             std::exit(0);
@@ -167,10 +173,13 @@ TEST_F(PastaCargaTest, AWorkingCopyCutShortIsRefusedNamingTheFile)
                 dm().EscolheArquivo(arquivo);
             } catch (const std::exception &e) {
                 const QString texto = QString::fromUtf8(e.what());
-                const bool diz = texto.contains(QStringLiteral("Não foi possível gravar o arquivo carga.xml na pasta "))
-                    && texto.contains(QDir::toNativeSeparators(temporaria.pasta.path()) + QStringLiteral("/Treska-carga-"))
+                const bool diz
+                    = texto.contains(QStringLiteral("Não foi possível gravar o arquivo carga.xml na pasta "))
+                    && texto.contains(
+                        QDir::toNativeSeparators(temporaria.pasta.path()) + QStringLiteral("/Treska-carga-"))
                     && texto.contains(QStringLiteral("cópia de trabalho de ") + nome)
-                    && texto.contains(QStringLiteral("gravados só 4096 de ")) && texto.contains(QStringLiteral("sem espaço em disco"));
+                    && texto.contains(QStringLiteral("gravados só 4096 de "))
+                    && texto.contains(QStringLiteral("sem espaço em disco"));
                 if (!diz)
                     std::fprintf(stderr, "%s\n", e.what());
                 return diz ? 0 : 1;
@@ -214,8 +223,9 @@ TEST_F(PastaCargaTest, AnUnwritableTemporaryFolderIsNamed)
             texto = QString::fromUtf8(e.what());
         }
         EXPECT_EQ(texto,
-            QStringLiteral("O arquivo c.xml não pôde ser preparado para a carga. Não foi possível criar a pasta de "
-                           "trabalho da carga na pasta temporária %1: %2.")
+            QStringLiteral(
+                "O arquivo c.xml não pôde ser preparado para a carga. Não foi possível criar a pasta de "
+                "trabalho da carga na pasta temporária %1: %2.")
                 .arg(QDir::toNativeSeparators(c.pasta), c.motivo));
     }
 }
