@@ -256,6 +256,7 @@ void TFrmCarregaXML::BtnOkClick()
             espera = std::make_unique<WaitBox>(QString(), this);
         espera->setProgress(porcento);
     };
+    m_dm.fimAguarde = [&espera] { espera.reset(); };
     m_carregando = true;
     BtnOk->setEnabled(false);
     const bool gravou = m_dm.Confirma(e);
@@ -264,6 +265,7 @@ void TFrmCarregaXML::BtnOkClick()
     espera.reset();
     m_dm.aguarde = nullptr;
     m_dm.progresso = nullptr;
+    m_dm.fimAguarde = nullptr;
     using Foco = TdmCarregaXML::Foco;
     switch (m_dm.foco) {
     case Foco::Tipo:
