@@ -187,6 +187,86 @@ TEST_F(RegistryFormsWidgetTest, EveryListPicksAnItemWithAMouseClickWhileInsertin
     }
 }
 
+// Every form: a click on the second row puts that row in the panel, the row Alterar then changes.
+TEST_F(RegistryFormsWidgetTest, ThePanelShowsTheRowTheGridHighlights)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(RegistryFormsWidgetTest &)> dados;
+        std::function<std::unique_ptr<TFormBase>()> cria;
+        std::function<TDBGrid *(TFormBase &)> grade;
+        std::function<CamposTela &(TFormBase &)> painel;
+        const char *campo;
+        const char *valores[2]; // the field in the panel for the first and the second row
+    };
+    const auto previdencia = [](TFormBase &f) -> TDBGrid * { return static_cast<TFrmPrevidenciaBase &>(f).DBGrid1; };
+    const auto camposPrevidencia = [](TFormBase &f) -> CamposTela & { return static_cast<TFrmPrevidenciaBase &>(f).campos; };
+    const Caso casos[] = {
+        {"DRPA",
+            [](RegistryFormsWidgetTest &t) {
+                t.banco().insert("ADP_DRPA", {{"EMPRESA", 1}, {"MESREF", "01"}, {"CPA_PREVISTO", 1}});
+                t.banco().insert("ADP_DRPA", {{"EMPRESA", 1}, {"MESREF", "02"}, {"CPA_PREVISTO", 2}});
+            },
+            &pensao<TFrmCadDRPA>, previdencia, camposPrevidencia, "CPA_PREVISTO", {"2", "1"}},
+        {"DREI",
+            [](RegistryFormsWidgetTest &t) {
+                t.banco().insert("ADP_DREI", {{"EMPRESA", 1}, {"MESREF", "03"}, {"RENTACUM", 1}});
+                t.banco().insert("ADP_DREI", {{"EMPRESA", 1}, {"MESREF", "06"}, {"RENTACUM", 2}});
+            },
+            &pensao<TFrmCadDREI>, previdencia, camposPrevidencia, "RENTACUM", {"2", "1"}},
+        {"Cadastro de Parcelamentos",
+            [](RegistryFormsWidgetTest &t) {
+                t.insereAcordo(1, 1201, "04/2021", 240000, QDate(2021, 2, 15), 60);
+                t.insereAcordo(2, 1202, "04/2021", 1500.75, QDate(2021, 2, 28), 12);
+            },
+            &pensao<TFrmCadDParc>, previdencia, camposPrevidencia, "CODTRESKA", {"1201", "1202"}},
+        {"Movimento de Parcelamentos",
+            [](RegistryFormsWidgetTest &t) {
+                t.insereAcordo(1, 1201, "04/2021", 240000, QDate(2021, 2, 15), 60);
+                t.insereAcordo(2, 1202, "04/2021", 1500.75, QDate(2021, 2, 28), 12);
+                t.banco().insert("ADP_MOVDPARC", {{"ID", 1}, {"IDCADPARC", 1}, {"MESREF", "04"}, {"TOTAPREV", 10}});
+                t.banco().insert("ADP_MOVDPARC", {{"ID", 2}, {"IDCADPARC", 2}, {"MESREF", "04"}, {"TOTAPREV", 20}});
+            },
+            &pensao<TFrmMovDParc>, previdencia, camposPrevidencia, "TOTAPREV", {"10", "20"}},
+        {"Cadastro de Fundos",
+            [](RegistryFormsWidgetTest &t) {
+                t.fundo(1, true);
+                t.fundo(2, true);
+            },
+            [] { return std::unique_ptr<TFormBase>(new TFrmCadFundoInv); },
+            [](TFormBase &f) { return static_cast<TFrmCadFundoInv &>(f).DBGrid1; },
+            [](TFormBase &f) -> CamposTela & { return static_cast<TFrmCadFundoInv &>(f).campos; }, "NOMEFUNDO", {"FUNDO 1", "FUNDO 2"}},
+        {"Movimento de Fundos",
+            [](RegistryFormsWidgetTest &t) {
+                t.fundo(1, false);
+                t.banco().insert("TABFUNDOINVESTMOV", {{"CODMOV", 1}, {"CODFI", 1}, {"MES", "05"}, {"SALDO", 10}});
+                t.banco().insert("TABFUNDOINVESTMOV", {{"CODMOV", 2}, {"CODFI", 1}, {"MES", "06"}, {"SALDO", 20}});
+            },
+            [] { return std::unique_ptr<TFormBase>(new TFrmRIRPP); },
+            [](TFormBase &f) { return static_cast<TFrmRIRPP &>(f).DBGrid1; },
+            [](TFormBase &f) -> CamposTela & { return static_cast<TFrmRIRPP &>(f).campos; }, "MES", {"06", "05"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char *t : {"ADP_MOVDPARC", "ADP_CADDPARC", "TABFUNDOINVESTMOV", "TABFUNDOINVCUSTOD", "TABFUNDOINVCORRET",
+                 "TABFUNDOINVCONSULT", "TABFUNDOINVADMIN", "TABFUNDOINVGESTOR", "TABFUNDOINVDISTR", "TABFUNDOINVEST"})
+            base.connection().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        c.dados(*this);
+        std::unique_ptr<TFormBase> f = c.cria();
+        f->show();
+        QApplication::processEvents();
+        TDBGrid *g = c.grade(*f);
+        ASSERT_EQ(g->dataModel()->rowCount(), 2);
+        const QString campo = QString::fromLatin1(c.campo);
+        for (const int linha : {1, 0}) {
+            clica(g->viewport(), g->visualRect(g->model()->index(linha, 0)).center());
+            EXPECT_EQ(g->currentRow(), linha);
+            EXPECT_EQ(c.painel(*f).valor(campo).toString(), QString::fromUtf8(c.valores[linha])) << linha;
+        }
+    }
+}
+
 // The steps: after a save the panel shows the first row, a click on the second shows that
 // one, and Alterar changes exactly it.
 TEST_F(RegistryFormsWidgetTest, AlterarChangesTheRowTheGridHighlightsAfterASave)

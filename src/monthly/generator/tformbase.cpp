@@ -77,7 +77,8 @@ void TFormBase::BtnSairClick()
 
 void TFormBase::reject()
 {
-    if (isVisible() && BtnOk->isEnabled()) {
+    // The edit state: Confirmar open and the record buttons closed.
+    if (isVisible() && BtnOk->isEnabled() && !BtnIncluir->isEnabled()) {
         if (PerguntaDlg(QStringLiteral("Descartar as alterações?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
             != Dlg::ResultYes)
             return;
