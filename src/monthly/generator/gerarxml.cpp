@@ -162,6 +162,7 @@ void TdmMensais::GerarXML()
     if (ckFundoInvestChecked)
         incrementaProgressBar(tela.Progtotal, 1);
     decrementaProgressBar(tela.Progtotal, 1);
+    iniciaAvanco();
     ControlaAba(0);
 
     try {
@@ -515,6 +516,7 @@ void TdmMensais::fase20()
     // way leaves none of them, and the month's old files and rows stay as they were.
     LoteArquivos arquivos;
     fase20Documentos();
+    terminaAvanco();
     // The elapsed time is the work's: it stops before the final box waits for the user.
     TimerAtivo(false);
 
