@@ -28,12 +28,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTime>
@@ -221,6 +223,9 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     Btngerar->setProperty("Tag", 0);
     rodape->addWidget(BtnCancelar, 0, 0);
     rodape->addWidget(Btngerar, 0, 0);
+    // Cancelar lies under Gerar: shown only while Gerar is hidden, it is no Tab stop under it.
+    BtnCancelar->hide();
+    Btngerar->installEventFilter(this);
     Evfim = new TEvTimeEdit(this);
     Evfim->setReadOnly(true);
     // Shown, never edited: the focus would highlight its hour.
@@ -304,6 +309,13 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         for (int item = 0; item < 5; ++item)
             habilitaItem(item, true);
     }
+
+    // Enter presses the focused button, as Space does; Esc closes the form as its window's Fechar.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { fecha(); });
 
     pesquisaEmpresa = [this]() -> std::optional<QPair<int, QString>> {
         TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
@@ -452,8 +464,39 @@ void Tfrmmensais::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+void Tfrmmensais::fecha()
+{
+    if (auto *janela = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        janela->close();
+    else
+        close();
+}
+
+// What a run left on screen belongs to its month and entity.
+void Tfrmmensais::limpaExecucaoAnterior()
+{
+    if (m_emExecucao)
+        return;
+    _dmMensais->limpaTela();
+    LstArqs->clear();
+    Memo1->clear();
+    Lblarqatu->setText(QStringLiteral("Status"));
+    Evfim->setTimeValue(QTime(0, 0));
+    for (BarraProgresso *b : { &_dmMensais->tela.Progresso, &_dmMensais->tela.Progtotal }) {
+        b->setVista({});
+        b->setTotal(0);
+        b->setCompleto(0);
+    }
+    for (QProgressBar *b : { Progresso, Progtotal }) {
+        b->setRange(0, 1);
+        b->setValue(0);
+    }
+}
+
 bool Tfrmmensais::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Btngerar && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        BtnCancelar->setVisible(Btngerar->isHidden());
     if (watched == Editempresa) {
         if (const int direcao = DirecaoFoco(event)) {
             focusNextPrevChild(direcao > 0);
@@ -507,6 +550,7 @@ void Tfrmmensais::defineEntidadeCadcli()
 
 void Tfrmmensais::COMBOTIPOChange()
 {
+    limpaExecucaoAnterior();
     {
         const QScopedValueRollback<bool> guarda(m_aplicando, true);
         aplicaTipo();
@@ -582,6 +626,7 @@ void Tfrmmensais::restringeItens()
 
 void Tfrmmensais::RzMesChange()
 {
+    limpaExecucaoAnterior();
     {
         const QScopedValueRollback<bool> guarda(m_aplicando, true);
         aplicaMes();
@@ -700,6 +745,17 @@ void Tfrmmensais::Criarxmlparcialmente1Click()
 
 void Tfrmmensais::EditempresaExit()
 {
+    const QString antes = _dmMensais->ENTIDADE;
+    struct Limpa
+    {
+        Tfrmmensais *f;
+        QString antes;
+        ~Limpa()
+        {
+            if (f->_dmMensais->ENTIDADE != antes)
+                f->limpaExecucaoAnterior();
+        }
+    } limpa { this, antes };
     const QString codigo = Editempresa->text().trimmed();
     if (codigo.isEmpty()) {
         limpaEntidade();
@@ -729,9 +785,12 @@ void Tfrmmensais::BtnconsultaPreClick()
     if (!pesquisaEmpresa)
         return;
     if (const auto escolha = pesquisaEmpresa()) {
+        const bool outra = _dmMensais->ENTIDADE != QString::number(escolha->first);
         Editempresa->setText(QString::number(escolha->first));
         aplicaEntidade(escolha->first, escolha->second);
         Labelempresa->setText(NENTIDADE->text());
+        if (outra)
+            limpaExecucaoAnterior();
     }
     if (Editempresa->isEnabled())
         Editempresa->setFocus();
@@ -823,6 +882,8 @@ void Tfrmmensais::BtngerarClick()
     // A TERM from the system cancels the run as the Cancelar button does.
     const Encerramento::Cancelamento cancela([this] { BtnCancelarClick(); });
     const FormatSettingsGuard separadores(QLatin1Char('.'), QLatin1Char(','));
+    // The elapsed time counts from this run, not on from the last one until the first tick.
+    Evfim->setTimeValue(QTime(0, 0));
     dm.GerarXML();
 }
 

@@ -137,6 +137,8 @@ private:
     void restringeItens();
     int exercicio() const;
     void controlesDaExecucao(bool habilita);
+    void limpaExecucaoAnterior();
+    void fecha();
 
     TdmMensais *_dmMensais;
     bool Marcado = false;
