@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,7 +36,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTime>
@@ -179,12 +179,22 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     LstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
     LstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MostraNomesInteiros(LstArqs);
+    // An empty list would take the focus without showing it: Tab passes it by until it has a row.
+    const auto focoDaLista = [this] {
+        LstArqs->setFocusPolicy(LstArqs->topLevelItemCount() > 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    focoDaLista();
+    for (auto sinal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(LstArqs->model(), sinal, this, focoDaLista);
+    connect(LstArqs->model(), &QAbstractItemModel::modelReset, this, focoDaLista);
     RzPageControl1->addTab(LstArqs, QStringLiteral("Log Arquivos"));
     auto *erros = new QWidget(RzPageControl1);
     auto *errosLayout = new QVBoxLayout(erros);
     errosLayout->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
     Memo1 = new QPlainTextEdit(erros);
     Memo1->setReadOnly(true);
+    // Read from the keyboard too: the focus shows as its cursor.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setStyleSheet(QStringLiteral("color: red; font-family: 'Courier New';"));
     errosLayout->addWidget(Memo1);
     BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
@@ -310,12 +320,9 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
             habilitaItem(item, true);
     }
 
-    // Enter presses the focused button, as Space does; Esc closes the form as its window's Fechar.
+    // Enter presses the focused button, as Space does.
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(true);
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { fecha(); });
 
     pesquisaEmpresa = [this]() -> std::optional<QPair<int, QString>> {
         TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
@@ -462,6 +469,16 @@ void Tfrmmensais::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+// Esc closes the form as its window's Fechar does, once no control took it (an open list closes first).
+void Tfrmmensais::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        fecha();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Tfrmmensais::fecha()

@@ -12,6 +12,7 @@
 #include "shell/frmprincipaltreska.h"
 #include "ui/evtimeedit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -413,25 +414,49 @@ TEST_F(FormMensalTest, EnterPressesTheFocusedButtonAndTabReachesOnlyWhatIsSeen_W
     }
     EXPECT_EQ(pesquisas, 2);
 
-    f.RzMes->setFocus();
-    QList<QWidget *> paradas;
-    for (int i = 0; i < 60 && (paradas.isEmpty() || QApplication::focusWidget() != paradas.first()); ++i) {
-        QWidget *foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        paradas << foco;
-        EXPECT_TRUE(foco->isVisible()) << foco->metaObject()->className();
-        // Nothing lies over the control that has the focus.
-        const QPoint centro = foco->mapTo(&f, foco->rect().center());
-        QWidget *visto = f.childAt(centro);
-        EXPECT_TRUE(visto == foco || foco->isAncestorOf(visto))
-            << foco->metaObject()->className() << " " << foco->objectName().toStdString() << " under "
-            << (visto ? visto->metaObject()->className() : "nothing");
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(foco, &tab);
+    // On both log pages, the file list empty and with a row.
+    const struct
+    {
+        int pagina;
+        bool comLinha;
+    } vistas[] = { { 1, false }, { 0, false }, { 0, true } };
+    for (const auto &v : vistas) {
+        SCOPED_TRACE(v.pagina * 10 + v.comLinha);
+        const int pagina = v.pagina;
+        f.RzPageControl1->setCurrentIndex(pagina);
+        if (v.comLinha)
+            new QTreeWidgetItem(f.LstArqs,
+                { QStringLiteral("ARQUIVO.XML"), QStringLiteral("1"), QStringLiteral("Descritor") });
+        f.RzMes->setFocus();
+        QList<QWidget *> paradas;
+        for (int i = 0; i < 60 && (paradas.isEmpty() || QApplication::focusWidget() != paradas.first());
+             ++i) {
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            paradas << foco;
+            EXPECT_TRUE(foco->isVisible()) << foco->metaObject()->className();
+            // The focus shows: a list on a row of its own, a text as its cursor.
+            if (const auto *vista = qobject_cast<QAbstractItemView *>(foco)) {
+                EXPECT_GT(vista->model()->rowCount(), 0) << "an empty list has the focus";
+            }
+            if (const auto *texto = qobject_cast<QPlainTextEdit *>(foco)) {
+                EXPECT_TRUE(texto->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+            }
+            // Nothing lies over the control that has the focus.
+            const QPoint centro = foco->mapTo(&f, foco->rect().center());
+            QWidget *visto = f.childAt(centro);
+            EXPECT_TRUE(visto == foco || foco->isAncestorOf(visto))
+                << foco->metaObject()->className() << " " << foco->objectName().toStdString() << " under "
+                << (visto ? visto->metaObject()->className() : "nothing");
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(foco, &tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), paradas.first()) << "Tab goes round";
+        EXPECT_TRUE(paradas.contains(f.Btngerar));
+        EXPECT_FALSE(paradas.contains(f.BtnCancelar));
+        EXPECT_EQ(paradas.contains(f.LstArqs), v.comLinha);
+        EXPECT_EQ(paradas.contains(f.Memo1), pagina == 1);
     }
-    EXPECT_EQ(QApplication::focusWidget(), paradas.first()) << "Tab goes round";
-    EXPECT_TRUE(paradas.contains(f.Btngerar));
-    EXPECT_FALSE(paradas.contains(f.BtnCancelar));
 }
 
 TEST_F(FormMensalTest, ErrorReportCarriesTheLogAndTheReference)
@@ -492,6 +517,17 @@ TEST(MovimentosDemo, EscClosesTheMonthlyForm_Widget)
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), form->RzMes);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    // An open list takes the first Esc.
+    form->RzMes->showPopup();
+    QApplication::processEvents();
+    QWidget *lista = QApplication::activePopupWidget();
+    ASSERT_NE(lista, nullptr);
+    QApplication::sendEvent(lista->focusWidget() ? lista->focusWidget() : lista, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_FALSE(form.isNull()) << "Esc on the open month list closed the form";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    form->RzMes->setFocus();
     QApplication::sendEvent(form->RzMes, &esc);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
