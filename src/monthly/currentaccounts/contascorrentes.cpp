@@ -185,6 +185,8 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
                 ctx.definicoes << &t.definicao(ctx);
     };
     definicoes();
+    // The document bar: the Descritor and one row per tag.
+    dm.passosDocumento(1 + int(ctx.definicoes.size()));
     PreparaDiario(dm, ctx);
     if (!ConfereTravaDiario(dm, ctx))
         return false;
@@ -305,7 +307,7 @@ bool GeraContasCorrentes(TdmMensais &dm)
     const QString nome = NomeArquivoContasCorrentes(dm.ComboTipoText, dm.ANOSCHEMA, ctx.mes, dm.ComboMesText);
     dm.alteraLabel(nome);
     dm.processaMensagens();
-    dm.atualizaProgressBar(dm.tela.Progtotal, 0, 1, false, false);
+    dm.atualizaProgressBar(dm.tela.Progresso, 0, 1, false, false);
 
     try {
         return Gera(dm, ctx, nome);

@@ -68,6 +68,12 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
         m_refeitos << tipo;
     const LoteArquivos *lote = LoteArquivos::atual();
     const qsizetype antes = lote ? lote->pendentes().size() : 0;
+    iniciaDocumento(tipo);
+    struct Termina
+    {
+        TdmMensais *dm;
+        ~Termina() { dm->terminaDocumento(); }
+    } termina { this };
     const bool gravou = chama(documento, construtor);
     if (lote && lote->pendentes().size() > antes && !m_substituidos.contains(tipo))
         m_substituidos << tipo;

@@ -31,8 +31,8 @@ class DocumentoMensal
 {
 public:
     DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao);
-    // A document the user cancelled after its rows were listed shows the problem state: no new file
-    // was written (the old one stays).
+    // A document the user cancelled after its rows were listed keeps its row's picture, and its row
+    // and the status label say "cancelado": no new file was written (the old one stays).
     ~DocumentoMensal();
     DocumentoMensal(const DocumentoMensal &) = delete;
     DocumentoMensal &operator=(const DocumentoMensal &) = delete;

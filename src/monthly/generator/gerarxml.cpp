@@ -151,17 +151,14 @@ void TdmMensais::GerarXML()
 
     tela.Progtotal.setTotal(1);
     tela.Progtotal.setCompleto(0);
-    if (ckCadContabeisChecked)
-        incrementaProgressBar(tela.Progtotal, 9);
-    if (ckContaContabilChecked)
-        incrementaProgressBar(tela.Progtotal, 2);
-    if (ckContaCorrenteChecked)
-        incrementaProgressBar(tela.Progtotal, 34);
-    if (ckConciBancariaChecked)
-        incrementaProgressBar(tela.Progtotal, 1);
-    if (ckFundoInvestChecked)
-        incrementaProgressBar(tela.Progtotal, 1);
+    const bool marcados[] = { ckCadContabeisChecked, ckContaContabilChecked, ckContaCorrenteChecked,
+        ckConciBancariaChecked, ckFundoInvestChecked };
+    const char *const tipos[] = { "CADASTRO", "CONTABIL", "CORRENTE", "CONCILIA", "FUNDOINV" };
+    for (int item = 0; item < 5; ++item)
+        if (marcados[item])
+            incrementaProgressBar(tela.Progtotal, AvancoExecucao::Peso(QLatin1String(tipos[item])));
     decrementaProgressBar(tela.Progtotal, 1);
+    iniciaAvanco();
     ControlaAba(0);
 
     try {
@@ -515,6 +512,7 @@ void TdmMensais::fase20()
     // way leaves none of them, and the month's old files and rows stay as they were.
     LoteArquivos arquivos;
     fase20Documentos();
+    terminaAvanco();
     // The elapsed time is the work's: it stops before the final box waits for the user.
     TimerAtivo(false);
 

@@ -2,6 +2,7 @@
 // reporting operations every monthly builder goes through, the code checks, the locks and the run.
 #pragma once
 
+#include "monthly/generator/avancoexecucao.h"
 #include "monthly/generator/travas.h"
 #include "shell/clientdataset.h"
 #include "shell/sqldataset.h"
@@ -47,6 +48,14 @@ public:
     void setTotal(int total);
     void setCompleto(int completo);
     void setBarra(QProgressBar *barra);
+    // While set, the control shows this value of 0 to AvancoExecucao::Escala instead of the counts;
+    // `junto` is shown again whenever this bar is.
+    void setVista(std::function<int()> vista, BarraProgresso *junto = nullptr);
+    // The value the control shows, or will within the repaint interval, and its maximum.
+    int mostrado() const;
+    int maximo() const;
+    // Shows the bar now, as a document's start or end must be seen however soon the next change comes.
+    void mostraAgora() { aplica(); }
 
 private:
     void mostra();
@@ -56,6 +65,8 @@ private:
     QPointer<QProgressBar> m_barra;
     std::unique_ptr<QTimer> m_adiado;
     QElapsedTimer m_mostrado;
+    std::function<int()> m_vista;
+    BarraProgresso *m_junto = nullptr;
 };
 
 // The form's controls the run drives; any may be absent.
@@ -213,9 +224,23 @@ public:
     // The output folder and a file name joined as a path.
     QString ArquivoSaida(const QString &nome) const;
     void processaMensagens();
-    bool CANCELA() const { return BtnGerarTag == 1; }
+    // A pending cancel is asked about once, wherever a builder or the run first tests it: CANCELA is
+    // true once it is confirmed, CONTINUA its opposite. "Não" withdraws the request.
+    bool CANCELA() { return !CONTINUA(); }
     bool CONTINUA();
+    // A cancel confirmed, without asking.
+    bool cancelado() const { return BtnGerarTag == 1 && m_cancelaConfirmado; }
+    // The current list row tells that its document was cancelled; its picture stays.
+    void marcaCancelado();
     int linhaAtual() const { return i; }
+
+    // Progress of a run: the bars show how far it is (see AvancoExecucao) from the run's start on.
+    void iniciaAvanco();
+    void iniciaDocumento(const QString &tipo);
+    void terminaDocumento();
+    void terminaAvanco();
+    // A builder's hook: the list rows its document will take.
+    void passosDocumento(int passos);
 
     // The run -----------------------------------------------------------------------------------
     void GerarXML();
@@ -330,6 +355,9 @@ private:
     void carregaDespesas();
 
     int i = -1;
+    bool m_cancelaConfirmado = false;
+    AvancoExecucao m_avanco;
+    int m_documentosPrevidencia = 0; // pension documents started in this run
     bool m_sucesso = false;
     bool m_parar = false; // a file could not be written: no later builder runs
     QStringList m_refeitos; // descriptor kinds whose step ran in this run

@@ -164,7 +164,6 @@ DefinicaoTag contrapartida(bool orgao)
             e->Set_ContaContabil(S(l, "CONTACONTABIL"));
             EscreveMovimento(e->Get_MovimentoContabil(), l);
         };
-    t.continuaPorLinha = true;
     return t;
 }
 
