@@ -75,7 +75,7 @@ bool ConnectionPrivate::idle() const
     if (transaction)
         return false;
     for (const QueryPrivate *query : queries) {
-        if (query->open)
+        if (query->open && !(query->ownTransaction && query->ownReadOnly))
             return false;
     }
     return true;
@@ -86,6 +86,10 @@ void ConnectionPrivate::reattach()
     const QString keptDatabase = database;
     const QString keptUser = user;
     const QString keptPassword = password;
+    for (QueryPrivate *query : queries) {
+        if (query->open)
+            query->dropped = true;
+    }
     q->close();
     database = keptDatabase;
     user = keptUser;
@@ -124,8 +128,8 @@ ITransaction *ConnectionPrivate::startTransaction(bool readOnly)
             return att->startTransaction(&st, length, tpb);
         } catch (const FbException &e) {
             Error error = toError(e, {});
-            // The server went away and came back while nothing was using the attachment: attach
-            // again once, so that the user's first action after the restart works.
+            // The server went away and came back while nothing but idle reads used the attachment:
+            // attach again once, so that the user's first action after the restart works.
             if (again && error.isConnectionLost() && idle()) {
                 reattach();
                 continue;

@@ -69,7 +69,8 @@ struct ConnectionPrivate
     // transaction as committed from its start, so an idle cursor holds back no garbage collection.
     Firebird::ITransaction *startTransaction(bool readOnly = false);
     void attach(bool create, int pageSize, bool forcedWrites = true);
-    // Nothing depends on the attachment: no explicit transaction, no open cursor.
+    // Nothing is lost by attaching again: no explicit transaction, and no open cursor but reads in
+    // their own read-only transactions (a station keeps such a read open between runs).
     bool idle() const;
     // Drops what is left of the attachment and attaches again; on failure `lost` stays set.
     void reattach();
@@ -111,6 +112,9 @@ struct QueryPrivate
     Firebird::IResultSet *cursor = nullptr;
     Firebird::ITransaction *cursorTransaction = nullptr;
     bool ownTransaction = false;
+    bool ownReadOnly = false; // the own transaction only reads
+    // The cursor was open when the connection attached again: reading on is an error, not an end.
+    bool dropped = false;
     bool open = false;
     bool atEnd = true;
     qint64 position = 0; // rows fetched so far
