@@ -75,6 +75,13 @@ QString textoAbertura(const db::Error &e, const ConfiguracaoBanco &cfg)
 
 bool Startup::executa()
 {
+    if (const auto longa = ConfiguracaoLongaDemais())
+        return falha(QStringLiteral("A configuração \"%1\" da seção [%2] de %3 tem %L4 caracteres; nenhum caminho "
+                                    "ou código passa de %5.\rCorrija o arquivo \"%6\" e abra o Treska novamente.")
+                         .arg(longa->chave, longa->secao, QFileInfo(longa->arquivo).fileName())
+                         .arg(longa->tamanho)
+                         .arg(TamanhoMaximoConfiguracao)
+                         .arg(QDir::toNativeSeparators(longa->arquivo)));
     const ConfiguracaoBanco cfg = ConfiguracaoBanco::lida();
     try {
         m_dm = std::make_unique<TDM>(cfg);
