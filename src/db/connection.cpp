@@ -5,6 +5,7 @@
 #include "db/win1252.h"
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <ibase.h>
 
 using namespace Firebird;
@@ -75,7 +76,8 @@ bool ConnectionPrivate::idle() const
     if (transaction)
         return false;
     for (const QueryPrivate *query : queries) {
-        if (query->open && !(query->ownTransaction && query->ownReadOnly))
+        if (query->open
+            && !(query->ownTransaction && query->ownReadOnly && query->openedInAction != Connection::userAction()))
             return false;
     }
     return true;
@@ -205,6 +207,22 @@ void ConnectionPrivate::closeCursorsOf(ITransaction *tra) noexcept
         if (query->open && query->cursorTransaction == tra && !query->ownTransaction)
             query->closeQuietly();
     }
+}
+
+namespace {
+
+std::atomic<quint64> acaoUsuario{0};
+
+} // namespace
+
+void Connection::startUserAction()
+{
+    ++acaoUsuario;
+}
+
+quint64 Connection::userAction()
+{
+    return acaoUsuario.load();
 }
 
 Connection::Connection() : d(std::make_unique<ConnectionPrivate>())

@@ -70,7 +70,8 @@ struct ConnectionPrivate
     Firebird::ITransaction *startTransaction(bool readOnly = false);
     void attach(bool create, int pageSize, bool forcedWrites = true);
     // Nothing is lost by attaching again: no explicit transaction, and no open cursor but reads in
-    // their own read-only transactions (a station keeps such a read open between runs).
+    // their own read-only transactions left open by an earlier user action (a station keeps its
+    // entity row so between runs); a read of the action under way is its work in progress.
     bool idle() const;
     // Drops what is left of the attachment and attaches again; on failure `lost` stays set.
     void reattach();
@@ -113,6 +114,7 @@ struct QueryPrivate
     Firebird::ITransaction *cursorTransaction = nullptr;
     bool ownTransaction = false;
     bool ownReadOnly = false; // the own transaction only reads
+    quint64 openedInAction = 0; // Connection::userAction() when the cursor was opened
     // The cursor was open when the connection attached again: reading on is an error, not an end.
     bool dropped = false;
     bool open = false;

@@ -661,6 +661,7 @@ void QueryPrivate::openCursor(bool readOnly)
     QueryPrivate *d = this;
     ITransaction *tra = d->transactionForRun(readOnly);
     d->cursorTransaction = tra;
+    d->openedInAction = Connection::userAction();
     d->prepareAgainIfReattached(tra, d->ownTransaction);
     FbStatus st;
     IMessageMetadata *inMeta = nullptr;

@@ -284,8 +284,8 @@ TEST(Connection, ReadsOutsideATransactionHoldNoReadWriteTransaction)
 
 // The server went away and came back while the connection was idle: its first use attaches again,
 // whatever it is, and statements prepared before run again. A station keeps a read open between
-// runs (the entity row): that read is no work in progress, the first use works all the same, and the
-// read is closed so that its holder opens it again instead of reading on a dead cursor.
+// runs (the entity row): a read of an earlier action is no work in progress, the first use works all
+// the same, and the read is closed so that its holder opens it again instead of reading on a dead cursor.
 TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
 {
     const struct
@@ -323,6 +323,7 @@ TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
                 cliente.open();
                 ASSERT_FALSE(c.inTransaction());
             }
+            db::Connection::startUserAction();
             const qint64 antes = attachmentOf(c);
             auto outro = fx.connectAgain();
             endAttachment(*outro, antes);
@@ -344,16 +345,14 @@ TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
     }
 }
 
-// A cursor read inside an explicit transaction is work in progress: nothing is attached behind its
-// back, the error is a lost connection. While the server stays away a reconnect fails; once it is back
-// the first use works.
+// An open cursor depends on the lost attachment: nothing is attached behind its back, the error is a
+// lost connection. While the server stays away a reconnect fails; once it is back the first use works.
 TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
 {
     fixture::Database fx;
     fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
     db::Connection &c = fx.connection();
     db::Query aberta(c, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
-    c.begin();
     aberta.open();
     auto outro = fx.connectAgain();
     endAttachment(*outro, attachmentOf(c));
@@ -363,7 +362,6 @@ TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
     } catch (const db::Error &e) {
         EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
     }
-    EXPECT_TRUE(c.inTransaction());
 
     // The server stays away: no attachment is left and the file cannot be found.
     outro->close();
@@ -376,7 +374,6 @@ TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
         EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
     }
     EXPECT_FALSE(c.isOpen());
-    EXPECT_FALSE(c.inTransaction());
     EXPECT_FALSE(aberta.isOpen());
     ASSERT_TRUE(QFile::rename(parado, fx.path()));
 
