@@ -223,6 +223,34 @@ TEST_F(StartupTest, MissingDatabaseIsReportedInPortuguese)
         << mensagens().toStdString();
 }
 
+// Without the exercise the engine was asked for "PLAV.FDB" and the user read its English "file" text.
+TEST_F(StartupTest, APlavIniWithoutTheYearIsSaidBeforeAnyDatabaseIsTried)
+{
+    prepara(15702, 2120);
+    escreve(m_pasta.filePath("PLAV.INI"), "[PLAV]\r\nCAMINHO=" + m_pasta.path().toUtf8() + "\r\n");
+    Startup inicio({ "treska", "DEMO", "1" });
+    EXPECT_FALSE(inicio.executa());
+    EXPECT_EQ(DM, nullptr);
+    EXPECT_TRUE(mensagens().startsWith(
+        QStringLiteral("O exercício não está configurado: falta a chave \"ano\" na seção [PLAV] de ")))
+        << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("PLAV.INI"))) << mensagens().toStdString();
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("PLAV.FDB"))) << mensagens().toStdString();
+}
+
+// A missing exercise file is told as such, the engine's text only in parentheses.
+TEST_F(StartupTest, AMissingExerciseFileIsToldWhereToLook)
+{
+    prepara(15702, 2120);
+    QFile::remove(m_pasta.filePath("PLAV2024.FDB"));
+    Startup inicio({ "treska", "DEMO", "1" });
+    EXPECT_FALSE(inicio.executa());
+    EXPECT_TRUE(mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r"
+                                                      "O arquivo da base de dados não foi encontrado!\r")))
+        << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("\r(I/O error"))) << mensagens().toStdString();
+}
+
 namespace {
 
 QStringList registroBanco;
@@ -291,7 +319,8 @@ TEST_F(StartupTest, AServerThatDoesNotAnswerIsNamedWithTheDatabaseTried)
     Startup inicio({ "treska", "DEMO", "1" });
     EXPECT_FALSE(inicio.executa());
     EXPECT_TRUE(mensagens().startsWith(
-        QStringLiteral("O servidor de banco de dados em 127.0.0.1/1 não responde.\r\r")))
+        QStringLiteral("O servidor de banco de dados em 127.0.0.1/1 não responde.\rVerifique se o servidor está "
+                       "ligado e se a rede o alcança e tente novamente.\r(Unable to complete network request")))
         << mensagens().toStdString();
     EXPECT_TRUE(mensagens().contains(QStringLiteral("Base de dados: 127.0.0.1/1:C:\\DADOS\\PLAV2024.FDB")))
         << mensagens().toStdString();

@@ -95,7 +95,9 @@ TEST(TrataErroBanco, TranslationTable)
         {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},
         {"exception 12\nE_BLOQUEIO\nBase bloqueada para manutenção por JOAO: fechamento do mês",
          C::BaseBloqueada, "por JOAO: fechamento do mês"},
-        {"arithmetic exception, numeric overflow", C::Outro, "Ocorreram Problemas...\rarithmetic"},
+        {"arithmetic exception, numeric overflow", C::Outro,
+         "Ocorreram Problemas...\rA operação não foi concluída. Tente novamente; se o erro continuar, informe o "
+         "suporte.\r(arithmetic exception, numeric overflow)"},
     };
     for (const auto &c : cases) {
         const TraducaoErroBanco t = TraduzErroBanco(QString::fromUtf8(c.erro));

@@ -8,6 +8,7 @@
 #include "shell/tdm.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
+#include "shell/trataerrobanco.h"
 
 #include <QFile>
 
@@ -22,9 +23,7 @@ const QString Xsi = u"http://www.w3.org/2001/XMLSchema-instance"_s;
 
 QString textoErro(const std::exception &e)
 {
-    if (const auto *banco = dynamic_cast<const db::Error *>(&e))
-        return banco->message();
-    return QString::fromUtf8(e.what());
+    return TextoErroUsuario(e);
 }
 
 void caixa(const QString &texto, int tipo, const QString &detalhe = {})
