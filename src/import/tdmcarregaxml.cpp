@@ -437,7 +437,7 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     } catch (const std::exception &e) {
         if (m_transacao)
             m_transacao->rollback();
-        detalhe = QString::fromUtf8(e.what());
+        detalhe = TextoErroUsuario(e);
         MensagemDlg(QStringLiteral("Erro ao Gravar os Registros do XML!!!\rNada foi gravado.\r") + detalhe,
             Dlg::Error, Dlg::Ok);
         return false;

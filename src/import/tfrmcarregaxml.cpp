@@ -6,6 +6,7 @@
 #include "ui/frmaguarde.h"
 #include "ui/frmpesquisaempresa.h"
 #include "ui/waitbox.h"
+#include "shell/trataerrobanco.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -230,7 +231,7 @@ void TFrmCarregaXML::btnlocalClick(const QString &escolhido)
         MemoXml->setPlainText(m_dm.EscolheArquivo(escolhido));
     } catch (const std::exception &e) {
         MemoXml->clear();
-        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
+        MensagemDlg(TextoErroUsuario(e), Dlg::Error, Dlg::Ok);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/habilitacampos.h"
+#include "shell/trataerrobanco.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -182,7 +183,7 @@ void TFrmPrevidenciaBase::MostraAjuda(Ajuda ajuda, const QString &chave)
     try {
         viewer.Carrega((ADMPrevidencia->*ajuda)(chave));
     } catch (const std::exception &e) {
-        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
+        MensagemDlg(TextoErroUsuario(e), Dlg::Error, Dlg::Ok);
         return;
     }
     TFrmAjudaPadrao::Executa(viewer);

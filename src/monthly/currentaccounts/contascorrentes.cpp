@@ -14,6 +14,7 @@
 #include "db/sqltext.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QFile>
 #include <QSet>
@@ -26,9 +27,7 @@ const QString Atencao = QStringLiteral("Atenção");
 
 QString TextoErro(const std::exception &e)
 {
-    if (const auto *d = dynamic_cast<const db::Error *>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
+    return TextoErroUsuario(e);
 }
 
 QVariantMap Cliente(const QString &colunas)

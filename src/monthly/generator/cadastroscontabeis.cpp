@@ -10,6 +10,7 @@
 #include "shell/generalfunctions.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QFile>
 
@@ -28,9 +29,7 @@ struct ListaFalhou
 
 QString mensagemDe(const std::exception &e)
 {
-    if (const auto *erro = dynamic_cast<const db::Error *>(&e))
-        return erro->message();
-    return QString::fromUtf8(e.what());
+    return TextoErroUsuario(e);
 }
 
 } // namespace

@@ -467,10 +467,7 @@ void TdmMensais::Troca_fornecedor(const QString &codif_elimina, const QString &c
         RESTAURA_TRAVA(QStringLiteral("TRA"), entidade, trava, CONJUNTO);
         t.commit();
     } catch (const std::exception &e) {
-        const auto *erro = dynamic_cast<const db::Error *>(&e);
-        const QString texto = !erro          ? QString::fromUtf8(e.what())
-            : erro->isLockTimeout()          ? TraduzErroBanco(*erro).mensagem
-                                             : erro->message();
+        const QString texto = TextoErroUsuario(e);
         MsgDialog(QStringLiteral("ERRO: ") + texto, QStringLiteral("Atenção"), MB_ICONWARNING);
     }
     if (gatilho)

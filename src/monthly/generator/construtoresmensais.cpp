@@ -4,6 +4,7 @@
 #include "monthly/generator/tdmmensais.h"
 
 #include "io/gravaarquivo.h"
+#include "shell/trataerrobanco.h"
 
 #include <stdexcept>
 
@@ -55,7 +56,7 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
         return false;
     } catch (const std::exception &e) {
         // The error still stops the run through the caller; the run's error log must name it too.
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + documento + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + documento + QStringLiteral(": ") + TextoErroUsuario(e));
         throw;
     }
     resultadoDocumento(gravou, documento);

@@ -15,6 +15,7 @@
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QDir>
 
@@ -167,8 +168,8 @@ void TdmMensais::GerarXML()
             throw std::runtime_error("O exercício (CADCLI.MEXER) não está preenchido.");
     } catch (const std::exception &e) {
         alteraStatusXML(StatusProblema);
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString::fromUtf8(e.what()));
-        MsgDialog(QString::fromUtf8(e.what()), Atencao, MB_ICONWARNING);
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
+        MsgDialog(TextoErroUsuario(e), Atencao, MB_ICONWARNING);
         return;
     }
     if (!verificaCodigosTreska())
@@ -834,11 +835,11 @@ bool TdmMensais::gravaDescritores(bool insere)
         }
         ++ERROR;
         TD.Rollback();
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
     } catch (const std::exception &e) {
         ++ERROR;
         TD.Rollback();
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString::fromUtf8(e.what()));
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
     }
     if (ERROR != 0) {
         MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);

@@ -395,7 +395,7 @@ void TdmMensais::sql(const QString &NODE, const QString &S, const QVariantMap &p
                 q->close();
             throw;
         }
-        const QString mensagem = erroBanco ? erroBanco->message() : QString::fromUtf8(e.what());
+        const QString mensagem = TextoErroUsuario(e);
         alteraStatusXML(StatusProblema);
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + mensagem);
         MsgDialog(mensagem, QStringLiteral("Atenção"), MB_ICONWARNING);
