@@ -284,10 +284,6 @@ bool TdmMensais::verificaVersoes()
 void TdmMensais::limpaEncerramentos()
 {
     const int entidade = ENTIDADE.toInt();
-    // Lift, clean-up and restore in one transaction: a row another user holds ends the wait with an
-    // error and a rollback, and the journal is never left unlocked.
-    db::Transaction t(conexao());
-    const QString trava = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, CONJUNTO);
     QString sqlTexto = QStringLiteral("DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> :D AND ");
     QVariantMap p { { QStringLiteral("D"), QDate(exercicio(), 12, 31) } };
     if (GERA_CODIGO_TRESKA) {
@@ -297,9 +293,10 @@ void TdmMensais::limpaEncerramentos()
         sqlTexto += QStringLiteral("UG = :E");
         p.insert(QStringLiteral("E"), entidade);
     }
-    conexao().exec(sqlTexto, p);
-    RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, trava, CONJUNTO);
-    t.commit();
+    // Lift, clean-up and restore in one transaction: a row another user holds ends the wait with an
+    // error and a rollback, another run's commit on the entity's row is tried again, and the journal
+    // is never left unlocked.
+    SemTravaDiario(conexao(), entidade, CONJUNTO, [&] { conexao().exec(sqlTexto, p); });
 }
 
 bool TdmMensais::verificaCodigosTreska()
