@@ -139,6 +139,17 @@ void SemTravaDiario(db::Connection &conexao, int entidade, bool todas, const std
     ComNovaTentativa(
         conexao,
         [&] {
+            // The rows are taken first: a lock date read before another run's commit and put back
+            // after it would undo that run's move.
+            db::Query q(conexao,
+                QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE ")
+                    + (todas ? QStringLiteral("GERA_TRESKA = 'S' OR EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI)")
+                             : QStringLiteral("EMPRESA = :E"))
+                    + QStringLiteral(" WITH LOCK"));
+            if (!todas)
+                q.bind(QStringLiteral("E"), entidade);
+            for (q.open(); !q.eof(); q.next()) { }
+            q.close();
             const QString salva = RETIRA_TRAVA(conexao, QStringLiteral("TDO"), entidade, todas);
             trabalho();
             RESTAURA_TRAVA(conexao, QStringLiteral("TDO"), entidade, salva, todas);
