@@ -239,7 +239,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
 
     // The tags keep their own row states; the document only adds its writer's errors.
     documento.escreve();
-    GravaLogPCASP(dm.MM(), QStringLiteral("XML_CORRENTE"));
+    dm.GravaLogPCASPArquivo(documento.caminhoArquivo(), dm.MM(), QStringLiteral("XML_CORRENTE"));
     if (documento.problema())
         dm.alteraStatusXML(TdmMensais::StatusProblema);
     return true;

@@ -67,9 +67,17 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
     if (!m_refeitos.contains(tipo))
         m_refeitos << tipo;
     const LoteArquivos *lote = LoteArquivos::atual();
-    const qsizetype antes = lote ? lote->pendentes().size() : 0;
+    const QStringList antes = lote ? lote->pendentes() : QStringList();
+    const qsizetype linhas = LinhasMemo().size();
     const bool gravou = chama(documento, construtor);
-    if (lote && lote->pendentes().size() > antes && !m_substituidos.contains(tipo))
+    if (!gravou || LinhasMemo().size() != linhas)
+        m_sujos << tipo;
+    if (lote) {
+        for (const QString &arquivo : lote->pendentes())
+            if (!antes.contains(arquivo))
+                m_arquivosDoTipo[tipo] << arquivo;
+    }
+    if (lote && lote->pendentes().size() > antes.size() && !m_substituidos.contains(tipo))
         m_substituidos << tipo;
     return gravou;
 }

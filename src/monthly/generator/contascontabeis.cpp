@@ -478,7 +478,7 @@ bool Balancete::gera()
             documento.marcaProblema();
         if (!documento.grava())
             return false;
-        GravaLogPCASP(m_dm.MM(), QStringLiteral("XML_CONTABIL"));
+        m_dm.GravaLogPCASPArquivo(documento.caminhoArquivo(), m_dm.MM(), QStringLiteral("XML_CONTABIL"));
         return true;
     } catch (const std::exception &e) {
         const QString texto = dynamic_cast<const db::Error *>(&e)

@@ -65,22 +65,6 @@ void informa(const QString &texto)
     MensagemDlg(texto, Dlg::Information, Dlg::Ok);
 }
 
-// The run's files into their places; one that cannot be moved is a file error of the run, shown and
-// logged with its name and reason.
-bool confirmaArquivos(TdmMensais &dm, LoteArquivos &arquivos)
-{
-    try {
-        arquivos.confirma();
-        return true;
-    } catch (const FileCreateError &e) {
-        const QString texto = QString::fromStdString(e.what());
-        dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-        dm.MsgDialog(texto, Atencao, TdmMensais::MB_ICONWARNING);
-        dm.ControlaAba(1);
-        return false;
-    }
-}
-
 const char *const TabelasReenvio[] = { "DESFOR", "DESCON", "VINCODIGO", "CONTRATOS", "CADCONV",
     "CONTRATOSADITAMENTO", "CADCONVADITAMENTO", "DESPES" };
 
@@ -507,6 +491,9 @@ void TdmMensais::fase20()
 
     m_refeitos.clear();
     m_substituidos.clear();
+    m_arquivosDoTipo.clear();
+    m_sujos.clear();
+    m_logsPCASP.clear();
     m_parar = false;
     // The files wait under temporary names until their rows are committed; a run that fails on the
     // way leaves none of them, and the month's old files and rows stay as they were.
@@ -516,13 +503,10 @@ void TdmMensais::fase20()
     TimerAtivo(false);
 
     if (CANCELA()) {
-        if (gravaDescritores(false))
-            confirmaArquivos(*this, arquivos);
+        fechaLote(false, arquivos);
         MsgDialog(QStringLiteral("Operação cancelada pelo usuário!"), Atencao, MB_ICONWARNING);
     } else if (MemoVazio()) {
-        if (!gravaDescritores(true))
-            return;
-        if (!confirmaArquivos(*this, arquivos))
+        if (!fechaLote(true, arquivos))
             return;
         // The lock moves before the box: a server lost while the box is open must not leave the month
         // generated with its lock unmoved, unnoticed. The user reads about the lock after the box.
@@ -534,8 +518,7 @@ void TdmMensais::fase20()
         if (trava)
             avisaTrava(*trava);
     } else {
-        if (gravaDescritores(false))
-            confirmaArquivos(*this, arquivos);
+        fechaLote(false, arquivos);
         LIBERA_TRAVA();
         MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
             Atencao, MB_ICONWARNING);
@@ -764,13 +747,11 @@ void TdmMensais::verificaDetalhamento13()
 }
 
 // A clean run (`insere`) renews the rows of every document whose step ran. Otherwise only a kind with
-// a new file loses the month's old row: a document that failed or was cancelled keeps its old file,
-// and its row with it. Both in one transaction, so a failure leaves the rows as they were.
-bool TdmMensais::gravaDescritores(bool insere)
+// a new file loses the month's old row, and gets a new one when its documents logged nothing and the
+// run was not cancelled: a document that failed or was cancelled keeps its old file, and its row with
+// it. The kinds in `mantidos` keep theirs: their new file could not replace the old one.
+bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
 {
-    const QStringList &refeitos = insere ? m_refeitos : m_substituidos;
-    if (!insere && refeitos.isEmpty())
-        return true;
     DM->CADCLI->Abre();
     ERROR = 0;
     const struct
@@ -792,15 +773,20 @@ bool TdmMensais::gravaDescritores(bool insere)
         if (!escopo.contains(entidade))
             escopo.prepend(entidade);
     }
-    // The module's shared transaction: begun unless one is open, and ended here in every case, so no
-    // read-write transaction stays behind the run.
+    // The module's shared transaction: begun unless one is open, and ended by fechaLote in every
+    // case, so no read-write transaction stays behind the run.
     TD.StartTransaction();
     try {
         for (const auto &item : itens) {
             const QString tipo = QLatin1String(item.tipo);
-            const bool refeito = refeitos.contains(tipo);
+            if (mantidos.contains(tipo))
+                continue;
+            const bool refeito = (insere ? m_refeitos : m_substituidos).contains(tipo);
             if (!refeito && !(insere && item.marcado))
                 continue;
+            // A failed run's good document keeps a row beside its file; a cancelled run writes none.
+            const bool novo = insere ? item.marcado
+                                     : !CANCELA() && m_substituidos.contains(tipo) && !m_sujos.contains(tipo);
             const bool comArmazenado = tipo == QLatin1String("CONTABIL") || tipo == QLatin1String("CORRENTE");
             for (int e : escopo) {
                 const QVariantMap chave { { QStringLiteral("E"), e }, { QStringLiteral("MM"), MM() },
@@ -810,7 +796,8 @@ bool TdmMensais::gravaDescritores(bool insere)
                                      "EXERC = :ANO AND TIPO = :TIPO");
                 if (refeito && (e == entidade || item.grupoInteiro))
                     conexao().exec(QStringLiteral("DELETE") + onde, chave);
-                if (!insere || !item.marcado || existe(QStringLiteral("SELECT 1") + onde, chave))
+                if (!novo || (!insere && e != entidade && !item.grupoInteiro)
+                    || existe(QStringLiteral("SELECT 1") + onde, chave))
                     continue;
                 QVariantMap valores = chave;
                 valores.insert(
@@ -821,7 +808,7 @@ bool TdmMensais::gravaDescritores(bool insere)
                     valores);
             }
         }
-        TD.Commit();
+        return true;
     } catch (const db::Error &e) {
         if (e.isConnectionLost()) {
             // The run leaves with the one message of the application's handler.
@@ -839,9 +826,66 @@ bool TdmMensais::gravaDescritores(bool insere)
         TD.Rollback();
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString::fromUtf8(e.what()));
     }
-    if (ERROR != 0) {
+    MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
+    return false;
+}
+
+bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
+{
+    // Rows first, uncommitted: when they cannot be written no file moves.
+    if (!gravaDescritores(insere))
+        return false;
+    const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
+    QStringList mantidos;
+    QStringList falharam;
+    for (const FileCreateError &f : falhas) {
+        falharam << f.fileName();
+        for (auto it = m_arquivosDoTipo.cbegin(); it != m_arquivosDoTipo.cend(); ++it)
+            if (it.value().contains(f.fileName()) && !mantidos.contains(it.key()))
+                mantidos << it.key();
+    }
+    try {
+        if (!mantidos.isEmpty()) {
+            TD.Rollback();
+            if (!gravaDescritores(insere, mantidos))
+                return false;
+        }
+        for (const LogPCASP &l : std::as_const(m_logsPCASP))
+            if (!falharam.contains(l.arquivo))
+                GravaLogPCASP(l.ref, l.tipo);
+        m_logsPCASP.clear();
+        TD.Commit();
+    } catch (const db::Error &e) {
+        try {
+            TD.Rollback();
+        } catch (const std::exception &) {
+        }
+        if (e.isConnectionLost())
+            throw;
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
         MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
         return false;
     }
-    return true;
+    if (falhas.empty())
+        return true;
+    // Each file that could not be put in place is a file error of the run, logged with its name and
+    // reason; the box tells them all.
+    QStringList textos;
+    for (const FileCreateError &f : falhas) {
+        const QString texto = QString::fromStdString(f.what());
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        textos << texto;
+    }
+    MsgDialog(textos.join(QLatin1Char('\r')), Atencao, MB_ICONWARNING);
+    ControlaAba(1);
+    return false;
+}
+
+void TdmMensais::GravaLogPCASPArquivo(const QString &arquivo, const QString &ref, const QString &tipoLanc)
+{
+    const LoteArquivos *lote = LoteArquivos::atual();
+    if (lote && lote->pendentes().contains(arquivo))
+        m_logsPCASP.append({ arquivo, ref, tipoLanc });
+    else
+        GravaLogPCASP(ref, tipoLanc);
 }

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class LoteArquivos;
 class QCheckBox;
 class QIcon;
 class QLabel;
@@ -226,6 +228,9 @@ public:
     QString DataExecucao() const;
     // Outcome of the last run: true after "Arquivos gerados com sucesso!".
     bool sucesso() const { return m_sucesso; }
+    // The PCASP_LOG row of a generated file: written with the run's descriptor rows once the file is
+    // in its place (at once when no batch of the run holds it).
+    void GravaLogPCASPArquivo(const QString &arquivo, const QString &ref, const QString &tipoLanc);
 
     // Builders as the run calls them (through ConstrutoresMensais).
     bool cadastros(const QString &Reenvio);
@@ -301,7 +306,13 @@ private:
     void geraConciliacao();
     void geraPrevidencia();
     void verificaDetalhamento13();
-    bool gravaDescritores(bool insere);
+    // The descriptor rows in the module's transaction, left open for fechaLote; the kinds in
+    // `mantidos` keep their rows. False (rolled back, told) when they could not be written.
+    bool gravaDescritores(bool insere, const QStringList &mantidos = {});
+    // The run's end: its rows written, its files put in place, and the rows and chart-log rows
+    // committed for exactly the files that went; a file that could not be replaced is told and its
+    // kind keeps its rows. False when anything failed.
+    bool fechaLote(bool insere, LoteArquivos &arquivos);
     // Another entity of the joint package without its descriptor of the month logs `texto`.
     void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
     bool logAntesDoPasso();
@@ -332,4 +343,11 @@ private:
     bool m_parar = false; // a file could not be written: no later builder runs
     QStringList m_refeitos; // descriptor kinds whose step ran in this run
     QStringList m_substituidos; // descriptor kinds with a new file in this run
+    QStringList m_sujos; // descriptor kinds with a document that failed or logged a line
+    QHash<QString, QStringList> m_arquivosDoTipo; // the files each descriptor kind waits to put in place
+    struct LogPCASP
+    {
+        QString arquivo, ref, tipo;
+    };
+    QList<LogPCASP> m_logsPCASP; // of files still waiting in the run's batch
 };

@@ -85,7 +85,9 @@ TEST_F(GerarXMLContabeisTest, UnbalancedTrialBalanceFailsTheRun)
         "ERRO: O total do movimento de crédito não confere com o total de movimento de débito! "
         "Entre no diário treska, anexos, e confira o balancete!"))
         << log().join('\n').toStdString();
-    EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CONTABIL'"), 0);
+    // The registers were good and their file stands: so does their row.
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CADASTRO'"), 1);
 }
 
 TEST_F(GerarXMLContabeisTest, AnUnbalancedRerunDropsTheMonthsRows)
@@ -98,7 +100,8 @@ TEST_F(GerarXMLContabeisTest, AnUnbalancedRerunDropsTheMonthsRows)
     EXPECT_FALSE(m.sucesso());
     // The file is written, but the month no longer reads as generated.
     EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
-    EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CONTABIL'"), 0);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CADASTRO'"), 1);
 }
 
 // A workstation left open after a run holds no read-write transaction on the exercise database, so
