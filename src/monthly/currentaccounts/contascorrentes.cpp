@@ -217,8 +217,11 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         + (m >= 13 ? QStringLiteral("-ENCERRAMENTO-") + QString::number(m) + QStringLiteral("-CONTA-CORRENTE")
                    : QStringLiteral("-CONTA-CORRENTE"));
     def.chave = m >= 13 ? QLatin1Char('_') + QString::number(m) : QString();
+    def.confereEntidade = true;
     DocumentoMensal documento(dm, def);
     auto raiz = documento.cria<CCA::TXMLCCDetalheMovimentoMensal_t>();
+    if (!raiz)
+        return false;
     documento.descritor(raiz);
 
     LeCliente(dm, m);

@@ -69,7 +69,11 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
     const LoteArquivos *lote = LoteArquivos::atual();
     const QStringList antes = lote ? lote->pendentes() : QStringList();
     const qsizetype linhas = LinhasMemo().size();
+    m_tipoAtual = tipo;
     const bool gravou = chama(documento, construtor);
+    m_tipoAtual.clear();
+    if (!gravou && m_recusados.contains(tipo))
+        return false; // the user kept the other entity's file: not a failure of the run
     if (!gravou || LinhasMemo().size() != linhas)
         m_sujos << tipo;
     if (lote) {
@@ -84,7 +88,7 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
 
 void TdmMensais::resultadoDocumento(bool gravou, const QString &documento)
 {
-    if (!gravou && MemoVazio() && !CANCELA())
+    if (!gravou && MemoVazio() && !CANCELA() && !m_recusados.contains(m_tipoAtual))
         adicionaLinhaMemo(
             QStringLiteral("ERRO: O arquivo ") + documento + QStringLiteral(" não foi gerado."));
 }

@@ -447,8 +447,11 @@ bool Balancete::gera()
         def.esquema = esquema;
         def.tipoDocumento = m_dm.ComboTipoText + sufixo;
         def.chave = chave;
+        def.confereEntidade = true;
         DocumentoMensal documento(m_dm, def);
         auto raiz = documento.cria<CC::TXMLBalanceteContabilGeral_t>();
+        if (!raiz)
+            return false;
         documento.descritor(raiz);
         if (!m_dm.CONTINUA())
             return false;

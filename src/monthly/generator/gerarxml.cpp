@@ -17,6 +17,9 @@
 #include "shell/tdm.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -493,6 +496,7 @@ void TdmMensais::fase20()
     m_substituidos.clear();
     m_arquivosDoTipo.clear();
     m_sujos.clear();
+    m_recusados.clear();
     m_logsPCASP.clear();
     m_parar = false;
     // The files wait under temporary names until their rows are committed; a run that fails on the
@@ -511,7 +515,9 @@ void TdmMensais::fase20()
         // The lock moves before the box: a server lost while the box is open must not leave the month
         // generated with its lock unmoved, unnoticed. The user reads about the lock after the box.
         std::optional<MovimentoTravaDiario> trava;
-        if (ckContaContabilChecked || ckContaCorrenteChecked)
+        // A document the user kept for another entity was not generated: it moves no lock.
+        if ((ckContaContabilChecked && !m_recusados.contains(QStringLiteral("CONTABIL")))
+            || (ckContaCorrenteChecked && !m_recusados.contains(QStringLiteral("CORRENTE"))))
             trava = moveTravaDiario(ENTIDADE);
         MsgDialog(QStringLiteral("Arquivos gerados com sucesso!"), Atencao, MB_ICONWARNING);
         m_sucesso = true;
@@ -833,10 +839,10 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
 bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
 {
     // Rows first, uncommitted: when they cannot be written no file moves.
-    if (!gravaDescritores(insere))
+    if (!gravaDescritores(insere, m_recusados))
         return false;
     const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
-    QStringList mantidos;
+    QStringList mantidos = m_recusados;
     QStringList falharam;
     for (const FileCreateError &f : falhas) {
         falharam << f.fileName();
@@ -845,7 +851,7 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
                 mantidos << it.key();
     }
     try {
-        if (!mantidos.isEmpty()) {
+        if (mantidos.size() > m_recusados.size()) {
             TD.Rollback();
             if (!gravaDescritores(insere, mantidos))
                 return false;
@@ -878,6 +884,35 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
     }
     MsgDialog(textos.join(QLatin1Char('\r')), Atencao, MB_ICONWARNING);
     ControlaAba(1);
+    return false;
+}
+
+bool TdmMensais::confirmaSubstituicao(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    // The Descritor heads the file: its entity is among the first bytes.
+    const QString inicio = QString::fromLatin1(f.read(64 * 1024));
+    static const QRegularExpression entidade(
+        QStringLiteral("<(?:\\w+:)?Descritor\\b.*?<(?:\\w+:)?Entidade>\\s*(\\d+)\\s*</"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = entidade.match(inicio);
+    if (!m.hasMatch() || m.captured(1).toLongLong() == TCE.toLongLong())
+        return true;
+    const int local = RETORNA_ENTIDADE_PLAV(m.captured(1));
+    const QString outra = local ? QString::number(local) : m.captured(1);
+    const QString nome = QFileInfo(arquivo).fileName();
+    if (PerguntaDialog(QStringLiteral("O arquivo ") + nome + QStringLiteral(" gerado para a entidade ") + outra
+                + QStringLiteral(" será substituído pelo da entidade ") + ENTIDADE.trimmed()
+                + QStringLiteral(". Continuar?"),
+            Atencao, MB_YESNO_NAO)
+        == IDYES)
+        return true;
+    if (!m_tipoAtual.isEmpty() && !m_recusados.contains(m_tipoAtual))
+        m_recusados << m_tipoAtual;
+    alteraLabel(nome);
+    Insere(QStringLiteral("Mantido o arquivo da entidade ") + outra);
+    alteraStatusXML(StatusProblema);
     return false;
 }
 

@@ -231,6 +231,10 @@ public:
     // The PCASP_LOG row of a generated file: written with the run's descriptor rows once the file is
     // in its place (at once when no batch of the run holds it).
     void GravaLogPCASPArquivo(const QString &arquivo, const QString &ref, const QString &tipoLanc);
+    // Before a document replaces `arquivo`: when the file there was written for another entity (its
+    // Descritor says so), the user is asked; No keeps the file and its rows, lists it, and returns
+    // false: the document is not built, the run goes on.
+    bool confirmaSubstituicao(const QString &arquivo);
 
     // Builders as the run calls them (through ConstrutoresMensais).
     bool cadastros(const QString &Reenvio);
@@ -344,6 +348,8 @@ private:
     QStringList m_refeitos; // descriptor kinds whose step ran in this run
     QStringList m_substituidos; // descriptor kinds with a new file in this run
     QStringList m_sujos; // descriptor kinds with a document that failed or logged a line
+    QStringList m_recusados; // descriptor kinds whose file the user kept for another entity
+    QString m_tipoAtual; // the descriptor kind of the step that runs
     QHash<QString, QStringList> m_arquivosDoTipo; // the files each descriptor kind waits to put in place
     struct LogPCASP
     {

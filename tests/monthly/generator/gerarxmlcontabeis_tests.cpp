@@ -148,3 +148,52 @@ TEST_F(GerarXMLContabeisTest, GroupedJointRunOnCompleteDataSucceeds)
 }
 
 } // namespace
+
+// The registers and trial balance carry no entity in their names: entity 3's run over the files of
+// entity 1 asks for each; No keeps the file byte for byte (and its row) and the run goes on, Yes
+// replaces it.
+TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    const QString balancete = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    const QString cadastros = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
+    const auto bytes = [this](const QString &nome) {
+        QFile f(saida.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    const QByteArray doBalancete = bytes(balancete), dosCadastros = bytes(cadastros);
+    ASSERT_TRUE(doBalancete.contains("<gen:Entidade>10</gen:Entidade>"));
+    const QString pergunta = QStringLiteral("O arquivo ") + balancete
+        + QStringLiteral(" gerado para a entidade 1 será substituído pelo da entidade 3. Continuar?");
+
+    for (const bool sim : { false, true }) {
+        SCOPED_TRACE(sim ? "Sim" : "Não");
+        DialogService::clearHistory();
+        m_respostas.clear();
+        responde(QStringLiteral("O arquivo ") + balancete, sim ? Dlg::ResultYes : Dlg::ResultNo);
+        responde(QStringLiteral("O arquivo ") + cadastros, Dlg::ResultNo);
+        auto &m = dm(5);
+        m.ENTIDADE = QStringLiteral("3");
+        executa();
+        EXPECT_TRUE(perguntas().contains(pergunta)) << perguntas().join('\n').toStdString();
+        EXPECT_EQ(bytes(cadastros), dosCadastros);
+        EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CADASTRO'"), 0);
+        if (sim) {
+            EXPECT_TRUE(bytes(balancete).contains("<gen:Entidade>11</gen:Entidade>"));
+            EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CONTABIL'"), 1);
+        } else {
+            EXPECT_EQ(bytes(balancete), doBalancete);
+            EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CONTABIL'"), 0);
+            EXPECT_EQ(base.count("PCASP_LOG", "TIPO_LANC = 'XML_CONTABIL'"), 1);
+            EXPECT_EQ(m.sucesso(), true) << log().join('\n').toStdString();
+            EXPECT_TRUE(m.MemoVazio());
+            // The list tells which file was kept (its name goes in the row's first column on the form).
+            QStringList linhas;
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                linhas << lista->topLevelItem(i)->text(2);
+            EXPECT_EQ(linhas.count(QStringLiteral("Mantido o arquivo da entidade 1")), 2) << linhas.join('|').toStdString();
+        }
+        // The city hall's rows are its own either way.
+        EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 1 AND MES = '05'"), 2);
+    }
+}
