@@ -197,6 +197,8 @@ public:
     void atualizaProgressBar(BarraProgresso &Bar, int Posicao, int Total, bool Incrementa, bool Completa);
     void incrementaProgressBar(BarraProgresso &Bar, int Qtd);
     void decrementaProgressBar(BarraProgresso &Bar, int Qtd);
+    // Characters of one line the memo shows; the rest of a longer line is left out.
+    static constexpr qsizetype LimiteLinhaMemo = 4000;
     void adicionaLinhaMemo(const QString &Texto);
     bool MemoVazio() const;
     QStringList LinhasMemo() const;

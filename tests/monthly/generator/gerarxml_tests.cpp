@@ -635,6 +635,34 @@ TEST_F(GerarXMLTest, LogLinesReachTheMemoTogetherAsIfAppendedOneByOne)
     EXPECT_TRUE(d.LinhasMemo().isEmpty());
 }
 
+// A line of megabytes (a path from an over-long setting) is cut to what a screen shows, and says so;
+// a line up to the limit, and the other lines of the same text, stay whole.
+TEST_F(GerarXMLTest, ALogLineIsCutPastAScreensWorth)
+{
+    const qsizetype limite = TdmMensais::LimiteLinhaMemo;
+    const QString longa = QStringLiteral("ERRO: ") + QString(10 * 1024 * 1024, QLatin1Char('x'));
+    const QString cortada = longa.left(limite) + QChar(0x2026);
+    const struct
+    {
+        const char *nome;
+        QString texto;
+        QStringList linhas;
+    } casos[] = {
+        { "ten megabytes", longa, { cortada } },
+        { "at the limit", QString(limite, QLatin1Char('y')), { QString(limite, QLatin1Char('y')) } },
+        { "one long line among short ones", QStringLiteral("antes\n") + longa + QStringLiteral("\ndepois"),
+            { QStringLiteral("antes"), cortada, QStringLiteral("depois") } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TdmMensais &d = dm();
+        d.limpaTela();
+        d.adicionaLinhaMemo(c.texto);
+        EXPECT_FALSE(d.MemoVazio());
+        EXPECT_EQ(d.LinhasMemo(), c.linhas);
+    }
+}
+
 // The run's end puts its files in place and renews the rows of exactly those: a file that cannot
 // replace the old one (its place taken by a folder once it was written) is told, and its kind keeps
 // its old row; the chart-log row of a file comes only once the file is in place.
