@@ -157,11 +157,10 @@ void LeCliente(TdmMensais &dm, int mes)
         else if (c.value(QStringLiteral("CONSIDERA_ANOANT")).toString() == QLatin1String("N"))
             dm.verificasaldo = false;
     }
-    // Every entity's run of months 10 to 12 clears the one master row: written only when set, and
-    // tried again after another run's commit, so two entities at once do not collide on it.
+    // Every entity's run of months 10 to 12 writes the one master row: it waits for another run's
+    // write and tries again after its commit, so two entities at once do not collide on it.
     if (mes >= 10)
-        ComNovaTentativa(DM->Conexao,
-            [] { DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL WHERE SEMXML IS NOT NULL")); });
+        ComNovaTentativa(DM->Conexao, [] { DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL ")); });
     try {
         dm.CONVERSAO_DIARIO = Cliente(QStringLiteral("CONVERSAO_DIARIO")).value(QStringLiteral("CONVERSAO_DIARIO")).toString()
             == QLatin1String("S");

@@ -292,7 +292,7 @@ QString estacao(db::Connection &c, int entidade, int mes)
         SemTravaDiario(c, entidade, false,
             [&] { c.exec(QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'DIARIO')"), e); });
         if (mes >= 10)
-            ComNovaTentativa(c, [&] { c.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL WHERE SEMXML IS NOT NULL")); });
+            ComNovaTentativa(c, [&] { c.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL ")); });
         return MoveTravaDiario(c, entidade, mes, 2024, false).erro;
     } catch (const db::Error &x) {
         return TraduzErroBanco(x).mensagem.section(QLatin1Char('\r'), 0, 0);
