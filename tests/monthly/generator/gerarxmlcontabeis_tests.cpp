@@ -166,6 +166,8 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
     const QString pergunta = QStringLiteral("O arquivo ") + balancete
         + QStringLiteral(" gerado para a entidade 1 será substituído pelo da entidade 3. Continuar?");
 
+    const auto trava3 = [this] { return base.scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 3"); };
+    const QVariant travaAntes = trava3();
     for (const bool sim : { false, true }) {
         SCOPED_TRACE(sim ? "Sim" : "Não");
         DialogService::clearHistory();
@@ -180,9 +182,11 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CADASTRO'"), 0);
         if (sim) {
             EXPECT_TRUE(bytes(balancete).contains("<gen:Entidade>11</gen:Entidade>"));
+            EXPECT_EQ(trava3().toDate(), QDate(2024, 5, 31));
             EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CONTABIL'"), 1);
         } else {
             EXPECT_EQ(bytes(balancete), doBalancete);
+            EXPECT_EQ(trava3(), travaAntes); // nothing generated, nothing locked
             EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CONTABIL'"), 0);
             EXPECT_EQ(base.count("PCASP_LOG", "TIPO_LANC = 'XML_CONTABIL'"), 1);
             EXPECT_EQ(m.sucesso(), true) << log().join('\n').toStdString();
