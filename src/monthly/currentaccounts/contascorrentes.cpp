@@ -120,7 +120,8 @@ void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
         if (ctx.chavesDiario && ctx.chavesDiario->preparo()) {
             chaves = *ctx.chavesDiario->preparo();
         } else {
-            db::Query q(c, QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY FROM CONDIA_TCE WHERE ") + condicao + linhas);
+            db::Query q(
+                c, QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY FROM CONDIA_TCE WHERE ") + condicao + linhas);
             q.bindAll(e);
             for (q.open(); !q.eof() && chaves.size() <= ChavesDiario::Limite; q.next())
                 chaves << q.field(0).asBytes();
@@ -135,7 +136,9 @@ void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
     SemTravaDiario(c, entidade, dm.CONJUNTO, [&] {
         if (chaves.isEmpty())
             return;
-        c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE ") + vinculo + linhas, e);
+        c.exec(
+            QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE ") + vinculo + linhas,
+            e);
         db::Query g(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 "));
         g.open();
         QVariantMap p = e;
@@ -160,7 +163,8 @@ void LeCliente(TdmMensais &dm, int mes)
     // Every entity's run of months 10 to 12 writes the one master row: it waits for another run's
     // write and tries again after its commit, so two entities at once do not collide on it.
     if (mes >= 10)
-        ComNovaTentativa(DM->Conexao, [] { DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL ")); });
+        ComNovaTentativa(
+            DM->Conexao, [] { DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL ")); });
     try {
         dm.CONVERSAO_DIARIO = Cliente(QStringLiteral("CONVERSAO_DIARIO")).value(QStringLiteral("CONVERSAO_DIARIO")).toString()
             == QLatin1String("S");

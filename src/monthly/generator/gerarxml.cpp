@@ -864,8 +864,7 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
     } catch (const db::Error &e) {
         try {
             TD.Rollback();
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) { }
         if (e.isConnectionLost())
             throw;
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
@@ -879,7 +878,8 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
     QStringList textos;
     for (const FileCreateError &f : falhas) {
         const QString texto = QString::fromStdString(f.what());
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        adicionaLinhaMemo(
+            QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
         textos << texto;
     }
     MsgDialog(textos.join(QLatin1Char('\r')), Atencao, MB_ICONWARNING);
@@ -895,15 +895,16 @@ bool TdmMensais::confirmaSubstituicao(const QString &arquivo)
     // The Descritor heads the file: its entity is among the first bytes.
     const QString inicio = QString::fromLatin1(f.read(64 * 1024));
     static const QRegularExpression entidade(
-        QStringLiteral("<(?:\\w+:)?Descritor\\b.*?<(?:\\w+:)?Entidade>\\s*(\\d+)\\s*</"), QRegularExpression::DotMatchesEverythingOption);
+        QStringLiteral("<(?:\\w+:)?Descritor\\b.*?<(?:\\w+:)?Entidade>\\s*(\\d+)\\s*</"),
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = entidade.match(inicio);
     if (!m.hasMatch() || m.captured(1).toLongLong() == TCE.toLongLong())
         return true;
     const int local = RETORNA_ENTIDADE_PLAV(m.captured(1));
     const QString outra = local ? QString::number(local) : m.captured(1);
     const QString nome = QFileInfo(arquivo).fileName();
-    if (PerguntaDialog(QStringLiteral("O arquivo ") + nome + QStringLiteral(" gerado para a entidade ") + outra
-                + QStringLiteral(" será substituído pelo da entidade ") + ENTIDADE.trimmed()
+    if (PerguntaDialog(QStringLiteral("O arquivo ") + nome + QStringLiteral(" gerado para a entidade ")
+                + outra + QStringLiteral(" será substituído pelo da entidade ") + ENTIDADE.trimmed()
                 + QStringLiteral(". Continuar?"),
             Atencao, MB_YESNO_NAO)
         == IDYES)

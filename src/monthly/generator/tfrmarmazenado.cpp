@@ -205,9 +205,10 @@ void TFrmArmazenado::BtnOkClick()
                                 { { QStringLiteral("E"), e }, { QStringLiteral("MES"), mes } });
                             // Marked stored only once its natures were filled.
                             DM->Conexao.exec(
-                                QStringLiteral("UPDATE DESCRITOR SET ARMAZENADO = 'S' WHERE TIPO IN "
-                                               "('CONTABIL', 'CORRENTE') AND MES = :MES AND ENTIDADE_PLAV = :E "
-                                               "AND EXERC = :ANO"),
+                                QStringLiteral(
+                                    "UPDATE DESCRITOR SET ARMAZENADO = 'S' WHERE TIPO IN "
+                                    "('CONTABIL', 'CORRENTE') AND MES = :MES AND ENTIDADE_PLAV = :E "
+                                    "AND EXERC = :ANO"),
                                 { { QStringLiteral("MES"), mes }, { QStringLiteral("E"), e },
                                     { QStringLiteral("ANO"), DM->CADCLI->FExercicio } });
                         });

@@ -133,8 +133,8 @@ void ComNovaTentativa(db::Connection &conexao, const std::function<void()> &trab
     }
 }
 
-void SemTravaDiario(db::Connection &conexao, int entidade, bool todas, const std::function<void()> &trabalho,
-    int tentativas)
+void SemTravaDiario(
+    db::Connection &conexao, int entidade, bool todas, const std::function<void()> &trabalho, int tentativas)
 {
     ComNovaTentativa(
         conexao,
@@ -143,7 +143,8 @@ void SemTravaDiario(db::Connection &conexao, int entidade, bool todas, const std
             // after it would undo that run's move.
             db::Query q(conexao,
                 QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE ")
-                    + (todas ? QStringLiteral("GERA_TRESKA = 'S' OR EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI)")
+                    + (todas ? QStringLiteral(
+                           "GERA_TRESKA = 'S' OR EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI)")
                              : QStringLiteral("EMPRESA = :E"))
                     + QStringLiteral(" WITH LOCK"));
             if (!todas)

@@ -672,8 +672,8 @@ TEST(FimDoLote, RowsAndChartLogFollowTheFilesThatWereReallyPutInPlace)
     {
         const char *nome;
         const char *bloqueado; // the builder whose file cannot be put in place
-        const char *lanca;     // the builder that throws after writing its file
-        const char *loga;      // the builder that writes its file and logs an error
+        const char *lanca; // the builder that throws after writing its file
+        const char *loga; // the builder that writes its file and logs an error
         bool sucesso;
         QStringList arquivos;
         const char *contabil, *corrente; // ARMAZENADO of the month's rows afterwards ("" none)
@@ -696,7 +696,8 @@ TEST(FimDoLote, RowsAndChartLogFollowTheFilesThatWereReallyPutInPlace)
         t.preparaRun(4, 0, { 1, 2 });
         for (const char *tipo : { "CONTABIL", "CORRENTE" })
             t.base.insert("DESCRITOR",
-                { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", tipo }, { "ARMAZENADO", "S" } });
+                { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", tipo },
+                    { "ARMAZENADO", "S" } });
         const QString bloqueado = QLatin1String(c.bloqueado), lanca = QLatin1String(c.lanca);
         t.durante = [&t, bloqueado, lanca](const QString &nome) {
             const QString arquivo = t.saida() + QLatin1Char('/') + nome + QStringLiteral(".XML");
@@ -712,17 +713,18 @@ TEST(FimDoLote, RowsAndChartLogFollowTheFilesThatWereReallyPutInPlace)
         };
         try {
             t.dm().GerarXML();
-        } catch (const std::runtime_error &) {
-        }
+        } catch (const std::runtime_error &) { }
         EXPECT_EQ(t.dm().sucesso(), c.sucesso);
         QStringList arquivos;
-        for (const QFileInfo &i : QDir(t.saida()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        for (const QFileInfo &i :
+            QDir(t.saida()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
             if (i.isFile())
                 arquivos << i.fileName();
         EXPECT_EQ(arquivos, c.arquivos);
         const auto armazenado = [&t](const char *tipo) {
-            const QVariant v = t.base.scalar(QStringLiteral("SELECT ARMAZENADO FROM DESCRITOR WHERE MES = '05' AND TIPO = '%1'")
-                                                 .arg(QLatin1String(tipo)));
+            const QVariant v = t.base.scalar(
+                QStringLiteral("SELECT ARMAZENADO FROM DESCRITOR WHERE MES = '05' AND TIPO = '%1'")
+                    .arg(QLatin1String(tipo)));
             return v.isValid() ? v.toString().toStdString() : std::string();
         };
         EXPECT_EQ(armazenado("CONTABIL"), c.contabil);
@@ -730,8 +732,12 @@ TEST(FimDoLote, RowsAndChartLogFollowTheFilesThatWereReallyPutInPlace)
         EXPECT_EQ(t.base.count("PCASP_LOG", "TIPO_LANC = 'XML_CONTABIL'"), c.logs);
         if (c.bloqueado[0]) {
             const QString texto = t.textos().join(QLatin1Char('|'));
-            EXPECT_TRUE(texto.contains(QLatin1String(c.bloqueado) + QStringLiteral(".XML"))) << texto.toStdString();
-            EXPECT_TRUE(t.dm().LinhasMemo().join(QLatin1Char('|')).contains(QLatin1String(c.bloqueado) + QStringLiteral(".XML")));
+            EXPECT_TRUE(texto.contains(QLatin1String(c.bloqueado) + QStringLiteral(".XML")))
+                << texto.toStdString();
+            EXPECT_TRUE(t.dm()
+                            .LinhasMemo()
+                            .join(QLatin1Char('|'))
+                            .contains(QLatin1String(c.bloqueado) + QStringLiteral(".XML")));
             EXPECT_EQ(t.travaDe(1), QString());
         }
         EXPECT_EQ(LoteArquivos::atual(), nullptr);

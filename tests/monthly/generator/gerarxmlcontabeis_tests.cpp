@@ -166,7 +166,8 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
     const QString pergunta = QStringLiteral("O arquivo ") + balancete
         + QStringLiteral(" gerado para a entidade 1 será substituído pelo da entidade 3. Continuar?");
 
-    const auto trava3 = [this] { return base.scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 3"); };
+    const auto trava3
+        = [this] { return base.scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 3"); };
     const QVariant travaAntes = trava3();
     for (const bool sim : { false, true }) {
         SCOPED_TRACE(sim ? "Sim" : "Não");
@@ -195,7 +196,8 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
             QStringList linhas;
             for (int i = 0; i < lista->topLevelItemCount(); ++i)
                 linhas << lista->topLevelItem(i)->text(2);
-            EXPECT_EQ(linhas.count(QStringLiteral("Mantido o arquivo da entidade 1")), 2) << linhas.join('|').toStdString();
+            EXPECT_EQ(linhas.count(QStringLiteral("Mantido o arquivo da entidade 1")), 2)
+                << linhas.join('|').toStdString();
         }
         // The city hall's rows are its own either way.
         EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 1 AND MES = '05'"), 2);

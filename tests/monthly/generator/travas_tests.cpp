@@ -3,8 +3,8 @@
 #include "mensaistestbase.h"
 
 #include "db/connection.h"
-#include "monthly/generator/travas.h"
 #include "db/error.h"
+#include "monthly/generator/travas.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 
@@ -279,18 +279,23 @@ namespace {
 // Its result is empty, or what the user reads.
 QString estacao(db::Connection &c, int entidade, int mes)
 {
-    const QVariantMap e { { QStringLiteral("E"), entidade }, { QStringLiteral("MES"), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')) } };
+    const QVariantMap e { { QStringLiteral("E"), entidade },
+        { QStringLiteral("MES"), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')) } };
     try {
         SemTravaDiario(c, entidade, false, [&] {
-            c.exec(QStringLiteral("DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> '31.12.2024' AND UG = :E"), e);
-        });
-        SemTravaDiario(c, entidade, false, [&] {
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND "
-                                  "VINCODIGO='001' AND UG = :E"),
+            c.exec(QStringLiteral(
+                       "DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> '31.12.2024' AND UG = :E"),
                 e);
         });
-        SemTravaDiario(c, entidade, false,
-            [&] { c.exec(QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'DIARIO')"), e); });
+        SemTravaDiario(c, entidade, false, [&] {
+            c.exec(QStringLiteral(
+                       "UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND "
+                       "VINCODIGO='001' AND UG = :E"),
+                e);
+        });
+        SemTravaDiario(c, entidade, false, [&] {
+            c.exec(QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'DIARIO')"), e);
+        });
         if (mes >= 10)
             ComNovaTentativa(c, [&] { c.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL ")); });
         return MoveTravaDiario(c, entidade, mes, 2024, false).erro;
@@ -313,14 +318,15 @@ TEST_F(MensaisTest, TwoWorkstationsLiftingTheJournalLockAtOnceNeverCollide)
         int entidade[2];
         int mes[2];
         int seguraMs; // the third user holds entity 1's row this long (0: not at all)
-        int espera;   // the stations' lock timeout, seconds
+        int espera; // the stations' lock timeout, seconds
         const char *trava1, *trava2;
         bool falham;
     } casos[] = {
         { "one entity, February and March", { 1, 1 }, { 2, 3 }, 0, 5, "31.03.2024", "", false },
         { "one entity, its row held a moment", { 1, 1 }, { 2, 3 }, 300, 5, "31.03.2024", "", false },
         { "two entities, October", { 1, 2 }, { 10, 10 }, 0, 5, "31.10.2024", "31.10.2024", false },
-        { "two entities, October, entity 1 held", { 1, 2 }, { 10, 10 }, 300, 5, "31.10.2024", "31.10.2024", false },
+        { "two entities, October, entity 1 held", { 1, 2 }, { 10, 10 }, 300, 5, "31.10.2024", "31.10.2024",
+            false },
         { "held past the lock timeout", { 1, 1 }, { 2, 3 }, 2500, 1, "31.01.2024", "", true },
     };
     for (const auto &c : casos) {
@@ -331,8 +337,8 @@ TEST_F(MensaisTest, TwoWorkstationsLiftingTheJournalLockAtOnceNeverCollide)
             base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '31.01.2024' WHERE EMPRESA = 1");
             base.connection().exec("UPDATE CADCLI SET SEMXML = 'S'");
             base.insert("CONDIA_TCE",
-                { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) }, { "VINGRUPO", "001" },
-                    { "VINCODIGO", "001" } });
+                { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) },
+                    { "VINGRUPO", "001" }, { "VINCODIGO", "001" } });
             std::unique_ptr<db::Connection> estacoes[2] = { base.connectAgain(), base.connectAgain() };
             auto terceiro = base.connectAgain();
             const bool segura = c.seguraMs > 0 && (c.falham || vez % 2 == 1);

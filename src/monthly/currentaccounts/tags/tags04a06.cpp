@@ -97,8 +97,10 @@ void NormalizaReceitas(MotorTag &m)
     m.diarioAlterado(QStringLiteral("CODRE"));
     SemTravaDiario(DM->Conexao, entidade, dm.CONJUNTO, [&] {
         for (const auto &[sequencia, codigo] : *linhas)
-            DM->Conexao.exec(QStringLiteral("UPDATE CONDIA_TCE SET CODRE = :C WHERE SEQUENCIA = :S AND UG = :E"),
-                { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), sequencia }, { QStringLiteral("E"), entidade } });
+            DM->Conexao.exec(
+                QStringLiteral("UPDATE CONDIA_TCE SET CODRE = :C WHERE SEQUENCIA = :S AND UG = :E"),
+                { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), sequencia },
+                    { QStringLiteral("E"), entidade } });
     });
 }
 
