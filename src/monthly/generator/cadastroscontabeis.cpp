@@ -935,8 +935,11 @@ bool Cadastros::gera()
         def.esquema = QStringLiteral("TRESKA_CADASTROSCONTABEIS_") + m_dm.ANOSCHEMA + QStringLiteral("_A");
         def.tipoDocumento = QStringLiteral("CADASTROS-CONTABEIS");
         def.mesExercicio = false;
+        def.confereEntidade = true;
         DocumentoMensal documento(m_dm, def);
         m_raiz = documento.cria<CR::TXMLCadastrosContabeis_t>();
+        if (!m_raiz)
+            return false;
         documento.descritor(m_raiz);
 
         // The suite's own register is changed only when the user agrees.

@@ -449,8 +449,11 @@ bool Balancete::gera()
         def.esquema = esquema;
         def.tipoDocumento = m_dm.ComboTipoText + sufixo;
         def.chave = chave;
+        def.confereEntidade = true;
         DocumentoMensal documento(m_dm, def);
         auto raiz = documento.cria<CC::TXMLBalanceteContabilGeral_t>();
+        if (!raiz)
+            return false;
         documento.descritor(raiz);
         if (!m_dm.CONTINUA())
             return false;
@@ -480,7 +483,7 @@ bool Balancete::gera()
             documento.marcaProblema();
         if (!documento.grava())
             return false;
-        GravaLogPCASP(m_dm.MM(), QStringLiteral("XML_CONTABIL"));
+        m_dm.GravaLogPCASPArquivo(documento.caminhoArquivo(), m_dm.MM(), QStringLiteral("XML_CONTABIL"));
         return true;
     } catch (const std::exception &e) {
         // A lost connection ends the run: the application's handler tells it once.

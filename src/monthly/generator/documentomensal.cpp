@@ -37,10 +37,11 @@ QString DocumentoMensal::Namespace(const QString &caminho)
     return BaseNamespaceTribunal + QStringLiteral("/treska/xml/") + caminho;
 }
 
-void DocumentoMensal::inicia()
+bool DocumentoMensal::inicia()
 {
     m_dm.alteraLabel(m_def.titulo.isEmpty() ? m_def.arquivo : m_def.titulo);
     m_arquivo = m_dm.ArquivoSaida(m_def.arquivo);
+    return !m_def.confereEntidade || m_dm.confirmaSubstituicao(m_arquivo);
 }
 
 void DocumentoMensal::semArquivo()

@@ -25,6 +25,7 @@ struct DefinicaoDocumento
     QString tipoDocumento; // gen:TipoDocumento
     bool mesExercicio = true; // whether the Descritor carries gen:MesExercicio
     QString chave; // document-kind key of the finishing writer
+    bool confereEntidade = false; // a file of another entity in its place is replaced only if the user agrees
 };
 
 class DocumentoMensal
@@ -49,7 +50,8 @@ public:
     // file is not removed: the writer swaps the new one in whole, so a cancelled or failed run keeps it.
     template <class Raiz> xmlbind::Ref<Raiz> cria()
     {
-        inicia();
+        if (!inicia())
+            return {};
         m_doc = xmlbind::NewXMLDocument();
         auto raiz = m_doc->template GetDocBinding<Raiz>(m_def.raiz);
         cabecalho(*raiz);
@@ -96,7 +98,7 @@ public:
     void escreve();
 
 private:
-    void inicia();
+    bool inicia();
     void cabecalho(xmlbind::TXMLNode &raiz);
     void abreDescritor();
     void fechaDescritor();

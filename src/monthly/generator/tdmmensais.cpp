@@ -232,7 +232,17 @@ void TdmMensais::adicionaLinhaMemo(const QString &Texto)
 {
     if (!tela.Memo1)
         return;
-    m_memoPendente << Texto;
+    // A line is laid out whole by the memo: one of megabytes (a path from an over-long setting)
+    // would hold the run for minutes. Past a screen's worth it is cut, and says so.
+    if (Texto.size() > LimiteLinhaMemo) {
+        QStringList linhas = Texto.split(QLatin1Char('\n'));
+        for (QString &l : linhas)
+            if (l.size() > LimiteLinhaMemo)
+                l = l.left(LimiteLinhaMemo) + QChar(0x2026);
+        m_memoPendente << linhas.join(QLatin1Char('\n'));
+    } else {
+        m_memoPendente << Texto;
+    }
     if (m_memoPendente.size() == 1)
         QTimer::singleShot(100, this, [this] { descarregaMemo(); });
 }

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class LoteArquivos;
 class QCheckBox;
 class QIcon;
 class QLabel;
@@ -206,6 +208,8 @@ public:
     void atualizaProgressBar(BarraProgresso &Bar, int Posicao, int Total, bool Incrementa, bool Completa);
     void incrementaProgressBar(BarraProgresso &Bar, int Qtd);
     void decrementaProgressBar(BarraProgresso &Bar, int Qtd);
+    // Characters of one line the memo shows; the rest of a longer line is left out.
+    static constexpr qsizetype LimiteLinhaMemo = 4000;
     void adicionaLinhaMemo(const QString &Texto);
     bool MemoVazio() const;
     QStringList LinhasMemo() const;
@@ -251,6 +255,13 @@ public:
     QString DataExecucao() const;
     // Outcome of the last run: true after "Arquivos gerados com sucesso!".
     bool sucesso() const { return m_sucesso; }
+    // The PCASP_LOG row of a generated file: written with the run's descriptor rows once the file is
+    // in its place (at once when no batch of the run holds it).
+    void GravaLogPCASPArquivo(const QString &arquivo, const QString &ref, const QString &tipoLanc);
+    // Before a document replaces `arquivo`: when the file there was written for another entity (its
+    // Descritor says so), the user is asked; No keeps the file and its rows, lists it, and returns
+    // false: the document is not built, the run goes on.
+    bool confirmaSubstituicao(const QString &arquivo);
 
     // Builders as the run calls them (through ConstrutoresMensais).
     bool cadastros(const QString &Reenvio);
@@ -328,7 +339,13 @@ private:
     void geraConciliacao();
     void geraPrevidencia();
     void verificaDetalhamento13();
-    bool gravaDescritores(bool insere);
+    // The descriptor rows in the module's transaction, left open for fechaLote; the kinds in
+    // `mantidos` keep their rows. False (rolled back, told) when they could not be written.
+    bool gravaDescritores(bool insere, const QStringList &mantidos = {});
+    // The run's end: its rows written, its files put in place, and the rows and chart-log rows
+    // committed for exactly the files that went; a file that could not be replaced is told and its
+    // kind keeps its rows. False when anything failed.
+    bool fechaLote(bool insere, LoteArquivos &arquivos);
     // Another entity of the joint package without its descriptor of the month logs `texto`.
     void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
     bool logAntesDoPasso();
@@ -362,4 +379,13 @@ private:
     bool m_parar = false; // a file could not be written: no later builder runs
     QStringList m_refeitos; // descriptor kinds whose step ran in this run
     QStringList m_substituidos; // descriptor kinds with a new file in this run
+    QStringList m_sujos; // descriptor kinds with a document that failed or logged a line
+    QStringList m_recusados; // descriptor kinds whose file the user kept for another entity
+    QString m_tipoAtual; // the descriptor kind of the step that runs
+    QHash<QString, QStringList> m_arquivosDoTipo; // the files each descriptor kind waits to put in place
+    struct LogPCASP
+    {
+        QString arquivo, ref, tipo;
+    };
+    QList<LogPCASP> m_logsPCASP; // of files still waiting in the run's batch
 };
