@@ -1,9 +1,10 @@
 // The current-account detail of June in the monthly run, beside the trial balance of the same run: the
 // generated exercise with the tag markers on a share of the chart like a city hall's (about a seventh
 // of the posting accounts on each of tags 1, 2 and 3, the 81... accounts on tag 25, a few accounts on
-// every other tag) and the key columns of every posting filled; May generated and stored first, then
-// June timed with the trial balance and all seven parts. Prints each tag's time and stored rows, the
-// trial balance's time, the least the detail's statements take on the same database, the peak
+// every other tag) and the key columns of every posting filled; January to May generated and stored
+// first, each month on the history of the one before, as a user sends them, then June timed with the
+// trial balance and all seven parts. Prints each run's end message, each tag's time and stored rows,
+// the trial balance's time, the least the detail's statements take on the same database, the peak
 // memory and the ratio of the two documents.
 #include "exerciciogerado.h"
 #include "harness.h"
@@ -17,6 +18,7 @@
 #include "monthly/generator/construtorescontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/tdmmensais.h"
+#include "monthly/generator/tfrmarmazenado.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 
@@ -72,7 +74,9 @@ void marcaContas(const QString &principal, const QString &pcasp)
             u.exec();
         }
         c.exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2024-12-31', TRAVADIARIO = '2024-12-31'"));
-        c.exec(QStringLiteral("UPDATE CADCLI SET CONSIDERA_ANOANT = 'S'"));
+        // The generated exercise is the first one reported: January has no file of the year before to
+        // continue from.
+        c.exec(QStringLiteral("UPDATE CADCLI SET CONSIDERA_ANOANT = 'S', SEMXML = 'S'"));
         c.exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, CODTRESKA) VALUES ('01', '02', 2)"));
         c.exec(QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODTRESKA) VALUES ('01', '02', '03', 3)"));
         for (const char *g : { "01", "02", "03" })
@@ -200,8 +204,11 @@ void executa(const QString &pasta, int linhas, bool reusa)
         if (!log.isEmpty())
             std::printf("  %s: %lld lines in the error log, the first: %s\n", nome, qlonglong(log.size()),
                 qPrintable(log.first()));
-        for (const auto &d : DialogService::history())
-            std::printf("  %s: %s\n", nome, qPrintable(d.text));
+        const QList<DialogRequest> mensagens = DialogService::history();
+        for (qsizetype i = 0; i + 1 < mensagens.size(); ++i)
+            std::printf("  %s: %s\n", nome, qPrintable(mensagens[i].text));
+        std::printf("  %s ends: %s\n", nome,
+            mensagens.isEmpty() ? "(no message)" : qPrintable(mensagens.last().text));
         // What the month wrote, beside the databases, so that the runs of two builds can be compared.
         QFile registro(pasta + QLatin1Char('/') + QString::fromUtf8(nome) + QStringLiteral(".log"));
         if (registro.open(QIODevice::WriteOnly))
@@ -211,7 +218,19 @@ void executa(const QString &pasta, int linhas, bool reusa)
             QFile::copy(saida + QLatin1Char('/') + arquivo, pasta + QLatin1Char('/') + arquivo);
         }
     };
-    gera(5, "Maio");
+    // Each month finds the one before it in the history, and the court took it: stored, as the
+    // stored-months form of the next month marks it.
+    const char *const meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio" };
+    for (int mes = 1; mes <= 5; ++mes) {
+        gera(mes, meses[mes - 1]);
+        TFrmArmazenado armazenado;
+        armazenado.AMES = QStringLiteral("%1").arg(mes + 1, 2, 10, QLatin1Char('0'));
+        armazenado.ACODTRESKA = QStringLiteral("10");
+        armazenado.FormShow();
+        for (int linha = 0; linha < armazenado.CdsD.recordCount(); ++linha)
+            armazenado.DBGrid3CellClick(linha, QStringLiteral("SIM"));
+        armazenado.BtnOkClick();
+    }
     for (auto &[descricao, t] : tags)
         t.segundos = 0;
     gera(6, "Junho");

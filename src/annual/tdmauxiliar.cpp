@@ -74,7 +74,7 @@ TdmAuxiliar::TdmAuxiliar(QObject *parent)
     // A refused row of the general query or of the entities is told and skipped.
     for (ClientDataSet *c : {&QrGeral, &CdsEntidade})
         c->onUpdateError = [](const db::UpdateRow &, const db::Error &e) {
-            MensagemDlg(QStringLiteral("Atenção: O seguinte erro ocorreu: \r\r") + QString::fromUtf8(e.what()) + QStringLiteral("\r")
+            MensagemDlg(QStringLiteral("Atenção: O seguinte erro ocorreu: \r\r") + TextoErroUsuario(e) + QStringLiteral("\r")
                             + QStringLiteral("\r") + QStringLiteral("Operação Cancelada !!!"),
                 Dlg::Warning, Dlg::Ok);
         };

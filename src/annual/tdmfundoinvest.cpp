@@ -8,6 +8,7 @@
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ Resposta TdmFundoInvest::Salvar()
         return {true, QStringLiteral("Registro Salvo com Sucesso!!!"), Dlg::Information};
     } catch (const std::exception &e) {
         DM->Conexao.rollback();
-        return {false, QStringLiteral("Erro ao Salvar o Registro!!!\rErro: ") + QString::fromUtf8(e.what()), Dlg::Error};
+        return {false, QStringLiteral("Erro ao Salvar o Registro!!!\rErro: ") + TextoErroUsuario(e), Dlg::Error};
     }
 }
 
@@ -302,7 +303,7 @@ Resposta TdmFundoInvest::Excluir()
     } catch (const std::exception &e) {
         DM->Conexao.rollback();
         Carrega(codfi);
-        return {false, QStringLiteral("Erro ao Excluir o Registro!!!\rErro: ") + QString::fromUtf8(e.what()), Dlg::Error};
+        return {false, QStringLiteral("Erro ao Excluir o Registro!!!\rErro: ") + TextoErroUsuario(e), Dlg::Error};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "db/query.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QSet>
 
@@ -148,7 +149,7 @@ Resposta TdmFundoInvest::ImportaAnoAnterior()
     } catch (const std::exception &e) {
         DM->Conexao.rollback();
         pkFundo = 0;
-        r = {false, QStringLiteral("Erro ao Efetuar a Importação!!!\r") + QString::fromUtf8(e.what()), Dlg::Information};
+        r = {false, QStringLiteral("Erro ao Efetuar a Importação!!!\r") + TextoErroUsuario(e), Dlg::Information};
     }
     return r;
 }

@@ -5,6 +5,7 @@
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ Resposta TdmFundoInvestMov::Salvar()
         return {true, QStringLiteral("Registro Salvo com Sucesso!!!"), Dlg::Information};
     } catch (const std::exception &e) {
         DM->Conexao.rollback();
-        return {false, QStringLiteral("Erro ao Salvar o Registro!!!\rErro: ") + QString::fromUtf8(e.what()), Dlg::Error};
+        return {false, QStringLiteral("Erro ao Salvar o Registro!!!\rErro: ") + TextoErroUsuario(e), Dlg::Error};
     }
 }
 
@@ -206,7 +207,7 @@ Resposta TdmFundoInvestMov::Excluir()
     } catch (const std::exception &e) {
         DM->Conexao.rollback();
         CdsListaAfterScroll();
-        return {false, QStringLiteral("Erro ao Excluir o Registro!!!\rErro: ") + QString::fromUtf8(e.what()), Dlg::Error};
+        return {false, QStringLiteral("Erro ao Excluir o Registro!!!\rErro: ") + TextoErroUsuario(e), Dlg::Error};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 TdmFundoInvestTipoNovo::TdmFundoInvestTipoNovo(QObject *parent)
     : TdmBase(parent)
@@ -65,7 +66,7 @@ Resposta TdmFundoInvestTipoNovo::Confirma()
         return {true, QStringLiteral("Alteração efetuada com sucesso!!!"), Dlg::Information};
     } catch (const std::exception &e) {
         DM->Conexao.rollback();
-        return {false, QStringLiteral("Erro ao Gravar!!!\r") + QString::fromUtf8(e.what()), Dlg::Error};
+        return {false, QStringLiteral("Erro ao Gravar!!!\r") + TextoErroUsuario(e), Dlg::Error};
     }
 }
 

@@ -8,6 +8,7 @@
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ bool TDMPrevidencia::erro(const std::exception &e, QString &FMsg, int &FTMsg, bo
 {
     if (desfaz)
         CancelaTransacao();
-    FMsg = QStringLiteral("Erro: ") + QString::fromUtf8(e.what());
+    FMsg = QStringLiteral("Erro: ") + TextoErroUsuario(e);
     FTMsg = Dlg::Error;
     return false;
 }

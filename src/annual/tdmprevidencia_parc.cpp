@@ -7,6 +7,7 @@
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <stdexcept>
 
@@ -218,7 +219,7 @@ bool TDMPrevidencia::MOVDPARC_InserirParcela(QString &FMsg, int &FTMsg, int FPar
         CdsMovDParc_Det.post();
         return true;
     } catch (const std::exception &e) {
-        FMsg = QStringLiteral("Erro ao inserir a Parcela!!!") + QString::fromUtf8(e.what());
+        FMsg = QStringLiteral("Erro ao inserir a Parcela!!!") + TextoErroUsuario(e);
         FTMsg = Dlg::Error;
         return false;
     }
@@ -235,7 +236,7 @@ bool TDMPrevidencia::MOVDPARC_ExcluirParcela(QString &FMsg, int &FTMsg)
         CdsMovDParc_Det.remove();
         return true;
     } catch (const std::exception &e) {
-        FMsg = QStringLiteral("Erro ao excluir a Parcela!!!") + QString::fromUtf8(e.what());
+        FMsg = QStringLiteral("Erro ao excluir a Parcela!!!") + TextoErroUsuario(e);
         FTMsg = Dlg::Error;
         return false;
     }
@@ -279,7 +280,7 @@ bool TDMPrevidencia::MOVDPARC_BuscaValorSaldoInicial(bool AAltera)
         }
         return true;
     } catch (const std::exception &e) {
-        throw std::runtime_error((QStringLiteral("Erro: ") + QString::fromUtf8(e.what())).toStdString());
+        throw std::runtime_error((QStringLiteral("Erro: ") + TextoErroUsuario(e)).toStdString());
     }
 }
 

@@ -10,6 +10,7 @@
 int main(int argc, char **argv)
 {
     Encerramento::preparaSinal();
+    PreparaLocalePortugues();
     TreskaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Treska"));
     QApplication::setApplicationVersion(QStringLiteral(TRESKA_VERSION));

@@ -5,6 +5,7 @@
 #include "db/win1252.h"
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <ibase.h>
 
 using namespace Firebird;
@@ -75,7 +76,8 @@ bool ConnectionPrivate::idle() const
     if (transaction)
         return false;
     for (const QueryPrivate *query : queries) {
-        if (query->open)
+        if (query->open
+            && !(query->ownTransaction && query->ownReadOnly && query->openedInAction != Connection::userAction()))
             return false;
     }
     return true;
@@ -86,6 +88,10 @@ void ConnectionPrivate::reattach()
     const QString keptDatabase = database;
     const QString keptUser = user;
     const QString keptPassword = password;
+    for (QueryPrivate *query : queries) {
+        if (query->open)
+            query->dropped = true;
+    }
     q->close();
     database = keptDatabase;
     user = keptUser;
@@ -124,8 +130,8 @@ ITransaction *ConnectionPrivate::startTransaction(bool readOnly)
             return att->startTransaction(&st, length, tpb);
         } catch (const FbException &e) {
             Error error = toError(e, {});
-            // The server went away and came back while nothing was using the attachment: attach
-            // again once, so that the user's first action after the restart works.
+            // The server went away and came back while nothing but idle reads used the attachment:
+            // attach again once, so that the user's first action after the restart works.
             if (again && error.isConnectionLost() && idle()) {
                 reattach();
                 continue;
@@ -201,6 +207,22 @@ void ConnectionPrivate::closeCursorsOf(ITransaction *tra) noexcept
         if (query->open && query->cursorTransaction == tra && !query->ownTransaction)
             query->closeQuietly();
     }
+}
+
+namespace {
+
+std::atomic<quint64> acaoUsuario{0};
+
+} // namespace
+
+void Connection::startUserAction()
+{
+    ++acaoUsuario;
+}
+
+quint64 Connection::userAction()
+{
+    return acaoUsuario.load();
 }
 
 Connection::Connection() : d(std::make_unique<ConnectionPrivate>())

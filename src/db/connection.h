@@ -33,9 +33,15 @@ public:
     void close();
     // Closes whatever is left of the attachment (say, after a lost connection) and opens it again.
     // When that fails the connection stays closed but is attached again at its next use; the same
-    // happens at the start of a transaction on a connection whose server went away while it was idle.
+    // happens at the start of a transaction on a connection whose server went away while it was idle,
+    // also while reads of earlier user actions, outside an explicit transaction, kept their cursors
+    // open: those cursors are closed, and reading on with one of them fails as a lost connection.
     void reconnect();
     bool isOpen() const;
+    // The application calls this as each user action (an event from the top of the event loop)
+    // begins: cursors opened before it are no work of the action under way.
+    static void startUserAction();
+    static quint64 userAction();
     // The database text as given to open() ("DataBase" parameter of the platform's connection).
     QString database() const;
     QString user() const;

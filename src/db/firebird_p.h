@@ -69,7 +69,9 @@ struct ConnectionPrivate
     // transaction as committed from its start, so an idle cursor holds back no garbage collection.
     Firebird::ITransaction *startTransaction(bool readOnly = false);
     void attach(bool create, int pageSize, bool forcedWrites = true);
-    // Nothing depends on the attachment: no explicit transaction, no open cursor.
+    // Nothing is lost by attaching again: no explicit transaction, and no open cursor but reads in
+    // their own read-only transactions left open by an earlier user action (a station keeps its
+    // entity row so between runs); a read of the action under way is its work in progress.
     bool idle() const;
     // Drops what is left of the attachment and attaches again; on failure `lost` stays set.
     void reattach();
@@ -111,6 +113,10 @@ struct QueryPrivate
     Firebird::IResultSet *cursor = nullptr;
     Firebird::ITransaction *cursorTransaction = nullptr;
     bool ownTransaction = false;
+    bool ownReadOnly = false; // the own transaction only reads
+    quint64 openedInAction = 0; // Connection::userAction() when the cursor was opened
+    // The cursor was open when the connection attached again: reading on is an error, not an end.
+    bool dropped = false;
     bool open = false;
     bool atEnd = true;
     qint64 position = 0; // rows fetched so far

@@ -384,6 +384,7 @@ ITransaction *QueryPrivate::transactionForRun(bool readOnly)
 {
     ConnectionPrivate *c = connection->d_func();
     ownTransaction = c->transaction == nullptr;
+    ownReadOnly = ownTransaction && readOnly;
     return ownTransaction ? c->startTransaction(readOnly) : c->transaction;
 }
 
@@ -660,6 +661,7 @@ void QueryPrivate::openCursor(bool readOnly)
     QueryPrivate *d = this;
     ITransaction *tra = d->transactionForRun(readOnly);
     d->cursorTransaction = tra;
+    d->openedInAction = Connection::userAction();
     d->prepareAgainIfReattached(tra, d->ownTransaction);
     FbStatus st;
     IMessageMetadata *inMeta = nullptr;
@@ -745,6 +747,7 @@ qint64 Query::exec()
 
 void Query::close()
 {
+    d->dropped = false;
     if (d->open)
         d->closeCursor(true);
 }
@@ -774,6 +777,12 @@ void Query::first()
 
 bool Query::next()
 {
+    if (d->dropped) {
+        Error e(Error::Kind::Usage,
+            QStringLiteral("A leitura foi interrompida: a conexão com a base de dados foi refeita"), d->sql);
+        e.markConnectionLost();
+        throw e;
+    }
     if (!d->open || d->atEnd)
         return false;
     ++d->position;

@@ -9,8 +9,12 @@
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace carga::no;
@@ -76,6 +80,7 @@ void Percurso::mapeiaCorrente(_xmlNode *no)
         padroesBanco();
     if (soTexto(no)) {
         const QString v = valorDe(no);
+        m_no = no;
         aplicaRegras(nome, nomePai(no), v);
         contaSaldos(nome, v);
     }
@@ -129,8 +134,49 @@ void Percurso::aplicaRegra(const carga::Regra &regra, const QString &valor)
     case C::Limite255:
         v = valor.left(255);
         break;
+    case C::Data:
+        confereData(valor);
+        break;
     }
     define(regra.coluna, v);
+}
+
+QString Percurso::campo() const
+{
+    if (!m_no)
+        return QStringLiteral("campo");
+    return QStringLiteral("campo %1 (linha %2)")
+        .arg(QString::fromUtf8(reinterpret_cast<const char *>(m_no->name)))
+        .arg(xmlGetLineNo(m_no));
+}
+
+void Percurso::confereData(const QString &valor)
+{
+    const QString t = valor.trimmed();
+    if (t.isEmpty())
+        return;
+    static const QRegularExpression forma(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch m = forma.match(t);
+    if (m.hasMatch() && QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid())
+        return;
+    throw db::Error(db::Error::Kind::Conversion,
+        QStringLiteral("%1: '%2' não é uma data válida no formato AAAA-MM-DD").arg(campo(), t));
+}
+
+// Amounts travel with two decimals; a third would be rounded away without a word.
+void Percurso::confereValor(const QString &valor)
+{
+    const QString t = valor.trimmed();
+    const qsizetype ponto = t.lastIndexOf(QLatin1Char('.'));
+    if (ponto < 0)
+        return;
+    const QStringView casas = QStringView(t).mid(ponto + 1);
+    if (casas.size() <= 2 || !std::all_of(casas.begin(), casas.end(), [](QChar c) { return c.isDigit(); }))
+        return;
+    throw db::Error(db::Error::Kind::Conversion,
+        QStringLiteral("%1: o valor '%2' tem %3 casas decimais; o formato do tribunal admite duas")
+            .arg(campo(), t)
+            .arg(casas.size()));
 }
 
 // The account and balance block that every kind carries.
@@ -152,12 +198,16 @@ void Percurso::contaSaldos(const QString &nome, const QString &valor)
                 define("CONTACONTABIL", a);
         }
     } else if (nome == QLatin1String("SALDOINICIAL")) {
+        confereValor(valor);
         define("SALDOINICIAL", valor);
     } else if (nome == QLatin1String("SALDOFINAL")) {
+        confereValor(valor);
         define("SALDOFINAL", valor);
     } else if (nome == QLatin1String("MOVIMENTOCREDITO")) {
+        confereValor(valor);
         define(invertido ? "MOVIMENTODEBITO" : "MOVIMENTOCREDITO", valor);
     } else if (nome == QLatin1String("MOVIMENTODEBITO")) {
+        confereValor(valor);
         define(invertido ? "MOVIMENTOCREDITO" : "MOVIMENTODEBITO", valor);
     } else if (nome == QLatin1String("NATINICIAL") || nome == QLatin1String("NATFINAL")) {
         const bool inicial = nome == QLatin1String("NATINICIAL");

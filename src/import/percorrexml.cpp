@@ -261,6 +261,7 @@ void Percurso::mapeiaCadastro(_xmlNode *no)
         for (const QString &v : atributos(no))
             QRB.setValue(colunaAtributo, v);
     if (soTexto(no)) {
+        m_no = no;
         aplicaRegras(nome, pai, valorDe(no));
         if (m_dm.TAGPAI == QLatin1String("CODIGOAPLICACAO")) {
             if (nome == QLatin1String("CODIGOAPLICACAOFIXO"))
@@ -317,6 +318,10 @@ void Percurso::mapeiaBalancete(_xmlNode *no)
         m_dm.GRAVAR = true;
         const QString nome = nomeDe(no);
         const QString v = valorDe(no);
+        m_no = no;
+        if (nome == QLatin1String("SALDOINICIAL") || nome == QLatin1String("MOVIMENTOCREDITO")
+            || nome == QLatin1String("MOVIMENTODEBITO") || nome == QLatin1String("SALDOFINAL"))
+            confereValor(v);
         if (nome == QLatin1String("ENTIDADECTB")) {
             bool ok = false;
             m_dm.ENTIDADETRESKA = v.trimmed().toInt(&ok);

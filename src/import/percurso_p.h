@@ -110,6 +110,10 @@ private:
     void carregaCatecDePara();
     void carregaMsc();
     void carregaConvenios();
+    // A value the court's format does not allow is refused, naming the element and its line.
+    QString campo() const;
+    void confereData(const QString &valor);
+    void confereValor(const QString &valor);
     QString coluna(const char *nome) const;
     void define(const char *coluna, const QVariant &valor);
 
@@ -119,6 +123,7 @@ private:
     int m_mexer;
     bool m_anterior;
     const carga::TipoRegistro *m_tipo = nullptr;
+    const _xmlNode *m_no = nullptr; // the element being mapped
     int m_linhaBalancete = 0;
     bool m_catecCarregado = false;
     QHash<QString, QString> m_catecDePara;

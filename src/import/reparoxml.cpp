@@ -1,12 +1,17 @@
 #include "import/reparoxml.h"
 
+#include "io/gravaarquivo.h"
 #include "shell/configuracao.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace carga {
@@ -197,6 +202,25 @@ private:
 
 } // namespace
 
+namespace {
+
+// A write of the copy that failed, or stopped short: the file, its folder and the reason, in Portuguese.
+[[noreturn]] void falhaGravacao(const QString &destino, const QString &origem, int erro, qint64 gravados = -1,
+    qint64 esperados = -1)
+{
+    const QFileInfo d(destino);
+    QString motivo = MotivoFalhaGravacao(erro);
+    if (gravados >= 0)
+        motivo = QStringLiteral("gravados só %1 de %2 bytes (%3)").arg(gravados).arg(esperados).arg(motivo);
+    throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1 na pasta %2, a cópia de trabalho "
+                                            "de %3: %4. O arquivo não foi carregado.")
+                                 .arg(d.fileName(), QDir::toNativeSeparators(d.absolutePath()),
+                                     QFileInfo(origem).fileName(), motivo)
+                                 .toStdString());
+}
+
+} // namespace
+
 bool ReparaArquivo(const QString &origem, const QString &destino, int ano, bool limpa, bool *achou,
     const std::function<bool(qint64)> &lidos)
 {
@@ -204,12 +228,18 @@ bool ReparaArquivo(const QString &origem, const QString &destino, int ano, bool 
     if (!entrada.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1").arg(origem).toStdString());
     QFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino).toStdString());
-    const auto grava = [&](const QString &texto) {
-        if (saida.write(texto.toLatin1()) < 0)
-            throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino).toStdString());
+    // Unbuffered: every write reaches the system at once, so a short one is seen where it happens.
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        falhaGravacao(destino, origem, errno);
+    qint64 total = 0;
+    const auto gravaBytes = [&](const QByteArray &bytes) {
+        errno = 0;
+        const qint64 n = saida.write(bytes);
+        if (n != bytes.size())
+            falhaGravacao(destino, origem, errno ? errno : ENOSPC, total + std::max<qint64>(n, 0), total + bytes.size());
+        total += n;
     };
+    const auto grava = [&](const QString &texto) { gravaBytes(texto.toLatin1()); };
     bool raizFeita = ano < 0;
     bool encontrou = false;
     // The root's start tag may run over several pieces: they wait here until its ">" comes.
@@ -233,8 +263,7 @@ bool ReparaArquivo(const QString &origem, const QString &destino, int ano, bool 
         }
         if (limpa && (bytes.contains('&') || bytes.contains(" xmlns=\"\"")))
             return grava(LimpaTexto(QString::fromLatin1(bytes)));
-        if (saida.write(bytes) < 0)
-            throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino).toStdString());
+        gravaBytes(bytes);
     };
     Pedacos pedacos(entrada);
     QByteArray pedaco;
@@ -281,9 +310,13 @@ bool ReparaArquivo(const QString &origem, const QString &destino, int ano, bool 
         escreve(AlteraTopoXml(raiz, ano, &encontrou));
     if (achou)
         *achou = encontrou;
+    errno = 0;
     saida.close();
     if (saida.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino).toStdString());
+        falhaGravacao(destino, origem, errno ? errno : EIO);
+    // What the disk holds must be every byte written, or the copy is not the file.
+    if (const qint64 tamanho = QFileInfo(destino).size(); tamanho != total)
+        falhaGravacao(destino, origem, ENOSPC, tamanho, total);
     return true;
 }
 
@@ -299,6 +332,67 @@ QStringList PrimeirasLinhas(const QString &arquivo, int linhas)
         if (l.endsWith(QLatin1Char('\n')))
             l.chop(1);
     return saida;
+}
+
+bool TemDoctype(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray buf;
+    qsizetype i = 0;
+    // At least n bytes from i, unless the file ends first; what was passed over is let go.
+    const auto garante = [&](qsizetype n) {
+        while (buf.size() - i < n && !f.atEnd()) {
+            buf.remove(0, i);
+            i = 0;
+            const QByteArray mais = f.read(1 << 16);
+            if (mais.isEmpty())
+                break;
+            buf += mais;
+        }
+        return buf.size() - i >= n;
+    };
+    if (garante(3) && buf.startsWith("\xEF\xBB\xBF"))
+        i = 3;
+    enum { Fora, Instrucao, Comentario } estado = Fora;
+    while (garante(1)) {
+        const char c = buf.at(i);
+        if (estado == Instrucao) {
+            if (c == '?' && garante(2) && buf.at(i + 1) == '>') {
+                estado = Fora;
+                ++i;
+            }
+            ++i;
+            continue;
+        }
+        if (estado == Comentario) {
+            if (c == '-' && garante(3) && buf.at(i + 1) == '-' && buf.at(i + 2) == '>') {
+                estado = Fora;
+                i += 2;
+            }
+            ++i;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c != '<')
+            return false;
+        garante(9);
+        const QByteArray marca = buf.mid(i, 9);
+        if (marca.startsWith("<?")) {
+            estado = Instrucao;
+            i += 2;
+        } else if (marca.startsWith("<!--")) {
+            estado = Comentario;
+            i += 4;
+        } else {
+            return marca.toUpper() == "<!DOCTYPE";
+        }
+    }
+    return false;
 }
 
 QString RaizDoTexto(const QByteArray &xml)

@@ -39,6 +39,11 @@ bool ReparaArquivo(const QString &origem, const QString &destino, int ano, bool 
 // The first `linhas` lines of a file (at most 64 KB of them), split as the repairs split them.
 QStringList PrimeirasLinhas(const QString &arquivo, int linhas);
 
+// Whether the file declares a document type before its root (a DOCTYPE, with or without an internal
+// subset). The court's files never do, and a declared entity can make a small file expand without
+// bound, so such a file is refused before any parser reads it. Reads only up to the root.
+bool TemDoctype(const QString &arquivo);
+
 // The upper-case local name of the first element of an XML text (the document's root).
 QString RaizDoTexto(const QByteArray &xml);
 

@@ -27,11 +27,11 @@ const std::vector<Regra> programaDespesa = { { "FUNCAO", "", "FUNCAO" }, { "SUBF
 const std::vector<Regra> convenio = { { "GEN:NUMERO", "NUMEROCONVENIO", "NUMEROCONVENIO" },
     { "GEN:ANO", "NUMEROCONVENIO", "ANOCONVENIO" }, { "GEN:NUMERO", "!NUMEROCONVENIO", "NUMEROCREDOR" } };
 const std::vector<Regra> contrapartida = { { "CONTRAPARTIDAVP", "", "CONTRAPARTIDA" },
-    { "CODIGOTIPOLANCAMENTO", "", "NATCONTRAPARTIDA" }, { "DATALANCAMENTO", "", "DATALANCAMENTO" } };
+    { "CODIGOTIPOLANCAMENTO", "", "NATCONTRAPARTIDA" }, { "DATALANCAMENTO", "", "DATALANCAMENTO", C::Data } };
 
 std::vector<Regra> eventoEmpenho(const char *data)
 {
-    return junta({ entidadeOrcamentaria, empenho, { { data, "", data } } });
+    return junta({ entidadeOrcamentaria, empenho, { { data, "", data, C::Data } } });
 }
 
 
@@ -75,7 +75,7 @@ const std::vector<TipoRegistro> &TiposCadastro()
                     numeroDocumento,
                     { { "NUMEROPROCESSONOORGAO", "", "NUMEROPROCESSOORGAO" },
                         { "TIPOCONTRATACAO", "", "TIPOCONTRATACAO" }, { "OBJETO", "", "OBJETO" },
-                        { "DATAASSINATURA", "", "DATAASSINATURA" }, { "DATATERMINO", "", "DATATERMINO" },
+                        { "DATAASSINATURA", "", "DATAASSINATURA", C::Data }, { "DATATERMINO", "", "DATATERMINO", C::Data },
                         { "OPERACAOCADASTRO", "", "OPERACAO" } } }) },
             // Its attribute rules name elements exactly; the walk handles them.
             { "CONVENIOINICIAL", "ADP_CAD_CONVENIOINICIAL", "Convênio Inicial...", "",
@@ -85,18 +85,18 @@ const std::vector<TipoRegistro> &TiposCadastro()
                     { "CODIGOTIPOCONTRATACAO", "", "TIPOCONTRATO", C::DoisDigitos },
                     { "ORGAOCONCEDENTE", "", "ORGAOCONCEDENTE" }, { "FONTERECURSOS", "", "FONTERECURSO" },
                     { "CODIGOAPLICACAO", "", "CODIGOAPLICACAO" }, { "NUMEROPROCESSONOORGAO", "", "NUMEROPROCESSOORGAO" },
-                    { "OBJETO", "", "OBJETO" }, { "DATAASSINATURA", "", "DATAASSINATURA" },
-                    { "DATATERMINO", "", "DATATERMINO" }, { "OPERACAOCADASTRO", "", "OPERACAO" } } },
+                    { "OBJETO", "", "OBJETO" }, { "DATAASSINATURA", "", "DATAASSINATURA", C::Data },
+                    { "DATATERMINO", "", "DATATERMINO", C::Data }, { "OPERACAOCADASTRO", "", "OPERACAO" } } },
             { "TERMOSADITIVOSCONVENIO", "ADP_CAD_ADCONVENIO", "Aditivo Convênio...", "",
                 { { "NUMEROTERMO", "", "NUMEROTERMO" }, { "ANOEMISSAO", "", "ANOEMISSAO" },
                     { "GEN:NUMERO", "", "NUMEROCONVENIO" }, { "GEN:ANO", "", "ANOCONVENIO" },
                     { "DESCRICAOALTERACAO", "", "DESCRICAOALTERACAO", C::Limite255 },
-                    { "DATAASSINATURA", "", "DATAASSINATURA" }, { "OPERACAOCADASTRO", "", "OPERACAO" } } },
+                    { "DATAASSINATURA", "", "DATAASSINATURA", C::Data }, { "OPERACAOCADASTRO", "", "OPERACAO" } } },
             { "TERMOSADITIVOSCONTRATO", "ADP_CAD_ADCONTRATO", "Aditivo Contrato...", "",
                 { { "NUMEROTERMO", "", "NUMEROTERMO" }, { "ANOEMISSAO", "", "ANOEMISSAO" },
                     { "GEN:NUMERO", "", "NUMEROCONTRATO" }, { "GEN:ANO", "", "ANOCONTRATO" },
                     { "DESCRICAOALTERACAO", "", "DESCRICAOALTERACAO", C::Limite255 },
-                    { "DATAASSINATURA", "", "DATAASSINATURA" }, { "OPERACAOCADASTRO", "", "OPERACAO" } } },
+                    { "DATAASSINATURA", "", "DATAASSINATURA", C::Data }, { "OPERACAOCADASTRO", "", "OPERACAO" } } },
         };
     }();
     return tipos;
@@ -137,7 +137,7 @@ const std::vector<TipoRegistro> &TiposCorrentes()
                 { { "TIPOEMPENHO", "", "TIPOEMPENHO" }, { "REGIMEDESPESA", "", "REGIMEDESPESA" },
                     { "DESPESASEMLICITACAO", "", "DESPESASEMLICITACAO" },
                     { "AUX:CODIGOCOMLICITACAO", "", "DESPESACOMLICITACAO" },
-                    { "AUX:NUMEROLICITACAO", "", "NUMEROLICITACAO" }, { "DATAEMISSAO", "", "DATAEMISSAO" },
+                    { "AUX:NUMEROLICITACAO", "", "NUMEROLICITACAO" }, { "DATAEMISSAO", "", "DATAEMISSAO", C::Data },
                     { "TIPOCONVENIO", "", "TIPOCONVENIO", C::DoisDigitos },
                     { "TIPOCONTRATACAO", "", "TIPOCONTRATO", C::DoisDigitos } } }),
             true, true },
@@ -149,7 +149,7 @@ const std::vector<TipoRegistro> &TiposCorrentes()
             junta({ entidadeOrcamentaria, programaDespesa,
                 { { "CLASSIFICACAOECONOMICADESPESA", "", "CLASSIFICACAO", C::CatecAnterior } }, fonteAplicacao,
                 { { "AUX:NUMERO", "", "NUMEROATO", C::DesdeExercicio2014 },
-                    { "DATAPUBLICACAOATO", "", "DATAPUBLICACAOATO" } } }),
+                    { "DATAPUBLICACAOATO", "", "DATAPUBLICACAOATO", C::Data } } }),
             true, true },
         { "CRONOGRAMADESEMBOLSOMENSAL", "ADP_CCR_CRODES", "Cron.Desembolso Mensal...", "",
             junta({ entidade, { { "GRUPODESPESA", "", "GRUPODESPESA" } }, fonteAplicacao,
@@ -163,13 +163,13 @@ const std::vector<TipoRegistro> &TiposCorrentes()
             eventoEmpenho("DATACANCELAMENTO") },
         { "CONCESSAOADIANTAMENTOS", "ADP_CCR_CONCADIANTAMENTO", "Concessão de Adiantamentos...", "TIPOCREDOR",
             junta({ entidadeOrcamentaria, empenho, credorForaEmpenho,
-                { { "PERIODOAPLICACAO", "", "PERIODOAPLICACAO" }, { "DATAPAGAMENTO", "", "DATAPAGAMENTO" } } }) },
+                { { "PERIODOAPLICACAO", "", "PERIODOAPLICACAO" }, { "DATAPAGAMENTO", "", "DATAPAGAMENTO", C::Data } } }) },
         { "UTILIZADOADIANTAMENTOS", "ADP_CCR_UTILADIANTAMENTO", "Utiliz.Adiantamento...", "TIPOCREDOR",
             junta({ entidadeOrcamentaria, empenho, credorForaEmpenho,
-                { { "DATAPRESTACAOCONTAS", "", "DATAPRESTACAOCONTAS" } } }) },
+                { { "DATAPRESTACAOCONTAS", "", "DATAPRESTACAOCONTAS", C::Data } } }) },
         { "DEVOLUCAOADIANTAMENTOS", "ADP_CCR_DEVOLADIANTAMENTO", "Devolução de Adiantamento...", "TIPOCREDOR",
             junta({ entidadeOrcamentaria, empenho, credorForaEmpenho,
-                { { "DATADEVOLUCAO", "", "DATADEVOLUCAO" } } }) },
+                { { "DATADEVOLUCAO", "", "DATADEVOLUCAO", C::Data } } }) },
         { "CONTRATOS", "ADP_CCR_CONTRATOS", "Contratos...", "TIPOCREDOR",
             junta({ entidade,
                 { { "GEN:NUMERO", "NUMEROCONTRATO", "NUMEROCONTRATO" }, { "GEN:ANO", "NUMEROCONTRATO", "ANOCONTRATO" },
@@ -207,15 +207,15 @@ const std::vector<TipoRegistro> &TiposCorrentes()
                 fonteAplicacao, { { "MESDIA", "", "MESDIA" } } }),
             true },
         { "CONCESSAOCONVENIOS", "ADP_CCR_CONCESSAOCONVENIO", "Concessão Convênios...", "TIPOCREDOR",
-            junta({ entidade, convenio, fonteAplicacao, { { "DATACONCESSAO", "", "DATACONCESSAO" } } }) },
+            junta({ entidade, convenio, fonteAplicacao, { { "DATACONCESSAO", "", "DATACONCESSAO", C::Data } } }) },
         { "RECEBIMENTOCONVENIOS", "ADP_CCR_RECEBCONVENIO", "Recebimento Convênios...", "TIPOCREDOR",
-            junta({ entidade, convenio, fonteAplicacao, { { "DATARECEBIMENTO", "", "DATARECEBIMENTO" } } }) },
+            junta({ entidade, convenio, fonteAplicacao, { { "DATARECEBIMENTO", "", "DATARECEBIMENTO", C::Data } } }) },
         { "QUITACAOCONVENIOS", "ADP_CCR_QUITACAOCONVENIO", "Quitação Convênios...", "TIPOCREDOR",
-            junta({ entidade, convenio, fonteAplicacao, { { "DATAQUITACAO", "", "DATAQUITACAO" } } }) },
+            junta({ entidade, convenio, fonteAplicacao, { { "DATAQUITACAO", "", "DATAQUITACAO", C::Data } } }) },
         { "PREEMPENHO", "ADP_CCR_PREEMPENHO", "Pré-Empenho...", "",
             junta({ entidadeOrcamentaria, programaDespesa,
                 { { "CLASSIFICACAOECONOMICADESPESA", "", "CLASSIFICACAO", C::CatecAnterior } }, fonteAplicacao,
-                { { "NUMEROPROCESSONOORGAO", "", "NUMPROCORGAO" }, { "DATAEMISSAO", "", "DATAEMISSAO" } } }),
+                { { "NUMEROPROCESSONOORGAO", "", "NUMPROCORGAO" }, { "DATAEMISSAO", "", "DATAEMISSAO", C::Data } } }),
             true, true },
         { "ORGAOCONCESSOR", "ADP_CCR_ORGAOCONCESSOR", "Orgão Concessor...", "",
             junta({ { { "ORGAO", "", "ORGAO" } }, entidade }) },
@@ -223,7 +223,7 @@ const std::vector<TipoRegistro> &TiposCorrentes()
             junta({ entidade,
                 { { "GEN:NUMERO", "NUMEROCONTRATO", "NUMEROCONTRATO" }, { "GEN:ANO", "NUMEROCONTRATO", "ANOCONTRATO" },
                     { "GEN:NUMERO", "!NUMEROCONTRATO", "NUMEROCREDOR" } },
-                fonteAplicacao, { { "DATA", "", "DATA" } } }),
+                fonteAplicacao, { { "DATA", "", "DATA", C::Data } } }),
             true },
     };
     return tipos;

@@ -22,6 +22,7 @@ enum class Conversao {
     Banco2018,       // two digits, only from 2018 and without the previous-year defaults
     AplicacaoBanco2018,
     Limite255,       // the first 255 characters
+    Data,            // the file's "YYYY-MM-DD" text, refused when it is no real date
 };
 
 // One rule: an element (upper-case qualified name) under a parent ("X" equal, "!X" any other, empty

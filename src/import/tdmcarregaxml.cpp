@@ -52,6 +52,8 @@ struct PrimeiroErro
 {
     bool fatal = false;
     QString mensagem;
+    int linha = 0;
+    int coluna = 0;
 };
 
 constexpr auto guardaErro = [](void *destino, auto erro) {
@@ -62,11 +64,20 @@ constexpr auto guardaErro = [](void *destino, auto erro) {
         return;
     p->fatal = erro->level == XML_ERR_FATAL;
     p->mensagem = QString::fromUtf8(erro->message ? erro->message : "").trimmed();
+    p->linha = erro->line;
+    p->coluna = erro->int2;
 };
 
 void aviso(const QString &texto)
 {
     MensagemDlg(texto, Dlg::Warning, Dlg::Ok);
+}
+
+QString mensagemDoctype(const QString &arquivo)
+{
+    return QStringLiteral("O arquivo %1 traz uma declaração de tipo de documento (DOCTYPE), que os arquivos do "
+                          "tribunal não têm: ele foi recusado e nada foi gravado.")
+        .arg(QFileInfo(arquivo).fileName());
 }
 
 // The head of a file for the memo, cut at a line end; a note says when the file goes on.
@@ -161,7 +172,16 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
     m_copiaDe.clear();
     if (arquivo.trimmed().isEmpty())
         return QString();
-    const QString copia = m_pasta.filePath(QStringLiteral("carga.xml"));
+    if (carga::TemDoctype(arquivo))
+        throw std::runtime_error(mensagemDoctype(arquivo).toStdString());
+    try {
+        m_pasta.caminho();
+    } catch (const std::exception &e) {
+        throw std::runtime_error(QStringLiteral("O arquivo %1 não pôde ser preparado para a carga. %2")
+                                     .arg(QFileInfo(arquivo).fileName(), QString::fromUtf8(e.what()))
+                                     .toStdString());
+    }
+    const QString copia = m_pasta.arquivo(QStringLiteral("carga.xml"));
     const QStringList linhas = carga::PrimeirasLinhas(arquivo, 4);
     if (linhas.size() > 3 && linhas.at(3).contains(QLatin1String("QUEMBREL"))) {
         QUEMBREL = QStringLiteral("S");
@@ -184,9 +204,10 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
         }
         // As the parse of the whole text did: only an error that stops the parser refuses the file here.
         if (rc != 0) {
+            const QString causa = XmlValidator::mensagemErroArquivo(erro.mensagem, erro.linha, erro.coluna, copia);
             QFile::remove(copia);
             throw std::runtime_error(QStringLiteral("O arquivo %1 não é um XML válido: %2")
-                                         .arg(QFileInfo(arquivo).fileName(), mensagemXml(erro.mensagem))
+                                         .arg(QFileInfo(arquivo).fileName(), causa)
                                          .toStdString());
         }
         QUEMBREL = QStringLiteral("N");
@@ -230,19 +251,31 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     };
     // The copy is cleaned into a second file that then takes its name: both stay in the run's folder.
     const QString origem = m_copiaDe == arquivo && QFileInfo::exists(m_copia) ? m_copia : arquivo;
-    const QString limpa = m_pasta.filePath(QStringLiteral("carga_limpa.xml"));
+    if (carga::TemDoctype(origem)) {
+        aviso(mensagemDoctype(arquivo));
+        return false;
+    }
+    const QString limpa = m_pasta.arquivo(QStringLiteral("carga_limpa.xml"));
     carga::ReparaArquivo(origem, limpa, -1, true, nullptr, passo(origem));
-    m_copia = m_pasta.filePath(QStringLiteral("carga.xml"));
+    m_copia = m_pasta.arquivo(QStringLiteral("carga.xml"));
     QFile::remove(m_copia);
     if (!QFile::rename(limpa, m_copia))
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(m_copia).toStdString());
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1 na pasta %2.")
+                                     .arg(QFileInfo(m_copia).fileName(),
+                                         QDir::toNativeSeparators(QFileInfo(m_copia).absolutePath()))
+                                     .toStdString());
     m_copiaDe = arquivo;
-    const QString pasta = RETORNA_CAMINHO_TRESKA();
     QFile f(m_copia);
     f.open(QIODevice::ReadOnly);
     // The root sits at the start; a large file need not be read whole for it.
-    const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(f.read(64 * 1024)), XMLANTERIOR, ExercicioMestre());
+    const QByteArray inicio = f.read(64 * 1024);
+    if (inicio.trimmed().isEmpty() && f.atEnd()) {
+        aviso(QStringLiteral("O arquivo %1 está vazio.").arg(QFileInfo(arquivo).fileName()));
+        return false;
+    }
     f.close();
+    const QString pasta = RETORNA_CAMINHO_TRESKA();
+    const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(inicio), XMLANTERIOR, ExercicioMestre());
     if (relativo.isEmpty()) {
         aviso(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"));
         return false;
@@ -256,8 +289,10 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
                   .arg(QFileInfo(relativo).fileName(),
                       QDir::toNativeSeparators(pasta.isEmpty() ? QStringLiteral("(não configurada)") : pasta)));
         ARQUIVO = localizaEsquema ? localizaEsquema(procurado) : QString();
-        if (ARQUIVO.isEmpty())
+        if (ARQUIVO.isEmpty()) {
+            m_esquemaCancelado = true;
             return false;
+        }
     }
     texto(QStringLiteral("Validando..."));
     XmlValidator validador;
@@ -269,11 +304,22 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     const XmlValidationResult r = validador.validateStream(m_copia, QFileInfo(arquivo).fileName(), passo(m_copia));
     if (r.valid)
         return true;
+    if (r.interrupted)
+        throw Cancelada();
     detalhe = r.report();
-    const XmlValidationError e = r.errors.isEmpty() ? XmlValidationError {} : r.errors.first();
+    // A file that is not well formed is told by its parser error, even when a schema error came first.
+    XmlValidationError e = r.errors.isEmpty() ? XmlValidationError {} : r.errors.first();
+    for (const XmlValidationError &candidato : r.errors)
+        if (candidato.wellFormedness) {
+            e = candidato;
+            break;
+        }
+    const QString causa = e.message.isEmpty() ? r.summary
+        : e.wellFormedness                    ? XmlValidator::mensagemErroArquivo(e.message, e.line, e.column, m_copia)
+                                              : mensagemXml(e.message);
     aviso(QStringLiteral("Arquivo inválido! \rLINHA:") + QString::number(e.line) + QStringLiteral("\r")
         + QStringLiteral("CARACTER NA POSIÇÃO:") + QString::number(e.column) + QStringLiteral("\r")
-        + QStringLiteral("CAUSA DO ERRO:") + (e.message.isEmpty() ? r.summary : mensagemXml(e.message)));
+        + QStringLiteral("CAUSA DO ERRO:") + causa);
     return false;
 }
 
@@ -292,6 +338,7 @@ void TdmCarregaXML::APAGA_TABELA()
         descritor);
     if (m_escolha.tipo == 0) {
         for (const carga::TipoRegistro &t : carga::TiposCadastro()) {
+            ouveCancelar();
             const QString tabela = QLatin1String(t.tabela);
             DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X").arg(tabela),
                 chave);
@@ -302,10 +349,12 @@ void TdmCarregaXML::APAGA_TABELA()
         DM->Conexao.exec(QStringLiteral("DELETE FROM CONPLA_TCE_MES WHERE UG = :E AND MES = :M"),
             { { QStringLiteral("E"), entidade }, { QStringLiteral("M"), m_escolha.mes } });
     } else {
-        for (const carga::TipoRegistro &t : carga::TiposCorrentes())
+        for (const carga::TipoRegistro &t : carga::TiposCorrentes()) {
+            ouveCancelar();
             DM->Conexao.exec(QStringLiteral("DELETE FROM %1 WHERE ENTIDADE_PLAV = :E AND MES = :M AND EXERC = :X")
                                  .arg(QLatin1String(t.tabela)),
                 chave);
+        }
     }
 }
 
@@ -314,6 +363,7 @@ void TdmCarregaXML::recusa(const QString &mensagem)
     SITUACAO = 99;
     if (m_transacao)
         m_transacao->rollback();
+    liberaAguarde();
     aviso(mensagem);
 }
 
@@ -387,7 +437,7 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     } catch (const std::exception &e) {
         if (m_transacao)
             m_transacao->rollback();
-        detalhe = QString::fromUtf8(e.what());
+        detalhe = TextoErroUsuario(e);
         MensagemDlg(QStringLiteral("Erro ao Gravar os Registros do XML!!!\rNada foi gravado.\r") + detalhe,
             Dlg::Error, Dlg::Ok);
         return false;
@@ -442,8 +492,14 @@ bool TdmCarregaXML::carrega()
         return false;
     }
     DM->Retorna_codre_correlacao(QStringLiteral("-1"), true, false);
-    if (!Valida_xml(m_escolha.arquivo)) {
-        aviso(QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
+    m_esquemaCancelado = false;
+    const bool valido = Valida_xml(m_escolha.arquivo);
+    liberaAguarde();
+    if (!valido) {
+        // No schema chosen says nothing of the file: the user cancelled its validation.
+        aviso(m_esquemaCancelado ? QStringLiteral("Operação Cancelada!!!\rA validação foi cancelada: o esquema do "
+                                                  "arquivo não foi indicado. Nada foi gravado.")
+                                 : QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
         return false;
     }
     const QString pergunta = QStringLiteral("O dados já incluidos de ") + tipo + QStringLiteral(" do mês de ") + mes
@@ -479,7 +535,23 @@ bool TdmCarregaXML::carrega()
     abreTransacao();
     const qint64 total = std::max<qint64>(QFileInfo(m_copia).size(), 1);
     Percurso percurso(*this);
-    return percurso.PERCORRE_XML(leitor.get(), [this, total](qint64 lidos) { avanca(lidos, total); });
+    const bool andou = percurso.PERCORRE_XML(leitor.get(), [this, total](qint64 lidos) { avanca(lidos, total); });
+    liberaAguarde();
+    return andou;
+}
+
+// Between the statements that clear a month before a load: a cancel asked for meanwhile is heard.
+void TdmCarregaXML::ouveCancelar()
+{
+    if (m_escolha.OPERACAO == QLatin1String("I"))
+        avanca(0, 1, true);
+}
+
+void TdmCarregaXML::liberaAguarde()
+{
+    m_textoAguarde.clear();
+    if (fimAguarde)
+        fimAguarde();
 }
 
 void TdmCarregaXML::texto(const QString &t)
@@ -491,10 +563,10 @@ void TdmCarregaXML::texto(const QString &t)
         aguarde(t);
 }
 
-void TdmCarregaXML::avanca(qint64 lidos, qint64 total)
+void TdmCarregaXML::avanca(qint64 lidos, qint64 total, bool ja)
 {
     const qint64 agora = m_relogio.isValid() ? m_relogio.elapsed() : 0;
-    if (m_ultimoProgresso >= 0 && agora - m_ultimoProgresso < 100)
+    if (!ja && m_ultimoProgresso >= 0 && agora - m_ultimoProgresso < 100)
         return;
     m_ultimoProgresso = agora;
     if (progresso)

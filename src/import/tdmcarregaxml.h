@@ -4,6 +4,7 @@
 // hands its choices over and shows the texts this module gives back.
 #pragma once
 
+#include "import/pastacarga.h"
 #include "import/tabelascarga.h"
 #include "db/connection.h"
 #include "shell/clientdataset.h"
@@ -13,7 +14,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -70,6 +70,8 @@ public:
     // The wait box's text, set by the form; every record and header check passes through it (a text
     // only when it changes).
     std::function<void(const QString &texto)> aguarde;
+    // The wait box goes: after the validation, so the question comes without it, and after the walk.
+    std::function<void()> fimAguarde;
     // The wait box's bar, 0 to 100 of the file read by the step under way, at most every 100 ms; set
     // by the form. Its call is also where a load hears `cancelar`.
     std::function<void(int porcento)> progresso;
@@ -120,11 +122,15 @@ private:
     QString mm() const;
     void recusa(const QString &mensagem);
     void texto(const QString &t);
-    // A step's bytes read of its file: the bar moves, and a cancel asked for stops the load here.
-    void avanca(qint64 lidos, qint64 total);
+    void liberaAguarde();
+    void ouveCancelar();
+    // A step's bytes read of its file: the bar moves, and a cancel asked for stops the load here. At
+    // most every 100 ms, unless `agora`.
+    void avanca(qint64 lidos, qint64 total, bool agora = false);
 
     Escolha m_escolha;
-    QTemporaryDir m_pasta;
+    bool m_esquemaCancelado = false; // the last validation stopped at a schema look-up the user cancelled
+    PastaCarga m_pasta;
     QString m_copia;
     QString m_copiaDe;
     QString m_textoAguarde;

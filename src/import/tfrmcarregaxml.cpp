@@ -6,6 +6,7 @@
 #include "ui/frmaguarde.h"
 #include "ui/frmpesquisaempresa.h"
 #include "ui/waitbox.h"
+#include "shell/trataerrobanco.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -230,7 +231,7 @@ void TFrmCarregaXML::btnlocalClick(const QString &escolhido)
         MemoXml->setPlainText(m_dm.EscolheArquivo(escolhido));
     } catch (const std::exception &e) {
         MemoXml->clear();
-        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
+        MensagemDlg(TextoErroUsuario(e), Dlg::Error, Dlg::Ok);
     }
 }
 
@@ -256,6 +257,7 @@ void TFrmCarregaXML::BtnOkClick()
             espera = std::make_unique<WaitBox>(QString(), this);
         espera->setProgress(porcento);
     };
+    m_dm.fimAguarde = [&espera] { espera.reset(); };
     m_carregando = true;
     BtnOk->setEnabled(false);
     const bool gravou = m_dm.Confirma(e);
@@ -264,6 +266,7 @@ void TFrmCarregaXML::BtnOkClick()
     espera.reset();
     m_dm.aguarde = nullptr;
     m_dm.progresso = nullptr;
+    m_dm.fimAguarde = nullptr;
     using Foco = TdmCarregaXML::Foco;
     switch (m_dm.foco) {
     case Foco::Tipo:

@@ -14,6 +14,7 @@
 #include "ui/frmaguarde.h"
 #include "ui/paginaslog.h"
 #include "ui/waitbox.h"
+#include "shell/trataerrobanco.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -229,7 +230,7 @@ void TFrmReenvioEntidade::Cadastros()
         return;
     } catch (const std::exception &e) {
         estado(m_atual, Falhou);
-        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Warning, Dlg::Ok);
+        MensagemDlg(TextoErroUsuario(e), Dlg::Warning, Dlg::Ok);
         return;
     }
     MensagemDlg(QStringLiteral("Arquivo Gerado com Sucesso!!!"), Dlg::Information, Dlg::Ok);

@@ -230,23 +230,28 @@ void LoteArquivos::remove(const QString &arquivo)
 
 void LoteArquivos::confirma()
 {
-    std::optional<FileCreateError> primeira;
+    const std::vector<FileCreateError> falhas = confirmaCada();
+    if (!falhas.empty())
+        throw falhas.front();
+}
+
+std::vector<FileCreateError> LoteArquivos::confirmaCada()
+{
+    std::vector<FileCreateError> falhas;
     for (const Pendente &pendente : std::as_const(m_pendentes)) {
         try {
             colocaNoLugar(pendente.arquivo, { pendente.destino, pendente.temporario });
         } catch (const FileCreateError &e) {
-            if (!primeira)
-                primeira = e;
+            falhas.push_back(e);
         }
     }
     m_pendentes.clear();
     for (const auto &[arquivo, destino] : std::as_const(m_remocoes)) {
-        if (::unlink(destino.constData()) != 0 && errno != ENOENT && !primeira)
-            primeira = FileCreateError(arquivo, MotivoFalhaGravacao(errno));
+        if (::unlink(destino.constData()) != 0 && errno != ENOENT)
+            falhas.emplace_back(arquivo, MotivoFalhaGravacao(errno));
     }
     m_remocoes.clear();
-    if (primeira)
-        throw *primeira;
+    return falhas;
 }
 
 void LoteArquivos::descarta()

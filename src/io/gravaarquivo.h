@@ -62,6 +62,8 @@ public:
     // Moves every file into place and removes those marked so; throws FileCreateError for the first
     // that could not be moved (the others are still moved).
     void confirma();
+    // The same, telling every file that could not be moved or removed (empty when all went).
+    std::vector<FileCreateError> confirmaCada();
     // Removes the files not moved yet; the files marked for removal stay.
     void descarta();
     // The names of the files still waiting to be moved or removed, as they were given.

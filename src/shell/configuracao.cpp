@@ -215,3 +215,25 @@ QString DiretorioSistema(const QString &codigo)
         return normalizaPasta(QDir::tempPath(), base);
     return base;
 }
+
+std::optional<ConfiguracaoLonga> ConfiguracaoLongaDemais()
+{
+    const auto procura = [](const QString &arquivo, QStringList secoes) -> std::optional<ConfiguracaoLonga> {
+        const IniFile ini(arquivo);
+        if (!ini.exists())
+            return std::nullopt;
+        if (secoes.isEmpty())
+            secoes = ini.sections();
+        for (const QString &secao : std::as_const(secoes)) {
+            for (const QString &chave : ini.keys(secao)) {
+                const qsizetype tamanho = ini.readString(secao, chave).trimmed().size();
+                if (tamanho > TamanhoMaximoConfiguracao)
+                    return ConfiguracaoLonga{ini.path(), secao, chave, tamanho};
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto longa = procura(ArquivoTreskaIni(), {}))
+        return longa;
+    return procura(ArquivoPlavIni(), {QStringLiteral("PLAV"), QStringLiteral("DIRETORIOS")});
+}

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 extern QString AnoBase;      // exercise year of the monthly form (CADCLI.MEXER)
 extern QString CNPJCliente;  // client's CNPJ, the section name of TRESKA.INI
 extern QString AnoXSD;       // schema year: the configured year, at least 2014
@@ -53,3 +55,17 @@ QString PastaSaidaExercicio();
 // database folder, "TEMP" the temporary folder and any other code the configuration folder.
 // Always absolute and ending in "/"; with a server, "B" and "BA" are server paths as PastaBaseDados.
 QString DiretorioSistema(const QString &codigo);
+
+// No path, folder or code of the configuration files is longer than this; a longer value is a damaged
+// file, refused at start before it reaches a run, a log line or a file name.
+constexpr qsizetype TamanhoMaximoConfiguracao = 1024;
+struct ConfiguracaoLonga
+{
+    QString arquivo; // full path
+    QString secao;
+    QString chave;
+    qsizetype tamanho = 0;
+};
+// The first value over the limit: every one of TRESKA.INI, those of "PLAV.INI" [PLAV] and [DIRETORIOS]
+// (the rest of that file is the suite's).
+std::optional<ConfiguracaoLonga> ConfiguracaoLongaDemais();

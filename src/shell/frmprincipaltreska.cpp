@@ -10,6 +10,7 @@
 
 #include "db/error.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -221,6 +222,13 @@ void TFrmPrincipalTreska::closeEvent(QCloseEvent *event)
 {
     if (m_execucao) {
         MensagemDlg(MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
+        event->ignore();
+        return;
+    }
+    // A modal form over the window (a registry form with an insert pending) is closed first and may
+    // ask; the window stays until that form's loop has ended.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->close();
         event->ignore();
         return;
     }

@@ -39,9 +39,9 @@ QString escopoTrava(bool todas)
                  : QStringLiteral("EMPRESA = :EMPRESA");
 }
 
-QDate travaAtual(const QString &coluna, int empresa, bool todas)
+QDate travaAtual(db::Connection &conexao, const QString &coluna, int empresa, bool todas)
 {
-    db::Query q(dm().Conexao,
+    db::Query q(conexao,
         QStringLiteral("SELECT MAX(%1) FROM TABEMPRESA WHERE %2").arg(coluna, escopoTrava(todas)));
     if (!todas)
         q.bind(QStringLiteral("EMPRESA"), empresa);
@@ -49,9 +49,9 @@ QDate travaAtual(const QString &coluna, int empresa, bool todas)
     return q.field(0).asDate();
 }
 
-void gravaTrava(const QString &coluna, int empresa, bool todas, const QVariant &data)
+void gravaTrava(db::Connection &conexao, const QString &coluna, int empresa, bool todas, const QVariant &data)
 {
-    db::Query q(dm().Conexao,
+    db::Query q(conexao,
         QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE %2").arg(coluna, escopoTrava(todas)));
     q.bind(QStringLiteral("DATA"), data);
     if (!todas)
@@ -82,24 +82,34 @@ bool estadoE(const char *sigla)
 
 QString RETIRA_TRAVA(const QString &tipo, int empresa, bool todas)
 {
-    const QString coluna = colunaTrava(tipo);
-    const QDate atual = travaAtual(coluna, empresa, todas);
-    if (!atual.isValid())
-        return QString();
-    gravaTrava(coluna, empresa, todas, QVariant());
-    return atual.toString(QStringLiteral("dd.MM.yyyy"));
+    return RETIRA_TRAVA(dm().Conexao, tipo, empresa, todas);
 }
 
 void RESTAURA_TRAVA(const QString &tipo, int empresa, const QString &data, bool todas)
+{
+    RESTAURA_TRAVA(dm().Conexao, tipo, empresa, data, todas);
+}
+
+QString RETIRA_TRAVA(db::Connection &conexao, const QString &tipo, int empresa, bool todas)
+{
+    const QString coluna = colunaTrava(tipo);
+    const QDate atual = travaAtual(conexao, coluna, empresa, todas);
+    if (!atual.isValid())
+        return QString();
+    gravaTrava(conexao, coluna, empresa, todas, QVariant());
+    return atual.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+void RESTAURA_TRAVA(db::Connection &conexao, const QString &tipo, int empresa, const QString &data, bool todas)
 {
     const QString coluna = colunaTrava(tipo);
     if (data.trimmed().isEmpty())
         return;
     const QDate salva = dataTrava(data);
-    const QDate atual = travaAtual(coluna, empresa, todas);
+    const QDate atual = travaAtual(conexao, coluna, empresa, todas);
     if (atual.isValid() && salva < atual)
         return;
-    gravaTrava(coluna, empresa, todas, salva);
+    gravaTrava(conexao, coluna, empresa, todas, salva);
 }
 
 void RetornaFiltroGrupo(const QString &campo, int grupo, QString &descricao, QString &filtro)

@@ -18,6 +18,9 @@ QString RETIRA_TRAVA(const QString &tipo, int empresa, bool todas);
 // Writes the saved date back to the same scope when it is not empty and not earlier than the date
 // stored now (an empty stored date is the earliest). Callers run it after their work in every case.
 void RESTAURA_TRAVA(const QString &tipo, int empresa, const QString &data, bool todas);
+// The same on a connection of the caller's (inside the caller's transaction when one is open).
+QString RETIRA_TRAVA(db::Connection &conexao, const QString &tipo, int empresa, bool todas);
+void RESTAURA_TRAVA(db::Connection &conexao, const QString &tipo, int empresa, const QString &data, bool todas);
 
 // The group's DESCRICAO and "(campo=e1 OR campo=e2 ...)" over its entities (empty without any).
 // `campo` is a column of the caller's query, checked as an identifier.

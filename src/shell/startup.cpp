@@ -11,6 +11,7 @@
 #include "shell/trataerrobanco.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,13 +39,14 @@ bool Startup::falha(const QString &mensagem)
 
 namespace {
 
-// The translated message, then the driver's text once (an untranslated message already carries it).
+// The translated message, then the driver's text once in parentheses (an untranslated message
+// already carries it).
 QString textoErro(const db::Error &e)
 {
     const TraducaoErroBanco t = TraduzErroBanco(e);
-    if (t.categoria == CategoriaErroBanco::Outro || t.categoria == CategoriaErroBanco::BaseEmUso)
+    if (t.categoria == CategoriaErroBanco::BaseEmUso)
         return t.mensagem;
-    return t.mensagem + QStringLiteral("\r\r") + e.message();
+    return TextoErroUsuario(e);
 }
 
 // Why the exercise database did not open: a refused login and a server that does not answer in the
@@ -57,12 +59,13 @@ QString textoAbertura(const db::Error &e, const ConfiguracaoBanco &cfg)
                                "A senha é a da variável de ambiente TRESKA_DB_PASSWORD%2.\r\r")
                     .arg(cfg.login.usuario,
                         cfg.login.senha.isEmpty() ? QStringLiteral(", que não está definida") : QString())
-            + e.message();
+            + EntreParenteses(e.message());
     else if (e.isServerNotAnswering())
-        texto = e.message(); // it names the host first
+        texto = TextoErroUsuario(e); // it names the host first
     else if (e.isServerUnreachable() && !cfg.servidor.isEmpty())
-        texto = QStringLiteral("O servidor de banco de dados em %1 não responde.\r\r").arg(cfg.servidor)
-            + e.message();
+        texto = QStringLiteral("O servidor de banco de dados em %1 não responde.\r").arg(cfg.servidor)
+            + QStringLiteral("Verifique se o servidor está ligado e se a rede o alcança e tente novamente.\r")
+            + EntreParenteses(e.message());
     else
         texto = QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + textoErro(e);
     const QString base = cfg.textoBanco(cfg.principal);
@@ -75,21 +78,34 @@ QString textoAbertura(const db::Error &e, const ConfiguracaoBanco &cfg)
 
 bool Startup::executa()
 {
+    if (const auto longa = ConfiguracaoLongaDemais())
+        return falha(QStringLiteral("A configuração \"%1\" da seção [%2] de %3 tem %L4 caracteres; nenhum caminho "
+                                    "ou código passa de %5.\rCorrija o arquivo \"%6\" e abra o Treska novamente.")
+                         .arg(longa->chave, longa->secao, QFileInfo(longa->arquivo).fileName())
+                         .arg(longa->tamanho)
+                         .arg(TamanhoMaximoConfiguracao)
+                         .arg(QDir::toNativeSeparators(longa->arquivo)));
     const ConfiguracaoBanco cfg = ConfiguracaoBanco::lida();
+    // Without the exercise the database name is "PLAV.FDB", which no suite has.
+    if (cfg.ano.isEmpty())
+        return falha(QStringLiteral("O exercício não está configurado: falta a chave \"ano\" na seção [PLAV] de "
+                                    "\"%1\".\rInforme o ano do exercício (por exemplo, ano=%2) e abra o Treska "
+                                    "novamente.")
+                         .arg(QDir::toNativeSeparators(ArquivoPlavIni()))
+                         .arg(QDate::currentDate().year()));
     try {
         m_dm = std::make_unique<TDM>(cfg);
     } catch (const db::Error &e) {
         RegistraErroBanco(e);
         return falha(textoAbertura(e, cfg));
     } catch (const std::exception &e) {
-        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r")
-            + QString::fromUtf8(e.what()));
+        return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + TextoErroUsuario(e));
     }
     try {
         if (criaModulosDados)
             criaModulosDados();
     } catch (const std::exception &e) {
-        return falha(QString::fromUtf8(e.what()));
+        return falha(TextoErroUsuario(e));
     }
     m_log = std::make_unique<TdmLog>(m_dm->Conexao);
 

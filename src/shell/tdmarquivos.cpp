@@ -10,6 +10,7 @@
 #include "shell/datasetxml.h"
 #include "shell/dialogservice.h"
 #include "shell/tcadcli.h"
+#include "shell/trataerrobanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,9 +212,9 @@ void TDM::TRESKA4_CARREGA_ARQ(const QString &arquivo, const QDate &data, const Q
     try {
         carregaArqTreska(arquivo, data, hora);
     } catch (const db::Error &e) {
-        falhou(e.message());
+        falhou(TextoErroUsuario(e));
     } catch (const std::exception &e) {
-        falhou(QString::fromUtf8(e.what()));
+        falhou(TextoErroUsuario(e));
     }
     CdsArqTreska.close();
 }

@@ -127,7 +127,7 @@ bool TdmBase::GravaDataSets(const QList<ClientDataSet *> &dataSets)
     } catch (const std::exception &e) {
         if (propria)
             TD.Rollback();
-        FMsgErro = QString::fromUtf8(e.what());
+        FMsgErro = TextoErroUsuario(e);
     }
     return false;
 }

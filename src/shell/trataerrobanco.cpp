@@ -24,6 +24,16 @@ bool contem(const QString &texto, std::initializer_list<const char *> trechos)
 
 } // namespace
 
+QString EntreParenteses(const QString &textoBiblioteca)
+{
+    QString t = textoBiblioteca;
+    // The data layer's Portuguese first line is the message itself, not part of the library's text.
+    if (t.startsWith(QLatin1String("O servidor de banco de dados")))
+        t = t.section(QLatin1Char('\r'), 1);
+    t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QLatin1Char('(') + t.simplified() + QLatin1Char(')');
+}
+
 QString TituloErroBanco()
 {
     return QStringLiteral("Erro na Base de Dados");
@@ -63,10 +73,22 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
     case C::ServidorSemResposta: {
         // The data layer names the host in the first line.
         const QString primeira = erro.section(QLatin1Char('\r'), 0, 0).trimmed();
-        return {categoria, primeira.startsWith(QLatin1String("O servidor de banco de dados"))
-                               ? primeira
-                               : QStringLiteral("O servidor de banco de dados não responde.")};
+        return {categoria, (primeira.startsWith(QLatin1String("O servidor de banco de dados"))
+                                   ? primeira
+                                   : QStringLiteral("O servidor de banco de dados não responde."))
+                               + r
+                               + QStringLiteral("Verifique se o servidor está ligado e se a rede o alcança e "
+                                                "tente novamente.")};
     }
+    case C::BaseInexistente:
+        return {categoria, QStringLiteral("O arquivo da base de dados não foi encontrado!") + r
+                               + QStringLiteral("Verifique no PLAV.INI o ano do exercício (\"ano\") e a pasta das "
+                                                "bases (\"CAMINHO\") e se o arquivo está nessa pasta.")};
+    case C::SemPermissao:
+        return {categoria, QStringLiteral("Sem permissão para gravar na base de dados!") + r
+                               + QStringLiteral("O arquivo da base está somente leitura ou o usuário não tem direito "
+                                                "de gravação nele: peça a liberação ao responsável pela rede e tente "
+                                                "novamente.")};
     case C::BaseBloqueada:
         // The block's text names who blocked the database and why; the user needs both.
         return {categoria, QStringLiteral("A base de dados está bloqueada para manutenção!") + r
@@ -75,13 +97,19 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
     case C::Outro:
         break;
     }
-    return {C::Outro, QStringLiteral("Ocorreram Problemas...") + r + erro};
+    return {C::Outro, QStringLiteral("Ocorreram Problemas...") + r
+                          + QStringLiteral("A operação não foi concluída. Tente novamente; se o erro continuar, "
+                                           "informe o suporte.")
+                          + r + EntreParenteses(erro)};
 }
 
 TraducaoErroBanco TraduzErroBanco(const QString &erro)
 {
     using C = CategoriaErroBanco;
     // Order matters: the key texts all contain "constraint", a lost connection may say "shutdown".
+    // The data layer's own first line names the server; the network text after it is only the cause.
+    if (erro.startsWith(QLatin1String("O servidor de banco de dados")) && erro.contains(QStringLiteral("não responde")))
+        return TraducaoDaCategoria(C::ServidorSemResposta, erro);
     if (contem(erro, {"PRIMARY or UNIQUE KEY", "unique key", "primary key", "duplicate value",
                       "attempt to store duplicate"}))
         return TraducaoDaCategoria(C::ChavePrimaria, erro);
@@ -100,6 +128,11 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
         return TraducaoDaCategoria(C::EstruturaInexistente, erro);
     if (contem(erro, {"Database already opened with engine instance"}))
         return TraducaoDaCategoria(C::BaseEmUso, erro);
+    if (contem(erro, {"read-write access to database", "read-only database"}))
+        return TraducaoDaCategoria(C::SemPermissao, erro);
+    if (contem(erro, {"Error while trying to open file", "I/O error during \"open\""}))
+        return TraducaoDaCategoria(
+            contem(erro, {"Permission denied", "Access is denied"}) ? C::SemPermissao : C::BaseInexistente, erro);
     if (contem(erro, {"lock time-out on wait transaction"}))
         return TraducaoDaCategoria(C::RegistroEmUso, erro);
     if (contem(erro, {"deadlock", "lock conflict", "update conflicts with concurrent update",
@@ -152,6 +185,24 @@ bool mostra(const TraducaoErroBanco &t, const QString &mensagem)
 }
 
 } // namespace
+
+QString TextoErroUsuario(const std::exception &erro)
+{
+    if (const auto *banco = dynamic_cast<const db::Error *>(&erro)) {
+        const TraducaoErroBanco t = TraduzErroBanco(*banco);
+        // The layer's own failures (a usage, a conversion) are already said in Portuguese.
+        if (t.categoria == CategoriaErroBanco::Outro && banco->kind() != db::Error::Kind::Database)
+            return banco->message();
+        if (t.categoria == CategoriaErroBanco::Outro)
+            return t.mensagem;
+        return t.mensagem + QLatin1Char('\r') + EntreParenteses(banco->message());
+    }
+    const QString texto = QString::fromUtf8(erro.what());
+    const TraducaoErroBanco t = TraduzErroBanco(texto);
+    if (t.categoria == CategoriaErroBanco::Outro)
+        return texto;
+    return t.mensagem + QLatin1Char('\r') + EntreParenteses(texto);
+}
 
 bool TrataErroBanco(const QString &mensagem)
 {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <exception>
+
 namespace db {
 class Error;
 } // namespace db
@@ -20,6 +22,8 @@ enum class CategoriaErroBanco {
     BaseBloqueada,      // database shut down for maintenance
     ConexaoPerdida,     // connection lost
     ServidorSemResposta, // the server took the connection and did not answer in time
+    BaseInexistente,    // the database file is not where the configuration says
+    SemPermissao,       // a read-only database file, or one the user may not write
     Outro
 };
 
@@ -33,6 +37,13 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro);
 // By the driver's codes where they tell, by the text otherwise.
 TraducaoErroBanco TraduzErroBanco(const db::Error &erro);
 TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QString &erro);
+
+// What a user reads of any exception caught at a call site that shows or logs it itself: a database
+// error, or a library's English text, becomes the Portuguese message with the original text in
+// parentheses after it; the system's own messages come back unchanged.
+QString TextoErroUsuario(const std::exception &erro);
+// A library's text on one line in parentheses, to follow a Portuguese message.
+QString EntreParenteses(const QString &textoBiblioteca);
 
 // Shows the translated message with the original text as detail and returns true.
 // A deadlock does not end the program: the caller rolls back and its lock restore still runs.

@@ -1,5 +1,6 @@
 #include "shell/treskaapplication.h"
 
+#include "db/connection.h"
 #include "db/error.h"
 #include "shell/shellexceptions.h"
 #include "shell/trataerrobanco.h"
@@ -11,9 +12,16 @@ TreskaApplication::TreskaApplication(int &argc, char **argv)
 
 bool TreskaApplication::notify(QObject *receiver, QEvent *event)
 {
+    // Events delivered inside a handler (a run yielding, a modal box) belong to that handler's action.
+    if (m_profundidade == 0)
+        db::Connection::startUserAction();
+    ++m_profundidade;
     try {
-        return QApplication::notify(receiver, event);
+        const bool r = QApplication::notify(receiver, event);
+        --m_profundidade;
+        return r;
     } catch (...) {
+        --m_profundidade;
         TrataExcecaoAplicacao(std::current_exception());
         return false;
     }

@@ -11,6 +11,9 @@ class TreskaApplication : public QApplication
 public:
     TreskaApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    int m_profundidade = 0;
 };
 
 // Shows the exception through the database-error translation; nothing for a SilentAbort.

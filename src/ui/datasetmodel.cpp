@@ -123,7 +123,7 @@ int DataSetModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_shown.size());
 }
 
-QString DataSetModel::displayText(const QVariant &value, int f) const
+QString DataSetModel::displayText(const QVariant &value, int f, int decimals) const
 {
     if (!value.isValid() || value.isNull())
         return {};
@@ -131,7 +131,7 @@ QString DataSetModel::displayText(const QVariant &value, int f) const
     switch (field.type()) {
     case db::FieldType::Double:
     case db::FieldType::Decimal:
-        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(field.asDouble(), 'f', qMax(2, m_scales.at(f)));
+        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(field.asDouble(), 'f', decimals >= 0 ? decimals : qMax(2, m_scales.at(f)));
     case db::FieldType::Boolean:
         return field.asBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
     case db::FieldType::Blob:
@@ -145,13 +145,14 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_shown.size())
         return {};
-    const int f = fieldIndex(m_columns.at(m_shown.at(index.column())).field);
+    const GridColumn &c = m_columns.at(m_shown.at(index.column()));
+    const int f = fieldIndex(c.field);
     if (f < 0)
         return {};
     const QVariant &v = m_rows.at(index.row()).at(f);
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(v, f);
+        return displayText(v, f, c.decimals);
     case Qt::EditRole:
         return v;
     case Qt::TextAlignmentRole: {

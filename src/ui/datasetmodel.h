@@ -18,6 +18,7 @@ struct GridColumn
     int width = 100; // pixels
     bool visible = true;
     bool bold = false; // title in bold
+    int decimals = -1; // places of a number; -1 for the field's scale, at least 2
 
     bool operator==(const GridColumn &) const = default;
 };
@@ -60,7 +61,7 @@ public:
 private:
     void rebuildShown();
     int fieldIndex(const QString &field) const;
-    QString displayText(const QVariant &value, int fieldIndex) const;
+    QString displayText(const QVariant &value, int fieldIndex, int decimals = -1) const;
 
     db::DataSet *m_dataSet = nullptr;
     QVector<GridColumn> m_columns;

@@ -64,6 +64,7 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new DataSetModel
         if (m_syncing || !index.isValid() || !dataSet() || !dataSet()->isActive())
             return;
         dataSet()->setRecNo(index.row() + 1);
+        Q_EMIT currentRecordChanged(index.row());
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())

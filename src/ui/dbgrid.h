@@ -68,6 +68,9 @@ Q_SIGNALS:
     // A click on a column title (section of the shown columns).
     void titleClick(int section);
     void rowActivated(int row);
+    // The user moved the current row (click, keys): the data set is already on it. Not emitted when the
+    // grid follows the data set itself (refresh, setCurrentRow).
+    void currentRecordChanged(int row);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -1,5 +1,6 @@
 #include "ui/evdbdateedit.h"
 
+#include "ui/avisoentrada.h"
 #include "ui/evdateedit.h"
 
 #include <QCalendarWidget>
@@ -22,6 +23,19 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
     setFocusProxy(m_edit);
     connect(m_button, &QToolButton::clicked, this, &TEvDBDateEdit::openCalendar);
     connect(m_edit, &QLineEdit::editingFinished, this, &TEvDBDateEdit::commitText);
+    new AvisoEntrada(m_edit, [this] { return Problema(); });
+}
+
+bool TEvDBDateEdit::isValid() const
+{
+    return m_edit->isBlank() || m_edit->Date().isValid();
+}
+
+QString TEvDBDateEdit::Problema() const
+{
+    if (isValid())
+        return {};
+    return QStringLiteral("Data inválida em \"%1\": %2 não é uma data válida!!!").arg(NomeDoCampo(this), m_edit->Text().trimmed());
 }
 
 QVariant TEvDBDateEdit::Value() const

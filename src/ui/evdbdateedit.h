@@ -1,5 +1,5 @@
 // Data-aware date edit with a calendar button. The binding is a plain value for now: Value is
-// the field's date, or a null QVariant when the field is blank.
+// the field's date, or a null QVariant when the field is blank or holds no real date (refused on exit).
 #pragma once
 
 #include <QVariant>
@@ -26,6 +26,10 @@ public:
     bool ShowButton() const;
     void setShowButton(bool show);
     QString Text() const;
+    // True for a blank field or a real date; "31/02/2021" is neither.
+    bool isValid() const;
+    // The message for a typed text that is not a date, else empty.
+    QString Problema() const;
     TEvDateEdit *editor() const { return m_edit; }
     QToolButton *button() const { return m_button; }
 

@@ -1,5 +1,6 @@
 #include "ui/evnumedit.h"
 
+#include "ui/avisoentrada.h"
 #include "ui/calculatorpopup.h"
 
 #include <QHBoxLayout>
@@ -22,19 +23,44 @@ TEvNumEdit::TEvNumEdit(QWidget *parent)
     m_button->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_edit);
     connect(m_edit, &QLineEdit::editingFinished, this, &TEvNumEdit::reformat);
+    new AvisoEntrada(m_edit, [this] { return Problema(); });
     connect(m_button, &QToolButton::clicked, this, &TEvNumEdit::openCalculator);
 }
+
+namespace {
+
+bool interpreta(const QString &text, double &v)
+{
+    bool ok = false;
+    v = QLocale().toDouble(text, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(v);
+}
+
+} // namespace
 
 double TEvNumEdit::Value() const
 {
     const QString text = m_edit->text().trimmed();
     if (text.isEmpty() || text == objectName())
         return 0;
-    bool ok = false;
-    double v = QLocale().toDouble(text, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(v) ? v : 0;
+    double v = 0;
+    return interpreta(text, v) ? v : 0;
+}
+
+bool TEvNumEdit::isValid() const
+{
+    const QString text = m_edit->text().trimmed();
+    double v = 0;
+    return text.isEmpty() || text == objectName() || interpreta(text, v);
+}
+
+QString TEvNumEdit::Problema() const
+{
+    if (isValid())
+        return {};
+    return QStringLiteral("Valor inválido em \"%1\": %2").arg(NomeDoCampo(this), m_edit->text().trimmed());
 }
 
 void TEvNumEdit::setValue(double value)
@@ -68,7 +94,8 @@ void TEvNumEdit::Clear()
 
 void TEvNumEdit::reformat()
 {
-    if (m_edit->text().trimmed().isEmpty())
+    // A text that is not a number stays as typed, to be corrected.
+    if (m_edit->text().trimmed().isEmpty() || !isValid())
         return;
     setValue(Value());
 }

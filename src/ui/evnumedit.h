@@ -1,5 +1,6 @@
 // The system's number field: an amount shown with Decimals places and a calculator button.
-// Value is 0 while the text is empty, not a number, or still the control's own name.
+// Value is 0 while the text is empty, not a number, or still the control's own name; a text that is
+// not a number is refused when the field is left (Problema names it) and is never turned into 0.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +25,10 @@ public:
     QString Text() const;
     void setText(const QString &text);
     void Clear();
+    // True for an empty text or a number.
+    bool isValid() const;
+    // "Valor inválido em \"<field>\": <text>" for a text that is not a number, else empty.
+    QString Problema() const;
     QLineEdit *editor() const { return m_edit; }
     QToolButton *calculatorButton() const { return m_button; }
 

@@ -3,6 +3,7 @@
 #include "db/dataset.h"
 #include "db/error.h"
 #include "shell/dialogservice.h"
+#include "ui/maskedit.h"
 #include "ui/tdmimg.h"
 
 #include <QCheckBox>
@@ -50,8 +51,8 @@ TFDefineAssina::TFDefineAssina(QWidget *owner, db::DataSet &assinaturas, int emp
         Nomes[p]->setMaxLength(100);
         Cargos[p] = new QLineEdit(grupo);
         Cargos[p]->setMaxLength(100);
-        Cpfs[p] = new QLineEdit(grupo);
-        Cpfs[p]->setMaxLength(14);
+        // Digits only, in the CPF's places; stored with its punctuation, as typed before.
+        Cpfs[p] = new MaskEdit(QStringLiteral("999.999.999-99;1;_"), grupo);
         auto *form = new QFormLayout(grupo);
         form->addRow(Faz[p]);
         form->addRow(QStringLiteral("Nome"), Nomes[p]);
@@ -90,7 +91,7 @@ void TFDefineAssina::MostraEmpresa(int empresa)
         Faz[p]->setChecked(tem && m_assinaturas.field(QStringLiteral("FAZ_") + s).asBool());
         Nomes[p]->setText(tem ? m_assinaturas.field(QStringLiteral("NOME_") + s).asString() : QString());
         Cargos[p]->setText(tem ? m_assinaturas.field(QStringLiteral("CARGO_") + s).asString() : QString());
-        Cpfs[p]->setText(tem ? m_assinaturas.field(QStringLiteral("CPF_") + s).asString() : QString());
+        static_cast<MaskEdit *>(Cpfs[p])->setValue(tem ? m_assinaturas.field(QStringLiteral("CPF_") + s).asString().trimmed() : QString());
     }
 }
 
@@ -108,7 +109,8 @@ void TFDefineAssina::Grava()
         m_assinaturas.setValue(QStringLiteral("FAZ_") + s, Faz[p]->isChecked());
         m_assinaturas.setValue(QStringLiteral("NOME_") + s, Nomes[p]->text().trimmed());
         m_assinaturas.setValue(QStringLiteral("CARGO_") + s, Cargos[p]->text().trimmed());
-        m_assinaturas.setValue(QStringLiteral("CPF_") + s, Cpfs[p]->text().trimmed());
+        const auto *cpf = static_cast<const MaskEdit *>(Cpfs[p]);
+        m_assinaturas.setValue(QStringLiteral("CPF_") + s, cpf->isBlank() ? QString() : cpf->Text().trimmed());
     }
     m_assinaturas.post();
 }

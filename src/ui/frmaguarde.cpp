@@ -1,6 +1,7 @@
 #include "ui/frmaguarde.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -36,6 +37,8 @@ TFrmAguarde::TFrmAguarde(QObject *owner)
     setWindowOpacity(220 / 255.0);
     if (owner)
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
+    if (qApp)
+        qApp->installEventFilter(this);
 
     auto *icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
@@ -71,9 +74,41 @@ void TFrmAguarde::Show()
         r.moveCenter(screen->geometry().center());
         move(r.topLeft());
     }
+    m_mostrar = true;
+    if (!afastada()) {
+        show();
+        raise();
+    }
+    Atualiza();
+}
+
+bool TFrmAguarde::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+        return false;
+    auto *janela = qobject_cast<QWidget *>(watched);
+    if (!janela || janela == this || !janela->isWindow())
+        return false;
+    if (event->type() == QEvent::Hide) {
+        modalFechou(janela);
+        return false;
+    }
+    if (!janela->isModal() || m_modais.contains(janela))
+        return false;
+    m_modais.append(janela);
+    connect(janela, &QObject::destroyed, this, &TFrmAguarde::modalFechou);
+    hide();
+    return false;
+}
+
+void TFrmAguarde::modalFechou(QObject *janela)
+{
+    const qsizetype antes = m_modais.size();
+    m_modais.removeIf([janela](const QPointer<QWidget> &w) { return !w || w.data() == janela; });
+    if (m_modais.size() == antes || afastada() || !m_mostrar)
+        return;
     show();
     raise();
-    Atualiza();
 }
 
 void TFrmAguarde::Atualiza()

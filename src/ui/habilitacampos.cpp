@@ -26,15 +26,14 @@ bool botaoConfirmacao(const QWidget *w)
     return nome == QLatin1String("BTNOK") || nome == QLatin1String("BTAUX") || nome == QLatin1String("BTNCANCEL");
 }
 
-// Edits that belong to a composed control (a combo's line edit, a grid's cell editor) follow their owner.
-bool parteDeOutro(const QWidget *w)
+// Parts of a composed control (a combo's line edit and its drop-down list, a grid's cell editor) follow
+// their owner. The walk goes on through windows: a combo's list sits in a popup window of its own.
+bool parteDeOutro(const QWidget *w, const QWidget *form)
 {
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+    for (QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget()) {
         if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractItemView *>(p)
             || qobject_cast<QDateTimeEdit *>(p))
             return true;
-        if (p->isWindow())
-            break;
     }
     return false;
 }
@@ -44,7 +43,7 @@ void estado(QWidget *form, bool edicao)
     const auto filhos = form->findChildren<QWidget *>();
     for (QWidget *w : filhos) {
         const int tag = tagDe(w);
-        if (parteDeOutro(w))
+        if (parteDeOutro(w, form))
             continue;
         if (auto *e = qobject_cast<QLineEdit *>(w)) {
             e->setReadOnly(!edicao);

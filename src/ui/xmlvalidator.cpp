@@ -35,7 +35,7 @@ constexpr auto collect = [](void *sink, auto error) {
         return;
     auto *errors = static_cast<QVector<XmlValidationError> *>(sink);
     QString message = QString::fromUtf8(error->message ? error->message : "").trimmed();
-    errors->append({error->line, error->int2, message});
+    errors->append({error->line, error->int2, message, error->domain != XML_FROM_SCHEMASV});
 };
 
 // libxml2 reports parser errors through a per-thread handler; set it for one parse only.
@@ -147,6 +147,10 @@ QString XmlValidator::traduzMensagem(const QString &message)
             "texto de elemento grande demais (recusado)." },
         { QRegularExpression(QStringLiteral("^Attribute (\\S+) redefined$")), "o atributo '%1' aparece duas vezes." },
         { QRegularExpression(QStringLiteral("^Unsupported encoding (\\S+)$")), "codificação '%1' não suportada." },
+        { QRegularExpression(QStringLiteral("^expected '>'$")), "falta o '>' que fecha a marca." },
+        { QRegularExpression(QStringLiteral("^AttValue: \\S+ or \\S+ expected$|^AttValue: ' expected$")),
+            "valor de atributo sem as aspas." },
+        { QRegularExpression(QStringLiteral("^attributes construct error$")), "atributos mal escritos." },
     };
     // %1.. replaced in one pass, so a value that itself holds "%2" is never taken for a placeholder.
     const auto preenche = [](const char *modeloUtf8, const QRegularExpressionMatch &r) {
@@ -172,7 +176,7 @@ QString XmlValidator::traduzMensagem(const QString &message)
                 return texto;
             }
         }
-        return QString();
+        return limpa.isEmpty() ? QString() : QStringLiteral("O arquivo não é um XML bem formado neste ponto.");
     }
     QString alvo = QStringLiteral("Elemento '%1'").arg(m.captured(1));
     if (m.capturedLength(2) > 0)
@@ -183,7 +187,60 @@ QString XmlValidator::traduzMensagem(const QString &message)
             continue;
         return alvo + QStringLiteral(": ") + preenche(regra.texto, r);
     }
-    return QString();
+    return alvo + QStringLiteral(": o conteúdo não segue o esquema.");
+}
+
+namespace {
+
+// Whether only blanks follow a point of a file (1-based line and column; column 0: the line's start):
+// the parser stopped at the end of the data. Also true for a file of blanks alone.
+bool soBrancosDepois(QFile &file, int line, int column)
+{
+    int atLine = 1;
+    qint64 intoLine = 0;
+    const qint64 skip = std::max(column - 1, 0);
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(1 << 20);
+        if (chunk.isEmpty())
+            return false;
+        for (const char c : chunk) {
+            const bool past = atLine > line || (atLine == line && intoLine >= skip);
+            if (past && c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                return false;
+            if (c == '\n') {
+                ++atLine;
+                intoLine = 0;
+            } else {
+                ++intoLine;
+            }
+        }
+    }
+    return true;
+}
+
+bool soBrancos(QFile &file)
+{
+    file.seek(0);
+    return soBrancosDepois(file, 0, 0);
+}
+
+} // namespace
+
+QString XmlValidator::mensagemErroArquivo(const QString &message, int line, int column, const QString &xmlFile)
+{
+    QFile file(xmlFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (soBrancos(file))
+            return QStringLiteral("O arquivo está vazio.");
+        // A tag mismatch at the end is an error of the text, not of its length.
+        file.seek(0);
+        if (!message.startsWith(QLatin1String("Opening and ending tag mismatch")) && line > 0
+            && soBrancosDepois(file, line, column))
+            return QStringLiteral("O arquivo termina antes do fim do documento: está incompleto, cortado na gravação "
+                                  "ou na cópia.");
+    }
+    const QString pt = traduzMensagem(message);
+    return pt.isEmpty() ? message : pt + QStringLiteral(" (") + message + QLatin1Char(')');
 }
 
 struct XmlValidator::Schema
@@ -315,7 +372,8 @@ constexpr auto collectStream = [](void *sink, auto error) {
     if (error->domain != XML_FROM_SCHEMASV)
         s->wellFormedness = true;
     if (s->errors->size() < s->max)
-        s->errors->append({error->line, error->int2, QString::fromUtf8(error->message ? error->message : "").trimmed()});
+        s->errors->append({error->line, error->int2, QString::fromUtf8(error->message ? error->message : "").trimmed(),
+            error->domain != XML_FROM_SCHEMASV});
 };
 
 } // namespace

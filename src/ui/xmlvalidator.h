@@ -13,6 +13,7 @@ struct XmlValidationError
     int line = 0;
     int column = 0;
     QString message; // as libxml2 gives it
+    bool wellFormedness = false; // the parser's error (the file is not well formed), not the schema's
 
     // The message in Portuguese for the kinds users meet most (missing or unexpected element, invalid
     // value), with libxml2's text kept after it; other messages as libxml2 gives them.
@@ -63,9 +64,13 @@ public:
     // looked up by file name only, case ignored, in the folder and its sub-folders. Empty when
     // the document names none or the folder lacks it.
     static QString findSchema(const QString &schemaFolder, const QString &xmlFile);
-    // The Portuguese reading of a libxml2 validation or parser message, or empty for a kind not
-    // translated.
+    // The Portuguese reading of a libxml2 validation or parser message; a kind not known gets a
+    // general one (the content does not follow the schema, the file is not well formed here).
     static QString traduzMensagem(const QString &message);
+    // What the user reads of a parser error met at a line and column of a file: an empty file and a
+    // file that ends before its document does are said so (the library's words would mislead: it
+    // calls both "extra content"); any other error in Portuguese with the library's text after it.
+    static QString mensagemErroArquivo(const QString &message, int line, int column, const QString &xmlFile);
     // The file name the document's schema location ends in, or empty.
     static QString declaredSchemaName(const QByteArray &xml);
 

@@ -8,6 +8,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "shell/dialogservice.h"
+#include "shell/trataerrobanco.h"
 
 #include <QStringBuilder>
 
@@ -17,9 +18,7 @@ const QChar CR(13);
 
 QString mensagemDe(const std::exception &e)
 {
-    if (const auto *erro = dynamic_cast<const db::Error *>(&e))
-        return erro->message();
-    return QString::fromUtf8(e.what());
+    return TextoErroUsuario(e);
 }
 
 QString digitos(const QString &codigo, int largura)

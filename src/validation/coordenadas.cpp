@@ -7,6 +7,7 @@
 #include "db/query.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
+#include "shell/trataerrobanco.h"
 
 #include <QLocale>
 
@@ -30,7 +31,7 @@ QString decimal(const db::Field &f)
 
 void avisa(const char *mensagem, const std::exception &e)
 {
-    AvisoDlg(QString::fromUtf8(mensagem) + QuebraLinha() + QString::fromUtf8(e.what()), Dlg::Error);
+    AvisoDlg(QString::fromUtf8(mensagem) + QuebraLinha() + TextoErroUsuario(e), Dlg::Error);
 }
 
 } // namespace

@@ -161,6 +161,50 @@ TEST_F(DemoTest, FebruaryPackageOfTheCityHallFromTheForm)
     EXPECT_EQ(m_form->RzCheckList1->count(), 5);
 }
 
+// February and then March of the city hall, each with the four documents, as the README tells a new
+// user: both runs end clean with four files of their month, and March's registers carry its one
+// commitment with its units and history.
+TEST_F(DemoTest, FebruaryThenMarchOfTheCityHallWithTheFourDocuments)
+{
+    // February not yet marked stored: March offers the stored-months form, which the user closes.
+    int ofertas = 0;
+    m_form->dmMensais()->abreArmazenado = [&ofertas](const QString &, const QString &, bool) { ++ofertas; };
+    const char *const meses[] = { nullptr, "_02_Fevereiro_", "_03_Março_" };
+    for (int mes = 1; mes < 3; ++mes) {
+        SCOPED_TRACE(mes + 1);
+        escolhe(mes, 1);
+        for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil,
+                 Tfrmmensais::ContaCorrente, Tfrmmensais::ConciliacaoBancaria }) {
+            ASSERT_TRUE(m_form->itemHabilitado(item)) << item;
+            m_form->marcaItem(item, true);
+        }
+        const QStringList antes = saida();
+        gera();
+        EXPECT_TRUE(textosDialogos().contains(QStringLiteral("Arquivos gerados com sucesso!")))
+            << textosDialogos().join('\n').toStdString();
+        EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
+        for (const QString &t : textosDialogos())
+            EXPECT_FALSE(t.contains(QStringLiteral("NÃO ENCONTRADA"))) << t.toStdString();
+        QStringList novos;
+        for (const QString &a : saida())
+            if (!antes.contains(a))
+                novos << a;
+        EXPECT_EQ(novos.size(), 4) << novos.join(' ').toStdString();
+        const QString prefixo = QString::fromUtf8(meses[mes]);
+        for (const QString &fim : { QStringLiteral("Cadastros-Contabeis_A.XML"),
+                 QStringLiteral("CONTA-CONTABIL_A.XML"), QStringLiteral("CONTAS-CORRENTES_A.XML") })
+            bemFormado(prefixo + fim);
+        bemFormado(QStringLiteral("_%1_ENT_1.XML").arg(mes + 1, 2, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(ofertas, 1);
+    const QByteArray cadastros = bemFormado(QStringLiteral("_03_Março_Cadastros-Contabeis_A.XML"));
+    EXPECT_TRUE(cadastros.contains("<gen:Numero>901</gen:Numero>")) << cadastros.toStdString();
+    EXPECT_TRUE(cadastros.contains("<UnidadeOrcamentaria>201</UnidadeOrcamentaria>"))
+        << cadastros.toStdString();
+    EXPECT_TRUE(cadastros.contains("<UnidadeExecutora>20101</UnidadeExecutora>")) << cadastros.toStdString();
+    EXPECT_TRUE(cadastros.contains("<Historico>AQUISICAO DE MATERIAL ESCOLAR")) << cadastros.toStdString();
+}
+
 // Every current-account tag writes entries from the demo's journal: in January (the rows the demo's
 // own January run stored) or in February, generated from the form.
 TEST_F(DemoTest, EveryCurrentAccountTagWritesInJanuaryOrFebruary)
@@ -247,11 +291,15 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     EXPECT_EQ(valor("SaldoExercAnterior"), "2455650.37");
     EXPECT_EQ(valor("TotalReceitaOrcamentaria"), "767405.97");
     // February's share granted to the chamber (100,000.00, still to be paid) and the 2020 shares it is to
-    // give back (8,450.00, still to be received) move no cash: each enters on both sides.
-    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "108450.00");
-    EXPECT_EQ(valor("TotalDespesaOrcamentaria"), "868553.08");
-    EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "108450.00");
-    EXPECT_EQ(valor("SaldoExercAtual"), "2354503.26");
+    // give back (8,450.00, still to be received) move no cash: each enters on both sides. So does March's
+    // commitment of the school-supplies contract (4,520.00), a budget expense the journal has not paid,
+    // less the unprocessed restos a pagar paid from the bank in February (5,000.00): their difference
+    // is 480.00 more on the expense side. May's transfer to cover the financial shortfall (15,000.00)
+    // is an extra-budget receipt that reaches the bank. Opening, flows and closing still agree.
+    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "123450.00");
+    EXPECT_EQ(valor("TotalDespesaOrcamentaria"), "873073.08");
+    EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "108930.00");
+    EXPECT_EQ(valor("SaldoExercAtual"), "2364503.26");
     const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
 }
@@ -277,9 +325,12 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
         EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
         const QByteArray xml = bemFormado(QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));
-        // February's commitment is written in its month and carried, without movement, no further.
-        EXPECT_EQ(xml.contains("<EmissaoEmpenho>"), mes == 1);
-        EXPECT_EQ(xml.contains("<EmpenhoEmitido>"), mes == 1);
+        // Each month's commitments are written in their month (the payroll's and 101 in February, the
+        // payroll's and the contract's 901 in March) and carried, without movement, no further.
+        EXPECT_EQ(xml.count("<EmissaoEmpenho>"), 2);
+        EXPECT_EQ(xml.count("<EmpenhoEmitido>"), 2);
+        EXPECT_EQ(xml.contains(">901<"), mes == 2);
+        EXPECT_EQ(xml.contains(">101<"), mes == 1);
         EXPECT_TRUE(xml.contains("<ContrapartidaVariacoesPatrimoniais>"));
         const XmlValidationResult r = xsd.validate(xml, QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(r.valid) << r.report().toStdString();

@@ -65,4 +65,54 @@ TEST(DemoBalanceteTest, FebruaryOfTheCityHallPrintsWithItsCurrentAccounts)
     qunsetenv("TRESKA_CONFIG_DIR");
 }
 
+// The demo's February and March of the city hall pass the program's own checks, driven on the balance
+// data module as the form does: computed, shown, then the court's rules and the journal's accounts
+// against the chart. Nothing blocking and no unknown account, or the files the monthly form wrote
+// "com sucesso" would be refused.
+TEST(DemoBalanceteTest, FebruaryAndMarchOfTheCityHallPassTheChecks)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(pasta.path()));
+    ScopedDialogAnswerer respostas([](const DialogRequest &r) {
+        return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+    });
+    RegistraModulosAplicacao();
+    {
+        Startup inicio(QStringList { "treska", "DEMO", "1" });
+        inicio.criaModulosDados = CriaModulosDadosAplicacao;
+        ASSERT_TRUE(inicio.executa()) << inicio.mensagemErro().toStdString();
+        ASSERT_NE(DmBalanceteTRESKA, nullptr);
+        TDmBalanceteTRESKA &balancete = *DmBalanceteTRESKA;
+        for (int mes : { 2, 3 }) {
+            SCOPED_TRACE(mes);
+            DialogService::clearHistory();
+            balancete.VERIFICA_MESMO_CODIGO_TRESKA(QStringLiteral("1"), TDmBalanceteTRESKA::Isolado);
+            ASSERT_TRUE(balancete.CALCULA_BALANCETE(mes, TDmBalanceteTRESKA::Isolado, QStringLiteral("1")));
+            QStringList vista;
+            balancete.VISUALIZAR(QStringLiteral("1"), mes, TDmBalanceteTRESKA::Isolado, true, false,
+                QString(), true, vista, false);
+            ASSERT_TRUE(balancete.cds_saldos->isActive());
+            QStringList achados;
+            balancete.INCONSISTENCIAS(
+                QStringLiteral("1"), true, mes, TDmBalanceteTRESKA::Isolado, achados, false);
+            const std::string lista = achados.join('\n').toStdString();
+            // The court's blocking rules, the month's totals, and the journal against the module where
+            // the demo keeps both: restos a pagar, revenue and the withheld extra-budget records.
+            for (const char *bloqueio :
+                { "IMPEDITIVO", "SOMATÓRIA DOS", "ERRO NO SALDO FINAL", "SALDOS INICIAIS DAS EXTRAS" })
+                EXPECT_TRUE(achados.filter(QString::fromUtf8(bloqueio)).isEmpty()) << bloqueio << "\n"
+                                                                                   << lista;
+            QStringList contas;
+            EXPECT_FALSE(balancete.CONTAS_INEXISTENTES_COM_LANCAMENTO(
+                QStringLiteral("1"), contas, TDmBalanceteTRESKA::Isolado))
+                << contas.join('\n').toStdString();
+        }
+    }
+    for (Modulo m : { Modulo::Movimentos, Modulo::Anual, Modulo::VisualizadorXml, Modulo::Balancete,
+             Modulo::Planejamento })
+        ModuleRegistry::unregisterModule(m);
+    qunsetenv("TRESKA_CONFIG_DIR");
+}
+
 } // namespace

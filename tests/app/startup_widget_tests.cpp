@@ -169,6 +169,49 @@ TEST_F(StartupTest, VersionGateAndUserCheckEndTheProgramWithTheirMessage)
     }
 }
 
+// A damaged configuration file (a 10 MB folder, a code of thousands of characters) is refused at start,
+// naming the key, before any run lays it out or cuts a code from it; a value at the limit is no fault.
+TEST_F(StartupTest, ASettingLongerThanAnyPathOrCodeIsRefusedAtStartNamingTheKey)
+{
+    const QByteArray cnpj = "[12.345.678/0001-95]\r\n";
+    const struct
+    {
+        const char *nome;
+        const char *arquivo;
+        QByteArray texto;
+        const char *chave; // empty: the start goes on
+    } casos[] = {
+        { "a 10 MB output folder", "TRESKA.INI", cnpj + "DIR2024=C:\\" + QByteArray(10 * 1024 * 1024, 'A') + "\r\n",
+          "\"DIR2024\" da seção [12.345.678/0001-95] de TRESKA.INI" },
+        { "a municipality code of 1 025 characters", "TRESKA.INI",
+          cnpj + "SIAFI_CODIGO=" + QByteArray(1025, '7') + "\r\n[PATH]\r\nXSDOFICIAL=C:\\XSD\r\n",
+          "\"SIAFI_CODIGO\" da seção [12.345.678/0001-95] de TRESKA.INI" },
+        { "a database folder of the suite's file", "PLAV.INI",
+          "[PLAV]\r\nano=2024\r\nCAMINHO=" + QByteArray(5000, 'B') + "\r\n", "\"CAMINHO\" da seção [PLAV] de PLAV.INI" },
+        { "a value at the limit", "TRESKA.INI", cnpj + "PORTAL=" + QByteArray(1024, 'p') + "\r\n", "" },
+        { "the suite's own long keys", "PLAV.INI", "[PLAV]\r\nano=2024\r\n[GRADES]\r\nX=" + QByteArray(4000, 'g') + "\r\n",
+          "" },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_pasta.remove();
+        m_pasta = QTemporaryDir();
+        prepara(15702, 2120);
+        escreve(m_pasta.filePath(QString::fromLatin1(c.arquivo)), c.texto);
+        Startup inicio({ "treska", "DEMO", "1" });
+        if (!*c.chave) {
+            EXPECT_TRUE(inicio.executa()) << mensagens().toStdString();
+            continue;
+        }
+        EXPECT_FALSE(inicio.executa());
+        EXPECT_EQ(DM, nullptr);
+        ASSERT_EQ(DialogService::history().size(), 1);
+        EXPECT_TRUE(mensagens().startsWith(QStringLiteral("A configuração ") + QString::fromUtf8(c.chave)))
+            << mensagens().left(300).toStdString();
+        EXPECT_LT(mensagens().size(), 600);
+    }
+}
+
 TEST_F(StartupTest, MissingDatabaseIsReportedInPortuguese)
 {
     prepara(15702, 2120);
@@ -178,6 +221,34 @@ TEST_F(StartupTest, MissingDatabaseIsReportedInPortuguese)
     EXPECT_TRUE(
         mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício.")))
         << mensagens().toStdString();
+}
+
+// Without the exercise the engine was asked for "PLAV.FDB" and the user read its English "file" text.
+TEST_F(StartupTest, APlavIniWithoutTheYearIsSaidBeforeAnyDatabaseIsTried)
+{
+    prepara(15702, 2120);
+    escreve(m_pasta.filePath("PLAV.INI"), "[PLAV]\r\nCAMINHO=" + m_pasta.path().toUtf8() + "\r\n");
+    Startup inicio({ "treska", "DEMO", "1" });
+    EXPECT_FALSE(inicio.executa());
+    EXPECT_EQ(DM, nullptr);
+    EXPECT_TRUE(mensagens().startsWith(
+        QStringLiteral("O exercício não está configurado: falta a chave \"ano\" na seção [PLAV] de ")))
+        << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("PLAV.INI"))) << mensagens().toStdString();
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("PLAV.FDB"))) << mensagens().toStdString();
+}
+
+// A missing exercise file is told as such, the engine's text only in parentheses.
+TEST_F(StartupTest, AMissingExerciseFileIsToldWhereToLook)
+{
+    prepara(15702, 2120);
+    QFile::remove(m_pasta.filePath("PLAV2024.FDB"));
+    Startup inicio({ "treska", "DEMO", "1" });
+    EXPECT_FALSE(inicio.executa());
+    EXPECT_TRUE(mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r"
+                                                      "O arquivo da base de dados não foi encontrado!\r")))
+        << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("\r(I/O error"))) << mensagens().toStdString();
 }
 
 namespace {
@@ -248,7 +319,8 @@ TEST_F(StartupTest, AServerThatDoesNotAnswerIsNamedWithTheDatabaseTried)
     Startup inicio({ "treska", "DEMO", "1" });
     EXPECT_FALSE(inicio.executa());
     EXPECT_TRUE(mensagens().startsWith(
-        QStringLiteral("O servidor de banco de dados em 127.0.0.1/1 não responde.\r\r")))
+        QStringLiteral("O servidor de banco de dados em 127.0.0.1/1 não responde.\rVerifique se o servidor está "
+                       "ligado e se a rede o alcança e tente novamente.\r(Unable to complete network request")))
         << mensagens().toStdString();
     EXPECT_TRUE(mensagens().contains(QStringLiteral("Base de dados: 127.0.0.1/1:C:\\DADOS\\PLAV2024.FDB")))
         << mensagens().toStdString();

@@ -283,7 +283,9 @@ TEST(Connection, ReadsOutsideATransactionHoldNoReadWriteTransaction)
 }
 
 // The server went away and came back while the connection was idle: its first use attaches again,
-// whatever it is, and statements prepared before run again.
+// whatever it is, and statements prepared before run again. A station keeps a read open between
+// runs (the entity row): a read of an earlier action is no work in progress, the first use works all
+// the same, and the read is closed so that its holder opens it again instead of reading on a dead cursor.
 TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
 {
     const struct
@@ -306,19 +308,40 @@ TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
              c.commit();
          }},
     };
-    for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        fixture::Database fx;
-        fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
-        db::Connection &c = fx.connection();
-        db::Query q(c, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
-        q.open();
-        q.close();
-        const qint64 antes = attachmentOf(c);
-        auto outro = fx.connectAgain();
-        endAttachment(*outro, antes);
-        EXPECT_NO_THROW(caso.uso(c, q));
-        EXPECT_NE(attachmentOf(c), antes);
+    for (const bool leituraAberta : {false, true}) {
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(std::string(caso.nome) + (leituraAberta ? ", a read kept open" : ""));
+            fixture::Database fx;
+            fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+            fx.insert(QStringLiteral("TABEMPRESA"), entity(2, "Câmara"));
+            db::Connection &c = fx.connection();
+            db::Query q(c, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"));
+            q.open();
+            q.close();
+            db::Query cliente(c, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+            if (leituraAberta) {
+                cliente.open();
+                ASSERT_FALSE(c.inTransaction());
+            }
+            db::Connection::startUserAction();
+            const qint64 antes = attachmentOf(c);
+            auto outro = fx.connectAgain();
+            endAttachment(*outro, antes);
+            EXPECT_NO_THROW(caso.uso(c, q));
+            EXPECT_NE(attachmentOf(c), antes);
+            if (leituraAberta) {
+                EXPECT_FALSE(cliente.isOpen());
+                try {
+                    cliente.next();
+                    ADD_FAILURE() << "read on past a new attachment";
+                } catch (const db::Error &e) {
+                    EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+                }
+            }
+            cliente.open();
+            EXPECT_TRUE(cliente.next());
+            EXPECT_EQ(cliente.field(0).asString(), QStringLiteral("Câmara"));
+        }
     }
 }
 

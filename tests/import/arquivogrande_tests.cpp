@@ -1,7 +1,7 @@
 // Large and hostile files: a refused row deep in a large file names the row and stores nothing, a
-// cancelled load stores nothing, and files with entities (external, undefined, expanding) or amounts
-// the columns cannot hold are refused with a Portuguese message, nothing stored and nothing outside
-// the file read.
+// cancelled load stores nothing, and files with a document type, undefined entities, dates that are
+// none or amounts the court's format does not hold are refused with a Portuguese message, nothing
+// stored, nothing outside the file read and the user's file unchanged.
 #include "cargatestbase.h"
 
 #include "shell/tdm.h"
@@ -86,16 +86,45 @@ TEST_F(ArquivoGrandeTest, ACancelledLoadStoresNothingAndKeepsTheEarlierLoad)
     EXPECT_FALSE(DM->Conexao.inTransaction());
 }
 
+// Cancelar is heard in every step of a load before the next one begins: the cleaning of the copy, its
+// validation and the clearing of the month (the walk: ACancelledLoadStoresNothingAndKeepsTheEarlierLoad).
+TEST_F(ArquivoGrandeTest, ACancelIsHeardInEveryStep)
+{
+    ASSERT_TRUE(carrega(grande(1), 2, 5));
+    const qint64 antes = linhasTotais();
+    const QString arquivo = grande(2000);
+    const std::pair<QString, QString> passos[] = {
+        { QStringLiteral("Carregando Arquivo..."), QStringLiteral("Validando...") },
+        { QStringLiteral("Validando..."), QStringLiteral("Carregando XML...") },
+        { QStringLiteral("Verificando Arquivo..."), QStringLiteral("Verificando Ano Exercício...") },
+    };
+    for (const auto &[passo, seguinte] : passos) {
+        DialogService::clearHistory();
+        QStringList vistos;
+        dm().aguarde = [&, passo = passo](const QString &t) {
+            vistos << t;
+            if (t == passo)
+                dm().cancelar = true;
+        };
+        EXPECT_FALSE(carrega(arquivo, 2, 5)) << passo.toStdString();
+        dm().aguarde = nullptr;
+        EXPECT_TRUE(mostrou(QStringLiteral("Operação Cancelada pelo usuário!!!"))) << passo.toStdString();
+        EXPECT_TRUE(vistos.contains(passo)) << passo.toStdString();
+        EXPECT_FALSE(vistos.contains(seguinte)) << passo.toStdString();
+        EXPECT_EQ(linhasTotais(), antes) << passo.toStdString();
+        EXPECT_FALSE(DM->Conexao.inTransaction());
+    }
+}
+
 TEST_F(ArquivoGrandeTest, HostileFilesAreRefusedInPortugueseAndNothingIsStored)
 {
     // A file outside that an external entity or DTD would read: its text must never come back.
     const QString segredo = escreve(QStringLiteral("segredo.txt"), "SEGREDO-DE-FORA");
     const QString dtd = escreve(QStringLiteral("fora.dtd"), "<!ENTITY ext SYSTEM \"segredo.txt\">");
     const QByteArray texto = amostra();
+    const auto troca = [&](const QByteArray &de, const QByteArray &para) { return QByteArray(texto).replace(de, para); };
     const auto comDoctype = [&](const QByteArray &doctype, const QByteArray &de, const QByteArray &para) {
-        QByteArray t = texto;
-        t.replace(de, para);
-        return t.replace("<DetalheMovimentoMensal", doctype + "\n<DetalheMovimentoMensal");
+        return troca(de, para).replace("<DetalheMovimentoMensal", doctype + "\n<DetalheMovimentoMensal");
     };
     QByteArray bomba = "<!DOCTYPE DetalheMovimentoMensal [\n<!ENTITY a0 \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">\n";
     for (int i = 1; i < 12; ++i)
@@ -104,50 +133,102 @@ TEST_F(ArquivoGrandeTest, HostileFilesAreRefusedInPortugueseAndNothingIsStored)
                      .arg(QString(QStringLiteral("&a%1;").arg(i - 1)).repeated(10))
                      .toLatin1();
     bomba += "]>";
-    // An external entity declared in the file is never read: its reference stays unexpanded, so the
-    // element is no text element and the load goes on without its value.
-    {
-        const QString arquivo = escreve(QStringLiteral("externa.xml"),
-            comDoctype("<!DOCTYPE DetalheMovimentoMensal [<!ENTITY ext SYSTEM \"" + QFile::encodeName(segredo) + "\">]>",
-                "<Agencia>0123<", "<Agencia>&ext;<"));
-        ASSERT_TRUE(carrega(arquivo, 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(base.count(QStringLiteral("ADP_CCR_BANCARIO"), QStringLiteral("CODIGOAGENCIA IS NULL")), 1);
-        EXPECT_EQ(base.count(QStringLiteral("ADP_CCR_BANCARIO"), QStringLiteral("CODIGOAGENCIA LIKE '%SEGREDO%'")), 0);
-        ASSERT_TRUE(exclui(2, 5));
-    }
+    // One entity of 50 000 characters referenced 20 000 times: quadratic, under every expansion limit.
+    const QByteArray quadratica = "<!DOCTYPE DetalheMovimentoMensal [<!ENTITY e \"" + QByteArray(50000, 'x') + "\">]>";
+    const QByteArray referencias = QByteArray("&e;").repeated(20000);
+    const QString doctype = QStringLiteral("traz uma declaração de tipo de documento (DOCTYPE)");
+    const QString gravar = QStringLiteral("Erro ao Gravar os Registros do XML!!!\rNada foi gravado.\r");
     struct Caso
     {
         const char *nome;
         QByteArray texto;
-        const char *mensagem;
+        QString mensagem;
     };
     const Caso casos[] = {
+        { "entidade interna", comDoctype("<!DOCTYPE DetalheMovimentoMensal [<!ENTITY x \"9\">]>", "<Agencia>0123<",
+                                  "<Agencia>&x;<"),
+            doctype },
+        { "entidade externa",
+            comDoctype("<!DOCTYPE DetalheMovimentoMensal [<!ENTITY ext SYSTEM \"" + QFile::encodeName(segredo) + "\">]>",
+                "<Agencia>0123<", "<Agencia>&ext;<"),
+            doctype },
         { "dtd externa",
             comDoctype("<!DOCTYPE DetalheMovimentoMensal SYSTEM \"" + QFile::encodeName(dtd) + "\">", "<Agencia>0123<",
                 "<Agencia>&ext;<"),
-            "A entidade 'ext' não está definida. (Entity 'ext' not defined)" },
-        { "entidade indefinida", QByteArray(texto).replace("<Agencia>0123<", "<Agencia>&nada;<"),
-            "A entidade 'nada' não está definida. (Entity 'nada' not defined)" },
-        { "bomba", comDoctype(bomba, "<Agencia>0123<", "<Agencia>&a11;<"),
-            "Referência de entidade em laço ou expansão excessiva de entidades (recusada). (Detected an entity reference loop)" },
-        { "valor com vírgula", QByteArray(texto).replace("<SaldoInicial>100.00<", "<SaldoInicial>1.234,56<"),
-            "Nada foi gravado.\rregistro DisponibilidadeFinanceira nº 1 (linha 17): '1.234,56' não é um valor numérico válido" },
-        { "valor com expoente", QByteArray(texto).replace("<SaldoInicial>100.00<", "<SaldoInicial>1E300<"),
-            "registro DisponibilidadeFinanceira nº 1" },
-        { "valor de 26 dígitos",
-            QByteArray(texto).replace("<SaldoInicial>100.00<", "<SaldoInicial>12345678901234567890123456<"),
-            "registro DisponibilidadeFinanceira nº 1" },
+            doctype },
+        { "bomba", comDoctype(bomba, "<Agencia>0123<", "<Agencia>&a11;<"), doctype },
+        { "quadratica", comDoctype(quadratica, "<Agencia>0123<", "<Agencia>" + referencias + "<"), doctype },
+        { "doctype depois de comentario", comDoctype("<!-- > -->\n<?pi ?>\n<!DOCTYPE DetalheMovimentoMensal>", "", ""),
+            doctype },
+        { "entidade indefinida", troca("<Agencia>0123<", "<Agencia>&nada;<"),
+            QStringLiteral("A entidade 'nada' não está definida. (Entity 'nada' not defined)") },
+        { "valor com vírgula", troca("<SaldoInicial>100.00<", "<SaldoInicial>1.234,56<"),
+            gravar + QStringLiteral("registro DisponibilidadeFinanceira nº 1 (linha 17): '1.234,56' não é um valor numérico válido") },
+        { "valor com expoente", troca("<SaldoInicial>100.00<", "<SaldoInicial>1E300<"),
+            QStringLiteral("registro DisponibilidadeFinanceira nº 1") },
+        { "valor de 26 dígitos", troca("<SaldoInicial>100.00<", "<SaldoInicial>12345678901234567890123456<"),
+            QStringLiteral("registro DisponibilidadeFinanceira nº 1") },
+        { "três casas decimais", troca("<SaldoInicial>100.00<", "<SaldoInicial>100.005<"),
+            gravar + QStringLiteral("registro DisponibilidadeFinanceira nº 1 (linha 17): campo SaldoInicial (linha 23): o "
+                                    "valor '100.005' tem 3 casas decimais; o formato do tribunal admite duas") },
+        { "movimento com quatro casas", troca("<MovimentoDebito>20.00<", "<MovimentoDebito>20.0001<"),
+            QStringLiteral("campo MovimentoDebito (linha ") },
+        { "dia que não existe", troca("<DataPagamento>2024-05-20<", "<DataPagamento>2024-02-31<"),
+            QStringLiteral("registro PagamentoEmpenho nº ") },
+        { "data no formato brasileiro", troca("<DataPagamento>2024-05-20<", "<DataPagamento>20/05/2024<"),
+            QStringLiteral("campo DataPagamento (linha 179): '20/05/2024' não é uma data válida no formato AAAA-MM-DD") },
+        { "data zerada", troca("<DataEmissao>2024-05-10<", "<DataEmissao>0000-00-00<"),
+            QStringLiteral("campo DataEmissao (linha 113): '0000-00-00' não é uma data válida") },
+        { "mês treze", troca("<DataPublicacaoAto>2024-05-03<", "<DataPublicacaoAto>2024-13-03<"),
+            QStringLiteral("campo DataPublicacaoAto (linha 142): '2024-13-03' não é uma data válida") },
     };
     for (const Caso &c : casos) {
         DialogService::clearHistory();
         const QString arquivo = escreve(QString::fromUtf8(c.nome) + QStringLiteral(".xml"), c.texto);
         EXPECT_FALSE(carrega(arquivo, 2, 5)) << c.nome;
         const QString todos = textos().join(QLatin1Char('|'));
-        EXPECT_TRUE(todos.contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << todos.toStdString();
+        EXPECT_TRUE(todos.contains(c.mensagem)) << c.nome << ": " << todos.toStdString();
         EXPECT_FALSE(todos.contains(QStringLiteral("SEGREDO"))) << c.nome;
         EXPECT_FALSE(dm().detalhe.contains(QStringLiteral("SEGREDO"))) << c.nome;
         EXPECT_EQ(linhasTotais(), 0) << c.nome << ": " << todos.toStdString();
         EXPECT_FALSE(DM->Conexao.inTransaction()) << c.nome;
+        // The user's file is never rewritten.
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.texto) << c.nome;
+    }
+    // The same values in their right form load.
+    ASSERT_TRUE(carrega(escreve(QStringLiteral("bom.xml"), troca("<SaldoInicial>100.00<", "<SaldoInicial>100.5<")), 2, 5))
+        << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(base.count(QStringLiteral("ADP_CCR_DISPONIBILIDADE"), QStringLiteral("SALDOINICIAL = 100.5")), 2);
+}
+
+// Registers and trial-balance rows meet the same checks of dates and amounts.
+TEST_F(ArquivoGrandeTest, RegisterDatesAndTrialBalanceAmountsAreCheckedToo)
+{
+    struct Caso
+    {
+        const char *amostra;
+        const char *nome;
+        int tipo;
+        const char *de;
+        const char *para;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        { "gerador/cadastros_normal.xml", "CADASTROS_MAIO_A.xml", 0, "<DataAssinatura>2024-05-02<",
+            "<DataAssinatura>2024-02-30<", "campo DataAssinatura (linha 191): '2024-02-30' não é uma data válida" },
+        { "gerador/balancete_isolado.xml", "BAL_MAIO.xml", 1, "<SaldoInicial>1500.00<", "<SaldoInicial>1500.001<",
+            "campo SaldoInicial (linha 38): o valor '1500.001' tem 3 casas decimais" },
+    };
+    for (const Caso &c : casos) {
+        DialogService::clearHistory();
+        const QString arquivo = copia(QString::fromLatin1(c.amostra), QString::fromLatin1(c.nome),
+            { { QString::fromLatin1(c.de), QString::fromLatin1(c.para) } });
+        EXPECT_FALSE(carrega(arquivo, c.tipo, 5, QStringLiteral("1"))) << c.nome;
+        const QString todos = textos().join(QLatin1Char('|'));
+        EXPECT_TRUE(todos.contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << todos.toStdString();
+        EXPECT_EQ(linhasTotais(), 0) << c.nome;
     }
 }
 

@@ -158,4 +158,34 @@ TEST(ReparoXmlTest, TheSchemaComesFromTheDocumentsKindNeverFromItsOwnReference)
     EXPECT_EQ(NomeEspacoPadrao(QStringLiteral("<?xml?>\n<A\n xmlns=\"urn:a\" b=\"c\">")), QStringLiteral("urn:a"));
 }
 
+// Only a declaration before the root counts; the same words in a comment or the content do not.
+TEST(ReparoXmlTest, ADocumentTypeIsFoundBeforeTheRootOnly)
+{
+    QTemporaryDir dir;
+    struct Caso
+    {
+        const char *nome;
+        QByteArray texto;
+        bool doctype;
+    };
+    const Caso casos[] = {
+        { "simples", "<?xml version=\"1.0\"?>\n<!DOCTYPE R [<!ENTITY e \"x\">]>\n<R/>", true },
+        { "sem subconjunto", "<!DOCTYPE R SYSTEM \"r.dtd\"><R/>", true },
+        { "com BOM e comentario", "\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- -> > --><?pi a?b ?>\r\n<!DOCTYPE R><R/>", true },
+        { "comentario longo", "<!--" + QByteArray(200000, '-').replace("--", "- ") + "--><!DOCTYPE R><R/>", true },
+        { "sem declaracao", "<?xml version=\"1.0\"?>\n<R><A>&amp;</A></R>", false },
+        { "no comentario", "<!-- <!DOCTYPE R> --><R/>", false },
+        { "no conteudo", "<R><![CDATA[<!DOCTYPE R>]]></R>", false },
+        { "vazio", "", false },
+    };
+    for (const Caso &c : casos) {
+        const QString arquivo = dir.filePath(QString::fromLatin1(c.nome));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.texto);
+        f.close();
+        EXPECT_EQ(TemDoctype(arquivo), c.doctype) << c.nome;
+    }
+}
+
 } // namespace

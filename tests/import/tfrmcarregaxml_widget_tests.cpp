@@ -5,12 +5,17 @@
 #include "import/registraimportacao.h"
 #include "import/tfrmcarregaxml.h"
 #include "monthly/generator/construtoresmensais.h"
+#include "shell/tdm.h"
+#include "ui/frmaguarde.h"
+#include "ui/uitesthelpers.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -64,6 +69,66 @@ TEST_F(FormCargaWidgetTest, InsertChooseAndConfirmLoadsTheFileAndResetsTheForm)
     form.BtnCancel->click();
     EXPECT_TRUE(form.BtnIncluir->isEnabled());
     EXPECT_TRUE(form.EdtEntidade->text().isEmpty());
+}
+
+// A second file of a month already loaded, answered with the mouse: the question comes with no wait
+// box over its buttons, a click where "Sim" is goes on, and the new file replaces the first.
+TEST_F(FormCargaWidgetTest, TheReplaceQuestionIsAnsweredByAClickOnSim)
+{
+    ASSERT_TRUE(carrega(copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("primeiro.xml")), 2, 5))
+        << textos().join(QLatin1Char('|')).toStdString();
+    DM->Conexao.exec(QStringLiteral("UPDATE ADP_CCR_BANCARIO SET CONTACORRENTE = 'ANTIGA'"));
+    TFrmCarregaXML form;
+    form.show();
+    form.BtnIncluir->click();
+    form.ArqRef->setCurrentIndex(2);
+    form.MesRef->setCurrentIndex(4);
+    form.EdtEntidade->setText(QStringLiteral("5"));
+    form.EdtEntidadeExit();
+    ASSERT_TRUE(form.Mes[4]->property("carregado").toBool());
+    form.btnlocalClick(copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("segundo.xml")));
+
+    ScopedDialogAnswerer caixasReais(DialogService::Answerer {});
+    DialogService::clearHistory();
+    QStringList cobertos;
+    bool perguntou = false;
+    bool clicouSim = false;
+    // Every box that opens is answered by a click on its first button where it is on the screen.
+    QTimer mouse;
+    mouse.setInterval(20);
+    QObject::connect(&mouse, &QTimer::timeout, [&] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->isVisible() || caixa->buttons().isEmpty())
+            return;
+        QAbstractButton *botao = caixa->buttons().first();
+        const bool pergunta = caixa->text().startsWith(QStringLiteral("O dados já incluidos"));
+        perguntou = perguntou || pergunta;
+        for (QAbstractButton *b : caixa->buttons())
+            for (QWidget *w : uitest::coveredBy(b->mapToGlobal(b->rect().center()), caixa))
+                cobertos << b->text() + QStringLiteral(" sob ") + w->objectName();
+        if (FrmAguarde && FrmAguarde->isVisible())
+            cobertos << caixa->text().left(20) + QStringLiteral(" com a caixa de espera à vista");
+        QWidget *clicado = uitest::clickAt(botao->mapToGlobal(botao->rect().center()));
+        clicouSim = clicouSim || (pergunta && clicado == botao && botao->text().remove(QLatin1Char('&')) == QStringLiteral("Sim"));
+    });
+    mouse.start();
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] {
+        if (QWidget *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            m->close();
+    });
+    limite.start(30000);
+    form.BtnOk->click();
+    mouse.stop();
+    EXPECT_TRUE(perguntou) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(clicouSim);
+    EXPECT_TRUE(cobertos.isEmpty()) << cobertos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!"))) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(base.count("ADP_CCR_BANCARIO"), 1);
+    EXPECT_EQ(base.count("ADP_CCR_BANCARIO", "CONTACORRENTE = 'ANTIGA'"), 0);
+    EXPECT_EQ(base.count("DESCRITOR"), 1);
+    EXPECT_TRUE(form.BtnIncluir->isEnabled());
 }
 
 // The choices stay disabled until a mode is chosen: the form says what to do at each step.

@@ -191,7 +191,61 @@ TEST_F(TransacaoTest, AMissingSchemaIsAskedForAndACancelLoadsNothing)
                                    .arg(QDir::toNativeSeparators(QStringLiteral(TRESKA_IMPORT_TEST_DATA "/xsdoficial")))))
         << aviso.toStdString();
     EXPECT_TRUE(pedido.endsWith(QStringLiteral("dadoscontabeis/TRESKA_CONTASCORRENTES_14_2023_A.XSD"))) << pedido.toStdString();
+    // The file was never judged: the run says the validation was cancelled, not that the file has errors.
+    EXPECT_TRUE(mostrou(QStringLiteral("Operação Cancelada!!!\rA validação foi cancelada"))) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mostrou(QStringLiteral("Operação Cancelada!!!\rArquivo com Erros")));
     EXPECT_EQ(linhasTotais(), 0);
+}
+
+// An empty or cut file is told as such (the parser itself calls both "extra content"), and an invalid
+// file's cause reads in Portuguese first; nothing is stored.
+TEST_F(TransacaoTest, EmptyOrCutFilesAreToldAsSuch)
+{
+    carregaPrimeiro();
+    const qint64 antes = linhasTotais();
+    QByteArray bruto;
+    {
+        QFile f(amostra(QStringLiteral("bruto.xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bruto = f.readAll();
+    }
+    const QString vazio = QStringLiteral("está vazio.");
+    const QString cortado = QStringLiteral("O arquivo termina antes do fim do documento: está incompleto");
+    struct Caso
+    {
+        const char *nome;
+        QByteArray texto;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        { "zero bytes", QByteArray(), vazio },
+        { "brancos", QByteArray(" \r\n\t\n"), vazio },
+        { "cortado no meio", bruto.left(bruto.size() / 2), cortado },
+        { "cortado numa marca", bruto.left(bruto.indexOf("<gen:Entidade>") + 5), cortado },
+        { "cortado no fim", bruto.left(bruto.size() - 30), cortado },
+        { "cortado e com brancos", bruto.left(bruto.size() - 30) + "\r\n\r\n", cortado },
+    };
+    for (const Caso &c : casos) {
+        DialogService::clearHistory();
+        const QString arquivo = escreve(QString::fromLatin1(c.nome) + QStringLiteral(".xml"), c.texto);
+        EXPECT_FALSE(carrega(arquivo, 2, 5)) << c.nome;
+        const QString todos = textos().join(QLatin1Char('|'));
+        EXPECT_TRUE(todos.contains(c.mensagem)) << c.nome << ": " << todos.toStdString();
+        EXPECT_FALSE(todos.contains(QStringLiteral("conteúdo depois do fim"), Qt::CaseInsensitive)) << c.nome;
+        EXPECT_FALSE(todos.contains(QStringLiteral("Extra content"))) << c.nome;
+        EXPECT_EQ(linhasTotais(), antes) << c.nome;
+        EXPECT_FALSE(DM->Conexao.inTransaction()) << c.nome;
+    }
+    // A well-formed file that breaks the schema: the cause in Portuguese, the library's text after it.
+    DialogService::clearHistory();
+    EXPECT_FALSE(carrega(escreve(QStringLiteral("esquema.xml"),
+                             QByteArray(bruto).replace("<Descritor>", "<Cabecalho>").replace("</Descritor>", "</Cabecalho>")),
+        2, 5));
+    const QString invalido = textos().filter(QStringLiteral("Arquivo inválido!")).join(QString());
+    const QString causa = invalido.mid(invalido.indexOf(QStringLiteral("CAUSA DO ERRO:")) + 14);
+    EXPECT_TRUE(causa.startsWith(QStringLiteral("Elemento '"))) << invalido.toStdString();
+    EXPECT_TRUE(causa.endsWith(QLatin1Char(')'))) << invalido.toStdString();
+    EXPECT_EQ(linhasTotais(), antes);
 }
 
 TEST_F(TransacaoTest, AmpersandsAndReferencesReachTheRowsAsWritten)

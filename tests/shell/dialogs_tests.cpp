@@ -7,9 +7,14 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHash>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -95,7 +100,9 @@ TEST(TrataErroBanco, TranslationTable)
         {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},
         {"exception 12\nE_BLOQUEIO\nBase bloqueada para manutenção por JOAO: fechamento do mês",
          C::BaseBloqueada, "por JOAO: fechamento do mês"},
-        {"arithmetic exception, numeric overflow", C::Outro, "Ocorreram Problemas...\rarithmetic"},
+        {"arithmetic exception, numeric overflow", C::Outro,
+         "Ocorreram Problemas...\rA operação não foi concluída. Tente novamente; se o erro continuar, informe o "
+         "suporte.\r(arithmetic exception, numeric overflow)"},
     };
     for (const auto &c : cases) {
         const TraducaoErroBanco t = TraduzErroBanco(QString::fromUtf8(c.erro));
@@ -124,6 +131,55 @@ TEST(MensagensPortugues, PlatformButtonsSpeakPortuguese)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Não"));
     EXPECT_EQ(QLocale().toString(1500.0, 'f', 2), QStringLiteral("1.500,00"));
     EXPECT_EQ(QLocale().toString(QDate(2023, 12, 26), QStringLiteral("d MMM")), QStringLiteral("26 dez."));
+}
+
+// The file dialog's kind column said "Folder": Qt's Portuguese file has no text for it.
+TEST(MensagensPortugues, TheFileDialogsKindsArePortuguese)
+{
+    InstalaMensagensPortugues(QCoreApplication::instance());
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("XML")));
+    QFileSystemModel modelo;
+    const QModelIndex raiz = modelo.setRootPath(pasta.path());
+    for (int i = 0; i < 200 && modelo.rowCount(raiz) == 0; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    ASSERT_EQ(modelo.rowCount(raiz), 1);
+    EXPECT_EQ(modelo.index(0, 2, raiz).data().toString(), QStringLiteral("Pasta"));
+    // Qt's own file still comes first where it has the text.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Procurar em:"));
+}
+
+// The file dialog's dates follow the system locale, fixed before the application starts: only its
+// date category is made Portuguese, whatever LC_ALL said, and the numbers keep the user's.
+TEST(MensagensPortugues, OnlyTheDateCategoryOfTheSystemLocaleBecomesPortuguese)
+{
+    const char *const nomes[] = {"LC_ALL", "LC_TIME", "LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY",
+        "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+    QHash<QByteArray, QByteArray> antes;
+    for (const char *n : nomes)
+        antes.insert(n, qgetenv(n));
+    const struct
+    {
+        const char *lcAll;
+        const char *numerico; // LC_NUMERIC after
+    } casos[] = {{"", ""}, {"en_US.UTF-8", "en_US.UTF-8"}, {"C", "C"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lcAll);
+        qunsetenv("LC_NUMERIC");
+        qputenv("LC_ALL", c.lcAll);
+        PreparaLocalePortugues();
+        EXPECT_TRUE(qgetenv("LC_ALL").isEmpty());
+        EXPECT_EQ(qgetenv("LC_TIME"), QByteArray("pt_BR.UTF-8"));
+        EXPECT_EQ(qgetenv("LC_NUMERIC"), QByteArray(c.numerico));
+    }
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+        if (it.value().isEmpty())
+            qunsetenv(it.key().constData());
+        else
+            qputenv(it.key().constData(), it.value());
+    }
 }
 
 TEST(TrataExcecaoAplicacao, ShowsErrorsButNotASilentAbort)

@@ -6,6 +6,7 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/inifile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -344,4 +345,24 @@ TEST_F(MainWindowWidget, ConfigurationFormAsksBeforeDroppingEdits)
     EXPECT_EQ(form.edtDiretorio()->text(), "/saida/") << "a cancelled dialog keeps the field";
     EXPECT_EQ(pedidos, QStringList({"Pasta dos esquemas (XSD) | /xsd/", "Pasta dos arquivos XML de 2024 | /saida/"}));
     EXPECT_TRUE(form.alterado());
+}
+
+// Closing the window while a modal form is over it (a registry form with an insert pending) asks that
+// form first: a form that refuses keeps both open, and the window never goes from under a form.
+TEST_F(MainWindowWidget, ClosingTheWindowAsksTheModalFormOverItFirst)
+{
+    TFrmPrincipalTreska w;
+    w.show();
+    Recusa modal;
+    modal.setWindowFlag(Qt::Dialog);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(modal.isVisible());
+    EXPECT_TRUE(w.isVisible());
+    modal.recusar = false;
+    EXPECT_FALSE(w.close()) << "the form's own loop ends before the window goes";
+    EXPECT_FALSE(modal.isVisible());
+    EXPECT_TRUE(w.close());
 }

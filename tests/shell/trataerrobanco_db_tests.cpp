@@ -9,6 +9,17 @@
 #include "support/fixturedatabase.h"
 #include "support/servidormudo.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <functional>
+#include <optional>
+
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +33,80 @@ db::Error erroDe(fixture::Database &base, const QString &sql)
     }
     ADD_FAILURE() << "no error for " << sql.toStdString();
     return db::Error(db::Error::Kind::Usage, QString());
+}
+
+qint64 conexaoDe(db::Connection &c)
+{
+    db::Query q(c, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    q.open();
+    return q.field(0).asInt64();
+}
+
+// Ends the attachment from another one, as the server does when it stops or an administrator
+// drops a session.
+void encerraConexao(fixture::Database &base, qint64 id)
+{
+    auto outra = base.connectAgain();
+    outra->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"), {{QStringLiteral("A"), id}});
+    for (int i = 0; i < 100; ++i) {
+        db::Query q(*outra, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"));
+        q.bind(QStringLiteral("A"), id);
+        q.open();
+        if (q.field(0).asInt() == 0)
+            return;
+        QThread::msleep(50);
+    }
+}
+
+// The engine's text for a write to a database file the user may only read. Root writes any file, so
+// then the file is tried by the engine's own tool as an unprivileged user.
+std::optional<QString> textoBaseSomenteLeitura(fixture::Database &base, std::optional<db::Error> &erro)
+{
+    base.connection().close();
+    QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (::geteuid() != 0) {
+        db::Connection c;
+        try {
+            c.open(base.path(), QLatin1String(fixture::Database::User));
+            c.exec(QStringLiteral("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (7, 'X')"));
+        } catch (const db::Error &e) {
+            erro = e;
+            return e.message();
+        }
+        return std::nullopt;
+    }
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (isql.isEmpty() || setpriv.isEmpty())
+        return std::nullopt;
+    const QString travas = base.folder() + QStringLiteral("/travas");
+    QDir().mkpath(travas);
+    const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+        | QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup;
+    QFile::setPermissions(travas, todos);
+    QFile::setPermissions(base.folder(), todos);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), travas);
+    p.setProcessEnvironment(env);
+    p.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                         isql, QStringLiteral("-q"), QStringLiteral("-user"), QLatin1String(fixture::Database::User),
+                         base.path()});
+    if (!p.waitForStarted(5000))
+        return std::nullopt;
+    p.write("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (7, 'X');\n");
+    p.closeWriteChannel();
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        return std::nullopt;
+    }
+    QString texto = QString::fromLocal8Bit(p.readAllStandardError());
+    // isql's own lines around the engine's text.
+    QStringList linhas = texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    linhas.removeIf([](const QString &l) { return l.startsWith(QLatin1String("Statement failed")) || l.startsWith(QLatin1String("After line")); });
+    return linhas.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -100,5 +185,122 @@ TEST(TrataErroBancoReal, AServerThatDoesNotAnswerIsNamedAfterTheConnectTimeout)
     }
     ASSERT_EQ(DialogService::history().size(), 1);
     EXPECT_EQ(DialogService::history()[0].text,
-        QStringLiteral("O servidor de banco de dados em %1 não responde.").arg(mudo.servidor()));
+        QStringLiteral("O servidor de banco de dados em %1 não responde.\r").arg(mudo.servidor())
+            + QStringLiteral("Verifique se o servidor está ligado e se a rede o alcança e tente novamente."));
+}
+
+// The English texts a user met, each raised by the failure it comes from: the user reads a Portuguese
+// sentence first, what happened and what to do; the engine's text at most in parentheses after it.
+TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst)
+{
+    using C = CategoriaErroBanco;
+    const struct
+    {
+        const char *nome;
+        const char *ingles; // what the engine says
+        C categoria;
+        const char *portugues; // the first line the user reads
+        std::function<std::optional<db::Error>(fixture::Database &)> falha;
+    } casos[] = {
+        {"a connection the server shut down", "connection shutdown", C::ConexaoPerdida,
+         "A conexão com a base de dados foi perdida!",
+         [](fixture::Database &b) -> std::optional<db::Error> {
+             db::Connection &c = b.connection();
+             c.begin();
+             encerraConexao(b, conexaoDe(c));
+             try {
+                 c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'X'"));
+             } catch (const db::Error &e) {
+                 return e;
+             }
+             return std::nullopt;
+         }},
+        {"a row another transaction changed", "update conflicts with concurrent update", C::Deadlock,
+         "O registro está sendo alterado por outro usuário (deadlock)!",
+         [](fixture::Database &b) -> std::optional<db::Error> {
+             auto outra = b.connectAgain();
+             outra->begin();
+             outra->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'A' WHERE EMPRESA = 1"));
+             db::Connection &c = b.connection();
+             c.setLockTimeout(db::Connection::NoWait);
+             c.begin();
+             try {
+                 c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'B' WHERE EMPRESA = 1"));
+             } catch (const db::Error &e) {
+                 c.rollback();
+                 outra->rollback();
+                 return e;
+             }
+             return std::nullopt;
+         }},
+        {"a server that does not answer", "", C::ServidorSemResposta, "O servidor de banco de dados em ",
+         [](fixture::Database &) -> std::optional<db::Error> {
+             fixture::ServidorMudo mudo;
+             db::Connection c;
+             c.setConnectTimeout(1);
+             try {
+                 c.open(mudo.servidor() + QStringLiteral(":/srv/PLAV2024.FDB"), QLatin1String(fixture::Database::User),
+                     QStringLiteral("x"));
+             } catch (const db::Error &e) {
+                 return e;
+             }
+             return std::nullopt;
+         }},
+        {"the exercise's file missing (no year configured)", "Error while trying to open file", C::BaseInexistente,
+         "O arquivo da base de dados não foi encontrado!",
+         [](fixture::Database &b) -> std::optional<db::Error> {
+             db::Connection c;
+             try {
+                 c.open(b.folder() + QStringLiteral("/PLAV.FDB"), QLatin1String(fixture::Database::User));
+             } catch (const db::Error &e) {
+                 return e;
+             }
+             return std::nullopt;
+         }},
+    };
+    const auto confere = [](const char *nome, const QString &visto, const char *ingles, const char *portugues) {
+        SCOPED_TRACE(nome);
+        EXPECT_TRUE(visto.startsWith(QString::fromUtf8(portugues))) << visto.toStdString();
+        EXPECT_TRUE(visto.contains(QStringLiteral("tente novamente"), Qt::CaseInsensitive)
+            || visto.contains(QStringLiteral("Verifique"))) << visto.toStdString();
+        if (*ingles) {
+            // Only inside the parentheses of the last line.
+            const qsizetype onde = visto.indexOf(QString::fromUtf8(ingles), 0, Qt::CaseInsensitive);
+            const qsizetype abre = visto.lastIndexOf(QLatin1Char('('));
+            EXPECT_TRUE(onde < 0 || (abre >= 0 && onde > abre && visto.endsWith(QLatin1Char(')')))) << visto.toStdString();
+        }
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        fixture::Database base;
+        base.insert("TABEMPRESA", { { "EMPRESA", 1 }, { "NOME", "PREFEITURA" } });
+        const std::optional<db::Error> erro = caso.falha(base);
+        ASSERT_TRUE(erro.has_value());
+        EXPECT_TRUE(erro->message().contains(QString::fromUtf8(caso.ingles), Qt::CaseInsensitive))
+            << erro->message().toStdString();
+        EXPECT_EQ(TraduzErroBanco(*erro).categoria, caso.categoria) << erro->message().toStdString();
+        confere("at a call site", TextoErroUsuario(*erro), caso.ingles, caso.portugues);
+        // The same text wrapped by a caller that lost the type.
+        confere("as a plain exception", TextoErroUsuario(std::runtime_error(erro->message().toStdString())),
+            caso.ingles, caso.portugues);
+        DialogService::clearHistory();
+        ScopedDialogAnswerer ok(Dlg::ResultOk);
+        EXPECT_TRUE(TrataExcecaoAplicacao(std::make_exception_ptr(*erro)));
+        ASSERT_EQ(DialogService::history().size(), 1);
+        confere("in the application's box", DialogService::history()[0].text, caso.ingles, caso.portugues);
+        // The engine's text is the box's detail.
+        if (*caso.ingles)
+            EXPECT_TRUE(DialogService::history()[0].detail.contains(QString::fromUtf8(caso.ingles), Qt::CaseInsensitive));
+    }
+
+    // A database file the user may only read.
+    fixture::Database base;
+    std::optional<db::Error> erro;
+    const std::optional<QString> texto = textoBaseSomenteLeitura(base, erro);
+    if (!texto)
+        GTEST_SKIP() << "no way to open the file as a user who may only read it";
+    EXPECT_TRUE(texto->contains(QStringLiteral("no permission"))) << texto->toStdString();
+    const QString visto = erro ? TextoErroUsuario(*erro) : TextoErroUsuario(std::runtime_error(texto->toStdString()));
+    EXPECT_EQ(erro ? TraduzErroBanco(*erro).categoria : TraduzErroBanco(*texto).categoria, C::SemPermissao);
+    confere("a read-only file", visto, "no permission", "Sem permissão para gravar na base de dados!");
 }

@@ -8,7 +8,14 @@
 #include "ui/evtimeedit.h"
 #include "ui/calculatorpopup.h"
 
+#include "shell/dialogservice.h"
+
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -186,4 +193,105 @@ TEST(GaugeOffscreen, LimitsAndClamping)
     EXPECT_EQ(gauge.Progress(), 60);
     gauge.resize(100, 20);
     EXPECT_FALSE(gauge.grab().isNull());
+}
+
+namespace {
+
+void digita(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &tecla);
+    }
+}
+
+void enter(QWidget *w)
+{
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &tecla);
+}
+
+} // namespace
+
+// A text the field cannot hold is refused in words that name the field, stays as typed and is never
+// read as 0 or as no date; a good text passes silently.
+TEST(EntryRefusalOffscreen, NumberAndDateFieldsNameTheFieldAndKeepTheText)
+{
+    LocaleScope pt(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QStringList caixas;
+    ScopedDialogAnswerer respostas([&](const DialogRequest &r) {
+        caixas << r.text;
+        return int(Dlg::ResultOk);
+    });
+    QWidget form;
+    auto *grade = new QFormLayout(&form);
+    auto *valor = new TEvNumEdit(&form);
+    auto *data = new TEvDBDateEdit(&form);
+    auto *rotuloValor = new QLabel(QStringLiteral("&Valor:"), &form);
+    rotuloValor->setBuddy(valor);
+    grade->addRow(rotuloValor, valor);
+    auto *rotuloData = new QLabel(QStringLiteral("Data do Parcelamento"), &form);
+    rotuloData->setBuddy(data);
+    grade->addRow(rotuloData, data);
+    form.show();
+
+    struct Caso
+    {
+        const char *texto;
+        const char *mensagem; // nullptr: accepted
+    };
+    const Caso valores[] = {
+        {"320x", "Valor inválido em \"Valor\": 320x"},
+        {"R$ 320,00", "Valor inválido em \"Valor\": R$ 320,00"},
+        {"1.500,75", nullptr},
+        {"", nullptr},
+    };
+    for (const Caso &c : valores) {
+        caixas.clear();
+        valor->editor()->clear();
+        digita(valor->editor(), QString::fromUtf8(c.texto));
+        enter(valor->editor());
+        SCOPED_TRACE(c.texto);
+        if (c.mensagem) {
+            ASSERT_EQ(caixas.size(), 1);
+            EXPECT_EQ(caixas.first(), QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(valor->Text(), QString::fromUtf8(c.texto)) << "kept to be corrected, not made 0,00";
+            EXPECT_FALSE(valor->isValid());
+        } else {
+            EXPECT_TRUE(caixas.isEmpty());
+            EXPECT_TRUE(valor->Problema().isEmpty());
+        }
+    }
+
+    const Caso datas[] = {
+        {"31022021", "Data inválida em \"Data do Parcelamento\": 31/02/2021 não é uma data válida!!!"},
+        {"1503", "Data inválida em \"Data do Parcelamento\": 15/03/ não é uma data válida!!!"},
+        {"28022021", nullptr},
+    };
+    for (const Caso &c : datas) {
+        caixas.clear();
+        data->setValue(QVariant());
+        data->editor()->setCursorPosition(0);
+        digita(data->editor(), QString::fromUtf8(c.texto));
+        enter(data->editor());
+        SCOPED_TRACE(c.texto);
+        if (c.mensagem) {
+            ASSERT_EQ(caixas.size(), 1);
+            EXPECT_EQ(caixas.first(), QString::fromUtf8(c.mensagem));
+            EXPECT_FALSE(data->Value().isValid());
+        } else {
+            EXPECT_TRUE(caixas.isEmpty());
+            EXPECT_EQ(data->Value().toDate(), QDate(2021, 2, 28));
+        }
+    }
+
+    // Leaving for the form's cancel button asks nothing: cancelling drops the text anyway.
+    caixas.clear();
+    auto *cancela = new QPushButton(QStringLiteral("Cancelar"), &form);
+    cancela->setObjectName(QStringLiteral("BtnCancel"));
+    grade->addRow(cancela);
+    valor->editor()->setFocus();
+    valor->editor()->setText(QStringLiteral("12a"));
+    cancela->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(caixas.isEmpty());
 }

@@ -5,7 +5,9 @@
 #include "ui/fdefineassina.h"
 #include "uitesthelpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -84,4 +86,33 @@ TEST(SignatureWidget, EditsAndKeepsTheSignaturesOfAnEntity)
     cancela.BtnCancel->click();
     ASSERT_TRUE(ds.locate(u("EMPRESA"), 1));
     EXPECT_EQ(ds.field(u("NOME_ESQUERDA")).asString(), u("José da Silva"));
+}
+
+// The CPF takes digits only, in its places; the stored text keeps the punctuation, and a field left
+// empty stores nothing.
+TEST(SignatureWidget, CpfTakesDigitsOnly)
+{
+    db::DataSet ds;
+    makeSignatures(ds);
+    TFDefineAssina dlg(nullptr, ds, 1);
+    dlg.show();
+    EXPECT_EQ(dlg.Cpfs[TFDefineAssina::Esquerda]->text(), u("529.982.247-25"));
+    struct Caso
+    {
+        const char *digitado;
+        const char *gravado;
+    };
+    const Caso casos[] = {{"abc.def", ""}, {"111a444b77735", "111.444.777-35"}};
+    for (const Caso &c : casos) {
+        QLineEdit *cpf = dlg.Cpfs[TFDefineAssina::Centro];
+        cpf->clear();
+        cpf->setCursorPosition(0);
+        for (const QChar ch : QString::fromUtf8(c.digitado)) {
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(cpf, &tecla);
+        }
+        dlg.Grava();
+        ASSERT_TRUE(ds.locate(u("EMPRESA"), 1));
+        EXPECT_EQ(ds.field(u("CPF_CENTRO")).asString(), QString::fromUtf8(c.gravado)) << c.digitado;
+    }
 }

@@ -5,7 +5,9 @@
 #include "support/fixturedatabase.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QByteArray>
+#include <QMouseEvent>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,6 +30,42 @@ inline QStringList gridColumn(const QAbstractItemView &grid, int column)
     for (int row = 0; row < grid.model()->rowCount(); ++row)
         out << grid.model()->index(row, column).data().toString();
     return out;
+}
+
+// Visible stay-on-top windows other than `except` that cover a point of the screen.
+inline QList<QWidget *> coveredBy(const QPoint &global, const QWidget *except)
+{
+    QList<QWidget *> over;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != except && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)
+            && w->frameGeometry().contains(global))
+            over << w;
+    return over;
+}
+
+// A left click where a mouse user would click: on the widget that is on top at that point of the
+// screen (a stay-on-top window first, then the modal window; the offscreen platform keeps no stacking
+// order of its own). Returns that widget (null when none).
+inline QWidget *clickAt(const QPoint &global)
+{
+    QWidget *window = nullptr;
+    if (const QList<QWidget *> over = coveredBy(global, nullptr); !over.isEmpty())
+        window = over.first();
+    else if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->frameGeometry().contains(global))
+        window = modal;
+    else if (QWidget *any = QApplication::widgetAt(global))
+        window = any->window();
+    if (!window)
+        return nullptr;
+    QWidget *target = window->childAt(window->mapFromGlobal(global));
+    if (!target)
+        target = window;
+    const QPointF local = target->mapFromGlobal(global);
+    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    return target;
 }
 
 // TRESKA_CONFIG_DIR points at a fresh folder for the life of the object.

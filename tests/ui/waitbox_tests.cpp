@@ -2,10 +2,14 @@
 #include "ui/frmaguarde.h"
 #include "ui/modalbackdrop.h"
 #include "ui/waitbox.h"
+#include "shell/dialogservice.h"
+#include "uitesthelpers.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTimer>
 #include <functional>
@@ -56,6 +60,53 @@ TEST(WaitBoxOffscreen, FreedWithItsOwner)
     QPointer<TFrmAguarde> box = new TFrmAguarde(owner);
     delete owner;
     EXPECT_FALSE(box);
+}
+
+// A question asked while the wait box is up: wherever the box sat, the question's buttons are what
+// the mouse reaches, a click on "Sim" answers it, and the box comes back afterwards.
+TEST(WaitBoxOffscreen, StepsAsideForAQuestionAndComesBackAfter)
+{
+    ScopedDialogAnswerer realBoxes(DialogService::Answerer {});
+    WaitBox wait(QStringLiteral("Validando..."));
+    QPointer<TFrmAguarde> box = FrmAguarde;
+    ASSERT_TRUE(box && box->isVisible());
+    bool boxHidden = false;
+    QStringList covered;
+    QWidget *clicked = nullptr;
+    QPushButton *yes = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!question)
+            return;
+        for (QAbstractButton *b : question->buttons())
+            if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Sim"))
+                yes = qobject_cast<QPushButton *>(b);
+        if (!yes)
+            return;
+        const QPoint atYes = yes->mapToGlobal(yes->rect().center());
+        // Laid right over the button, as the centred boxes overlap on a small screen.
+        box->move(atYes - QPoint(box->width() / 2, box->height() / 2));
+        boxHidden = !box->isVisible();
+        for (QAbstractButton *b : question->buttons())
+            for (QWidget *w : uitest::coveredBy(b->mapToGlobal(b->rect().center()), question))
+                covered << b->text() + QStringLiteral(" under ") + w->objectName();
+        clicked = uitest::clickAt(atYes);
+    });
+    // Never left hanging: a box still open after a while is closed.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    guard.start(5000);
+    const int answer = PerguntaDlg(QStringLiteral("Deseja realmente continuar?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No);
+    EXPECT_TRUE(boxHidden);
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(clicked && clicked == yes) << (clicked ? clicked->metaObject()->className() : "none");
+    EXPECT_EQ(answer, Dlg::ResultYes);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
 }
 
 namespace {

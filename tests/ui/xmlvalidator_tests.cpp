@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,15 +92,66 @@ TEST(XmlValidator, CommonSchemaMessagesReadInPortugueseBesideTheOriginal)
         { "Input is not proper UTF-8, indicate encoding !\nBytes: 0xE9 0x3C 0x2F 0x44",
             "O texto não está em UTF-8; indique a codificação do arquivo." },
         { "Extra content at the end of the document", "Há conteúdo depois do fim do documento." },
-        { "Element 'x': Some message libxml2 may add one day.", "" },
-        { "Some parser message not known", "" },
+        { "expected '>'", "Falta o '>' que fecha a marca." },
+        // Kinds not known still read in Portuguese first.
+        { "Element 'x': Some message libxml2 may add one day.", "Elemento 'x': o conteúdo não segue o esquema." },
+        { "Some parser message not known", "O arquivo não é um XML bem formado neste ponto." },
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.original);
         const QString original = QString::fromUtf8(c.original);
         EXPECT_EQ(XmlValidator::traduzMensagem(original), QString::fromUtf8(c.portugues));
         const XmlValidationError e { 3, 0, original };
-        EXPECT_EQ(e.texto(), *c.portugues ? QString::fromUtf8(c.portugues) + "\n(" + original + ")" : original);
+        EXPECT_EQ(e.texto(), QString::fromUtf8(c.portugues) + "\n(" + original + ")");
+    }
+}
+
+// Where the parser stopped tells an empty or cut file from one with an error in its text: the
+// library calls the first two "extra content" too.
+TEST(XmlValidator, AnEmptyOrCutFileIsToldAsSuch)
+{
+    QTemporaryDir dir;
+    XmlValidator validator;
+    ASSERT_TRUE(validator.loadSchema(schema()));
+    const QString vazio = QStringLiteral("O arquivo está vazio.");
+    const QString cortado = QStringLiteral("O arquivo termina antes do fim do documento");
+    struct Caso
+    {
+        const char *nome;
+        QByteArray texto;
+        QString inicio; // what the user's text starts with
+    };
+    const QByteArray lote = "<?xml version=\"1.0\"?>\n<lote>\n <registro natureza=\"D\">\n  <conta>1</conta>\n";
+    const Caso casos[] = {
+        { "vazio", QByteArray(), vazio },
+        { "brancos", QByteArray("  \r\n\n"), vazio },
+        { "sem o fim", lote, cortado },
+        { "cortado num valor", lote + "  <valor>12", cortado },
+        { "cortado numa marca", lote + "  <val", cortado },
+        { "cortado num atributo", lote + " <registro natureza=\"D", cortado },
+        { "cortado e com brancos", lote + "  <valor>12\n\n  \n", cortado },
+        { "conteúdo a mais", "<lote></lote><lote/>", QStringLiteral("Há conteúdo depois do fim do documento.") },
+        { "marca trocada no fim", "<lote>\n<registro>\n</lote>\n", QStringLiteral("A marca de fim 'lote' não fecha") },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = dir.filePath(QString::fromUtf8(c.nome) + QStringLiteral(".xml"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.texto);
+        f.close();
+        const XmlValidationResult r = validator.validateStream(arquivo, QStringLiteral("x.xml"));
+        EXPECT_FALSE(r.valid);
+        // The parser's error, which may follow the schema's complaints about the part already read.
+        const auto e = std::find_if(r.errors.begin(), r.errors.end(), [](const XmlValidationError &x) { return x.wellFormedness; });
+        ASSERT_NE(e, r.errors.end());
+        const QString texto = XmlValidator::mensagemErroArquivo(e->message, e->line, e->column, arquivo);
+        EXPECT_TRUE(texto.startsWith(c.inicio)) << texto.toStdString();
+        // The library's text comes after, in parentheses, and never for the two it misnames.
+        if (c.inicio == vazio || c.inicio == cortado)
+            EXPECT_FALSE(texto.contains(QLatin1Char('('))) << texto.toStdString();
+        else
+            EXPECT_TRUE(texto.endsWith(QStringLiteral(" (") + e->message + QLatin1Char(')'))) << texto.toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/tdm.h"
 #include "ui/frmpesquisaempresa.h"
 #include "shell/dialogservice.h"
+#include "ui/avisoentrada.h"
 #include "ui/evdbdateedit.h"
 #include "ui/evnumedit.h"
 #include "ui/maskedit.h"
@@ -34,6 +35,16 @@ double emDouble(const QVariant &v)
     if (v.metaType() == QMetaType::fromType<db::Money>())
         return v.value<db::Money>().toDouble();
     return v.toDouble();
+}
+
+// A whole-number field takes an optional sign and digits.
+QString problemaInteiro(const QLineEdit *e)
+{
+    const QString t = e->text().trimmed();
+    bool ok = t.isEmpty();
+    if (!ok)
+        t.toLongLong(&ok);
+    return ok ? QString() : QStringLiteral("Valor inválido em \"%1\": %2").arg(NomeDoCampo(e), t);
 }
 
 } // namespace
@@ -106,6 +117,11 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
         }
         }
         w->setObjectName(c.nome.isEmpty() ? QStringLiteral("Ed") + c.campo : c.nome);
+        w->setProperty("NomeCampo", c.rotulo.trimmed());
+        if (c.tipo == TipoCampo::Inteiro) {
+            auto *e = static_cast<QLineEdit *>(w);
+            new AvisoEntrada(e, [e] { return problemaInteiro(e); });
+        }
         auto *rotulo = new QLabel(c.rotulo, pai);
         rotulo->setWordWrap(c.rotulo.size() > 40);
         rotulo->setMaximumWidth(260);
@@ -217,6 +233,33 @@ QVariant CamposTela::valor(const QString &campo) const
     default:
         return static_cast<QLineEdit *>(w)->text();
     }
+}
+
+QString CamposTela::entradaInvalida(QString *campo) const
+{
+    for (const QString &c : m_ordem) {
+        QWidget *w = controle(c);
+        QString msg;
+        switch (m_tipos.value(c)) {
+        case TipoCampo::Valor:
+            msg = static_cast<TEvNumEdit *>(w)->Problema();
+            break;
+        case TipoCampo::Data:
+            msg = static_cast<TEvDBDateEdit *>(w)->Problema();
+            break;
+        case TipoCampo::Inteiro:
+            msg = problemaInteiro(static_cast<QLineEdit *>(w));
+            break;
+        default:
+            break;
+        }
+        if (!msg.isEmpty()) {
+            if (campo)
+                *campo = c;
+            return msg;
+        }
+    }
+    return {};
 }
 
 QVariantMap CamposTela::valores() const

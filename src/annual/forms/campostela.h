@@ -47,6 +47,9 @@ public:
     void limpa();
     QVariantMap valores() const;
     QVariant valor(const QString &campo) const;
+    // The message of the first control, in field order, whose text its column cannot hold (a number
+    // field with letters, an impossible date), with that field in `campo`; empty when all hold.
+    QString entradaInvalida(QString *campo = nullptr) const;
     void define(const QString &campo, const QVariant &valor);
 
     QWidget *controle(const QString &campo) const { return m_controles.value(campo.toUpper()); }

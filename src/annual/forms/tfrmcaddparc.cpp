@@ -163,7 +163,7 @@ TFrmMovDParc::TFrmMovDParc(QWidget *parent)
         {QStringLiteral("CODTRESKA"), QStringLiteral("Número Parcelamento"), 130}, {QStringLiteral("SLDINICIAL"), QStringLiteral("Saldo Inicial"), 110},
         {QStringLiteral("TOTAPREV"), QStringLiteral("Total Previsto"), 110}, {QStringLiteral("TOTRECEB"), QStringLiteral("Total Recebido"), 110},
         {QStringLiteral("SLDFINAL"), QStringLiteral("Saldo Final"), 110}});
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    connect(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
         ADMPrevidencia->MovDParcAfterScroll();
         GridParcela->dataModel()->refresh();
     });
@@ -190,6 +190,7 @@ void TFrmMovDParc::abre()
 void TFrmMovDParc::mostra()
 {
     TFrmPrevidenciaBase::mostra();
+    ADMPrevidencia->MovDParcAfterScroll();
     GridParcela->dataModel()->refresh();
 }
 

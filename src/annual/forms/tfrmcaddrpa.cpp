@@ -131,6 +131,12 @@ void TFrmCadDRPA::RzBitBtn1Click()
             Dlg::Yes | Dlg::No, Dlg::Yes)
         != Dlg::ResultYes)
         return;
+    QString campo;
+    if (const QString invalida = campos.entradaInvalida(&campo); !invalida.isEmpty()) {
+        MensagemDlg(invalida, Dlg::Warning, Dlg::Ok);
+        foca(campos.controle(campo));
+        return;
+    }
     Escreve(lista(), campos.valores());
     QString msg;
     int tipo = Dlg::Information;

@@ -200,11 +200,10 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
     connect(static_cast<QLineEdit *>(partes[4].controle(QStringLiteral("CPFCNPJ"))), &QLineEdit::editingFinished, this,
         &TFrmCadFundoInv::EdDocGestorExit);
 
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
-        if (i.isValid() && !emEdicao() && dm.CdsLista.recNo() != i.row() + 1) {
-            dm.CdsLista.setRecNo(i.row() + 1);
+    // The grid has moved the list already; the panel follows it.
+    connect(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
+        if (!emEdicao())
             CdsListaAfterScroll();
-        }
     });
     connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnIncluirClick);
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnAlterarClick);
@@ -274,7 +273,7 @@ void TFrmCadFundoInv::FormShow()
     DM->CaptionForm(this);
     DesabilitaCampos(this);
     dm.AbreLista();
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
     campos.controle(QStringLiteral("FUNDOTIPO"))->setEnabled(false);
     TdmRelatorios::Garante(DM->Conexao);
     mostra();
@@ -382,6 +381,19 @@ void TFrmCadFundoInv::BtnAlterarClick()
 
 void TFrmCadFundoInv::BtnOkClick()
 {
+    // A text a field cannot hold stops the save at that field, before anything reaches the rows.
+    for (int aba = -1; aba < int(partes.size()); ++aba) {
+        const CamposTela &c = aba < 0 ? campos : partes[aba];
+        QString campo;
+        const QString msg = c.entradaInvalida(&campo);
+        if (msg.isEmpty())
+            continue;
+        MensagemDlg(msg, Dlg::Warning, Dlg::Ok);
+        if (aba >= 0)
+            Abas->setCurrentIndex(aba);
+        foca(c.controle(campo));
+        return;
+    }
     escreve();
     const Falha f = dm.Verifica();
     if (f) {
@@ -398,7 +410,7 @@ void TFrmCadFundoInv::BtnOkClick()
     if (r.ok) {
         DesabilitaCampos(this);
         campos.controle(QStringLiteral("FUNDOTIPO"))->setEnabled(false);
-        DBGrid1->dataModel()->refresh();
+        DBGrid1->refresh();
         mostra();
     }
     MostraResposta(r.mensagem, r.tipo);
@@ -417,7 +429,7 @@ void TFrmCadFundoInv::BtnExcluirClick()
     if (!ConfirmaExclusao(dm.CdsLista.isEmpty()))
         return;
     const Resposta r = dm.Excluir();
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
     mostra();
     MostraResposta(r.mensagem, r.tipo);
 }
@@ -426,7 +438,7 @@ void TFrmCadFundoInv::BtnLocalizarClick()
 {
     if (const auto codfi = localizaFundo ? localizaFundo() : std::nullopt) {
         dm.Localiza(*codfi);
-        DBGrid1->dataModel()->refresh();
+        DBGrid1->refresh();
         mostra();
     }
 }
@@ -560,7 +572,7 @@ void TFrmCadFundoInv::EdTipoPrazoExit()
 void TFrmCadFundoInv::btnImportaClick()
 {
     const Resposta r = dm.ImportaAnoAnterior();
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
     mostra();
     MostraResposta(r.mensagem, r.tipo);
 }

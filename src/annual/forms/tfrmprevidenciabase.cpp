@@ -5,6 +5,7 @@
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/habilitacampos.h"
+#include "shell/trataerrobanco.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -36,12 +37,15 @@ TFrmPrevidenciaBase::TFrmPrevidenciaBase(QWidget *parent)
 void TFrmPrevidenciaBase::montaGrade(const QVector<GridColumn> &colunas)
 {
     DBGrid1->setDataSet(&lista());
-    DBGrid1->setColumns(colunas);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
-        if (i.isValid() && BtnIncluir->isEnabled() && lista().recNo() != i.row() + 1) {
-            lista().setRecNo(i.row() + 1);
-            mostra();
-        }
+    // Amounts and rates read "#,0.00", whatever scale the column has in the database.
+    QVector<GridColumn> comDuasCasas = colunas;
+    for (GridColumn &c : comDuasCasas)
+        c.decimals = 2;
+    DBGrid1->setColumns(comDuasCasas);
+    // The panel shows the row the grid highlights: the grid has moved the list already.
+    connect(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
+        if (!BtnOk->isEnabled())
+            campos.mostra(lista());
     });
 }
 
@@ -69,7 +73,7 @@ void TFrmPrevidenciaBase::FormShow()
 
 void TFrmPrevidenciaBase::mostra()
 {
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
     campos.mostra(lista());
 }
 
@@ -119,6 +123,13 @@ void TFrmPrevidenciaBase::BtnExcluirClick()
 
 void TFrmPrevidenciaBase::BtnOkClick()
 {
+    // A text a field cannot hold stops the save at that field, never written as 0 or as no date.
+    QString campo;
+    if (const QString msg = campos.entradaInvalida(&campo); !msg.isEmpty()) {
+        MensagemDlg(msg, Dlg::Warning, Dlg::Ok);
+        foca(campos.controle(campo));
+        return;
+    }
     Escreve(lista(), campos.valores());
     escreveExtras();
     const Falha f = verificaForm();
@@ -172,7 +183,7 @@ void TFrmPrevidenciaBase::MostraAjuda(Ajuda ajuda, const QString &chave)
     try {
         viewer.Carrega((ADMPrevidencia->*ajuda)(chave));
     } catch (const std::exception &e) {
-        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
+        MensagemDlg(TextoErroUsuario(e), Dlg::Error, Dlg::Ok);
         return;
     }
     TFrmAjudaPadrao::Executa(viewer);

@@ -92,11 +92,10 @@ TFrmRIRPP::TFrmRIRPP(QWidget *parent)
     connect(static_cast<QComboBox *>(campos.controle(QStringLiteral("MES"))), &QComboBox::activated, this, &TFrmRIRPP::EdMesExit);
     connect(static_cast<TEvNumEdit *>(campos.controle(QStringLiteral("VALUEATRISK")))->editor(), &QLineEdit::editingFinished, this,
         &TFrmRIRPP::EdVlrRiscoExit);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
-        if (i.isValid() && BtnIncluir->isEnabled() && dm.CdsLista.recNo() != i.row() + 1) {
-            dm.CdsLista.setRecNo(i.row() + 1);
+    // The grid has moved the list already; the panel follows it.
+    connect(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
+        if (BtnIncluir->isEnabled())
             CdsListaAfterScroll();
-        }
     });
     connect(BtnIncluir, &QPushButton::clicked, this, &TFrmRIRPP::BtnIncluirClick);
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmRIRPP::BtnAlterarClick);
@@ -168,7 +167,7 @@ void TFrmRIRPP::FormShow()
         abreReclassificacao();
     dm.CarregaMov(-1);
     dm.AbreLista();
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
     CdsListaAfterScroll();
     if (!m_separadores)
         m_separadores = std::make_unique<FormatSettingsGuard>(QLatin1Char(','), QLatin1Char('.'));
@@ -271,6 +270,13 @@ void TFrmRIRPP::EdVlrRiscoExit()
 
 void TFrmRIRPP::BtnOkClick()
 {
+    // A text a field cannot hold stops the save at that field.
+    QString campo;
+    if (const QString msg = campos.entradaInvalida(&campo); !msg.isEmpty()) {
+        MensagemDlg(msg, Dlg::Warning, Dlg::Ok);
+        foca(campos.controle(campo));
+        return;
+    }
     Escreve(dm.CdsMov, campos.valores());
     const Falha f = dm.Verifica();
     if (f) {
@@ -281,7 +287,7 @@ void TFrmRIRPP::BtnOkClick()
     const Resposta r = dm.Salvar();
     if (r.ok) {
         DesabilitaCampos(this);
-        DBGrid1->dataModel()->refresh();
+        DBGrid1->refresh();
         CdsListaAfterScroll();
     }
     MostraResposta(r.mensagem, r.tipo);
@@ -299,7 +305,7 @@ void TFrmRIRPP::BtnExcluirClick()
     if (!ConfirmaExclusao(dm.CdsLista.isEmpty()))
         return;
     const Resposta r = dm.Excluir();
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
     if (r.ok)
         rotulo({}, {});
     CdsListaAfterScroll();
@@ -310,7 +316,7 @@ void TFrmRIRPP::BtnLocalizarClick()
 {
     if (const auto codmov = localizaMovimento ? localizaMovimento() : std::nullopt) {
         dm.Localiza(*codmov);
-        DBGrid1->dataModel()->refresh();
+        DBGrid1->refresh();
         CdsListaAfterScroll();
     }
 }
@@ -386,13 +392,13 @@ void TFrmLocFundoInvestMov::FormShow()
 {
     DM->CaptionForm(this);
     m_dm.Pesquisa(CdsLista, {}, {}, {});
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
 }
 
 void TFrmLocFundoInvestMov::BtnProcuraClick()
 {
     m_dm.Pesquisa(CdsLista, EdNomeFundo->text(), EdEmpresa->text(), EdMes->currentData().toString());
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
 }
 
 void TFrmLocFundoInvestMov::btnEntidadeClick()

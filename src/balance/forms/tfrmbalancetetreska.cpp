@@ -309,7 +309,7 @@ void TfrmBalanceteTRESKA::executa(F &&acao)
     } catch (const db::Error &e) {
         MostraErroBanco(e);
     } catch (const std::exception &e) {
-        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
+        MensagemDlg(TextoErroUsuario(e), Dlg::Error, Dlg::Ok);
     }
     DBGrid1->refresh();
     atualizaTotais();

@@ -96,18 +96,6 @@ void AjustaCodigoReceita(TdmMensais &dm, const ContextoContasCorrentes &ctx)
                 QStringLiteral("Atenção"), TdmMensais::MB_ICONWARNING);
 }
 
-void SemTravaDiario(int entidade, bool todas, const std::function<void()> &trabalho)
-{
-    const QString salva = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, todas);
-    try {
-        trabalho();
-    } catch (...) {
-        RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, salva, todas);
-        throw;
-    }
-    RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, salva, todas);
-}
-
 QString TotalFormatado(double valor)
 {
     return FormataValorBR(valor);

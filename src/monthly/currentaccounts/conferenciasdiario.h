@@ -3,6 +3,7 @@
 #pragma once
 
 #include "monthly/currentaccounts/chavesdiario.h"
+#include "monthly/generator/travas.h"
 
 #include <QList>
 #include <QString>
@@ -27,8 +28,5 @@ bool ConfereReceitasDiario(TdmMensais &dm, const ContextoContasCorrentes &ctx);
 QStringList MarcasReceita();
 // The journal sides of the two checks, revenue then expense, for the run's one reading of the journal.
 QList<ChavesDiario::Total> TotaisConferencia(const ContextoContasCorrentes &ctx);
-// Runs `trabalho` with the entity's journal lock lifted (every generating entity's with `todas`),
-// giving the lock back whatever it does.
-void SemTravaDiario(int entidade, bool todas, const std::function<void()> &trabalho);
 // A total as the person reads it in the log, "1.234,56".
 QString TotalFormatado(double valor);

@@ -14,6 +14,7 @@
 #include "db/sqltext.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QFile>
 #include <QSet>
@@ -26,9 +27,7 @@ const QString Atencao = QStringLiteral("Atenção");
 
 QString TextoErro(const std::exception &e)
 {
-    if (const auto *d = dynamic_cast<const db::Error *>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
+    return TextoErroUsuario(e);
 }
 
 QVariantMap Cliente(const QString &colunas)
@@ -89,56 +88,63 @@ ChavesDiario::Pedido TestePreparo(db::Connection &c)
     return p;
 }
 
-// Application and fund-source codes of the entity's journal in the forms the builders read; the
-// journal lock is lifted around it and given back whatever happens. In months 1 to 12 the builders read
-// nothing after the month's end (the openings take every earlier row, so those stay in); the closing
-// months read the whole journal.
+// Application and fund-source codes of the entity's journal in the forms the builders read. The rows
+// are found first; the lift of the journal lock, the rewrite and the restore are then one transaction,
+// so no crash leaves the journal unlocked. In months 1 to 12 the builders read nothing after the
+// month's end (the openings take every earlier row, so those stay in); the closing months read the
+// whole journal.
 void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
 {
     const int entidade = dm.ENTIDADE.toInt();
-    SemTravaDiario(entidade, dm.CONJUNTO, [&] {
-        if (!dm.ENTIDADE.isEmpty()) {
-            db::Connection &c = DM->Conexao;
-            QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
-            QString linhas = QStringLiteral(" AND CONDIA_TCE.UG = :ENTIDADE");
-            if (ctx.mes <= 12) {
-                linhas += QStringLiteral(" AND CONDIA_TCE.DATAE <= :FIM");
-                e.insert(QStringLiteral("FIM"), ctx.fim);
-            }
-            // The three updates touch only rows that match one of their conditions before the first
-            // runs, so one reading finds them all: none (the usual case once a month was prepared)
-            // leaves the journal alone, a few are named to the updates.
-            const QString vinculo = QStringLiteral("VINGRUPO='001' AND VINCODIGO='001'");
-            const QString nula = QStringLiteral("FONGRUPO IS NULL");
-            const QString fora = QStringLiteral("FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)");
-            const QString condicao = QStringLiteral("((") + vinculo + QStringLiteral(") OR (") + nula
-                + QStringLiteral(") OR (") + fora + QStringLiteral("))");
-            // In months 1 to 12 that reading is the one the tags make of the same rows.
-            if (ctx.mes <= 12)
-                ctx.chavesDiario = LeDiario(dm, ctx, TestePreparo(c));
-            QList<QByteArray> chaves;
-            if (ctx.chavesDiario && ctx.chavesDiario->preparo()) {
-                chaves = *ctx.chavesDiario->preparo();
-            } else {
-                db::Query q(c, QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY FROM CONDIA_TCE WHERE ") + condicao + linhas);
-                q.bindAll(e);
-                for (q.open(); !q.eof() && chaves.size() <= ChavesDiario::Limite; q.next())
-                    chaves << q.field(0).asBytes();
-            }
-            if (chaves.isEmpty())
-                return;
-            // The rows change while the lock is off: the tags read the journal again once it is back.
+    db::Connection &c = DM->Conexao;
+    QVariantMap e { { QStringLiteral("ENTIDADE"), entidade } };
+    QString linhas = QStringLiteral(" AND CONDIA_TCE.UG = :ENTIDADE");
+    const QString vinculo = QStringLiteral("VINGRUPO='001' AND VINCODIGO='001'");
+    const QString nula = QStringLiteral("FONGRUPO IS NULL");
+    const QString fora = QStringLiteral("FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)");
+    QList<QByteArray> chaves;
+    if (!dm.ENTIDADE.isEmpty()) {
+        if (ctx.mes <= 12) {
+            linhas += QStringLiteral(" AND CONDIA_TCE.DATAE <= :FIM");
+            e.insert(QStringLiteral("FIM"), ctx.fim);
+        }
+        // The three updates touch only rows that match one of their conditions before the first
+        // runs, so one reading finds them all: none (the usual case once a month was prepared)
+        // leaves the journal alone, a few are named to the updates.
+        const QString condicao = QStringLiteral("((") + vinculo + QStringLiteral(") OR (") + nula
+            + QStringLiteral(") OR (") + fora + QStringLiteral("))");
+        // In months 1 to 12 that reading is the one the tags make of the same rows.
+        if (ctx.mes <= 12)
+            ctx.chavesDiario = LeDiario(dm, ctx, TestePreparo(c));
+        if (ctx.chavesDiario && ctx.chavesDiario->preparo()) {
+            chaves = *ctx.chavesDiario->preparo();
+        } else {
+            db::Query q(
+                c, QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY FROM CONDIA_TCE WHERE ") + condicao + linhas);
+            q.bindAll(e);
+            for (q.open(); !q.eof() && chaves.size() <= ChavesDiario::Limite; q.next())
+                chaves << q.field(0).asBytes();
+        }
+        if (!chaves.isEmpty()) {
+            // The rows change: the tags read the journal again.
             ctx.chavesDiario.reset();
             if (chaves.size() <= ChavesDiario::Limite)
                 linhas += QLatin1Char(' ') + ChavesDiario::naLista(chaves);
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE ") + vinculo + linhas, e);
-            db::Query g(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 "));
-            g.open();
-            QVariantMap p = e;
-            p.insert(QStringLiteral("G"), g.eof() ? QString() : g.field(QStringLiteral("FONGRUPO")).asString());
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE ") + nula + linhas, p);
-            c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE ") + fora + linhas, p);
         }
+    }
+    SemTravaDiario(c, entidade, dm.CONJUNTO, [&] {
+        if (chaves.isEmpty())
+            return;
+        c.exec(
+            QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE ") + vinculo + linhas,
+            e);
+        db::Query g(c, QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 "));
+        g.open();
+        QVariantMap p = e;
+        p.insert(QStringLiteral("G"), g.eof() ? QString() : g.field(QStringLiteral("FONGRUPO")).asString());
+        g.close();
+        c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE ") + nula + linhas, p);
+        c.exec(QStringLiteral("UPDATE CONDIA_TCE SET FONGRUPO=:G WHERE ") + fora + linhas, p);
     });
 }
 
@@ -153,8 +159,11 @@ void LeCliente(TdmMensais &dm, int mes)
         else if (c.value(QStringLiteral("CONSIDERA_ANOANT")).toString() == QLatin1String("N"))
             dm.verificasaldo = false;
     }
+    // Every entity's run of months 10 to 12 writes the one master row: it waits for another run's
+    // write and tries again after its commit, so two entities at once do not collide on it.
     if (mes >= 10)
-        DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL "));
+        ComNovaTentativa(
+            DM->Conexao, [] { DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL ")); });
     try {
         dm.CONVERSAO_DIARIO = Cliente(QStringLiteral("CONVERSAO_DIARIO")).value(QStringLiteral("CONVERSAO_DIARIO")).toString()
             == QLatin1String("S");
@@ -185,6 +194,8 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
                 ctx.definicoes << &t.definicao(ctx);
     };
     definicoes();
+    // The document bar: the Descritor and one row per tag.
+    dm.passosDocumento(1 + int(ctx.definicoes.size()));
     PreparaDiario(dm, ctx);
     if (!ConfereTravaDiario(dm, ctx))
         return false;
@@ -210,8 +221,11 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         + (m >= 13 ? QStringLiteral("-ENCERRAMENTO-") + QString::number(m) + QStringLiteral("-CONTA-CORRENTE")
                    : QStringLiteral("-CONTA-CORRENTE"));
     def.chave = m >= 13 ? QLatin1Char('_') + QString::number(m) : QString();
+    def.confereEntidade = true;
     DocumentoMensal documento(dm, def);
     auto raiz = documento.cria<CCA::TXMLCCDetalheMovimentoMensal_t>();
+    if (!raiz)
+        return false;
     documento.descritor(raiz);
 
     LeCliente(dm, m);
@@ -232,7 +246,7 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
 
     // The tags keep their own row states; the document only adds its writer's errors.
     documento.escreve();
-    GravaLogPCASP(dm.MM(), QStringLiteral("XML_CORRENTE"));
+    dm.GravaLogPCASPArquivo(documento.caminhoArquivo(), dm.MM(), QStringLiteral("XML_CORRENTE"));
     if (documento.problema())
         dm.alteraStatusXML(TdmMensais::StatusProblema);
     return true;
@@ -305,7 +319,7 @@ bool GeraContasCorrentes(TdmMensais &dm)
     const QString nome = NomeArquivoContasCorrentes(dm.ComboTipoText, dm.ANOSCHEMA, ctx.mes, dm.ComboMesText);
     dm.alteraLabel(nome);
     dm.processaMensagens();
-    dm.atualizaProgressBar(dm.tela.Progtotal, 0, 1, false, false);
+    dm.atualizaProgressBar(dm.tela.Progresso, 0, 1, false, false);
 
     try {
         return Gera(dm, ctx, nome);

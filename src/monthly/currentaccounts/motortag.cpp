@@ -681,7 +681,7 @@ bool MotorTag::etapa3()
         mov->first();
     for (; temLinha(); proxima()) {
         m_dm.processaMensagens();
-        if (m_def.continuaPorLinha ? !m_dm.CONTINUA() : m_dm.BtnGerarTag == 1)
+        if (m_dm.CANCELA())
             break;
         const Linha d = lidas ? (*lidas)[lida] : linhaDe(*mov);
         if (m_def.aceita && !m_def.aceita(*this, d)) {
@@ -747,7 +747,7 @@ bool MotorTag::etapa3()
         m_dm.atualizaProgressBar(m_dm.tela.Progresso, numero(), -1, false, false);
     }
     // A cancel inside the loop keeps the month's earlier rows: nothing half-computed is stored.
-    if (m_dm.BtnGerarTag == 1)
+    if (m_dm.cancelado())
         return true;
 
     db::Connection &c = DM->Conexao;

@@ -114,8 +114,6 @@ struct DefinicaoTag
     // Stage 3 guards: a journal row the tag skips (false), and continuity only for a non-zero opening.
     std::function<bool(MotorTag &, const Linha &diario)> aceita;
     bool continuidadeSoComAbertura = false;
-    // The row loop asks CONTINUA before every row (else it stops on the cancel flag alone).
-    bool continuaPorLinha = false;
     // Rows whose four amounts are zero stay stored and are output.
     bool semPurga = false;
 

@@ -10,6 +10,7 @@
 #include "shell/generalfunctions.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QFile>
 
@@ -28,9 +29,7 @@ struct ListaFalhou
 
 QString mensagemDe(const std::exception &e)
 {
-    if (const auto *erro = dynamic_cast<const db::Error *>(&e))
-        return erro->message();
-    return QString::fromUtf8(e.what());
+    return TextoErroUsuario(e);
 }
 
 } // namespace
@@ -824,11 +823,14 @@ void Cadastros::lista4()
             e->Get_NumeroEmpenho()->Set_Numero(m_dm.DEVOLVE_NUMERO_EMPENHO(
                 tpem, nempg, data.toString(FormatSettings::global().shortDateFormat())));
             e->Get_NumeroEmpenho()->Set_Ano(data.year());
+            const QString registro = QStringLiteral("MÓDULO CONTAS - EMPENHO N.º ") + nempg.trimmed()
+                + QLatin1Char('/') + tpem.trimmed();
             e->Set_UnidadeOrcamentaria(!t("UO_TRESKA").trimmed().isEmpty()
                     ? Inteiro(t("UO_TRESKA"))
-                    : m_dm.RETORNA_UO(t("PODER").trimmed() + t("ORGAO").trimmed()));
-            e->Set_UnidadeExecutora(
-                !t("UE_TRESKA").trimmed().isEmpty() ? Inteiro(t("UE_TRESKA")) : m_dm.RETORNA_UE(t("CODLO")));
+                    : m_dm.RETORNA_UO(t("PODER").trimmed() + t("ORGAO").trimmed(), registro));
+            e->Set_UnidadeExecutora(!t("UE_TRESKA").trimmed().isEmpty()
+                    ? Inteiro(t("UE_TRESKA"))
+                    : m_dm.RETORNA_UE(t("CODLO"), registro));
             const QString contrato = t("CONTRATO");
             if (!contrato.trimmed().isEmpty()) {
                 e->Get_NumeroContrato()->Set_Numero(contrato.left(qMax(0, contrato.size() - 3)).trimmed());
@@ -933,8 +935,11 @@ bool Cadastros::gera()
         def.esquema = QStringLiteral("TRESKA_CADASTROSCONTABEIS_") + m_dm.ANOSCHEMA + QStringLiteral("_A");
         def.tipoDocumento = QStringLiteral("CADASTROS-CONTABEIS");
         def.mesExercicio = false;
+        def.confereEntidade = true;
         DocumentoMensal documento(m_dm, def);
         m_raiz = documento.cria<CR::TXMLCadastrosContabeis_t>();
+        if (!m_raiz)
+            return false;
         documento.descritor(m_raiz);
 
         // The suite's own register is changed only when the user agrees.

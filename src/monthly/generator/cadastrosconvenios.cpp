@@ -108,7 +108,7 @@ void Cadastros::lista5()
             + filtro + QStringLiteral(" ORDER BY CV.CONVENIO");
     abreLista(QStringLiteral("ConvenioInicial"), sql, p);
     ClientDataSet &r = *m_dm.cds.QRGERAL;
-    for (; !r.eof() && m_dm.BtnGerarTag != 1; r.next()) {
+    for (; !r.eof() && !m_dm.CANCELA(); r.next()) {
         m_dm.processaMensagens();
         const QString convenio = t("CONVENIO");
         auto falta = [&](const QString &parte, const QString &solucao) {

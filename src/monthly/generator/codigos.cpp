@@ -169,28 +169,41 @@ void TdmMensais::carregaUE()
     CDS_UE->open();
 }
 
-int TdmMensais::RETORNA_UO(const QString &E)
+namespace {
+
+// An empty code says nothing of where it is missing: the message then names the record.
+QString MensagemUnidade(const QString &unidade, const QString &codigo, const QString &registro)
+{
+    QString texto
+        = unidade + QLatin1Char(' ') + codigo + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!");
+    if (codigo.isEmpty() && !registro.trimmed().isEmpty())
+        texto += QLatin1Char('\r') + registro.trimmed() + QStringLiteral(" SEM ") + unidade
+            + QStringLiteral(" INFORMADA!");
+    return texto;
+}
+
+} // namespace
+
+int TdmMensais::RETORNA_UO(const QString &E, const QString &REGISTRO)
 {
     carregaUO();
     const QString e = E.trimmed();
     if (CDS_UO->locate(QStringLiteral("UO"), e))
         return CDS_UO->field(QStringLiteral("CODTRESKA")).asInt();
-    MsgDialog(QStringLiteral("UNIDADE ORÇAMENTÁRIA ") + e
-            + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!"),
-        QStringLiteral("Atenção"), MB_ICONWARNING);
+    MsgDialog(MensagemUnidade(QStringLiteral("UNIDADE ORÇAMENTÁRIA"), e, REGISTRO), QStringLiteral("Atenção"),
+        MB_ICONWARNING);
     return 0;
 }
 
-int TdmMensais::RETORNA_UE(const QString &E)
+int TdmMensais::RETORNA_UE(const QString &E, const QString &REGISTRO)
 {
     carregaUE();
     CDS_UE->first();
     const QString e = E.trimmed();
     if (CDS_UE->locate(QStringLiteral("CODLO"), e))
         return CDS_UE->field(QStringLiteral("CODTRESKA")).asInt();
-    MsgDialog(
-        QStringLiteral("UNIDADE EXECUTORA ") + e + QStringLiteral(" NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!"),
-        QStringLiteral("Atenção"), MB_ICONWARNING);
+    MsgDialog(MensagemUnidade(QStringLiteral("UNIDADE EXECUTORA"), e, REGISTRO), QStringLiteral("Atenção"),
+        MB_ICONWARNING);
     return 0;
 }
 
@@ -454,10 +467,7 @@ void TdmMensais::Troca_fornecedor(const QString &codif_elimina, const QString &c
         RESTAURA_TRAVA(QStringLiteral("TRA"), entidade, trava, CONJUNTO);
         t.commit();
     } catch (const std::exception &e) {
-        const auto *erro = dynamic_cast<const db::Error *>(&e);
-        const QString texto = !erro          ? QString::fromUtf8(e.what())
-            : erro->isLockTimeout()          ? TraduzErroBanco(*erro).mensagem
-                                             : erro->message();
+        const QString texto = TextoErroUsuario(e);
         MsgDialog(QStringLiteral("ERRO: ") + texto, QStringLiteral("Atenção"), MB_ICONWARNING);
     }
     if (gatilho)

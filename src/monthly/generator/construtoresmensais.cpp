@@ -4,6 +4,7 @@
 #include "monthly/generator/tdmmensais.h"
 
 #include "io/gravaarquivo.h"
+#include "shell/trataerrobanco.h"
 
 #include <stdexcept>
 
@@ -55,7 +56,7 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
         return false;
     } catch (const std::exception &e) {
         // The error still stops the run through the caller; the run's error log must name it too.
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + documento + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + documento + QStringLiteral(": ") + TextoErroUsuario(e));
         throw;
     }
     resultadoDocumento(gravou, documento);
@@ -67,16 +68,34 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
     if (!m_refeitos.contains(tipo))
         m_refeitos << tipo;
     const LoteArquivos *lote = LoteArquivos::atual();
-    const qsizetype antes = lote ? lote->pendentes().size() : 0;
+    const QStringList antes = lote ? lote->pendentes() : QStringList();
+    const qsizetype linhas = LinhasMemo().size();
+    iniciaDocumento(tipo);
+    struct Termina
+    {
+        TdmMensais *dm;
+        ~Termina() { dm->terminaDocumento(); }
+    } termina { this };
+    m_tipoAtual = tipo;
     const bool gravou = chama(documento, construtor);
-    if (lote && lote->pendentes().size() > antes && !m_substituidos.contains(tipo))
+    m_tipoAtual.clear();
+    if (!gravou && m_recusados.contains(tipo))
+        return false; // the user kept the other entity's file: not a failure of the run
+    if (!gravou || LinhasMemo().size() != linhas)
+        m_sujos << tipo;
+    if (lote) {
+        for (const QString &arquivo : lote->pendentes())
+            if (!antes.contains(arquivo))
+                m_arquivosDoTipo[tipo] << arquivo;
+    }
+    if (lote && lote->pendentes().size() > antes.size() && !m_substituidos.contains(tipo))
         m_substituidos << tipo;
     return gravou;
 }
 
 void TdmMensais::resultadoDocumento(bool gravou, const QString &documento)
 {
-    if (!gravou && MemoVazio() && !CANCELA())
+    if (!gravou && MemoVazio() && !CANCELA() && !m_recusados.contains(m_tipoAtual))
         adicionaLinhaMemo(
             QStringLiteral("ERRO: O arquivo ") + documento + QStringLiteral(" não foi gerado."));
 }

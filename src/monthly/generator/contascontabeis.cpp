@@ -12,6 +12,7 @@
 #include "shell/tdm.h"
 
 #include "xmlbinding/ucontascontabeis.h"
+#include "shell/trataerrobanco.h"
 
 #include <QFile>
 #include <QSet>
@@ -137,9 +138,10 @@ bool Balancete::closingMonth(QDate &inicio)
             return false;
         }
     } catch (const std::exception &e) {
-        const QString texto = dynamic_cast<const db::Error *>(&e)
-            ? static_cast<const db::Error &>(e).message()
-            : QString::fromUtf8(e.what());
+        // A lost connection ends the run: the application's handler tells it once.
+        if (const auto *banco = dynamic_cast<const db::Error *>(&e); banco && banco->isConnectionLost())
+            throw;
+        const QString texto = TextoErroUsuario(e);
         // Shown as the suite does, and logged so that the run cannot report success.
         m_dm.MsgDialog(QStringLiteral("O seguinte erro ocorreu:") + texto, QString(), 0);
         m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);
@@ -447,8 +449,11 @@ bool Balancete::gera()
         def.esquema = esquema;
         def.tipoDocumento = m_dm.ComboTipoText + sufixo;
         def.chave = chave;
+        def.confereEntidade = true;
         DocumentoMensal documento(m_dm, def);
         auto raiz = documento.cria<CC::TXMLBalanceteContabilGeral_t>();
+        if (!raiz)
+            return false;
         documento.descritor(raiz);
         if (!m_dm.CONTINUA())
             return false;
@@ -478,12 +483,13 @@ bool Balancete::gera()
             documento.marcaProblema();
         if (!documento.grava())
             return false;
-        GravaLogPCASP(m_dm.MM(), QStringLiteral("XML_CONTABIL"));
+        m_dm.GravaLogPCASPArquivo(documento.caminhoArquivo(), m_dm.MM(), QStringLiteral("XML_CONTABIL"));
         return true;
     } catch (const std::exception &e) {
-        const QString texto = dynamic_cast<const db::Error *>(&e)
-            ? static_cast<const db::Error &>(e).message()
-            : QString::fromUtf8(e.what());
+        // A lost connection ends the run: the application's handler tells it once.
+        if (const auto *banco = dynamic_cast<const db::Error *>(&e); banco && banco->isConnectionLost())
+            throw;
+        const QString texto = TextoErroUsuario(e);
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);
         m_dm.MsgDialog(texto, Atencao, TdmMensais::MB_ICONWARNING);

@@ -25,8 +25,11 @@ DocumentoMensal::DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao)
 
 DocumentoMensal::~DocumentoMensal()
 {
-    if (m_listado && !m_gravado && m_dm.CANCELA())
-        m_dm.alteraStatusXML(TdmMensais::StatusProblema);
+    if (m_listado && !m_gravado && m_dm.cancelado()) {
+        m_dm.marcaCancelado();
+        m_dm.alteraLabel(
+            (m_def.titulo.isEmpty() ? m_def.arquivo : m_def.titulo) + QStringLiteral(" - cancelado"));
+    }
 }
 
 QString DocumentoMensal::Namespace(const QString &caminho)
@@ -34,10 +37,11 @@ QString DocumentoMensal::Namespace(const QString &caminho)
     return BaseNamespaceTribunal + QStringLiteral("/treska/xml/") + caminho;
 }
 
-void DocumentoMensal::inicia()
+bool DocumentoMensal::inicia()
 {
     m_dm.alteraLabel(m_def.titulo.isEmpty() ? m_def.arquivo : m_def.titulo);
     m_arquivo = m_dm.ArquivoSaida(m_def.arquivo);
+    return !m_def.confereEntidade || m_dm.confirmaSubstituicao(m_arquivo);
 }
 
 void DocumentoMensal::semArquivo()
@@ -76,11 +80,16 @@ void DocumentoMensal::fechaDescritor()
 
 bool DocumentoMensal::grava()
 {
-    // The row says "generated" only once the file is on the disk.
+    // A cancel leaves the row as it was, but for a rule that failed; otherwise the row says "generated"
+    // only once the file is on the disk.
+    m_dm.processaMensagens();
+    if (m_dm.CANCELA() || !m_doc) {
+        if (m_problema)
+            m_dm.alteraStatusXML(TdmMensais::StatusProblema);
+        return false;
+    }
     m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusPreenchendo);
     m_dm.processaMensagens();
-    if (m_dm.CANCELA() || !m_doc)
-        return false;
     escreve();
     m_dm.alteraStatusXML(m_problema ? TdmMensais::StatusProblema : TdmMensais::StatusGerado);
     return true;

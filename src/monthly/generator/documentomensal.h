@@ -25,14 +25,15 @@ struct DefinicaoDocumento
     QString tipoDocumento; // gen:TipoDocumento
     bool mesExercicio = true; // whether the Descritor carries gen:MesExercicio
     QString chave; // document-kind key of the finishing writer
+    bool confereEntidade = false; // a file of another entity in its place is replaced only if the user agrees
 };
 
 class DocumentoMensal
 {
 public:
     DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao);
-    // A document the user cancelled after its rows were listed shows the problem state: no new file
-    // was written (the old one stays).
+    // A document the user cancelled after its rows were listed keeps its row's picture, and its row
+    // and the status label say "cancelado": no new file was written (the old one stays).
     ~DocumentoMensal();
     DocumentoMensal(const DocumentoMensal &) = delete;
     DocumentoMensal &operator=(const DocumentoMensal &) = delete;
@@ -49,7 +50,8 @@ public:
     // file is not removed: the writer swaps the new one in whole, so a cancelled or failed run keeps it.
     template <class Raiz> xmlbind::Ref<Raiz> cria()
     {
-        inicia();
+        if (!inicia())
+            return {};
         m_doc = xmlbind::NewXMLDocument();
         auto raiz = m_doc->template GetDocBinding<Raiz>(m_def.raiz);
         cabecalho(*raiz);
@@ -96,7 +98,7 @@ public:
     void escreve();
 
 private:
-    void inicia();
+    bool inicia();
     void cabecalho(xmlbind::TXMLNode &raiz);
     void abreDescritor();
     void fechaDescritor();

@@ -15,8 +15,12 @@
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -63,22 +67,6 @@ bool confirma(const QString &texto)
 void informa(const QString &texto)
 {
     MensagemDlg(texto, Dlg::Information, Dlg::Ok);
-}
-
-// The run's files into their places; one that cannot be moved is a file error of the run, shown and
-// logged with its name and reason.
-bool confirmaArquivos(TdmMensais &dm, LoteArquivos &arquivos)
-{
-    try {
-        arquivos.confirma();
-        return true;
-    } catch (const FileCreateError &e) {
-        const QString texto = QString::fromStdString(e.what());
-        dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-        dm.MsgDialog(texto, Atencao, TdmMensais::MB_ICONWARNING);
-        dm.ControlaAba(1);
-        return false;
-    }
 }
 
 const char *const TabelasReenvio[] = { "DESFOR", "DESCON", "VINCODIGO", "CONTRATOS", "CADCONV",
@@ -151,17 +139,14 @@ void TdmMensais::GerarXML()
 
     tela.Progtotal.setTotal(1);
     tela.Progtotal.setCompleto(0);
-    if (ckCadContabeisChecked)
-        incrementaProgressBar(tela.Progtotal, 9);
-    if (ckContaContabilChecked)
-        incrementaProgressBar(tela.Progtotal, 2);
-    if (ckContaCorrenteChecked)
-        incrementaProgressBar(tela.Progtotal, 34);
-    if (ckConciBancariaChecked)
-        incrementaProgressBar(tela.Progtotal, 1);
-    if (ckFundoInvestChecked)
-        incrementaProgressBar(tela.Progtotal, 1);
+    const bool marcados[] = { ckCadContabeisChecked, ckContaContabilChecked, ckContaCorrenteChecked,
+        ckConciBancariaChecked, ckFundoInvestChecked };
+    const char *const tipos[] = { "CADASTRO", "CONTABIL", "CORRENTE", "CONCILIA", "FUNDOINV" };
+    for (int item = 0; item < 5; ++item)
+        if (marcados[item])
+            incrementaProgressBar(tela.Progtotal, AvancoExecucao::Peso(QLatin1String(tipos[item])));
     decrementaProgressBar(tela.Progtotal, 1);
+    iniciaAvanco();
     ControlaAba(0);
 
     try {
@@ -170,8 +155,8 @@ void TdmMensais::GerarXML()
             throw std::runtime_error("O exercício (CADCLI.MEXER) não está preenchido.");
     } catch (const std::exception &e) {
         alteraStatusXML(StatusProblema);
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString::fromUtf8(e.what()));
-        MsgDialog(QString::fromUtf8(e.what()), Atencao, MB_ICONWARNING);
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
+        MsgDialog(TextoErroUsuario(e), Atencao, MB_ICONWARNING);
         return;
     }
     if (!verificaCodigosTreska())
@@ -284,10 +269,6 @@ bool TdmMensais::verificaVersoes()
 void TdmMensais::limpaEncerramentos()
 {
     const int entidade = ENTIDADE.toInt();
-    // Lift, clean-up and restore in one transaction: a row another user holds ends the wait with an
-    // error and a rollback, and the journal is never left unlocked.
-    db::Transaction t(conexao());
-    const QString trava = RETIRA_TRAVA(QStringLiteral("TDO"), entidade, CONJUNTO);
     QString sqlTexto = QStringLiteral("DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> :D AND ");
     QVariantMap p { { QStringLiteral("D"), QDate(exercicio(), 12, 31) } };
     if (GERA_CODIGO_TRESKA) {
@@ -297,9 +278,10 @@ void TdmMensais::limpaEncerramentos()
         sqlTexto += QStringLiteral("UG = :E");
         p.insert(QStringLiteral("E"), entidade);
     }
-    conexao().exec(sqlTexto, p);
-    RESTAURA_TRAVA(QStringLiteral("TDO"), entidade, trava, CONJUNTO);
-    t.commit();
+    // Lift, clean-up and restore in one transaction: a row another user holds ends the wait with an
+    // error and a rollback, another run's commit on the entity's row is tried again, and the journal
+    // is never left unlocked.
+    SemTravaDiario(conexao(), entidade, CONJUNTO, [&] { conexao().exec(sqlTexto, p); });
 }
 
 bool TdmMensais::verificaCodigosTreska()
@@ -510,35 +492,38 @@ void TdmMensais::fase20()
 
     m_refeitos.clear();
     m_substituidos.clear();
+    m_arquivosDoTipo.clear();
+    m_sujos.clear();
+    m_recusados.clear();
+    m_logsPCASP.clear();
     m_parar = false;
     // The files wait under temporary names until their rows are committed; a run that fails on the
     // way leaves none of them, and the month's old files and rows stay as they were.
     LoteArquivos arquivos;
     fase20Documentos();
+    terminaAvanco();
     // The elapsed time is the work's: it stops before the final box waits for the user.
     TimerAtivo(false);
 
     if (CANCELA()) {
-        if (gravaDescritores(false))
-            confirmaArquivos(*this, arquivos);
+        fechaLote(false, arquivos);
         MsgDialog(QStringLiteral("Operação cancelada pelo usuário!"), Atencao, MB_ICONWARNING);
     } else if (MemoVazio()) {
-        if (!gravaDescritores(true))
-            return;
-        if (!confirmaArquivos(*this, arquivos))
+        if (!fechaLote(true, arquivos))
             return;
         // The lock moves before the box: a server lost while the box is open must not leave the month
         // generated with its lock unmoved, unnoticed. The user reads about the lock after the box.
         std::optional<MovimentoTravaDiario> trava;
-        if (ckContaContabilChecked || ckContaCorrenteChecked)
+        // A document the user kept for another entity was not generated: it moves no lock.
+        if ((ckContaContabilChecked && !m_recusados.contains(QStringLiteral("CONTABIL")))
+            || (ckContaCorrenteChecked && !m_recusados.contains(QStringLiteral("CORRENTE"))))
             trava = moveTravaDiario(ENTIDADE);
         MsgDialog(QStringLiteral("Arquivos gerados com sucesso!"), Atencao, MB_ICONWARNING);
         m_sucesso = true;
         if (trava)
             avisaTrava(*trava);
     } else {
-        if (gravaDescritores(false))
-            confirmaArquivos(*this, arquivos);
+        fechaLote(false, arquivos);
         LIBERA_TRAVA();
         MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
             Atencao, MB_ICONWARNING);
@@ -767,13 +752,11 @@ void TdmMensais::verificaDetalhamento13()
 }
 
 // A clean run (`insere`) renews the rows of every document whose step ran. Otherwise only a kind with
-// a new file loses the month's old row: a document that failed or was cancelled keeps its old file,
-// and its row with it. Both in one transaction, so a failure leaves the rows as they were.
-bool TdmMensais::gravaDescritores(bool insere)
+// a new file loses the month's old row, and gets a new one when its documents logged nothing and the
+// run was not cancelled: a document that failed or was cancelled keeps its old file, and its row with
+// it. The kinds in `mantidos` keep theirs: their new file could not replace the old one.
+bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
 {
-    const QStringList &refeitos = insere ? m_refeitos : m_substituidos;
-    if (!insere && refeitos.isEmpty())
-        return true;
     DM->CADCLI->Abre();
     ERROR = 0;
     const struct
@@ -795,15 +778,20 @@ bool TdmMensais::gravaDescritores(bool insere)
         if (!escopo.contains(entidade))
             escopo.prepend(entidade);
     }
-    // The module's shared transaction: begun unless one is open, and ended here in every case, so no
-    // read-write transaction stays behind the run.
+    // The module's shared transaction: begun unless one is open, and ended by fechaLote in every
+    // case, so no read-write transaction stays behind the run.
     TD.StartTransaction();
     try {
         for (const auto &item : itens) {
             const QString tipo = QLatin1String(item.tipo);
-            const bool refeito = refeitos.contains(tipo);
+            if (mantidos.contains(tipo))
+                continue;
+            const bool refeito = (insere ? m_refeitos : m_substituidos).contains(tipo);
             if (!refeito && !(insere && item.marcado))
                 continue;
+            // A failed run's good document keeps a row beside its file; a cancelled run writes none.
+            const bool novo = insere ? item.marcado
+                                     : !CANCELA() && m_substituidos.contains(tipo) && !m_sujos.contains(tipo);
             const bool comArmazenado = tipo == QLatin1String("CONTABIL") || tipo == QLatin1String("CORRENTE");
             for (int e : escopo) {
                 const QVariantMap chave { { QStringLiteral("E"), e }, { QStringLiteral("MM"), MM() },
@@ -813,7 +801,8 @@ bool TdmMensais::gravaDescritores(bool insere)
                                      "EXERC = :ANO AND TIPO = :TIPO");
                 if (refeito && (e == entidade || item.grupoInteiro))
                     conexao().exec(QStringLiteral("DELETE") + onde, chave);
-                if (!insere || !item.marcado || existe(QStringLiteral("SELECT 1") + onde, chave))
+                if (!novo || (!insere && e != entidade && !item.grupoInteiro)
+                    || existe(QStringLiteral("SELECT 1") + onde, chave))
                     continue;
                 QVariantMap valores = chave;
                 valores.insert(
@@ -824,7 +813,7 @@ bool TdmMensais::gravaDescritores(bool insere)
                     valores);
             }
         }
-        TD.Commit();
+        return true;
     } catch (const db::Error &e) {
         if (e.isConnectionLost()) {
             // The run leaves with the one message of the application's handler.
@@ -836,15 +825,102 @@ bool TdmMensais::gravaDescritores(bool insere)
         }
         ++ERROR;
         TD.Rollback();
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
     } catch (const std::exception &e) {
         ++ERROR;
         TD.Rollback();
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString::fromUtf8(e.what()));
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
     }
-    if (ERROR != 0) {
+    MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
+    return false;
+}
+
+bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
+{
+    // Rows first, uncommitted: when they cannot be written no file moves.
+    if (!gravaDescritores(insere, m_recusados))
+        return false;
+    const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
+    QStringList mantidos = m_recusados;
+    QStringList falharam;
+    for (const FileCreateError &f : falhas) {
+        falharam << f.fileName();
+        for (auto it = m_arquivosDoTipo.cbegin(); it != m_arquivosDoTipo.cend(); ++it)
+            if (it.value().contains(f.fileName()) && !mantidos.contains(it.key()))
+                mantidos << it.key();
+    }
+    try {
+        if (mantidos.size() > m_recusados.size()) {
+            TD.Rollback();
+            if (!gravaDescritores(insere, mantidos))
+                return false;
+        }
+        for (const LogPCASP &l : std::as_const(m_logsPCASP))
+            if (!falharam.contains(l.arquivo))
+                GravaLogPCASP(l.ref, l.tipo);
+        m_logsPCASP.clear();
+        TD.Commit();
+    } catch (const db::Error &e) {
+        try {
+            TD.Rollback();
+        } catch (const std::exception &) { }
+        if (e.isConnectionLost())
+            throw;
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
         MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
         return false;
     }
-    return true;
+    if (falhas.empty())
+        return true;
+    // Each file that could not be put in place is a file error of the run, logged with its name and
+    // reason; the box tells them all.
+    QStringList textos;
+    for (const FileCreateError &f : falhas) {
+        const QString texto = QString::fromStdString(f.what());
+        adicionaLinhaMemo(
+            QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        textos << texto;
+    }
+    MsgDialog(textos.join(QLatin1Char('\r')), Atencao, MB_ICONWARNING);
+    ControlaAba(1);
+    return false;
+}
+
+bool TdmMensais::confirmaSubstituicao(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    // The Descritor heads the file: its entity is among the first bytes.
+    const QString inicio = QString::fromLatin1(f.read(64 * 1024));
+    static const QRegularExpression entidade(
+        QStringLiteral("<(?:\\w+:)?Descritor\\b.*?<(?:\\w+:)?Entidade>\\s*(\\d+)\\s*</"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = entidade.match(inicio);
+    if (!m.hasMatch() || m.captured(1).toLongLong() == TCE.toLongLong())
+        return true;
+    const int local = RETORNA_ENTIDADE_PLAV(m.captured(1));
+    const QString outra = local ? QString::number(local) : m.captured(1);
+    const QString nome = QFileInfo(arquivo).fileName();
+    if (PerguntaDialog(QStringLiteral("O arquivo ") + nome + QStringLiteral(" gerado para a entidade ")
+                + outra + QStringLiteral(" será substituído pelo da entidade ") + ENTIDADE.trimmed()
+                + QStringLiteral(". Continuar?"),
+            Atencao, MB_YESNO_NAO)
+        == IDYES)
+        return true;
+    if (!m_tipoAtual.isEmpty() && !m_recusados.contains(m_tipoAtual))
+        m_recusados << m_tipoAtual;
+    alteraLabel(nome);
+    Insere(QStringLiteral("Mantido o arquivo da entidade ") + outra);
+    alteraStatusXML(StatusProblema);
+    return false;
+}
+
+void TdmMensais::GravaLogPCASPArquivo(const QString &arquivo, const QString &ref, const QString &tipoLanc)
+{
+    const LoteArquivos *lote = LoteArquivos::atual();
+    if (lote && lote->pendentes().contains(arquivo))
+        m_logsPCASP.append({ arquivo, ref, tipoLanc });
+    else
+        GravaLogPCASP(ref, tipoLanc);
 }

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <stdexcept>
 
 BarraProgresso::BarraProgresso()
@@ -58,6 +59,23 @@ void BarraProgresso::setBarra(QProgressBar *barra)
     aplica();
 }
 
+void BarraProgresso::setVista(std::function<int()> vista, BarraProgresso *junto)
+{
+    m_vista = std::move(vista);
+    m_junto = junto;
+    aplica();
+}
+
+int BarraProgresso::mostrado() const
+{
+    return m_vista ? qBound(0, m_vista(), AvancoExecucao::Escala) : qBound(0, m_completo, maximo());
+}
+
+int BarraProgresso::maximo() const
+{
+    return m_vista ? AvancoExecucao::Escala : qMax(m_total, 1);
+}
+
 void BarraProgresso::mostra()
 {
     if (!m_barra)
@@ -74,11 +92,12 @@ void BarraProgresso::aplica()
 {
     m_adiado->stop();
     m_mostrado.start();
+    if (m_junto)
+        m_junto->aplica();
     if (!m_barra)
         return;
-    const int total = qMax(m_total, 0);
-    m_barra->setRange(0, qMax(total, 1));
-    m_barra->setValue(qBound(0, m_completo, qMax(total, 1)));
+    m_barra->setRange(0, maximo());
+    m_barra->setValue(mostrado());
 }
 
 QIcon TdmMensais::IconeStatus(int status)
@@ -213,7 +232,17 @@ void TdmMensais::adicionaLinhaMemo(const QString &Texto)
 {
     if (!tela.Memo1)
         return;
-    m_memoPendente << Texto;
+    // A line is laid out whole by the memo: one of megabytes (a path from an over-long setting)
+    // would hold the run for minutes. Past a screen's worth it is cut, and says so.
+    if (Texto.size() > LimiteLinhaMemo) {
+        QStringList linhas = Texto.split(QLatin1Char('\n'));
+        for (QString &l : linhas)
+            if (l.size() > LimiteLinhaMemo)
+                l = l.left(LimiteLinhaMemo) + QChar(0x2026);
+        m_memoPendente << linhas.join(QLatin1Char('\n'));
+    } else {
+        m_memoPendente << Texto;
+    }
     if (m_memoPendente.size() == 1)
         QTimer::singleShot(100, this, [this] { descarregaMemo(); });
 }
@@ -376,7 +405,7 @@ void TdmMensais::sql(const QString &NODE, const QString &S, const QVariantMap &p
                 q->close();
             throw;
         }
-        const QString mensagem = erroBanco ? erroBanco->message() : QString::fromUtf8(e.what());
+        const QString mensagem = TextoErroUsuario(e);
         alteraStatusXML(StatusProblema);
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + mensagem);
         MsgDialog(mensagem, QStringLiteral("Atenção"), MB_ICONWARNING);
@@ -405,15 +434,80 @@ void TdmMensais::processaMensagens()
 
 bool TdmMensais::CONTINUA()
 {
-    if (BtnGerarTag != 1)
+    if (BtnGerarTag != 1) {
+        m_cancelaConfirmado = false;
         return true;
+    }
+    if (m_cancelaConfirmado)
+        return false;
     // The program is being ended: nobody is there to answer.
-    if (Encerramento::pedido())
+    if (Encerramento::pedido()
+        || PerguntaDialog(QStringLiteral("Cancelar?"), QStringLiteral("Atenção"), MB_YESNO_NAO) == IDYES) {
+        m_cancelaConfirmado = true;
         return false;
-    if (PerguntaDialog(QStringLiteral("Cancelar?"), QStringLiteral("Atenção"), MB_YESNO_NAO) == IDYES)
-        return false;
+    }
     BtnGerarTag = 0;
     return true;
+}
+
+void TdmMensais::marcaCancelado()
+{
+    if (!tela.lstArqs || i < 0 || i >= tela.lstArqs->topLevelItemCount())
+        return;
+    QTreeWidgetItem *item = tela.lstArqs->topLevelItem(i);
+    const QString sufixo = QStringLiteral(" (cancelado)");
+    if (!item->text(2).endsWith(sufixo))
+        item->setText(2, item->text(2) + sufixo);
+}
+
+void TdmMensais::iniciaAvanco()
+{
+    m_avanco.inicia(tela.Progtotal.total());
+    m_documentosPrevidencia = 0;
+    m_cancelaConfirmado = false;
+    const auto calcula = [this] {
+        m_avanco.calcula(tela.Progtotal.completo(), tela.Progresso.completo(), tela.Progresso.total());
+    };
+    tela.Progresso.setVista(
+        [this, calcula] {
+            calcula();
+            return m_avanco.documento();
+        },
+        &tela.Progtotal);
+    tela.Progtotal.setVista([this, calcula] {
+        calcula();
+        return m_avanco.execucao();
+    });
+}
+
+void TdmMensais::iniciaDocumento(const QString &tipo)
+{
+    int restantes = 1;
+    // The pension documents share their kind's part, one after the other.
+    if (tipo == QLatin1String("FUNDOINV")) {
+        const bool caixas[] = { ckcadfundoChecked, ckmovfundoChecked, ckrecfundoChecked, ckrentChecked,
+            ckCadParcChecked, ckMovParcChecked };
+        restantes = int(std::count(std::begin(caixas), std::end(caixas), true)) - m_documentosPrevidencia++;
+    }
+    m_avanco.iniciaDocumento(tipo, restantes, tela.Progtotal.completo());
+    tela.Progresso.mostraAgora();
+}
+
+void TdmMensais::terminaDocumento()
+{
+    m_avanco.terminaDocumento(!cancelado());
+    tela.Progresso.mostraAgora();
+}
+
+void TdmMensais::terminaAvanco()
+{
+    m_avanco.terminaExecucao();
+    tela.Progtotal.mostraAgora();
+}
+
+void TdmMensais::passosDocumento(int passos)
+{
+    m_avanco.definePassos(passos);
 }
 
 QString TdmMensais::MM() const

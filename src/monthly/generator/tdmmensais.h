@@ -2,6 +2,7 @@
 // reporting operations every monthly builder goes through, the code checks, the locks and the run.
 #pragma once
 
+#include "monthly/generator/avancoexecucao.h"
 #include "monthly/generator/travas.h"
 #include "shell/clientdataset.h"
 #include "shell/sqldataset.h"
@@ -9,6 +10,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class LoteArquivos;
 class QCheckBox;
 class QIcon;
 class QLabel;
@@ -47,6 +50,14 @@ public:
     void setTotal(int total);
     void setCompleto(int completo);
     void setBarra(QProgressBar *barra);
+    // While set, the control shows this value of 0 to AvancoExecucao::Escala instead of the counts;
+    // `junto` is shown again whenever this bar is.
+    void setVista(std::function<int()> vista, BarraProgresso *junto = nullptr);
+    // The value the control shows, or will within the repaint interval, and its maximum.
+    int mostrado() const;
+    int maximo() const;
+    // Shows the bar now, as a document's start or end must be seen however soon the next change comes.
+    void mostraAgora() { aplica(); }
 
 private:
     void mostra();
@@ -56,6 +67,8 @@ private:
     QPointer<QProgressBar> m_barra;
     std::unique_ptr<QTimer> m_adiado;
     QElapsedTimer m_mostrado;
+    std::function<int()> m_vista;
+    BarraProgresso *m_junto = nullptr;
 };
 
 // The form's controls the run drives; any may be absent.
@@ -195,6 +208,8 @@ public:
     void atualizaProgressBar(BarraProgresso &Bar, int Posicao, int Total, bool Incrementa, bool Completa);
     void incrementaProgressBar(BarraProgresso &Bar, int Qtd);
     void decrementaProgressBar(BarraProgresso &Bar, int Qtd);
+    // Characters of one line the memo shows; the rest of a longer line is left out.
+    static constexpr qsizetype LimiteLinhaMemo = 4000;
     void adicionaLinhaMemo(const QString &Texto);
     bool MemoVazio() const;
     QStringList LinhasMemo() const;
@@ -213,9 +228,23 @@ public:
     // The output folder and a file name joined as a path.
     QString ArquivoSaida(const QString &nome) const;
     void processaMensagens();
-    bool CANCELA() const { return BtnGerarTag == 1; }
+    // A pending cancel is asked about once, wherever a builder or the run first tests it: CANCELA is
+    // true once it is confirmed, CONTINUA its opposite. "Não" withdraws the request.
+    bool CANCELA() { return !CONTINUA(); }
     bool CONTINUA();
+    // A cancel confirmed, without asking.
+    bool cancelado() const { return BtnGerarTag == 1 && m_cancelaConfirmado; }
+    // The current list row tells that its document was cancelled; its picture stays.
+    void marcaCancelado();
     int linhaAtual() const { return i; }
+
+    // Progress of a run: the bars show how far it is (see AvancoExecucao) from the run's start on.
+    void iniciaAvanco();
+    void iniciaDocumento(const QString &tipo);
+    void terminaDocumento();
+    void terminaAvanco();
+    // A builder's hook: the list rows its document will take.
+    void passosDocumento(int passos);
 
     // The run -----------------------------------------------------------------------------------
     void GerarXML();
@@ -226,6 +255,13 @@ public:
     QString DataExecucao() const;
     // Outcome of the last run: true after "Arquivos gerados com sucesso!".
     bool sucesso() const { return m_sucesso; }
+    // The PCASP_LOG row of a generated file: written with the run's descriptor rows once the file is
+    // in its place (at once when no batch of the run holds it).
+    void GravaLogPCASPArquivo(const QString &arquivo, const QString &ref, const QString &tipoLanc);
+    // Before a document replaces `arquivo`: when the file there was written for another entity (its
+    // Descritor says so), the user is asked; No keeps the file and its rows, lists it, and returns
+    // false: the document is not built, the run goes on.
+    bool confirmaSubstituicao(const QString &arquivo);
 
     // Builders as the run calls them (through ConstrutoresMensais).
     bool cadastros(const QString &Reenvio);
@@ -261,8 +297,10 @@ public:
     bool VALIDA_BANCO(QString &E);
     int RETORNA_ENTIDADE(const QString &E);
     int RETORNA_ENTIDADE_PLAV(const QString &E);
-    int RETORNA_UO(const QString &E);
-    int RETORNA_UE(const QString &E);
+    // REGISTRO names the record that asked (such as a commitment and its module); an empty code's
+    // message tells it, so the user knows where the unit is missing.
+    int RETORNA_UO(const QString &E, const QString &REGISTRO = QString());
+    int RETORNA_UE(const QString &E, const QString &REGISTRO = QString());
     bool VERIFICA_CODIGO_APLICACAO(const QString &X, const QString &ONDE);
     bool VERIFICA_DESDOBRO_CODIGO_APLICACAO(const QString &X, const QString &Y, const QString &ONDE);
     bool VALIDA_UF(QString &E);
@@ -301,7 +339,13 @@ private:
     void geraConciliacao();
     void geraPrevidencia();
     void verificaDetalhamento13();
-    bool gravaDescritores(bool insere);
+    // The descriptor rows in the module's transaction, left open for fechaLote; the kinds in
+    // `mantidos` keep their rows. False (rolled back, told) when they could not be written.
+    bool gravaDescritores(bool insere, const QStringList &mantidos = {});
+    // The run's end: its rows written, its files put in place, and the rows and chart-log rows
+    // committed for exactly the files that went; a file that could not be replaced is told and its
+    // kind keeps its rows. False when anything failed.
+    bool fechaLote(bool insere, LoteArquivos &arquivos);
     // Another entity of the joint package without its descriptor of the month logs `texto`.
     void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
     bool logAntesDoPasso();
@@ -328,8 +372,20 @@ private:
     void carregaDespesas();
 
     int i = -1;
+    bool m_cancelaConfirmado = false;
+    AvancoExecucao m_avanco;
+    int m_documentosPrevidencia = 0; // pension documents started in this run
     bool m_sucesso = false;
     bool m_parar = false; // a file could not be written: no later builder runs
     QStringList m_refeitos; // descriptor kinds whose step ran in this run
     QStringList m_substituidos; // descriptor kinds with a new file in this run
+    QStringList m_sujos; // descriptor kinds with a document that failed or logged a line
+    QStringList m_recusados; // descriptor kinds whose file the user kept for another entity
+    QString m_tipoAtual; // the descriptor kind of the step that runs
+    QHash<QString, QStringList> m_arquivosDoTipo; // the files each descriptor kind waits to put in place
+    struct LogPCASP
+    {
+        QString arquivo, ref, tipo;
+    };
+    QList<LogPCASP> m_logsPCASP; // of files still waiting in the run's batch
 };

@@ -1,5 +1,7 @@
 #include "monthly/generator/tformbase.h"
 
+#include "shell/dialogservice.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -71,4 +73,18 @@ TFormBase::TFormBase(QWidget *parent)
 void TFormBase::BtnSairClick()
 {
     reject();
+}
+
+void TFormBase::reject()
+{
+    // The edit state: Confirmar open and the record buttons closed.
+    if (isVisible() && BtnOk->isEnabled() && !BtnIncluir->isEnabled()) {
+        if (PerguntaDlg(QStringLiteral("Descartar as alterações?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
+            != Dlg::ResultYes)
+            return;
+        BtnCancel->click();
+        if (BtnOk->isEnabled())
+            return; // the cancel did not go through; its message was shown
+    }
+    QDialog::reject();
 }

@@ -31,4 +31,8 @@ public:
     QPushButton *BtnSair;
 
     void BtnSairClick();
+
+    // Esc, the window's X and "Sair" end here: with an insert or change pending (the edit state) the
+    // user is asked first; Sim cancels the pending row through Cancelar, Não keeps the form open.
+    void reject() override;
 };

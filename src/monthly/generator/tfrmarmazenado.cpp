@@ -1,5 +1,7 @@
 #include "monthly/generator/tfrmarmazenado.h"
 
+#include "monthly/generator/travas.h"
+
 #include "db/error.h"
 #include "db/query.h"
 #include "shell/dialogservice.h"
@@ -195,21 +197,21 @@ void TFrmArmazenado::BtnOkClick()
                     const QString mes = CdsD.field(QStringLiteral("MES")).asString();
                     for (int e : entidades) {
                         // One transaction per entity: a row another user holds ends the wait with an
-                        // error and a rollback, and the journal lock never stays lifted.
-                        db::Transaction t(DM->Conexao);
-                        const QString trava = RETIRA_TRAVA(QStringLiteral("TDO"), e, ACONJUNTO);
-                        DM->Conexao.exec(
-                            QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'XML')"),
-                            { { QStringLiteral("E"), e }, { QStringLiteral("MES"), mes } });
-                        RESTAURA_TRAVA(QStringLiteral("TDO"), e, trava, ACONJUNTO);
-                        // Marked stored only once its natures were filled.
-                        DM->Conexao.exec(
-                            QStringLiteral("UPDATE DESCRITOR SET ARMAZENADO = 'S' WHERE TIPO IN "
-                                           "('CONTABIL', 'CORRENTE') AND MES = :MES AND ENTIDADE_PLAV = :E "
-                                           "AND EXERC = :ANO"),
-                            { { QStringLiteral("MES"), mes }, { QStringLiteral("E"), e },
-                                { QStringLiteral("ANO"), DM->CADCLI->FExercicio } });
-                        t.commit();
+                        // error and a rollback, another run's commit is tried again, and the journal
+                        // lock never stays lifted.
+                        SemTravaDiario(DM->Conexao, e, ACONJUNTO, [&] {
+                            DM->Conexao.exec(
+                                QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'XML')"),
+                                { { QStringLiteral("E"), e }, { QStringLiteral("MES"), mes } });
+                            // Marked stored only once its natures were filled.
+                            DM->Conexao.exec(
+                                QStringLiteral(
+                                    "UPDATE DESCRITOR SET ARMAZENADO = 'S' WHERE TIPO IN "
+                                    "('CONTABIL', 'CORRENTE') AND MES = :MES AND ENTIDADE_PLAV = :E "
+                                    "AND EXERC = :ANO"),
+                                { { QStringLiteral("MES"), mes }, { QStringLiteral("E"), e },
+                                    { QStringLiteral("ANO"), DM->CADCLI->FExercicio } });
+                        });
                     }
                 }
             } catch (const db::Error &e) {

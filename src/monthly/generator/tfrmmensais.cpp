@@ -25,9 +25,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -177,12 +179,22 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     LstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
     LstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MostraNomesInteiros(LstArqs);
+    // An empty list would take the focus without showing it: Tab passes it by until it has a row.
+    const auto focoDaLista = [this] {
+        LstArqs->setFocusPolicy(LstArqs->topLevelItemCount() > 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    focoDaLista();
+    for (auto sinal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(LstArqs->model(), sinal, this, focoDaLista);
+    connect(LstArqs->model(), &QAbstractItemModel::modelReset, this, focoDaLista);
     RzPageControl1->addTab(LstArqs, QStringLiteral("Log Arquivos"));
     auto *erros = new QWidget(RzPageControl1);
     auto *errosLayout = new QVBoxLayout(erros);
     errosLayout->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
     Memo1 = new QPlainTextEdit(erros);
     Memo1->setReadOnly(true);
+    // Read from the keyboard too: the focus shows as its cursor.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setStyleSheet(QStringLiteral("color: red; font-family: 'Courier New';"));
     errosLayout->addWidget(Memo1);
     BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
@@ -221,6 +233,9 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     Btngerar->setProperty("Tag", 0);
     rodape->addWidget(BtnCancelar, 0, 0);
     rodape->addWidget(Btngerar, 0, 0);
+    // Cancelar lies under Gerar: shown only while Gerar is hidden, it is no Tab stop under it.
+    BtnCancelar->hide();
+    Btngerar->installEventFilter(this);
     Evfim = new TEvTimeEdit(this);
     Evfim->setReadOnly(true);
     // Shown, never edited: the focus would highlight its hour.
@@ -304,6 +319,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         for (int item = 0; item < 5; ++item)
             habilitaItem(item, true);
     }
+
+    // Enter presses the focused button, as Space does.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
 
     pesquisaEmpresa = [this]() -> std::optional<QPair<int, QString>> {
         TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
@@ -452,8 +471,49 @@ void Tfrmmensais::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+// Esc closes the form as its window's Fechar does, once no control took it (an open list closes first).
+void Tfrmmensais::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        fecha();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Tfrmmensais::fecha()
+{
+    if (auto *janela = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        janela->close();
+    else
+        close();
+}
+
+// What a run left on screen belongs to its month and entity.
+void Tfrmmensais::limpaExecucaoAnterior()
+{
+    if (m_emExecucao)
+        return;
+    _dmMensais->limpaTela();
+    LstArqs->clear();
+    Memo1->clear();
+    Lblarqatu->setText(QStringLiteral("Status"));
+    Evfim->setTimeValue(QTime(0, 0));
+    for (BarraProgresso *b : { &_dmMensais->tela.Progresso, &_dmMensais->tela.Progtotal }) {
+        b->setVista({});
+        b->setTotal(0);
+        b->setCompleto(0);
+    }
+    for (QProgressBar *b : { Progresso, Progtotal }) {
+        b->setRange(0, 1);
+        b->setValue(0);
+    }
+}
+
 bool Tfrmmensais::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Btngerar && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        BtnCancelar->setVisible(Btngerar->isHidden());
     if (watched == Editempresa) {
         if (const int direcao = DirecaoFoco(event)) {
             focusNextPrevChild(direcao > 0);
@@ -507,6 +567,7 @@ void Tfrmmensais::defineEntidadeCadcli()
 
 void Tfrmmensais::COMBOTIPOChange()
 {
+    limpaExecucaoAnterior();
     {
         const QScopedValueRollback<bool> guarda(m_aplicando, true);
         aplicaTipo();
@@ -582,6 +643,7 @@ void Tfrmmensais::restringeItens()
 
 void Tfrmmensais::RzMesChange()
 {
+    limpaExecucaoAnterior();
     {
         const QScopedValueRollback<bool> guarda(m_aplicando, true);
         aplicaMes();
@@ -700,6 +762,17 @@ void Tfrmmensais::Criarxmlparcialmente1Click()
 
 void Tfrmmensais::EditempresaExit()
 {
+    const QString antes = _dmMensais->ENTIDADE;
+    struct Limpa
+    {
+        Tfrmmensais *f;
+        QString antes;
+        ~Limpa()
+        {
+            if (f->_dmMensais->ENTIDADE != antes)
+                f->limpaExecucaoAnterior();
+        }
+    } limpa { this, antes };
     const QString codigo = Editempresa->text().trimmed();
     if (codigo.isEmpty()) {
         limpaEntidade();
@@ -729,9 +802,12 @@ void Tfrmmensais::BtnconsultaPreClick()
     if (!pesquisaEmpresa)
         return;
     if (const auto escolha = pesquisaEmpresa()) {
+        const bool outra = _dmMensais->ENTIDADE != QString::number(escolha->first);
         Editempresa->setText(QString::number(escolha->first));
         aplicaEntidade(escolha->first, escolha->second);
         Labelempresa->setText(NENTIDADE->text());
+        if (outra)
+            limpaExecucaoAnterior();
     }
     if (Editempresa->isEnabled())
         Editempresa->setFocus();
@@ -823,6 +899,8 @@ void Tfrmmensais::BtngerarClick()
     // A TERM from the system cancels the run as the Cancelar button does.
     const Encerramento::Cancelamento cancela([this] { BtnCancelarClick(); });
     const FormatSettingsGuard separadores(QLatin1Char('.'), QLatin1Char(','));
+    // The elapsed time counts from this run, not on from the last one until the first tick.
+    Evfim->setTimeValue(QTime(0, 0));
     dm.GerarXML();
 }
 

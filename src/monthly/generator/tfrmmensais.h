@@ -118,6 +118,7 @@ protected:
     // Refused while a run is active: the run works on this form's controls.
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void itemAlterado(QListWidgetItem *it);
@@ -137,6 +138,8 @@ private:
     void restringeItens();
     int exercicio() const;
     void controlesDaExecucao(bool habilita);
+    void limpaExecucaoAnterior();
+    void fecha();
 
     TdmMensais *_dmMensais;
     bool Marcado = false;

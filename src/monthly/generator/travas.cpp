@@ -5,6 +5,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "shell/generalfunctions.h"
+#include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
@@ -113,6 +114,48 @@ MovimentoTravaDiario MoveTravaDiario(
             return r;
         }
     }
+}
+
+void ComNovaTentativa(db::Connection &conexao, const std::function<void()> &trabalho, int tentativas)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        // A joined transaction is its owner's to roll back: no second try inside it.
+        const bool propria = !conexao.inTransaction();
+        try {
+            db::Transaction t(conexao);
+            trabalho();
+            t.commit();
+            return;
+        } catch (const db::Error &e) {
+            if (!propria || !e.isDeadlock() || tentativa >= tentativas)
+                throw;
+        }
+    }
+}
+
+void SemTravaDiario(
+    db::Connection &conexao, int entidade, bool todas, const std::function<void()> &trabalho, int tentativas)
+{
+    ComNovaTentativa(
+        conexao,
+        [&] {
+            // The rows are taken first: a lock date read before another run's commit and put back
+            // after it would undo that run's move.
+            db::Query q(conexao,
+                QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE ")
+                    + (todas ? QStringLiteral(
+                           "GERA_TRESKA = 'S' OR EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI)")
+                             : QStringLiteral("EMPRESA = :E"))
+                    + QStringLiteral(" WITH LOCK"));
+            if (!todas)
+                q.bind(QStringLiteral("E"), entidade);
+            for (q.open(); !q.eof(); q.next()) { }
+            q.close();
+            const QString salva = RETIRA_TRAVA(conexao, QStringLiteral("TDO"), entidade, todas);
+            trabalho();
+            RESTAURA_TRAVA(conexao, QStringLiteral("TDO"), entidade, salva, todas);
+        },
+        tentativas);
 }
 
 MovimentoTravaDiario TdmMensais::moveTravaDiario(const QString &ENT)

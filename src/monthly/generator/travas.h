@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace db {
 class Connection;
 } // namespace db
@@ -24,3 +26,14 @@ struct MovimentoTravaDiario
 // error ends with `erro`, nothing changed.
 MovimentoTravaDiario MoveTravaDiario(
     db::Connection &conexao, int entidade, int mes, int exercicio, bool conjunto, int tentativas = 5);
+
+// Runs `trabalho` in one transaction of its own on `conexao`, which waits for a row another user
+// holds up to the connection's lock timeout; an update conflict (the other writer committed) runs it
+// again from the start, up to `tentativas` times. Inside a transaction already open it joins it once.
+// Any other error, or a row held past the lock timeout, rolls back and reaches the caller.
+void ComNovaTentativa(db::Connection &conexao, const std::function<void()> &trabalho, int tentativas = 5);
+// The journal lock of the entity (of every generating entity with `todas`) lifted, `trabalho` run and
+// the lock restored, all in that one transaction: no other user sees the journal unlocked, and a
+// crash at any moment leaves the lock as it was.
+void SemTravaDiario(db::Connection &conexao, int entidade, bool todas, const std::function<void()> &trabalho,
+    int tentativas = 5);

@@ -354,7 +354,7 @@ void TFrmVisualizaPlanejamento::abre(int aba)
         return;
     } catch (const std::exception &e) {
         limpa(aba);
-        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
+        MensagemDlg(TextoErroUsuario(e), Dlg::Error, Dlg::Ok);
         return;
     }
     for (auto it = m_totais.value(aba).cbegin(); it != m_totais.value(aba).cend(); ++it) {

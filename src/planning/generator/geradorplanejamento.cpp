@@ -7,6 +7,7 @@
 #include "shell/gravaxmlformatado.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QDir>
 
@@ -38,9 +39,7 @@ void aviso(const QString &texto)
 
 QString TextoExcecao(const std::exception &e)
 {
-    if (const auto *banco = dynamic_cast<const db::Error *>(&e))
-        return banco->message();
-    return QString::fromUtf8(e.what());
+    return TextoErroUsuario(e);
 }
 
 std::function<QDate()> TGeradorPlanejamento::Hoje = [] { return QDate::currentDate(); };

@@ -11,6 +11,7 @@
 #include "shell/trataerrobanco.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
+#include "shell/trataerrobanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,9 +35,7 @@ const QString Xsi = u"http://www.w3.org/2001/XMLSchema-instance"_s;
 
 QString textoErro(const std::exception &e)
 {
-    if (const auto *banco = dynamic_cast<const db::Error *>(&e))
-        return banco->message();
-    return QString::fromUtf8(e.what());
+    return TextoErroUsuario(e);
 }
 
 void caixa(const QString &texto, int tipo, const QString &detalhe = {})

@@ -12,6 +12,7 @@
 #include "shell/inifile.h"
 #include "shell/tdm.h"
 #include "ui/saidageracao.h"
+#include "shell/trataerrobanco.h"
 
 #include <QFileInfo>
 
@@ -164,7 +165,7 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     } catch (const std::exception &e) {
         restaura();
         const QString texto = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                   : QString::fromUtf8(e.what());
+                                                                   : TextoErroUsuario(e);
         DialogService::show({TituloAtencao(), u"Erro ao Gerar o xml!"_s + QuebraLinha() + texto, {}, Dlg::Error, Dlg::Ok, 0});
         if (m_saida.ItemArquivoAtual >= 0)
             m_saida.alteraEstado(SaidaGeracao::EstadoErro);

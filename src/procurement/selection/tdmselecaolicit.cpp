@@ -208,7 +208,7 @@ void TdmSelecaoLicit::CarregaUFESP()
             RegistraErroBanco(*banco);
         else
             qWarning("UFESP não carregada: %s", e.what());
-        FMsgErro = QString::fromUtf8(e.what());
+        FMsgErro = TextoErroUsuario(e);
         DM->ConexaoPCASP.close();
     }
 }

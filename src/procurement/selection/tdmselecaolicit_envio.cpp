@@ -21,13 +21,9 @@ const QString NaoPermitido = u"Desbloqueio não permitido!!!"_s;
 // The user's message for a write that was rolled back; a database error also goes to the log, with its codes.
 QString erroOperacao(const std::exception &e)
 {
-    QString texto;
-    if (const auto *d = dynamic_cast<const db::Error *>(&e)) {
+    if (const auto *d = dynamic_cast<const db::Error *>(&e))
         RegistraErroBanco(*d);
-        texto = d->message();
-    } else {
-        texto = QString::fromUtf8(e.what());
-    }
+    const QString texto = TextoErroUsuario(e);
     return u"Erro:"_s + texto + QuebraLinha() + QuebraLinha() + u"Operação Cancelada!"_s;
 }
 

@@ -86,6 +86,45 @@ TEST_F(BloqueiosTest, ARunThatWaitsForAHeldRowEndsWithTheMessageAndTheJournalSta
     EXPECT_TRUE(chamadas.isEmpty());
 }
 
+// The station dies while the closing clean-up waits inside the lift: the server ends its attachment.
+// What another user reads at that moment, and afterwards, is the lock as it was.
+TEST_F(BloqueiosTest, AStationCutInsideTheClosingCleanUpLeavesTheJournalLockAsItWas)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 3 });
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
+    base.insert(
+        "CONDIA_TCE", { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) } });
+    TdmMensais &d = dm();
+    DM->Conexao.setLockTimeout(20);
+    db::Query id(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    id.open();
+    const qint64 anexo = id.field(0).asInt64();
+    id.close();
+    auto outro = base.connectAgain();
+    outro->begin();
+    outro->exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = DATAE WHERE IE = 33"));
+    QVariant vistoNoCorte = QStringLiteral("sem corte");
+    std::thread corte([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        vistoNoCorte = trava(base, "TRAVADIARIO");
+        base.connectAgain()->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+            { { QStringLiteral("A"), anexo } });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        outro->rollback();
+    });
+    try {
+        d.GerarXML();
+    } catch (const std::exception &) {
+        // the station is gone: what it leaves is in the database
+    }
+    corte.join();
+    EXPECT_EQ(vistoNoCorte, QVariant(QDate(2024, 4, 30)));
+    EXPECT_EQ(trava(base, "TRAVADIARIO"), QVariant(QDate(2024, 4, 30)));
+    EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 1);
+    EXPECT_TRUE(chamadas.isEmpty());
+}
+
 namespace {
 
 // The supplier column of the merged registers, on the tables this fixture has.

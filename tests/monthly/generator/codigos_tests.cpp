@@ -186,6 +186,50 @@ TEST_F(CodigosBaseTest, CourtCodesOfEntitiesAndUnits)
         textos().last(), QStringLiteral("UNIDADE EXECUTORA 990101 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!"));
 }
 
+// An empty unit code is a record without its unit: the message names that record. A code that is
+// there but unknown keeps its own message, with or without the record.
+TEST_F(CodigosBaseTest, AnEmptyUnitCodeNamesTheRecordThatLacksIt)
+{
+    base.insert("DESORC", { { "EMPRESA", 1 }, { "PODER", "02" }, { "ORGAO", "01" }, { "UNIDADE", "03" } });
+    base.insert("TABORGAO", { { "PODER", "02" }, { "ORGAO", "01" }, { "CODTRESKA", 201 } });
+    base.insert("TABUNIDADE",
+        { { "PODER", "02" }, { "ORGAO", "01" }, { "UNIDADE", "03" }, { "CODLO", "020103" },
+            { "CODTRESKA", 20103 } });
+    TdmMensais &d = dm();
+    d.PreparaExecucao();
+    const QString empenho = QStringLiteral("MÓDULO CONTAS - EMPENHO N.º 901/OR");
+    const struct
+    {
+        bool executora;
+        const char *codigo;
+        QString registro;
+        QString mensagem;
+    } casos[] = {
+        { false, "", empenho,
+            QStringLiteral("UNIDADE ORÇAMENTÁRIA  NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!\r"
+                           "MÓDULO CONTAS - EMPENHO N.º 901/OR SEM UNIDADE ORÇAMENTÁRIA INFORMADA!") },
+        { true, "  ", empenho,
+            QStringLiteral("UNIDADE EXECUTORA  NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!\r"
+                           "MÓDULO CONTAS - EMPENHO N.º 901/OR SEM UNIDADE EXECUTORA INFORMADA!") },
+        { false, "0909", empenho,
+            QStringLiteral("UNIDADE ORÇAMENTÁRIA 0909 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!") },
+        { true, "990101", empenho,
+            QStringLiteral("UNIDADE EXECUTORA 990101 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!") },
+        { true, "", QString(), QStringLiteral("UNIDADE EXECUTORA  NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!") },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        const QString codigo = QString::fromLatin1(c.codigo);
+        EXPECT_EQ(c.executora ? d.RETORNA_UE(codigo, c.registro) : d.RETORNA_UO(codigo, c.registro), 0);
+        ASSERT_FALSE(textos().isEmpty());
+        EXPECT_EQ(textos().last(), c.mensagem);
+    }
+    const qsizetype antes = textos().size();
+    EXPECT_EQ(d.RETORNA_UO(QStringLiteral("0201"), empenho), 201);
+    EXPECT_EQ(d.RETORNA_UE(QStringLiteral("020103"), empenho), 20103);
+    EXPECT_EQ(textos().size(), antes);
+}
+
 TEST_F(CodigosBaseTest, ClassificationsAreLookedUpInTheCourtTables)
 {
     plano.insert("TABRECEITA",

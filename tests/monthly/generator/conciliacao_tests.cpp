@@ -191,6 +191,7 @@ TEST_F(ConciliacaoBancaria, CancelWritesNoFileAndStoresNothing)
 {
     mesReconciliado();
     TdmMensais &dm = mensais(4);
+    const ScopedDialogAnswerer sim(Dlg::ResultYes); // "Cancelar?"
     dm.BtnGerarTag = 1;
     EXPECT_FALSE(Conciliacao(dm, QStringLiteral("30.04.2021")));
     EXPECT_FALSE(existe(QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML")));

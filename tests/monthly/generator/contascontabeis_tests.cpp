@@ -6,7 +6,10 @@
 #include "monthly/generator/construtoresmensais.h"
 #include "monthly/generator/contascontabeis.h"
 
+#include "db/error.h"
 #include "db/query.h"
+#include "shell/dialogservice.h"
+#include "shell/tdm.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -224,6 +227,32 @@ TEST_F(ContasContabeisTest, RollUpFailureIsLoggedAndWritesNoFile)
     auto &m = dm(5);
     EXPECT_FALSE(GeraContasContabeis(m));
     EXPECT_EQ(log(), QStringList({ "ERRO: Lançamento sem conta no plano: 999" }));
+    EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"));
+}
+
+// A connection lost during the trial balance ends the run: the builder shows no box of its own (the
+// user read "Atenção: connection shutdown" before the application's Portuguese message).
+TEST_F(ContasContabeisTest, ALostConnectionEndsTheRunWithoutABoxOfItsOwn)
+{
+    mesFechado(5, 1);
+    ConstrutoresMensais::instancia().CalculaBalancete = [this](int, int, const QString &) {
+        db::Query aberta(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        aberta.open();
+        base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+            { { QStringLiteral("A"), aberta.field(0).asInt64() } });
+        DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET EMPRESA = EMPRESA"));
+    };
+    auto &m = dm(5);
+    responde("Deseja recalcular", Dlg::ResultYes);
+    DialogService::clearHistory();
+    try {
+        GeraContasContabeis(m);
+        ADD_FAILURE() << "the trial balance went on without its connection";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+    }
+    for (const DialogRequest &r : DialogService::history())
+        EXPECT_TRUE(r.text.startsWith(QStringLiteral("Deseja recalcular"))) << r.text.toStdString();
     EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"));
 }
 

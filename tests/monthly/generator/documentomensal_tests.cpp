@@ -89,21 +89,20 @@ TEST_F(MensaisTest, TheFrameWritesNoFileAfterACancelAndMarksAProblem)
     EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema);
 }
 
-// A cancel writes no file and keeps the old one: the row must not stay "generated" or "being filled",
-// whether the builder stops at the save or leaves before it. A builder that stops without a cancel
-// sets its own state.
-TEST_F(MensaisTest, ACancelledDocumentShowsTheProblemState)
+// A cancel writes no file and keeps the old one, whether the builder stops at the save or leaves
+// before it; the row keeps its picture (nothing in the file is wrong) and, with the status label, says
+// it was cancelled. A builder that stops without a cancel sets its own state.
+TEST_F(MensaisTest, ACancelledDocumentKeepsItsPictureAndSaysCancelado)
 {
     const struct
     {
         const char *caso;
         bool cancela;
         bool chegaAoGrava;
-        int estado;
     } casos[] = {
-        { "cancel seen at the save", true, true, TdmMensais::StatusProblema },
-        { "cancel seen in the records", true, false, TdmMensais::StatusProblema },
-        { "no cancel, left before the save", false, false, TdmMensais::StatusGerado },
+        { "cancel seen at the save", true, true },
+        { "cancel seen in the records", true, false },
+        { "no cancel, left before the save", false, false },
     };
     for (const auto &c : casos) {
         TdmMensais &d = dm();
@@ -122,13 +121,19 @@ TEST_F(MensaisTest, ACancelledDocumentShowsTheProblemState)
                 d.BtnGerarTag = 1;
             if (c.chegaAoGrava) {
                 EXPECT_FALSE(doc.grava()) << c.caso;
+            } else if (c.cancela) {
+                EXPECT_TRUE(d.CANCELA()) << c.caso;
             }
         }
         ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
         EXPECT_EQ(antigo.readAll(), "velho") << c.caso;
         antigo.close();
         ASSERT_EQ(lista.topLevelItemCount(), 1) << c.caso;
-        EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), c.estado) << c.caso;
+        const QTreeWidgetItem *linha = lista.topLevelItem(0);
+        EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), TdmMensais::StatusGerado) << c.caso;
+        EXPECT_EQ(linha->text(2), QString::fromUtf8(c.cancela ? "Descritor (cancelado)" : "Descritor"))
+            << c.caso;
+        EXPECT_EQ(lbl.text().endsWith(QLatin1String(" - cancelado")), c.cancela) << lbl.text().toStdString();
     }
 }
 

@@ -634,3 +634,114 @@ TEST_F(GerarXMLTest, LogLinesReachTheMemoTogetherAsIfAppendedOneByOne)
     EXPECT_TRUE(d.MemoVazio());
     EXPECT_TRUE(d.LinhasMemo().isEmpty());
 }
+
+// A line of megabytes (a path from an over-long setting) is cut to what a screen shows, and says so;
+// a line up to the limit, and the other lines of the same text, stay whole.
+TEST_F(GerarXMLTest, ALogLineIsCutPastAScreensWorth)
+{
+    const qsizetype limite = TdmMensais::LimiteLinhaMemo;
+    const QString longa = QStringLiteral("ERRO: ") + QString(10 * 1024 * 1024, QLatin1Char('x'));
+    const QString cortada = longa.left(limite) + QChar(0x2026);
+    const struct
+    {
+        const char *nome;
+        QString texto;
+        QStringList linhas;
+    } casos[] = {
+        { "ten megabytes", longa, { cortada } },
+        { "at the limit", QString(limite, QLatin1Char('y')), { QString(limite, QLatin1Char('y')) } },
+        { "one long line among short ones", QStringLiteral("antes\n") + longa + QStringLiteral("\ndepois"),
+            { QStringLiteral("antes"), cortada, QStringLiteral("depois") } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TdmMensais &d = dm();
+        d.limpaTela();
+        d.adicionaLinhaMemo(c.texto);
+        EXPECT_FALSE(d.MemoVazio());
+        EXPECT_EQ(d.LinhasMemo(), c.linhas);
+    }
+}
+
+// The run's end puts its files in place and renews the rows of exactly those: a file that cannot
+// replace the old one (its place taken by a folder once it was written) is told, and its kind keeps
+// its old row; the chart-log row of a file comes only once the file is in place.
+TEST(FimDoLote, RowsAndChartLogFollowTheFilesThatWereReallyPutInPlace)
+{
+    const struct
+    {
+        const char *nome;
+        const char *bloqueado; // the builder whose file cannot be put in place
+        const char *lanca; // the builder that throws after writing its file
+        const char *loga; // the builder that writes its file and logs an error
+        bool sucesso;
+        QStringList arquivos;
+        const char *contabil, *corrente; // ARMAZENADO of the month's rows afterwards ("" none)
+        int logs;
+    } casos[] = {
+        { "good run", "", "", "", true, { "CONTABIL.XML", "CORRENTE.XML" }, "N", "N", 1 },
+        { "trial balance cannot be replaced", "CONTABIL", "", "", false, { "CORRENTE.XML" }, "S", "N", 0 },
+        { "detail cannot be replaced", "CORRENTE", "", "", false, { "CONTABIL.XML" }, "N", "S", 1 },
+        { "run killed after the trial balance", "", "CORRENTE", "", false, {}, "S", "S", 0 },
+        // The good trial balance keeps a row beside its file; the detail with errors has none.
+        { "detail logs an error", "", "", "CORRENTE", false, { "CONTABIL.XML", "CORRENTE.XML" }, "N", "", 1 },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        CenarioMensal t;
+        t.instalaConstrutores();
+        t.gravam << QStringLiteral("CONTABIL") << QStringLiteral("CORRENTE");
+        if (c.loga[0])
+            t.falhas[QLatin1String(c.loga)] = QStringLiteral("ERRO: conta sem natureza");
+        t.preparaRun(4, 0, { 1, 2 });
+        for (const char *tipo : { "CONTABIL", "CORRENTE" })
+            t.base.insert("DESCRITOR",
+                { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", tipo },
+                    { "ARMAZENADO", "S" } });
+        const QString bloqueado = QLatin1String(c.bloqueado), lanca = QLatin1String(c.lanca);
+        t.durante = [&t, bloqueado, lanca](const QString &nome) {
+            const QString arquivo = t.saida() + QLatin1Char('/') + nome + QStringLiteral(".XML");
+            if (nome == QLatin1String("CONTABIL"))
+                t.dm().GravaLogPCASPArquivo(arquivo, t.dm().MM(), QStringLiteral("XML_CONTABIL"));
+            if (nome == bloqueado) {
+                QDir().mkpath(arquivo);
+                QFile f(arquivo + QStringLiteral("/ocupado"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            }
+            if (nome == lanca)
+                throw std::runtime_error("morta depois de gravar");
+        };
+        try {
+            t.dm().GerarXML();
+        } catch (const std::runtime_error &) { }
+        EXPECT_EQ(t.dm().sucesso(), c.sucesso);
+        QStringList arquivos;
+        for (const QFileInfo &i :
+            QDir(t.saida()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (i.isFile())
+                arquivos << i.fileName();
+        EXPECT_EQ(arquivos, c.arquivos);
+        const auto armazenado = [&t](const char *tipo) {
+            const QVariant v = t.base.scalar(
+                QStringLiteral("SELECT ARMAZENADO FROM DESCRITOR WHERE MES = '05' AND TIPO = '%1'")
+                    .arg(QLatin1String(tipo)));
+            return v.isValid() ? v.toString().toStdString() : std::string();
+        };
+        EXPECT_EQ(armazenado("CONTABIL"), c.contabil);
+        EXPECT_EQ(armazenado("CORRENTE"), c.corrente);
+        EXPECT_EQ(t.base.count("PCASP_LOG", "TIPO_LANC = 'XML_CONTABIL'"), c.logs);
+        if (c.bloqueado[0]) {
+            const QString texto = t.textos().join(QLatin1Char('|'));
+            EXPECT_TRUE(texto.contains(QLatin1String(c.bloqueado) + QStringLiteral(".XML")))
+                << texto.toStdString();
+            EXPECT_TRUE(t.dm()
+                            .LinhasMemo()
+                            .join(QLatin1Char('|'))
+                            .contains(QLatin1String(c.bloqueado) + QStringLiteral(".XML")));
+            EXPECT_EQ(t.travaDe(1), QString());
+        }
+        EXPECT_EQ(LoteArquivos::atual(), nullptr);
+        t.m_mensais.reset();
+        t.m_dm.reset();
+    }
+}

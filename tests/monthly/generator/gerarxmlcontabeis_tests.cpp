@@ -85,7 +85,9 @@ TEST_F(GerarXMLContabeisTest, UnbalancedTrialBalanceFailsTheRun)
         "ERRO: O total do movimento de crédito não confere com o total de movimento de débito! "
         "Entre no diário treska, anexos, e confira o balancete!"))
         << log().join('\n').toStdString();
-    EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CONTABIL'"), 0);
+    // The registers were good and their file stands: so does their row.
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CADASTRO'"), 1);
 }
 
 TEST_F(GerarXMLContabeisTest, AnUnbalancedRerunDropsTheMonthsRows)
@@ -98,7 +100,8 @@ TEST_F(GerarXMLContabeisTest, AnUnbalancedRerunDropsTheMonthsRows)
     EXPECT_FALSE(m.sucesso());
     // The file is written, but the month no longer reads as generated.
     EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
-    EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CONTABIL'"), 0);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CADASTRO'"), 1);
 }
 
 // A workstation left open after a run holds no read-write transaction on the exercise database, so
@@ -145,3 +148,58 @@ TEST_F(GerarXMLContabeisTest, GroupedJointRunOnCompleteDataSucceeds)
 }
 
 } // namespace
+
+// The registers and trial balance carry no entity in their names: entity 3's run over the files of
+// entity 1 asks for each; No keeps the file byte for byte (and its row) and the run goes on, Yes
+// replaces it.
+TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    const QString balancete = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    const QString cadastros = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
+    const auto bytes = [this](const QString &nome) {
+        QFile f(saida.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    const QByteArray doBalancete = bytes(balancete), dosCadastros = bytes(cadastros);
+    ASSERT_TRUE(doBalancete.contains("<gen:Entidade>10</gen:Entidade>"));
+    const QString pergunta = QStringLiteral("O arquivo ") + balancete
+        + QStringLiteral(" gerado para a entidade 1 será substituído pelo da entidade 3. Continuar?");
+
+    const auto trava3
+        = [this] { return base.scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 3"); };
+    const QVariant travaAntes = trava3();
+    for (const bool sim : { false, true }) {
+        SCOPED_TRACE(sim ? "Sim" : "Não");
+        DialogService::clearHistory();
+        m_respostas.clear();
+        responde(QStringLiteral("O arquivo ") + balancete, sim ? Dlg::ResultYes : Dlg::ResultNo);
+        responde(QStringLiteral("O arquivo ") + cadastros, Dlg::ResultNo);
+        auto &m = dm(5);
+        m.ENTIDADE = QStringLiteral("3");
+        executa();
+        EXPECT_TRUE(perguntas().contains(pergunta)) << perguntas().join('\n').toStdString();
+        EXPECT_EQ(bytes(cadastros), dosCadastros);
+        EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CADASTRO'"), 0);
+        if (sim) {
+            EXPECT_TRUE(bytes(balancete).contains("<gen:Entidade>11</gen:Entidade>"));
+            EXPECT_EQ(trava3().toDate(), QDate(2024, 5, 31));
+            EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CONTABIL'"), 1);
+        } else {
+            EXPECT_EQ(bytes(balancete), doBalancete);
+            EXPECT_EQ(trava3(), travaAntes); // nothing generated, nothing locked
+            EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CONTABIL'"), 0);
+            EXPECT_EQ(base.count("PCASP_LOG", "TIPO_LANC = 'XML_CONTABIL'"), 1);
+            EXPECT_EQ(m.sucesso(), true) << log().join('\n').toStdString();
+            EXPECT_TRUE(m.MemoVazio());
+            // The list tells which file was kept (its name goes in the row's first column on the form).
+            QStringList linhas;
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                linhas << lista->topLevelItem(i)->text(2);
+            EXPECT_EQ(linhas.count(QStringLiteral("Mantido o arquivo da entidade 1")), 2)
+                << linhas.join('|').toStdString();
+        }
+        // The city hall's rows are its own either way.
+        EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 1 AND MES = '05'"), 2);
+    }
+}

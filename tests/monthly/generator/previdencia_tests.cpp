@@ -124,6 +124,7 @@ TEST_F(Previdencia, TheRunReachesTheBuildersAndACancelWritesNothing)
     previdencia::Registra();
     drpa(1, "04", "10");
     TdmMensais &dm = mensais(4);
+    const ScopedDialogAnswerer sim(Dlg::ResultYes); // "Cancelar?"
     dm.BtnGerarTag = 1;
     EXPECT_FALSE(dm.RecFundoInvest(QStringLiteral("04")));
     EXPECT_FALSE(existe(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML")));

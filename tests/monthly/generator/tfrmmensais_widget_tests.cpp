@@ -6,20 +6,29 @@
 #include "app/modulosaplicacao.h"
 #include "db/script.h"
 #include "monthly/generator/tdmmensais.h"
-#include "report/relatorioerros.h"
 #include "monthly/generator/tfrmmensais.h"
+#include "report/relatorioerros.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
+#include "ui/evtimeedit.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTime>
+#include <QTreeWidget>
 
 namespace {
 
@@ -314,6 +323,142 @@ TEST_F(FormMensalTest, NothingTickedRunsNothingAndSaysSo)
     }
 }
 
+// The file list, error log, status, bars and time of a run belong to its month, package and entity: a
+// change of any of them clears them; the same entity typed again does not. A run starts its time at 0.
+TEST_F(FormMensalTest, AChangeOfMonthPackageOrEntityClearsTheLastRunsScreen_Widget)
+{
+    Tfrmmensais &f = form();
+    f.pesquisaEmpresa = []() -> std::optional<QPair<int, QString>> {
+        return QPair<int, QString>(2, QStringLiteral("CÂMARA"));
+    };
+    QTime tempoNoInicio;
+    durante = [&](const QString &) {
+        tempoNoInicio = f.Evfim->TimeValue();
+        f.dmMensais()->alteraLabel(QStringLiteral("CONCILIACAO.XML"));
+        f.dmMensais()->Insere(QStringLiteral("Descritor"));
+    };
+    const auto executa = [&] {
+        f.RzMes->setCurrentIndex(4);
+        f.COMBOTIPO->setCurrentIndex(0);
+        f.marcaItem(3, true);
+        f.Evfim->setTimeValue(QTime(0, 5, 0));
+        f.BtngerarClick();
+        ASSERT_TRUE(f.dmMensais()->sucesso()) << f.Memo1->toPlainText().toStdString();
+        ASSERT_GT(f.LstArqs->topLevelItemCount(), 0);
+        f.Memo1->setPlainText(QStringLiteral("linha do log"));
+        f.Evfim->setTimeValue(QTime(0, 0, 7));
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void()> muda;
+        bool limpa;
+    } casos[] = {
+        { "mes", [&] { f.RzMes->setCurrentIndex(5); }, true },
+        { "tipo de pacote", [&] { f.COMBOTIPO->setCurrentIndex(1); }, true },
+        { "entidade pesquisada", [&] { f.BtnconsultaPreClick(); }, true }, // 1 to 2
+        { "entidade digitada",
+            [&] {
+                f.Editempresa->setText(QStringLiteral("1"));
+                f.EditempresaExit();
+            },
+            true },
+        { "a mesma entidade",
+            [&] {
+                f.Editempresa->setText(QStringLiteral("1"));
+                f.EditempresaExit();
+            },
+            false },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NO_FATAL_FAILURE(executa());
+        EXPECT_EQ(tempoNoInicio, QTime(0, 0)) << "the time of the run before";
+        EXPECT_EQ(f.Progtotal->value(), f.Progtotal->maximum());
+        c.muda();
+        EXPECT_EQ(f.LstArqs->topLevelItemCount() == 0, c.limpa);
+        EXPECT_EQ(f.Memo1->toPlainText().isEmpty(), c.limpa);
+        EXPECT_EQ(f.Lblarqatu->text() == QLatin1String("Status"), c.limpa)
+            << f.Lblarqatu->text().toStdString();
+        EXPECT_EQ(f.Evfim->TimeValue() == QTime(0, 0), c.limpa);
+        EXPECT_EQ(f.Progtotal->value() == 0 && f.Progresso->value() == 0, c.limpa);
+    }
+}
+
+// Enter presses the focused button as Space does; Tab stops only where the user sees a control.
+TEST_F(FormMensalTest, EnterPressesTheFocusedButtonAndTabReachesOnlyWhatIsSeen_Widget)
+{
+    Tfrmmensais &f = form();
+    f.resize(1024, 720);
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    f.RzMes->setCurrentIndex(5);
+    f.COMBOTIPO->setCurrentIndex(0);
+    int pesquisas = 0;
+    f.pesquisaEmpresa = [&pesquisas]() -> std::optional<QPair<int, QString>> {
+        ++pesquisas;
+        return std::nullopt;
+    };
+    const ScopedDialogAnswerer ok(Dlg::ResultOk);
+    for (const int tecla : { int(Qt::Key_Return), int(Qt::Key_Enter) }) {
+        DialogService::clearHistory();
+        f.Btngerar->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QApplication::sendEvent(f.Btngerar, &enter);
+        ASSERT_EQ(DialogService::history().size(), 1);
+        EXPECT_EQ(DialogService::history().first().text,
+            QStringLiteral("Nenhum documento foi escolhido para a geração."));
+        f.BtnconsultaPre->setFocus();
+        QApplication::sendEvent(f.BtnconsultaPre, &enter);
+    }
+    EXPECT_EQ(pesquisas, 2);
+
+    // On both log pages, the file list empty and with a row.
+    const struct
+    {
+        int pagina;
+        bool comLinha;
+    } vistas[] = { { 1, false }, { 0, false }, { 0, true } };
+    for (const auto &v : vistas) {
+        SCOPED_TRACE(v.pagina * 10 + v.comLinha);
+        const int pagina = v.pagina;
+        f.RzPageControl1->setCurrentIndex(pagina);
+        if (v.comLinha)
+            new QTreeWidgetItem(f.LstArqs,
+                { QStringLiteral("ARQUIVO.XML"), QStringLiteral("1"), QStringLiteral("Descritor") });
+        f.RzMes->setFocus();
+        QList<QWidget *> paradas;
+        for (int i = 0; i < 60 && (paradas.isEmpty() || QApplication::focusWidget() != paradas.first());
+             ++i) {
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            paradas << foco;
+            EXPECT_TRUE(foco->isVisible()) << foco->metaObject()->className();
+            // The focus shows: a list on a row of its own, a text as its cursor.
+            if (const auto *vista = qobject_cast<QAbstractItemView *>(foco)) {
+                EXPECT_GT(vista->model()->rowCount(), 0) << "an empty list has the focus";
+            }
+            if (const auto *texto = qobject_cast<QPlainTextEdit *>(foco)) {
+                EXPECT_TRUE(texto->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+            }
+            // Nothing lies over the control that has the focus.
+            const QPoint centro = foco->mapTo(&f, foco->rect().center());
+            QWidget *visto = f.childAt(centro);
+            EXPECT_TRUE(visto == foco || foco->isAncestorOf(visto))
+                << foco->metaObject()->className() << " " << foco->objectName().toStdString() << " under "
+                << (visto ? visto->metaObject()->className() : "nothing");
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(foco, &tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), paradas.first()) << "Tab goes round";
+        EXPECT_TRUE(paradas.contains(f.Btngerar));
+        EXPECT_FALSE(paradas.contains(f.BtnCancelar));
+        EXPECT_EQ(paradas.contains(f.LstArqs), v.comLinha);
+        EXPECT_EQ(paradas.contains(f.Memo1), pagina == 1);
+    }
+}
+
 TEST_F(FormMensalTest, ErrorReportCarriesTheLogAndTheReference)
 {
     Tfrmmensais &f = form();
@@ -347,5 +492,45 @@ TEST(MovimentosDemo, TheMovementsButtonOpensTheMonthlyForm)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Movimentos Contábeis"));
     form->COMBOTIPO->setCurrentIndex(0);
     EXPECT_EQ(form->dmMensais()->ENTIDADE, QStringLiteral("1"));
+    ModuleRegistry::unregisterModule(Modulo::Movimentos);
+}
+
+// Esc closes the monthly form as the Fechar of its window does.
+TEST(MovimentosDemo, EscClosesTheMonthlyForm_Widget)
+{
+    CenarioMensal t;
+    fixture::Database demo { { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
+        QStringLiteral("monthly") } };
+    db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/shell.sql"));
+    db::Script::runFile(demo.connection(), QStringLiteral(TRESKA_SOURCE_DIR "/demo/data/monthly.sql"));
+    const ConfiguracaoBanco cfg = fixture::configuracao(demo, t.plano, 2021);
+    TDM modulo(cfg);
+    RegistraModulosAplicacao();
+    TFrmPrincipalTreska janela;
+    janela.show();
+    janela.activateWindow();
+    janela.BTNMOVIMENTOS()->click();
+    QApplication::processEvents();
+    QPointer<Tfrmmensais> form = janela.findChild<Tfrmmensais *>();
+    ASSERT_FALSE(form.isNull());
+    form->RzMes->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->RzMes);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    // An open list takes the first Esc.
+    form->RzMes->showPopup();
+    QApplication::processEvents();
+    QWidget *lista = QApplication::activePopupWidget();
+    ASSERT_NE(lista, nullptr);
+    QApplication::sendEvent(lista->focusWidget() ? lista->focusWidget() : lista, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_FALSE(form.isNull()) << "Esc on the open month list closed the form";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    form->RzMes->setFocus();
+    QApplication::sendEvent(form->RzMes, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(janela.findChildren<QMdiSubWindow *>().isEmpty());
     ModuleRegistry::unregisterModule(Modulo::Movimentos);
 }

@@ -3,8 +3,10 @@
 #include "mensaistestbase.h"
 
 #include "db/connection.h"
+#include "db/error.h"
 #include "monthly/generator/travas.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -266,6 +268,113 @@ TEST(TravaNoFimDaExecucao, MovesBeforeTheSuccessBoxOrTellsTheUser)
                 "outro usuário!\rOs arquivos do mês foram gerados. Gere o mês novamente")))
                 << textos.last().toStdString();
             EXPECT_EQ(DialogService::history().last().caption, QStringLiteral("SEGURANÇA TRESKA"));
+        }
+    }
+}
+
+namespace {
+
+// One workstation's writes on the shared rows, in the run's order, on a connection of its own: the
+// three lifts of the journal lock with their work, the master row of months 10 to 12, the lock move.
+// Its result is empty, or what the user reads.
+QString estacao(db::Connection &c, int entidade, int mes)
+{
+    const QVariantMap e { { QStringLiteral("E"), entidade },
+        { QStringLiteral("MES"), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')) } };
+    try {
+        SemTravaDiario(c, entidade, false, [&] {
+            c.exec(QStringLiteral(
+                       "DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> '31.12.2024' AND UG = :E"),
+                e);
+        });
+        SemTravaDiario(c, entidade, false, [&] {
+            c.exec(QStringLiteral(
+                       "UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND "
+                       "VINCODIGO='001' AND UG = :E"),
+                e);
+        });
+        SemTravaDiario(c, entidade, false, [&] {
+            c.exec(QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:E, :MES, 'DIARIO')"), e);
+        });
+        if (mes >= 10)
+            ComNovaTentativa(c, [&] { c.exec(QStringLiteral("UPDATE CADCLI SET SEMXML=NULL ")); });
+        return MoveTravaDiario(c, entidade, mes, 2024, false).erro;
+    } catch (const db::Error &x) {
+        return TraduzErroBanco(x).mensagem.section(QLatin1Char('\r'), 0, 0);
+    }
+}
+
+} // namespace
+
+// Two workstations at once on the rows every run writes: one entity's February and March (its
+// TABEMPRESA row, held a moment by a third user in some rounds), two entities' October (the one
+// CADCLI row). Each waits for the row and tries again after the other's commit; held past the lock
+// timeout, it tells the user in Portuguese and leaves the lock as it was.
+TEST_F(MensaisTest, TwoWorkstationsLiftingTheJournalLockAtOnceNeverCollide)
+{
+    const struct
+    {
+        const char *nome;
+        int entidade[2];
+        int mes[2];
+        int seguraMs; // the third user holds entity 1's row this long (0: not at all)
+        int espera; // the stations' lock timeout, seconds
+        const char *trava1, *trava2;
+        bool falham;
+    } casos[] = {
+        { "one entity, February and March", { 1, 1 }, { 2, 3 }, 0, 5, "31.03.2024", "", false },
+        { "one entity, its row held a moment", { 1, 1 }, { 2, 3 }, 300, 5, "31.03.2024", "", false },
+        { "two entities, October", { 1, 2 }, { 10, 10 }, 0, 5, "31.10.2024", "31.10.2024", false },
+        { "two entities, October, entity 1 held", { 1, 2 }, { 10, 10 }, 300, 5, "31.10.2024", "31.10.2024",
+            false },
+        { "held past the lock timeout", { 1, 1 }, { 2, 3 }, 2500, 1, "31.01.2024", "", true },
+    };
+    for (const auto &c : casos) {
+        const int rodadas = c.falham ? 1 : 20;
+        for (int vez = 0; vez < rodadas; ++vez) {
+            SCOPED_TRACE(std::string(c.nome) + " #" + std::to_string(vez));
+            travasIniciais(base);
+            base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '31.01.2024' WHERE EMPRESA = 1");
+            base.connection().exec("UPDATE CADCLI SET SEMXML = 'S'");
+            base.insert("CONDIA_TCE",
+                { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) },
+                    { "VINGRUPO", "001" }, { "VINCODIGO", "001" } });
+            std::unique_ptr<db::Connection> estacoes[2] = { base.connectAgain(), base.connectAgain() };
+            auto terceiro = base.connectAgain();
+            const bool segura = c.seguraMs > 0 && (c.falham || vez % 2 == 1);
+            if (segura) {
+                terceiro->begin();
+                terceiro->exec("UPDATE TABEMPRESA SET TRAVADIARIO = TRAVADIARIO WHERE EMPRESA = 1");
+            }
+            QString erro[2];
+            std::latch largada(3);
+            std::thread execucoes[2];
+            for (int i = 0; i < 2; ++i)
+                execucoes[i] = std::thread([&, i] {
+                    estacoes[i]->setLockTimeout(c.espera);
+                    largada.arrive_and_wait();
+                    erro[i] = estacao(*estacoes[i], c.entidade[i], c.mes[i]);
+                });
+            largada.arrive_and_wait();
+            if (segura) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.seguraMs));
+                terceiro->commit();
+            }
+            for (std::thread &t : execucoes)
+                t.join();
+            if (c.falham) {
+                EXPECT_EQ(erro[0].toStdString(), "Registro em uso por outro usuário!");
+                EXPECT_EQ(erro[1].toStdString(), "Registro em uso por outro usuário!");
+                EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 1);
+            } else {
+                EXPECT_EQ(erro[0].toStdString(), "");
+                EXPECT_EQ(erro[1].toStdString(), "");
+                EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 0);
+                EXPECT_TRUE(base.scalar("SELECT SEMXML FROM CADCLI").isNull() || c.mes[0] < 10);
+            }
+            EXPECT_EQ(travaDe(1).toStdString(), c.trava1);
+            EXPECT_EQ(travaDe(2).toStdString(), c.trava2);
+            base.connection().exec("DELETE FROM CONDIA_TCE");
         }
     }
 }

@@ -62,7 +62,6 @@ DefinicaoTag tag35()
         "CONDIA_TCE.NUMCONTRATO, CONDIA_TCE.ANO_CONTRATO, CONDIA_TCE.FORN_IDENT, "
         "CONDIA_TCE.FORN_TIPO, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO");
     t.agrupa3 = QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10 ");
-    t.continuaPorLinha = true;
     t.chaveAbertura = { QStringLiteral("UG"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
         QStringLiteral("FONGRUPO"), QStringLiteral("NUMCONTRATO"), QStringLiteral("ANO_CONTRATO"),
         QStringLiteral("FORN_IDENT"), QStringLiteral("FORN_TIPO"), QStringLiteral("DATA_XML"),

@@ -95,12 +95,12 @@ void NormalizaReceitas(MotorTag &m)
         return;
     const int entidade = dm.ENTIDADE.toInt();
     m.diarioAlterado(QStringLiteral("CODRE"));
-    SemTravaDiario(entidade, dm.CONJUNTO, [&] {
-        db::Transaction td(DM->Conexao);
+    SemTravaDiario(DM->Conexao, entidade, dm.CONJUNTO, [&] {
         for (const auto &[sequencia, codigo] : *linhas)
-            DM->Conexao.exec(QStringLiteral("UPDATE CONDIA_TCE SET CODRE = :C WHERE SEQUENCIA = :S AND UG = :E"),
-                { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), sequencia }, { QStringLiteral("E"), entidade } });
-        td.commit();
+            DM->Conexao.exec(
+                QStringLiteral("UPDATE CONDIA_TCE SET CODRE = :C WHERE SEQUENCIA = :S AND UG = :E"),
+                { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), sequencia },
+                    { QStringLiteral("E"), entidade } });
     });
 }
 

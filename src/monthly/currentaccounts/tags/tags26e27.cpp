@@ -200,10 +200,9 @@ DefinicaoTag dotacao(const Dotacao &p)
             e->Set_ContaContabil(S(l, "CONTACONTABIL"));
             EscreveMovimento(e->Get_MovimentoContabil(), l);
         };
-    // Pre-commitments keep their all-zero rows; the used allocation asks before each row and compares
-    // only a non-zero opening with the earlier months.
+    // Pre-commitments keep their all-zero rows; the used allocation compares only a non-zero opening
+    // with the earlier months.
     t.semPurga = pre;
-    t.continuaPorLinha = !pre;
     t.continuidadeSoComAbertura = !pre;
     return t;
 }

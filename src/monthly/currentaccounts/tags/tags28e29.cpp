@@ -103,7 +103,6 @@ DefinicaoTag empenho(bool liquidacao)
             EscreveMovimento(e->Get_MovimentoContabil(), l);
         };
     }
-    t.continuaPorLinha = true;
     return t;
 }
 

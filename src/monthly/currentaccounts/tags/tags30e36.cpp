@@ -30,8 +30,8 @@ void AtualizaNaturezaContrapartida(TdmMensais &dm)
         entidades << q.field(QStringLiteral("EMPRESA")).asInt();
     q.close();
     for (int e : entidades) {
-        // The journal lock is lifted for the procedure only.
-        SemTravaDiario(e, dm.CONJUNTO, [&] {
+        // The journal lock is lifted for the procedure only, in its transaction.
+        SemTravaDiario(DM->Conexao, e, dm.CONJUNTO, [&] {
             DM->Conexao.exec(QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA(:EMPRESA, :MES, 'DIARIO') "),
                 { { QStringLiteral("EMPRESA"), e }, { QStringLiteral("MES"), dm.MM() } });
         });
@@ -164,7 +164,6 @@ DefinicaoTag contrapartida(bool orgao)
             e->Set_ContaContabil(S(l, "CONTACONTABIL"));
             EscreveMovimento(e->Get_MovimentoContabil(), l);
         };
-    t.continuaPorLinha = true;
     return t;
 }
 

@@ -36,7 +36,6 @@ DefinicaoTag transferencia(int numero, const char *tabela, const char *descricao
     t.juncoes1 = SoPlano;
     t.juncoes = ComEmpresa;
     t.ordem1 = QStringLiteral("ORDER BY 1 ");
-    t.continuaPorLinha = true;
     return t;
 }
 
