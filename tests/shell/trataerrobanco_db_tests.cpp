@@ -289,8 +289,9 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
         ASSERT_EQ(DialogService::history().size(), 1);
         confere("in the application's box", DialogService::history()[0].text, caso.ingles, caso.portugues);
         // The engine's text is the box's detail.
-        if (*caso.ingles)
+        if (*caso.ingles) {
             EXPECT_TRUE(DialogService::history()[0].detail.contains(QString::fromUtf8(caso.ingles), Qt::CaseInsensitive));
+        }
     }
 
     // A database file the user may only read.
