@@ -142,6 +142,15 @@ bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
     }
     if (wellFormed) {
         m_status->setText(QStringLiteral("Arquivo \"%1\" aberto.").arg(QFileInfo(fileName).fileName()));
+    } else if (m_model.endedEarly()) {
+        // The parser's words ("premature end") would not say which: an empty file or a cut one.
+        const QString nome = QFileInfo(fileName).fileName();
+        m_status->setText(m_bytes.trimmed().isEmpty()
+                ? QStringLiteral("O arquivo \"%1\" está vazio.").arg(nome)
+                : QStringLiteral("O arquivo \"%1\" termina antes do fim do documento: está incompleto, cortado na "
+                                 "gravação ou na cópia.")
+                      .arg(nome));
+        m_tabs->setCurrentWidget(m_text);
     } else {
         m_status->setText(QStringLiteral("O arquivo \"%1\" não é um XML bem formado (linha %2: %3).")
                               .arg(QFileInfo(fileName).fileName())

@@ -8,6 +8,7 @@ bool XmlTreeModel::load(const QByteArray &xml)
     m_nodes.clear();
     m_error.clear();
     m_errorLine = 0;
+    m_endedEarly = false;
     // Court files repeat a few names a million times: share one string per name.
     QHash<QString, QString> names;
     auto intern = [&names](const QString &s) {
@@ -53,6 +54,7 @@ bool XmlTreeModel::load(const QByteArray &xml)
     if (reader.hasError()) {
         m_error = reader.errorString();
         m_errorLine = int(reader.lineNumber());
+        m_endedEarly = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
         return false;
     }
     return true;

@@ -25,9 +25,12 @@ public:
     int root() const { return m_nodes.isEmpty() ? -1 : 0; }
     QString errorString() const { return m_error; }
     int errorLine() const { return m_errorLine; }
+    // The text ended before its document did (an empty or cut file).
+    bool endedEarly() const { return m_endedEarly; }
 
 private:
     QVector<Node> m_nodes;
     QString m_error;
     int m_errorLine = 0;
+    bool m_endedEarly = false;
 };

@@ -2,9 +2,12 @@
 #include "report/report.h"
 #include "ui/frmvisualizadorxml.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,4 +76,25 @@ TEST(XmlViewerOffscreen, MalformedFileStillShowsAsText)
     EXPECT_TRUE(viewer.texto()->toPlainText().contains(QStringLiteral("</registo>")));
     EXPECT_FALSE(viewer.AbrirArquivo(data("nao_existe.xml")));
     EXPECT_TRUE(viewer.situacao()->text().startsWith(QStringLiteral("Não foi possível abrir o arquivo")));
+}
+
+// An empty file and a file cut short are said to be so, not "content after the end".
+TEST(XmlViewerOffscreen, AnEmptyOrCutFileIsToldAsSuch)
+{
+    QTemporaryDir pasta;
+    const auto grava = [&pasta](const char *nome, const QByteArray &bytes) {
+        QFile f(pasta.filePath(QString::fromLatin1(nome)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    TFrmVisualizadorXML viewer;
+    ASSERT_TRUE(viewer.AbrirArquivo(grava("vazio.xml", "")));
+    EXPECT_EQ(viewer.situacao()->text(), QStringLiteral("O arquivo \"vazio.xml\" está vazio."));
+    ASSERT_TRUE(viewer.AbrirArquivo(grava("brancos.xml", "  \n\n")));
+    EXPECT_TRUE(viewer.situacao()->text().contains(QStringLiteral("está vazio")));
+    ASSERT_TRUE(viewer.AbrirArquivo(grava("cortado.xml", "<?xml version=\"1.0\"?>\n<raiz>\n  <registro>1</registro>\n  <regis")));
+    EXPECT_TRUE(viewer.situacao()->text().startsWith(
+        QStringLiteral("O arquivo \"cortado.xml\" termina antes do fim do documento")))
+        << viewer.situacao()->text().toStdString();
 }
