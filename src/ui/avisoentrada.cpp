@@ -56,8 +56,7 @@ QString NomeDoCampo(const QWidget *campo)
     }
     const QWidget *janela = campo->window();
     for (const QLabel *l : janela->findChildren<QLabel *>()) {
-        if (l->buddy() && (l->buddy() == campo || l->buddy()->isAncestorOf(campo)))
-            {
+        if (l->buddy() && (l->buddy() == campo || l->buddy()->isAncestorOf(campo))) {
             QString t = l->text().remove(QLatin1Char('&')).trimmed();
             while (t.endsWith(QLatin1Char(':')))
                 t.chop(1);
