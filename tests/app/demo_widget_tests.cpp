@@ -290,16 +290,18 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     };
     EXPECT_EQ(valor("SaldoExercAnterior"), "2455650.37");
     EXPECT_EQ(valor("TotalReceitaOrcamentaria"), "767405.97");
-    // February's share granted to the chamber (100,000.00, still to be paid) and the 2020 shares it is to
-    // give back (8,450.00, still to be received) move no cash: each enters on both sides. So does March's
+    // February's share granted to the chamber (100,000.00), paid from the bank the day it falls due, and
+    // the withheld INSS paid over by cheque (3,000.00) leave the cash as extra-budget outflows. The 2020
+    // shares the chamber is to give back (8,450.00, still to be received) move no cash: they enter on
+    // both sides. So does March's
     // commitment of the school-supplies contract (4,520.00), a budget expense the journal has not paid,
     // less the unprocessed restos a pagar paid from the bank in February (5,000.00): their difference
     // is 480.00 more on the expense side. May's transfer to cover the financial shortfall (15,000.00)
     // is an extra-budget receipt that reaches the bank. Opening, flows and closing still agree.
-    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "123450.00");
+    EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "23450.00");
     EXPECT_EQ(valor("TotalDespesaOrcamentaria"), "873073.08");
-    EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "108930.00");
-    EXPECT_EQ(valor("SaldoExercAtual"), "2364503.26");
+    EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "111930.00");
+    EXPECT_EQ(valor("SaldoExercAtual"), "2261503.26");
     const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
 }

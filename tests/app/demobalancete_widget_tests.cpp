@@ -14,6 +14,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -65,10 +67,11 @@ TEST(DemoBalanceteTest, FebruaryOfTheCityHallPrintsWithItsCurrentAccounts)
     qunsetenv("TRESKA_CONFIG_DIR");
 }
 
-// The demo's February and March of the city hall pass the program's own checks, driven on the balance
-// data module as the form does: computed, shown, then the court's rules and the journal's accounts
-// against the chart. Nothing blocking and no unknown account, or the files the monthly form wrote
-// "com sucesso" would be refused.
+// The demo's February and March of the city hall pass every check of the balance form, as a user runs
+// them: Recalcular (which shows the month and runs the checks), then Inconsistências. Not one finding,
+// blocking or not: the court's rules, the chart's identities, the journal against the accounting
+// module and the journal's accounts against the chart. A finding here means the files the monthly
+// form wrote "com sucesso" would be refused, or a newcomer could not tell whether they are good.
 TEST(DemoBalanceteTest, FebruaryAndMarchOfTheCityHallPassTheChecks)
 {
     QTemporaryDir pasta;
@@ -82,31 +85,28 @@ TEST(DemoBalanceteTest, FebruaryAndMarchOfTheCityHallPassTheChecks)
         Startup inicio(QStringList { "treska", "DEMO", "1" });
         inicio.criaModulosDados = CriaModulosDadosAplicacao;
         ASSERT_TRUE(inicio.executa()) << inicio.mensagemErro().toStdString();
-        ASSERT_NE(DmBalanceteTRESKA, nullptr);
-        TDmBalanceteTRESKA &balancete = *DmBalanceteTRESKA;
+        inicio.janela()->BTNBALANCETE()->click();
+        auto *form = inicio.janela()->findChild<TfrmBalanceteTRESKA *>();
+        ASSERT_NE(form, nullptr);
+        form->EDITEMPRESA->setText(QStringLiteral("1"));
+        form->COMBOTIPO->setCurrentIndex(0);
         for (int mes : { 2, 3 }) {
             SCOPED_TRACE(mes);
+            form->RzMes->setCurrentIndex(mes);
             DialogService::clearHistory();
-            balancete.VERIFICA_MESMO_CODIGO_TRESKA(QStringLiteral("1"), TDmBalanceteTRESKA::Isolado);
-            ASSERT_TRUE(balancete.CALCULA_BALANCETE(mes, TDmBalanceteTRESKA::Isolado, QStringLiteral("1")));
-            QStringList vista;
-            balancete.VISUALIZAR(QStringLiteral("1"), mes, TDmBalanceteTRESKA::Isolado, true, false,
-                QString(), true, vista, false);
-            ASSERT_TRUE(balancete.cds_saldos->isActive());
-            QStringList achados;
-            balancete.INCONSISTENCIAS(
-                QStringLiteral("1"), true, mes, TDmBalanceteTRESKA::Isolado, achados, false);
-            const std::string lista = achados.join('\n').toStdString();
-            // The court's blocking rules, the month's totals, and the journal against the module where
-            // the demo keeps both: restos a pagar, revenue and the withheld extra-budget records.
-            for (const char *bloqueio :
-                { "IMPEDITIVO", "SOMATÓRIA DOS", "ERRO NO SALDO FINAL", "SALDOS INICIAIS DAS EXTRAS" })
-                EXPECT_TRUE(achados.filter(QString::fromUtf8(bloqueio)).isEmpty()) << bloqueio << "\n"
-                                                                                   << lista;
-            QStringList contas;
-            EXPECT_FALSE(balancete.CONTAS_INEXISTENTES_COM_LANCAMENTO(
-                QStringLiteral("1"), contas, TDmBalanceteTRESKA::Isolado))
-                << contas.join('\n').toStdString();
+            form->BtnRecalcular->click();
+            ASSERT_TRUE(form->modulo()->cdsbalancete->isActive());
+            EXPECT_GT(form->modulo()->cdsbalancete->recordCount(), 20);
+            // The view's checks: nothing in the list and no dialog at all (neither the warning that
+            // some inconsistencies must be mended nor an error).
+            EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+            for (const DialogRequest &r : DialogService::history())
+                ADD_FAILURE() << r.text.toStdString();
+            DialogService::clearHistory();
+            form->BtnInconsistencias->click();
+            EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+            for (const DialogRequest &r : DialogService::history())
+                ADD_FAILURE() << r.text.toStdString();
         }
     }
     for (Modulo m : { Modulo::Movimentos, Modulo::Anual, Modulo::VisualizadorXml, Modulo::Balancete,
