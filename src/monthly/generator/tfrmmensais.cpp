@@ -71,13 +71,51 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     _dmMensais->GERA_CODIGO_TRESKA = false;
     _dmMensais->janela = this;
 
+    // The steps create the widgets in Tab order: keep them in this sequence.
     auto *raiz = new QVBoxLayout(this);
+    criaTitulo(raiz);
+    criaEscolhas(raiz);
+    criaDocumentos(raiz);
+    criaAbasLog(raiz);
+    criaAndamento(raiz);
+    criaPartes(raiz);
+    QAction *parcial = criaRodape(raiz);
+    ligaEventos(parcial);
+    const ConstrutoresMensais &c = ConstrutoresMensais::instancia();
+    ligaBotoesLaterais(c);
+    criaMenuPrevidencia(c);
+
+    {
+        const QScopedValueRollback<bool> guarda(m_aplicando, true);
+        for (int item = 0; item < 5; ++item)
+            habilitaItem(item, true);
+    }
+
+    // Enter presses the focused button, as Space does.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
+
+    criaPesquisaEmpresa();
+}
+
+void Tfrmmensais::criaTitulo(QVBoxLayout *raiz)
+{
     auto *titulo = new QLabel(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), this);
     titulo->setStyleSheet(
         QStringLiteral("font-weight: bold; color: white; background: rgb(64,128,128); padding: 4px;"));
     raiz->addWidget(titulo);
+}
 
+void Tfrmmensais::criaEscolhas(QVBoxLayout *raiz)
+{
     auto *escolhas = new QGridLayout;
+    criaMesETipo(escolhas);
+    criaEntidade(escolhas);
+    raiz->addLayout(escolhas);
+}
+
+void Tfrmmensais::criaMesETipo(QGridLayout *escolhas)
+{
     RzMes = new QComboBox(this);
     for (const char *m : Meses)
         RzMes->addItem(QString::fromUtf8(m));
@@ -90,7 +128,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     escolhas->addWidget(RzMes, 1, 0);
     escolhas->addWidget(new QLabel(QStringLiteral("Tipo de Pacote a ser gerado"), this), 0, 1);
     escolhas->addWidget(COMBOTIPO, 1, 1);
+}
 
+void Tfrmmensais::criaEntidade(QGridLayout *escolhas)
+{
     auto *entidade = new QHBoxLayout;
     Editempresa = new QLineEdit(this);
     Editempresa->setValidator(
@@ -120,10 +161,20 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     NENTIDADE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     escolhas->addWidget(PnEntidade, 2, 0, 1, 2);
     escolhas->addWidget(PnlNENTIDADE, 3, 0, 1, 2);
-    raiz->addLayout(escolhas);
+}
 
+void Tfrmmensais::criaDocumentos(QVBoxLayout *raiz)
+{
     auto *documentos = new QGroupBox(QStringLiteral("Balancetes Mensais"), this);
     auto *docLayout = new QHBoxLayout(documentos);
+    criaListaDocumentos(documentos, docLayout);
+    criaCaixasPrevidencia(documentos, docLayout);
+    criaBotoesDocumentos(documentos, docLayout);
+    raiz->addWidget(documentos);
+}
+
+void Tfrmmensais::criaListaDocumentos(QWidget *documentos, QHBoxLayout *docLayout)
+{
     RzCheckList1 = new QListWidget(documentos);
     for (const char *item : Itens) {
         auto *it = new QListWidgetItem(QString::fromUtf8(item), RzCheckList1);
@@ -131,6 +182,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         it->setCheckState(Qt::Unchecked);
     }
     docLayout->addWidget(RzCheckList1);
+}
+
+void Tfrmmensais::criaCaixasPrevidencia(QWidget *documentos, QHBoxLayout *docLayout)
+{
     auto *prev = new QVBoxLayout;
     Ckcadfundo = new QCheckBox(QStringLiteral("Cadastro dos Fundos de Invest."), documentos);
     Ckmovfundo = new QCheckBox(QStringLiteral("Movimento dos Fundos de Invest."), documentos);
@@ -143,6 +198,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         c->hide();
     }
     docLayout->addLayout(prev);
+}
+
+void Tfrmmensais::criaBotoesDocumentos(QWidget *documentos, QHBoxLayout *docLayout)
+{
     auto *botoes = new QVBoxLayout;
     RzBitBtn1 = new QPushButton(QStringLiteral("Conciliação Bancária"), documentos);
     PbtnConcilia = painel(documentos, new QVBoxLayout);
@@ -167,9 +226,19 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     botoes->addWidget(RzBitBtn2);
     botoes->addStretch();
     docLayout->addLayout(botoes);
-    raiz->addWidget(documentos);
+}
 
+void Tfrmmensais::criaAbasLog(QVBoxLayout *raiz)
+{
     RzPageControl1 = new QTabWidget(this);
+    criaLogArquivos();
+    criaLogErros();
+    RzPageControl1->setCurrentIndex(1);
+    raiz->addWidget(RzPageControl1, 1);
+}
+
+void Tfrmmensais::criaLogArquivos()
+{
     LstArqs = new QTreeWidget(RzPageControl1);
     LstArqs->setHeaderLabels(
         { QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição") });
@@ -188,6 +257,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         connect(LstArqs->model(), sinal, this, focoDaLista);
     connect(LstArqs->model(), &QAbstractItemModel::modelReset, this, focoDaLista);
     RzPageControl1->addTab(LstArqs, QStringLiteral("Log Arquivos"));
+}
+
+void Tfrmmensais::criaLogErros()
+{
     auto *erros = new QWidget(RzPageControl1);
     auto *errosLayout = new QVBoxLayout(erros);
     errosLayout->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
@@ -200,9 +273,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
     errosLayout->addWidget(BitBtn1);
     RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
-    RzPageControl1->setCurrentIndex(1);
-    raiz->addWidget(RzPageControl1, 1);
+}
 
+void Tfrmmensais::criaAndamento(QVBoxLayout *raiz)
+{
     Lblarqatu = new QLabel(QStringLiteral("Status"), this);
     // A long status text is cut, never widens the form.
     Lblarqatu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -216,7 +290,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     raiz->addWidget(Progresso);
     raiz->addWidget(Progtotal);
     raiz->addWidget(CriaLegendaEstados(this));
+}
 
+void Tfrmmensais::criaPartes(QVBoxLayout *raiz)
+{
     auto *partes = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
         Check[i] = new QCheckBox(QStringLiteral("Parte %1").arg(i + 1), this);
@@ -226,7 +303,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     PanelParte = painel(this, partes);
     PanelParte->hide();
     raiz->addWidget(PanelParte);
+}
 
+QAction *Tfrmmensais::criaRodape(QVBoxLayout *raiz)
+{
     auto *rodape = new QGridLayout;
     BtnCancelar = new QPushButton(QStringLiteral("Cancela&r"), this);
     Btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), this);
@@ -255,7 +335,11 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     Timer1->setInterval(1000);
     DIR = new QStatusBar(this);
     raiz->addWidget(DIR);
+    return parcial;
+}
 
+void Tfrmmensais::ligaEventos(QAction *parcial)
+{
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
     connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
     connect(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { itemAlterado(it); });
@@ -269,8 +353,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
 
-    const ConstrutoresMensais &c = ConstrutoresMensais::instancia();
+void Tfrmmensais::ligaBotoesLaterais(const ConstrutoresMensais &c)
+{
     RzBitBtn1->setEnabled(bool(c.ContaConciliacao));
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] {
         if (const auto &abre = ConstrutoresMensais::instancia().ContaConciliacao)
@@ -290,6 +376,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
         if (abre)
             abre(this);
     });
+}
+
+void Tfrmmensais::criaMenuPrevidencia(const ConstrutoresMensais &c)
+{
     const auto itemMenu
         = [this](QMenu *menu, const QString &texto, std::function<void()> acao, bool disponivel) {
               QAction *a = menu->addAction(texto);
@@ -313,17 +403,10 @@ Tfrmmensais::Tfrmmensais(QWidget *parent)
     itemMenu(
         parcelamento, QStringLiteral("Movimento"),
         [this, empresa] { ConstrutoresMensais::instancia().MovDParc(this, empresa()); }, bool(c.MovDParc));
+}
 
-    {
-        const QScopedValueRollback<bool> guarda(m_aplicando, true);
-        for (int item = 0; item < 5; ++item)
-            habilitaItem(item, true);
-    }
-
-    // Enter presses the focused button, as Space does.
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setAutoDefault(true);
-
+void Tfrmmensais::criaPesquisaEmpresa()
+{
     pesquisaEmpresa = [this]() -> std::optional<QPair<int, QString>> {
         TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
         pesquisa.cdsLocEmpresa.setCommandText(

@@ -11,8 +11,11 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,6 +28,8 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QTreeWidget;
+class QVBoxLayout;
+struct ConstrutoresMensais;
 class TdmMensais;
 class TEvTimeEdit;
 class RelatorioErros;
@@ -121,6 +126,27 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The form's widget groups, top to bottom; their order is the Tab order.
+    void criaTitulo(QVBoxLayout *raiz);
+    void criaEscolhas(QVBoxLayout *raiz);
+    void criaMesETipo(QGridLayout *escolhas);
+    void criaEntidade(QGridLayout *escolhas);
+    void criaDocumentos(QVBoxLayout *raiz);
+    void criaListaDocumentos(QWidget *documentos, QHBoxLayout *docLayout);
+    void criaCaixasPrevidencia(QWidget *documentos, QHBoxLayout *docLayout);
+    void criaBotoesDocumentos(QWidget *documentos, QHBoxLayout *docLayout);
+    void criaAbasLog(QVBoxLayout *raiz);
+    void criaLogArquivos();
+    void criaLogErros();
+    void criaAndamento(QVBoxLayout *raiz);
+    void criaPartes(QVBoxLayout *raiz);
+    // Gives the elapsed-time field's "Criar xml parcialmente" action.
+    QAction *criaRodape(QVBoxLayout *raiz);
+    void ligaEventos(QAction *parcial);
+    void ligaBotoesLaterais(const ConstrutoresMensais &c);
+    void criaMenuPrevidencia(const ConstrutoresMensais &c);
+    void criaPesquisaEmpresa();
+
     void itemAlterado(QListWidgetItem *it);
     void aplicaRegrasPendentes();
     void aplicaRegrasDocumentos();
