@@ -288,16 +288,20 @@ ChavesDiario ChavesDiario::le(
     return r;
 }
 
-void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
-    const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta,
-    const QHash<QString, int> &receitas)
+// The statement of the reading: the journal columns the tags group or test, each once, and where
+// each request's columns are in its select.
+struct ChavesDiario::Selecao
 {
-    // Without the chart: joining it per row costs more than reading every row's account.
-    QString sql = QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY, CONDIA_TCE.BALCO, CONDIA_TCE.DATAE");
-    QStringList colunas; // the journal columns the tags group or test, each once
-    QVector<QVector<int>> posicoes, posicoesVazias; // by tag: where its columns are in the select
-    const int primeira = 6;
-    const auto posicoesDe = [&](const QStringList &nomes) {
+    static constexpr int primeira = 6;
+    QStringList colunas;
+    QVector<QVector<int>> posicoes, posicoesVazias; // by tag
+    QVector<int> posicoesPreparo;
+    int ie = -1;
+    bool comReceitas = false;
+    QVector<int> posicoesReceita;
+
+    QVector<int> posicoesDe(const QStringList &nomes)
+    {
         QVector<int> p;
         for (const QString &coluna : nomes) {
             qsizetype i = colunas.indexOf(coluna);
@@ -308,51 +312,230 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             p << primeira + int(i);
         }
         return p;
-    };
-    for (const Leitura &l : pedido.leituras) {
-        posicoes << posicoesDe(l.colunas);
-        posicoesVazias << posicoesDe(l.vazios);
     }
-    const QVector<int> posicoesPreparo = pedido.preparo ? posicoesDe(pedido.colunasPreparo) : QVector<int>();
-    const int ie = pedido.totais.isEmpty() ? -1 : posicoesDe({ QStringLiteral("IE") }).first();
-    const bool comReceitas = !pedido.marcasReceita.isEmpty();
-    const QVector<int> posicoesReceita
-        = comReceitas ? posicoesDe({ QStringLiteral("SEQUENCIA"), QStringLiteral("CODRE") }) : QVector<int>();
-    if (!colunas.isEmpty() || !pedido.leituras.isEmpty())
-        sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
-            + QStringLiteral(" THEN 1 ELSE 0 END");
-    for (const QString &coluna : colunas)
-        sql += QStringLiteral(", CONDIA_TCE.") + coluna;
-    // foraDaLeitura() is the complement of this condition.
-    sql += QStringLiteral(" FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND CONDIA_TCE.DATAE <= :FIM");
-    db::Query q(c, sql);
-    for (auto it = pedido.parametros.begin(); it != pedido.parametros.end(); ++it)
-        if (it.key() != QLatin1String("FIM") && pedido.filtro.contains(QLatin1Char(':') + it.key()))
-            q.bind(it.key(), it.value());
-    q.bind(QStringLiteral("ENTIDADE"), entidade);
-    q.bind(QStringLiteral("FIM"), fim);
+
+    explicit Selecao(const Pedido &pedido)
+    {
+        for (const Leitura &l : pedido.leituras) {
+            posicoes << posicoesDe(l.colunas);
+            posicoesVazias << posicoesDe(l.vazios);
+        }
+        posicoesPreparo = pedido.preparo ? posicoesDe(pedido.colunasPreparo) : QVector<int>();
+        ie = pedido.totais.isEmpty() ? -1 : posicoesDe({ QStringLiteral("IE") }).first();
+        comReceitas = !pedido.marcasReceita.isEmpty();
+        posicoesReceita
+            = comReceitas ? posicoesDe({ QStringLiteral("SEQUENCIA"), QStringLiteral("CODRE") }) : QVector<int>();
+    }
+
+    QString sql(const Pedido &pedido) const
+    {
+        // Without the chart: joining it per row costs more than reading every row's account.
+        QString sql = QStringLiteral("SELECT CONDIA_TCE.RDB$DB_KEY, CONDIA_TCE.BALCO, CONDIA_TCE.DATAE");
+        if (!colunas.isEmpty() || !pedido.leituras.isEmpty())
+            sql += QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT, CASE WHEN 1=1 ") + pedido.filtro
+                + QStringLiteral(" THEN 1 ELSE 0 END");
+        for (const QString &coluna : colunas)
+            sql += QStringLiteral(", CONDIA_TCE.") + coluna;
+        // foraDaLeitura() is the complement of this condition.
+        sql += QStringLiteral(" FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND CONDIA_TCE.DATAE <= :FIM");
+        return sql;
+    }
+};
+
+// What the rows read so far have given, a step per thing a row is read for.
+struct ChavesDiario::Leitor
+{
+    const Selecao &s;
+    const Pedido &pedido;
+    db::Query &q;
+    const QSet<QString> &marcadas;
+    const QHash<QString, QVector<int>> &porConta;
+    const QHash<QString, int> &receitas;
+    const QDate &inicio;
 
     // Each tag's groups by identity, in the order their first rows come; a tag whose column holds a
     // value the reading does not group is left to its own statement.
     const qsizetype n = pedido.leituras.size();
-    QVector<QHash<QByteArray, qsizetype>> indices(n), indicesMovimento(n);
-    QVector<QList<Grupo>> grupos(n), gruposMovimento(n);
-    QVector<bool> falhou(n, false), vazio(n, false), falhouMovimento(n, false);
-    for (qsizetype t = 0; t < n; ++t)
-        falhouMovimento[t] = !pedido.movimento || !pedido.leituras[t].movimento;
+    QVector<QHash<QByteArray, qsizetype>> indices = QVector<QHash<QByteArray, qsizetype>>(n),
+                                          indicesMovimento = QVector<QHash<QByteArray, qsizetype>>(n);
+    QVector<QList<Grupo>> grupos = QVector<QList<Grupo>>(n), gruposMovimento = QVector<QList<Grupo>>(n);
+    QVector<bool> falhou = QVector<bool>(n, false), vazio = QVector<bool>(n, false),
+                  falhouMovimento = QVector<bool>(n, false);
     const bool movimentoDesdeInicio = pedido.movimento == Trecho::Ate;
     QByteArray k, textos;
     // The row's sides, read once per row when a group or a total takes them.
     std::optional<std::pair<db::Money, db::Money>> lados;
-    const auto ladosDaLinha = [&]() -> const std::pair<db::Money, db::Money> & {
+
+    // What the rows of an account ask for, looked up once per account rather than once per row.
+    struct DaConta
+    {
+        QString conta; // without its trailing blanks
+        bool marcada = false;
+        int receitas = 0;
+        const QVector<int> *tags = nullptr;
+        std::vector<bool> totais; // by the request's totals: whether the account is one of its prefixes
+        bool comLinhas = false;
+        Conta linhas;
+    };
+    QHash<QByteArray, qsizetype> contas;
+    std::vector<DaConta> daConta;
+    QList<QByteArray> preparo;
+    bool preparoSabe = bool(pedido.preparo);
+    QList<std::optional<Somas>> totais = QList<std::optional<Somas>>(pedido.totais.size(), Somas());
+    QVariantList daLinha;
+    QList<Receita> receitasLidas;
+    bool receitasSabe = s.comReceitas;
+    QSet<QString> codigos;
+    bool codigosSabe = s.comReceitas;
+    // Values already met, by the bytes the database sent: a preparation test's answer, a revenue
+    // code taken (decoding is a function of those bytes).
+    QHash<QByteArray, std::optional<bool>> testados;
+    QSet<QByteArray> codigosVistos;
+    QByteArray bytes;
+    const qint64 diaInicio = db::Query::Bruto::dia(inicio);
+    std::vector<qint64> diasDesde;
+
+    Leitor(const Selecao &s, const Pedido &pedido, db::Query &q, const QSet<QString> &marcadas,
+        const QHash<QString, QVector<int>> &porConta, const QHash<QString, int> &receitas, const QDate &inicio)
+        : s(s), pedido(pedido), q(q), marcadas(marcadas), porConta(porConta), receitas(receitas), inicio(inicio)
+    {
+        for (qsizetype t = 0; t < n; ++t)
+            falhouMovimento[t] = !pedido.movimento || !pedido.leituras[t].movimento;
+        for (const Total &t : pedido.totais)
+            diasDesde.push_back(t.desde.isValid() ? db::Query::Bruto::dia(t.desde) : 0);
+    }
+
+    const std::pair<db::Money, db::Money> &ladosDaLinha()
+    {
         if (!lados)
             lados.emplace(dinheiro(q, 3), dinheiro(q, 4));
         return *lados;
-    };
+    }
+
+    // The preparation's test of the row, decoded once per distinct value.
+    void testaPreparo()
+    {
+        if (!preparoSabe || preparo.size() > Limite)
+            return;
+        bytes.clear();
+        const bool porBytes = acrescentaExato(bytes, q, s.posicoesPreparo);
+        const auto r = porBytes ? testados.constFind(bytes) : testados.cend();
+        std::optional<bool> toma;
+        if (r != testados.cend()) {
+            toma = *r;
+        } else {
+            daLinha.clear();
+            for (const int p : s.posicoesPreparo)
+                daLinha << q.field(p).value();
+            toma = pedido.preparo(daLinha);
+            if (porBytes)
+                testados.insert(bytes, toma);
+        }
+        if (!toma)
+            preparoSabe = false;
+        else if (*toma)
+            preparo << q.field(0).asBytes();
+    }
+
+    // The row's account by its bytes without trailing blanks, a null one as "" (as its text reads).
+    DaConta &contaDaLinha()
+    {
+        const db::Query::Bruto balco = q.bruto(1);
+        k = "T";
+        if (balco.tipo == db::Query::Bruto::Tipo::Texto) {
+            k.append(semBrancosFinais(balco.texto));
+        } else if (balco.tipo != db::Query::Bruto::Tipo::Nulo) {
+            k = "V" + db::withoutTrailingBlanks(q.field(1).asString()).toUtf8();
+        }
+        auto lida = contas.constFind(k);
+        if (lida == contas.cend()) {
+            const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
+            DaConta nova;
+            nova.conta = conta;
+            nova.marcada = marcadas.contains(conta);
+            nova.receitas = receitas.value(conta);
+            const auto t = porConta.constFind(conta);
+            nova.tags = t == porConta.cend() ? nullptr : &*t;
+            for (const Total &t : pedido.totais)
+                nova.totais.push_back(
+                    std::any_of(t.prefixos.cbegin(), t.prefixos.cend(), [&](const QString &p) { return conta.startsWith(p); }));
+            lida = contas.insert(k, qsizetype(daConta.size()));
+            daConta.push_back(std::move(nova));
+        }
+        return daConta[size_t(*lida)];
+    }
+
+    void somaTotais(const DaConta &a)
+    {
+        for (qsizetype i = 0; i < totais.size(); ++i) {
+            const Total &t = pedido.totais[i];
+            if (!totais[i] || !a.totais[size_t(i)] || (t.desde.isValid() && antesDe(q, 2, diasDesde[size_t(i)], t.desde)))
+                continue;
+            const db::Query::Bruto v = q.bruto(s.ie);
+            if (v.tipo != Tipo::Nulo && (v.tipo != Tipo::Inteiro || v.escala != 0)) {
+                totais[i].reset(); // an entry kind that is not a number: the check's own statement decides
+                continue;
+            }
+            if (v.tipo == Tipo::Nulo || v.numero > t.ieMaximo)
+                continue;
+            if (q.bruto(3).tipo != Tipo::Nulo) {
+                totais[i]->credito += ladosDaLinha().first;
+                totais[i]->comCredito = true;
+            }
+            if (q.bruto(4).tipo != Tipo::Nulo) {
+                totais[i]->debito += ladosDaLinha().second;
+                totais[i]->comDebito = true;
+            }
+        }
+    }
+
+    // The row's revenue code among the codes; a code met before is taken, or not, as it was then.
+    void confereCodigo()
+    {
+        const db::Query::Bruto codre = codigosSabe ? q.bruto(s.posicoesReceita[1]) : db::Query::Bruto();
+        const bool visto = codre.tipo == Tipo::Texto
+            && codigosVistos.contains(QByteArray::fromRawData(codre.texto.data(), codre.texto.size()));
+        if (!codigosSabe || visto)
+            return;
+        if (codre.tipo == Tipo::Texto)
+            codigosVistos.insert(codre.texto.toByteArray());
+        const QVariant v = q.field(s.posicoesReceita[1]).value();
+        if (v.isValid() && !v.isNull() && v.userType() != QMetaType::QString) {
+            codigosSabe = false;
+        } else if (v.isValid() && !v.isNull()) {
+            const QString t = v.toString();
+            if (!t.startsWith(QLatin1Char('9')) && !codigos.contains(t)) {
+                codigosSabe = std::all_of(t.cbegin(), t.cend(), [](QChar ch) {
+                    return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(' ');
+                });
+                codigos.insert(t);
+            }
+        }
+    }
+
+    // The row of a revenue account for the rewrite, once per chart row of the account.
+    void tomaReceita(const DaConta &a)
+    {
+        if (!receitasSabe)
+            return;
+        if (const int vezes = a.receitas) {
+            const db::Field codigo = q.field(s.posicoesReceita[1]);
+            if (!codigo.isNull() && codigo.value().userType() != QMetaType::QString) {
+                receitasSabe = false;
+            } else if (!codigo.isNull()) {
+                // "CODRE LIKE '%.%' OR SUBSTRING(CODRE FROM 10 FOR 1) <> ''": a blank equals ''.
+                const QString t = codigo.value().toString();
+                if (t.contains(QLatin1Char('.')) || (t.size() >= 10 && t[9] != QLatin1Char(' ')))
+                    for (int i = 0; i < vezes; ++i)
+                        receitasLidas.append({ q.field(s.posicoesReceita[0]).asInt(), codigo.asString() });
+            }
+        }
+    }
+
     // Adds the row to its group of `k` in `lista`; false when `confere` and a text of the row
     // differs from the group's.
-    const auto soma = [&](const QVector<int> &posicoesGrupo, QHash<QByteArray, qsizetype> &indice, QList<Grupo> &lista,
-                          bool confere) {
+    bool soma(const QVector<int> &posicoesGrupo, QHash<QByteArray, qsizetype> &indice, QList<Grupo> &lista, bool confere)
+    {
         // Texts are compared by their bytes (decoding maps them one to one), values of other types
         // decoded.
         textos.clear();
@@ -379,161 +562,20 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
         grupo.credi += ladosDaLinha().first;
         grupo.debit += ladosDaLinha().second;
         return true;
-    };
-    // What the rows of an account ask for, looked up once per account rather than once per row.
-    struct DaConta
+    }
+
+    // The row in the opening and movement groups of the tags of its account, and whether it has an
+    // empty key of theirs.
+    void agrupa(const DaConta &a, bool antes)
     {
-        QString conta; // without its trailing blanks
-        bool marcada = false;
-        int receitas = 0;
-        const QVector<int> *tags = nullptr;
-        std::vector<bool> totais; // by the request's totals: whether the account is one of its prefixes
-        bool comLinhas = false;
-        Conta linhas;
-    };
-    QHash<QByteArray, qsizetype> contas;
-    std::vector<DaConta> daConta;
-    QList<QByteArray> preparo;
-    bool preparoSabe = bool(pedido.preparo);
-    QList<std::optional<Somas>> totais(pedido.totais.size(), Somas());
-    QVariantList daLinha;
-    QList<Receita> receitasLidas;
-    bool receitasSabe = comReceitas;
-    QSet<QString> codigos;
-    bool codigosSabe = comReceitas;
-    // Values already met, by the bytes the database sent: a preparation test's answer, a revenue
-    // code taken (decoding is a function of those bytes).
-    QHash<QByteArray, std::optional<bool>> testados;
-    QSet<QByteArray> codigosVistos;
-    QByteArray bytes;
-    const qint64 diaInicio = db::Query::Bruto::dia(inicio);
-    std::vector<qint64> diasDesde;
-    for (const Total &t : pedido.totais)
-        diasDesde.push_back(t.desde.isValid() ? db::Query::Bruto::dia(t.desde) : 0);
-    for (q.open(); !q.eof(); q.next()) {
-        lados.reset();
-        if (preparoSabe && preparo.size() <= Limite) {
-            bytes.clear();
-            const bool porBytes = acrescentaExato(bytes, q, posicoesPreparo);
-            const auto r = porBytes ? testados.constFind(bytes) : testados.cend();
-            std::optional<bool> toma;
-            if (r != testados.cend()) {
-                toma = *r;
-            } else {
-                daLinha.clear();
-                for (const int p : posicoesPreparo)
-                    daLinha << q.field(p).value();
-                toma = pedido.preparo(daLinha);
-                if (porBytes)
-                    testados.insert(bytes, toma);
-            }
-            if (!toma)
-                preparoSabe = false;
-            else if (*toma)
-                preparo << q.field(0).asBytes();
-        }
-        // The account by its bytes without trailing blanks, a null one as "" (as its text reads).
-        const db::Query::Bruto balco = q.bruto(1);
-        k = "T";
-        if (balco.tipo == db::Query::Bruto::Tipo::Texto) {
-            k.append(semBrancosFinais(balco.texto));
-        } else if (balco.tipo != db::Query::Bruto::Tipo::Nulo) {
-            k = "V" + db::withoutTrailingBlanks(q.field(1).asString()).toUtf8();
-        }
-        auto lida = contas.constFind(k);
-        if (lida == contas.cend()) {
-            const QString conta = db::withoutTrailingBlanks(q.field(1).asString());
-            DaConta nova;
-            nova.conta = conta;
-            nova.marcada = marcadas.contains(conta);
-            nova.receitas = receitas.value(conta);
-            const auto t = porConta.constFind(conta);
-            nova.tags = t == porConta.cend() ? nullptr : &*t;
-            for (const Total &t : pedido.totais)
-                nova.totais.push_back(
-                    std::any_of(t.prefixos.cbegin(), t.prefixos.cend(), [&](const QString &p) { return conta.startsWith(p); }));
-            lida = contas.insert(k, qsizetype(daConta.size()));
-            daConta.push_back(std::move(nova));
-        }
-        DaConta &a = daConta[size_t(*lida)];
-        for (qsizetype i = 0; i < totais.size(); ++i) {
-            const Total &t = pedido.totais[i];
-            if (!totais[i] || !a.totais[size_t(i)] || (t.desde.isValid() && antesDe(q, 2, diasDesde[size_t(i)], t.desde)))
-                continue;
-            const db::Query::Bruto v = q.bruto(ie);
-            if (v.tipo != Tipo::Nulo && (v.tipo != Tipo::Inteiro || v.escala != 0)) {
-                totais[i].reset(); // an entry kind that is not a number: the check's own statement decides
-                continue;
-            }
-            if (v.tipo == Tipo::Nulo || v.numero > t.ieMaximo)
-                continue;
-            if (q.bruto(3).tipo != Tipo::Nulo) {
-                totais[i]->credito += ladosDaLinha().first;
-                totais[i]->comCredito = true;
-            }
-            if (q.bruto(4).tipo != Tipo::Nulo) {
-                totais[i]->debito += ladosDaLinha().second;
-                totais[i]->comDebito = true;
-            }
-        }
-        // A code met before is taken, or not, as it was then.
-        const db::Query::Bruto codre = codigosSabe ? q.bruto(posicoesReceita[1]) : db::Query::Bruto();
-        const bool visto = codre.tipo == Tipo::Texto
-            && codigosVistos.contains(QByteArray::fromRawData(codre.texto.data(), codre.texto.size()));
-        if (codigosSabe && !visto) {
-            if (codre.tipo == Tipo::Texto)
-                codigosVistos.insert(codre.texto.toByteArray());
-            const QVariant v = q.field(posicoesReceita[1]).value();
-            if (v.isValid() && !v.isNull() && v.userType() != QMetaType::QString) {
-                codigosSabe = false;
-            } else if (v.isValid() && !v.isNull()) {
-                const QString t = v.toString();
-                if (!t.startsWith(QLatin1Char('9')) && !codigos.contains(t)) {
-                    codigosSabe = std::all_of(t.cbegin(), t.cend(), [](QChar ch) {
-                        return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(' ');
-                    });
-                    codigos.insert(t);
-                }
-            }
-        }
-        if (!a.marcada)
-            continue;
-        if (receitasSabe) {
-            if (const int vezes = a.receitas) {
-                const db::Field codigo = q.field(posicoesReceita[1]);
-                if (!codigo.isNull() && codigo.value().userType() != QMetaType::QString) {
-                    receitasSabe = false;
-                } else if (!codigo.isNull()) {
-                    // "CODRE LIKE '%.%' OR SUBSTRING(CODRE FROM 10 FOR 1) <> ''": a blank equals ''.
-                    const QString t = codigo.value().toString();
-                    if (t.contains(QLatin1Char('.')) || (t.size() >= 10 && t[9] != QLatin1Char(' ')))
-                        for (int i = 0; i < vezes; ++i)
-                            receitasLidas.append({ q.field(posicoesReceita[0]).asInt(), codigo.asString() });
-                }
-            }
-        }
-        const QByteArray b = q.field(0).asBytes();
-        quint64 chave = 0;
-        if (b.size() != sizeof chave) {
-            // A record key of another length (the journal a view over several tables): nothing is kept.
-            *this = ChavesDiario();
-            m_desconhecidas = true;
-            return;
-        }
-        std::memcpy(&chave, b.constData(), sizeof chave);
-        const bool antes = antesDe(q, 2, diaInicio, inicio);
-        (antes ? a.linhas.antes : a.linhas.periodo).append(chave);
-        a.comLinhas = true;
-        if (!a.tags)
-            continue;
         const db::Query::Bruto filtro = q.bruto(5);
         const bool filtrada = filtro.tipo == Tipo::Inteiro && filtro.escala == 0 ? filtro.numero == 1 : q.field(5).asInt() == 1;
         for (const int t : *a.tags) {
             if (!antes) {
-                for (qsizetype i = 0; !vazio[t] && i < posicoesVazias[t].size(); ++i)
-                    vazio[t] = q.bruto(posicoesVazias[t][i]).tipo == Tipo::Nulo;
+                for (qsizetype i = 0; !vazio[t] && i < s.posicoesVazias[t].size(); ++i)
+                    vazio[t] = q.bruto(s.posicoesVazias[t][i]).tipo == Tipo::Nulo;
             }
-            if (posicoes[t].isEmpty() || !filtrada)
+            if (s.posicoes[t].isEmpty() || !filtrada)
                 continue;
             const bool abre = antes && !falhou[t];
             const bool move = !falhouMovimento[t] && (!antes || movimentoDesdeInicio);
@@ -541,48 +583,100 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
                 continue;
             k.clear();
             bool agrupa = true;
-            for (const int p : posicoes[t])
+            for (const int p : s.posicoes[t])
                 if (!acrescentaBruto(k, q, p)) {
                     agrupa = false;
                     break;
                 }
-            if (abre && (!agrupa || !soma(posicoes[t], indices[t], grupos[t], false)))
+            if (abre && (!agrupa || !soma(s.posicoes[t], indices[t], grupos[t], false)))
                 falhou[t] = true;
-            if (move && (!agrupa || !soma(posicoes[t], indicesMovimento[t], gruposMovimento[t], true)))
+            if (move && (!agrupa || !soma(s.posicoes[t], indicesMovimento[t], gruposMovimento[t], true)))
                 falhouMovimento[t] = true;
         }
     }
-    if (preparoSabe)
-        m_preparo = preparo;
-    if (receitasSabe)
-        m_receitas = receitasLidas;
+
+    // Every row of the statement; false at a record key of another length (the journal a view over
+    // several tables).
+    bool leTodas()
+    {
+        for (q.open(); !q.eof(); q.next()) {
+            lados.reset();
+            testaPreparo();
+            DaConta &a = contaDaLinha();
+            somaTotais(a);
+            confereCodigo();
+            if (!a.marcada)
+                continue;
+            tomaReceita(a);
+            const QByteArray b = q.field(0).asBytes();
+            quint64 chave = 0;
+            if (b.size() != sizeof chave)
+                return false;
+            std::memcpy(&chave, b.constData(), sizeof chave);
+            const bool antes = antesDe(q, 2, diaInicio, inicio);
+            (antes ? a.linhas.antes : a.linhas.periodo).append(chave);
+            a.comLinhas = true;
+            if (a.tags)
+                agrupa(a, antes);
+        }
+        return true;
+    }
+};
+
+void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
+    const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta,
+    const QHash<QString, int> &receitas)
+{
+    const Selecao s(pedido);
+    db::Query q(c, s.sql(pedido));
+    for (auto it = pedido.parametros.begin(); it != pedido.parametros.end(); ++it)
+        if (it.key() != QLatin1String("FIM") && pedido.filtro.contains(QLatin1Char(':') + it.key()))
+            q.bind(it.key(), it.value());
+    q.bind(QStringLiteral("ENTIDADE"), entidade);
+    q.bind(QStringLiteral("FIM"), fim);
+    Leitor l(s, pedido, q, marcadas, porConta, receitas, inicio);
+    if (!l.leTodas()) {
+        // A record key of another length (the journal a view over several tables): nothing is kept.
+        *this = ChavesDiario();
+        m_desconhecidas = true;
+        return;
+    }
+    entrega(l, entidade, fim);
+}
+
+void ChavesDiario::entrega(Leitor &l, int entidade, const QDate &fim)
+{
+    if (l.preparoSabe)
+        m_preparo = l.preparo;
+    if (l.receitasSabe)
+        m_receitas = l.receitasLidas;
     m_entidade = entidade;
     m_fim = fim;
-    if (codigosSabe)
-        m_codigosReceita = codigos.values();
-    m_totais = totais;
-    for (auto it = contas.cbegin(); it != contas.cend(); ++it)
-        if (DaConta &a = daConta[size_t(*it)]; a.comLinhas) {
+    if (l.codigosSabe)
+        m_codigosReceita = l.codigos.values();
+    m_totais = l.totais;
+    for (auto it = l.contas.cbegin(); it != l.contas.cend(); ++it)
+        if (Leitor::DaConta &a = l.daConta[size_t(*it)]; a.comLinhas) {
             a.linhas.antes.squeeze();
             a.linhas.periodo.squeeze();
             m_contas.insert(a.conta, std::move(a.linhas));
         }
-    for (qsizetype t = 0; t < n; ++t) {
-        const Leitura &l = pedido.leituras[t];
-        Lido &lido = m_lidos[l.origem];
-        lido.colunas = l.colunas;
-        lido.vazios = l.vazios;
-        if (!l.vazios.isEmpty())
-            lido.vazio = vazio[t];
-        if (l.colunas.isEmpty())
+    for (qsizetype t = 0; t < l.n; ++t) {
+        const Leitura &leitura = l.pedido.leituras[t];
+        Lido &lido = m_lidos[leitura.origem];
+        lido.colunas = leitura.colunas;
+        lido.vazios = leitura.vazios;
+        if (!leitura.vazios.isEmpty())
+            lido.vazio = l.vazio[t];
+        if (leitura.colunas.isEmpty())
             continue;
         const auto linhas = [&](QList<Grupo> &lista, QHash<QByteArray, qsizetype> &indice) {
             QList<QVariantMap> r;
             r.reserve(lista.size());
             for (const Grupo &g : std::as_const(lista)) {
                 QVariantMap linha;
-                for (qsizetype i = 0; i < l.nomes.size(); ++i)
-                    linha.insert(l.nomes[i], g.valores[i]);
+                for (qsizetype i = 0; i < leitura.nomes.size(); ++i)
+                    linha.insert(leitura.nomes[i], g.valores[i]);
                 linha.insert(QStringLiteral("CREDI"), QVariant::fromValue(g.credi));
                 linha.insert(QStringLiteral("DEBIT"), QVariant::fromValue(g.debit));
                 r << linha;
@@ -591,10 +685,10 @@ void ChavesDiario::leLinhas(db::Connection &c, int entidade, const QDate &inicio
             indice.clear();
             return r;
         };
-        if (!falhou[t])
-            lido.abertura = linhas(grupos[t], indices[t]);
-        if (!falhouMovimento[t] && ordena(gruposMovimento[t]))
-            lido.movimento = linhas(gruposMovimento[t], indicesMovimento[t]);
+        if (!l.falhou[t])
+            lido.abertura = linhas(l.grupos[t], l.indices[t]);
+        if (!l.falhouMovimento[t] && ordena(l.gruposMovimento[t]))
+            lido.movimento = linhas(l.gruposMovimento[t], l.indicesMovimento[t]);
     }
 }
 

@@ -147,6 +147,10 @@ private:
     void leLinhas(db::Connection &c, int entidade, const QDate &inicio, const QDate &fim,
         const QSet<QString> &marcadas, const Pedido &pedido, const QHash<QString, QVector<int>> &porConta,
         const QHash<QString, int> &receitas);
+    // Its steps: the statement, each row's decoding and grouping, and the hand-over of what was read.
+    struct Selecao;
+    struct Leitor;
+    void entrega(Leitor &l, int entidade, const QDate &fim);
     // The part of what `origem` asked, handed over once.
     std::optional<QList<QVariantMap>> toma(const void *origem, std::optional<QList<QVariantMap>> Lido::*parte);
     QHash<const void *, Lido> m_lidos; // by origin

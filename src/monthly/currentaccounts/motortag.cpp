@@ -573,58 +573,83 @@ void MotorTag::continuidade(const Linha &linha)
                     + QStringLiteral(" E NÃO ENCONTRANDO NO XML ANTERIOR!"));
 }
 
-bool MotorTag::etapa3()
+QString MotorTag::consulta3(const QString &marca, const QString &filtros, const QString &depois, const QString &ordem) const
 {
     // One grouped select, or the union of the tag's variants (each with its own application-code
     // columns and account condition after the entry-kind filters).
-    const auto consulta3 = [this](const QString &marca, const QString &filtros, const QString &depois, const QString &ordem) {
-        const auto uma = [&](const QString &vinculo, const QString &condicao) {
-            return m_def.cabeca3 + QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
-                + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
-                + m_def.juncoes + QStringLiteral(" WHERE ") + marca + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
-        };
-        if (m_def.variantes3.isEmpty())
-            return uma(QString(), QString()) + ordem;
-        QStringList partes;
-        for (const auto &v : m_def.variantes3)
-            partes << uma(v.first, v.second);
-        return partes.join(QStringLiteral(" UNION ALL ")) + ordem;
+    const auto uma = [&](const QString &vinculo, const QString &condicao) {
+        return m_def.cabeca3 + QStringLiteral("SELECT ") + substitui(m_def.selecao3).replace(QStringLiteral("{VINCULO}"), vinculo)
+            + QStringLiteral(", SUM(CONDIA_TCE.CREDI) CREDI,SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE ")
+            + m_def.juncoes + QStringLiteral(" WHERE ") + marca + filtros + condicao + depois + QLatin1Char(' ') + m_def.agrupa3;
     };
-    const Recorte ra = recorte(ChavesDiario::Trecho::Antes, m_ctx.FiltroAbertura);
-    std::optional<QList<Linha>> linhasLidas;
-    if (!ra.nenhuma)
-        linhasLidas = aberturaLida();
-    const QList<Linha> linhasAbertura = ra.nenhuma ? QList<Linha>()
-        : linhasLidas ? *linhasLidas
-                      : consulta(consulta3(ra.marca, QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura,
-                          QString(), m_def.ordemAbertura));
-    // The opening rows indexed by each key list the rows ask for (the first row of a key wins).
+    if (m_def.variantes3.isEmpty())
+        return uma(QString(), QString()) + ordem;
+    QStringList partes;
+    for (const auto &v : m_def.variantes3)
+        partes << uma(v.first, v.second);
+    return partes.join(QStringLiteral(" UNION ALL ")) + ordem;
+}
+
+// The opening rows indexed by each key list the rows ask for (the first row of a key wins).
+struct MotorTag::AberturaPorChave
+{
+    const QList<Linha> &linhas;
     QMap<QStringList, QHash<QStringList, Linha>> indices;
-    const auto abertura = [&](const QStringList &colunas) -> const QHash<QStringList, Linha> & {
+
+    const QHash<QStringList, Linha> &por(const QStringList &colunas)
+    {
         auto it = indices.find(colunas);
         if (it == indices.end()) {
             it = indices.insert(colunas, {});
-            for (const Linha &l : linhasAbertura) {
+            for (const Linha &l : linhas) {
                 const QStringList k = chave(l, colunas);
                 if (!it->contains(k))
                     it->insert(k, l);
             }
         }
         return *it;
-    };
-    if (m_def.cancela == DefinicaoTag::Cancela::AposAbertura && !m_dm.CONTINUA())
-        return false;
+    }
+};
 
+// The movement's rows, from the statement or read along.
+struct MotorTag::Movimento
+{
+    ClientDataSet *mov = nullptr;
+    bool semMovimento = false;
+    std::optional<QList<Linha>> lidas;
+    qsizetype lida = 0;
+
+    bool temLinha() const { return lidas ? lida < lidas->size() : !semMovimento && !mov->eof(); }
+    void proxima() { lidas ? void(++lida) : mov->next(); }
+    int numero() const { return lidas ? int(lida + 1) : mov->recNo(); }
+};
+
+QList<Linha> MotorTag::somasAbertura(const Recorte &ra)
+{
+    std::optional<QList<Linha>> linhasLidas;
+    if (!ra.nenhuma)
+        linhasLidas = aberturaLida();
+    return ra.nenhuma ? QList<Linha>()
+        : linhasLidas ? *linhasLidas
+                      : consulta(consulta3(ra.marca, QStringLiteral("AND CONDIA_TCE.DATAE<:DATAINICIAL ") + m_ctx.FiltroAbertura,
+                          QString(), m_def.ordemAbertura));
+}
+
+bool MotorTag::somasMovimento(Movimento &m)
+{
     // January and the closing months have no lower bound on the movement's dates.
     const Recorte rm = recorte(m_ctx.FiltroPeriodo.contains(QLatin1String("DATAE>=:DATAINICIAL"))
             ? ChavesDiario::Trecho::Periodo
             : ChavesDiario::Trecho::Ate,
         m_ctx.FiltroMovimento);
-    const bool semMovimento = rm.nenhuma;
+    m.semMovimento = rm.nenhuma;
     const QString movimento
         = consulta3(rm.marca, m_ctx.FiltroPeriodo + m_ctx.FiltroMovimento, m_dm.FILTRO_CONTA, m_def.ordemMovimento);
-    ClientDataSet *mov = m_dm.cds.QRGERAL;
-    const std::optional<QList<Linha>> lidas = semMovimento || !mov ? std::nullopt : movimentoLido();
+    m.mov = m_dm.cds.QRGERAL;
+    ClientDataSet *mov = m.mov;
+    const bool semMovimento = m.semMovimento;
+    m.lidas = semMovimento || !mov ? std::nullopt : movimentoLido();
+    const std::optional<QList<Linha>> &lidas = m.lidas;
     if ((semMovimento || lidas) && mov) {
         // The list row the movement query would have added, for its result.
         mov->close();
@@ -635,108 +660,120 @@ bool MotorTag::etapa3()
     } else {
         m_dm.sql(m_def.descricao, movimento, parametros(movimento));
     }
-    if (!mov || !(mov->isActive() || semMovimento || lidas)) {
-        // The query's failure is logged; the stored rows stay as they were.
-        m_ctx.ErroTag = true;
-        return true;
-    }
-    m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
+    return mov && (mov->isActive() || semMovimento || lidas);
+}
 
-    m_meses.clear();
-    m_anteriores.clear();
-    if (m_dm.verificasaldo && !semMovimento) {
-        const QDate r = DataReferencia(m_ctx.mes, m_ano);
-        db::Query q(DM->Conexao,
-            QStringLiteral("SELECT * FROM ") + m_def.tabela
-                + QStringLiteral(" WHERE ENTIDADE_PLAV = :ENT ORDER BY EXERC DESC, MES DESC, CODIGO ASC"));
-        q.bind(QStringLiteral("ENT"), m_entidade);
-        q.open();
-        const QStringList nomes = nomesDe(q);
-        for (; !q.eof(); q.next()) {
-            const Linha l = linhaDe(q, nomes);
-            const QString exerc = Texto(l, QStringLiteral("EXERC")), mes = Texto(l, QStringLiteral("MES"));
-            const int m = mes.toInt();
-            // The month being built is replaced, never compared with itself.
-            if (DataReferencia(m >= 13 ? 13 : m, exerc.toInt()) >= r || (exerc == m_ctx.AnoExercicio && mes == m_mm))
-                continue;
-            const QPair<QString, QString> id(exerc, mes);
-            if (m_meses.isEmpty() || m_meses.last() != id)
-                m_meses << id;
-            auto &linhas = m_anteriores[id];
-            const QStringList k = chaveContinuidade(l);
-            if (!k.isEmpty() && !linhas.contains(k))
-                linhas.insert(k, { valor(l, QStringLiteral("SALDOFINAL")), Texto(l, QStringLiteral("NATFINAL")) });
-        }
+void MotorTag::leAnteriores()
+{
+    const QDate r = DataReferencia(m_ctx.mes, m_ano);
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT * FROM ") + m_def.tabela
+            + QStringLiteral(" WHERE ENTIDADE_PLAV = :ENT ORDER BY EXERC DESC, MES DESC, CODIGO ASC"));
+    q.bind(QStringLiteral("ENT"), m_entidade);
+    q.open();
+    const QStringList nomes = nomesDe(q);
+    for (; !q.eof(); q.next()) {
+        const Linha l = linhaDe(q, nomes);
+        const QString exerc = Texto(l, QStringLiteral("EXERC")), mes = Texto(l, QStringLiteral("MES"));
+        const int m = mes.toInt();
+        // The month being built is replaced, never compared with itself.
+        if (DataReferencia(m >= 13 ? 13 : m, exerc.toInt()) >= r || (exerc == m_ctx.AnoExercicio && mes == m_mm))
+            continue;
+        const QPair<QString, QString> id(exerc, mes);
+        if (m_meses.isEmpty() || m_meses.last() != id)
+            m_meses << id;
+        auto &linhas = m_anteriores[id];
+        const QStringList k = chaveContinuidade(l);
+        if (!k.isEmpty() && !linhas.contains(k))
+            linhas.insert(k, { valor(l, QStringLiteral("SALDOFINAL")), Texto(l, QStringLiteral("NATFINAL")) });
     }
+}
 
+inline QString MotorTag::colunasChave(const Linha &d, Linha &l)
+{
+    l.insert(QStringLiteral("CODIGO"), 0);
+    const QString ug = Texto(d, QStringLiteral("UG"));
+    if (m_dm.GERA_CODIGO_TRESKA) {
+        l.insert(QStringLiteral("ENTIDADE_PLAV"), m_entidade);
+        l.insert(QStringLiteral("ENTIDADE_TRESKA"), ug.toInt());
+    } else {
+        l.insert(QStringLiteral("ENTIDADE_PLAV"), ug.toInt());
+        l.insert(QStringLiteral("ENTIDADE_TRESKA"), m_dm.RETORNA_ENTIDADE(ug));
+    }
+    l.insert(QStringLiteral("MES"), m_mm);
+    l.insert(QStringLiteral("EXERC"), m_ctx.AnoExercicio);
+    l.insert(QStringLiteral("_UG"), ug);
+    if (m_def.chaves)
+        m_def.chaves(*this, d, l);
+    const QString conta = Texto(d, QStringLiteral("BALCO"));
+    l.insert(QStringLiteral("CONTACONTABIL"), conta);
+    return conta;
+}
+
+inline void MotorTag::valoresAbertura(const QHash<QStringList, Linha> &indice, const QStringList &k)
+{
+    auto it = indice.constFind(k);
+    if (it != indice.cend()) {
+        const db::Money c = valor(*it, QStringLiteral("CREDI")), db = valor(*it, QStringLiteral("DEBIT"));
+        m_ctx.ValorAbertura = db - c;
+        m_ctx.ValorCredito = c;
+        m_ctx.ValorDebito = db;
+        ZeraMovimentoAbertura(m_ctx);
+    }
+}
+
+inline std::pair<db::Money, db::Money> MotorTag::saldos(const Linha &d, const QString &conta, Linha &l)
+{
+    m_ctx.ValorCredito = valor(d, QStringLiteral("CREDI")) - m_ctx.ValorCredito;
+    m_ctx.ValorDebito = valor(d, QStringLiteral("DEBIT")) - m_ctx.ValorDebito;
+    const db::Money a = m_ctx.ValorAbertura.rounded(2);
+    const db::Money f = (m_ctx.ValorAbertura + m_ctx.ValorDebito - m_ctx.ValorCredito).rounded(2);
+    l.insert(QStringLiteral("SALDOINICIAL"), QVariant::fromValue(a.abs()));
+    l.insert(QStringLiteral("NATINICIAL"), NaturezaSaldoConta(conta, a));
+    l.insert(QStringLiteral("MOVIMENTOCREDITO"), QVariant::fromValue(m_ctx.ValorCredito.rounded(2)));
+    l.insert(QStringLiteral("MOVIMENTODEBITO"), QVariant::fromValue(m_ctx.ValorDebito.rounded(2)));
+    l.insert(QStringLiteral("SALDOFINAL"), QVariant::fromValue(f.abs()));
+    l.insert(QStringLiteral("NATFINAL"), NaturezaSaldoConta(conta, f));
+    return { a, f };
+}
+
+inline void MotorTag::confereNatureza(const Linha &l, const QString &conta, const db::Money &f)
+{
+    if (naturezaInvertida(conta, Texto(l, QStringLiteral("NATFINAL")), f.abs())) {
+        erro(m_def.mensagemInvertida ? m_def.mensagemInvertida(l, TextoValor(f.abs()))
+                                     : m_def.identifica(l, DefinicaoTag::Mensagem::Natureza) + m_def.invertidoAntes
+                    + TextoValor(f.abs()) + m_def.invertidoDepois);
+        m_naturezaEscrita = true;
+    }
+}
+
+QList<Linha> MotorTag::linhasDoMes(Movimento &mv, AberturaPorChave &abertura)
+{
     QList<Linha> novas;
     QStringList anterior; // the previous row's key, of this tag only
     bool primeira = true;
-    // The movement's rows, from the statement or read along.
-    qsizetype lida = 0;
-    const auto temLinha = [&] { return lidas ? lida < lidas->size() : !semMovimento && !mov->eof(); };
-    const auto proxima = [&] { lidas ? void(++lida) : mov->next(); };
-    const auto numero = [&] { return lidas ? int(lida + 1) : mov->recNo(); };
-    if (!semMovimento && !lidas)
-        mov->first();
-    for (; temLinha(); proxima()) {
+    if (!mv.semMovimento && !mv.lidas)
+        mv.mov->first();
+    for (; mv.temLinha(); mv.proxima()) {
         m_dm.processaMensagens();
         if (m_dm.CANCELA())
             break;
-        const Linha d = lidas ? (*lidas)[lida] : linhaDe(*mov);
+        const Linha d = mv.lidas ? (*mv.lidas)[mv.lida] : linhaDe(*mv.mov);
         if (m_def.aceita && !m_def.aceita(*this, d)) {
-            m_dm.atualizaProgressBar(m_dm.tela.Progresso, numero(), -1, false, false);
+            m_dm.atualizaProgressBar(m_dm.tela.Progresso, mv.numero(), -1, false, false);
             continue;
         }
         m_ctx.ValorAbertura = m_ctx.ValorCredito = m_ctx.ValorDebito = db::Money();
         Linha l;
-        l.insert(QStringLiteral("CODIGO"), 0);
-        const QString ug = Texto(d, QStringLiteral("UG"));
-        if (m_dm.GERA_CODIGO_TRESKA) {
-            l.insert(QStringLiteral("ENTIDADE_PLAV"), m_entidade);
-            l.insert(QStringLiteral("ENTIDADE_TRESKA"), ug.toInt());
-        } else {
-            l.insert(QStringLiteral("ENTIDADE_PLAV"), ug.toInt());
-            l.insert(QStringLiteral("ENTIDADE_TRESKA"), m_dm.RETORNA_ENTIDADE(ug));
-        }
-        l.insert(QStringLiteral("MES"), m_mm);
-        l.insert(QStringLiteral("EXERC"), m_ctx.AnoExercicio);
-        l.insert(QStringLiteral("_UG"), ug);
-        if (m_def.chaves)
-            m_def.chaves(*this, d, l);
-        const QString conta = Texto(d, QStringLiteral("BALCO"));
-        l.insert(QStringLiteral("CONTACONTABIL"), conta);
+        const QString conta = colunasChave(d, l);
 
         const QStringList colunas = m_def.chaveAberturaDe ? m_def.chaveAberturaDe(d) : m_def.chaveAbertura;
         const QStringList k = chave(d, colunas);
-        if (primeira || k != anterior) {
-            const auto &indice = abertura(colunas);
-            auto it = indice.constFind(k);
-            if (it != indice.cend()) {
-                const db::Money c = valor(*it, QStringLiteral("CREDI")), db = valor(*it, QStringLiteral("DEBIT"));
-                m_ctx.ValorAbertura = db - c;
-                m_ctx.ValorCredito = c;
-                m_ctx.ValorDebito = db;
-                ZeraMovimentoAbertura(m_ctx);
-            }
-        }
-        m_ctx.ValorCredito = valor(d, QStringLiteral("CREDI")) - m_ctx.ValorCredito;
-        m_ctx.ValorDebito = valor(d, QStringLiteral("DEBIT")) - m_ctx.ValorDebito;
-        const db::Money a = m_ctx.ValorAbertura.rounded(2);
-        const db::Money f = (m_ctx.ValorAbertura + m_ctx.ValorDebito - m_ctx.ValorCredito).rounded(2);
-        l.insert(QStringLiteral("SALDOINICIAL"), QVariant::fromValue(a.abs()));
-        l.insert(QStringLiteral("NATINICIAL"), NaturezaSaldoConta(conta, a));
-        l.insert(QStringLiteral("MOVIMENTOCREDITO"), QVariant::fromValue(m_ctx.ValorCredito.rounded(2)));
-        l.insert(QStringLiteral("MOVIMENTODEBITO"), QVariant::fromValue(m_ctx.ValorDebito.rounded(2)));
-        l.insert(QStringLiteral("SALDOFINAL"), QVariant::fromValue(f.abs()));
-        l.insert(QStringLiteral("NATFINAL"), NaturezaSaldoConta(conta, f));
+        if (primeira || k != anterior)
+            valoresAbertura(abertura.por(colunas), k);
+        const auto [a, f] = saldos(d, conta, l);
 
-        if (naturezaInvertida(conta, Texto(l, QStringLiteral("NATFINAL")), f.abs())) {
-            erro(m_def.mensagemInvertida ? m_def.mensagemInvertida(l, TextoValor(f.abs()))
-                                         : m_def.identifica(l, DefinicaoTag::Mensagem::Natureza) + m_def.invertidoAntes
-                        + TextoValor(f.abs()) + m_def.invertidoDepois);
-            m_naturezaEscrita = true;
-        }
+        confereNatureza(l, conta, f);
         if (m_dm.verificasaldo && !(m_def.continuidadeSoComAbertura && a.isZero()))
             continuidade(l);
         if (m_def.aposLinha)
@@ -744,12 +781,13 @@ bool MotorTag::etapa3()
         novas << l;
         anterior = k;
         primeira = false;
-        m_dm.atualizaProgressBar(m_dm.tela.Progresso, numero(), -1, false, false);
+        m_dm.atualizaProgressBar(m_dm.tela.Progresso, mv.numero(), -1, false, false);
     }
-    // A cancel inside the loop keeps the month's earlier rows: nothing half-computed is stored.
-    if (m_dm.cancelado())
-        return true;
+    return novas;
+}
 
+void MotorTag::grava(const QList<Linha> &novas)
+{
     db::Connection &c = DM->Conexao;
     if (c.inTransaction())
         throw std::logic_error("Uma transação já está aberta na conexão principal.");
@@ -793,6 +831,34 @@ bool MotorTag::etapa3()
         // The database's own reason, so the user can tell which row or column it refused.
         m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
     }
+}
+
+bool MotorTag::etapa3()
+{
+    const Recorte ra = recorte(ChavesDiario::Trecho::Antes, m_ctx.FiltroAbertura);
+    const QList<Linha> linhasAbertura = somasAbertura(ra);
+    AberturaPorChave abertura { linhasAbertura, {} };
+    if (m_def.cancela == DefinicaoTag::Cancela::AposAbertura && !m_dm.CONTINUA())
+        return false;
+
+    Movimento mv;
+    if (!somasMovimento(mv)) {
+        // The query's failure is logged; the stored rows stay as they were.
+        m_ctx.ErroTag = true;
+        return true;
+    }
+    m_dm.alteraStatusXML(TdmMensais::StatusPreenchendo);
+
+    m_meses.clear();
+    m_anteriores.clear();
+    if (m_dm.verificasaldo && !mv.semMovimento)
+        leAnteriores();
+
+    const QList<Linha> novas = linhasDoMes(mv, abertura);
+    // A cancel inside the loop keeps the month's earlier rows: nothing half-computed is stored.
+    if (m_dm.cancelado())
+        return true;
+    grava(novas);
     return true;
 }
 

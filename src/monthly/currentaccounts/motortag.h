@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class TdmMensais;
 
@@ -185,6 +186,20 @@ private:
     std::optional<QList<Linha>> aberturaLida();
     // The movement read along, in the statement's order, when the statement orders as it groups.
     std::optional<QList<Linha>> movimentoLido();
+    // The steps of etapa3(): the grouped statement, the opening and movement sums, the earlier
+    // stored months, the month's rows (keys, opening, balances, checks) and their storing.
+    struct AberturaPorChave;
+    struct Movimento;
+    QString consulta3(const QString &marca, const QString &filtros, const QString &depois, const QString &ordem) const;
+    QList<Linha> somasAbertura(const Recorte &ra);
+    bool somasMovimento(Movimento &m); // false: the statement failed
+    void leAnteriores();
+    QList<Linha> linhasDoMes(Movimento &mv, AberturaPorChave &abertura);
+    QString colunasChave(const Linha &d, Linha &l); // the row's account
+    void valoresAbertura(const QHash<QStringList, Linha> &indice, const QStringList &k);
+    std::pair<db::Money, db::Money> saldos(const Linha &d, const QString &conta, Linha &l); // opening, final
+    void confereNatureza(const Linha &l, const QString &conta, const db::Money &f);
+    void grava(const QList<Linha> &novas);
     // The chart's normal side of the non-invertible accounts met so far (empty: none to compare).
     QHash<QString, QString> m_ladoFixo;
     // Earlier stored months, newest first, and their rows by continuity key.
