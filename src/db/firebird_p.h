@@ -132,6 +132,24 @@ struct QueryPrivate
     void closeQuietly() noexcept;
     // Builds the input message from the bindings; returns its metadata (caller releases) or null.
     Firebird::IMessageMetadata *buildInput(Firebird::ITransaction *tra, std::vector<unsigned char> &buffer);
+    // A parameter on its way into the input message: its value, its bytes (text or blob) and the type
+    // it travels as.
+    struct InputSlot
+    {
+        QVariant value;
+        QByteArray bytes;
+        unsigned type;
+    };
+    const QVariant *boundValue(qsizetype i) const;
+    void checkEveryParameterBound() const;
+    void checkTextLength(const QByteArray &bytes) const;
+    void encodeParameter(FbStatus &st, unsigned i, InputSlot &s, std::array<int, 4> &shape);
+    void buildInputMetadata(FbStatus &st, std::vector<std::array<int, 4>> &&shape);
+    void layOutInput(FbStatus &st, Firebird::ITransaction *tra, Firebird::IMessageMetadata *meta,
+        const std::vector<InputSlot> &slots, std::vector<unsigned char> &buffer);
+    void writeValue(
+        FbStatus &st, Firebird::ITransaction *tra, unsigned i, const InputSlot &s, unsigned char *data);
+    void writeBlob(FbStatus &st, Firebird::ITransaction *tra, const QByteArray &bytes, unsigned char *data);
     QVariant decode(int column) const;
     Firebird::ITransaction *transactionForRun(bool readOnly = false);
     // Prepares again when the connection was attached anew while the run's transaction began.

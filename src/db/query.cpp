@@ -22,6 +22,10 @@ constexpr unsigned CharsetWin1252 = 53;
 // Firebird counts dates from 17 November 1858 (Modified Julian Day 0).
 constexpr qint64 JulianDayOfFirebirdZero = 2400001;
 constexpr qint64 TimeUnitsPerMs = 10; // ISC_TIME is in 1/10 000 s
+// A varying field's length is 16 bits; Firebird takes at most this many bytes in one.
+constexpr qsizetype MaxVarying = 32765;
+// A slot of the input message that keeps the type the statement described.
+constexpr int Unchanged = -1;
 
 ISC_DATE toIscDate(const QDate &d)
 {
@@ -197,123 +201,180 @@ void QueryPrivate::describeOutput()
     outBuffer.assign(outMeta->getMessageLength(&ms), 0);
 }
 
-IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsigned char> &buffer)
+const QVariant *QueryPrivate::boundValue(qsizetype i) const
 {
-    if (paramNames.isEmpty())
-        return nullptr;
-    const auto valueAt = [this](qsizetype i) -> const QVariant * {
-        if (i < qsizetype(positional.size()) && positional[size_t(i)])
-            return &*positional[size_t(i)];
-        const auto it = bindings.constFind(paramNames[i]);
-        return it == bindings.constEnd() ? nullptr : &*it;
-    };
+    if (i < qsizetype(positional.size()) && positional[size_t(i)])
+        return &*positional[size_t(i)];
+    const auto it = bindings.constFind(paramNames[i]);
+    return it == bindings.constEnd() ? nullptr : &*it;
+}
+
+void QueryPrivate::checkEveryParameterBound() const
+{
     for (qsizetype i = 0; i < paramNames.size(); ++i) {
-        if (!valueAt(i))
+        if (!boundValue(i))
             throw Error(Error::Kind::Usage, QStringLiteral("O parâmetro :%1 não recebeu valor").arg(paramNames[i]), sql);
     }
-    FbStatus st;
-    if (!inDescribed)
-        inDescribed = statement->getInputMetadata(&st);
+}
+
+void QueryPrivate::checkTextLength(const QByteArray &bytes) const
+{
+    if (bytes.size() > MaxVarying)
+        throw Error(Error::Kind::Conversion,
+            QStringLiteral("Um parâmetro de texto aceita no máximo %1 bytes; este tem %2")
+                .arg(MaxVarying)
+                .arg(bytes.size()),
+            sql);
+}
+
+// Each value travels as its own type; Firebird converts it to the column's. A text slot is as long as
+// the parameter's own text type when the value fits, so the message keeps its shape from run to run.
+void QueryPrivate::encodeParameter(FbStatus &st, unsigned i, InputSlot &s, std::array<int, 4> &shape)
+{
     IMessageMetadata *described = inDescribed;
-    const unsigned count = described->getCount(&st);
-    // A varying field's length is 16 bits; Firebird takes at most this many bytes in one.
-    constexpr qsizetype MaxVarying = 32765;
-    const auto checkLength = [this](const QByteArray &bytes) {
-        if (bytes.size() > MaxVarying)
-            throw Error(Error::Kind::Conversion,
-                QStringLiteral("Um parâmetro de texto aceita no máximo %1 bytes; este tem %2")
-                    .arg(MaxVarying)
-                    .arg(bytes.size()),
-                sql);
+    if (i < unsigned(paramNames.size()))
+        s.value = *boundValue(qsizetype(i));
+    const unsigned describedType = described->getType(&st, i);
+    const bool null = !s.value.isValid() || s.value.isNull();
+    const int t = metaType(s.value);
+    const auto varying = [&](int charset) {
+        checkTextLength(s.bytes);
+        const bool text = describedType == SQL_VARYING || describedType == SQL_TEXT;
+        const int own = text ? int(described->getLength(&st, i)) : 0;
+        s.type = SQL_VARYING;
+        shape = { SQL_VARYING, int(std::max<qsizetype>({ 1, s.bytes.size(), own })), 0, charset };
     };
-
-    // Each value travels as its own type; Firebird converts it to the column's. A text slot is as long as
-    // the parameter's own text type when the value fits, so the message keeps its shape from run to run.
-    struct Slot
-    {
-        QVariant value;
-        QByteArray bytes;
-        unsigned type;
-    };
-    enum { Unchanged = -1 };
-    std::vector<Slot> slots(count);
-    std::vector<std::array<int, 4>> shape(count, {Unchanged, 0, 0, 0});
-    for (unsigned i = 0; i < count; ++i) {
-        Slot &s = slots[i];
-        if (i < unsigned(paramNames.size()))
-            s.value = *valueAt(qsizetype(i));
-        const unsigned describedType = described->getType(&st, i);
-        const bool null = !s.value.isValid() || s.value.isNull();
-        const int t = metaType(s.value);
-        const auto varying = [&](int charset) {
-            checkLength(s.bytes);
-            const bool text = describedType == SQL_VARYING || describedType == SQL_TEXT;
-            const int own = text ? int(described->getLength(&st, i)) : 0;
-            s.type = SQL_VARYING;
-            shape[i] = {SQL_VARYING, int(std::max<qsizetype>({1, s.bytes.size(), own})), 0, charset};
-        };
-        if (null) {
-            s.type = describedType;
-        } else if (describedType == SQL_BLOB) {
-            s.type = SQL_BLOB;
-            s.bytes = t == QMetaType::QByteArray ? s.value.toByteArray() : encodeText(Field({}, {}, s.value).asString());
-        } else if (t == QMetaType::QString) {
-            s.bytes = encodeText(s.value.toString());
-            varying(CharsetWin1252);
-        } else if (t == QMetaType::QByteArray) {
-            s.bytes = s.value.toByteArray();
-            varying(CharsetOctets);
-        } else if (t == QMetaType::Double || t == QMetaType::Float) {
-            s.type = SQL_DOUBLE;
-            shape[i] = {SQL_DOUBLE, int(sizeof(double)), 0, Unchanged};
-        } else if (t == qMetaTypeId<Money>() || t == qMetaTypeId<Decimal>()) {
-            s.type = SQL_INT64;
-            shape[i] = {SQL_INT64, int(sizeof(ISC_INT64)), -Field({}, {}, s.value).asDecimal().scale, Unchanged};
-        } else if (t == QMetaType::QDate) {
-            s.type = SQL_TYPE_DATE;
-            shape[i] = {SQL_TYPE_DATE, int(sizeof(ISC_DATE)), 0, Unchanged};
-        } else if (t == QMetaType::QTime) {
-            s.type = SQL_TYPE_TIME;
-            shape[i] = {SQL_TYPE_TIME, int(sizeof(ISC_TIME)), 0, Unchanged};
-        } else if (t == QMetaType::QDateTime) {
-            s.type = SQL_TIMESTAMP;
-            shape[i] = {SQL_TIMESTAMP, int(sizeof(ISC_TIMESTAMP)), 0, Unchanged};
-        } else if (t == QMetaType::Bool && describedType == SQL_BOOLEAN) {
-            s.type = SQL_BOOLEAN;
-        } else {
-            // Integers, and booleans for the suite's numeric flags.
-            s.type = SQL_INT64;
-            shape[i] = {SQL_INT64, int(sizeof(ISC_INT64)), 0, Unchanged};
-        }
+    if (null) {
+        s.type = describedType;
+    } else if (describedType == SQL_BLOB) {
+        s.type = SQL_BLOB;
+        s.bytes = t == QMetaType::QByteArray ? s.value.toByteArray()
+                                             : encodeText(Field({}, {}, s.value).asString());
+    } else if (t == QMetaType::QString) {
+        s.bytes = encodeText(s.value.toString());
+        varying(CharsetWin1252);
+    } else if (t == QMetaType::QByteArray) {
+        s.bytes = s.value.toByteArray();
+        varying(CharsetOctets);
+    } else if (t == QMetaType::Double || t == QMetaType::Float) {
+        s.type = SQL_DOUBLE;
+        shape = { SQL_DOUBLE, int(sizeof(double)), 0, Unchanged };
+    } else if (t == qMetaTypeId<Money>() || t == qMetaTypeId<Decimal>()) {
+        s.type = SQL_INT64;
+        shape = { SQL_INT64, int(sizeof(ISC_INT64)), -Field({}, {}, s.value).asDecimal().scale, Unchanged };
+    } else if (t == QMetaType::QDate) {
+        s.type = SQL_TYPE_DATE;
+        shape = { SQL_TYPE_DATE, int(sizeof(ISC_DATE)), 0, Unchanged };
+    } else if (t == QMetaType::QTime) {
+        s.type = SQL_TYPE_TIME;
+        shape = { SQL_TYPE_TIME, int(sizeof(ISC_TIME)), 0, Unchanged };
+    } else if (t == QMetaType::QDateTime) {
+        s.type = SQL_TIMESTAMP;
+        shape = { SQL_TIMESTAMP, int(sizeof(ISC_TIMESTAMP)), 0, Unchanged };
+    } else if (t == QMetaType::Bool && describedType == SQL_BOOLEAN) {
+        s.type = SQL_BOOLEAN;
+    } else {
+        // Integers, and booleans for the suite's numeric flags.
+        s.type = SQL_INT64;
+        shape = { SQL_INT64, int(sizeof(ISC_INT64)), 0, Unchanged };
     }
-    if (!inMeta || shape != inShape) {
-        IMetadataBuilder *builder = described->getBuilder(&st);
-        const auto release = qScopeGuard([&] { builder->release(); });
-        for (unsigned i = 0; i < count; ++i) {
-            const auto &[type, length, scale, charset] = shape[i];
-            if (type == Unchanged)
-                continue;
-            builder->setType(&st, i, unsigned(type));
-            builder->setLength(&st, i, unsigned(length));
-            if (type == SQL_INT64)
-                builder->setScale(&st, i, scale);
-            if (charset != Unchanged)
-                builder->setCharSet(&st, i, unsigned(charset));
-        }
-        IMessageMetadata *built = builder->getMetadata(&st);
-        if (inMeta)
-            inMeta->release();
-        inMeta = built;
-        inShape = std::move(shape);
-    }
-    // The caller releases its reference; the query keeps its own for the next run.
-    IMessageMetadata *meta = inMeta;
-    meta->addRef();
+}
 
+void QueryPrivate::buildInputMetadata(FbStatus &st, std::vector<std::array<int, 4>> &&shape)
+{
+    IMetadataBuilder *builder = inDescribed->getBuilder(&st);
+    const auto release = qScopeGuard([&] { builder->release(); });
+    for (unsigned i = 0; i < unsigned(shape.size()); ++i) {
+        const auto &[type, length, scale, charset] = shape[i];
+        if (type == Unchanged)
+            continue;
+        builder->setType(&st, i, unsigned(type));
+        builder->setLength(&st, i, unsigned(length));
+        if (type == SQL_INT64)
+            builder->setScale(&st, i, scale);
+        if (charset != Unchanged)
+            builder->setCharSet(&st, i, unsigned(charset));
+    }
+    IMessageMetadata *built = builder->getMetadata(&st);
+    if (inMeta)
+        inMeta->release();
+    inMeta = built;
+    inShape = std::move(shape);
+}
+
+void QueryPrivate::writeBlob(FbStatus &st, ITransaction *tra, const QByteArray &bytes, unsigned char *data)
+{
+    ISC_QUAD id;
+    IBlob *blob = connection->d_func()->attachment->createBlob(&st, tra, &id, 0, nullptr);
+    constexpr qsizetype Chunk = 32768;
+    for (qsizetype off = 0; off < bytes.size(); off += Chunk) {
+        const qsizetype n = std::min(Chunk, bytes.size() - off);
+        blob->putSegment(&st, unsigned(n), bytes.constData() + off);
+    }
+    blob->close(&st);
+    std::memcpy(data, &id, sizeof id);
+}
+
+void QueryPrivate::writeValue(
+    FbStatus &st, ITransaction *tra, unsigned i, const InputSlot &s, unsigned char *data)
+{
+    const Field value({}, {}, s.value);
+    switch (s.type) {
+    case SQL_VARYING: {
+        const auto length = static_cast<unsigned short>(s.bytes.size());
+        std::memcpy(data, &length, sizeof length);
+        std::memcpy(data + sizeof length, s.bytes.constData(), size_t(s.bytes.size()));
+        break;
+    }
+    case SQL_DOUBLE: {
+        const double v = value.asDouble();
+        std::memcpy(data, &v, sizeof v);
+        break;
+    }
+    case SQL_INT64: {
+        const qint64 v
+            = (metaType(s.value) == qMetaTypeId<Money>() || metaType(s.value) == qMetaTypeId<Decimal>())
+            ? value.asDecimal().units
+            : value.asInt64();
+        std::memcpy(data, &v, sizeof v);
+        break;
+    }
+    case SQL_TYPE_DATE: {
+        const ISC_DATE v = toIscDate(value.asDate());
+        std::memcpy(data, &v, sizeof v);
+        break;
+    }
+    case SQL_TYPE_TIME: {
+        const ISC_TIME v = toIscTime(value.asTime());
+        std::memcpy(data, &v, sizeof v);
+        break;
+    }
+    case SQL_TIMESTAMP: {
+        const QDateTime dt = value.asDateTime();
+        ISC_TIMESTAMP v { toIscDate(dt.date()), toIscTime(dt.time()) };
+        std::memcpy(data, &v, sizeof v);
+        break;
+    }
+    case SQL_BOOLEAN:
+        *data = value.asBool() ? 1 : 0;
+        break;
+    case SQL_BLOB:
+        writeBlob(st, tra, s.bytes, data);
+        break;
+    default:
+        throw Error(Error::Kind::Conversion,
+            QStringLiteral("Valor de tipo não suportado para o parâmetro :%1").arg(paramNames.value(int(i))),
+            sql);
+    }
+}
+
+void QueryPrivate::layOutInput(FbStatus &st, ITransaction *tra, IMessageMetadata *meta,
+    const std::vector<InputSlot> &slots, std::vector<unsigned char> &buffer)
+{
     buffer.assign(meta->getMessageLength(&st), 0);
     unsigned char *base = buffer.data();
-    for (unsigned i = 0; i < count; ++i) {
-        Slot &s = slots[i];
+    for (unsigned i = 0; i < unsigned(slots.size()); ++i) {
+        const InputSlot &s = slots[i];
         auto *nullFlag = reinterpret_cast<short *>(base + meta->getNullOffset(&st, i));
         unsigned char *data = base + meta->getOffset(&st, i);
         if (!s.value.isValid() || s.value.isNull()) {
@@ -321,62 +382,29 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
             continue;
         }
         *nullFlag = 0;
-        const Field value({}, {}, s.value);
-        switch (s.type) {
-        case SQL_VARYING: {
-            const auto length = static_cast<unsigned short>(s.bytes.size());
-            std::memcpy(data, &length, sizeof length);
-            std::memcpy(data + sizeof length, s.bytes.constData(), size_t(s.bytes.size()));
-            break;
-        }
-        case SQL_DOUBLE: {
-            const double v = value.asDouble();
-            std::memcpy(data, &v, sizeof v);
-            break;
-        }
-        case SQL_INT64: {
-            const qint64 v = (metaType(s.value) == qMetaTypeId<Money>() || metaType(s.value) == qMetaTypeId<Decimal>())
-                ? value.asDecimal().units
-                : value.asInt64();
-            std::memcpy(data, &v, sizeof v);
-            break;
-        }
-        case SQL_TYPE_DATE: {
-            const ISC_DATE v = toIscDate(value.asDate());
-            std::memcpy(data, &v, sizeof v);
-            break;
-        }
-        case SQL_TYPE_TIME: {
-            const ISC_TIME v = toIscTime(value.asTime());
-            std::memcpy(data, &v, sizeof v);
-            break;
-        }
-        case SQL_TIMESTAMP: {
-            const QDateTime dt = value.asDateTime();
-            ISC_TIMESTAMP v{toIscDate(dt.date()), toIscTime(dt.time())};
-            std::memcpy(data, &v, sizeof v);
-            break;
-        }
-        case SQL_BOOLEAN:
-            *data = value.asBool() ? 1 : 0;
-            break;
-        case SQL_BLOB: {
-            ISC_QUAD id;
-            IBlob *blob = connection->d_func()->attachment->createBlob(&st, tra, &id, 0, nullptr);
-            constexpr qsizetype Chunk = 32768;
-            for (qsizetype off = 0; off < s.bytes.size(); off += Chunk) {
-                const qsizetype n = std::min(Chunk, s.bytes.size() - off);
-                blob->putSegment(&st, unsigned(n), s.bytes.constData() + off);
-            }
-            blob->close(&st);
-            std::memcpy(data, &id, sizeof id);
-            break;
-        }
-        default:
-            throw Error(Error::Kind::Conversion,
-                        QStringLiteral("Valor de tipo não suportado para o parâmetro :%1").arg(paramNames.value(int(i))), sql);
-        }
+        writeValue(st, tra, i, s, data);
     }
+}
+
+IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsigned char> &buffer)
+{
+    if (paramNames.isEmpty())
+        return nullptr;
+    checkEveryParameterBound();
+    FbStatus st;
+    if (!inDescribed)
+        inDescribed = statement->getInputMetadata(&st);
+    const unsigned count = inDescribed->getCount(&st);
+    std::vector<InputSlot> slots(count);
+    std::vector<std::array<int, 4>> shape(count, { Unchanged, 0, 0, 0 });
+    for (unsigned i = 0; i < count; ++i)
+        encodeParameter(st, i, slots[i], shape[i]);
+    if (!inMeta || shape != inShape)
+        buildInputMetadata(st, std::move(shape));
+    // The caller releases its reference; the query keeps its own for the next run.
+    IMessageMetadata *meta = inMeta;
+    meta->addRef();
+    layOutInput(st, tra, meta, slots, buffer);
     return meta;
 }
 

@@ -622,6 +622,25 @@ QString Cadastros::faixaFornecedores(const PrimeirosUsos &u)
 void Cadastros::lista3()
 {
     abreConjunto("ADP_CAD_FORNECEDOR");
+    abreFornecedores();
+    ClientDataSet &r = *m_dm.cds.QRGERAL;
+    for (; !r.eof(); r.next()) {
+        m_dm.processaMensagens();
+        if (!continua())
+            break;
+        const bool valido = fornecedor();
+        m_dm.alteraStatusXML(valido ? TdmMensais::StatusGerado : TdmMensais::StatusProblema);
+        if (!valido)
+            m_erro = true;
+        m_dm.atualizaProgressBar(m_dm.tela.Progresso, r.recNo(), -1, false, false);
+    }
+    if (m_dm.CONJUNTO)
+        fornecedoresDoConjunto();
+    fechaLista();
+}
+
+void Cadastros::abreFornecedores()
+{
     QString sql;
     if (m_reenvio)
         sql = QStringLiteral("SELECT F.* FROM DESFOR F WHERE F.REENVIO = :MESREENVIO ORDER BY F.CODIF");
@@ -637,155 +656,164 @@ void Cadastros::lista3()
             return !codif.isNull() && u.fornecedor(codif.asInt64());
         });
     }
+}
+
+bool Cadastros::fornecedor()
+{
     static const QStringList genericos { QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
         QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09") };
-    ClientDataSet &r = *m_dm.cds.QRGERAL;
-    for (; !r.eof(); r.next()) {
-        m_dm.processaMensagens();
-        if (!continua())
-            break;
-        bool valido = true;
-        const QString codif = t("CODIF");
-        const QString nomeOriginal = t("NOME");
-        const QString codtip = t("CODTIP").trimmed();
-        const bool generico = m_dm.CARREGA_XML && genericos.contains(codtip);
-        const QString digitos = SoNumeros(t("INSMF"));
-        const bool curto = digitos.size() < 10;
-        const QString nome = RemoveAcentos(nomeOriginal.left(100)).toUpper();
-        auto confereNome = [&] {
-            if (nome.size() < 5) {
-                log(QStringLiteral(
-                        "ERRO:CADASTRO FORNECEDOR - NOME NÃO PODE TER MENOS DE CINCO CARACTERES - COD:")
-                    + codif + QStringLiteral(" - NOME:") + nome);
-                valido = false;
-            }
-        };
-        if (generico) {
+    const QString codif = t("CODIF");
+    const QString nomeOriginal = t("NOME");
+    const QString codtip = t("CODTIP").trimmed();
+    const bool generico = m_dm.CARREGA_XML && genericos.contains(codtip);
+    const QString digitos = SoNumeros(t("INSMF"));
+    const bool curto = digitos.size() < 10;
+    const QString nome = RemoveAcentos(nomeOriginal.left(100)).toUpper();
+    if (generico) {
+        auto e = entrada<CR::TXMLInscricaoGenerica_t>("InscricaoGenerica");
+        e->Get_InscricaoGenerica()->Set_Tipo(codtip);
+        e->Get_InscricaoGenerica()->Set_Numero(curto ? SoNumeros(codif) : digitos);
+        const bool valido = confereNomeFornecedor(codif, nome);
+        e->Set_Nome(nome);
+        e->Set_OperacaoCadastro(operacao());
+        return valido;
+    }
+    auto e = entrada<CR::TXMLCredor_t>("CredorFornecedorDevedor");
+    bool valido = identificaCredor(e->Get_Identificacao(), codif, nomeOriginal, digitos, curto);
+    if (!confereNomeFornecedor(codif, nome))
+        valido = false;
+    e->Set_Nome(nome);
+    if (!enderecoCredor(e->Get_Endereco(), codif, nomeOriginal))
+        valido = false;
+    e->Set_Fornecimento(RemoveAcentos(nomeOriginal));
+    e->Set_OperacaoCadastro(operacao());
+    return valido;
+}
+
+bool Cadastros::confereNomeFornecedor(const QString &codif, const QString &nome)
+{
+    if (nome.size() >= 5)
+        return true;
+    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - NOME NÃO PODE TER MENOS DE CINCO CARACTERES - COD:")
+        + codif + QStringLiteral(" - NOME:") + nome);
+    return false;
+}
+
+bool Cadastros::identificaCredor(const xmlbind::Ref<CR::TXMLIdentificacaoIndividual_t_gen> &id,
+    const QString &codif, const QString &nomeOriginal, const QString &digitos, bool curto)
+{
+    if (curto) {
+        id->Get_IdentificacaoEspecial()->Set_Tipo(QStringLiteral("03"));
+        id->Get_IdentificacaoEspecial()->Set_Numero(SoNumeros(codif));
+    } else if (digitos.size() <= 13) {
+        id->Get_CPF()->Set_Tipo(QStringLiteral("02"));
+        id->Get_CPF()->Set_Numero(PreencheZeros(11, digitos));
+        if (digitos.size() != 11) {
+            log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - CPF INVÁLIDO(") + digitos
+                + QStringLiteral(") COD:") + codif + QStringLiteral(" NOME:") + nomeOriginal);
+            return false;
+        }
+    } else {
+        id->Get_CNPJ()->Set_Tipo(QStringLiteral("01"));
+        id->Get_CNPJ()->Set_Numero(PreencheZeros(14, digitos));
+        if (digitos.size() != 14) {
+            log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - CNPJ INVÁLIDO(") + digitos
+                + QStringLiteral(") COD:") + codif + QStringLiteral(" NOME:") + nomeOriginal);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Cadastros::enderecoCredor(
+    const xmlbind::Ref<CR::TXMLEndereco_t_gen> &end, const QString &codif, const QString &nomeOriginal)
+{
+    bool valido = true;
+    const QString ender = t("ENDER");
+    if (!ender.trimmed().isEmpty()) {
+        const QString logradouro = RemoveAcentos(ender) + QLatin1Char(' ') + RemoveAcentos(t("NUMERO"));
+        if (logradouro.size() < 5) {
+            log(QStringLiteral(
+                    "ERRO:CADASTRO FORNECEDOR - LOGRADOURO NÃO PODE TER MENOS DE CINCO CARACTERES - "
+                    "COD:")
+                + codif + QStringLiteral(" - LOGRADOURO:") + RemoveAcentos(ender.left(100)));
+            valido = false;
+        }
+        end->Set_Logradouro(logradouro);
+    } else {
+        end->Set_Logradouro(QStringLiteral("Nao definido"));
+    }
+    const QString bairro = t("BAIRRO");
+    if (!bairro.trimmed().isEmpty()) {
+        if (RemoveAcentos(bairro).size() < 3) {
+            log(QStringLiteral(
+                    "ERRO:CADASTRO FORNECEDOR - BAIRRO NÃO PODE TER MENOS DE TRÊS CARACTERES - COD:")
+                + codif + QStringLiteral(" - BAIRRO:") + RemoveAcentos(bairro.left(100)));
+            valido = false;
+        }
+        end->Set_Bairro(RemoveAcentos(bairro));
+    } else {
+        end->Set_Bairro(QStringLiteral("Nao definido"));
+    }
+    const QString cidade = t("CEPCI");
+    end->Set_Cidade(cidade.trimmed().isEmpty() ? QStringLiteral("Nao definido") : RemoveAcentos(cidade));
+    m_dm.UF = t("UF").trimmed();
+    // A missing state is an error of the register, not the state of São Paulo.
+    if (!m_dm.UF.isEmpty() && m_dm.VALIDA_UF(m_dm.UF)) {
+        end->Set_UF(m_dm.UF);
+    } else {
+        log(QStringLiteral("ERRO: MÓDULO CONTAS- FORNECEDOR - ") + codif + QLatin1Char(' ') + nomeOriginal
+            + QStringLiteral("->ERRO: ESTADO INVÁLIDO->") + t("UF"));
+        valido = false;
+    }
+    QString cep = t("CEP");
+    end->Set_CEP(m_dm.Valida_CEP(cep) ? cep : QStringLiteral("00000-000"));
+    return valido;
+}
+
+void Cadastros::fornecedoresDoConjunto()
+{
+    ClientDataSet &cj = *m_dm.CdsConjunto;
+    for (cj.first(); !cj.eof(); cj.next()) {
+        const QString tipo = tc("TIPO").trimmed();
+        if (tipo == QLatin1String("09")) {
             auto e = entrada<CR::TXMLInscricaoGenerica_t>("InscricaoGenerica");
-            e->Get_InscricaoGenerica()->Set_Tipo(codtip);
-            e->Get_InscricaoGenerica()->Set_Numero(curto ? SoNumeros(codif) : digitos);
-            confereNome();
-            e->Set_Nome(nome);
-            e->Set_OperacaoCadastro(operacao());
-        } else {
-            auto e = entrada<CR::TXMLCredor_t>("CredorFornecedorDevedor");
-            auto id = e->Get_Identificacao();
-            if (curto) {
-                id->Get_IdentificacaoEspecial()->Set_Tipo(QStringLiteral("03"));
-                id->Get_IdentificacaoEspecial()->Set_Numero(SoNumeros(codif));
-            } else if (digitos.size() <= 13) {
-                id->Get_CPF()->Set_Tipo(QStringLiteral("02"));
-                id->Get_CPF()->Set_Numero(PreencheZeros(11, digitos));
-                if (digitos.size() != 11) {
-                    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - CPF INVÁLIDO(") + digitos
-                        + QStringLiteral(") COD:") + codif + QStringLiteral(" NOME:") + nomeOriginal);
-                    valido = false;
-                }
-            } else {
-                id->Get_CNPJ()->Set_Tipo(QStringLiteral("01"));
-                id->Get_CNPJ()->Set_Numero(PreencheZeros(14, digitos));
-                if (digitos.size() != 14) {
-                    log(QStringLiteral("ERRO:CADASTRO FORNECEDOR - CNPJ INVÁLIDO(") + digitos
-                        + QStringLiteral(") COD:") + codif + QStringLiteral(" NOME:") + nomeOriginal);
-                    valido = false;
-                }
-            }
-            confereNome();
-            e->Set_Nome(nome);
-            auto end = e->Get_Endereco();
-            const QString ender = t("ENDER");
-            if (!ender.trimmed().isEmpty()) {
-                const QString logradouro
-                    = RemoveAcentos(ender) + QLatin1Char(' ') + RemoveAcentos(t("NUMERO"));
-                if (logradouro.size() < 5) {
-                    log(QStringLiteral(
-                            "ERRO:CADASTRO FORNECEDOR - LOGRADOURO NÃO PODE TER MENOS DE CINCO CARACTERES - "
-                            "COD:")
-                        + codif + QStringLiteral(" - LOGRADOURO:") + RemoveAcentos(ender.left(100)));
-                    valido = false;
-                }
-                end->Set_Logradouro(logradouro);
-            } else {
-                end->Set_Logradouro(QStringLiteral("Nao definido"));
-            }
-            const QString bairro = t("BAIRRO");
-            if (!bairro.trimmed().isEmpty()) {
-                if (RemoveAcentos(bairro).size() < 3) {
-                    log(QStringLiteral(
-                            "ERRO:CADASTRO FORNECEDOR - BAIRRO NÃO PODE TER MENOS DE TRÊS CARACTERES - COD:")
-                        + codif + QStringLiteral(" - BAIRRO:") + RemoveAcentos(bairro.left(100)));
-                    valido = false;
-                }
-                end->Set_Bairro(RemoveAcentos(bairro));
-            } else {
-                end->Set_Bairro(QStringLiteral("Nao definido"));
-            }
-            const QString cidade = t("CEPCI");
-            end->Set_Cidade(
-                cidade.trimmed().isEmpty() ? QStringLiteral("Nao definido") : RemoveAcentos(cidade));
-            m_dm.UF = t("UF").trimmed();
-            // A missing state is an error of the register, not the state of São Paulo.
-            if (!m_dm.UF.isEmpty() && m_dm.VALIDA_UF(m_dm.UF)) {
-                end->Set_UF(m_dm.UF);
-            } else {
-                log(QStringLiteral("ERRO: MÓDULO CONTAS- FORNECEDOR - ") + codif + QLatin1Char(' ')
-                    + nomeOriginal + QStringLiteral("->ERRO: ESTADO INVÁLIDO->") + t("UF"));
-                valido = false;
-            }
-            QString cep = t("CEP");
-            end->Set_CEP(m_dm.Valida_CEP(cep) ? cep : QStringLiteral("00000-000"));
-            e->Set_Fornecimento(RemoveAcentos(nomeOriginal));
-            e->Set_OperacaoCadastro(operacao());
-        }
-        m_dm.alteraStatusXML(valido ? TdmMensais::StatusGerado : TdmMensais::StatusProblema);
-        if (!valido)
-            m_erro = true;
-        m_dm.atualizaProgressBar(m_dm.tela.Progresso, r.recNo(), -1, false, false);
-    }
-    if (m_dm.CONJUNTO) {
-        ClientDataSet &cj = *m_dm.CdsConjunto;
-        for (cj.first(); !cj.eof(); cj.next()) {
-            const QString tipo = tc("TIPO").trimmed();
-            if (tipo == QLatin1String("09")) {
-                auto e = entrada<CR::TXMLInscricaoGenerica_t>("InscricaoGenerica");
-                e->Get_InscricaoGenerica()->Set_Tipo(tipo);
-                e->Get_InscricaoGenerica()->Set_Numero(tc("NUMERO"));
-                e->Set_Nome(tc("NOME"));
-                e->Set_OperacaoCadastro(operacaoConjunto());
-                continue;
-            }
-            auto e = entrada<CR::TXMLCredor_t>("CredorFornecedorDevedor");
-            auto id = e->Get_Identificacao();
-            if (tipo == QLatin1String("01")) {
-                id->Get_CNPJ()->Set_Tipo(tipo);
-                id->Get_CNPJ()->Set_Numero(tc("NUMERO"));
-            } else if (tipo == QLatin1String("02")) {
-                id->Get_CPF()->Set_Tipo(tipo);
-                id->Get_CPF()->Set_Numero(tc("NUMERO"));
-            } else {
-                id->Get_IdentificacaoEspecial()->Set_Tipo(tipo);
-                id->Get_IdentificacaoEspecial()->Set_Numero(tc("NUMERO"));
-            }
+            e->Get_InscricaoGenerica()->Set_Tipo(tipo);
+            e->Get_InscricaoGenerica()->Set_Numero(tc("NUMERO"));
             e->Set_Nome(tc("NOME"));
-            const struct
-            {
-                const char *coluna;
-                void (CR::TXMLEndereco_t_gen::*set)(const QString &);
-            } campos[] = { { "LOGRADOURO", &CR::TXMLEndereco_t_gen::Set_Logradouro },
-                { "BAIRRO", &CR::TXMLEndereco_t_gen::Set_Bairro },
-                { "CIDADE", &CR::TXMLEndereco_t_gen::Set_Cidade }, { "UF", &CR::TXMLEndereco_t_gen::Set_UF },
-                { "CEP", &CR::TXMLEndereco_t_gen::Set_CEP } };
-            for (const auto &campo : campos) {
-                const QString valor = tc(campo.coluna);
-                if (!valor.trimmed().isEmpty())
-                    ((*e->Get_Endereco()).*campo.set)(valor);
-            }
-            if (!tc("FORNECIMENTO").trimmed().isEmpty())
-                e->Set_Fornecimento(tc("FORNECIMENTO"));
             e->Set_OperacaoCadastro(operacaoConjunto());
+            continue;
         }
+        auto e = entrada<CR::TXMLCredor_t>("CredorFornecedorDevedor");
+        auto id = e->Get_Identificacao();
+        if (tipo == QLatin1String("01")) {
+            id->Get_CNPJ()->Set_Tipo(tipo);
+            id->Get_CNPJ()->Set_Numero(tc("NUMERO"));
+        } else if (tipo == QLatin1String("02")) {
+            id->Get_CPF()->Set_Tipo(tipo);
+            id->Get_CPF()->Set_Numero(tc("NUMERO"));
+        } else {
+            id->Get_IdentificacaoEspecial()->Set_Tipo(tipo);
+            id->Get_IdentificacaoEspecial()->Set_Numero(tc("NUMERO"));
+        }
+        e->Set_Nome(tc("NOME"));
+        const struct
+        {
+            const char *coluna;
+            void (CR::TXMLEndereco_t_gen::*set)(const QString &);
+        } campos[] = { { "LOGRADOURO", &CR::TXMLEndereco_t_gen::Set_Logradouro },
+            { "BAIRRO", &CR::TXMLEndereco_t_gen::Set_Bairro },
+            { "CIDADE", &CR::TXMLEndereco_t_gen::Set_Cidade }, { "UF", &CR::TXMLEndereco_t_gen::Set_UF },
+            { "CEP", &CR::TXMLEndereco_t_gen::Set_CEP } };
+        for (const auto &campo : campos) {
+            const QString valor = tc(campo.coluna);
+            if (!valor.trimmed().isEmpty())
+                ((*e->Get_Endereco()).*campo.set)(valor);
+        }
+        if (!tc("FORNECIMENTO").trimmed().isEmpty())
+            e->Set_Fornecimento(tc("FORNECIMENTO"));
+        e->Set_OperacaoCadastro(operacaoConjunto());
     }
-    fechaLista();
 }
 
 void Cadastros::lista4()

@@ -95,6 +95,15 @@ private:
     void lista2();
     void limpaFornecedores();
     void lista3();
+    void abreFornecedores();
+    // One supplier row, a generic registration or a creditor; false when the register has a fault.
+    bool fornecedor();
+    bool confereNomeFornecedor(const QString &codif, const QString &nome);
+    bool identificaCredor(const xmlbind::Ref<CR::TXMLIdentificacaoIndividual_t_gen> &id, const QString &codif,
+        const QString &nomeOriginal, const QString &digitos, bool curto);
+    bool enderecoCredor(
+        const xmlbind::Ref<CR::TXMLEndereco_t_gen> &end, const QString &codif, const QString &nomeOriginal);
+    void fornecedoresDoConjunto();
     void lista4();
     void lista5();
     void lista6();
