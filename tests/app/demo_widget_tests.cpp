@@ -20,7 +20,7 @@
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
 #include "ui/xmlvalidator.h"
-#include "support/demofresca.h"
+#include "support/demomensal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,38 +41,9 @@
 
 namespace {
 
-class DemoTest : public ::testing::Test
+class DemoTest : public DemoMensal
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_pasta.isValid());
-        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
-        // Every question is answered Yes, every message OK, as a user who reads and goes on.
-        m_respostas = std::make_unique<ScopedDialogAnswerer>([](const DialogRequest &r) {
-            return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
-        });
-        DialogService::clearHistory();
-        RegistraModulosAplicacao();
-        m_inicio = std::make_unique<Startup>(QStringList { "treska", "DEMO", "1" });
-        m_inicio->criaModulosDados = CriaModulosDadosAplicacao;
-        ASSERT_TRUE(m_inicio->executa()) << m_inicio->mensagemErro().toStdString();
-        m_inicio->janela()->BTNMOVIMENTOS()->click();
-        m_form = m_inicio->janela()->findChild<Tfrmmensais *>();
-        ASSERT_NE(m_form, nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_inicio.reset();
-        ModuleRegistry::unregisterModule(Modulo::Movimentos);
-        ModuleRegistry::unregisterModule(Modulo::Anual);
-        ModuleRegistry::unregisterModule(Modulo::VisualizadorXml);
-        ModuleRegistry::unregisterModule(Modulo::Planejamento);
-        ModuleRegistry::unregisterModule(Modulo::Licitacao);
-        qunsetenv("TRESKA_CONFIG_DIR");
-    }
-
     // Month, isolated package and entity as the user gives them.
     void escolhe(int mes, int entidade)
     {
@@ -126,10 +97,6 @@ protected:
         return bytes;
     }
 
-    QTemporaryDir m_pasta;
-    std::unique_ptr<ScopedDialogAnswerer> m_respostas;
-    std::unique_ptr<Startup> m_inicio;
-    Tfrmmensais *m_form = nullptr;
 };
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 #include "support/pastasomenteleitura.h"
-#include "support/demofresca.h"
+#include "support/demomensal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,33 +34,9 @@
 
 namespace {
 
-class ReexecucaoDemo : public ::testing::Test
+class ReexecucaoDemo : public DemoMensal
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_pasta.isValid());
-        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
-        m_respostas = std::make_unique<ScopedDialogAnswerer>([](const DialogRequest &r) {
-            return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
-        });
-        RegistraModulosAplicacao();
-        m_inicio = std::make_unique<Startup>(QStringList { "treska", "DEMO", "1" });
-        m_inicio->criaModulosDados = CriaModulosDadosAplicacao;
-        ASSERT_TRUE(m_inicio->executa()) << m_inicio->mensagemErro().toStdString();
-        m_inicio->janela()->BTNMOVIMENTOS()->click();
-        m_form = m_inicio->janela()->findChild<Tfrmmensais *>();
-        ASSERT_NE(m_form, nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_inicio.reset();
-        for (Modulo m : { Modulo::Movimentos, Modulo::Anual, Modulo::VisualizadorXml })
-            ModuleRegistry::unregisterModule(m);
-        qunsetenv("TRESKA_CONFIG_DIR");
-    }
-
     QString saida() const { return m_pasta.filePath(QStringLiteral("saida")); }
 
     // Month index, entity, the ticked items and, for the pension fund, its ticked boxes.
@@ -118,10 +94,6 @@ protected:
         return r;
     }
 
-    QTemporaryDir m_pasta;
-    std::unique_ptr<ScopedDialogAnswerer> m_respostas;
-    std::unique_ptr<Startup> m_inicio;
-    Tfrmmensais *m_form = nullptr;
 };
 
 struct Documento

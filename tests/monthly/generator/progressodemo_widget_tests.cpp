@@ -7,7 +7,7 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
-#include "support/demofresca.h"
+#include "support/demomensal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,34 +39,9 @@ struct Amostra
     QString status;
 };
 
-class ProgressoDemoTest : public ::testing::Test
+class ProgressoDemoTest : public DemoMensal
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_pasta.isValid());
-        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
-        m_respostas = std::make_unique<ScopedDialogAnswerer>([](const DialogRequest &r) {
-            return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
-        });
-        RegistraModulosAplicacao();
-        m_inicio = std::make_unique<Startup>(QStringList { "treska", "DEMO", "1" });
-        m_inicio->criaModulosDados = CriaModulosDadosAplicacao;
-        ASSERT_TRUE(m_inicio->executa()) << m_inicio->mensagemErro().toStdString();
-        m_inicio->janela()->BTNMOVIMENTOS()->click();
-        m_form = m_inicio->janela()->findChild<Tfrmmensais *>();
-        ASSERT_NE(m_form, nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_inicio.reset();
-        for (Modulo m : { Modulo::Movimentos, Modulo::Anual, Modulo::VisualizadorXml, Modulo::Planejamento,
-                 Modulo::Licitacao })
-            ModuleRegistry::unregisterModule(m);
-        qunsetenv("TRESKA_CONFIG_DIR");
-    }
-
     void grava()
     {
         Amostra a;
@@ -85,10 +60,6 @@ protected:
         m_amostras << a;
     }
 
-    QTemporaryDir m_pasta;
-    std::unique_ptr<ScopedDialogAnswerer> m_respostas;
-    std::unique_ptr<Startup> m_inicio;
-    Tfrmmensais *m_form = nullptr;
     QList<Amostra> m_amostras;
 
     void escolhe(int mes, int entidade, int item, QCheckBox *Tfrmmensais::*caixa)
