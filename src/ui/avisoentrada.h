@@ -17,8 +17,6 @@ public:
     // `problema` answers the message for the current text, or an empty text when it is acceptable.
     AvisoEntrada(QLineEdit *edit, std::function<QString()> problema);
 
-    QString problema() const { return m_problema(); }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

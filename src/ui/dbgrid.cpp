@@ -102,15 +102,11 @@ void TDBGrid::applyColumns(const QVector<GridColumn> &columns)
 
 void TDBGrid::fitColumnsToContents(int maxWidth)
 {
-    QVector<GridColumn> todas = columns();
-    int shown = 0;
-    for (GridColumn &c : todas) {
-        if (!c.visible)
-            continue;
-        c.width = qMax(c.width, qMin(sizeHintForColumn(shown), maxWidth));
-        ++shown;
-    }
-    applyColumns(todas);
+    // Only the widths change: the rows already read stay as they are.
+    const QVector<GridColumn> shown = m_model->visibleColumns();
+    for (int i = 0; i < shown.size(); ++i)
+        m_model->setColumnWidth(i, qMax(shown.at(i).width, qMin(sizeHintForColumn(i), maxWidth)));
+    applyWidths();
 }
 
 void TDBGrid::applyWidths()
