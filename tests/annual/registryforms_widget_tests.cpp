@@ -311,12 +311,14 @@ TEST_F(RegistryFormsWidgetTest, LeavingWithAPendingInsertAsksToDiscard)
 {
     const std::function<void(TFormBase &)> saidas[] = {
         [](TFormBase &f) {
+            const qsizetype perguntas = DialogService::history().size();
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&f, &esc);
-            // In the browse state Esc is the shortcut of "Sair (Esc)", whose click comes a moment later.
+            // In the browse state Esc is the shortcut of "Sair (Esc)", whose click comes a moment later;
+            // with an edit pending the question is asked at once.
             QElapsedTimer t;
             t.start();
-            while (t.elapsed() < 300 && f.isVisible())
+            while (t.elapsed() < 5000 && f.isVisible() && DialogService::history().size() == perguntas)
                 QApplication::processEvents(QEventLoop::AllEvents, 20);
         },
         [](TFormBase &f) { f.close(); },

@@ -293,6 +293,8 @@ TEST_F(TelasDemo, TheBalanceGridShowsItsAmountsWithinTheScreen)
         }
     }
     ASSERT_GE(titulo, 0);
+    // Whatever font answers, some title is cut once its column is narrower than most titles.
+    cabecalho->resizeSection(titulo, grade->fontMetrics().horizontalAdvance(QStringLiteral("ATIVO")));
     for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
         const QModelIndex celula = grade->model()->index(linha, titulo);
         const QString texto = celula.data().toString();

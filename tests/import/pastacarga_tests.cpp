@@ -30,17 +30,24 @@ constexpr char Filho[] = "TRESKA_CARGA_FILHO";
 struct TemporariaPropria
 {
     TemporariaPropria()
-        : antes(qgetenv("TMPDIR"))
+        : tinha(qEnvironmentVariableIsSet("TMPDIR")), antes(qgetenv("TMPDIR"))
     {
         qputenv("TMPDIR", QFile::encodeName(pasta.path()));
     }
-    ~TemporariaPropria() { qputenv("TMPDIR", antes); }
+    ~TemporariaPropria()
+    {
+        if (tinha)
+            qputenv("TMPDIR", antes);
+        else
+            qunsetenv("TMPDIR");
+    }
     QStringList pastasDeCarga() const
     {
         return QDir(pasta.path())
             .entryList({ QStringLiteral("Treska-carga-*") }, QDir::Dirs | QDir::NoDotAndDotDot);
     }
     QTemporaryDir pasta;
+    bool tinha;
     QByteArray antes;
 };
 

@@ -73,7 +73,8 @@ std::optional<QString> textoBaseSomenteLeitura(fixture::Database &base, std::opt
             erro = e;
             return e.message();
         }
-        return std::nullopt;
+        // The write went through: a fault of the check, not a case to skip.
+        return QString();
     }
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
