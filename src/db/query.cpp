@@ -785,6 +785,11 @@ bool Query::isOpen() const
     return d->open;
 }
 
+bool Query::droppedOnFirstRow() const
+{
+    return d->dropped && !d->open && d->position == 0;
+}
+
 bool Query::eof() const
 {
     return !d->open || d->atEnd;

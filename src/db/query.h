@@ -51,6 +51,9 @@ public:
     qint64 exec();
     void close();
     bool isOpen() const;
+    // Closed when the connection attached again (a server restart) while it stood on its first row:
+    // opening it again reads that row as it was left.
+    bool droppedOnFirstRow() const;
 
     bool eof() const;
     bool isEmpty() const;

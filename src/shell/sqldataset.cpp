@@ -67,7 +67,13 @@ void SqlDataSet::close()
 
 bool SqlDataSet::isOpen() const
 {
-    return m_query && m_query->isOpen();
+    if (!m_query)
+        return false;
+    // A kept one-row read (the entity's row) that the connection dropped when it attached again is
+    // read again, so the action that reattached finds it as the station left it.
+    if (m_query->droppedOnFirstRow())
+        m_query->open();
+    return m_query->isOpen();
 }
 
 bool SqlDataSet::eof() const

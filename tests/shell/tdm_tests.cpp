@@ -500,3 +500,35 @@ TEST_F(DmTest, AfterTheServerStoppedAndStartedAgainTheFirstActionWorks)
     EXPECT_EQ(d.CADCLI->FExercicio, QStringLiteral("2024"));
     EXPECT_EQ(DialogService::history().size(), 1);
 }
+
+// A station kept the entity's row open through a server restart: the action that attaches again runs
+// a statement of its own first, and still finds that row where it read it.
+TEST_F(DmTest, TheKeptEntityRowIsReadAgainByTheActionThatReattaches)
+{
+    TDM &d = dm();
+    if (!d.QrCliente.isOpen())
+        d.QrCliente.open();
+    const QString ano = d.QrCliente.field(QStringLiteral("MEXER")).asString();
+    qint64 anexo = 0;
+    {
+        db::Query q(d.Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        q.open();
+        anexo = q.field(0).asInt64();
+    }
+    db::Connection::startUserAction();
+    base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+        { { QStringLiteral("A"), anexo } });
+    for (int i = 0; i < 100
+         && base.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                    { { QStringLiteral("A"), anexo } })
+                .toInt()
+             > 0;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        db::Query q(d.Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+        ASSERT_NO_THROW(q.open());
+    }
+    ASSERT_TRUE(d.QrCliente.isOpen());
+    EXPECT_EQ(d.QrCliente.field(QStringLiteral("MEXER")).asString(), ano);
+}
