@@ -132,9 +132,10 @@ void PreparaDiario(TdmMensais &dm, ContextoContasCorrentes &ctx)
                 linhas += QLatin1Char(' ') + ChavesDiario::naLista(chaves);
         }
     }
+    // Nothing to rewrite: the lock stays where it is, and no other run waits on its row.
+    if (chaves.isEmpty())
+        return;
     SemTravaDiario(c, entidade, dm.CONJUNTO, [&] {
-        if (chaves.isEmpty())
-            return;
         c.exec(
             QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE ") + vinculo + linhas,
             e);

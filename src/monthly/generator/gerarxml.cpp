@@ -790,8 +790,9 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
             if (!refeito && !(insere && item.marcado))
                 continue;
             // A failed run's good document keeps a row beside its file; a cancelled run writes none.
+            // Inside the descriptor transaction: a pending cancel asks nothing here.
             const bool novo = insere ? item.marcado
-                                     : !CANCELA() && m_substituidos.contains(tipo) && !m_sujos.contains(tipo);
+                                     : !cancelado() && m_substituidos.contains(tipo) && !m_sujos.contains(tipo);
             const bool comArmazenado = tipo == QLatin1String("CONTABIL") || tipo == QLatin1String("CORRENTE");
             for (int e : escopo) {
                 const QVariantMap chave { { QStringLiteral("E"), e }, { QStringLiteral("MM"), MM() },
@@ -866,7 +867,7 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
         } catch (const std::exception &) { }
         if (e.isConnectionLost())
             throw;
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + e.message());
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
         MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
         return false;
     }
