@@ -8,7 +8,6 @@
 #include "shell/dialogservice.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/tdm.h"
-#include "shell/trataerrobanco.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
 #include "shell/trataerrobanco.h"
@@ -360,8 +359,11 @@ QString GeradorBase::gravaCopias(const QString &arquivo, const QString &caminho)
         if (t.categoria != CategoriaErroBanco::Outro)
             motivo = t.mensagem;
     }
+    // The log keeps the whole reason, the engine's words included: the box shows only what reads plainly.
+    const QString registro = erro ? TextoErroUsuario(*erro) : outro;
     saida.adicionaLinhaMemo(u"ERRO: Erro ao Gravar Log dos Arquivos !!! "_s + m_arquivo
-        + u": as cópias do arquivo não foram guardadas."_s);
+        + u": as cópias do arquivo não foram guardadas."_s
+        + (registro.isEmpty() ? QString() : u' ' + QString(registro).replace(u'\r', u' ')));
     return u"O arquivo "_s + QDir::toNativeSeparators(caminho)
         + u" foi gravado e os registros foram marcados como enviados, mas as cópias do arquivo não foram "
           u"guardadas na base de dados."_s

@@ -164,9 +164,8 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
         return false;
     } catch (const std::exception &e) {
         restaura();
-        const QString texto = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                   : TextoErroUsuario(e);
-        DialogService::show({TituloAtencao(), u"Erro ao Gerar o xml!"_s + QuebraLinha() + texto, {}, Dlg::Error, Dlg::Ok, 0});
+        DialogService::show(
+            {TituloAtencao(), u"Erro ao Gerar o xml!"_s + QuebraLinha() + TextoErroUsuario(e), {}, Dlg::Error, Dlg::Ok, 0});
         if (m_saida.ItemArquivoAtual >= 0)
             m_saida.alteraEstado(SaidaGeracao::EstadoErro);
         throw;
