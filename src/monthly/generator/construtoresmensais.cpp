@@ -35,6 +35,8 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
 {
     if (m_parar)
         return false;
+    // Each document answers for itself whether the user kept another entity's file.
+    m_recusouAgora = false;
     bool gravou = false;
     struct Devolve
     {
@@ -79,8 +81,10 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
     m_tipoAtual = tipo;
     const bool gravou = chama(documento, construtor);
     m_tipoAtual.clear();
-    if (!gravou && m_recusados.contains(tipo))
-        return false; // the user kept the other entity's file: not a failure of the run
+    // The user kept the other entity's file: not a failure of the run. Another document of the same
+    // kind (the registers' re-send) is judged on its own.
+    if (!gravou && m_recusouAgora)
+        return false;
     if (!gravou || LinhasMemo().size() != linhas)
         m_sujos << tipo;
     if (lote) {
@@ -95,7 +99,7 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
 
 void TdmMensais::resultadoDocumento(bool gravou, const QString &documento)
 {
-    if (!gravou && MemoVazio() && !CANCELA() && !m_recusados.contains(m_tipoAtual))
+    if (!gravou && MemoVazio() && !CANCELA() && !m_recusouAgora)
         adicionaLinhaMemo(
             QStringLiteral("ERRO: O arquivo ") + documento + QStringLiteral(" não foi gerado."));
 }

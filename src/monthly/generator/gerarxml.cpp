@@ -911,6 +911,7 @@ bool TdmMensais::confirmaSubstituicao(const QString &arquivo)
         return true;
     if (!m_tipoAtual.isEmpty() && !m_recusados.contains(m_tipoAtual))
         m_recusados << m_tipoAtual;
+    m_recusouAgora = true;
     alteraLabel(nome);
     Insere(QStringLiteral("Mantido o arquivo da entidade ") + outra);
     alteraStatusXML(StatusProblema);

@@ -381,6 +381,7 @@ private:
     QStringList m_substituidos; // descriptor kinds with a new file in this run
     QStringList m_sujos; // descriptor kinds with a document that failed or logged a line
     QStringList m_recusados; // descriptor kinds whose file the user kept for another entity
+    bool m_recusouAgora = false; // the document being built is the one the user kept
     QString m_tipoAtual; // the descriptor kind of the step that runs
     QHash<QString, QStringList> m_arquivosDoTipo; // the files each descriptor kind waits to put in place
     struct LogPCASP
