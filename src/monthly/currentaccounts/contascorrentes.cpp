@@ -197,12 +197,15 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
     definicoes();
     // The document bar: the Descritor and one row per tag.
     dm.passosDocumento(1 + int(ctx.definicoes.size()));
+    bool valida = false;
+    const QString sufixo = SufixoParte(partes, valida);
+    // Asked before the journal is read and rewritten: a "Não" keeps the file and touches nothing.
+    if (valida && !dm.confirmaSubstituicao(dm.ArquivoSaida(nome + sufixo)))
+        return false;
     PreparaDiario(dm, ctx);
     if (!ConfereTravaDiario(dm, ctx))
         return false;
 
-    bool valida = false;
-    const QString sufixo = SufixoParte(partes, valida);
     if (!valida) {
         dm.MsgDialog(QStringLiteral("Marcar apenas 1 parte por vez!"), Atencao, TdmMensais::MB_ICONWARNING);
         return false;
@@ -222,7 +225,6 @@ bool Gera(TdmMensais &dm, ContextoContasCorrentes &ctx, const QString &nome)
         + (m >= 13 ? QStringLiteral("-ENCERRAMENTO-") + QString::number(m) + QStringLiteral("-CONTA-CORRENTE")
                    : QStringLiteral("-CONTA-CORRENTE"));
     def.chave = m >= 13 ? QLatin1Char('_') + QString::number(m) : QString();
-    def.confereEntidade = true;
     DocumentoMensal documento(dm, def);
     auto raiz = documento.cria<CCA::TXMLCCDetalheMovimentoMensal_t>();
     if (!raiz)
