@@ -68,8 +68,19 @@ public:
         outro->exec("UPDATE CONDIA_TCE SET DISCRI = DISCRI WHERE SEQUENCIA = " + sequencia);
         QString vistoNoCorte = QStringLiteral("sem corte");
         std::thread corte([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
             auto servidor = base.connectAgain();
+            // The cut lands while the run waits on the held row inside the lift: its write is active.
+            for (int i = 0; i < 200; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                db::Query ativo(*servidor,
+                    QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = :A AND MON$STATE = 1 "
+                                   "AND (UPPER(MON$SQL_TEXT) STARTING WITH 'UPDATE' OR UPPER(MON$SQL_TEXT) STARTING WITH "
+                                   "'EXECUTE')"));
+                ativo.bind(QStringLiteral("A"), anexo);
+                ativo.open();
+                if (ativo.field(0).asInt() > 0)
+                    break;
+            }
             vistoNoCorte = travaDiario(*servidor);
             servidor->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
                 { { QStringLiteral("A"), anexo } });
