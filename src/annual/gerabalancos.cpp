@@ -55,13 +55,13 @@ struct ValorOrcamentario
 };
 
 const ValorOrcamentario Orcamentarios[] = {
-    {u"1", u"Receita Prevista Atualizada........: ", u"Receita Prevista Atualizada........: 0.00",
+    {u"1", u"Receita Prevista Atualizada........: ", u"Receita Prevista Atualizada........: 0,00",
         u"Receita Prevista não encontrada!!!", &TXMLBalancoOrcamentarioType::Set_ReceitaPrevistaAtualizada},
-    {u"2", u"Total da  Receita Arrecadada......: ", u"Total da  Receita Arrecadada......: 0.00",
+    {u"2", u"Total da  Receita Arrecadada......: ", u"Total da  Receita Arrecadada......: 0,00",
         u"Receita Arrecadada não encontrada!!!", &TXMLBalancoOrcamentarioType::Set_TotalReceitaArrecadada},
-    {u"3", u"Dotação Atualizada....................: ", u"Dotação Atualizada...................: 0.00",
+    {u"3", u"Dotação Atualizada....................: ", u"Dotação Atualizada...................: 0,00",
         u"Dotação Atualizada não encontrada!!!", &TXMLBalancoOrcamentarioType::Set_DotacaoAtualizada},
-    {u"4", u"Total da Despesa Empenhada......: ", u"Total da Despesa Empenhada......: 0.00",
+    {u"4", u"Total da Despesa Empenhada......: ", u"Total da Despesa Empenhada......: 0,00",
         u"Despesa Empenhada não encontrada!!!", &TXMLBalancoOrcamentarioType::Set_TotalDespesaEmpenhada},
 };
 

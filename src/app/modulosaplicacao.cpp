@@ -17,6 +17,7 @@
 #include "procurement/forms/tfrmlicitacao.h"
 
 #include "shell/configuracao.h"
+#include "shell/esperaconexao.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/inifile.h"
 #include "shell/moduleregistry.h"
@@ -24,6 +25,8 @@
 #include "ui/frmvisualizadorxml.h"
 #include "ui/tdmfuncdbgrid.h"
 #include "ui/tdmrelatorios.h"
+#include "ui/frmaguarde.h"
+#include "ui/waitbox.h"
 #include "validation/registraverificacoes.h"
 #include "validation/verificacoescadastro.h"
 
@@ -32,6 +35,12 @@
 void RegistraModulosAplicacao()
 {
     RegistraModulosShell();
+    // A server that does not answer keeps the program waiting up to ESPERA_CONEXAO: the wait box says so.
+    InstalaEsperaConexao([](const QString &texto, const QString &detalhe) -> std::shared_ptr<void> {
+        auto espera = std::make_shared<WaitBox>(texto);
+        espera->setDetail(detalhe);
+        return espera;
+    });
     RegistraPCASP();
     RegistraConstrutoresContabeis();
     RegistraVerificacoesCadastro();

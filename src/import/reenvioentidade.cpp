@@ -228,6 +228,32 @@ void escreve(xmlbind::TXMLNode &entrada, const Registro &r, const Campo &c, cons
 
 } // namespace
 
+QString ReenvioEntidade::MotivoNaoOferecida(int empresa)
+{
+    db::Query q(m_conexao,
+        QStringLiteral("SELECT T.NOME, T.GERA_TRESKA, (SELECT FIRST 1 C.EMPRESA FROM CADCLI C) AS PRINCIPAL FROM "
+                       "TABEMPRESA T WHERE T.EMPRESA = :E"));
+    q.bind(QStringLiteral("E"), empresa);
+    q.open();
+    if (q.eof())
+        return QStringLiteral("A entidade %1 não está cadastrada.").arg(empresa);
+    const QString nome = q.field(QStringLiteral("NOME")).asString().trimmed();
+    // The look-up's condition: a blank GERA_TRESKA offers the entity whatever it is.
+    if (q.field(QStringLiteral("GERA_TRESKA")).isNull())
+        return {};
+    if (q.field(QStringLiteral("GERA_TRESKA")).asString() == QLatin1String("S"))
+        return QStringLiteral("A entidade %1 (%2) gera os seus arquivos no pacote conjunto: os seus cadastros seguem "
+                              "nele e não têm reenvio separado.")
+            .arg(empresa)
+            .arg(nome);
+    if (!q.field(QStringLiteral("PRINCIPAL")).isNull() && q.field(QStringLiteral("PRINCIPAL")).asInt() == empresa)
+        return QStringLiteral("A entidade %1 (%2) é a entidade principal: os seus cadastros seguem no pacote conjunto "
+                              "e não têm reenvio separado.")
+            .arg(empresa)
+            .arg(nome);
+    return {};
+}
+
 const QStringList &ReenvioEntidade::Meses()
 {
     static const QStringList m = MarcaReenvio::Meses() + QStringList { QStringLiteral("13º Encerramento ") };

@@ -69,6 +69,10 @@ public:
     // integer column the document cannot hold) with the text the user is shown.
     QStringList Documento(const Pedido &pedido, const Passos &passos = {});
 
+    // Why the form's look-up does not offer an entity typed by its code: the main entity and those that
+    // generate in the joint package send their registers in it. Empty for an entity it offers.
+    QString MotivoNaoOferecida(int empresa);
+
     // The court code of an entity: throws std::runtime_error when the entity has none, since a file
     // of entity 0 would be refused by the court.
     int CodigoTribunal(const QString &entidade);

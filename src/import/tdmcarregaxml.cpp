@@ -255,6 +255,13 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
         aviso(mensagemDoctype(arquivo));
         return false;
     }
+    {
+        QFile bruto(origem);
+        if (bruto.open(QIODevice::ReadOnly) && !XmlValidator::pareceXml(bruto.read(4096))) {
+            aviso(QStringLiteral("O arquivo %1 não é um arquivo XML.").arg(QFileInfo(arquivo).fileName()));
+            return false;
+        }
+    }
     const QString limpa = m_pasta.arquivo(QStringLiteral("carga_limpa.xml"));
     carga::ReparaArquivo(origem, limpa, -1, true, nullptr, passo(origem));
     m_copia = m_pasta.arquivo(QStringLiteral("carga.xml"));
@@ -288,7 +295,10 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
                              "(TRESKA.INI, [PATH] XSDOFICIAL); sem ele o arquivo não pode ser validado nem carregado.")
                   .arg(QFileInfo(relativo).fileName(),
                       QDir::toNativeSeparators(pasta.isEmpty() ? QStringLiteral("(não configurada)") : pasta)));
-        ARQUIVO = localizaEsquema ? localizaEsquema(procurado) : QString();
+        // The dialog opens where the schema belongs, or in the schema folder while that sub-folder is missing.
+        const bool subpasta = QFileInfo(QFileInfo(procurado).absolutePath()).isDir();
+        const QString inicio = subpasta || pasta.isEmpty() ? procurado : QDir(pasta).filePath(QFileInfo(relativo).fileName());
+        ARQUIVO = localizaEsquema ? localizaEsquema(inicio) : QString();
         if (ARQUIVO.isEmpty()) {
             m_esquemaCancelado = true;
             return false;

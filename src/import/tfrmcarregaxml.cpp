@@ -291,7 +291,8 @@ void TFrmCarregaXML::BtnOkClick()
             QFile f(m_dm.copiaTrabalho());
             return f.open(QIODevice::ReadOnly) ? f.read(TdmCarregaXML::MemoMaximo) : QByteArray();
         }()));
-    PMeses->hide();
+    // A load that stopped keeps its choices, and with them the strip of the months already loaded.
+    StatusXML();
 }
 
 void TFrmCarregaXML::EdtEntidadeExit()

@@ -161,6 +161,9 @@ void TFrmPesqFornecedor::BitBtn3Click()
     const ConsultaPesquisa c
         = PesquisasRegistros::Fornecedores(RadioGroup1->checkedId(), RadioGroup2->checkedId() == 1, MaskEdit1->text());
     abre(c.sql, c.parametros);
+    // The option says which field the text is sought in; the list is in the order of the name, and
+    // its title carries the sorted column's marker.
+    gridpesquisa->dataModel()->setSortMarker(QStringLiteral("NOME"), false);
     StatusBar->showMessage(QStringLiteral(" Registro ") + QString::number(Query1.recNo()) + QStringLiteral(" de ")
         + QString::number(Query1.recordCount()));
     gridpesquisa->setFocus();

@@ -110,6 +110,8 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(QWidget *owner)
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { AbreCarregaXML(this, ModoCarga::Cadastros); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] {
         TFrmRelacionaReenvio f(this);
+        // The marks are for the month this form sends.
+        f.RzMes->setCurrentIndex(RzMes->currentIndex());
         f.exec();
     });
 }
@@ -120,9 +122,11 @@ void TFrmReenvioEntidade::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TFrmReenvioEntidade::btnconsultaPreClick()
+void TFrmReenvioEntidade::btnconsultaPreClick(const QString &motivo)
 {
     TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
+    pesquisa.setNota((motivo.isEmpty() ? QString() : motivo + QLatin1Char('\n'))
+        + QStringLiteral("São oferecidas as entidades que não geram os seus arquivos no pacote conjunto."));
     pesquisa.cdsLocEmpresa.close();
     pesquisa.cdsLocEmpresa.setCommandText(
         QStringLiteral("select EMPRESA, NOME from TABEMPRESA where ") + CondicaoEntidades() + QStringLiteral(" order by NOME"));
@@ -164,7 +168,8 @@ void TFrmReenvioEntidade::editempresaExit()
     }
     labelempresa->clear();
     Entidade.clear();
-    btnconsultaPreClick();
+    btnconsultaPreClick(numero ? ReenvioEntidade(DM->Conexao).MotivoNaoOferecida(empresa)
+                               : QStringLiteral("\"%1\" não é um código de entidade.").arg(codigo));
     editempresa->setFocus();
 }
 

@@ -36,7 +36,8 @@ public:
     TEvGauge *progtotal;
     QTreeWidget *lstArqs;
 
-    void btnconsultaPreClick();
+    // `motivo`: why the code typed is not offered, shown above the list.
+    void btnconsultaPreClick(const QString &motivo = {});
     void editempresaExit();
     void btngerarClick();
     void Cadastros();

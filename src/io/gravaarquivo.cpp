@@ -124,6 +124,8 @@ QString MotivoFalhaGravacao(int erroSistema)
         return QStringLiteral("pasta inexistente");
     case EISDIR:
         return QStringLiteral("o nome é de uma pasta");
+    case ENAMETOOLONG:
+        return QStringLiteral("nome de pasta ou arquivo longo demais (até 255 caracteres por nome)");
     default:
         return QStringLiteral("erro de gravação no disco (código %1)").arg(erroSistema);
     }

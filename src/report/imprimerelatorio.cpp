@@ -6,8 +6,10 @@ std::function<void(const Report &, const QString &, QWidget *)> VisualizaRelator
     = [](const Report &relatorio, const QString &titulo, QWidget *parent) {
           Report janela = relatorio;
           ReportLayout layout = janela.layout();
-          if (!titulo.isEmpty())
+          if (!titulo.isEmpty()) {
               layout.name = titulo;
+              layout.title = titulo;
+          }
           janela.setLayout(layout);
           janela.preview(parent, 1.0, true);
       };

@@ -28,6 +28,7 @@ ReportLayout ListReport::layout(const QVector<ListColumn> &allColumns, const Opt
 {
     ReportLayout layout;
     layout.name = options.name;
+    layout.title = options.title;
     layout.orientation = options.orientation;
     const double width = layout.bodySize().width();
     const QVector<ListColumn> columns = allColumns.mid(0, MaxColumns);

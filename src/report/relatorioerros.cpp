@@ -34,6 +34,7 @@ ReportLayout RelatorioErros::layout(Modelo modelo)
     const bool mensal = modelo == Modelo::Mensal;
     ReportLayout l;
     l.name = mensal ? QStringLiteral("Relatorio_erros") : QStringLiteral("relatorio_erros");
+    l.title = Titulo;
     l.pageSize = QPageSize::A4;
     l.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
     const double largura = l.bodySize().width();

@@ -429,7 +429,7 @@ void Report::preview(QWidget *parent, double zoom, bool maximized) const
     applyPageLayout(&printer);
     preparePrinter(&printer);
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(m_layout.name.isEmpty() ? QStringLiteral("Visualização") : m_layout.name);
+    dialog.setWindowTitle(m_layout.caption());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter *target) { render(target); });
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {

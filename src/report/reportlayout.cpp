@@ -125,12 +125,21 @@ QSizeF ReportLayout::bodySize() const
             page.height() - margins.top() - margins.bottom()};
 }
 
+QString ReportLayout::caption() const
+{
+    if (!title.trimmed().isEmpty())
+        return title.trimmed();
+    return name.trimmed().isEmpty() ? QStringLiteral("Visualização") : name.trimmed();
+}
+
 QString ReportLayout::serialize() const
 {
     QJsonObject root;
     root[QLatin1String("format")] = FormatName;
     root[QLatin1String("version")] = FormatVersion;
     root[QLatin1String("name")] = name;
+    if (!title.isEmpty())
+        root[QLatin1String("title")] = title;
     root[QLatin1String("pageSize")] = QPageSize::key(pageSize);
     root[QLatin1String("orientation")] = nameOf(orientationNames, orientation);
     root[QLatin1String("margins")] = marginsToJson(margins);
@@ -210,6 +219,7 @@ std::optional<ReportLayout> ReportLayout::parse(const QString &text, QString *er
 
         ReportLayout layout;
         layout.name = root.value(QLatin1String("name")).toString();
+        layout.title = root.value(QLatin1String("title")).toString();
         const QString sizeKey = root.value(QLatin1String("pageSize")).toString(QStringLiteral("A4"));
         layout.pageSize = QPageSize::A4;
         bool sizeFound = false;

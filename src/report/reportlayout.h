@@ -71,6 +71,8 @@ struct ReportBand
 struct ReportLayout
 {
     QString name;
+    // What the user reads as the report's name (the preview's caption); the name when empty.
+    QString title;
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins{6.35, 6.35, 6.35, 6.35};
@@ -81,6 +83,8 @@ struct ReportLayout
     ReportBand &addBand(ReportBand::Kind kind, double height);
     // Printable area in millimetres, margins taken off.
     QSizeF bodySize() const;
+    // The caption of its preview: the title, else the name.
+    QString caption() const;
 
     QString serialize() const;
     // Nothing, with the reason in *error, for a text that is not a layout of ours (a foreign

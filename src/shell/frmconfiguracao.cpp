@@ -8,8 +8,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -145,6 +147,18 @@ void TFrmConfiguracao::closeEvent(QCloseEvent *event)
         }
     }
     QWidget::closeEvent(event);
+}
+
+void TFrmConfiguracao::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (auto *janela = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            janela->close();
+        else
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TFrmConfiguracao::grava()

@@ -38,6 +38,8 @@ public:
 protected:
     // Leaving the form with unwritten edits asks "Salvar as alterações?" (Sim, Não, Cancelar).
     void closeEvent(QCloseEvent *event) override;
+    // Esc closes the form as its window's Fechar does, as on the other forms.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void carrega();

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "shell/configuracao.h"
+#include "shell/esperaconexao.h"
 #include "shell/generalfunctions.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
@@ -18,6 +19,21 @@ TDM::PCASPFactory &pcaspFactory()
 {
     static TDM::PCASPFactory f;
     return f;
+}
+
+EsperaConexao &esperaInstalada()
+{
+    static EsperaConexao e;
+    return e;
+}
+
+// The wait box while a server (not the embedded engine) is reached.
+std::shared_ptr<void> esperaServidor(const ConfiguracaoBanco &cfg)
+{
+    const EsperaConexao &espera = esperaInstalada();
+    if (!espera || cfg.servidor.isEmpty())
+        return {};
+    return espera(QStringLiteral("Conectando ao servidor..."), cfg.servidor);
 }
 
 TDM::VerificacoesFactory &verificacoesFactory()
@@ -161,6 +177,16 @@ void TDM::setPCASPFactory(PCASPFactory factory)
     pcaspFactory() = std::move(factory);
 }
 
+void InstalaEsperaConexao(EsperaConexao espera)
+{
+    esperaInstalada() = std::move(espera);
+}
+
+const EsperaConexao &EsperaConexaoInstalada()
+{
+    return esperaInstalada();
+}
+
 void TDM::setVerificacoesCadastroFactory(VerificacoesFactory factory)
 {
     verificacoesFactory() = std::move(factory);
@@ -200,6 +226,7 @@ void TDM::Conecta(db::Connection &conexao)
         conexao.setConnectTimeout(m_cfg.esperaConexao);
         const QString texto = BaseDados(conexao);
         try {
+            const std::shared_ptr<void> espera = esperaServidor(m_cfg);
             conexao.open(texto, m_cfg.login.usuario, m_cfg.login.senha);
         } catch (const db::Error &e) {
             // The user and the support must see which database was tried, as it was given to the client.
@@ -220,9 +247,10 @@ void TDM::Reconecta()
 {
     // A connection that was open is attached again as it was; while the server is still away it stays
     // lost, and its next use tries again (a fresh open would forget that it was ever open).
-    if (!Conexao.database().isEmpty())
+    if (!Conexao.database().isEmpty()) {
+        const std::shared_ptr<void> espera = esperaServidor(m_cfg);
         Conexao.reconnect();
-    else
+    } else
         Conecta(Conexao);
 }
 

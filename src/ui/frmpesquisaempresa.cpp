@@ -2,6 +2,9 @@
 
 #include "ui/dbgrid.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *owner, db::Connection &conexao)
     : LookupDialog(owner), cdsLocEmpresa(&conexao)
 {
@@ -17,7 +20,17 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *owner, db::Connection &conexao
     DBGrid1->setDataSet(&cdsLocEmpresa);
 
     montaJanela(DBGrid1, QStringLiteral("&Confirmar"), QStringLiteral("Cancela&r"));
+    LblNota = new QLabel(this);
+    LblNota->setWordWrap(true);
+    LblNota->hide();
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, LblNota);
     connect(DBGrid1, &TDBGrid::rowActivated, this, &TFrmPesquisaEmpresa::BtnOkClick);
+}
+
+void TFrmPesquisaEmpresa::setNota(const QString &texto)
+{
+    LblNota->setText(texto);
+    LblNota->setVisible(!texto.isEmpty());
 }
 
 TFrmPesquisaEmpresa::~TFrmPesquisaEmpresa()

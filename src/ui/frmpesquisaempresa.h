@@ -5,6 +5,7 @@
 #include "shell/clientdataset.h"
 #include "ui/lookupdialog.h"
 
+class QLabel;
 class TDBGrid;
 
 class TFrmPesquisaEmpresa : public LookupDialog
@@ -21,6 +22,9 @@ public:
     ClientDataSet cdsLocEmpresa;
 
     TDBGrid *DBGrid1;
+    // A line above the list on what it offers (hidden while empty).
+    QLabel *LblNota;
+    void setNota(const QString &texto);
 
 private:
     void FormShow() override;

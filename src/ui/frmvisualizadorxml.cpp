@@ -142,6 +142,9 @@ bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
     }
     if (wellFormed) {
         m_status->setText(QStringLiteral("Arquivo \"%1\" aberto.").arg(QFileInfo(fileName).fileName()));
+    } else if (!XmlValidator::pareceXml(m_bytes.left(4096))) {
+        m_status->setText(QStringLiteral("O arquivo \"%1\" não é um arquivo XML.").arg(QFileInfo(fileName).fileName()));
+        m_tabs->setCurrentWidget(m_text);
     } else if (m_model.endedEarly()) {
         // The parser's words ("premature end") would not say which: an empty file or a cut one.
         const QString nome = QFileInfo(fileName).fileName();

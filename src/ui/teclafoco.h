@@ -2,8 +2,10 @@
 // Enter and Down go to the next field, Up to the previous one.
 #pragma once
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QWidget>
 
 // 1 for the next field, -1 for the previous one, 0 for any other event.
 inline int DirecaoFoco(const QEvent *event)
@@ -14,4 +16,13 @@ inline int DirecaoFoco(const QEvent *event)
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down)
         return 1;
     return tecla == Qt::Key_Up ? -1 : 0;
+}
+
+// A run hides and disables the form's controls, and the focus goes on to the main window's buttons;
+// after the run it comes back to the form, on `alvo` (its Gerar button).
+inline void FocoDeVoltaAoForm(QWidget *form, QWidget *alvo)
+{
+    const QWidget *atual = QApplication::focusWidget();
+    if ((!atual || !form->isAncestorOf(atual)) && alvo->isVisible() && alvo->isEnabled())
+        alvo->setFocus(Qt::OtherFocusReason);
 }

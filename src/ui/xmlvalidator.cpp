@@ -226,12 +226,30 @@ bool soBrancos(QFile &file)
 
 } // namespace
 
+bool XmlValidator::pareceXml(const QByteArray &inicio)
+{
+    // UTF-16 and UTF-32 texts start with their mark or with zero bytes: the parser judges those.
+    if (inicio.startsWith("\xFF\xFE") || inicio.startsWith("\xFE\xFF") || inicio.startsWith('\0')
+        || (inicio.size() > 1 && inicio.at(1) == '\0'))
+        return true;
+    const QByteArray texto = inicio.startsWith("\xEF\xBB\xBF") ? inicio.mid(3) : inicio;
+    for (const char c : texto) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        return c == '<';
+    }
+    return true;
+}
+
 QString XmlValidator::mensagemErroArquivo(const QString &message, int line, int column, const QString &xmlFile)
 {
     QFile file(xmlFile);
     if (file.open(QIODevice::ReadOnly)) {
         if (soBrancos(file))
             return QStringLiteral("O arquivo está vazio.");
+        file.seek(0);
+        if (!pareceXml(file.read(4096)))
+            return NaoEXml;
         // A tag mismatch at the end is an error of the text, not of its length.
         file.seek(0);
         if (!message.startsWith(QLatin1String("Opening and ending tag mismatch")) && line > 0

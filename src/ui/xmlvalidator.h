@@ -71,6 +71,10 @@ public:
     // file that ends before its document does are said so (the library's words would mislead: it
     // calls both "extra content"); any other error in Portuguese with the library's text after it.
     static QString mensagemErroArquivo(const QString &message, int line, int column, const QString &xmlFile);
+    // Whether a file that starts so can be XML at all: after a byte-order mark and blanks, a "<".
+    // Bytes of no text (a picture, a damaged copy) are told as not XML, not as an empty document.
+    static bool pareceXml(const QByteArray &inicio);
+    static inline const QString NaoEXml = QStringLiteral("O arquivo não é um arquivo XML.");
     // The file name the document's schema location ends in, or empty.
     static QString declaredSchemaName(const QByteArray &xml);
 

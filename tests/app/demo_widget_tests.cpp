@@ -4,6 +4,7 @@
 // pension fund's documents of February, March and April, each file well-formed; the planning and
 // procurement forms.
 #include "annual/forms/tfrmanual.h"
+#include "annual/forms/tfrmcaddparc.h"
 #include "app/modulosaplicacao.h"
 #include "db/query.h"
 #include "monthly/currentaccounts/contextocontascorrentes.h"
@@ -19,9 +20,11 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
+#include "ui/dbgrid.h"
 #include "ui/xmlvalidator.h"
 #include "support/demomensal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -31,7 +34,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +103,21 @@ protected:
     }
 
 };
+
+// The rows of a run's file list whose description holds an amount or a date as the file writes
+// them ("98000.00", "2020-12-31"), not as the user reads them ("98.000,00", "31/12/2020").
+QStringList formasDoArquivo(const QTreeWidget *lista)
+{
+    static const QRegularExpression valor(QStringLiteral("(?<![\\d.,])\\d+\\.\\d{2}(?![\\d,])"));
+    static const QRegularExpression data(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
+    QStringList achadas;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        const QString texto = lista->topLevelItem(i)->text(2);
+        if (texto.contains(valor) || texto.contains(data))
+            achadas << texto;
+    }
+    return achadas;
+}
 
 } // namespace
 
@@ -224,7 +244,67 @@ TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
         for (const QString &a : depois)
             if (!antes.contains(a))
                 bemFormado(a);
+        EXPECT_GT(m_form->LstArqs->topLevelItemCount(), 1);
+        EXPECT_EQ(formasDoArquivo(m_form->LstArqs), QStringList());
     }
+}
+
+// Every row of a table, every column as text, in key order.
+QStringList linhas(const QString &sql)
+{
+    QStringList todas;
+    db::Query q(DM->Conexao, sql);
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList colunas;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            colunas << q.field(i).asString();
+        todas << colunas.join(QLatin1Char('|'));
+    }
+    return todas;
+}
+
+// Alterar and Confirmar with nothing typed, on every agreement and movement of every entity of the
+// demo, store each row as it was: the demo's rows follow the form's own rules.
+TEST_F(DemoTest, ChangingAnInstalmentRowWithoutTypingStoresTheSameRow)
+{
+    const QString agreements = QStringLiteral("SELECT * FROM ADP_CADDPARC ORDER BY ID");
+    const QString movements = QStringLiteral("SELECT * FROM ADP_MOVDPARC ORDER BY ID");
+    const QString paid = QStringLiteral("SELECT * FROM ADP_MOVDPARC_DET ORDER BY ID");
+    const QStringList antes = linhas(agreements) + linhas(movements) + linhas(paid);
+    ASSERT_GE(linhas(movements).size(), 2);
+    const auto confirmaCada = [](TFrmPrevidenciaBase &f, int &confirmadas) {
+        f.show();
+        QApplication::processEvents();
+        const int total = f.DBGrid1->model()->rowCount();
+        for (int linha = 0; linha < total; ++linha) {
+            SCOPED_TRACE(linha);
+            f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(linha, 0));
+            QApplication::processEvents();
+            DialogService::clearHistory();
+            f.BtnAlterar->click();
+            f.BtnOk->click();
+            ASSERT_FALSE(DialogService::history().isEmpty());
+            EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Registro Saldo com Sucesso!!!"));
+            ++confirmadas;
+        }
+    };
+    int acordos = 0, movimentos = 0;
+    for (const int entidade : { 1, 3 }) {
+        SCOPED_TRACE(entidade);
+        {
+            TFrmCadDParc f;
+            f.LEmpresa = entidade;
+            confirmaCada(f, acordos);
+        }
+        {
+            TFrmMovDParc f;
+            f.LEmpresa = entidade;
+            confirmaCada(f, movimentos);
+        }
+    }
+    EXPECT_EQ(acordos, linhas(agreements).size());
+    EXPECT_EQ(movimentos, linhas(movements).size());
+    EXPECT_EQ(linhas(agreements) + linhas(movements) + linhas(paid), antes);
 }
 
 TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
@@ -244,6 +324,8 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
         << anual->Memo1->toPlainText().toStdString();
     EXPECT_EQ(anual->Memo1->toPlainText().toStdString(), std::string());
+    EXPECT_GT(anual->lstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(formasDoArquivo(anual->lstArqs), QStringList());
     const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
     EXPECT_TRUE(balanco.contains("<gen:Entidade>6291</gen:Entidade>"));
     // The financial balance carries the year's budget flows, and they take the opening cash to the closing.

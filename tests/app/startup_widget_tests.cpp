@@ -7,14 +7,17 @@
 #include "db/script.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/esperaconexao.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
 #include "shell/tdm.h"
 #include "support/fixturedatabase.h"
+#include "ui/frmaguarde.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -325,6 +328,41 @@ TEST_F(StartupTest, AServerThatDoesNotAnswerIsNamedWithTheDatabaseTried)
     EXPECT_TRUE(mensagens().contains(QStringLiteral("Base de dados: 127.0.0.1/1:C:\\DADOS\\PLAV2024.FDB")))
         << mensagens().toStdString();
     EXPECT_EQ(mensagens().count(QStringLiteral("Base de dados:")), 1);
+}
+
+// While a server is reached the wait box is up and names it; it is gone before the error box. The
+// embedded database, opened in process, shows none.
+TEST_F(StartupTest, TheWaitBoxShowsWhileTheServerIsReached)
+{
+    prepara(15702, 2120);
+    RegistraModulosAplicacao();
+    const EsperaConexao daAplicacao = EsperaConexaoInstalada();
+    ASSERT_TRUE(daAplicacao);
+    QStringList vistas;
+    InstalaEsperaConexao([&](const QString &texto, const QString &detalhe) {
+        std::shared_ptr<void> espera = daAplicacao(texto, detalhe);
+        vistas << (FrmAguarde && FrmAguarde->isVisible() ? FrmAguarde->Label1->text() + QLatin1Char(' ')
+                           + FrmAguarde->label_detalhe->text()
+                                                         : QStringLiteral("(nenhuma)"));
+        return espera;
+    });
+    bool esperaNoErro = true;
+    ScopedDialogAnswerer respostas([&esperaNoErro](const DialogRequest &) {
+        esperaNoErro = FrmAguarde && FrmAguarde->isVisible();
+        return int(Dlg::ResultOk);
+    });
+    {
+        Startup local({ "treska", "DEMO", "1" });
+        EXPECT_TRUE(local.executa()) << mensagens().toStdString();
+    }
+    EXPECT_EQ(vistas, QStringList());
+    escreve(m_pasta.filePath("PLAV.INI"), "[PLAV]\r\nano=2024\r\nSERVIDOR=127.0.0.1/1\r\nCAMINHO=C:\\DADOS\r\n");
+    Startup inicio({ "treska", "DEMO", "1" });
+    EXPECT_FALSE(inicio.executa());
+    EXPECT_EQ(vistas, QStringList { QStringLiteral("Conectando ao servidor... 127.0.0.1/1") });
+    EXPECT_FALSE(esperaNoErro);
+    EXPECT_EQ(FrmAguarde, nullptr);
+    InstalaEsperaConexao(daAplicacao);
 }
 
 // Only through a test server: a wrong password is said in Portuguese, Firebird's text once below.

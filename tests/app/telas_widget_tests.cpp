@@ -21,6 +21,7 @@
 #include "support/demofresca.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -261,6 +262,39 @@ TEST_F(TelasDemo, TheReSendFormsStartOnTheMonthlyFormsMonth)
         EXPECT_EQ(classe, c.tipo == 0 ? QStringLiteral("TfrmReenvio") : QStringLiteral("TFrmReenvioEntidade"));
         EXPECT_EQ(aberto, c.mes);
     }
+}
+
+// After a run, which hides the Gerar button, the focus is back on the form that ran, not on a
+// button of the main window that a key would press.
+TEST_F(TelasDemo, AfterARunTheFocusIsBackOnTheForm)
+{
+    janela()->activateWindow();
+    QApplication::processEvents();
+    Tfrmmensais *f = mensal();
+    ASSERT_NE(f, nullptr);
+    f->RzMes->setCurrentIndex(1);
+    f->COMBOTIPO->setCurrentIndex(0);
+    f->Editempresa->setText(QStringLiteral("3"));
+    f->EditempresaExit();
+    f->marcaItem(Tfrmmensais::InstitPrevidencia, true);
+    f->ckRecFundo->click();
+    f->Btngerar->setFocus();
+    ASSERT_TRUE(f->Btngerar->hasFocus());
+    f->Btngerar->click();
+    QWidget *foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco && f->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "no focus");
+
+    auto *anual = qobject_cast<TFrmAnual *>(abre(janela()->BTNANUAL()));
+    ASSERT_NE(anual, nullptr);
+    anual->ComboTipo->setCurrentIndex(0);
+    anual->editempresa->setText(QStringLiteral("1"));
+    anual->editempresaExit();
+    anual->CkAnual->item(2)->setCheckState(Qt::Checked);
+    anual->btngerar->setFocus();
+    ASSERT_TRUE(anual->btngerar->hasFocus());
+    anual->btngerar->click();
+    foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco && anual->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "no focus");
 }
 
 // February's balance in the maximised form: the code, the title and the four amounts up to the final

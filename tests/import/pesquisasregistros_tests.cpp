@@ -138,6 +138,13 @@ TEST_F(PesquisasTest, TheSupplierLookUpRemembersItsOptionOffscreen)
         f.MaskEdit1->setText(QStringLiteral("papel"));
         f.BitBtn3Click();
         EXPECT_EQ(f.Query1.recordCount(), 2);
+        // Whatever field is sought, the list is by name and that column's title carries the marker.
+        QAbstractItemModel *m = f.gridpesquisa->model();
+        QStringList marcadas;
+        for (int i = 0; i < m->columnCount(); ++i)
+            if (!m->headerData(i, Qt::Horizontal, Qt::DecorationRole).isNull())
+                marcadas << m->headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(marcadas, QStringList { QStringLiteral("Razão Social") });
     }
     TFrmPesqFornecedor outra;
     EXPECT_EQ(outra.RadioGroup1->checkedId(), 2);

@@ -6,13 +6,17 @@
 #include "import/tfrmreenvioentidade.h"
 #include "import/tfrmrelacionareenvio.h"
 #include "monthly/generator/documentomensal.h"
+#include "ui/frmpesquisaempresa.h"
 #include "ui/dbgrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -116,6 +120,64 @@ TEST_F(RelacionaReenvioTest, TheMarkingFormAddsThePickedRowAndRemovesTheCurrentO
     f.RzBitBtn1Click();
     EXPECT_TRUE(marca(2).isNull());
     EXPECT_TRUE(f.CdsAux.isEmpty());
+}
+
+// "Relaciona Cadastros" opens the marking form on the re-send form's month.
+TEST_F(RelacionaReenvioTest, TheMarkingFormOpensOnTheReSendFormsMonthOffscreen)
+{
+    TFrmReenvioEntidade f;
+    for (const int mes : { -1, 2, 12 }) {
+        SCOPED_TRACE(mes);
+        f.RzMes->setCurrentIndex(mes);
+        int aberto = -2;
+        QTimer::singleShot(0, [&aberto] {
+            if (auto *m = qobject_cast<TFrmRelacionaReenvio *>(QApplication::activeModalWidget())) {
+                aberto = m->RzMes->currentIndex();
+                m->close();
+            }
+        });
+        f.RzBitBtn3->click();
+        EXPECT_EQ(aberto, mes);
+    }
+}
+
+// A code the look-up does not offer opens it with why, above the entities it does offer.
+TEST_F(RelacionaReenvioTest, AnEntityNotOfferedIsToldWhyInTheLookUpOffscreen)
+{
+    base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET GERA_TRESKA = 'N'"));
+    base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET GERA_TRESKA = 'S' WHERE EMPRESA = 5"));
+    const struct
+    {
+        const char *digitado;
+        const char *motivo;
+    } casos[] = {
+        { "5", "A entidade 5 (CÂMARA) gera os seus arquivos no pacote conjunto" },
+        { "1", "A entidade 1 (PREFEITURA) é a entidade principal" },
+        { "99", "A entidade 99 não está cadastrada." },
+    };
+    TFrmReenvioEntidade f;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QString nota;
+        QStringList oferecidas;
+        QTimer::singleShot(0, [&] {
+            if (auto *p = qobject_cast<TFrmPesquisaEmpresa *>(QApplication::activeModalWidget())) {
+                nota = p->LblNota->isVisibleTo(p) ? p->LblNota->text() : QString();
+                for (p->cdsLocEmpresa.first(); !p->cdsLocEmpresa.eof(); p->cdsLocEmpresa.next())
+                    oferecidas << p->cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asString();
+                p->reject();
+            }
+        });
+        f.editempresa->setText(QString::fromLatin1(c.digitado));
+        f.editempresaExit();
+        EXPECT_TRUE(nota.startsWith(QString::fromUtf8(c.motivo))) << nota.toStdString();
+        EXPECT_TRUE(nota.contains(QStringLiteral("São oferecidas as entidades que não geram os seus arquivos no pacote "
+                                                 "conjunto.")))
+            << nota.toStdString();
+        oferecidas.sort();
+        EXPECT_EQ(oferecidas, QStringList({ QStringLiteral("6"), QStringLiteral("7") }));
+        EXPECT_TRUE(f.Entidade.isEmpty());
+    }
 }
 
 TEST_F(RelacionaReenvioTest, TheReSendFormChecksItsChoicesAndWritesTheFileOffscreen)

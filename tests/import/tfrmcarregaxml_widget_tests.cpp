@@ -71,6 +71,30 @@ TEST_F(FormCargaWidgetTest, InsertChooseAndConfirmLoadsTheFileAndResetsTheForm)
     EXPECT_TRUE(form.EdtEntidade->text().isEmpty());
 }
 
+// A load that stops (here "Não" to replacing a loaded month) keeps the choices and the strip of the
+// months already loaded.
+TEST_F(FormCargaWidgetTest, ALoadThatStopsKeepsTheLoadedMonthsStrip)
+{
+    ASSERT_TRUE(carrega(copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("primeiro.xml")), 2, 5))
+        << textos().join(QLatin1Char('|')).toStdString();
+    respostas[QStringLiteral("O dados já incluidos")] = Dlg::ResultNo;
+    TFrmCarregaXML form;
+    form.show();
+    form.BtnIncluir->click();
+    form.ArqRef->setCurrentIndex(2);
+    form.MesRef->setCurrentIndex(4);
+    form.EdtEntidade->setText(QStringLiteral("5"));
+    form.EdtEntidadeExit();
+    form.btnlocalClick(copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("segundo.xml")));
+    DialogService::clearHistory();
+    form.BtnOk->click();
+    EXPECT_TRUE(mostrou(QStringLiteral("O dados já incluidos"))) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!")));
+    EXPECT_EQ(form.ArqRef->currentIndex(), 2);
+    EXPECT_TRUE(form.PMeses->isVisibleTo(&form));
+    EXPECT_TRUE(form.Mes[4]->property("carregado").toBool());
+}
+
 // A second file of a month already loaded, answered with the mouse: the question comes with no wait
 // box over its buttons, a click where "Sim" is goes on, and the new file replaces the first.
 TEST_F(FormCargaWidgetTest, TheReplaceQuestionIsAnsweredByAClickOnSim)

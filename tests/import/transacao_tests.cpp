@@ -3,12 +3,16 @@
 // of the month intact and no transaction left open.
 #include "cargatestbase.h"
 
+#include "support/bytesaleatorios.h"
+
 #include "shell/configuracao.h"
 #include "shell/tdm.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -197,6 +201,28 @@ TEST_F(TransacaoTest, AMissingSchemaIsAskedForAndACancelLoadsNothing)
     EXPECT_EQ(linhasTotais(), 0);
 }
 
+// A schema folder without the court's sub-folder yet: the look-up opens in the schema folder itself.
+TEST_F(TransacaoTest, TheSchemaLookUpOpensInTheSchemaFolder)
+{
+    PreencheNomesXSD(QStringLiteral("2024"));
+    QTemporaryDir esquemas;
+    ASSERT_TRUE(esquemas.isValid());
+    {
+        QFile ini(m_config.filePath(QStringLiteral("TRESKA.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[PATH]\r\nXSDOFICIAL=" + esquemas.path().toUtf8() + "/\r\n");
+    }
+    QString pedido;
+    dm().localizaEsquema = [&pedido](const QString &procurado) {
+        pedido = procurado;
+        return QString();
+    };
+    EXPECT_FALSE(carrega(amostra(QStringLiteral("a.xml")), 2, 5));
+    EXPECT_EQ(QFileInfo(pedido).absolutePath(), QFileInfo(esquemas.path()).absoluteFilePath()) << pedido.toStdString();
+    EXPECT_TRUE(pedido.endsWith(QStringLiteral(".XSD"))) << pedido.toStdString();
+    EXPECT_EQ(linhasTotais(), 0);
+}
+
 // An empty or cut file is told as such (the parser itself calls both "extra content"), and an invalid
 // file's cause reads in Portuguese first; nothing is stored.
 TEST_F(TransacaoTest, EmptyOrCutFilesAreToldAsSuch)
@@ -224,6 +250,7 @@ TEST_F(TransacaoTest, EmptyOrCutFilesAreToldAsSuch)
         { "cortado numa marca", bruto.left(bruto.indexOf("<gen:Entidade>") + 5), cortado },
         { "cortado no fim", bruto.left(bruto.size() - 30), cortado },
         { "cortado e com brancos", bruto.left(bruto.size() - 30) + "\r\n\r\n", cortado },
+        { "bytes aleatorios", BytesAleatorios(), QStringLiteral("não é um arquivo XML") },
     };
     for (const Caso &c : casos) {
         DialogService::clearHistory();
@@ -233,6 +260,8 @@ TEST_F(TransacaoTest, EmptyOrCutFilesAreToldAsSuch)
         EXPECT_TRUE(todos.contains(c.mensagem)) << c.nome << ": " << todos.toStdString();
         EXPECT_FALSE(todos.contains(QStringLiteral("conteúdo depois do fim"), Qt::CaseInsensitive)) << c.nome;
         EXPECT_FALSE(todos.contains(QStringLiteral("Extra content"))) << c.nome;
+        if (c.mensagem != vazio)
+            EXPECT_FALSE(todos.contains(QStringLiteral("vazio"))) << c.nome << ": " << todos.toStdString();
         EXPECT_EQ(linhasTotais(), antes) << c.nome;
         EXPECT_FALSE(DM->Conexao.inTransaction()) << c.nome;
     }

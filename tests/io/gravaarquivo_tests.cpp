@@ -92,9 +92,24 @@ TEST(GravaArquivo, TheReasonsInPortuguese)
         {EROFS, "sem permissão de gravação"}, {EPERM, "sem permissão de gravação"},
         {EBUSY, "arquivo em uso"},            {ETXTBSY, "arquivo em uso"},
         {ENOENT, "pasta inexistente"},        {EIO, "erro de gravação no disco (código 5)"},
+        {ENAMETOOLONG, "nome de pasta ou arquivo longo demais (até 255 caracteres por nome)"},
     };
     for (const auto &c : casos)
         EXPECT_EQ(MotivoFalhaGravacao(c.erro), QString::fromUtf8(c.motivo)) << c.erro;
+}
+
+// A folder name longer than the file system takes is said to be too long, not a disk error by number.
+TEST(GravaArquivo, AFolderNameTooLongIsSaidSo)
+{
+    QTemporaryDir tmp;
+    const QString arquivo = tmp.filePath(QString(256, QLatin1Char('p')) + QStringLiteral("/A.XML"));
+    try {
+        GravaArquivo(arquivo, "x");
+        FAIL() << "written";
+    } catch (const FileCreateError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("longo demais"))) << e.what();
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("código"))) << e.what();
+    }
 }
 
 // A run's files appear only when it confirms them; a batch that is dropped leaves no file at all.

@@ -1,5 +1,6 @@
 // The stored layout text reads back into the same layout; foreign texts are refused.
 #include "report/listreport.h"
+#include "report/relatorioerros.h"
 #include "report/reportlayout.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,31 @@ TEST(ReportLayout, RoundTripsThroughItsText)
     ASSERT_TRUE(back) << error.toStdString();
     EXPECT_EQ(*back, layout);
     EXPECT_EQ(back->serialize(), text);
+}
+
+// A preview is captioned with what the user reads the report as; the internal name only without one.
+TEST(ReportLayout, TheCaptionIsTheTitleThenTheName)
+{
+    ListReport::Options options;
+    options.title = QStringLiteral("Balanços");
+    options.name = QStringLiteral("Relatorio");
+    const ReportLayout lista = ListReport::layout({ { QStringLiteral("Descrição"), QStringLiteral("LINHA"), 1 } }, options);
+    ReportLayout nomeado;
+    nomeado.name = QStringLiteral("teste");
+    const struct
+    {
+        const char *caso;
+        QString legenda;
+        const char *esperada;
+    } casos[] = {
+        { "list report", lista.caption(), "Balanços" },
+        { "error report", RelatorioErros::layout(RelatorioErros::Modelo::Mensal).caption(),
+            "RELATÓRIOS DE ERROS BÁSICOS PARA GERAÇÃO DOS ARQUIVOS TRESKA" },
+        { "name only", nomeado.caption(), "teste" },
+        { "nothing", ReportLayout().caption(), "Visualização" },
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(c.legenda, QString::fromUtf8(c.esperada)) << c.caso;
 }
 
 TEST(ReportLayout, RefusesWhatIsNotOurs)

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -299,8 +300,10 @@ TEST_F(MainWindowWidget, ConfigurationFormAsksBeforeDroppingEdits)
     CNPJCliente = "12.345.678/0001-90";
     AnoBase = "2024";
     const QString ini = m_tmp.filePath("TRESKA.INI");
+    // Esc in a field leaves the form as its window's Fechar does.
+    for (const bool esc : {false, true})
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(std::string(c.nome) + (esc ? " (Esc)" : " (Fechar)"));
         escreveTreskaIni("[12.345.678/0001-90]\r\nDIR2024=/saida/\r\n");
         TFrmPrincipalTreska w;
         w.show();
@@ -313,7 +316,12 @@ TEST_F(MainWindowWidget, ConfigurationFormAsksBeforeDroppingEdits)
         DialogService::clearHistory();
         ScopedDialogAnswerer responde(c.resposta);
         const QPointer<QMdiSubWindow> sub = w.mdiArea()->subWindowList().first();
-        sub->close();
+        if (esc) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(form->edtDiretorio(), &tecla);
+        } else {
+            sub->close();
+        }
         if (c.edita) {
             ASSERT_EQ(DialogService::history().size(), 1);
             const DialogRequest &pergunta = DialogService::history().first();

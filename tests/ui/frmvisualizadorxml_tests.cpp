@@ -2,6 +2,8 @@
 #include "report/report.h"
 #include "ui/frmvisualizadorxml.h"
 
+#include "support/bytesaleatorios.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -93,6 +95,8 @@ TEST(XmlViewerOffscreen, AnEmptyOrCutFileIsToldAsSuch)
     EXPECT_EQ(viewer.situacao()->text(), QStringLiteral("O arquivo \"vazio.xml\" está vazio."));
     ASSERT_TRUE(viewer.AbrirArquivo(grava("brancos.xml", "  \n\n")));
     EXPECT_TRUE(viewer.situacao()->text().contains(QStringLiteral("está vazio")));
+    ASSERT_TRUE(viewer.AbrirArquivo(grava("aleatorio.xml", BytesAleatorios())));
+    EXPECT_EQ(viewer.situacao()->text(), QStringLiteral("O arquivo \"aleatorio.xml\" não é um arquivo XML."));
     ASSERT_TRUE(viewer.AbrirArquivo(grava("cortado.xml", "<?xml version=\"1.0\"?>\n<raiz>\n  <registro>1</registro>\n  <regis")));
     EXPECT_TRUE(viewer.situacao()->text().startsWith(
         QStringLiteral("O arquivo \"cortado.xml\" termina antes do fim do documento")))

@@ -1,6 +1,8 @@
 // Schema validation with libxml2: verdicts, every error with its line, schema lookup by name.
 #include "ui/xmlvalidator.h"
 
+#include "support/bytesaleatorios.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +133,7 @@ TEST(XmlValidator, AnEmptyOrCutFileIsToldAsSuch)
         { "cortado num atributo", lote + " <registro natureza=\"D", cortado },
         { "cortado e com brancos", lote + "  <valor>12\n\n  \n", cortado },
         { "conteúdo a mais", "<lote></lote><lote/>", QStringLiteral("Há conteúdo depois do fim do documento.") },
+        { "bytes aleatórios", BytesAleatorios(), QStringLiteral("O arquivo não é um arquivo XML.") },
         { "marca trocada no fim", "<lote>\n<registro>\n</lote>\n", QStringLiteral("A marca de fim 'lote' não fecha") },
     };
     for (const Caso &c : casos) {
@@ -148,7 +151,7 @@ TEST(XmlValidator, AnEmptyOrCutFileIsToldAsSuch)
         const QString texto = XmlValidator::mensagemErroArquivo(e->message, e->line, e->column, arquivo);
         EXPECT_TRUE(texto.startsWith(c.inicio)) << texto.toStdString();
         // The library's text comes after, in parentheses, and never for the two it misnames.
-        if (c.inicio == vazio || c.inicio == cortado)
+        if (c.inicio == vazio || c.inicio == cortado || c.texto == BytesAleatorios())
             EXPECT_FALSE(texto.contains(QLatin1Char('('))) << texto.toStdString();
         else
             EXPECT_TRUE(texto.endsWith(QStringLiteral(" (") + e->message + QLatin1Char(')'))) << texto.toStdString();

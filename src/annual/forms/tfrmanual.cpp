@@ -303,6 +303,7 @@ void TFrmAnual::btngerarClick()
     for (int i = 0; i < CkAnual->count() && i < int(pedido.itens.size()); ++i)
         pedido.itens[i] = CkAnual->item(i)->checkState() == Qt::Checked;
     m_execucao->executa(pedido);
+    FocoDeVoltaAoForm(this, btngerar);
 }
 
 void TFrmAnual::RzBitBtn1Click()

@@ -42,6 +42,7 @@ ReportLayout RelatorioInconsistencias::layout()
 {
     ReportLayout l;
     l.name = QStringLiteral("pperros");
+    l.title = QStringLiteral("Relação de inconsistências");
     l.pageSize = QPageSize::A4;
     l.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
     const double largura = l.bodySize().width();

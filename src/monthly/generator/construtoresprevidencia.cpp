@@ -4,6 +4,7 @@
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
+#include "shell/generalfunctions.h"
 #include "shell/tdm.h"
 
 namespace previdencia {
@@ -56,6 +57,16 @@ QString Data(const db::Field &f)
 {
     const QDate d = f.asDate();
     return f.isNull() || !d.isValid() ? QString() : d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString ValorLido(const db::Field &f)
+{
+    return FormataValorBR(f.isNull() ? db::Money() : f.asMoney());
+}
+
+QString DataLida(const db::Field &f)
+{
+    return f.isNull() ? QString() : FormataDataBR(f.asDate());
 }
 
 bool Vazio(const db::Field &f)

@@ -34,6 +34,9 @@ QString Cotas(const db::Field &f);
 QString Unitario(const db::Field &f);
 // "YYYY-MM-DD"; empty for NULL.
 QString Data(const db::Field &f);
+// The same amount and date as the file list shows them to the user: "1.234,56" and dd/mm/yyyy.
+QString ValorLido(const db::Field &f);
+QString DataLida(const db::Field &f);
 // NULL or blank after trimming.
 bool Vazio(const db::Field &f);
 // The exercise year MEXER of the entity row, as text.

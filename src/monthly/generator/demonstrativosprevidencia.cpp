@@ -100,9 +100,9 @@ bool RecFundoInvest(TdmMensais &dm, const QString &mes)
             status = TdmMensais::StatusProblema;
             doc.marcaProblema();
         }
-        dm.Insere(QStringLiteral("Valor Previsto: ") + vPrevisto);
+        dm.Insere(QStringLiteral("Valor Previsto: ") + ValorLido(previsto));
         dm.alteraStatusXML(status);
-        dm.Insere(QStringLiteral("Valor Recebido: ") + vRecebido);
+        dm.Insere(QStringLiteral("Valor Recebido: ") + ValorLido(q.field(prefixo + QStringLiteral("_RECEBIDO"))));
         dm.alteraStatusXML(status);
     }
     const db::Field obs = q.field(QStringLiteral("OBS"));
@@ -145,7 +145,7 @@ bool Rentabilidade(TdmMensais &dm, const QString &mes)
     };
     QString v = Valor(q.field(QStringLiteral("RENTACUM")));
     r->Set_RentabilidadeAcumuladaAteoTrimestre(v);
-    linha("Rentabilidade Acumulada até o Trimestre: ", v);
+    linha("Rentabilidade Acumulada até o Trimestre: ", ValorLido(q.field(QStringLiteral("RENTACUM"))));
     v = Data(q.field(QStringLiteral("DTAVALIACAO")));
     if (v.isEmpty()) {
         // A missing date is reported, not written as a made-up day.
@@ -156,13 +156,13 @@ bool Rentabilidade(TdmMensais &dm, const QString &mes)
     } else {
         r->Set_DataUltimaAvaliacaoAtuarial(v);
     }
-    linha("Data da Ultima Avaliação Atuarial: ", v);
+    linha("Data da Ultima Avaliação Atuarial: ", DataLida(q.field(QStringLiteral("DTAVALIACAO"))));
     v = Valor(q.field(QStringLiteral("RENTMETA")));
     r->Set_MetaRentabilidadeUltimaAvaliacaoAtuarialSemInflacao(v);
-    linha("Meta de Rentabilidade na Ultima Avaliação Atuarial sem Inflação: ", v);
+    linha("Meta de Rentabilidade na Ultima Avaliação Atuarial sem Inflação: ", ValorLido(q.field(QStringLiteral("RENTMETA"))));
     v = Valor(q.field(QStringLiteral("INFLACUM")));
     r->Set_InflacaoAcumuladaAteoTrimestre(v);
-    linha("Inflação Acumulada até o Trimestre: ", v);
+    linha("Inflação Acumulada até o Trimestre: ", ValorLido(q.field(QStringLiteral("INFLACUM"))));
     const db::Field obs = q.field(QStringLiteral("OBS"));
     if (!Vazio(obs))
         r->Set_Observacao(obs.asString());

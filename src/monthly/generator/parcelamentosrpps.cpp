@@ -119,16 +119,16 @@ bool CadParcRPPS(TdmMensais &dm, const QString &mes)
         const QString total = obrigatorio(dm, doc, status, q.field(QStringLiteral("VLRPARC")),
                                           QStringLiteral("Vlr.Total do Novo Parcelamento"));
         p->Set_ValorTotaldoNovoParcelamento(total);
-        linha(dm, QStringLiteral("Vlr.Total do Novo Parcelamento: ") + total, status);
+        linha(dm, QStringLiteral("Vlr.Total do Novo Parcelamento: ") + ValorLido(q.field(QStringLiteral("VLRPARC"))), status);
         QString d = data(dm, doc, status, q.field(QStringLiteral("DTPARC")), QStringLiteral("Data do Parcelamento"), numero);
         if (!d.isEmpty())
             p->Set_DatadoParcelamento(d);
-        linha(dm, QStringLiteral("Data do Parcelamento: ") + d, status);
+        linha(dm, QStringLiteral("Data do Parcelamento: ") + DataLida(q.field(QStringLiteral("DTPARC"))), status);
         d = data(dm, doc, status, q.field(QStringLiteral("DTPARCVENC")),
                  QStringLiteral("Data de Venc. da 1ª Parcela"), numero);
         if (!d.isEmpty())
             p->Set_DatadoVencimentodaPrimeiraParcela(d);
-        linha(dm, QStringLiteral("Data de Venc. da 1ª Parcela: ") + d, status);
+        linha(dm, QStringLiteral("Data de Venc. da 1ª Parcela: ") + DataLida(q.field(QStringLiteral("DTPARCVENC"))), status);
         const qint64 qtd = q.field(QStringLiteral("QTDPARC")).asInt64();
         p->Set_QuantidadedeParcelas(quint32(qtd));
         linha(dm, QStringLiteral("Quantidade de Parcelas: ") + QString::number(qtd), status);
@@ -203,7 +203,7 @@ bool MovParcRPPS(TdmMensais &dm, const QString &mes)
                 const QString rotulo = QString::fromUtf8(c.rotulo);
                 const QString v = obrigatorio(dm, doc, status, q.field(QLatin1String(c.coluna)), rotulo);
                 ((*p).*c.define)(v);
-                linha(dm, rotulo + QStringLiteral(": ") + v, status);
+                linha(dm, rotulo + QStringLiteral(": ") + ValorLido(q.field(QLatin1String(c.coluna))), status);
             }
         };
         valores(antes);

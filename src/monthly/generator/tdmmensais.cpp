@@ -352,6 +352,8 @@ void TdmMensais::limpaTela()
         tela.Memo1->clear();
     if (tela.lstArqs)
         tela.lstArqs->clear();
+    // The last run's document name is not this run's status.
+    alteraLabel(QStringLiteral("Status"));
     i = -1;
 }
 

@@ -977,6 +977,7 @@ void Tfrmmensais::BtngerarClick()
         {
             f->m_emExecucao = false;
             f->controlesDaExecucao(true);
+            FocoDeVoltaAoForm(f, f->Btngerar);
         }
     } restaura { this };
     // A TERM from the system cancels the run as the Cancelar button does.

@@ -100,7 +100,8 @@ MovimentoTravaDiario MoveTravaDiario(
                 "UPDATE CADCLI SET TRAVA = NULL, TRAVADIARIO = NULL WHERE TRAVA IS NOT NULL OR TRAVADIARIO IS NOT NULL"));
             t.commit();
             r.movida = move;
-            r.avisa = move && atual.isValid();
+            // A lock that already was the month's end did not move: nothing to tell.
+            r.avisa = move && atual.isValid() && atual < r.data;
             return r;
         } catch (const db::Error &e) {
             // The other writer has committed by now: its change is read on the next try.
@@ -201,7 +202,7 @@ void TdmMensais::TRAVA_DIARIO()
     if (atual.isValid() ? atual > d : m == 13)
         return;
     gravaCadcli("TRAVADIARIO", d);
-    if (atual.isValid())
+    if (atual.isValid() && atual < d)
         MsgDialog(mensagemTrava(d), QStringLiteral("SEGURANÇA TRESKA"), MB_ICONWARNING);
     DM->CADCLI->Abre();
 }

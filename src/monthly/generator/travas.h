@@ -15,7 +15,7 @@ struct MovimentoTravaDiario
 {
     QDate data;      // the new lock (invalid for month 14)
     bool movida = false; // the lock moved
-    bool avisa = false;  // a stored lock moved: the user is told
+    bool avisa = false;  // a stored lock moved to a later date: the user is told
     QString erro;    // why it could not be moved, in the user's words; empty when done
 };
 

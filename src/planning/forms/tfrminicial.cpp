@@ -10,6 +10,7 @@
 #include "shell/tdm.h"
 #include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
+#include "ui/teclafoco.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -215,6 +216,7 @@ void Tfrminicial::btngerarClick()
         pedido.itens[i] = !it->isHidden() && (it->flags() & Qt::ItemIsEnabled) && it->checkState() == Qt::Checked;
     }
     m_execucao->executa(pedido);
+    FocoDeVoltaAoForm(this, btngerar);
 }
 
 void Tfrminicial::BtnCancelarClick()

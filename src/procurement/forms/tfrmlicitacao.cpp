@@ -224,4 +224,5 @@ void TFrmLicitacao::btngerarClick()
             marcadas << i;
     }
     m_execucao->executa(editempresa->text(), marcadas);
+    FocoDeVoltaAoForm(this, btngerar);
 }

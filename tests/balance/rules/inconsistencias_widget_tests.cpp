@@ -9,12 +9,14 @@
 #include "shell/dialogservice.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +51,21 @@ TEST_F(InconsistenciasWidget, FormularioDoBalanceteRodaAVerificacaoEMostraOsAcha
     form.BtnInconsistencias->click();
     EXPECT_EQ(form.Memo1->toPlainText().count("************ VALIDAÇÃO: 47.4.1 (INDICATIVO)"), 1);
     EXPECT_EQ(grade->model()->rowCount(), 2);
+}
+
+// The findings' preview is captioned with what the report is, not its internal name.
+TEST_F(InconsistenciasWidget, APreviewDosAchadosTemOTituloDoRelatorio)
+{
+    RelatorioInconsistencias relatorio({ QStringLiteral("ACHADO") }, RelatorioInconsistencias::Cliente(), "Março", "1");
+    QString titulo;
+    QTimer::singleShot(0, [&titulo] {
+        if (QWidget *janela = QApplication::activeModalWidget()) {
+            titulo = janela->windowTitle();
+            janela->close();
+        }
+    });
+    relatorio.preview(nullptr);
+    EXPECT_EQ(titulo, QStringLiteral("Relação de inconsistências"));
 }
 
 TEST_F(InconsistenciasWidget, ImpressaoDosAchadosEmPDF)

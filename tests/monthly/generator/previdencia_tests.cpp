@@ -85,11 +85,11 @@ TEST_F(Previdencia, ReceitaGoldenPrefixedRootAndPatronalCheck)
     EXPECT_TRUE(RecFundoInvest(dm, QStringLiteral("04")));
     QLocale::setDefault(antes);
     EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
-    // Every statement value shows in the file list under its group's label.
+    // Every statement value shows in the file list under its group's label, as the user reads amounts.
     ASSERT_GE(arquivos.topLevelItemCount(), 3);
     EXPECT_EQ(arquivos.topLevelItem(1)->text(0), QStringLiteral("     Contribuição Patronal"));
-    EXPECT_EQ(arquivos.topLevelItem(1)->text(2), QStringLiteral("Valor Previsto: 0.60"));
-    EXPECT_EQ(arquivos.topLevelItem(2)->text(2), QStringLiteral("Valor Recebido: 1200.01"));
+    EXPECT_EQ(arquivos.topLevelItem(1)->text(2), QStringLiteral("Valor Previsto: 0,60"));
+    EXPECT_EQ(arquivos.topLevelItem(2)->text(2), QStringLiteral("Valor Recebido: 1.200,01"));
     expectGolden(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML"), QStringLiteral("drpa_2021_04.xml"));
     EXPECT_TRUE(arquivo(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_1.XML")).contains("<fi:DRPR "));
 }

@@ -303,6 +303,20 @@ TEST_F(FormMensalTest, ARunLocksTheChoicesAndUnlocksThemAfterwards)
     EXPECT_EQ(FormatSettings::global().decimalSeparator(), QLatin1Char(','));
 }
 
+// A new run starts without the last run's document name in its status.
+TEST_F(FormMensalTest, ARunStartsWithoutTheLastRunsStatus)
+{
+    Tfrmmensais &f = form();
+    f.RzMes->setCurrentIndex(4);
+    f.COMBOTIPO->setCurrentIndex(0);
+    f.marcaItem(3, true);
+    f.Lblarqatu->setText(QStringLiteral("DEMONSTRATIVO_DRPA_2021_04_ENT_3.XML"));
+    QStringList vistos;
+    durante = [&](const QString &) { vistos << f.Lblarqatu->text(); };
+    f.BtngerarClick();
+    EXPECT_EQ(vistos, QStringList { QStringLiteral("Status") });
+}
+
 TEST_F(FormMensalTest, NothingTickedRunsNothingAndSaysSo)
 {
     Tfrmmensais &f = form();

@@ -47,6 +47,9 @@ TEST(TravaDiarioEntidade, MovesForwardOnlyAndTellsWhenAStoredLockMoved)
     } casos[] = {
         { "empty lock, silently", 5, false, "", "", "31.05.2024", "", false },
         { "lock earlier in the month", 5, false, "15.05.2024", "", "31.05.2024", "", true },
+        { "lock already the month's end, silently", 5, false, "31.05.2024", "", "31.05.2024", "", false },
+        { "joint, run entity already at the month's end", 3, true, "31.03.2024", "", "31.03.2024", "31.03.2024",
+            false },
         { "lock in a later month stays", 5, false, "30.06.2024", "", "30.06.2024", "", false },
         { "leap February", 2, false, "", "", "29.02.2024", "", false },
         { "lock of the previous year moves on", 5, false, "30.06.2023", "", "31.05.2024", "", true },
@@ -58,6 +61,7 @@ TEST(TravaDiarioEntidade, MovesForwardOnlyAndTellsWhenAStoredLockMoved)
             "30.06.2024", true },
         { "month 13, empty lock stays empty", 13, false, "", "", "", "", false },
         { "month 13, lock in November", 13, false, "30.11.2024", "", "31.12.2024", "", true },
+        { "month 13, lock already the year's end", 13, false, "31.12.2024", "", "31.12.2024", "", false },
         { "month 14 changes no entity lock", 14, true, "30.11.2024", "", "30.11.2024", "", false },
     };
     for (const auto &c : casos) {
@@ -108,6 +112,12 @@ TEST_F(MensaisTest, MasterRowLocksAreSavedClearedAndPutBack)
     preparaRun(3, 0, { 1 });
     dm().TRAVA_DIARIO();
     EXPECT_EQ(base.scalar("SELECT TRAVADIARIO FROM CADCLI").toDate(), QDate(2024, 4, 30));
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_TRUE(DialogService::history().last().text.contains(QStringLiteral("alterada até \"30/04/2024\"")));
+    // Run again for the same month, the lock does not move and nothing is said.
+    DialogService::clearHistory();
+    dm().TRAVA_DIARIO();
+    EXPECT_TRUE(DialogService::history().isEmpty());
     preparaRun(2, 0, { 1 });
     dm().TRAVA_DIARIO();
     EXPECT_EQ(base.scalar("SELECT TRAVADIARIO FROM CADCLI").toDate(), QDate(2024, 4, 30));
