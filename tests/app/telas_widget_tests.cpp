@@ -265,11 +265,13 @@ TEST_F(TelasDemo, TheReSendFormsStartOnTheMonthlyFormsMonth)
 }
 
 // After a run, which hides the Gerar button, the focus is back on the form that ran, not on a
-// button of the main window that a key would press.
+// button of the main window that a key would press. On a screen the hidden button hands the focus
+// on to the main window's buttons; here the end box's answer puts it there.
 TEST_F(TelasDemo, AfterARunTheFocusIsBackOnTheForm)
 {
     janela()->activateWindow();
     QApplication::processEvents();
+    aoResponder = [this](const DialogRequest &) { janela()->BTNTRIBUNAL()->setFocus(); };
     Tfrmmensais *f = mensal();
     ASSERT_NE(f, nullptr);
     f->RzMes->setCurrentIndex(1);
@@ -279,9 +281,10 @@ TEST_F(TelasDemo, AfterARunTheFocusIsBackOnTheForm)
     f->marcaItem(Tfrmmensais::InstitPrevidencia, true);
     f->ckRecFundo->click();
     f->Btngerar->setFocus();
-    ASSERT_TRUE(f->Btngerar->hasFocus());
+    ASSERT_EQ(janela()->focusWidget(), f->Btngerar);
     f->Btngerar->click();
-    QWidget *foco = QApplication::focusWidget();
+    // The window's focus widget: the one that has the focus once the window is active again.
+    QWidget *foco = janela()->focusWidget();
     EXPECT_TRUE(foco && f->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "no focus");
 
     auto *anual = qobject_cast<TFrmAnual *>(abre(janela()->BTNANUAL()));
@@ -291,9 +294,9 @@ TEST_F(TelasDemo, AfterARunTheFocusIsBackOnTheForm)
     anual->editempresaExit();
     anual->CkAnual->item(2)->setCheckState(Qt::Checked);
     anual->btngerar->setFocus();
-    ASSERT_TRUE(anual->btngerar->hasFocus());
+    ASSERT_EQ(janela()->focusWidget(), anual->btngerar);
     anual->btngerar->click();
-    foco = QApplication::focusWidget();
+    foco = janela()->focusWidget();
     EXPECT_TRUE(foco && anual->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "no focus");
 }
 
