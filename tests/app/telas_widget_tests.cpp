@@ -91,6 +91,15 @@ protected:
 
     Tfrmmensais *mensal() { return qobject_cast<Tfrmmensais *>(abre(janela()->BTNMOVIMENTOS())); }
 
+    // The month and the entity of an isolated package, as the user gives them.
+    static void isolado(Tfrmmensais *f, int mes, const QString &entidade)
+    {
+        f->RzMes->setCurrentIndex(mes);
+        f->COMBOTIPO->setCurrentIndex(0);
+        f->Editempresa->setText(entidade);
+        f->EditempresaExit();
+    }
+
     std::function<void(const DialogRequest &)> aoResponder;
     QTemporaryDir m_pasta;
     std::unique_ptr<ScopedDialogAnswerer> m_respostas;
@@ -195,10 +204,7 @@ TEST_F(TelasDemo, TheMonthlyRunStopsItsClockBeforeTheFinalBoxAndListsWholeNames)
 {
     Tfrmmensais *f = mensal();
     ASSERT_NE(f, nullptr);
-    f->RzMes->setCurrentIndex(1);
-    f->COMBOTIPO->setCurrentIndex(0);
-    f->Editempresa->setText(QStringLiteral("1"));
-    f->EditempresaExit();
+    isolado(f, 1, QStringLiteral("1"));
     f->marcaItem(Tfrmmensais::CadastrosContabeis, true);
     f->marcaItem(Tfrmmensais::ContaContabil, true);
     QStringList finais;
@@ -274,10 +280,7 @@ TEST_F(TelasDemo, AfterARunTheFocusIsBackOnTheForm)
     aoResponder = [this](const DialogRequest &) { janela()->BTNTRIBUNAL()->setFocus(); };
     Tfrmmensais *f = mensal();
     ASSERT_NE(f, nullptr);
-    f->RzMes->setCurrentIndex(1);
-    f->COMBOTIPO->setCurrentIndex(0);
-    f->Editempresa->setText(QStringLiteral("3"));
-    f->EditempresaExit();
+    isolado(f, 1, QStringLiteral("3"));
     f->marcaItem(Tfrmmensais::InstitPrevidencia, true);
     f->ckRecFundo->click();
     f->Btngerar->setFocus();

@@ -22,6 +22,16 @@ namespace {
 struct FormCargaWidgetTest : CargaTest
 {
     FormCargaWidgetTest() { mainModule(2024); }
+
+    // Inserir, then the chamber's current accounts of May, as the user picks them.
+    static void escolheCorrentesDeMaio(TFrmCarregaXML &form)
+    {
+        form.BtnIncluir->click();
+        form.ArqRef->setCurrentIndex(2);
+        form.MesRef->setCurrentIndex(4);
+        form.EdtEntidade->setText(QStringLiteral("5"));
+        form.EdtEntidadeExit();
+    }
 };
 
 TEST_F(FormCargaWidgetTest, InsertChooseAndConfirmLoadsTheFileAndResetsTheForm)
@@ -80,11 +90,7 @@ TEST_F(FormCargaWidgetTest, ALoadThatStopsKeepsTheLoadedMonthsStrip)
     respostas[QStringLiteral("O dados já incluidos")] = Dlg::ResultNo;
     TFrmCarregaXML form;
     form.show();
-    form.BtnIncluir->click();
-    form.ArqRef->setCurrentIndex(2);
-    form.MesRef->setCurrentIndex(4);
-    form.EdtEntidade->setText(QStringLiteral("5"));
-    form.EdtEntidadeExit();
+    escolheCorrentesDeMaio(form);
     form.btnlocalClick(copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("segundo.xml")));
     DialogService::clearHistory();
     form.BtnOk->click();
@@ -104,11 +110,7 @@ TEST_F(FormCargaWidgetTest, TheReplaceQuestionIsAnsweredByAClickOnSim)
     DM->Conexao.exec(QStringLiteral("UPDATE ADP_CCR_BANCARIO SET CONTACORRENTE = 'ANTIGA'"));
     TFrmCarregaXML form;
     form.show();
-    form.BtnIncluir->click();
-    form.ArqRef->setCurrentIndex(2);
-    form.MesRef->setCurrentIndex(4);
-    form.EdtEntidade->setText(QStringLiteral("5"));
-    form.EdtEntidadeExit();
+    escolheCorrentesDeMaio(form);
     ASSERT_TRUE(form.Mes[4]->property("carregado").toBool());
     form.btnlocalClick(copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("segundo.xml")));
 
