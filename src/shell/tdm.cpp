@@ -299,6 +299,7 @@ bool TDM::TestaBaseDados(const QString &arquivo, const QString &codigo)
     c.replace(QLatin1Char('D'), QLatin1Char('B'));
     try {
         db::Connection teste;
+        const std::shared_ptr<void> espera = esperaServidor(m_cfg);
         teste.open(m_cfg.textoBanco(::DiretorioSistema(c) + arquivo), m_cfg.login.usuario, m_cfg.login.senha);
         teste.close();
         return true;
