@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -301,6 +302,24 @@ TEST_F(TelasDemo, AfterARunTheFocusIsBackOnTheForm)
     anual->btngerar->click();
     foco = janela()->focusWidget();
     EXPECT_TRUE(foco && anual->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "no focus");
+}
+
+// The findings list of "VALIDAÇÕES" in the maximised form: every column title whole and on screen.
+TEST_F(TelasDemo, TheFindingsListShowsEveryTitleWithinTheScreen)
+{
+    auto *f = qobject_cast<TfrmBalanceteTRESKA *>(abre(janela()->BTNBALANCETE()));
+    ASSERT_NE(f, nullptr);
+    f->PageControl1->setCurrentWidget(f->TabSheet2);
+    QApplication::processEvents();
+    auto *grade = f->TabSheet2->findChild<QTableView *>(QStringLiteral("DBGridErros"));
+    ASSERT_NE(grade, nullptr);
+    QHeaderView *titulos = grade->horizontalHeader();
+    ASSERT_GT(titulos->count(), 0);
+    for (int i = 0; i < titulos->count(); ++i) {
+        SCOPED_TRACE(grade->model()->headerData(i, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(titulos->sectionSize(i), titulos->sectionSizeHint(i));
+        EXPECT_LE(titulos->sectionViewportPosition(i) + titulos->sectionSize(i), grade->viewport()->width());
+    }
 }
 
 // February's balance in the maximised form: the code, the title and the four amounts up to the final

@@ -26,7 +26,8 @@ void InstalaValidacoes(TfrmBalanceteTRESKA &form)
     grade->setModel(DTSERROS);
     for (int c = 0; c < DTSERROS->columnCount(); ++c)
         grade->setColumnWidth(c, DTSERROS->column(c).width);
-    grade->horizontalHeader()->setStretchLastSection(true);
+    // The description takes what the other three leave, so all four titles stay on a 1024-wide screen.
+    grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setMaximumHeight(160);
