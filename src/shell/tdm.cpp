@@ -229,9 +229,12 @@ void TDM::Conecta(db::Connection &conexao)
             const std::shared_ptr<void> espera = esperaServidor(m_cfg);
             conexao.open(texto, m_cfg.login.usuario, m_cfg.login.senha);
         } catch (const db::Error &e) {
-            // The user and the support must see which database was tried, as it was given to the client.
-            db::Error nomeado(e.message() + QStringLiteral("\rBase de dados: ") + texto, e.sql(), e.sqlCode(),
-                e.gdsCodes());
+            // The user and the support must see which database was tried, as it was given to the client:
+            // a sentence of its own after the engine's text, which often ends without a full stop.
+            QString motivo = e.message().trimmed();
+            if (!motivo.isEmpty() && !motivo.endsWith(QLatin1Char('.')))
+                motivo += QLatin1Char('.');
+            db::Error nomeado(motivo + QStringLiteral(" Base de dados: ") + texto, e.sql(), e.sqlCode(), e.gdsCodes());
             if (e.isConnectionLost())
                 nomeado.markConnectionLost();
             if (e.isLockTimeout())
@@ -250,8 +253,9 @@ void TDM::Reconecta()
     if (!Conexao.database().isEmpty()) {
         const std::shared_ptr<void> espera = esperaServidor(m_cfg);
         Conexao.reconnect();
-    } else
+    } else {
         Conecta(Conexao);
+    }
 }
 
 int TDM::VersaoScript()

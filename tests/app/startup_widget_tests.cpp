@@ -241,7 +241,8 @@ TEST_F(StartupTest, APlavIniWithoutTheYearIsSaidBeforeAnyDatabaseIsTried)
     EXPECT_FALSE(mensagens().contains(QStringLiteral("PLAV.FDB"))) << mensagens().toStdString();
 }
 
-// A missing exercise file is told as such, the engine's text only in parentheses.
+// A missing exercise file is told as such, the engine's text only in parentheses; the database tried
+// follows it as a sentence of its own, not run on after the engine's last word.
 TEST_F(StartupTest, AMissingExerciseFileIsToldWhereToLook)
 {
     prepara(15702, 2120);
@@ -252,6 +253,9 @@ TEST_F(StartupTest, AMissingExerciseFileIsToldWhereToLook)
                                                       "O arquivo da base de dados não foi encontrado!\r")))
         << mensagens().toStdString();
     EXPECT_TRUE(mensagens().contains(QStringLiteral("\r(I/O error"))) << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().endsWith(QStringLiteral("directory. Base de dados: ") + m_pasta.filePath("PLAV2024.FDB")
+        + QLatin1Char(')')))
+        << mensagens().toStdString();
 }
 
 namespace {
