@@ -110,6 +110,7 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
 {
     // Every run starts clean: an earlier run's lines never choose this run's end message.
     m_saida.limpa();
+    m_saida.alteraLabel(QString());
     m_arquivos.clear();
     m_sucesso = true;
     m_saida.mostraPagina(0);

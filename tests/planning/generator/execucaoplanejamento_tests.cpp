@@ -108,6 +108,7 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
             pedido.itens[i] = true;
         // A line left by an earlier run never chooses this run's end message.
         saida.adicionaLinhaMemo(QStringLiteral("linha de outra execução"));
+        saida.alteraLabel(QStringLiteral("ARQUIVO_DE_OUTRA_EXECUCAO.XML"));
         DialogService::clearHistory();
         exec(QStringLiteral("INSERT INTO PPA_PROGODS (CODPROG, CODODS, CODMETAODS) VALUES (4, 11, 1)"));
         TExecucaoPlanejamento r(dm(), saida);
@@ -120,6 +121,7 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
         EXPECT_TRUE(r.arquivos().isEmpty()) << c.caso;
         EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty()) << c.caso;
         EXPECT_FALSE(saida.memo().contains(QStringLiteral("linha de outra execução"))) << c.caso;
+        EXPECT_TRUE(saida.label().isEmpty()) << c.caso;
     }
 }
 
