@@ -522,7 +522,7 @@ void recuperaInterrompido(const QString &temporario, const QString &destino)
         const FalhaCopias falha = guardaCopias(ausentes, temporario, *envio);
         if (falha.falhou) {
             const QString motivo = falha.motivo();
-            copias = u" Mas as cópias do arquivo não puderam ser guardadas na base de dados."_s
+            copias = u" As cópias do arquivo, porém, não puderam ser guardadas na base de dados."_s
                 + (motivo.isEmpty() ? QString() : u'\r' + motivo);
             tipo = Dlg::Warning;
         } else {
@@ -532,8 +532,9 @@ void recuperaInterrompido(const QString &temporario, const QString &destino)
     const QString inicio = u"A geração anterior foi interrompida antes de colocar o arquivo "_s + nome
         + u" na pasta. Seus registros já estavam marcados como enviados"_s;
     if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(destino).constData()) != 0) {
+        const int erro = errno;
         // The file stays under its temporary name with its record: the next run tries again.
-        caixa(inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s + MotivoFalhaGravacao(errno)
+        caixa(inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s + MotivoFalhaGravacao(erro)
                 + u"). A próxima geração tentará de novo."_s + copias,
             Dlg::Warning);
         return;

@@ -254,7 +254,7 @@ TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyPutsTheFileInPlaceWithItsCopies)
     } casos[] = {
         {"copies stored at the next start", false,
             u" As cópias do arquivo, que não tinham sido guardadas, foram guardadas na base de dados agora."_s},
-        {"copies refused again", true, u" Mas as cópias do arquivo não puderam ser guardadas na base de dados."_s},
+        {"copies refused again", true, u" As cópias do arquivo, porém, não puderam ser guardadas na base de dados."_s},
     };
     base.connection().exec(u"CREATE EXCEPTION SEM_GRAVAR 'recusado pelo teste'"_s);
     const QString recusa = u"CREATE TRIGGER TRESKA4_ARQUIVOS_RECUSA FOR TRESKA4_ARQUIVOS BEFORE INSERT AS "
@@ -299,6 +299,34 @@ TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyPutsTheFileInPlaceWithItsCopies)
         EXPECT_EQ(painel.arquivos().last().estado, SaidaGeracao::EstadoNenhum);
         EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
     }
+}
+
+// A committed file the folder does not take at the next start (now read-only) stays under its temporary
+// name with its record, its records still marked, and the user is told; the start after puts it in place.
+TEST_F(GravacaoLicitacao, ACommittedFileTheFolderRefusesWaitsForTheNextStart)
+{
+    desmarca();
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QStringList deixados = QDir(saida.path()).entryList(QDir::Files | QDir::Hidden);
+    {
+        const fixture::PastaSomenteLeitura somenteLeitura(saida.path());
+        if (!somenteLeitura.ok())
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        GeradorBase::RecuperaInterrompidos(saida.path());
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), deixados);
+    }
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(caixas(), QStringList{u"A geração anterior foi interrompida antes de colocar o arquivo "_s
+                                    + QDir::toNativeSeparators(saida.filePath(Novo))
+                                    + u" na pasta. Seus registros já estavam marcados como enviados, mas o arquivo não "
+                                      "pôde ser colocado na pasta agora (sem permissão de gravação). A próxima geração "
+                                      "tentará de novo."_s});
+
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+    EXPECT_EQ(copia(10), bytes(Novo));
+    EXPECT_EQ(caixas().size(), 1);
 }
 
 // A folder that takes no file: the previous file and the records stay as they were, the user reads the
