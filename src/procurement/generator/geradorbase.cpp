@@ -393,12 +393,13 @@ void GeradorBase::gravaArquivo()
     DM->CdsArqTreska.close();
     interrompe(Etapa::Confirmado);
     try {
-        arquivos.confirma();
+        arquivos.confirma(LoteArquivos::NaoMovido::Guardado);
     } catch (const FileCreateError &e) {
-        // The marks are committed: the user must know that this lot has no file.
+        // The marks are committed: the file waits with its record for the next run to put it in place.
+        registro.caminho.clear();
         falhaArquivo(e,
-            u" Os registros foram marcados como enviados no lote "_s + loteTexto()
-                + u": gere o arquivo novamente."_s);
+            u"\rOs registros foram marcados como enviados no lote "_s + loteTexto()
+                + u": o arquivo será colocado na pasta no início da próxima geração."_s);
         throw;
     }
     m_gravado = caminho;

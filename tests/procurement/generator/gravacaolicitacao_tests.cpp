@@ -329,6 +329,34 @@ TEST_F(GravacaoLicitacao, ACommittedFileTheFolderRefusesWaitsForTheNextStart)
     EXPECT_EQ(caixas().size(), 1);
 }
 
+// The move that follows the commit fails (the file's name taken by a folder in the meantime): the
+// records are marked, so the file waits under its temporary name with its record, and the user reads
+// that it will be put in place; the next start does so.
+TEST_F(GravacaoLicitacao, AFileNotMovedAfterTheCommitIsPutInPlaceAtTheNextStart)
+{
+    desmarca();
+    GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+        if (e == GeradorBase::Etapa::Confirmado)
+            QDir(saida.path()).mkdir(Novo);
+    };
+    EXPECT_THROW(gera(), FileCreateError);
+    GeradorBase::Interrupcao = nullptr;
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(caixas(), QStringList{u"Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta\rOs registros "
+                                    "foram marcados como enviados no lote 7: o arquivo será colocado na pasta no início "
+                                    "da próxima geração."_s.arg(saida.filePath(Novo))});
+
+    ASSERT_TRUE(QDir(saida.path()).rmdir(Novo));
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+    EXPECT_EQ(copia(10), bytes(Novo));
+    EXPECT_EQ(copia(11), bytes(Novo));
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().endsWith(u"o arquivo foi colocado na pasta agora."_s)) << caixas().first().toStdString();
+}
+
 // A folder that takes no file: the previous file and the records stay as they were, the user reads the
 // file, its folder and the reason once, and the run is stopped as a file error.
 TEST_F(GravacaoLicitacao, AFileTheDiskRefusesIsAFileErrorAndMarksNothing)
