@@ -23,6 +23,8 @@ const QList<Case> &cases()
             formulario },
         { "correntes", "the current-account detail of June beside the trial balance of the same run (100k, 400k rows)", correntes },
         { "carga", "the entity import of a current-account and a registers file beside its floor (20, 200 MB)", carga },
+        { "configuracao", "the settings checks of the start over a TRESKA.INI of many sections (500, 50k sections)",
+            configuracao },
     };
     return lista;
 }

@@ -33,6 +33,7 @@ void pacote(const Options &o);
 void formulario(const Options &o);
 void correntes(const Options &o);
 void carga(const Options &o);
+void configuracao(const Options &o);
 
 double seconds(const std::function<void()> &f);
 double peakMiB();

@@ -166,10 +166,10 @@ Preparado prepara(const QString &arquivo, const QByteArray &bytes)
     return { destino, escreveTemporario(arquivo, alvo, existia ? (antigo.st_mode & 07777) : modoNovo(), bytes) };
 }
 
-void colocaNoLugar(const QString &arquivo, const Preparado &p)
+void colocaNoLugar(const QString &arquivo, const Preparado &p, bool guardaTemporario = false)
 {
     if (!p.temporario.isEmpty() && ::rename(p.temporario.constData(), p.destino.constData()) != 0)
-        falha(arquivo, errno, p.temporario);
+        falha(arquivo, errno, guardaTemporario ? QByteArray() : p.temporario);
 }
 
 LoteArquivos *loteAtual = nullptr;
@@ -230,19 +230,19 @@ void LoteArquivos::remove(const QString &arquivo)
         m_remocoes.emplace_back(arquivo, destino);
 }
 
-void LoteArquivos::confirma()
+void LoteArquivos::confirma(NaoMovido naoMovido)
 {
-    const std::vector<FileCreateError> falhas = confirmaCada();
+    const std::vector<FileCreateError> falhas = confirmaCada(naoMovido);
     if (!falhas.empty())
         throw falhas.front();
 }
 
-std::vector<FileCreateError> LoteArquivos::confirmaCada()
+std::vector<FileCreateError> LoteArquivos::confirmaCada(NaoMovido naoMovido)
 {
     std::vector<FileCreateError> falhas;
     for (const Pendente &pendente : std::as_const(m_pendentes)) {
         try {
-            colocaNoLugar(pendente.arquivo, { pendente.destino, pendente.temporario });
+            colocaNoLugar(pendente.arquivo, { pendente.destino, pendente.temporario }, naoMovido == NaoMovido::Guardado);
         } catch (const FileCreateError &e) {
             falhas.push_back(e);
         }

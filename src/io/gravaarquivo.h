@@ -59,11 +59,14 @@ public:
     void grava(const QString &arquivo, const QByteArray &bytes);
     // `arquivo` goes when the batch is confirmed: a document that has no file this time.
     void remove(const QString &arquivo);
+    // What becomes of a file that could not be moved into place: removed, or kept under its temporary
+    // name for a later run to put in place (when the run's bookkeeping already says it exists).
+    enum class NaoMovido { Removido, Guardado };
     // Moves every file into place and removes those marked so; throws FileCreateError for the first
     // that could not be moved (the others are still moved).
-    void confirma();
+    void confirma(NaoMovido naoMovido = NaoMovido::Removido);
     // The same, telling every file that could not be moved or removed (empty when all went).
-    std::vector<FileCreateError> confirmaCada();
+    std::vector<FileCreateError> confirmaCada(NaoMovido naoMovido = NaoMovido::Removido);
     // Removes the files not moved yet; the files marked for removal stay.
     void descarta();
     // The names of the files still waiting to be moved or removed, as they were given.

@@ -218,19 +218,29 @@ QString DiretorioSistema(const QString &codigo)
 
 std::optional<ConfiguracaoLonga> ConfiguracaoLongaDemais()
 {
-    const auto procura = [](const QString &arquivo, QStringList secoes) -> std::optional<ConfiguracaoLonga> {
+    // One walk of each file, whatever its size: the first long value of each section asked for (of any
+    // section when none is named), told in the order the sections are named.
+    const auto procura = [](const QString &arquivo, const QStringList &secoes) -> std::optional<ConfiguracaoLonga> {
         const IniFile ini(arquivo);
         if (!ini.exists())
             return std::nullopt;
-        if (secoes.isEmpty())
-            secoes = ini.sections();
-        for (const QString &secao : std::as_const(secoes)) {
-            for (const QString &chave : ini.keys(secao)) {
-                const qsizetype tamanho = ini.readString(secao, chave).trimmed().size();
-                if (tamanho > TamanhoMaximoConfiguracao)
-                    return ConfiguracaoLonga{ini.path(), secao, chave, tamanho};
+        QList<std::optional<ConfiguracaoLonga>> achadas(secoes.isEmpty() ? 1 : secoes.size());
+        ini.forEachValue([&](const QString &secao, const QString &chave, const QString &valor) {
+            const qsizetype tamanho = valor.trimmed().size();
+            if (tamanho <= TamanhoMaximoConfiguracao)
+                return true;
+            if (secoes.isEmpty()) {
+                achadas[0] = ConfiguracaoLonga{ini.path(), secao, chave, tamanho};
+                return false;
             }
-        }
+            for (qsizetype i = 0; i < secoes.size(); ++i)
+                if (secoes[i].compare(secao, Qt::CaseInsensitive) == 0 && !achadas[i])
+                    achadas[i] = ConfiguracaoLonga{ini.path(), secoes[i], chave, tamanho};
+            return true;
+        });
+        for (const auto &achada : std::as_const(achadas))
+            if (achada)
+                return achada;
         return std::nullopt;
     };
     if (auto longa = procura(ArquivoTreskaIni(), {}))

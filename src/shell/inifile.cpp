@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -96,9 +97,19 @@ IniFile::IniFile(const QString &path)
         : bytes.contains('\n')      ? QStringLiteral("\n")
         : bytes.contains('\r')      ? QStringLiteral("\r")
                                     : QStringLiteral("\r\n");
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_lines = text.split(QLatin1Char('\n'));
+    // One pass over the text: replacing the line ends first moves the whole rest of a large file
+    // again and again.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        m_lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    m_lines.append(text.mid(start));
     // The last line end does not start another line.
     if (!m_lines.isEmpty() && m_lines.constLast().isEmpty())
         m_lines.removeLast();
@@ -181,6 +192,31 @@ QStringList IniFile::keys(const QString &section) const
             out.append(name);
     }
     return out;
+}
+
+void IniFile::forEachValue(
+    const std::function<bool(const QString &section, const QString &key, const QString &value)> &visit) const
+{
+    // Names compare as sameName does; a later section or key of a name seen already is never read.
+    QSet<QString> sections;
+    QSet<QString> keys;
+    bool current = false;
+    QString section, name, value;
+    for (const QString &line : m_lines) {
+        if (isSectionHeader(line, &section)) {
+            current = !sections.contains(section.toCaseFolded());
+            if (current) {
+                sections.insert(section.toCaseFolded());
+                keys.clear();
+            }
+            continue;
+        }
+        if (!current || !splitKey(line, &name, &value) || keys.contains(name.toCaseFolded()))
+            continue;
+        keys.insert(name.toCaseFolded());
+        if (!visit(section, name, value))
+            return;
+    }
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IniFile
 {
 public:
@@ -21,6 +23,10 @@ public:
     bool hasKey(const QString &section, const QString &key) const;
     QStringList sections() const;
     QStringList keys(const QString &section) const;
+    // Every value readString gives, once, in one walk of the file: the first section of each name and
+    // in it the first key of each name, in the file's order. `visit` returns false to stop the walk.
+    void forEachValue(
+        const std::function<bool(const QString &section, const QString &key, const QString &value)> &visit) const;
 
     // Changes the text in memory; save() writes it.
     void writeString(const QString &section, const QString &key, const QString &value);

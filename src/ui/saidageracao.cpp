@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTextDocument>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -30,7 +31,12 @@ void SaidaGeracao::RegistraErroGeracao(const QString &mensagem)
 void SaidaGeracao::adicionaLinhaMemo(const QString &texto)
 {
     m_memo << texto;
-    if (Memo1)
+    if (!Memo1)
+        return;
+    // Appending to an empty document adds no line, so leading empty lines would vanish from the tab.
+    if (m_memo.size() > 1 && Memo1->document()->isEmpty())
+        Memo1->setPlainText(m_memo.join(u'\n'));
+    else
         Memo1->appendPlainText(texto);
 }
 

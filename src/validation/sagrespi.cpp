@@ -8,6 +8,7 @@
 
 namespace {
 
+// The court's messages quote the source or complement and the list text each between double quotes.
 const QChar aspas = QLatin1Char('"');
 
 // The row of the table that names the code; the 2021-only codes count in 2021 alone.
@@ -52,7 +53,7 @@ bool TVerificacoesCadastro::VALIDA_VINGRUPO_SAGRES_PI(const QString &FONGRUPO, c
     if (l) {
         if (aceita(*l, VINGRUPO))
             return true;
-        listaTexto = QString::fromUtf8(l->listaTexto);
+        listaTexto = aspas + QString::fromUtf8(l->listaTexto) + aspas;
     }
     MSG = QStringLiteral("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para a Fonte ") + aspas
         + FONGRUPO + aspas + QStringLiteral(" seriam apenas os grupos de código de aplicação ") + listaTexto;
@@ -75,7 +76,7 @@ bool TVerificacoesCadastro::VALIDA_COMPL_FONTE_SAGRES_PI(const QString &FONGRUPO
     if (l) {
         if (aceita(*l, FONGRUPO))
             return true;
-        listaTexto = QString::fromUtf8(l->listaTexto);
+        listaTexto = aspas + QString::fromUtf8(l->listaTexto) + aspas;
     }
     MSG = QStringLiteral("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para o complemnto de fonte ")
         + aspas + complemento + aspas + QStringLiteral(" seriam apenas as Fontes ") + listaTexto;

@@ -389,9 +389,13 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
 }
 
 // The planning form from the main window: every document it offers, for the initial package and for
-// the updated one of the second quadrimester, each run ending in success with an empty error log.
+// the updated one of the second quadrimester, each run ending in success with an empty error log
+// and a file log that reads amounts and dates in the Brazilian form.
 TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
 {
+    // An amount with point decimals ("1250000.00") or an ISO date, not part of a longer code.
+    const QRegularExpression formaDoArquivo(
+        QStringLiteral("(?<![\\d.,])\\d+\\.\\d{2}(?![\\d.,])|\\b\\d{4}-\\d{2}-\\d{2}\\b"));
     m_inicio->janela()->BTNPLANEJAMENTO()->click();
     auto *form = m_inicio->janela()->findChild<Tfrminicial *>();
     ASSERT_NE(form, nullptr);
@@ -426,6 +430,12 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         EXPECT_TRUE(reenvio.contains("<NumeroPrograma>0002</NumeroPrograma>")) << reenvio.toStdString();
         EXPECT_TRUE(reenvio.contains("<CodigoIndicador>201</CodigoIndicador>")) << reenvio.toStdString();
         EXPECT_TRUE(reenvio.contains("<CodigoIndicador>202</CodigoIndicador>")) << reenvio.toStdString();
+        QStringList log;
+        for (int r = 0; r < form->lstArqs->topLevelItemCount(); ++r)
+            log << form->lstArqs->topLevelItem(r)->text(0) + u' ' + form->lstArqs->topLevelItem(r)->text(2);
+        ASSERT_FALSE(log.filter(QStringLiteral("MetasFiscais - Metas Receitas Anuais")).isEmpty()) << log.join('\n').toStdString();
+        for (const QString &linha : log)
+            EXPECT_FALSE(formaDoArquivo.match(linha).hasMatch()) << linha.toStdString();
     }
 }
 

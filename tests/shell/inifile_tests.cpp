@@ -61,6 +61,35 @@ TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase)
     EXPECT_EQ(ini.keys("12.345.678/0001-90"), QStringList({"Dir2024", "SIAFI_CODIGO", "NOME"}));
 }
 
+// The one walk the start's checks make gives each value as readString does: a section or key repeated
+// later (in another case too) is never read, and a key before any section belongs to none.
+TEST(IniFile, OneWalkGivesEveryValueOnceAsReadStringDoes)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("TRESKA.INI");
+    gravarBytes(path,
+        "solta=0\r\n"
+        "[A]\r\nx=1\r\n; x=comentario\r\nX=2\r\ny = \"3\" \r\n"
+        "[b]\r\nx=4\r\n"
+        "[a]\r\nx=5\r\nz=6\r\n"
+        "[B]\r\nw=7\r\n");
+    const IniFile ini(path);
+    QStringList visitados;
+    ini.forEachValue([&](const QString &secao, const QString &chave, const QString &valor) {
+        visitados << secao + '.' + chave + '=' + valor;
+        EXPECT_EQ(ini.readString(secao, chave), valor) << secao.toStdString() << "." << chave.toStdString();
+        return true;
+    });
+    EXPECT_EQ(visitados, QStringList({"A.x=1", "A.y=3", "b.x=4"}));
+
+    QStringList ate;
+    ini.forEachValue([&](const QString &secao, const QString &chave, const QString &) {
+        ate << secao + '.' + chave;
+        return chave != "y";
+    });
+    EXPECT_EQ(ate, QStringList({"A.x", "A.y"}));
+}
+
 TEST(IniFile, MissingFileReadsEmpty)
 {
     QTemporaryDir tmp;

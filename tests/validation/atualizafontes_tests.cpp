@@ -163,6 +163,13 @@ TEST(AtualizaFontes, NationalStageKeepsItsYearRules)
     Carga c22(u("SC"), u("2022"));
     c22.carrega();
     EXPECT_EQ(c22.conta("FONTE_STN", "FUNCAO LIKE 'Recursos de impostos e transferências de impostos de livre aplicação%'"), 3);
+    // Every row carries the purpose of its destination, the same under 1, 2 and 9.
+    EXPECT_EQ(c22.conta("FONTE_STN"), 222);
+    EXPECT_EQ(c22.conta("FONTE_STN", "FUNCAO IS NULL OR TRIM(FUNCAO) = ''"), 0);
+    EXPECT_EQ(c22.valor("SELECT COUNT(DISTINCT FUNCAO) FROM FONTE_STN WHERE FONTE_STN IN ('1.500', '2.500', '9.500')")
+                  .toInt(),
+        1);
+    EXPECT_EQ(c22.valor("SELECT COUNT(DISTINCT FUNCAO) FROM FONTE_STN").toInt(), 74);
     EXPECT_EQ(c22.valor("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '9.711'").toString(),
         u("Demais Transferências Obrigatórias não Decorrentes de Repartições de Receitas. (Recursos Condicionados)"));
     // The marker row is there: a second call leaves a changed name alone.

@@ -170,6 +170,26 @@ TEST(CatalogoFontes, EveryListHasTheRowsOfTheCourtTable)
     EXPECT_EQ(lidas, Contagens);
 }
 
+// From 2022 every row carries the purpose of its destination: one text, not empty, for the rows of the
+// current exercise (1), earlier exercises (2) and conditioned resources (9), and no two destinations
+// with the same.
+TEST(CatalogoFontes, EveryNationalDestinationOf2022HasOnePurpose)
+{
+    QMap<QString, QStringList> finalidades; // destination: the purposes of its rows
+    for (const LinhaCatalogo &l : ListaCatalogo(QStringLiteral("stn"), QStringLiteral("FONTE_STN 2022+")))
+        finalidades[l.value(0).mid(2)] << l.value(2);
+    EXPECT_EQ(finalidades.size(), 74);
+    QMap<QString, QString> destinos; // purpose: its destination
+    for (auto it = finalidades.cbegin(); it != finalidades.cend(); ++it) {
+        const QStringList &f = it.value();
+        ASSERT_EQ(f.size(), 3) << it.key().toStdString();
+        EXPECT_FALSE(f.first().trimmed().isEmpty()) << it.key().toStdString();
+        EXPECT_EQ(f.count(f.first()), 3) << it.key().toStdString();
+        EXPECT_FALSE(destinos.contains(f.first())) << it.key().toStdString() << " and " << destinos.value(f.first()).toStdString();
+        destinos.insert(f.first(), it.key());
+    }
+}
+
 // Codes are texts as the tables write them: leading zeros stay, every row has its columns.
 TEST(CatalogoFontes, RowsKeepLeadingZerosAndTheirColumns)
 {

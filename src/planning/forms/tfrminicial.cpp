@@ -169,6 +169,9 @@ void Tfrminicial::COMBOTIPOChange()
     for (int i = 0; i < RzCheckList1->count(); ++i)
         RzCheckList1->item(i)->setCheckState(Qt::Unchecked);
     PREENVIO->hide();
+    // The log and memo told of a package of the other kind; they are not this one's.
+    m_saida->limpa();
+    m_saida->alteraLabel(QString());
     QListWidgetItem *ppa = RzCheckList1->item(ItemPlanejamento::PPA);
     const auto habilita = [this](int i, bool sim) {
         QListWidgetItem *it = RzCheckList1->item(i);
@@ -224,7 +227,12 @@ void Tfrminicial::BtnCancelarClick()
     m_execucao->Tag = 1;
 }
 
+std::unique_ptr<RelatorioErros> Tfrminicial::relatorioErros() const
+{
+    return _dmInicial->relatorio_erros(Memo1->toPlainText().split(u'\n'));
+}
+
 void Tfrminicial::BitBtn1Click()
 {
-    _dmInicial->relatorio_erros(Memo1->toPlainText().split(u'\n'))->preview(this);
+    relatorioErros()->preview(this);
 }

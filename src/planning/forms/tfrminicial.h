@@ -16,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QWidget;
+class RelatorioErros;
 class SaidaGeracao;
 class TdmInicial;
 class TExecucaoPlanejamento;
@@ -51,6 +52,8 @@ public:
     void btngerarClick();
     void BtnCancelarClick();
     void BitBtn1Click();
+    // The printed error report: the memo's lines as the tab shows them, empty ones included.
+    std::unique_ptr<RelatorioErros> relatorioErros() const;
     void RzBitBtn1Click(); // the planning file viewer
     void RzBitBtn3Click(); // the registry re-send marking
 

@@ -6,6 +6,7 @@
 #include "shell/configuracao.h"
 #include "shell/datasetxml.h"
 #include "shell/generalfunctions.h"
+#include "shell/shellexceptions.h"
 #include "shell/tdm.h"
 
 #include <QDir>
@@ -95,10 +96,11 @@ void TDiretrizesOrcamentarias::LDO_ATUAL(const QString &MES, int quadrimestre)
     aux.open();
     aux.first();
     if (aux.isEmpty() || aux.field(u"lei"_s).asString().isEmpty()) {
-        // Told, and the run goes on with its other documents.
+        // The updated guidelines cannot name their own law: the whole run stops here, before any
+        // later document is written.
         linhaErro(u"Lei da LDO não informada..."_s);
         aux.close();
-        return;
+        throw SilentAbort();
     }
     const int ano = contexto.Ano.toInt();
     const QDate vigini = aux.field(u"VIGINI"_s).asDate();
@@ -181,9 +183,11 @@ void TDiretrizesOrcamentarias::metasFiscais(const xmlbind::Ref<Conteudo> &conteu
         const QString cod = QString::fromLatin1(doze ? meta.doze : meta.onze);
         const bool achou = q.isActive() && q.locate(u"COD"_s, cod);
         const QString texto = achou ? TPlanoPlurianual::Valor(q.field(u"VCRRA"_s)) : u"0.00"_s;
-        if (achou && !q.field(u"VCRRA"_s).asMoney().isZero())
+        const db::Money valor = achou ? q.field(u"VCRRA"_s).asMoney() : db::Money();
+        if (!valor.isZero())
             algumaMeta = true;
-        Insere(QString::fromUtf8(meta.rotulo) + texto, 1);
+        // The file keeps its point decimals; the log reads as the user writes amounts.
+        Insere(QString::fromUtf8(meta.rotulo) + FormataValorBR(valor), 1);
         estado(achou ? EstadoGerado : EstadoErro);
         switch (meta.campo) {
         case 0: m->Set_MetasReceitasAnuais(texto); break;
@@ -222,9 +226,10 @@ void TDiretrizesOrcamentarias::metasFiscais(const xmlbind::Ref<Conteudo> &conteu
     QStringList avisos;
     for (const auto &d : dividas) {
         const bool achou = q.isActive() && q.locate(u"codigo"_s, QString::fromLatin1(d.codigo));
-        const bool zero = !achou || q.field(u"valor"_s).asMoney().isZero();
+        const db::Money valor = achou ? q.field(u"valor"_s).asMoney() : db::Money();
+        const bool zero = valor.isZero();
         const QString texto = achou ? TPlanoPlurianual::Valor(q.field(u"valor"_s)) : u"0.00"_s;
-        Insere(QString::fromUtf8(d.rotulo) + texto, 1);
+        Insere(QString::fromUtf8(d.rotulo) + FormataValorBR(valor), 1);
         estado(achou ? EstadoGerado : EstadoErro);
         // The initial file leaves out a debt of zero; the updated one always carries both.
         if (atualizado || !zero) {

@@ -110,6 +110,7 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
 {
     // Every run starts clean: an earlier run's lines never choose this run's end message.
     m_saida.limpa();
+    m_saida.alteraLabel(QString());
     m_arquivos.clear();
     m_sucesso = true;
     m_saida.mostraPagina(0);
@@ -159,14 +160,21 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
 
 void TExecucaoPlanejamento::caixaFinal()
 {
+    // Files are claimed only when this run wrote one.
     if (Tag == 1) {
         caixa(u"Operação Cancelada pelo Usuário!"_s, Dlg::Warning);
     } else if (!m_saida.memo().isEmpty()) {
-        caixa(u"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s, Dlg::Warning);
+        caixa(m_arquivos.isEmpty()
+                ? u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s
+                : u"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s,
+            Dlg::Warning);
         m_saida.mostraPagina(1);
     } else if (m_sucesso && !m_arquivos.isEmpty()) {
-        // Success only when something was written.
         caixa(u"Arquivos gerados com sucesso!"_s, Dlg::Information, u"OK"_s);
+    } else if (m_sucesso) {
+        // Every run ends with a box: a run that stopped has shown its reason, any other one says
+        // that nothing was written.
+        caixa(u"Nenhum arquivo foi gerado."_s, Dlg::Warning);
     }
     Tag = 0;
 }
@@ -251,15 +259,28 @@ bool TExecucaoPlanejamento::verifica(const TPedidoPlanejamento &pedido)
     return true;
 }
 
-// The updated plan needs its quadrimester: asked before any item writes its file, so that a run that
-// cannot finish leaves no part of the package behind.
+bool TExecucaoPlanejamento::usaQuadrimestre(int item, int tipo)
+{
+    if (tipo == 0 || item == ItemPlanejamento::ODS)
+        return false;
+    // The re-send of no chosen kind carries no period, as the initial one.
+    return item != ItemPlanejamento::Reenvio || tipo > 0;
+}
+
+// An updated package needs its quadrimester: asked before any item writes its file, so that a run
+// that cannot finish leaves no part of the package behind.
 bool TExecucaoPlanejamento::quadrimestreInformado(const TPedidoPlanejamento &pedido)
 {
     const int q = pedido.pacote.quadrimestre;
-    if (!pedido.itens[ItemPlanejamento::PPA] || pedido.pacote.tipo == 0 || (q >= 0 && q <= 2))
+    if (q >= 0 && q <= 2)
         return true;
-    para(u"Informe o Quadrimestre de referência!"_s, FocoQuadrimestre);
-    return false;
+    for (int i = 0; i < int(pedido.itens.size()); ++i) {
+        if (pedido.itens[i] && usaQuadrimestre(i, pedido.pacote.tipo)) {
+            para(u"Informe o Quadrimestre de referência!"_s, FocoQuadrimestre);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TExecucaoPlanejamento::verificaLdo()
@@ -284,8 +305,8 @@ bool TExecucaoPlanejamento::verificaLdo()
 bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
 {
     const bool inicial = pedido.pacote.tipo == 0;
+    // Asked for before the first item (quadrimestreInformado) wherever the item uses it.
     const int q = pedido.pacote.quadrimestre;
-    const bool comQuadrimestre = q >= 0 && q <= 2;
     // One generator of the item: the buttons swap, it runs, its file is kept.
     const auto gera = [this]<class Gerador>(std::type_identity<Gerador>, const std::function<void(Gerador &)> &chama) {
         if (mostraGerando)
@@ -300,9 +321,7 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
     case ItemPlanejamento::Reenvio: {
         const QString tipo = item == ItemPlanejamento::Cadastro ? (inicial ? u"I"_s : u"A"_s) : u"R"_s;
         // The re-send of an initial package, or of none chosen, carries no period.
-        const bool semPeriodo = item == ItemPlanejamento::Cadastro ? inicial : pedido.pacote.tipo <= 0;
-        if (!semPeriodo && !comQuadrimestre)
-            return true;
+        const bool semPeriodo = !usaQuadrimestre(item, pedido.pacote.tipo);
         return gera(std::type_identity<TCadastroPlanejamento>(), std::function([&](TCadastroPlanejamento &g) {
             g.CADASTRO_PLANEJAMENTO(tipo, semPeriodo ? QString() : Meses[q], semPeriodo ? QString() : m_contexto.Ano,
                 pedido.pacote);
@@ -321,10 +340,6 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
             }
             return gera(std::type_identity<TPlanoPlurianual>(), std::function([](TPlanoPlurianual &g) { g.PPA_INICIAL(); }));
         }
-        if (!comQuadrimestre) {
-            para(u"Informe o Quadrimestre de referência!"_s, FocoQuadrimestre);
-            return false;
-        }
         return gera(
             std::type_identity<TPlanoPlurianual>(), std::function([&](TPlanoPlurianual &g) { g.PPA_ATUAL(Meses[q], q); }));
     }
@@ -338,8 +353,6 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
             return gera(std::type_identity<TDiretrizesOrcamentarias>(),
                 std::function([](TDiretrizesOrcamentarias &g) { g.LDO_INICIAL(); }));
         }
-        if (!comQuadrimestre)
-            return true;
         return gera(std::type_identity<TDiretrizesOrcamentarias>(),
             std::function([&](TDiretrizesOrcamentarias &g) { g.LDO_ATUAL(Meses[q], q); }));
     case ItemPlanejamento::LOA: {
@@ -349,8 +362,6 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
             para(u"Entre no Módulo Orçamento, Menu Parâmetros > Informações da Entidade e informe a Entidade!!!"_s);
             return false;
         }
-        if (!comQuadrimestre)
-            return true;
         return gera(std::type_identity<TOrcamentoAtualizado>(),
             std::function([&](TOrcamentoAtualizado &g) { g.LOA_ATUAL(Meses[q], q); }));
     }

@@ -50,6 +50,8 @@ public:
     // Whether the run has a generator for the item with the package kind (-1 none chosen); items
     // without one are not offered.
     static bool itemDisponivel(int item, int tipo);
+    // Whether the item's generator takes the quadrimester with the package kind (-1 none chosen).
+    static bool usaQuadrimestre(int item, int tipo);
 
 private:
     bool verifica(const TPedidoPlanejamento &pedido);

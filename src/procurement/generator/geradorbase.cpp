@@ -1,5 +1,7 @@
 #include "procurement/generator/geradorbase.h"
 
+#include "procurement/generator/enviopendente.h"
+
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
@@ -20,6 +22,7 @@
 #include <optional>
 #include <utility>
 
+#include <cerrno>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +44,77 @@ void caixa(const QString &texto, int tipo, const QString &detalhe = {})
 {
     DialogService::show({TituloAtencao(), texto, detalhe, tipo, Dlg::Ok, 0});
 }
+
+// How the stored copies of a file fared; nothing failed when `falhou` is false.
+struct FalhaCopias
+{
+    bool falhou = false;
+    std::optional<db::Error> erro;
+    QString outro;
+
+    // What the user reads: the translation of a database error when it reads plainly.
+    QString motivo() const
+    {
+        if (erro) {
+            const TraducaoErroBanco t = TraduzErroBanco(*erro);
+            if (t.categoria != CategoriaErroBanco::Outro)
+                return t.mensagem;
+        }
+        return outro;
+    }
+    // What the log keeps: the whole reason, the engine's words included.
+    QString registro() const { return erro ? TextoErroUsuario(*erro) : outro; }
+};
+
+// The rows of CdsArqTreska applied with the bytes of `arquivo`, in the connection's transaction; the
+// caller undoes them on a failure. One failure is kept for the whole file, not one box per copy.
+FalhaCopias aplicaCopias(const QString &arquivo, const QDate &data, const QTime &hora)
+{
+    ClientDataSet &copias = DM->CdsArqTreska;
+    FalhaCopias r;
+    auto anterior = std::exchange(copias.onUpdateError, [&r](const db::UpdateRow &, const db::Error &e) {
+        if (!r.erro)
+            r.erro = e;
+    });
+    try {
+        r.falhou = DM->GravaArqTreska(arquivo, data, hora) > 0;
+    } catch (const db::Error &e) {
+        r.erro = e;
+        r.falhou = true;
+    } catch (const std::exception &e) {
+        r.outro = QString::fromUtf8(e.what());
+        r.falhou = true;
+    }
+    copias.onUpdateError = std::move(anterior);
+    if (r.falhou && r.erro)
+        RegistraErroBanco(*r.erro);
+    return r;
+}
+
+// The copies the run has queued, for its pending record.
+QList<CopiaEnvio> copiasDaExecucao()
+{
+    QList<CopiaEnvio> r;
+    ClientDataSet &copias = DM->CdsArqTreska;
+    if (!copias.isActive())
+        return r;
+    for (copias.first(); !copias.eof(); copias.next())
+        r.append({copias.field(u"TABELA"_s).asString(), copias.field(u"CHAVE"_s).asString(),
+            copias.field(u"CHAVE2"_s).asString(), copias.field(u"CHAVE3"_s).asString(),
+            copias.field(u"USUARIO"_s).asString()});
+    return r;
+}
+
+// A file's pending record goes with the scope, once the file is in place or gone.
+struct RemoveRegistro
+{
+    QString caminho;
+    ~RemoveRegistro()
+    {
+        if (!caminho.isEmpty())
+            QFile::remove(caminho);
+    }
+};
 
 } // namespace
 
@@ -261,10 +335,25 @@ void GeradorBase::gravaArquivo()
         pasta += u'/';
     const QString caminho = pasta + m_arquivo;
 
+    // The record outlives the temporary file, so that no file waits without it.
+    RemoveRegistro registro;
     LoteArquivos arquivos;
+    const QDate data = Hoje();
+    const QTime hora = Agora();
     try {
         WaitBox espera(u"Salvando Arquivo..."_s);
         GravaXMLFormatado(m_doc->XML(), caminho, m_def.chaveGravacao);
+        // What the next run needs to finish this one if it dies before the file is in place.
+        const QString temporario = arquivos.temporario(caminho);
+        if (!temporario.isEmpty()) {
+            registro.caminho = EnvioPendente::caminhoDe(temporario);
+            try {
+                EnvioPendente{fila, copiasDaExecucao(), data, hora}.grava(temporario);
+            } catch (const FileCreateError &e) {
+                // The user knows the file, not its record: the file was not written.
+                throw FileCreateError(caminho, e.reason());
+            }
+        }
     } catch (const FileCreateError &e) {
         DM->CdsArqTreska.close();
         falhaArquivo(e);
@@ -291,7 +380,7 @@ void GeradorBase::gravaArquivo()
     }
     QString falhaCopias;
     try {
-        falhaCopias = gravaCopias(arquivos.temporario(caminho), caminho);
+        falhaCopias = gravaCopias(arquivos.temporario(caminho), caminho, data, hora);
         interrompe(Etapa::Registrado);
         transacao.commit();
     } catch (const std::exception &e) {
@@ -304,12 +393,13 @@ void GeradorBase::gravaArquivo()
     DM->CdsArqTreska.close();
     interrompe(Etapa::Confirmado);
     try {
-        arquivos.confirma();
+        arquivos.confirma(LoteArquivos::NaoMovido::Guardado);
     } catch (const FileCreateError &e) {
-        // The marks are committed: the user must know that this lot has no file.
+        // The marks are committed: the file waits with its record for the next run to put it in place.
+        registro.caminho.clear();
         falhaArquivo(e,
-            u" Os registros foram marcados como enviados no lote "_s + loteTexto()
-                + u": gere o arquivo novamente."_s);
+            u"\rOs registros foram marcados como enviados no lote "_s + loteTexto()
+                + u": o arquivo será colocado na pasta no início da próxima geração."_s);
         throw;
     }
     m_gravado = caminho;
@@ -323,47 +413,22 @@ void GeradorBase::gravaArquivo()
 
 // The copies are applied under a savepoint of the marks' transaction, so that their failure undoes
 // them alone. Returns the user's text of a failure, empty when they were stored.
-QString GeradorBase::gravaCopias(const QString &arquivo, const QString &caminho)
+QString GeradorBase::gravaCopias(const QString &arquivo, const QString &caminho, const QDate &data, const QTime &hora)
 {
-    ClientDataSet &copias = DM->CdsArqTreska;
-    if (!copias.isActive())
+    if (!DM->CdsArqTreska.isActive())
         return {};
     DM->Conexao.exec(u"SAVEPOINT TRESKA4_COPIAS"_s);
-    std::optional<db::Error> erro;
-    // One message for the whole file, not one box per copy.
-    auto anterior = std::exchange(copias.onUpdateError, [&erro](const db::UpdateRow &, const db::Error &e) {
-        if (!erro)
-            erro = e;
-    });
-    int falhas = 0;
-    QString outro;
-    try {
-        falhas = DM->GravaArqTreska(arquivo, Hoje(), Agora());
-    } catch (const db::Error &e) {
-        erro = e;
-        falhas = 1;
-    } catch (const std::exception &e) {
-        outro = QString::fromUtf8(e.what());
-        falhas = 1;
-    }
-    copias.onUpdateError = std::move(anterior);
-    if (falhas == 0) {
+    const FalhaCopias falha = aplicaCopias(arquivo, data, hora);
+    if (!falha.falhou) {
         DM->Conexao.exec(u"RELEASE SAVEPOINT TRESKA4_COPIAS"_s);
         return {};
     }
     DM->Conexao.exec(u"ROLLBACK TO SAVEPOINT TRESKA4_COPIAS"_s);
-    QString motivo = outro;
-    if (erro) {
-        RegistraErroBanco(*erro);
-        const TraducaoErroBanco t = TraduzErroBanco(*erro);
-        if (t.categoria != CategoriaErroBanco::Outro)
-            motivo = t.mensagem;
-    }
-    // The log keeps the whole reason, the engine's words included: the box shows only what reads plainly.
-    const QString registro = erro ? TextoErroUsuario(*erro) : outro;
+    const QString registro = falha.registro();
     saida.adicionaLinhaMemo(u"ERRO: Erro ao Gravar Log dos Arquivos !!! "_s + m_arquivo
         + u": as cópias do arquivo não foram guardadas."_s
         + (registro.isEmpty() ? QString() : u' ' + QString(registro).replace(u'\r', u' ')));
+    const QString motivo = falha.motivo();
     return u"O arquivo "_s + QDir::toNativeSeparators(caminho)
         + u" foi gravado e os registros foram marcados como enviados, mas as cópias do arquivo não foram "
           u"guardadas na base de dados."_s
@@ -385,44 +450,122 @@ void GeradorBase::interrompe(Etapa etapa)
         Interrupcao(etapa);
 }
 
+namespace {
+
+// The copies a killed run owed, stored now with the bytes of its file.
+FalhaCopias guardaCopias(const QList<CopiaEnvio> &ausentes, const QString &arquivo, const EnvioPendente &envio)
+{
+    ClientDataSet &copias = DM->CdsArqTreska;
+    DM->AbreArqTreska();
+    for (const CopiaEnvio &c : ausentes) {
+        DM->AdicionaArqTreska(c.tabela, c.chave, c.chave2, c.chave3);
+        // The copy is of the user who generated the file.
+        copias.edit();
+        copias.setValue(u"USUARIO"_s, c.usuario.left(30));
+        copias.post();
+    }
+    FalhaCopias r;
+    {
+        db::Transaction transacao(DM->Conexao);
+        r = aplicaCopias(arquivo, envio.data, envio.hora);
+        try {
+            if (r.falhou)
+                transacao.rollback();
+            else
+                transacao.commit();
+        } catch (const db::Error &e) {
+            RegistraErroBanco(e);
+            r.falhou = true;
+            r.erro = e;
+        }
+    }
+    copias.close();
+    return r;
+}
+
+// Whether a file the program no longer describes (left before it kept a record beside its temporary
+// files) was committed: its copies, committed with the marks, hold its bytes.
+bool copiaGuardada(const QByteArray &bytes)
+{
+    db::Query q(DM->Conexao, u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE OCTET_LENGTH(ARQUIVO) = :TAMANHO"_s);
+    q.bind(u"TAMANHO"_s, qint64(bytes.size()));
+    for (q.open(); !q.eof(); q.next())
+        if (q.field(0).asBytes() == bytes)
+            return true;
+    return false;
+}
+
+// One file left under its temporary name: put in place when its marks were committed, else removed.
+void recuperaInterrompido(const QString &temporario, const QString &destino)
+{
+    QFile f(temporario);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const QString nome = QDir::toNativeSeparators(destino);
+    const QString registro = EnvioPendente::caminhoDe(temporario);
+    const std::optional<EnvioPendente> envio = EnvioPendente::le(temporario);
+    if (!(envio ? envio->confirmado(DM->Conexao) : copiaGuardada(bytes))) {
+        QFile::remove(temporario);
+        QFile::remove(registro);
+        caixa(u"A geração anterior do arquivo "_s + nome
+                + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s,
+            Dlg::Warning);
+        return;
+    }
+
+    // The marks stand: the file must too, with the copies its run could not store.
+    QString copias;
+    int tipo = Dlg::Information;
+    const QList<CopiaEnvio> ausentes = envio ? envio->copiasAusentes(DM->Conexao, bytes) : QList<CopiaEnvio>();
+    if (!ausentes.isEmpty()) {
+        const FalhaCopias falha = guardaCopias(ausentes, temporario, *envio);
+        if (falha.falhou) {
+            const QString motivo = falha.motivo();
+            copias = u" As cópias do arquivo, porém, não puderam ser guardadas na base de dados."_s
+                + (motivo.isEmpty() ? QString() : u'\r' + motivo);
+            tipo = Dlg::Warning;
+        } else {
+            copias = u" As cópias do arquivo, que não tinham sido guardadas, foram guardadas na base de dados agora."_s;
+        }
+    }
+    const QString inicio = u"A geração anterior foi interrompida antes de colocar o arquivo "_s + nome
+        + u" na pasta. Seus registros já estavam marcados como enviados"_s;
+    if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(destino).constData()) != 0) {
+        const int erro = errno;
+        // The file stays under its temporary name with its record: the next run tries again.
+        caixa(inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s + MotivoFalhaGravacao(erro)
+                + u"). A próxima geração tentará de novo."_s + copias,
+            Dlg::Warning);
+        return;
+    }
+    QFile::remove(registro);
+    caixa(inicio + u": o arquivo foi colocado na pasta agora."_s + copias, tipo);
+}
+
+} // namespace
+
 void GeradorBase::RecuperaInterrompidos(const QString &pasta)
 {
-    // The writer's temporary name: ".NAME.XXXXXX" beside the file.
+    // The writer's temporary name: ".NAME.XXXXXX" beside the file; its record adds ".envio".
     static const QRegularExpression temporario(
-        u"^\\.(TRESKA4_[A-Za-z0-9_]+_LT[0-9]+\\.XML)\\.[A-Za-z0-9]{6}$"_s);
+        u"^\\.(TRESKA4_[A-Za-z0-9_]+_LT[0-9]+\\.XML)\\.[A-Za-z0-9]{6}(\\.envio)?$"_s);
     const QDir dir(pasta);
     const QFileInfoList achados = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &info : achados) {
         const QRegularExpressionMatch m = temporario.match(info.fileName());
-        if (!m.hasMatch() || LoteArquivos::temporarioPendente(QFile::encodeName(info.absoluteFilePath())))
+        if (!m.hasMatch() || !m.captured(2).isEmpty()
+            || LoteArquivos::temporarioPendente(QFile::encodeName(info.absoluteFilePath())))
             continue;
-        const QString destino = dir.filePath(m.captured(1));
-        QFile f(info.absoluteFilePath());
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = f.readAll();
-        f.close();
-        // The copies are committed with the marks, in one transaction, and hold the file's bytes.
-        bool guardado = false;
-        db::Query q(
-            DM->Conexao, u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE OCTET_LENGTH(ARQUIVO) = :TAMANHO"_s);
-        q.bind(u"TAMANHO"_s, qint64(bytes.size()));
-        for (q.open(); !q.eof() && !guardado; q.next())
-            guardado = q.field(0).asBytes() == bytes;
-        q.close();
-        const QString nome = QDir::toNativeSeparators(destino);
-        if (guardado
-            && std::rename(QFile::encodeName(info.absoluteFilePath()).constData(),
-                   QFile::encodeName(destino).constData())
-                == 0) {
-            caixa(u"A geração anterior foi interrompida antes de colocar o arquivo "_s + nome
-                    + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi colocado na pasta agora."_s,
-                Dlg::Information);
-            continue;
-        }
-        QFile::remove(info.absoluteFilePath());
-        caixa(u"A geração anterior do arquivo "_s + nome
-                + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s,
-            Dlg::Warning);
+        recuperaInterrompido(info.absoluteFilePath(), dir.filePath(m.captured(1)));
+    }
+    // A record whose file is gone: the file was put in place or removed before the record went.
+    for (const QFileInfo &info : achados) {
+        const QRegularExpressionMatch m = temporario.match(info.fileName());
+        const QString arquivo = info.absoluteFilePath().chopped(m.captured(2).size());
+        if (m.hasMatch() && !m.captured(2).isEmpty() && !QFileInfo::exists(arquivo)
+            && !LoteArquivos::temporarioPendente(QFile::encodeName(arquivo)))
+            QFile::remove(info.absoluteFilePath());
     }
 }

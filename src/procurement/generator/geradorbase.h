@@ -85,9 +85,9 @@ public:
     // The steps of the writing phase, where tests break the run in as a crash would.
     enum class Etapa { ArquivoGravado, Registrado, Confirmado };
     static std::function<void(Etapa)> Interrupcao;
-    // A run that died between its commit and the rename of its file left it whole under its temporary
-    // name in `pasta`: it is put in place when its stored copy was committed (its marks then were too),
-    // else removed; the user is told of each file.
+    // A run that died before the rename of its file left it whole under its temporary name in `pasta`:
+    // it is put in place when its marks were committed, with the stored copies the run could not
+    // store, else removed; the user is told of each file.
     static void RecuperaInterrompidos(const QString &pasta);
     // The caption of a file-list row whose kind had nothing marked.
     static QString NenhumRegistro();
@@ -157,7 +157,7 @@ private:
     void cabecalho(xmlbind::TXMLNode &raiz);
     bool abreConsultaGeracao();
     void gravaArquivo();
-    QString gravaCopias(const QString &arquivo, const QString &caminho);
+    QString gravaCopias(const QString &arquivo, const QString &caminho, const QDate &data, const QTime &hora);
     void falhaArquivo(const FileCreateError &e, const QString &complemento = {});
     void interrompe(Etapa etapa);
 

@@ -4,10 +4,12 @@
 
 #include "planning/forms/tfrminicial.h"
 #include "planning/generator/execucaoplanejamento.h"
+#include "report/relatorioerros.h"
 #include "shell/configuracao.h"
 #include "shell/tdm.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -75,6 +77,45 @@ TEST_F(FrmInicialWidgetTest, ARunFromTheFormWritesTheCheckedFiles)
     // The plan's findings are in the memo and its tab is shown.
     EXPECT_FALSE(f.Memo1->toPlainText().isEmpty());
     EXPECT_EQ(f.RzPageControl1->currentIndex(), 1);
+}
+
+// Item 2 alone with no goals and no debts: the memo starts with the two empty lines that head the
+// debts' finding, on the tab and in the printed report. A change of package kind, either way, empties
+// the log of the other kind's run.
+TEST_F(FrmInicialWidgetTest, TheMemoKeepsItsLeadingEmptyLinesAndAKindChangeEmptiesTheLog)
+{
+    moduloPpa(true);
+    exec(QStringLiteral("DELETE FROM LDO_META"));
+    exec(QStringLiteral("DELETE FROM LDO_TRESKA"));
+    Tfrminicial f;
+    const auto vazio = [&f] {
+        EXPECT_EQ(f.lstArqs->topLevelItemCount(), 0);
+        EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+        EXPECT_TRUE(f.lblarqatu->text().isEmpty());
+    };
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        f.COMBOTIPO->setCurrentIndex(tipo);
+        vazio();
+        f.RzMes->setCurrentIndex(0);
+        marca(f, ItemPlanejamento::LDO);
+        f.btngerar->click();
+        ASSERT_EQ(f.execucao().arquivos().size(), 1);
+        const QStringList linhas = f.Memo1->toPlainText().split(u'\n');
+        ASSERT_GE(linhas.size(), 3);
+        EXPECT_EQ(linhas.mid(0, 2), (QStringList{QString(), QString()}));
+        EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("ERRO INDICATIVO: MODULO LDO: INFORMAÇÕES DA DIVIDA"))) << linhas[2].toStdString();
+        const std::unique_ptr<RelatorioErros> relatorio = f.relatorioErros();
+        const TableDataSource &fonte = relatorio->fonte();
+        ASSERT_EQ(fonte.rowCount(), linhas.size());
+        EXPECT_EQ(fonte.text(0, QStringLiteral("LINHA")), QString());
+        EXPECT_EQ(fonte.text(1, QStringLiteral("LINHA")), QString());
+        EXPECT_EQ(fonte.text(2, QStringLiteral("LINHA")), linhas[2]);
+        EXPECT_GT(f.lstArqs->topLevelItemCount(), 0);
+        EXPECT_FALSE(f.lblarqatu->text().isEmpty());
+    }
+    f.COMBOTIPO->setCurrentIndex(0);
+    vazio();
 }
 
 } // namespace

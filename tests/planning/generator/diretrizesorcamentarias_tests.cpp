@@ -4,6 +4,7 @@
 
 #include "planning/generator/diretrizesorcamentarias.h"
 #include "shell/datasetxml.h"
+#include "shell/shellexceptions.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ TEST_F(DiretrizesTest, UpdatedDocumentMatchesGolden)
     g.LDO_ATUAL(QStringLiteral("08"), 1);
     EXPECT_TRUE(g.arquivoGravado().endsWith(QStringLiteral("/TRESKA_LDO_ATUALIZADO_2021_02QUAD_A.XML")));
     expectGolden(g.arquivoGravado(), QStringLiteral("ldo_atualizada_golden.xml"));
+    // The log reads the amounts the file holds with point decimals as the user writes them.
+    for (const char *linha : {"MetasFiscais - Metas Receitas Anuais........: 1.500.000,00 1",
+             "MetasFiscais - Resultado Nominal.............: -20.000,00 1",
+             "MetasFiscais - Montante da Divida Flutuante.: 120.000,50 1",
+             "MetasFiscais - Montante da Divida Fundada.: 0,00 1"})
+        EXPECT_TRUE(secoes().contains(QString::fromUtf8(linha))) << linha << "\n" << secoes().join(u'\n').toStdString();
 }
 
 TEST_F(DiretrizesTest, TwelveGoalRowsReadTheOtherCodes)
@@ -132,12 +139,12 @@ TEST_F(DiretrizesTest, WithoutDebtRowsTheDebtsFileIsRead)
     EXPECT_FALSE(saida.memo().join(u'\n').contains(QStringLiteral("NÃO ENCONTRADO")));
 }
 
-// A missing guidelines law is told and ends only this document, not the run.
-TEST_F(DiretrizesTest, WithoutTheGuidelinesLawTheUpdatedDocumentIsToldAndSkipped)
+// A missing guidelines law is told and ends the run, before any file.
+TEST_F(DiretrizesTest, WithoutTheGuidelinesLawTheUpdatedDocumentIsToldAndTheRunEnds)
 {
     exec(QStringLiteral("UPDATE PPA_CADASTRO SET LEI = NULL WHERE MODULO = 'LDO'"));
     TDiretrizesOrcamentarias g(dm(), saida, contexto, cancelado);
-    EXPECT_NO_THROW(g.LDO_ATUAL(QStringLiteral("08"), 1));
+    EXPECT_THROW(g.LDO_ATUAL(QStringLiteral("08"), 1), SilentAbort);
     EXPECT_TRUE(g.arquivoGravado().isEmpty());
     EXPECT_EQ(saida.memo(), QStringList{QStringLiteral("Lei da LDO não informada...")});
 }

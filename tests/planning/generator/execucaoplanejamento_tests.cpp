@@ -51,6 +51,9 @@ protected:
 
 const QString Sucesso = QStringLiteral("Arquivos gerados com sucesso!");
 const QString VerErros = QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
+const QString NadaGerado
+    = QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+const QString Quadrimestre = QStringLiteral("Informe o Quadrimestre de referência!");
 
 TEST_F(ExecucaoPlanejamentoTest, TheItemsRunInTheirOrderAndWriteIntoTheFolder)
 {
@@ -69,6 +72,7 @@ TEST_F(ExecucaoPlanejamentoTest, TheItemsRunInTheirOrderAndWriteIntoTheFolder)
     EXPECT_EQ(saida.pagina(), 1);
 }
 
+// Runs that write no file: each ends with a box, and none says files were generated.
 TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
 {
     const struct
@@ -77,22 +81,34 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
         TEscolhaPacote pacote;
         std::vector<int> itens;
         QStringList caixas;
+        bool semModuloPpa = false;
     } casos[] = {
         {"nothing checked", {1, 0}, {},
             {QStringLiteral("Marque abaixo da palavra \"PLANEJAMENTO\" os arquivos que deseja criar!")}},
-        // No generator runs: no success is claimed.
-        {"updated registry without a quadrimester", {1, -1}, {ItemPlanejamento::Cadastro}, {}},
-        // The plan's quadrimester is asked before any file is written.
-        {"the plan without its quadrimester stops before the goal registry", {1, -1},
-            {ItemPlanejamento::Cadastro, ItemPlanejamento::ODS, ItemPlanejamento::PPA},
-            {QStringLiteral("Informe o Quadrimestre de referência!")}},
+        // An updated package without its quadrimester is asked for it before any file is written,
+        // whatever its items.
+        {"updated registry", {1, -1}, {ItemPlanejamento::Cadastro}, {Quadrimestre}},
+        {"updated registry, guidelines and budget", {1, -1},
+            {ItemPlanejamento::Cadastro, ItemPlanejamento::LDO, ItemPlanejamento::LOA}, {Quadrimestre}},
+        {"updated registry, goal registry and plan", {1, -1},
+            {ItemPlanejamento::Cadastro, ItemPlanejamento::ODS, ItemPlanejamento::PPA}, {Quadrimestre}},
+        {"updated re-send", {1, -1}, {ItemPlanejamento::Reenvio}, {Quadrimestre}},
+        {"updated budget alone", {1, -1}, {ItemPlanejamento::LOA}, {Quadrimestre}},
+        // The guidelines refused for the missing planning module: the line is in the memo, but no
+        // file was written.
+        {"guidelines without the planning module", {0, -1}, {ItemPlanejamento::LDO},
+            {QStringLiteral("Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do Módulo PPA/LDO!!!"),
+                NadaGerado},
+            true},
     };
     for (const auto &c : casos) {
+        moduloPpa(!c.semModuloPpa);
         TPedidoPlanejamento pedido{c.pacote, {}};
         for (int i : c.itens)
             pedido.itens[i] = true;
         // A line left by an earlier run never chooses this run's end message.
         saida.adicionaLinhaMemo(QStringLiteral("linha de outra execução"));
+        saida.alteraLabel(QStringLiteral("ARQUIVO_DE_OUTRA_EXECUCAO.XML"));
         DialogService::clearHistory();
         exec(QStringLiteral("INSERT INTO PPA_PROGODS (CODPROG, CODODS, CODMETAODS) VALUES (4, 11, 1)"));
         TExecucaoPlanejamento r(dm(), saida);
@@ -105,6 +121,7 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
         EXPECT_TRUE(r.arquivos().isEmpty()) << c.caso;
         EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty()) << c.caso;
         EXPECT_FALSE(saida.memo().contains(QStringLiteral("linha de outra execução"))) << c.caso;
+        EXPECT_TRUE(saida.label().isEmpty()) << c.caso;
     }
 }
 
@@ -141,7 +158,7 @@ TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
             EXPECT_NO_THROW(caixas = executa({1, 0}, {ItemPlanejamento::Cadastro, ItemPlanejamento::ODS}));
         }
         EXPECT_EQ(caixas, (QStringList{QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2").arg(primeiro, c.motivo),
-                              VerErros}));
+                              NadaGerado}));
         for (const DialogRequest &r : DialogService::history())
             EXPECT_NE(r.caption, TituloErroBanco());
         EXPECT_TRUE(nomes().isEmpty());
@@ -167,7 +184,7 @@ TEST_F(ExecucaoPlanejamentoTest, StopsOnTheSettingsOfTheRun)
     exec(QStringLiteral("UPDATE CADCLI SET EMPRESA = 9"));
     const QStringList caixas = executa({1, 0}, {ItemPlanejamento::ODS});
     EXPECT_TRUE(caixas.value(0).startsWith(QStringLiteral("A entidade contábil não está definida nos parâmetros do Sistema!")));
-    EXPECT_EQ(caixas.value(1), VerErros);
+    EXPECT_EQ(caixas.value(1), NadaGerado);
     EXPECT_EQ(saida.memo(), QStringList{QStringLiteral("MODULO CONTAS:-> ENTIDADE: 9 NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS")});
 }
 
@@ -182,7 +199,7 @@ TEST_F(ExecucaoPlanejamentoTest, TheGuidelinesItemNeedsThePlanningModuleAndConve
     EXPECT_EQ(saida.memo(), QStringList{QStringLiteral("MÓDULO PPA/LDO NÃO ENCONTRADO: ")
         + QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("NAOEXISTE.EXE")))
         + QStringLiteral(" (TRESKA.INI [PATH] MODULO_PPA)")});
-    EXPECT_EQ(caixas.value(1), VerErros);
+    EXPECT_EQ(caixas.value(1), NadaGerado);
     EXPECT_TRUE(nomes().isEmpty());
 
     // The module beside the program (here by its full path), but the plan still in the old tables.
@@ -199,6 +216,42 @@ TEST_F(ExecucaoPlanejamentoTest, TheGuidelinesItemNeedsThePlanningModuleAndConve
     EXPECT_EQ(caixas.value(0),
         QStringLiteral("Geração do Arquivo XML não Permitida!!!\rEntre no Módulo PPA\\LDO e efetue a Conversão dos Dados!!!"));
     EXPECT_TRUE(nomes().isEmpty());
+}
+
+// The updated guidelines without their law's number: the line is told and the run ends there, so the
+// budget after it is not written; what was written before stays.
+TEST_F(ExecucaoPlanejamentoTest, TheGuidelinesLawWithoutNumberEndsTheRun)
+{
+    moduloPpa(true);
+    exec(QStringLiteral("UPDATE PPA_CADASTRO SET LEI = NULL WHERE MODULO = 'LDO'"));
+    const struct
+    {
+        const char *caso;
+        std::vector<int> itens;
+        QStringList arquivos;
+        QString caixa;
+    } casos[] = {
+        {"guidelines and budget", {ItemPlanejamento::LDO, ItemPlanejamento::LOA}, {}, NadaGerado},
+        {"registry, guidelines and budget", {ItemPlanejamento::Cadastro, ItemPlanejamento::LDO, ItemPlanejamento::LOA},
+            {QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_01QUAD.XML")}, VerErros},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &a : QDir(pasta.path()).entryList(QDir::Files))
+            QFile::remove(arquivo(a));
+        TPedidoPlanejamento pedido{{1, 0}, {}};
+        for (int i : c.itens)
+            pedido.itens[i] = true;
+        DialogService::clearHistory();
+        run.emplace(dm(), saida);
+        EXPECT_NO_THROW(run->executa(pedido));
+        EXPECT_EQ(nomes(), c.arquivos);
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), c.arquivos);
+        EXPECT_TRUE(saida.memo().contains(QStringLiteral("Lei da LDO não informada...")));
+        ASSERT_FALSE(DialogService::history().isEmpty());
+        EXPECT_EQ(DialogService::history().last().text, c.caixa);
+        EXPECT_EQ(saida.pagina(), 1);
+    }
 }
 
 TEST_F(ExecucaoPlanejamentoTest, ACancelDuringTheRegistrySkipsTheLaterItems)

@@ -72,6 +72,18 @@ protected:
                        .arg(pasta.path(), QString(29, u'x') + QStringLiteral("6291")));
         exec(QStringLiteral("UPDATE TABPROGRAMA SET CLASSIF = '01'"));
     }
+    // The run's TRESKA.INI naming the planning module's executable, which is made (or not).
+    void moduloPpa(bool existe)
+    {
+        const QString modulo = QDir(config.path()).filePath(QStringLiteral("PPALDO.EXE"));
+        if (existe) {
+            QFile m(modulo);
+            ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+        }
+        escreveIni(QStringLiteral("[12.345.678/0001-95]\r\nDIR2021=%1\r\nSIAFI_CODIGO=%2\r\n[PATH]\r\nMODULO_PPA=%3\r\n")
+                       .arg(pasta.path(), QString(29, u'x') + QStringLiteral("6291"),
+                           existe ? modulo : QStringLiteral("NAOEXISTE.EXE")));
+    }
     void escreveIni(const QString &texto)
     {
         QFile f(QDir(config.path()).filePath(QStringLiteral("TRESKA.INI")));

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -75,6 +76,32 @@ protected:
             QFile::remove(saida.filePath(nome));
         for (auto it = imagem.cbegin(); it != imagem.cend(); ++it)
             grava(it.key(), it.value());
+    }
+    // Procurements 10 and 11 selected again, with no copies and only the previous file.
+    void desmarca()
+    {
+        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', LOTEENVIO_TCE = NULL, CADLIC = NULL "
+                                     "WHERE NUMLIC IN (10, 11)"_s)
+            .exec();
+        db::Query(base.connection(), u"UPDATE CADLIC SET ENVIOTCE = 'X', LOTEENVIO_TCE = NULL WHERE NUMLIC IN (10, 11)"_s)
+            .exec();
+        db::Query(base.connection(), u"DELETE FROM TRESKA4_ARQUIVOS"_s).exec();
+        restaura({{Anterior, "anterior"}});
+        DialogService::clearHistory();
+    }
+    // Runs the generation until `etapa`, where it dies; the folder is left as the kill left it.
+    void geraAte(GeradorBase::Etapa etapa)
+    {
+        QMap<QString, QByteArray> imagem;
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (e != etapa)
+                return;
+            imagem = pasta();
+            throw Queda();
+        };
+        EXPECT_THROW(gera(), Queda);
+        GeradorBase::Interrupcao = nullptr;
+        restaura(imagem);
     }
     // The committed lot of a record; empty while it is not marked sent.
     QString lote(int numlic)
@@ -171,27 +198,12 @@ TEST_F(GravacaoLicitacao, AKillAtTheFileTheCommitOrTheRenameLeavesMarksTrueToThe
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', LOTEENVIO_TCE = NULL, CADLIC = NULL "
-                                     "WHERE NUMLIC IN (10, 11)"_s)
-            .exec();
-        db::Query(base.connection(), u"UPDATE CADLIC SET ENVIOTCE = 'X', LOTEENVIO_TCE = NULL WHERE NUMLIC IN (10, 11)"_s)
-            .exec();
-        db::Query(base.connection(), u"DELETE FROM TRESKA4_ARQUIVOS"_s).exec();
-        restaura({{Anterior, "anterior"}});
-        DialogService::clearHistory();
-
-        QMap<QString, QByteArray> imagem;
-        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
-            if (e != c.etapa)
-                return;
-            imagem = pasta();
-            throw Queda();
-        };
-        EXPECT_THROW(gera(), Queda);
-        GeradorBase::Interrupcao = nullptr;
-        // The folder as the kill left it: the file waiting under its temporary name, no new file.
-        restaura(imagem);
-        EXPECT_EQ(imagem.size(), 2);
+        desmarca();
+        geraAte(c.etapa);
+        // The folder as the kill left it: the file waiting under its temporary name with its record,
+        // no new file.
+        const QStringList imagem = QDir(saida.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(imagem.size(), 3) << imagem.join(u' ').toStdString();
         EXPECT_FALSE(imagem.contains(Novo));
         EXPECT_EQ(lote(10), c.marcado ? u"7"_s : QString());
         EXPECT_EQ(lote(11), c.marcado ? u"7"_s : QString());
@@ -226,6 +238,123 @@ TEST_F(GravacaoLicitacao, AKillAtTheFileTheCommitOrTheRenameLeavesMarksTrueToThe
             EXPECT_EQ(copia(11), bytes(Novo));
         }
     }
+}
+
+// The copies refused (the run goes on without them), then a kill between the commit and the rename:
+// the records stand marked with neither file nor copies. The next start puts the file in place and
+// stores its copies under the run's user; copies refused once more still leave the file in place. The
+// user is told either way, and a later start finds nothing left to do.
+TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyPutsTheFileInPlaceWithItsCopies)
+{
+    const struct
+    {
+        const char *caso;
+        bool recusaDeNovo;
+        QString aviso;
+    } casos[] = {
+        {"copies stored at the next start", false,
+            u" As cópias do arquivo, que não tinham sido guardadas, foram guardadas na base de dados agora."_s},
+        {"copies refused again", true, u" As cópias do arquivo, porém, não puderam ser guardadas na base de dados."_s},
+    };
+    base.connection().exec(u"CREATE EXCEPTION SEM_GRAVAR 'recusado pelo teste'"_s);
+    const QString recusa = u"CREATE TRIGGER TRESKA4_ARQUIVOS_RECUSA FOR TRESKA4_ARQUIVOS BEFORE INSERT AS "
+                           "BEGIN EXCEPTION SEM_GRAVAR; END"_s;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        desmarca();
+        base.connection().exec(recusa);
+        geraAte(GeradorBase::Etapa::Confirmado);
+        EXPECT_FALSE(QFileInfo::exists(saida.filePath(Novo)));
+        EXPECT_EQ(lote(10), u"7"_s);
+        EXPECT_EQ(copias(), 0);
+
+        if (!c.recusaDeNovo)
+            base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
+        UsuarioNome = u"Outro"_s;
+        GeradorBase::RecuperaInterrompidos(saida.path());
+        UsuarioNome = u"Maria"_s;
+        if (c.recusaDeNovo)
+            base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
+
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+        EXPECT_TRUE(bytes(Novo).startsWith("<?xml"));
+        for (int numlic : {10, 11}) {
+            EXPECT_EQ(lote(numlic), u"7"_s);
+            EXPECT_EQ(copia(numlic), c.recusaDeNovo ? QByteArray() : bytes(Novo)) << numlic;
+        }
+        EXPECT_EQ(copias(u"USUARIO = 'Maria' AND DATA = '2021-05-10'"_s), c.recusaDeNovo ? 0 : 2);
+        ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
+        const QString texto = DialogService::history().first().text;
+        EXPECT_TRUE(texto.startsWith(u"A geração anterior foi interrompida antes de colocar o arquivo "_s
+            + QDir::toNativeSeparators(saida.filePath(Novo))
+            + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi colocado na pasta agora."_s
+            + c.aviso))
+            << texto.toStdString();
+
+        // Nothing is left for a later start, and nothing is sent twice.
+        DialogService::clearHistory();
+        GeradorBase::RecuperaInterrompidos(saida.path());
+        EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
+        gera();
+        EXPECT_EQ(painel.arquivos().last().estado, SaidaGeracao::EstadoNenhum);
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+    }
+}
+
+// A committed file the folder does not take at the next start (now read-only) stays under its temporary
+// name with its record, its records still marked, and the user is told; the start after puts it in place.
+TEST_F(GravacaoLicitacao, ACommittedFileTheFolderRefusesWaitsForTheNextStart)
+{
+    desmarca();
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QStringList deixados = QDir(saida.path()).entryList(QDir::Files | QDir::Hidden);
+    {
+        const fixture::PastaSomenteLeitura somenteLeitura(saida.path());
+        if (!somenteLeitura.ok())
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        GeradorBase::RecuperaInterrompidos(saida.path());
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), deixados);
+    }
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(caixas(), QStringList{u"A geração anterior foi interrompida antes de colocar o arquivo "_s
+                                    + QDir::toNativeSeparators(saida.filePath(Novo))
+                                    + u" na pasta. Seus registros já estavam marcados como enviados, mas o arquivo não "
+                                      "pôde ser colocado na pasta agora (sem permissão de gravação). A próxima geração "
+                                      "tentará de novo."_s});
+
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+    EXPECT_EQ(copia(10), bytes(Novo));
+    EXPECT_EQ(caixas().size(), 1);
+}
+
+// The move that follows the commit fails (the file's name taken by a folder in the meantime): the
+// records are marked, so the file waits under its temporary name with its record, and the user reads
+// that it will be put in place; the next start does so.
+TEST_F(GravacaoLicitacao, AFileNotMovedAfterTheCommitIsPutInPlaceAtTheNextStart)
+{
+    desmarca();
+    GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+        if (e == GeradorBase::Etapa::Confirmado)
+            QDir(saida.path()).mkdir(Novo);
+    };
+    EXPECT_THROW(gera(), FileCreateError);
+    GeradorBase::Interrupcao = nullptr;
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(caixas(), QStringList{u"Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta\rOs registros "
+                                    "foram marcados como enviados no lote 7: o arquivo será colocado na pasta no início "
+                                    "da próxima geração."_s.arg(saida.filePath(Novo))});
+
+    ASSERT_TRUE(QDir(saida.path()).rmdir(Novo));
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+    EXPECT_EQ(copia(10), bytes(Novo));
+    EXPECT_EQ(copia(11), bytes(Novo));
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().endsWith(u"o arquivo foi colocado na pasta agora."_s)) << caixas().first().toStdString();
 }
 
 // A folder that takes no file: the previous file and the records stay as they were, the user reads the
@@ -334,6 +463,25 @@ TEST_F(GravacaoLicitacao, TheRunStartsByTellingAnInterruptedFile)
     GeradorBase::RecuperaInterrompidos(saida.path());
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     EXPECT_TRUE(caixas().isEmpty());
+}
+
+// A file left with no record beside it (by a version that kept none) whose copy holds its bytes was
+// committed: it goes in place. A record whose file is gone goes quietly.
+TEST_F(GravacaoLicitacao, AnInterruptedFileWithoutItsRecordIsJudgedByItsCopy)
+{
+    dm();
+    const QString nome = u"TRESKA4_0_REGISTRO_PRECO_LT4.XML"_s;
+    grava(u"."_s + nome + u".Zz98Yy"_s, "<?xml guardado?>");
+    base.insert(u"TRESKA4_ARQUIVOS"_s, {{u"CODIGO"_s, 1}, {u"TABELA"_s, u"CADLICITACAO"_s}, {u"CHAVE"_s, u"9"_s},
+                                           {u"ARQUIVO"_s, QByteArray("<?xml guardado?>")}});
+    grava(u".TRESKA4_0_REGISTRO_PRECO_LT5.XML.Qq11Ww.envio"_s, "{}");
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{nome, Anterior}));
+    EXPECT_EQ(bytes(nome), "<?xml guardado?>");
+    EXPECT_EQ(caixas(), QStringList{u"A geração anterior foi interrompida antes de colocar o arquivo "_s
+                                    + QDir::toNativeSeparators(saida.filePath(nome))
+                                    + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi "
+                                      "colocado na pasta agora."_s});
 }
 
 } // namespace
