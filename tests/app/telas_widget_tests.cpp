@@ -3,10 +3,14 @@
 // and the monthly form keeps its list in place, lists whole names and stops its clock before the
 // final box.
 #include "annual/forms/tfrmanual.h"
+#include "annual/forms/tfrmcaddparc.h"
+#include "annual/forms/tfrmcaddrpa.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "app/modulosaplicacao.h"
 #include "import/tfrmreenvio.h"
+#include "import/tfrmcarregaxml.h"
 #include "import/tfrmreenvioentidade.h"
+#include "import/tfrmrelacionareenvio.h"
 #include "monthly/generator/tdmmensais.h"
 #include "monthly/generator/tfrmmensais.h"
 #include "planning/forms/tfrminicial.h"
@@ -33,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -367,4 +372,89 @@ TEST_F(TelasDemo, TheBalanceGridShowsItsAmountsWithinTheScreen)
         return;
     }
     FAIL() << "no title of the demo is cut";
+}
+
+namespace {
+
+// The titles of a form's lists, page by page, that are narrower than their text: "page / title".
+QStringList titulosCortados(QWidget *form)
+{
+    QStringList cortados;
+    const auto confere = [form, &cortados](const QString &pagina) {
+        for (QHeaderView *titulos : form->findChildren<QHeaderView *>()) {
+            if (titulos->orientation() != Qt::Horizontal || !titulos->isVisible() || !titulos->model())
+                continue;
+            for (int i = 0; i < titulos->count(); ++i) {
+                if (!titulos->isSectionHidden(i) && titulos->sectionSize(i) < titulos->sectionSizeHint(i))
+                    cortados << pagina + QStringLiteral(" / ")
+                            + titulos->model()->headerData(i, Qt::Horizontal).toString();
+            }
+        }
+    };
+    confere(form->windowTitle());
+    for (QTabWidget *abas : form->findChildren<QTabWidget *>()) {
+        for (int a = 0; a < abas->count(); ++a) {
+            abas->setCurrentIndex(a);
+            QApplication::processEvents();
+            confere(abas->tabText(a));
+        }
+    }
+    return cortados;
+}
+
+} // namespace
+
+// Every list of every module opened from the main window, and of the forms the monthly form opens,
+// page by page: no column title is cut.
+TEST_F(TelasDemo, NoColumnTitleIsCutOnAnyForm)
+{
+    QPushButton *const botoes[] = { janela()->BTNCONFIG(), janela()->BTNPLANEJAMENTO(), janela()->BTNANUAL(),
+        janela()->BTNLICITACAO(), janela()->BTNVISUALIZADORXML(), janela()->BTNBALANCETE(), janela()->BTNMOVIMENTOS() };
+    for (QPushButton *botao : botoes) {
+        SCOPED_TRACE(botao->text().toStdString());
+        QWidget *form = abre(botao);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(titulosCortados(form), QStringList());
+    }
+    Tfrmmensais *f = qobject_cast<Tfrmmensais *>(janela()->mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(f, nullptr);
+    const auto dialogo = [](QDialog &d) {
+        SCOPED_TRACE(d.metaObject()->className());
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(titulosCortados(&d), QStringList());
+        d.close();
+    };
+    const auto previdencia = [&dialogo](TFrmPrevidenciaBase &d) {
+        d.LEmpresa = 3;
+        dialogo(d);
+    };
+    {
+        TFrmCadDParc d(f);
+        previdencia(d);
+    }
+    {
+        TFrmMovDParc d(f);
+        previdencia(d);
+    }
+    {
+        TFrmCadDRPA d(f);
+        previdencia(d);
+    }
+    {
+        TFrmCadDREI d(f);
+        previdencia(d);
+    }
+    {
+        TFrmReenvioEntidade d(f);
+        dialogo(d);
+    }
+    {
+        TFrmRelacionaReenvio d(f);
+        dialogo(d);
+    }
+    {
+        TFrmCarregaXML d(f);
+        dialogo(d);
+    }
 }

@@ -24,8 +24,9 @@ void InstalaValidacoes(TfrmBalanceteTRESKA &form)
         {QStringLiteral("TIPO"), QStringLiteral("VALIDAÇÃO"), 100}});
     DTSERROS->setDataSet(&modulo->CDSERROS());
     grade->setModel(DTSERROS);
+    // As on the other grids, a column is at least as wide as its title needs, whatever the font.
     for (int c = 0; c < DTSERROS->columnCount(); ++c)
-        grade->setColumnWidth(c, DTSERROS->column(c).width);
+        grade->setColumnWidth(c, qMax(DTSERROS->column(c).width, grade->horizontalHeader()->sectionSizeHint(c)));
     // The description takes what the other three leave, so all four titles stay on a 1024-wide screen.
     grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
