@@ -134,5 +134,7 @@ void SaidaGeracao::limpa()
         Memo1->clear();
     if (lstArqs)
         lstArqs->clear();
+    // The last run's document is not this run's status.
+    alteraLabel(QString());
     mostraBarra();
 }

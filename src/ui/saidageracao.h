@@ -70,7 +70,7 @@ public:
     int posicao() const { return m_posicao; }
     int total() const { return m_total; }
     int pagina() const { return m_pagina; }
-    // Empties the memo, the file list and the bar, as the form does before a run.
+    // Empties the memo, the file list, the bar and the current file's label, as the form does before a run.
     void limpa();
 
 private:

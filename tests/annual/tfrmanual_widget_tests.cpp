@@ -133,6 +133,13 @@ TEST_F(FrmAnualWidgetTest, ARunFromTheFormWritesBothFiles)
     EXPECT_EQ(impressas.first(), QStringLiteral("Entidade: PREFEITURA"));
     EXPECT_TRUE(impressas.filter(QStringLiteral("Número Dívida")).isEmpty());
     EXPECT_TRUE(impressas.contains(QStringLiteral("VARIAÇÕES PATRIMONIAIS")));
+    // The next run, refused for want of a ticked item, no longer shows the last document as its status.
+    EXPECT_EQ(f.lblarqatu->text(), QStringLiteral("Mapa de Precatórios"));
+    f.CkAnual->item(ItemAnual::Balancos)->setCheckState(Qt::Unchecked);
+    f.CkAnual->item(ItemAnual::Precatorios)->setCheckState(Qt::Unchecked);
+    f.btngerar->click();
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Nenhuma opção foi selecionada para Geração do XML!!!"));
+    EXPECT_EQ(f.lblarqatu->text(), QString());
 }
 
 TEST_F(FrmAnualWidgetTest, PrintedBalancesReadBrazilianAmounts)
