@@ -228,17 +228,21 @@ bool soBrancos(QFile &file)
 
 bool XmlValidator::pareceXml(const QByteArray &inicio)
 {
-    // UTF-16 and UTF-32 texts start with their mark or with zero bytes: the parser judges those.
-    if (inicio.startsWith("\xFF\xFE") || inicio.startsWith("\xFE\xFF") || inicio.startsWith('\0')
-        || (inicio.size() > 1 && inicio.at(1) == '\0'))
+    // UTF-16 and UTF-32 texts with their mark: the parser judges those.
+    if (inicio.startsWith("\xFF\xFE") || inicio.startsWith("\xFE\xFF"))
         return true;
-    const QByteArray texto = inicio.startsWith("\xEF\xBB\xBF") ? inicio.mid(3) : inicio;
+    QByteArray texto = inicio.startsWith("\xEF\xBB\xBF") ? inicio.mid(3) : inicio;
+    // Without a mark, UTF-16 and UTF-32 put zero bytes between the characters: what is left must
+    // start as XML does. A binary file that starts with zero bytes is no text at all.
+    const bool larga = texto.left(4).contains('\0');
+    if (larga)
+        texto.replace(QByteArray(1, '\0'), QByteArray());
     for (const char c : texto) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
             continue;
         return c == '<';
     }
-    return true;
+    return !larga;
 }
 
 QString XmlValidator::mensagemErroArquivo(const QString &message, int line, int column, const QString &xmlFile)

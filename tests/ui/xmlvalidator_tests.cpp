@@ -158,6 +158,36 @@ TEST(XmlValidator, AnEmptyOrCutFileIsToldAsSuch)
     }
 }
 
+// Which starts can be XML at all: texts in any of the encodings a court file may come in are left to
+// the parser; bytes of no text, even those that start with zero bytes, are not XML.
+TEST(XmlValidator, OnlyAStartThatCanBeXmlIsGivenToTheParser)
+{
+    QByteArray zeros = BytesAleatorios();
+    zeros[0] = zeros[1] = '\0';
+    const struct
+    {
+        const char *nome;
+        QByteArray inicio;
+        bool xml;
+    } casos[] = {
+        { "UTF-8", "<?xml version=\"1.0\"?><lote/>", true },
+        { "UTF-8 with its mark and blanks", "\xEF\xBB\xBF \r\n<lote/>", true },
+        { "UTF-16 with its mark", QByteArray("\xFF\xFE<\0l\0", 6), true },
+        { "UTF-16 little-endian without a mark", QByteArray("<\0?\0x\0", 6), true },
+        { "UTF-16 big-endian without a mark, after a blank", QByteArray("\0 \0<\0?", 6), true },
+        { "UTF-32 without a mark", QByteArray("<\0\0\0?\0\0\0", 8), true },
+        { "random bytes", BytesAleatorios(), false },
+        { "random bytes after two zero bytes", zeros, false },
+        { "zero bytes only", QByteArray(64, '\0'), false },
+        { "a program", QByteArray("MZ\x90\0\x03\0\0\0", 8), false },
+        { "a PDF", "%PDF-1.4\n", false },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(XmlValidator::pareceXml(c.inicio), c.xml);
+    }
+}
+
 TEST(XmlValidator, MalformedFileIsNotValidAndSaysWhere)
 {
     XmlValidator validator;
