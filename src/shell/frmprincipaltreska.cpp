@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -95,11 +97,10 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
 
     auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("pnlBotoes"));
-    auto *botoes = new QVBoxLayout(painel);
-    for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
-                           m_balancete, m_tribunal, m_coletor})
-        botoes->addWidget(b);
-    botoes->addStretch();
+    auto *coluna = new QVBoxLayout(painel);
+    for (QPushButton *b : botoes())
+        coluna->addWidget(b);
+    coluna->addStretch();
 
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     // The forms are laid out to fit the area on a 1024x768 screen; a smaller one scrolls instead of
@@ -124,6 +125,13 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
     }
     connect(m_tribunal, &QPushButton::clicked, this, &TFrmPrincipalTreska::abrePortal);
     connect(m_coletor, &QPushButton::clicked, this, &TFrmPrincipalTreska::abreColetor);
+
+    // The form in the MDI area shares this window's shortcuts, and a letter taken twice only moves the
+    // focus between its owners: the buttons keep their underlined letters but register no shortcut, so
+    // a form's own letters always win, and a letter no form took reaches eventFilter.
+    for (QPushButton *b : botoes())
+        b->setShortcut(QKeySequence());
+    qApp->installEventFilter(this);
 
     habilitaBotoesModulo(true);
     resize(1024, 700);
@@ -175,6 +183,32 @@ QPushButton *TFrmPrincipalTreska::novoBotao(const char *nome, const QString &tex
     return b;
 }
 
+QList<QPushButton *> TFrmPrincipalTreska::botoes() const
+{
+    return {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador, m_balancete, m_tribunal,
+            m_coletor};
+}
+
+bool TFrmPrincipalTreska::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key press reaches a widget only when no shortcut of the window took it.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+        || static_cast<QWidget *>(watched)->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto *tecla = static_cast<QKeyEvent *>(event);
+    if (tecla->modifiers() != Qt::AltModifier)
+        return QMainWindow::eventFilter(watched, event);
+    const QKeySequence letra(QKeyCombination(Qt::AltModifier, Qt::Key(tecla->key())));
+    for (QPushButton *b : botoes()) {
+        if (b->isEnabled() && b->isVisible() && QKeySequence::mnemonic(b->text()) == letra) {
+            if (!tecla->isAutoRepeat())
+                b->animateClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 QPushButton *TFrmPrincipalTreska::botaoModulo(Modulo modulo) const
 {
     switch (modulo) {
@@ -205,8 +239,7 @@ void TFrmPrincipalTreska::habilitaBotoesModulo(bool habilita)
 {
     // Opening any module closes the current form, which a running generation still uses.
     m_execucao = !habilita;
-    for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
-                           m_balancete, m_tribunal, m_coletor}) {
+    for (QPushButton *b : botoes()) {
         const bool modulo = b != m_tribunal && b != m_coletor;
         b->setEnabled(regraHabilita(b) && (habilita || !modulo));
     }
