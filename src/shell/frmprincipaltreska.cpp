@@ -10,17 +10,21 @@
 
 #include "db/error.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -62,6 +66,26 @@ bool abreEndereco(const QString &texto)
 {
     const QUrl url = QUrl::fromUserInput(texto);
     return url.isValid() && urlOpener()(url);
+}
+
+// The letters a form underlines, whether their controls are shown and enabled now or in another of
+// the form's states: they are the form's while it is open.
+bool FormUsaLetra(const QWidget *form, const QKeySequence &letra)
+{
+    for (const QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (b->shortcut() == letra)
+            return true;
+    for (const QLabel *l : form->findChildren<QLabel *>())
+        if (l->buddy() && QKeySequence::mnemonic(l->text()) == letra)
+            return true;
+    for (const QGroupBox *g : form->findChildren<QGroupBox *>())
+        if (QKeySequence::mnemonic(g->title()) == letra)
+            return true;
+    for (const QTabBar *t : form->findChildren<QTabBar *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (QKeySequence::mnemonic(t->tabText(i)) == letra)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -128,7 +152,7 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
 
     // The form in the MDI area shares this window's shortcuts, and a letter taken twice only moves the
     // focus between its owners: the buttons keep their underlined letters but register no shortcut, so
-    // a form's own letters always win, and a letter no form took reaches eventFilter.
+    // a form's own letters always win, and a letter the form does not use reaches eventFilter.
     for (QPushButton *b : botoes())
         b->setShortcut(QKeySequence());
     qApp->installEventFilter(this);
@@ -199,6 +223,9 @@ bool TFrmPrincipalTreska::eventFilter(QObject *watched, QEvent *event)
     if (tecla->modifiers() != Qt::AltModifier)
         return QMainWindow::eventFilter(watched, event);
     const QKeySequence letra(QKeyCombination(Qt::AltModifier, Qt::Key(tecla->key())));
+    for (const QMdiSubWindow *sub : m_mdi->subWindowList())
+        if (sub->widget() && FormUsaLetra(sub->widget(), letra))
+            return QMainWindow::eventFilter(watched, event);
     for (QPushButton *b : botoes()) {
         if (b->isEnabled() && b->isVisible() && QKeySequence::mnemonic(b->text()) == letra) {
             if (!tecla->isAutoRepeat())

@@ -66,7 +66,8 @@ protected:
     // Sets CNPJCliente from the entity master row and checks the schema script again.
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Alt and a button's underlined letter, when no shortcut of the open form took it, clicks the button.
+    // Alt and a button's underlined letter clicks the button unless the open form uses that letter, in
+    // any of its states (a disabled "Validar" keeps its V).
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

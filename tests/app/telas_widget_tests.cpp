@@ -432,8 +432,8 @@ protected:
 } // namespace
 
 // Every form a main-window button opens: each letter the form underlines reaches the form's own
-// control, alone, and never a button of the main window; a letter the form does not use still
-// reaches the main window's button.
+// control, alone, and never a button of the main window, also while that control is hidden or
+// disabled; a letter the form does not use still reaches the main window's button.
 TEST_F(TelasDemo, EveryFormsAltLettersActOnTheFormAndNeverOnTheMainWindow)
 {
     // The court's site and collector open nothing outside the test.
@@ -473,6 +473,16 @@ TEST_F(TelasDemo, EveryFormsAltLettersActOnTheFormAndNeverOnTheMainWindow)
         for (const Letra &l : letras) {
             SCOPED_TRACE(descreve(l.dono).toStdString());
             teclas << l.tecla;
+            // Hidden or disabled now, the control still keeps its letter from the main window.
+            if (!l.dono->isVisible() || !l.dono->isEnabled()) {
+                // Another control of the form may hold the same letter now; it is kept from acting too.
+                EspiaAtalhos espia;
+                apertos = 0;
+                QTest::keyClick(form.data(), l.tecla[0].key(), Qt::AltModifier);
+                QApplication::processEvents();
+                ASSERT_EQ(formAberto(), form.data()) << "in its state now";
+                EXPECT_EQ(apertos, 0) << "a main window button was pressed in its state now";
+            }
             const Exposicao exposto(l.dono, form);
             EspiaAtalhos espia;
             apertos = 0;
