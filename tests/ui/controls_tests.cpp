@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,41 @@ TEST(NumEditOffscreen, ValueUnderBrazilianLocale)
     EXPECT_EQ(edit.Text(), QString());
     EXPECT_EQ(edit.Value(), 0.0);
     EXPECT_TRUE(edit.calculatorButton() != nullptr);
+}
+
+// The click that enters the field selects its value, as Tab does, so what is typed replaces a new
+// record's "0,00" or an old amount; a click in the field that has the focus only places the cursor.
+TEST(NumEditOffscreen, AClickIntoTheFieldSelectsItsValueAndTypingReplacesIt)
+{
+    LocaleScope pt(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QWidget janela;
+    auto *layout = new QFormLayout(&janela);
+    auto *outro = new QLineEdit(&janela);
+    auto *valor = new TEvNumEdit(&janela);
+    layout->addRow(QStringLiteral("Outro"), outro);
+    layout->addRow(QStringLiteral("Valor"), valor);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QLineEdit *e = valor->editor();
+    for (const double inicial : {0.0, 98000.0}) {
+        SCOPED_TRACE(inicial);
+        outro->setFocus();
+        valor->setValue(inicial);
+        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(4, e->height() / 2));
+        ASSERT_TRUE(e->hasFocus());
+        EXPECT_EQ(e->selectedText(), e->text());
+        QTest::keyClicks(e, QStringLiteral("1500,75"));
+        EXPECT_EQ(e->text(), QStringLiteral("1500,75"));
+        outro->setFocus();
+        EXPECT_DOUBLE_EQ(valor->Value(), 1500.75);
+        EXPECT_EQ(e->text(), QStringLiteral("1.500,75"));
+    }
+    // Already in the field: a click places the cursor (to correct one digit) and selects nothing.
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(4, e->height() / 2));
+    ASSERT_TRUE(e->hasSelectedText());
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(4, e->height() / 2));
+    EXPECT_FALSE(e->hasSelectedText());
 }
 
 TEST(NumEditOffscreen, CalculatorExpressions)
