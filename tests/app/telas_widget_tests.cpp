@@ -167,13 +167,10 @@ TEST_F(TelasDemo, TheMonthlyDocumentsListStaysWhereTheUserAims)
 {
     Tfrmmensais *f = mensal();
     ASSERT_NE(f, nullptr);
-    // The entity lines keep their place: the list moves only by what their own text changes in their
-    // height. That is nothing with most fonts; in a few an empty label and a written one differ.
-    const auto linhas = [f] { return f->PnEntidade->sizeHint().height() + f->PnlNENTIDADE->sizeHint().height(); };
-    const int linhasIniciais = linhas();
-    const auto topo = [f, &linhas, linhasIniciais] {
+    // The entity lines keep their place whatever they show: the list does not move under the pointer.
+    const auto topo = [f] {
         QApplication::processEvents();
-        return f->RzCheckList1->mapTo(f, QPoint(0, 0)).y() - (linhas() - linhasIniciais);
+        return f->RzCheckList1->mapTo(f, QPoint(0, 0)).y();
     };
     const int inicial = topo();
     f->RzMes->setCurrentIndex(1);
