@@ -28,11 +28,13 @@ namespace {
 constexpr char Filho[] = "TRESKA_CARGA_FILHO";
 
 // TMPDIR points at a fresh folder for the life of the object, so the test sees every working folder.
+// A child given it as its TMPDIR makes its databases there: a test server's user must reach them.
 struct TemporariaPropria
 {
     TemporariaPropria()
         : tinha(qEnvironmentVariableIsSet("TMPDIR")), antes(qgetenv("TMPDIR"))
     {
+        fixture::openToServer(pasta.path());
         qputenv("TMPDIR", QFile::encodeName(pasta.path()));
     }
     ~TemporariaPropria()
