@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -174,13 +175,10 @@ TEST_F(TelasDemo, TheMonthlyDocumentsListStaysWhereTheUserAims)
 {
     Tfrmmensais *f = mensal();
     ASSERT_NE(f, nullptr);
-    // The entity lines keep their place: the list moves only by what their own text changes in their
-    // height. That is nothing with most fonts; in a few an empty label and a written one differ.
-    const auto linhas = [f] { return f->PnEntidade->sizeHint().height() + f->PnlNENTIDADE->sizeHint().height(); };
-    const int linhasIniciais = linhas();
-    const auto topo = [f, &linhas, linhasIniciais] {
+    // The entity lines keep their place whatever they show: the list does not move under the pointer.
+    const auto topo = [f] {
         QApplication::processEvents();
-        return f->RzCheckList1->mapTo(f, QPoint(0, 0)).y() - (linhas() - linhasIniciais);
+        return f->RzCheckList1->mapTo(f, QPoint(0, 0)).y();
     };
     const int inicial = topo();
     f->RzMes->setCurrentIndex(1);
@@ -282,6 +280,12 @@ TEST_F(TelasDemo, TheBalanceGridShowsItsAmountsWithinTheScreen)
     TDBGrid *grade = f->DBGrid1;
     ASSERT_GT(grade->model()->rowCount(), 0);
     QHeaderView *cabecalho = grade->horizontalHeader();
+    // The column widths are measured for the screen font of the fonts scripts/setup installs (DejaVu
+    // Sans; Liberation Sans is narrower). A wider font needs more than 1024 pixels for the same columns.
+    const QString fonte = QFontInfo(cabecalho->font()).family();
+    if (fonte != QLatin1String("DejaVu Sans") && fonte != QLatin1String("Liberation Sans"))
+        GTEST_SKIP() << "the grid's widths hold for the fonts scripts/setup installs; the screen font here is "
+                     << fonte.toStdString();
     const QVector<GridColumn> colunas = grade->dataModel()->visibleColumns();
     const auto coluna = [&colunas](const char *campo) {
         for (int i = 0; i < colunas.size(); ++i)

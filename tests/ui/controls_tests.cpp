@@ -321,13 +321,35 @@ TEST(EntryRefusalOffscreen, NumberAndDateFieldsNameTheFieldAndKeepTheText)
         }
     }
 
-    // Leaving for the form's cancel button asks nothing: cancelling drops the text anyway.
-    caixas.clear();
-    auto *cancela = new QPushButton(QStringLiteral("Cancelar"), &form);
-    cancela->setObjectName(QStringLiteral("BtnCancel"));
-    grade->addRow(cancela);
-    valor->editor()->setFocus();
-    valor->editor()->setText(QStringLiteral("12a"));
-    cancela->setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(caixas.isEmpty());
+    // Leaving for the form's cancel or exit button asks nothing: cancelling drops the text anyway.
+    // Leaving for any other button asks. The window is active, so the focus really leaves the field.
+    const struct
+    {
+        const char *objeto;
+        const char *texto;
+        bool pergunta;
+    } saidas[] = {
+        {"BtnCancel", "Cancelar", false},
+        {"BtnSair", "Sair", false},
+        {"BtnOk", "OK", true},
+    };
+    QList<QPushButton *> botoes;
+    for (const auto &s : saidas) {
+        botoes << new QPushButton(QString::fromUtf8(s.texto), &form);
+        botoes.last()->setObjectName(QString::fromUtf8(s.objeto));
+        grade->addRow(botoes.last());
+    }
+    form.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.isActiveWindow());
+    for (qsizetype i = 0; i < botoes.size(); ++i) {
+        SCOPED_TRACE(saidas[i].objeto);
+        valor->editor()->setFocus();
+        ASSERT_TRUE(valor->editor()->hasFocus());
+        valor->editor()->setText(QStringLiteral("12a"));
+        caixas.clear();
+        botoes[i]->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(botoes[i]->hasFocus());
+        EXPECT_EQ(caixas.join(QLatin1Char('|')).toStdString(), saidas[i].pergunta ? "Valor inválido em \"Valor\": 12a" : "");
+    }
 }
