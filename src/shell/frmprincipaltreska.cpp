@@ -10,15 +10,21 @@
 
 #include "db/error.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -62,6 +68,26 @@ bool abreEndereco(const QString &texto)
     return url.isValid() && urlOpener()(url);
 }
 
+// The letters a form underlines, whether their controls are shown and enabled now or in another of
+// the form's states: they are the form's while it is open.
+bool FormUsaLetra(const QWidget *form, const QKeySequence &letra)
+{
+    for (const QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (b->shortcut() == letra)
+            return true;
+    for (const QLabel *l : form->findChildren<QLabel *>())
+        if (l->buddy() && QKeySequence::mnemonic(l->text()) == letra)
+            return true;
+    for (const QGroupBox *g : form->findChildren<QGroupBox *>())
+        if (QKeySequence::mnemonic(g->title()) == letra)
+            return true;
+    for (const QTabBar *t : form->findChildren<QTabBar *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (QKeySequence::mnemonic(t->tabText(i)) == letra)
+                return true;
+    return false;
+}
+
 } // namespace
 
 void RegistraModulosShell()
@@ -95,11 +121,10 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
 
     auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("pnlBotoes"));
-    auto *botoes = new QVBoxLayout(painel);
-    for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
-                           m_balancete, m_tribunal, m_coletor})
-        botoes->addWidget(b);
-    botoes->addStretch();
+    auto *coluna = new QVBoxLayout(painel);
+    for (QPushButton *b : botoes())
+        coluna->addWidget(b);
+    coluna->addStretch();
 
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     // The forms are laid out to fit the area on a 1024x768 screen; a smaller one scrolls instead of
@@ -124,6 +149,13 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
     }
     connect(m_tribunal, &QPushButton::clicked, this, &TFrmPrincipalTreska::abrePortal);
     connect(m_coletor, &QPushButton::clicked, this, &TFrmPrincipalTreska::abreColetor);
+
+    // The form in the MDI area shares this window's shortcuts, and a letter taken twice only moves the
+    // focus between its owners: the buttons keep their underlined letters but register no shortcut, so
+    // a form's own letters always win, and a letter the form does not use reaches eventFilter.
+    for (QPushButton *b : botoes())
+        b->setShortcut(QKeySequence());
+    qApp->installEventFilter(this);
 
     habilitaBotoesModulo(true);
     resize(1024, 700);
@@ -175,6 +207,35 @@ QPushButton *TFrmPrincipalTreska::novoBotao(const char *nome, const QString &tex
     return b;
 }
 
+QList<QPushButton *> TFrmPrincipalTreska::botoes() const
+{
+    return {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador, m_balancete, m_tribunal,
+            m_coletor};
+}
+
+bool TFrmPrincipalTreska::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key press reaches a widget only when no shortcut of the window took it.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+        || static_cast<QWidget *>(watched)->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto *tecla = static_cast<QKeyEvent *>(event);
+    if (tecla->modifiers() != Qt::AltModifier)
+        return QMainWindow::eventFilter(watched, event);
+    const QKeySequence letra(QKeyCombination(Qt::AltModifier, Qt::Key(tecla->key())));
+    for (const QMdiSubWindow *sub : m_mdi->subWindowList())
+        if (sub->widget() && FormUsaLetra(sub->widget(), letra))
+            return QMainWindow::eventFilter(watched, event);
+    for (QPushButton *b : botoes()) {
+        if (b->isEnabled() && b->isVisible() && QKeySequence::mnemonic(b->text()) == letra) {
+            if (!tecla->isAutoRepeat())
+                b->animateClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 QPushButton *TFrmPrincipalTreska::botaoModulo(Modulo modulo) const
 {
     switch (modulo) {
@@ -205,8 +266,7 @@ void TFrmPrincipalTreska::habilitaBotoesModulo(bool habilita)
 {
     // Opening any module closes the current form, which a running generation still uses.
     m_execucao = !habilita;
-    for (QPushButton *b : {m_config, m_planejamento, m_movimentos, m_anual, m_licitacao, m_visualizador,
-                           m_balancete, m_tribunal, m_coletor}) {
+    for (QPushButton *b : botoes()) {
         const bool modulo = b != m_tribunal && b != m_coletor;
         b->setEnabled(regraHabilita(b) && (habilita || !modulo));
     }

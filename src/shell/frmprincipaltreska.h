@@ -4,6 +4,7 @@
 
 #include "shell/moduleregistry.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ public:
     QPushButton *BTNTRIBUNAL() const { return m_tribunal; }
     QPushButton *BTNCOLETOR() const { return m_coletor; }
     QPushButton *botaoModulo(Modulo modulo) const;
+    // The buttons in the order they are shown.
+    QList<QPushButton *> botoes() const;
 
     QMdiArea *mdiArea() const { return m_mdi; }
     bool modoCompras() const { return m_compras; }
@@ -63,6 +66,9 @@ protected:
     // Sets CNPJCliente from the entity master row and checks the schema script again.
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Alt and a button's underlined letter clicks the button unless the open form uses that letter, in
+    // any of its states (a disabled "Validar" keeps its V).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPushButton *novoBotao(const char *nome, const QString &texto);

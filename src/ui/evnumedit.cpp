@@ -2,6 +2,7 @@
 
 #include "ui/avisoentrada.h"
 #include "ui/calculatorpopup.h"
+#include "ui/selecaoaoclique.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ TEvNumEdit::TEvNumEdit(QWidget *parent)
     setFocusProxy(m_edit);
     connect(m_edit, &QLineEdit::editingFinished, this, &TEvNumEdit::reformat);
     new AvisoEntrada(m_edit, [this] { return Problema(); });
+    new SelecaoAoClique(m_edit);
     connect(m_button, &QToolButton::clicked, this, &TEvNumEdit::openCalculator);
 }
 

@@ -1,6 +1,7 @@
 // The system's number field: an amount shown with Decimals places and a calculator button.
 // Value is 0 while the text is empty, not a number, or still the control's own name; a text that is
 // not a number is refused when the field is left (Problema names it) and is never turned into 0.
+// A click that enters the field selects its value, as Tab does.
 #pragma once
 
 #include <QWidget>

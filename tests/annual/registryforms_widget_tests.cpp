@@ -1,6 +1,7 @@
 // The pension and fund registry forms used with the mouse, offscreen on a fixture database: lists
-// picked by a click in insert and edit state, the panel following the highlighted row, the question
-// before a pending insert or change is dropped, and typed values a field cannot hold refused.
+// picked by a click in insert and edit state, the panel following the highlighted row, an amount
+// typed after a click stored as typed, the question before a pending insert or change is dropped,
+// and typed values a field cannot hold refused.
 #include "anualtest.h"
 
 #include "annual/forms/tfrmcaddparc.h"
@@ -16,10 +17,12 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -70,6 +73,7 @@ void digita(QWidget *w, const QString &texto)
 class RegistryFormsWidgetTest : public AnualTest
 {
 public:
+    using AnualTest::insereFundo;
     // What the table of forms below uses to fill the rows a change needs.
     fixture::Database &banco() { return base; }
     void fundo(int codfi, bool partes) { insereFundo(codfi, codfi * 10, 1, QStringLiteral("11.222.333/0001-81"), 207, partes); }
@@ -303,6 +307,119 @@ TEST_F(RegistryFormsWidgetTest, AlterarChangesTheRowTheGridHighlightsAfterASave)
     EXPECT_EQ(base.count("ADP_CADDPARC", "ID = 5 AND CODTRESKA = 1203 AND VLRPARC = 1500.75 AND DTPARC = '2021-02-28' AND QTDPARC = 12"), 1);
     EXPECT_EQ(base.count("ADP_CADDPARC", "CODTRESKA = 1201 AND VLRPARC = 240000 AND DTPARC = '2021-02-15' AND QTDPARC = 60"), 1);
     EXPECT_EQ(base.count("ADP_CADDPARC"), 2);
+}
+
+// The steps by mouse: Incluir, a click into an amount field of the new record, 1500,75 typed,
+// the other fields filled, Confirmar. The row holds 1500.75, not the "1500,750,00" the click gave
+// when it put the cursor before the record's "0,00".
+TEST_F(RegistryFormsWidgetTest, AnAmountTypedAfterAClickIsStoredAsTyped)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(RegistryFormsWidgetTest &)> dados;
+        std::function<std::unique_ptr<TFormBase>()> cria;
+        std::function<CamposTela &(TFormBase &)> painel;
+        const char *campo;
+        // Everything else a save needs, the clicked field left as the new record has it.
+        std::function<void(TFormBase &)> preenche;
+        const char *tabela;
+    };
+    const auto previdencia = [](TFormBase &f) -> CamposTela & { return static_cast<TFrmPrevidenciaBase &>(f).campos; };
+    const auto preenche = [](CamposTela &c, const QVariantMap &v) {
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            c.define(it.key(), it.value());
+    };
+    const Caso casos[] = {
+        {"DRPA", [](RegistryFormsWidgetTest &) {}, &pensao<TFrmCadDRPA>, previdencia, "CPA_PREVISTO",
+            [](TFormBase &f) {
+                auto &c = static_cast<TFrmCadDRPA &>(f).campos;
+                escolheComMouse(lista(c, "MESREF"), 3);
+                for (const QString &campo : c.campos())
+                    if (campo != QLatin1String("CPA_PREVISTO") && (campo.endsWith("_PREVISTO") || campo.endsWith("_RECEBIDO")))
+                        c.define(campo, 1);
+            },
+            "ADP_DRPA"},
+        {"DREI", [](RegistryFormsWidgetTest &) {}, &pensao<TFrmCadDREI>, previdencia, "RENTACUM",
+            [preenche](TFormBase &f) {
+                auto &c = static_cast<TFrmCadDREI &>(f).campos;
+                escolheComMouse(lista(c, "MESREF"), 0);
+                preenche(c, {{"DTAVALIACAO", QDate(2021, 1, 31)}, {"RENTMETA", 6}, {"INFLACUM", 2.87}});
+            },
+            "ADP_DREI"},
+        {"Cadastro de Parcelamentos", [](RegistryFormsWidgetTest &) {}, &pensao<TFrmCadDParc>, previdencia, "VLRPARC",
+            [preenche](TFormBase &f) {
+                auto &c = static_cast<TFrmCadDParc &>(f).campos;
+                escolheComMouse(lista(c, "MESENVIO"), 0);
+                preenche(c, {{"CODTRESKA", 1201}, {"DTPARC", QDate(2021, 2, 15)}, {"DTPARCVENC", QDate(2021, 3, 15)}, {"QTDPARC", 60}});
+            },
+            "ADP_CADDPARC"},
+        {"Movimento de Parcelamentos",
+            [](RegistryFormsWidgetTest &t) { t.insereAcordo(9, 1209, "04/2021", 240000, QDate(2019, 2, 15), 60); },
+            &pensao<TFrmMovDParc>, previdencia, "TOTAPREV",
+            [preenche](TFormBase &f) {
+                auto &m = static_cast<TFrmMovDParc &>(f);
+                escolheComMouse(lista(m.campos, "MESREF"), 1);
+                escolheComMouse(m.EdNumparc, 0);
+                preenche(m.campos, {{"SLDINICIAL", 0}, {"JUR_ATU_MON_ANT", 0}, {"JUR_ATU_MON_PREV", 0}, {"TOTRECEB", 0},
+                    {"JUR_ATU_MON_REC", 0}, {"JUROS_MULTA_REC", 0}, {"SLDFINAL", 0}, {"JUR_ATU_MON_SLD", 0}});
+            },
+            "ADP_MOVDPARC"},
+        {"Cadastro de Fundos", [](RegistryFormsWidgetTest &) {}, [] { return std::unique_ptr<TFormBase>(new TFrmCadFundoInv); },
+            [](TFormBase &f) -> CamposTela & { return static_cast<TFrmCadFundoInv &>(f).campos; }, "VLRAPLICINICIAL",
+            [preenche](TFormBase &f) {
+                preenche(static_cast<TFrmCadFundoInv &>(f).campos,
+                    {{"RENDAFIXA", "207"}, {"CNPJ", "11.222.333/0001-81"}, {"NOMEFUNDO", "FUNDO TELA"}, {"LIMITEPERCCMN", 100},
+                        {"PERCINVESTIDO", 10}, {"PERCAUTORIZADO", 40}, {"PATRIMONIOLIQUIDO", 5000}, {"PRAZORESGATETIPO", "DIA"},
+                        {"PRAZORESGATE", 30}, {"DTAPLICINICIAL", QDate(2021, 3, 1)}, {"QTDCOTISTAS", 4}, {"QTDINICIALCOTAS", 9},
+                        {"VLRINICIALUNITCOTA", 100}, {"EMPRESA", 1}, {"MESANOENVIO", "03/2021"}, {"TIPOENVIO", "I"}});
+            },
+            "TABFUNDOINVEST"},
+        {"Movimento de Fundos", [](RegistryFormsWidgetTest &t) { t.insereFundo(2, 20, 1, "22.333.444/0001-05", 201, false); },
+            [] { return std::unique_ptr<TFormBase>(new TFrmRIRPP); },
+            [](TFormBase &f) -> CamposTela & { return static_cast<TFrmRIRPP &>(f).campos; }, "SALDO",
+            [preenche](TFormBase &f) {
+                auto &m = static_cast<TFrmRIRPP &>(f);
+                m.campos.define("CODFI", 2);
+                m.EdCodFIExit();
+                escolheComMouse(lista(m.campos, "MES"), 4);
+                preenche(m.campos, {{"VALUEATRISK", 0}, {"NUMERODOCUMENTOAPR", "1"}, {"QTDCOTISTAS", "1"}, {"PATRIMONIOLIQUIDO", "1"}});
+            },
+            "TABFUNDOINVESTMOV"},
+    };
+    // The program's edits read numbers as its start-up sets them: in the Brazilian form.
+    struct LocalBrasileiro
+    {
+        QLocale antes;
+        LocalBrasileiro() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+        ~LocalBrasileiro() { QLocale::setDefault(antes); }
+    } local;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.dados(*this);
+        std::unique_ptr<TFormBase> f = c.cria();
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        QTest::mouseClick(f->BtnIncluir, Qt::LeftButton);
+        ASSERT_TRUE(f->BtnOk->isEnabled());
+        c.preenche(*f);
+        auto *valor = qobject_cast<TEvNumEdit *>(c.painel(*f).controle(QString::fromLatin1(c.campo)));
+        ASSERT_TRUE(valor);
+        mostraAba(valor);
+        ASSERT_TRUE(valor->isEnabled() && valor->isVisible());
+        QLineEdit *e = valor->editor();
+        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
+        ASSERT_TRUE(e->hasFocus());
+        QTest::keyClicks(e, QStringLiteral("1500,75"));
+        EXPECT_EQ(e->text(), QStringLiteral("1500,75"));
+        DialogService::clearHistory();
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        EXPECT_EQ(caixas().size(), 1);
+        EXPECT_TRUE(ultimaCaixa().startsWith(QStringLiteral("Registro Sal"))) << ultimaCaixa().toStdString();
+        EXPECT_EQ(base.count(c.tabela, QString::fromLatin1(c.campo) + QStringLiteral(" = 1500.75")), 1);
+        EXPECT_EQ(base.count(c.tabela), 1);
+    }
 }
 
 // Esc and the window's X with an insert pending ask first: Não keeps the form and what was typed,

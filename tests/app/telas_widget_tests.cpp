@@ -1,7 +1,7 @@
 // The screens of a fresh demo on a 1024x768 monitor (offscreen): every module opened from the main
-// window fits its MDI area without a scroll bar, every generated-files list has the same legend,
-// and the monthly form keeps its list in place, lists whole names and stops its clock before the
-// final box.
+// window fits its MDI area without a scroll bar and keeps its Alt letters from the main window's,
+// every generated-files list has the same legend, and the monthly form keeps its list in place,
+// lists whole names and stops its clock before the final box.
 #include "annual/forms/tfrmanual.h"
 #include "annual/forms/tfrmcaddparc.h"
 #include "annual/forms/tfrmcaddrpa.h"
@@ -24,9 +24,12 @@
 #include "ui/paginaslog.h"
 #include "support/demofresca.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -35,11 +38,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -183,13 +191,10 @@ TEST_F(TelasDemo, TheMonthlyDocumentsListStaysWhereTheUserAims)
 {
     Tfrmmensais *f = mensal();
     ASSERT_NE(f, nullptr);
-    // The entity lines keep their place: the list moves only by what their own text changes in their
-    // height. That is nothing with most fonts; in a few an empty label and a written one differ.
-    const auto linhas = [f] { return f->PnEntidade->sizeHint().height() + f->PnlNENTIDADE->sizeHint().height(); };
-    const int linhasIniciais = linhas();
-    const auto topo = [f, &linhas, linhasIniciais] {
+    // The entity lines keep their place whatever they show: the list does not move under the pointer.
+    const auto topo = [f] {
         QApplication::processEvents();
-        return f->RzCheckList1->mapTo(f, QPoint(0, 0)).y() - (linhas() - linhasIniciais);
+        return f->RzCheckList1->mapTo(f, QPoint(0, 0)).y();
     };
     const int inicial = topo();
     f->RzMes->setCurrentIndex(1);
@@ -339,6 +344,12 @@ TEST_F(TelasDemo, TheBalanceGridShowsItsAmountsWithinTheScreen)
     TDBGrid *grade = f->DBGrid1;
     ASSERT_GT(grade->model()->rowCount(), 0);
     QHeaderView *cabecalho = grade->horizontalHeader();
+    // The column widths are measured for the screen font of the fonts scripts/setup installs (DejaVu
+    // Sans; Liberation Sans is narrower). A wider font needs more than 1024 pixels for the same columns.
+    const QString fonte = QFontInfo(cabecalho->font()).family();
+    if (fonte != QLatin1String("DejaVu Sans") && fonte != QLatin1String("Liberation Sans"))
+        GTEST_SKIP() << "the grid's widths hold for the fonts scripts/setup installs; the screen font here is "
+                     << fonte.toStdString();
     const QVector<GridColumn> colunas = grade->dataModel()->visibleColumns();
     const auto coluna = [&colunas](const char *campo) {
         for (int i = 0; i < colunas.size(); ++i)
@@ -457,4 +468,206 @@ TEST_F(TelasDemo, NoColumnTitleIsCutOnAnyForm)
         TFrmCarregaXML d(f);
         dialogo(d);
     }
+}
+
+namespace {
+
+// A letter a form underlines and what owns it: a button, a label with its buddy, a group box or a tab.
+struct Letra
+{
+    QKeySequence tecla;
+    QWidget *dono;
+    int aba = -1;
+};
+
+QString descreve(const QObject *o)
+{
+    QString texto;
+    if (auto *b = qobject_cast<const QAbstractButton *>(o))
+        texto = b->text();
+    else if (auto *l = qobject_cast<const QLabel *>(o))
+        texto = l->text();
+    else if (auto *g = qobject_cast<const QGroupBox *>(o))
+        texto = g->title();
+    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(), texto);
+}
+
+// Every letter of the form, in whatever state its owner shows.
+QList<Letra> letrasDoForm(QWidget *form)
+{
+    QList<Letra> letras;
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (!b->shortcut().isEmpty())
+            letras.append({ b->shortcut(), b });
+    for (QLabel *l : form->findChildren<QLabel *>())
+        if (l->buddy() && !QKeySequence::mnemonic(l->text()).isEmpty())
+            letras.append({ QKeySequence::mnemonic(l->text()), l });
+    for (QGroupBox *g : form->findChildren<QGroupBox *>())
+        if (!QKeySequence::mnemonic(g->title()).isEmpty())
+            letras.append({ QKeySequence::mnemonic(g->title()), g });
+    for (QTabBar *t : form->findChildren<QTabBar *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (!QKeySequence::mnemonic(t->tabText(i)).isEmpty())
+                letras.append({ QKeySequence::mnemonic(t->tabText(i)), t, i });
+    return letras;
+}
+
+// Puts a control on screen as the state that shows it would (its page in front, shown, enabled) and
+// puts the form back as it was afterwards.
+class Exposicao
+{
+public:
+    Exposicao(QWidget *dono, QWidget *form)
+    {
+        for (QWidget *w = dono; w && w != form; w = w->parentWidget()) {
+            if (auto *pilha = qobject_cast<QStackedWidget *>(w->parentWidget()); pilha && pilha->currentWidget() != w) {
+                m_paginas.append({ pilha, pilha->currentIndex() });
+                pilha->setCurrentWidget(w);
+            }
+            if (w->isHidden()) {
+                m_ocultos << w;
+                w->show();
+            }
+            if (!w->isEnabledTo(w->parentWidget())) {
+                m_desabilitados << w;
+                w->setEnabled(true);
+            }
+        }
+        QApplication::processEvents();
+    }
+    ~Exposicao()
+    {
+        for (const QPointer<QWidget> &w : std::as_const(m_desabilitados))
+            if (w)
+                w->setEnabled(false);
+        for (const QPointer<QWidget> &w : std::as_const(m_ocultos))
+            if (w)
+                w->hide();
+        for (auto it = m_paginas.crbegin(); it != m_paginas.crend(); ++it)
+            if (it->first)
+                it->first->setCurrentIndex(it->second);
+        QApplication::processEvents();
+    }
+
+private:
+    QList<QPair<QPointer<QStackedWidget>, int>> m_paginas;
+    QList<QPointer<QWidget>> m_ocultos;
+    QList<QPointer<QWidget>> m_desabilitados;
+};
+
+// Records who receives each shortcut; a button's (or a checkable box's) is kept from acting, so an
+// "Abrir..." or "Gerar" does not start its work in the test.
+class EspiaAtalhos : public QObject
+{
+public:
+    struct Entrega
+    {
+        QObject *dono;
+        bool ambiguo;
+    };
+    QList<Entrega> entregas;
+
+    EspiaAtalhos() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        entregas.append({ watched, static_cast<QShortcutEvent *>(event)->isAmbiguous() });
+        auto *l = qobject_cast<QLabel *>(watched);
+        auto *g = qobject_cast<QGroupBox *>(watched);
+        return qobject_cast<QAbstractButton *>(watched) || (l && qobject_cast<QAbstractButton *>(l->buddy()))
+            || (g && g->isCheckable());
+    }
+};
+
+} // namespace
+
+// Every form a main-window button opens: each letter the form underlines reaches the form's own
+// control, alone, and never a button of the main window, also while that control is hidden or
+// disabled; a letter the form does not use still reaches the main window's button.
+TEST_F(TelasDemo, EveryFormsAltLettersActOnTheFormAndNeverOnTheMainWindow)
+{
+    // The court's site and collector open nothing outside the test.
+    TFrmPrincipalTreska::setUrlOpener([](const QUrl &) { return true; });
+    TFrmPrincipalTreska::setProcessStarter([](const QString &, const QStringList &) { return true; });
+    struct Restaura
+    {
+        ~Restaura()
+        {
+            TFrmPrincipalTreska::setUrlOpener({});
+            TFrmPrincipalTreska::setProcessStarter({});
+        }
+    } restaura;
+    janela()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela()));
+    const QList<QPushButton *> principais = janela()->botoes();
+    int apertos = 0;
+    for (QPushButton *b : principais)
+        QObject::connect(b, &QPushButton::pressed, janela(), [&apertos] { ++apertos; });
+    QMdiArea *area = janela()->mdiArea();
+    const auto formAberto = [area]() -> QWidget * {
+        const QList<QMdiSubWindow *> abertas = area->subWindowList();
+        return abertas.size() == 1 ? abertas.first()->widget() : nullptr;
+    };
+    int forms = 0;
+    for (QPushButton *botao : principais) {
+        QPointer<QWidget> antes = formAberto();
+        botao->click();
+        QApplication::processEvents();
+        QPointer<QWidget> form = formAberto();
+        if (!form || form == antes)
+            continue;
+        ++forms;
+        SCOPED_TRACE(botao->text().toStdString());
+        const QList<Letra> letras = letrasDoForm(form);
+        QList<QKeySequence> teclas;
+        for (const Letra &l : letras) {
+            SCOPED_TRACE(descreve(l.dono).toStdString());
+            teclas << l.tecla;
+            // Hidden or disabled now, the control still keeps its letter from the main window.
+            if (!l.dono->isVisible() || !l.dono->isEnabled()) {
+                // Another control of the form may hold the same letter now; it is kept from acting too.
+                EspiaAtalhos espia;
+                apertos = 0;
+                QTest::keyClick(form.data(), l.tecla[0].key(), Qt::AltModifier);
+                QApplication::processEvents();
+                ASSERT_EQ(formAberto(), form.data()) << "in its state now";
+                EXPECT_EQ(apertos, 0) << "a main window button was pressed in its state now";
+            }
+            const Exposicao exposto(l.dono, form);
+            EspiaAtalhos espia;
+            apertos = 0;
+            QWidget *foco = QApplication::focusWidget();
+            const int abaAntes = l.aba >= 0 ? static_cast<QTabBar *>(l.dono)->currentIndex() : -1;
+            QTest::keyClick(foco && foco->window() == janela() ? foco : form.data(), l.tecla[0].key(), Qt::AltModifier);
+            ASSERT_TRUE(form) << "the form stays open";
+            EXPECT_EQ(formAberto(), form.data());
+            EXPECT_EQ(apertos, 0) << "a main window button was pressed";
+            EXPECT_FALSE(principais.contains(QApplication::focusWidget())) << "the focus went to the main window";
+            ASSERT_EQ(espia.entregas.size(), 1);
+            EXPECT_EQ(espia.entregas.first().dono, l.dono) << "went to " << descreve(espia.entregas.first().dono).toStdString();
+            EXPECT_FALSE(espia.entregas.first().ambiguo) << "the letter is taken twice";
+            if (auto *rotulo = qobject_cast<QLabel *>(l.dono); rotulo && !qobject_cast<QAbstractButton *>(rotulo->buddy())) {
+                QWidget *agora = QApplication::focusWidget();
+                EXPECT_TRUE(agora && (agora == rotulo->buddy() || rotulo->buddy()->isAncestorOf(agora)));
+            }
+            if (l.aba >= 0) {
+                auto *abas = static_cast<QTabBar *>(l.dono);
+                EXPECT_EQ(abas->currentIndex(), l.aba);
+                abas->setCurrentIndex(abaAntes);
+            }
+        }
+        // The form's own button letter, where the form does not use it, still opens the module anew.
+        const QKeySequence propria = QKeySequence::mnemonic(botao->text());
+        if (!teclas.contains(propria)) {
+            QTest::keyClick(form.data(), propria[0].key(), Qt::AltModifier);
+            for (int i = 0; i < 100 && form; ++i)
+                QTest::qWait(10);
+            EXPECT_FALSE(form) << "Alt+" << propria.toString().toStdString() << " did not reopen the module";
+            EXPECT_NE(formAberto(), nullptr);
+        }
+    }
+    EXPECT_EQ(forms, 7);
 }

@@ -15,6 +15,7 @@
 #include <QProcess>
 
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <thread>
 
@@ -27,11 +28,13 @@ namespace {
 constexpr char Filho[] = "TRESKA_CARGA_FILHO";
 
 // TMPDIR points at a fresh folder for the life of the object, so the test sees every working folder.
+// A child given it as its TMPDIR makes its databases there: a test server's user must reach them.
 struct TemporariaPropria
 {
     TemporariaPropria()
         : tinha(qEnvironmentVariableIsSet("TMPDIR")), antes(qgetenv("TMPDIR"))
     {
+        fixture::openToServer(pasta.path());
         qputenv("TMPDIR", QFile::encodeName(pasta.path()));
     }
     ~TemporariaPropria()
@@ -212,22 +215,35 @@ TEST_F(PastaCargaTest, AnUnwritableTemporaryFolderIsNamed)
     {
         QString pasta;
         QString motivo;
-        bool possivel;
+        // Root passes over the write bits: where the file system takes no immutable flag, the
+        // load's thread gives up that right for the call.
+        bool semDireitoDeRoot;
     };
     const Caso casos[] = {
-        { inexistente, QStringLiteral("pasta inexistente"), true },
-        { somenteLeitura, QStringLiteral("sem permissão de gravação"), trava.ok() },
+        { inexistente, QStringLiteral("pasta inexistente"), false },
+        { somenteLeitura, QStringLiteral("sem permissão de gravação"), !trava.ok() },
     };
+    ASSERT_TRUE(trava.semBits()) << "the write bits of " << somenteLeitura.toStdString() << " stay on";
     for (const Caso &c : casos) {
-        if (!c.possivel)
-            continue;
+        SCOPED_TRACE(c.motivo.toStdString());
         qputenv("TMPDIR", QFile::encodeName(c.pasta));
         m_carga.reset();
+        TdmCarregaXML &carga = dm();
         QString texto;
-        try {
-            dm().EscolheArquivo(arquivo);
-        } catch (const std::exception &e) {
-            texto = QString::fromUtf8(e.what());
+        {
+            std::optional<fixture::SemPassarPorCimaDasPermissoes> semDireito;
+            if (c.semDireitoDeRoot) {
+                semDireito.emplace();
+                if (!semDireito->ok())
+                    GTEST_SKIP() << "as root, " << somenteLeitura.toStdString()
+                                 << " takes no immutable flag and the test's thread cannot give up "
+                                    "CAP_DAC_OVERRIDE: the read-only case cannot be made here";
+            }
+            try {
+                carga.EscolheArquivo(arquivo);
+            } catch (const std::exception &e) {
+                texto = QString::fromUtf8(e.what());
+            }
         }
         EXPECT_EQ(texto,
             QStringLiteral(
@@ -236,5 +252,4 @@ TEST_F(PastaCargaTest, AnUnwritableTemporaryFolderIsNamed)
                 .arg(QDir::toNativeSeparators(c.pasta), c.motivo));
     }
 }
-
 } // namespace

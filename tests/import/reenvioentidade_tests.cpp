@@ -4,6 +4,7 @@
 
 #include "import/reenvioentidade.h"
 #include "monthly/generator/documentomensal.h"
+#include "support/goldenfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,10 +106,8 @@ public:
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
         const QByteArray bytes = semVersao(f.readAll());
         QFile g(QStringLiteral(TRESKA_IMPORT_TEST_DATA "/") + golden);
-        if (qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-            g.write(bytes);
-            ADD_FAILURE() << "golden file written: " << golden.toStdString();
+        if (const QString escrito = goldenfile::rewriteOnRequest(g.fileName(), bytes); !escrito.isEmpty()) {
+            ADD_FAILURE() << escrito.toStdString();
             return;
         }
         ASSERT_TRUE(g.exists()) << "missing golden file " << golden.toStdString() << " (TRESKA_UPDATE_GOLDEN=1 writes it)";

@@ -59,7 +59,8 @@ void encerraConexao(fixture::Database &base, qint64 id)
 }
 
 // The engine's text for a write to a database file the user may only read. Root writes any file, so
-// then the file is tried by the engine's own tool as an unprivileged user.
+// then the file is tried by the engine's own tool as root without its right to pass over permission
+// bits (which also reaches a temporary folder only root may enter, as an unprivileged user would not).
 std::optional<QString> textoBaseSomenteLeitura(fixture::Database &base, std::optional<db::Error> &erro)
 {
     base.connection().close();
@@ -80,20 +81,15 @@ std::optional<QString> textoBaseSomenteLeitura(fixture::Database &base, std::opt
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (isql.isEmpty() || setpriv.isEmpty())
         return std::nullopt;
+    // A lock folder of its own: Firebird's shared one may belong to a server's user.
     const QString travas = base.folder() + QStringLiteral("/travas");
     QDir().mkpath(travas);
-    const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-        | QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup
-        | QFileDevice::ExeGroup;
-    QFile::setPermissions(travas, todos);
-    QFile::setPermissions(base.folder(), todos);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FIREBIRD_LOCK"), travas);
     p.setProcessEnvironment(env);
-    p.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                         isql, QStringLiteral("-q"), QStringLiteral("-user"), QLatin1String(fixture::Database::User),
-                         base.path()});
+    p.start(setpriv, {QStringLiteral("--bounding-set=-dac_override,-dac_read_search"), isql, QStringLiteral("-q"),
+                         QStringLiteral("-user"), QLatin1String(fixture::Database::User), base.path()});
     if (!p.waitForStarted(5000))
         return std::nullopt;
     p.write("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (7, 'X');\n");

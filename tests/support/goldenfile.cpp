@@ -28,14 +28,9 @@ QString compareWithGolden(const QByteArray &bytes, const QString &goldenPath)
 {
     if (bytes.isEmpty())
         return QStringLiteral("no document");
+    if (const QString escrito = rewriteOnRequest(goldenPath, bytes); !escrito.isEmpty())
+        return escrito;
     QFile f(goldenPath);
-    // Written only on request: a golden file made from the code's own output would pin any fault.
-    if (qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
-        if (!f.open(QIODevice::WriteOnly))
-            return QStringLiteral("cannot write ") + goldenPath;
-        f.write(bytes);
-        return QStringLiteral("golden file written: ") + goldenPath;
-    }
     if (!f.exists())
         return QStringLiteral("missing golden file ") + goldenPath + QStringLiteral(" (TRESKA_UPDATE_GOLDEN=1 writes it)");
     if (!f.open(QIODevice::ReadOnly))
@@ -65,6 +60,40 @@ void writeLines(const QString &path, const QStringList &lines)
     QFile out(path);
     if (out.open(QIODevice::WriteOnly))
         out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+QString rewriteOnRequest(const QString &goldenPath, const QByteArray &bytes)
+{
+    // Written only on request: a golden file made from the code's own output would pin any fault.
+    if (!qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN"))
+        return {};
+    QFile f(goldenPath);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QStringLiteral("cannot write ") + goldenPath;
+    return QStringLiteral("golden file written: ") + goldenPath;
+}
+
+QString rewriteOnRequest(const QString &goldenPath, const QStringList &lines)
+{
+    return rewriteOnRequest(goldenPath, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+QString difference(const QStringList &actual, const QStringList &expected, const QString &goldenPath)
+{
+    qsizetype i = 0;
+    while (i < actual.size() && i < expected.size() && actual.at(i) == expected.at(i))
+        ++i;
+    const QString linha = i < actual.size() ? actual.at(i) : QStringLiteral("(end of output)");
+    return QStringLiteral("differs from %1 at line %2: %3 (TRESKA_UPDATE_GOLDEN=1 rewrites it)")
+        .arg(goldenPath)
+        .arg(i + 1)
+        .arg(linha);
+}
+
+QString difference(const QByteArray &actual, const QByteArray &expected, const QString &goldenPath)
+{
+    return difference(QString::fromLatin1(actual).split(QLatin1Char('\n')),
+        QString::fromLatin1(expected).split(QLatin1Char('\n')), goldenPath);
 }
 
 XmlDocPtr parse(const QString &text)

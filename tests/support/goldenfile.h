@@ -38,6 +38,17 @@ QByteArray readDocument(const QString &path, const QByteArray &versionText);
 // too). With TRESKA_UPDATE_GOLDEN set the golden file is written from `bytes` and reported.
 QString compareWithGolden(const QByteArray &bytes, const QString &goldenPath);
 
+// Under TRESKA_UPDATE_GOLDEN: writes the golden file from the test's output and returns the failure to
+// report, naming the file; empty without the flag. Golden helpers write nowhere else (not beside the
+// test binary, not in the current folder).
+QString rewriteOnRequest(const QString &goldenPath, const QByteArray &bytes);
+QString rewriteOnRequest(const QString &goldenPath, const QStringList &lines);
+
+// For a failure message: the golden file, the first line where the output differs from it, and how to
+// rewrite it.
+QString difference(const QStringList &actual, const QStringList &expected, const QString &goldenPath);
+QString difference(const QByteArray &actual, const QByteArray &expected, const QString &goldenPath);
+
 // Parsed as above, and every prefix declared as well.
 bool namespacesWellFormed(const QString &text);
 

@@ -30,6 +30,11 @@ int main(int argc, char **argv)
     pasta("XDG_STATE_HOME", QStringLiteral("home/.local/state"));
     pasta("XDG_CACHE_HOME", QStringLiteral("home/.cache"));
     pasta("TRESKA_CONFIG_DIR", QStringLiteral("config"));
+    // Qt's runtime folder too (it must be the user's own, 0700); without it Qt makes runtime-<user>
+    // in the temporary folder and leaves it there.
+    pasta("XDG_RUNTIME_DIR", QStringLiteral("runtime"));
+    QFile::setPermissions(casa.filePath(QStringLiteral("runtime")),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,41 @@ TEST(NumEditOffscreen, ValueUnderBrazilianLocale)
     EXPECT_EQ(edit.Text(), QString());
     EXPECT_EQ(edit.Value(), 0.0);
     EXPECT_TRUE(edit.calculatorButton() != nullptr);
+}
+
+// The click that enters the field selects its value, as Tab does, so what is typed replaces a new
+// record's "0,00" or an old amount; a click in the field that has the focus only places the cursor.
+TEST(NumEditOffscreen, AClickIntoTheFieldSelectsItsValueAndTypingReplacesIt)
+{
+    LocaleScope pt(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QWidget janela;
+    auto *layout = new QFormLayout(&janela);
+    auto *outro = new QLineEdit(&janela);
+    auto *valor = new TEvNumEdit(&janela);
+    layout->addRow(QStringLiteral("Outro"), outro);
+    layout->addRow(QStringLiteral("Valor"), valor);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QLineEdit *e = valor->editor();
+    for (const double inicial : {0.0, 98000.0}) {
+        SCOPED_TRACE(inicial);
+        outro->setFocus();
+        valor->setValue(inicial);
+        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(4, e->height() / 2));
+        ASSERT_TRUE(e->hasFocus());
+        EXPECT_EQ(e->selectedText(), e->text());
+        QTest::keyClicks(e, QStringLiteral("1500,75"));
+        EXPECT_EQ(e->text(), QStringLiteral("1500,75"));
+        outro->setFocus();
+        EXPECT_DOUBLE_EQ(valor->Value(), 1500.75);
+        EXPECT_EQ(e->text(), QStringLiteral("1.500,75"));
+    }
+    // Already in the field: a click places the cursor (to correct one digit) and selects nothing.
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(4, e->height() / 2));
+    ASSERT_TRUE(e->hasSelectedText());
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(4, e->height() / 2));
+    EXPECT_FALSE(e->hasSelectedText());
 }
 
 TEST(NumEditOffscreen, CalculatorExpressions)
@@ -285,13 +321,35 @@ TEST(EntryRefusalOffscreen, NumberAndDateFieldsNameTheFieldAndKeepTheText)
         }
     }
 
-    // Leaving for the form's cancel button asks nothing: cancelling drops the text anyway.
-    caixas.clear();
-    auto *cancela = new QPushButton(QStringLiteral("Cancelar"), &form);
-    cancela->setObjectName(QStringLiteral("BtnCancel"));
-    grade->addRow(cancela);
-    valor->editor()->setFocus();
-    valor->editor()->setText(QStringLiteral("12a"));
-    cancela->setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(caixas.isEmpty());
+    // Leaving for the form's cancel or exit button asks nothing: cancelling drops the text anyway.
+    // Leaving for any other button asks. The window is active, so the focus really leaves the field.
+    const struct
+    {
+        const char *objeto;
+        const char *texto;
+        bool pergunta;
+    } saidas[] = {
+        {"BtnCancel", "Cancelar", false},
+        {"BtnSair", "Sair", false},
+        {"BtnOk", "OK", true},
+    };
+    QList<QPushButton *> botoes;
+    for (const auto &s : saidas) {
+        botoes << new QPushButton(QString::fromUtf8(s.texto), &form);
+        botoes.last()->setObjectName(QString::fromUtf8(s.objeto));
+        grade->addRow(botoes.last());
+    }
+    form.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.isActiveWindow());
+    for (qsizetype i = 0; i < botoes.size(); ++i) {
+        SCOPED_TRACE(saidas[i].objeto);
+        valor->editor()->setFocus();
+        ASSERT_TRUE(valor->editor()->hasFocus());
+        valor->editor()->setText(QStringLiteral("12a"));
+        caixas.clear();
+        botoes[i]->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(botoes[i]->hasFocus());
+        EXPECT_EQ(caixas.join(QLatin1Char('|')).toStdString(), saidas[i].pergunta ? "Valor inválido em \"Valor\": 12a" : "");
+    }
 }

@@ -11,6 +11,7 @@
 #include "ui/evdbdateedit.h"
 #include "ui/evnumedit.h"
 #include "ui/maskedit.h"
+#include "ui/selecaoaoclique.h"
 #include "ui/teclafoco.h"
 
 #include <QComboBox>
@@ -121,6 +122,7 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
         if (c.tipo == TipoCampo::Inteiro) {
             auto *e = static_cast<QLineEdit *>(w);
             new AvisoEntrada(e, [e] { return problemaInteiro(e); });
+            new SelecaoAoClique(e);
         }
         auto *rotulo = new QLabel(c.rotulo, pai);
         rotulo->setWordWrap(c.rotulo.size() > 40);

@@ -159,6 +159,8 @@ void Tfrmmensais::criaEntidade(QGridLayout *escolhas)
     }
     Labelempresa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     NENTIDADE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The name line keeps one height, written or empty: in some fonts the empty label is the taller.
+    NENTIDADE->setFixedHeight(qMax(NENTIDADE->sizeHint().height(), NENTIDADE->fontMetrics().height()));
     escolhas->addWidget(PnEntidade, 2, 0, 1, 2);
     escolhas->addWidget(PnlNENTIDADE, 3, 0, 1, 2);
 }

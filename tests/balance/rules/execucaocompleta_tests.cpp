@@ -50,11 +50,10 @@ TEST_F(ExecucaoCompleta, JaneiroDaPrefeituraGeraAListaEsperada)
 
     EXPECT_TRUE(roda(1));
     const QString golden = QStringLiteral(TRESKA_SOURCE_DIR "/tests/balance/rules/data/janeiro_prefeitura.txt");
+    // Rewritten on request and then failed, as every golden test does: never a pass nor a skip.
+    if (const QString escrito = goldenfile::rewriteOnRequest(golden, memo); !escrito.isEmpty())
+        FAIL() << escrito.toStdString();
     const auto esperado = goldenfile::readLines(golden);
-    if (qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
-        goldenfile::writeLines(golden, memo);
-        GTEST_SKIP() << "expected list written: " << golden.toStdString();
-    }
     ASSERT_TRUE(esperado.has_value()) << "missing expected list " << golden.toStdString()
                                       << " (TRESKA_UPDATE_GOLDEN=1 writes it)";
     EXPECT_EQ(memo, *esperado) << memo.join('\n').toStdString();

@@ -53,11 +53,9 @@ protected:
     void confereSaida(const QString &nome)
     {
         const QString golden = QStringLiteral(TRESKA_CORRENTES_TEST_DATA "/") + nome;
+        if (const QString escrito = goldenfile::rewriteOnRequest(golden, saidaTexto); !escrito.isEmpty())
+            FAIL() << escrito.toStdString();
         const std::optional<QStringList> esperado = goldenfile::readLines(golden);
-        if (qEnvironmentVariableIsSet("TRESKA_UPDATE_GOLDEN")) {
-            goldenfile::writeLines(golden, saidaTexto);
-            FAIL() << "golden file written: " << golden.toStdString();
-        }
         ASSERT_TRUE(esperado.has_value()) << "missing golden file " << golden.toStdString()
                                           << " (TRESKA_UPDATE_GOLDEN=1 writes it)";
         for (qsizetype i = 0; i < std::min(esperado->size(), saidaTexto.size()); ++i)

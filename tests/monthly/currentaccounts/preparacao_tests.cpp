@@ -7,6 +7,8 @@
 
 #include "db/query.h"
 
+#include <QFile>
+
 namespace {
 
 class PreparacaoTest : public CorrentesTest
@@ -87,6 +89,43 @@ TEST_F(PreparacaoTest, RewritesMoreRowsThanAStatementNames)
     gera(3);
     EXPECT_EQ(base.count(QStringLiteral("CONDIA_TCE"), QStringLiteral("VINGRUPO = '110' AND VINCODIGO = '000' AND FONGRUPO = '01'")), n);
     EXPECT_EQ(codigos(depois), QStringLiteral("001/001/-"));
+}
+
+// The current-account file of another entity is asked about before the journal is read: a "Não"
+// keeps that file and leaves the journal and its lock as they were; a "Sim" prepares it.
+TEST_F(PreparacaoTest, KeepingAnotherEntitysFileLeavesTheJournalAsItWas)
+{
+    conta("111110100", "(1)", "D");
+    const int linha = lancaCodigos(1, QDate(2024, 3, 5), "001", "001", QVariant());
+    const QString nome = nomeArquivo(3, 0);
+    const QByteArray outra = "<Descritor><Entidade>11</Entidade></Descritor>";
+    {
+        QFile f(saida.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(outra);
+    }
+    const auto trava = [this] { return base.scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"); };
+    const QVariant travaAntes = trava();
+    const QString pergunta = QStringLiteral("O arquivo ") + nome + QStringLiteral(" gerado para a entidade 11");
+    for (const bool sim : { false, true }) {
+        SCOPED_TRACE(sim ? "Sim" : "Não");
+        respostas = { { pergunta, sim ? Dlg::ResultYes : Dlg::ResultNo } };
+        DialogService::clearHistory();
+        const bool gravou = gera(3);
+        ASSERT_FALSE(perguntas().isEmpty());
+        EXPECT_TRUE(perguntas().first().startsWith(pergunta)) << perguntas().join('|').toStdString();
+        EXPECT_EQ(trava(), travaAntes);
+        if (sim) {
+            EXPECT_TRUE(gravou) << log().join('\n').toStdString();
+            EXPECT_EQ(codigos(linha).toStdString(), "110/000/01");
+        } else {
+            EXPECT_FALSE(gravou);
+            EXPECT_EQ(codigos(linha).toStdString(), "001/001/-") << "the journal was rewritten";
+            QFile f(saida.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), outra);
+        }
+    }
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "db/query.h"
 #include "shell/tdm.h"
+#include "support/comandoativo.h"
 
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -27,12 +27,20 @@ public:
 
     enum class Onde { Preparacao, Receitas, Naturezas };
 
-    // The lock another user reads at the cut, and once the station is gone.
-    std::pair<QString, QString> corta(Onde onde)
+    struct Visto
+    {
+        bool naEspera = false; // the cut fell while the lifted work waited on the held row
+        QString noCorte; // the lock another user read at the cut
+        QString depois; // and once the station was gone
+    };
+
+    Visto corta(Onde onde)
     {
         QVariantMap extra { { "VINGRUPO", "110" }, { "VINCODIGO", "000" }, { "FONGRUPO", "01" } };
         const char *balco = "111110100";
         int parte = 1;
+        // The lifted work's statement that meets the held row.
+        QString comando = QStringLiteral("UPDATE CONDIA_TCE SET VINGRUPO");
         switch (onde) {
         case Onde::Preparacao:
             conta(balco, "(1)", "D");
@@ -43,6 +51,7 @@ public:
             balco = "621200000";
             conta(balco, "(4)", "C");
             extra.insert("CODRE", "1.1.1.2.50.01");
+            comando = QStringLiteral("UPDATE CONDIA_TCE SET CODRE");
             break;
         case Onde::Naturezas:
             balco = "351200000";
@@ -51,6 +60,7 @@ public:
             extra.insert("BALCOC", "111110100");
             extra.insert("DATA_XML", QDate(2024, 3, 5));
             extra.insert("ORGAORECEBEDOR", "004");
+            comando = QStringLiteral("EXECUTE PROCEDURE TRESKA_NATCONTRAPARTIDA");
             break;
         }
         lanca(balco, QDate(2024, 3, 5), 4, 0, 10, extra);
@@ -66,25 +76,16 @@ public:
         auto outro = base.connectAgain();
         outro->begin();
         outro->exec("UPDATE CONDIA_TCE SET DISCRI = DISCRI WHERE SEQUENCIA = " + sequencia);
-        QString vistoNoCorte = QStringLiteral("sem corte");
+        Visto visto;
+        visto.noCorte = QStringLiteral("sem corte");
         std::thread corte([&] {
             auto servidor = base.connectAgain();
-            // The cut lands while the run waits on the held row inside the lift: its write is active.
-            for (int i = 0; i < 200; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                db::Query ativo(*servidor,
-                    QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = :A AND MON$STATE = 1 "
-                                   "AND (UPPER(MON$SQL_TEXT) STARTING WITH 'UPDATE' OR UPPER(MON$SQL_TEXT) STARTING WITH "
-                                   "'EXECUTE')"));
-                ativo.bind(QStringLiteral("A"), anexo);
-                ativo.open();
-                if (ativo.field(0).asInt() > 0)
-                    break;
-            }
-            vistoNoCorte = travaDiario(*servidor);
+            visto.naEspera = fixture::EsperaComandoAtivo(*servidor, anexo, comando);
+            visto.noCorte = travaDiario(*servidor);
             servidor->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
                 { { QStringLiteral("A"), anexo } });
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // The held row is let go once the station is gone, not before.
+            fixture::EsperaFimDoAnexo(*servidor, anexo);
             outro->rollback();
         });
         for (int p = 0; p < 7; ++p)
@@ -96,7 +97,8 @@ public:
         }
         corte.join();
         auto depois = base.connectAgain();
-        return { vistoNoCorte, travaDiario(*depois) };
+        visto.depois = travaDiario(*depois);
+        return visto;
     }
 };
 
@@ -117,8 +119,9 @@ TEST(TravaDiarioNoCorte, AStationCutInsideEachLiftLeavesTheJournalLockAsItWas)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         Corte t;
-        const auto [noCorte, depois] = t.corta(c.onde);
-        EXPECT_EQ(noCorte, antes);
-        EXPECT_EQ(depois, antes);
+        const Corte::Visto v = t.corta(c.onde);
+        EXPECT_TRUE(v.naEspera) << "the cut did not fall inside the lift";
+        EXPECT_EQ(v.noCorte, antes);
+        EXPECT_EQ(v.depois, antes);
     }
 }

@@ -6,10 +6,10 @@
 #include "db/query.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
+#include "support/comandoativo.h"
 
 #include <QDate>
 
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -25,13 +25,23 @@ QVariant trava(const fixture::Database &base, const char *coluna)
     return q.field(0).isNull() ? QVariant() : QVariant(q.field(0).asDate());
 }
 
-// What another user reads of the lock while the work waits.
+// The attachment of the program's own connection, as the server numbers it.
+qint64 anexoDoPrograma()
+{
+    db::Query id(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    id.open();
+    return id.field(0).asInt64();
+}
+
+// What another user reads of the lock while the work waits inside the lift: once the work's
+// statement `comando` runs on the held row.
 class Observador
 {
 public:
-    Observador(const fixture::Database &base, const char *coluna)
-        : m_thread([this, &base, coluna] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    Observador(const fixture::Database &base, const char *coluna, qint64 anexo, const QString &comando)
+        : m_thread([this, &base, coluna, anexo, comando] {
+            auto c = base.connectAgain();
+            m_esperou = fixture::EsperaComandoAtivo(*c, anexo, comando);
             m_visto = trava(base, coluna);
         })
     {
@@ -41,9 +51,12 @@ public:
         m_thread.join();
         return m_visto;
     }
+    // Whether the read fell while the work waited (after visto()).
+    bool esperou() const { return m_esperou; }
 
 private:
     QVariant m_visto;
+    bool m_esperou = false;
     std::thread m_thread;
 };
 
@@ -67,7 +80,7 @@ TEST_F(BloqueiosTest, ARunThatWaitsForAHeldRowEndsWithTheMessageAndTheJournalSta
     auto outro = base.connectAgain();
     outro->begin();
     outro->exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = DATAE WHERE IE = 33"));
-    Observador durante(base, "TRAVADIARIO");
+    Observador durante(base, "TRAVADIARIO", anexoDoPrograma(), QStringLiteral("DELETE FROM CONDIA_TCE"));
     bool emUso = false;
     try {
         d.GerarXML();
@@ -79,6 +92,7 @@ TEST_F(BloqueiosTest, ARunThatWaitsForAHeldRowEndsWithTheMessageAndTheJournalSta
     outro->rollback();
     EXPECT_TRUE(emUso);
     EXPECT_TRUE(mensagens().contains(EmUso)) << mensagens().toStdString();
+    EXPECT_TRUE(durante.esperou()) << "the clean-up never waited on the held row";
     EXPECT_EQ(vistoDurante, QVariant(QDate(2024, 4, 30)));
     EXPECT_EQ(trava(base, "TRAVADIARIO"), QVariant(QDate(2024, 4, 30)));
     EXPECT_FALSE(DM->Conexao.inTransaction());
@@ -97,20 +111,21 @@ TEST_F(BloqueiosTest, AStationCutInsideTheClosingCleanUpLeavesTheJournalLockAsIt
         "CONDIA_TCE", { { "PKCONDIA", 0 }, { "UG", 1 }, { "IE", 33 }, { "DATAE", QDate(2024, 6, 30) } });
     TdmMensais &d = dm();
     DM->Conexao.setLockTimeout(20);
-    db::Query id(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-    id.open();
-    const qint64 anexo = id.field(0).asInt64();
-    id.close();
+    const qint64 anexo = anexoDoPrograma();
     auto outro = base.connectAgain();
     outro->begin();
     outro->exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = DATAE WHERE IE = 33"));
     QVariant vistoNoCorte = QStringLiteral("sem corte");
+    bool naEspera = false;
     std::thread corte([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        auto servidor = base.connectAgain();
+        // The cut lands while the clean-up waits on the held row inside the lift.
+        naEspera = fixture::EsperaComandoAtivo(*servidor, anexo, QStringLiteral("DELETE FROM CONDIA_TCE"));
         vistoNoCorte = trava(base, "TRAVADIARIO");
-        base.connectAgain()->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+        servidor->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
             { { QStringLiteral("A"), anexo } });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The held row is let go once the station is gone, not before.
+        fixture::EsperaFimDoAnexo(*servidor, anexo);
         outro->rollback();
     });
     try {
@@ -119,6 +134,7 @@ TEST_F(BloqueiosTest, AStationCutInsideTheClosingCleanUpLeavesTheJournalLockAsIt
         // the station is gone: what it leaves is in the database
     }
     corte.join();
+    EXPECT_TRUE(naEspera) << "the cut did not fall inside the lift";
     EXPECT_EQ(vistoNoCorte, QVariant(QDate(2024, 4, 30)));
     EXPECT_EQ(trava(base, "TRAVADIARIO"), QVariant(QDate(2024, 4, 30)));
     EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 1);
@@ -179,11 +195,12 @@ TEST_F(BloqueiosTest, ASupplierMergeThatWaitsForAHeldRowEndsWithTheMessageAndThe
     auto outro = base.connectAgain();
     outro->begin();
     outro->exec(QStringLiteral("UPDATE DESFOR SET NOME = 'Outro' WHERE CODIF = 10"));
-    Observador durante(base, "TRAVA");
+    Observador durante(base, "TRAVA", anexoDoPrograma(), QStringLiteral("DELETE FROM DESFOR"));
     d.Troca_fornecedor(QStringLiteral("10"), QStringLiteral("20"));
     const QVariant vistoDurante = durante.visto();
     outro->rollback();
     EXPECT_TRUE(mensagens().startsWith(QStringLiteral("ERRO: ") + EmUso)) << mensagens().toStdString();
+    EXPECT_TRUE(durante.esperou()) << "the merge never waited on the held row";
     EXPECT_EQ(vistoDurante, QVariant(QDate(2024, 3, 31)));
     EXPECT_EQ(trava(base, "TRAVA"), QVariant(QDate(2024, 3, 31)));
     EXPECT_EQ(base.scalar("SELECT CODIF FROM DESPES").toInt(), 10);

@@ -2,6 +2,7 @@
 
 #include "monthly/generator/documentomensal.h"
 #include "shell/generalfunctions.h"
+#include "support/goldenfile.h"
 
 #include <libxml/parser.h>
 
@@ -99,14 +100,12 @@ void DocumentFixture::expectGolden(const QString &nome, const QString &golden) c
     const QByteArray bytes = arquivo(nome);
     ASSERT_FALSE(bytes.isEmpty()) << "missing output " << nome.toStdString();
     const QByteArray atual = semVersao(bytes);
-    QFile g(QStringLiteral(TRESKA_GENERATOR_TEST_DATA "/") + golden);
+    const QString caminho = QStringLiteral(TRESKA_GENERATOR_TEST_DATA "/") + golden;
+    if (const QString escrito = goldenfile::rewriteOnRequest(caminho, atual); !escrito.isEmpty())
+        ADD_FAILURE() << escrito.toStdString();
+    QFile g(caminho);
     const QByteArray esperado = g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
-    EXPECT_EQ(atual, esperado) << golden.toStdString();
-    if (atual != esperado) {
-        QFile o(QDir::current().filePath(golden));
-        if (o.open(QIODevice::WriteOnly))
-            o.write(atual);
-    }
+    EXPECT_TRUE(atual == esperado) << goldenfile::difference(atual, esperado, caminho).toStdString();
     EXPECT_TRUE(bemFormado(bytes)) << nome.toStdString() << " is not well-formed";
 }
 

@@ -362,6 +362,34 @@ TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
     }
 }
 
+// The user keeps another entity's registers file: that document is excused, not the registers'
+// re-send after it, whose failure is still told and fails the run.
+TEST_F(GerarXMLTest, KeepingAnotherEntitysFileExcusesOnlyTheDocumentThatAsked)
+{
+    instalaConstrutores();
+    const QString outra = saida() + QStringLiteral("/CADASTROS.XML");
+    {
+        QFile f(outra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<Descritor><Entidade>11</Entidade></Descritor>");
+    }
+    ConstrutoresMensais::instancia().cadastros = [this, outra](TdmMensais &d, const QString &reenvio) {
+        chamadas << QStringLiteral("CADASTRO ") + reenvio;
+        // The registers find the file of court entity 11 and the user keeps it; the re-send fails by itself.
+        return reenvio == QLatin1String("N") && d.confirmaSubstituicao(outra);
+    };
+    base.insert("DESFOR", { { "CODIF", 1 }, { "NOME", "PAPELARIA" }, { "REENVIO", 5 }, { "TIPOREENVIO", "ALTERACAO" } });
+    respostas[QStringLiteral("O arquivo ")] = Dlg::ResultNo;
+    preparaRun(4, 0, { 0 });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, (QStringList { QStringLiteral("CADASTRO N"), QStringLiteral("CADASTRO S") }));
+    EXPECT_TRUE(perguntou(QStringLiteral("O arquivo CADASTROS.XML gerado para a entidade 11 será substituído")))
+        << textos().join('|').toStdString();
+    EXPECT_FALSE(dm().sucesso());
+    EXPECT_EQ(dm().LinhasMemo(), QStringList { QStringLiteral("ERRO: O arquivo CADASTROS-CONTABEIS não foi gerado.") });
+    EXPECT_TRUE(textos().contains(ComErros)) << textos().join('|').toStdString();
+}
+
 TEST_F(GerarXMLTest, ADocumentWithoutItsBuilderFailsTheRun)
 {
     preparaRun(4, 0, { 1 });

@@ -21,8 +21,12 @@ QColor fundo(TDBGrid *grade, int linha, int coluna)
     grade->resize(700, 300);
     grade->clearSelection();
     grade->setCurrentIndex(QModelIndex());
+    // A wide font may put the cell beyond the viewport: brought into view first, sampled inside it.
+    const QModelIndex celula = grade->model()->index(linha, coluna);
+    grade->scrollTo(celula);
     const QImage imagem = grade->viewport()->grab().toImage();
-    const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
+    const QRect r = grade->visualRect(celula) & grade->viewport()->rect();
+    EXPECT_FALSE(r.isEmpty()) << "cell " << linha << "," << coluna << " is not on screen";
     return imagem.pixelColor(r.right() - 2, r.bottom() - 2);
 }
 

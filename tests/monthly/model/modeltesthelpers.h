@@ -41,15 +41,15 @@ inline QStringList golden(const QString &name)
         .value_or(QStringList{QStringLiteral("missing golden file ") + name});
 }
 
-// Compares the document's text with the golden file; on a difference the text is left in the
-// working directory under the golden file's name, for review.
+// Compares the document's text with the golden file (rewritten from it under TRESKA_UPDATE_GOLDEN).
 inline void expectGolden(const xmlbind::Ref<xmlbind::TXMLDocument> &doc, const QString &name)
 {
     const QStringList lines = doc->XML();
+    const QString path = QStringLiteral(TRESKA_MODEL_TEST_DATA "/") + name;
+    if (const QString written = goldenfile::rewriteOnRequest(path, lines); !written.isEmpty())
+        ADD_FAILURE() << written.toStdString();
     const QStringList expected = golden(name);
-    EXPECT_EQ(lines, expected) << name.toStdString();
-    if (lines != expected)
-        goldenfile::writeLines(QDir::current().filePath(name), lines);
+    EXPECT_EQ(lines, expected) << goldenfile::difference(lines, expected, path).toStdString();
     EXPECT_TRUE(wellFormed(lines)) << name.toStdString() << " is not well-formed";
 }
 

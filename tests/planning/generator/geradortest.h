@@ -47,16 +47,17 @@ protected:
         return linhas;
     }
 
-    // Compares the saved file with the golden one (on a difference the text is left in the working
-    // folder under the golden name) and checks that libxml2 reads it.
+    // Compares the saved file with the golden one (rewritten from it under TRESKA_UPDATE_GOLDEN) and
+    // checks that libxml2 reads it.
     static void expectGolden(const QString &caminho, const QString &nome)
     {
         const QStringList linhas = gravado(caminho);
-        const QStringList esperado = goldenfile::readLines(QStringLiteral(TRESKA_PLANNING_GOLDEN "/") + nome)
-                                         .value_or(QStringList{QStringLiteral("missing golden file ") + nome});
-        EXPECT_EQ(linhas, esperado) << nome.toStdString();
-        if (linhas != esperado)
-            goldenfile::writeLines(QDir::current().filePath(nome), linhas);
+        const QString golden = QStringLiteral(TRESKA_PLANNING_GOLDEN "/") + nome;
+        if (const QString escrito = goldenfile::rewriteOnRequest(golden, linhas); !escrito.isEmpty())
+            ADD_FAILURE() << escrito.toStdString();
+        const QStringList esperado
+            = goldenfile::readLines(golden).value_or(QStringList{QStringLiteral("missing golden file ") + nome});
+        EXPECT_EQ(linhas, esperado) << goldenfile::difference(linhas, esperado, golden).toStdString();
         EXPECT_TRUE(goldenfile::namespacesWellFormed(linhas.join(QLatin1Char('\n')))) << nome.toStdString();
     }
 

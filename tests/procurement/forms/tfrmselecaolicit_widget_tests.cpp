@@ -371,9 +371,12 @@ TEST_F(SelecaoFormWidgetTest, RowsAreDrawnInTheirStateColours)
     TDBGrid *g = f.aba(TdmSelecaoLicit::Licitacao).grade;
     g->setCurrentRow(0);
     QApplication::processEvents();
+    // A wide font may put the column beyond the viewport: brought into view first, sampled inside it.
+    g->scrollTo(g->model()->index(0, 12));
     const QImage imagem = g->viewport()->grab().toImage();
     const auto fundo = [&](int linha) {
-        const QRect r = g->visualRect(g->model()->index(linha, 12));
+        const QRect r = g->visualRect(g->model()->index(linha, 12)) & g->viewport()->rect();
+        EXPECT_FALSE(r.isEmpty()) << "row " << linha << " is not on screen";
         return QColor(imagem.pixel(r.right() - 2, r.top() + 2));
     };
     EXPECT_EQ(fundo(0), QColor(247, 222, 156));

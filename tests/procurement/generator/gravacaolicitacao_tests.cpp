@@ -159,9 +159,12 @@ TEST_F(GravacaoLicitacao, AFailingCopyOrMarkKeepsThePreviousFile)
     EXPECT_NE(caixa.caption, TituloErroBanco());
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoGerado);
 
-    // Now the marks fail: the file written over by the first part stays as it is now.
+    // Now the marks fail: the file written over by the first part stays as it is now, though the
+    // rerun writes other bytes (an object described anew).
     DialogService::clearHistory();
     const QByteArray antes = bytes(Novo);
+    ASSERT_TRUE(antes.contains("material de escrit")) << antes.toStdString();
+    db::Query(base.connection(), u"UPDATE CADLIC SET DISCR = 'Compra de material de limpeza' WHERE NUMLIC = 10"_s).exec();
     base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
     db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', LOTEENVIO_TCE = NULL, CADLIC = NULL "
                                  "WHERE NUMLIC IN (10, 11)"_s)

@@ -218,14 +218,14 @@ void LicitacaoFixture::expectGolden(const QString &nome, const QString &golden) 
     if (i >= 0)
         atual.replace(i, atual.indexOf("-->", i) - i, "TRESKA GERADOR XML - VERSAO @VERSAO@");
     EXPECT_TRUE(goldenfile::parse(QString::fromLatin1(atual))) << "not well-formed: " << nome.toStdString();
-    QFile g(QStringLiteral(TRESKA_PROCUREMENT_GENERATOR_TEST_DATA "/") + golden);
-    const QByteArray esperado = g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
-    EXPECT_EQ(atual, esperado) << golden.toStdString();
-    if (atual != esperado) {
-        QFile f(golden + u".actual"_s);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(atual);
+    const QString caminho = QStringLiteral(TRESKA_PROCUREMENT_GENERATOR_TEST_DATA "/") + golden;
+    if (const QString escrito = goldenfile::rewriteOnRequest(caminho, atual); !escrito.isEmpty()) {
+        ADD_FAILURE() << escrito.toStdString();
+        return;
     }
+    QFile g(caminho);
+    const QByteArray esperado = g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+    EXPECT_TRUE(atual == esperado) << goldenfile::difference(atual, esperado, caminho).toStdString();
 }
 
 QStringList LicitacaoFixture::caixas() const

@@ -55,15 +55,16 @@ inline QStringList goldenLines(const QString &name)
         .value_or(QStringList{QStringLiteral("missing golden file ") + name});
 }
 
-// Compares with the golden file; on a difference the actual text is left beside the test binary.
+// Compares with the golden file (rewritten from the lines under TRESKA_UPDATE_GOLDEN).
 inline ::testing::AssertionResult matchesGolden(const QStringList &lines, const QString &name)
 {
-    if (lines == goldenLines(name))
+    const QString path = QStringLiteral(TRESKA_CONTRACT_TEST_DATA "/") + name;
+    if (const QString written = goldenfile::rewriteOnRequest(path, lines); !written.isEmpty())
+        return ::testing::AssertionFailure() << written.toStdString();
+    const QStringList expected = goldenLines(name);
+    if (lines == expected)
         return ::testing::AssertionSuccess();
-    const QString actual = QDir::current().filePath(name + QStringLiteral(".actual"));
-    goldenfile::writeLines(actual, lines);
-    return ::testing::AssertionFailure()
-        << "differs from " << name.toStdString() << "; actual text in " << actual.toStdString();
+    return ::testing::AssertionFailure() << goldenfile::difference(lines, expected, path).toStdString();
 }
 
 // Encoded as the declaration says and read by libxml2: well-formed, and every prefix declared.

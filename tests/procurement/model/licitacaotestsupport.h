@@ -42,13 +42,16 @@ inline QStringList golden(const QString &name)
     return lines.value_or(QStringList{QString()});
 }
 
-// Compares with the golden file; on a difference leaves the actual text beside the test binary.
+// Compares with the golden file (rewritten from the lines under TRESKA_UPDATE_GOLDEN).
 inline void expectGolden(const QStringList &lines, const QString &name)
 {
+    const QString path = QStringLiteral(TRESKA_PROCUREMENT_TEST_DATA "/") + name;
+    if (const QString written = goldenfile::rewriteOnRequest(path, lines); !written.isEmpty()) {
+        ADD_FAILURE() << written.toStdString();
+        return;
+    }
     const QStringList expected = golden(name);
-    EXPECT_EQ(lines, expected);
-    if (lines != expected)
-        goldenfile::writeLines(name + u".actual"_s, lines);
+    EXPECT_EQ(lines, expected) << goldenfile::difference(lines, expected, path).toStdString();
 }
 
 // Encoded as the declaration says and parsed strictly (namespaces included).

@@ -1,0 +1,54 @@
+// What one attachment is doing, as the server's monitoring tables show it to another connection: tests
+// that watch or cut a station in the middle of its work wait for that work, never for a fixed time.
+#pragma once
+
+#include "db/connection.h"
+#include "db/query.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <chrono>
+#include <thread>
+
+namespace fixture {
+
+// True once attachment `anexo` runs a statement whose text starts with `inicio` (a statement waiting
+// for a row another user holds is running); false when none came within `segundos`. Each look is a
+// transaction of its own, so each sees the monitoring tables anew.
+inline bool EsperaComandoAtivo(db::Connection &c, qint64 anexo, const QString &inicio, int segundos = 60)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    do {
+        db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = :A "
+                                      "AND MON$STATE = 1 AND UPPER(MON$SQL_TEXT) STARTING WITH :I"));
+        q.bind(QStringLiteral("A"), anexo);
+        q.bind(QStringLiteral("I"), inicio.toUpper());
+        q.open();
+        if (q.field(0).asInt() > 0)
+            return true;
+        q.close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (relogio.elapsed() < segundos * 1000);
+    return false;
+}
+
+// True once the server no longer lists attachment `anexo` (after a DELETE FROM MON$ATTACHMENTS).
+inline bool EsperaFimDoAnexo(db::Connection &c, qint64 anexo, int segundos = 60)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    do {
+        db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"));
+        q.bind(QStringLiteral("A"), anexo);
+        q.open();
+        if (q.field(0).asInt() == 0)
+            return true;
+        q.close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (relogio.elapsed() < segundos * 1000);
+    return false;
+}
+
+} // namespace fixture
