@@ -15,6 +15,7 @@
 #include "ui/paginaslog.h"
 #include "ui/waitbox.h"
 #include "shell/trataerrobanco.h"
+#include "ui/desligasinais.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -112,6 +113,11 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(QWidget *owner)
         TFrmRelacionaReenvio f(this);
         f.exec();
     });
+}
+
+TFrmReenvioEntidade::~TFrmReenvioEntidade()
+{
+    DesligaSinais(this);
 }
 
 void TFrmReenvioEntidade::showEvent(QShowEvent *event)

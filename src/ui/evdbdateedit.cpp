@@ -2,6 +2,7 @@
 
 #include "ui/avisoentrada.h"
 #include "ui/evdateedit.h"
+#include "ui/desligasinais.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -24,6 +25,11 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
     connect(m_button, &QToolButton::clicked, this, &TEvDBDateEdit::openCalendar);
     connect(m_edit, &QLineEdit::editingFinished, this, &TEvDBDateEdit::commitText);
     new AvisoEntrada(m_edit, [this] { return Problema(); });
+}
+
+TEvDBDateEdit::~TEvDBDateEdit()
+{
+    DesligaSinais(this);
 }
 
 bool TEvDBDateEdit::isValid() const

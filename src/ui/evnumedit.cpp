@@ -2,6 +2,7 @@
 
 #include "ui/avisoentrada.h"
 #include "ui/calculatorpopup.h"
+#include "ui/desligasinais.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -25,6 +26,11 @@ TEvNumEdit::TEvNumEdit(QWidget *parent)
     connect(m_edit, &QLineEdit::editingFinished, this, &TEvNumEdit::reformat);
     new AvisoEntrada(m_edit, [this] { return Problema(); });
     connect(m_button, &QToolButton::clicked, this, &TEvNumEdit::openCalculator);
+}
+
+TEvNumEdit::~TEvNumEdit()
+{
+    DesligaSinais(this);
 }
 
 namespace {

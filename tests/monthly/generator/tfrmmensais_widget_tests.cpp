@@ -10,6 +10,7 @@
 #include "report/relatorioerros.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
+#include "support/ligacoesaosair.h"
 #include "ui/evtimeedit.h"
 
 #include <QAbstractItemView>
@@ -457,6 +458,21 @@ TEST_F(FormMensalTest, EnterPressesTheFocusedButtonAndTabReachesOnlyWhatIsSeen_W
         EXPECT_EQ(paradas.contains(f.LstArqs), v.comLinha);
         EXPECT_EQ(paradas.contains(f.Memo1), pagina == 1);
     }
+}
+
+// Closing the form, even with no run and the focus in the entity field: when QWidget's destructor
+// deletes the children, the files list's model resets and the field loses the focus; neither may reach
+// a handler of the form, whose own part is gone by then.
+TEST_F(FormMensalTest, ClosingTheFormLeavesNoChildConnectedToIt_Widget)
+{
+    Tfrmmensais &f = form();
+    f.COMBOTIPO->setCurrentIndex(0);
+    f.show();
+    f.activateWindow();
+    f.Editempresa->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.Editempresa);
+    EXPECT_EQ(fixture::LigadosAoSair(std::move(m_form)), "");
 }
 
 TEST_F(FormMensalTest, ErrorReportCarriesTheLogAndTheReference)
