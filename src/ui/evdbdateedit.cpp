@@ -30,6 +30,9 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
 TEvDBDateEdit::~TEvDBDateEdit()
 {
     DesligaSinais(this);
+    // The editor is this widget's focus proxy: QWidget's destructor takes the focus from it while this
+    // part is gone, and the refusal check hearing it would ask this widget for its problem.
+    QObject::disconnect(m_edit, &QLineEdit::editingFinished, nullptr, nullptr);
 }
 
 bool TEvDBDateEdit::isValid() const

@@ -31,6 +31,9 @@ TEvNumEdit::TEvNumEdit(QWidget *parent)
 TEvNumEdit::~TEvNumEdit()
 {
     DesligaSinais(this);
+    // The editor is this widget's focus proxy: QWidget's destructor takes the focus from it while this
+    // part is gone, and the refusal check hearing it would ask this widget for its problem.
+    QObject::disconnect(m_edit, &QLineEdit::editingFinished, nullptr, nullptr);
 }
 
 namespace {
