@@ -460,19 +460,29 @@ TEST_F(FormMensalTest, EnterPressesTheFocusedButtonAndTabReachesOnlyWhatIsSeen_W
     }
 }
 
-// Closing the form, even with no run and the focus in the entity field: when QWidget's destructor
-// deletes the children, the files list's model resets and the field loses the focus; neither may reach
-// a handler of the form, whose own part is gone by then.
+// Closing the form, even with no run: when QWidget's destructor deletes the children, the files list's
+// model resets, and a field holding the focus loses it; neither may reach a handler of the form, whose
+// own part is gone by then.
 TEST_F(FormMensalTest, ClosingTheFormLeavesNoChildConnectedToIt_Widget)
 {
-    Tfrmmensais &f = form();
-    f.COMBOTIPO->setCurrentIndex(0);
-    f.show();
-    f.activateWindow();
-    f.Editempresa->setFocus();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), f.Editempresa);
-    EXPECT_EQ(fixture::LigadosAoSair(std::move(m_form)), "");
+    for (const bool focoNaEntidade : {false, true}) {
+        SCOPED_TRACE(focoNaEntidade ? "focus in the entity field" : "focus outside the form");
+        Tfrmmensais &f = form();
+        f.COMBOTIPO->setCurrentIndex(0);
+        f.show();
+        if (focoNaEntidade) {
+            f.activateWindow();
+            f.Editempresa->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), f.Editempresa);
+        } else {
+            QApplication::processEvents();
+            if (QWidget *w = QApplication::focusWidget())
+                w->clearFocus();
+            ASSERT_FALSE(f.isAncestorOf(QApplication::focusWidget()));
+        }
+        EXPECT_EQ(fixture::LigadosAoSair(std::move(m_form)), "");
+    }
 }
 
 TEST_F(FormMensalTest, ErrorReportCarriesTheLogAndTheReference)
