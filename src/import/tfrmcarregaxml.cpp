@@ -7,6 +7,7 @@
 #include "ui/frmpesquisaempresa.h"
 #include "ui/waitbox.h"
 #include "shell/trataerrobanco.h"
+#include "ui/desligasinais.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -125,7 +126,10 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     repouso();
 }
 
-TFrmCarregaXML::~TFrmCarregaXML() = default;
+TFrmCarregaXML::~TFrmCarregaXML()
+{
+    DesligaSinais(this);
+}
 
 void TFrmCarregaXML::showEvent(QShowEvent *event)
 {

@@ -12,6 +12,7 @@
 #include "ui/frmpesquisaempresa.h"
 #include "ui/frmpesquisavinculo.h"
 #include "ui/maskedit.h"
+#include "ui/desligasinais.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -183,6 +184,11 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+}
+
+TfrmlocalizaEmpenho::~TfrmlocalizaEmpenho()
+{
+    DesligaSinais(this);
 }
 
 // Arrows move between the filters; Enter in the grid selects.

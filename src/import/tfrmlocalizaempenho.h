@@ -18,6 +18,7 @@ class TfrmlocalizaEmpenho : public ListaRegistros
 
 public:
     explicit TfrmlocalizaEmpenho(QWidget *owner = nullptr);
+    ~TfrmlocalizaEmpenho() override;
 
     ClientDataSet &QUERY1 = dados();
     QLineEdit *edemp, *editprocesso, *edcodif, *EdNome, *edTPEM, *edempresa, *editvincpre, *editvinccod, *edbalco,

@@ -5,6 +5,7 @@
 #include "ui/dbgrid.h"
 #include "ui/gridutils.h"
 #include "ui/marcacaoreenvio.h"
+#include "ui/desligasinais.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +64,11 @@ TfrmReenvio::TfrmReenvio(QWidget *owner)
     };
 
     connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+}
+
+TfrmReenvio::~TfrmReenvio()
+{
+    DesligaSinais(this);
 }
 
 void TfrmReenvio::COMBOTIPOChange()

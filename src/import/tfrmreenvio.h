@@ -15,6 +15,7 @@ class TfrmReenvio : public FormMarcacaoReenvio
 
 public:
     explicit TfrmReenvio(QWidget *owner = nullptr);
+    ~TfrmReenvio() override;
 
     QComboBox *RzMes;
 

@@ -15,6 +15,7 @@
 #include "ui/paginaslog.h"
 #include "ui/waitbox.h"
 #include "shell/trataerrobanco.h"
+#include "ui/desligasinais.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,6 +115,11 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(QWidget *owner)
         f.RzMes->setCurrentIndex(RzMes->currentIndex());
         f.exec();
     });
+}
+
+TFrmReenvioEntidade::~TFrmReenvioEntidade()
+{
+    DesligaSinais(this);
 }
 
 void TFrmReenvioEntidade::showEvent(QShowEvent *event)

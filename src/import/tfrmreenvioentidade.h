@@ -20,6 +20,7 @@ class TFrmReenvioEntidade : public QDialog
 
 public:
     explicit TFrmReenvioEntidade(QWidget *owner = nullptr);
+    ~TFrmReenvioEntidade() override;
 
     // The chosen entity's local code; empty when none is chosen.
     QString Entidade;

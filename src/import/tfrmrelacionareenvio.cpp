@@ -3,6 +3,7 @@
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
+#include "ui/desligasinais.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,6 +95,11 @@ TFrmRelacionaReenvio::TFrmRelacionaReenvio(QWidget *owner)
     connect(adiciona, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
     connect(remove, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
     connect(fecha, &QPushButton::clicked, this, &QDialog::close);
+}
+
+TFrmRelacionaReenvio::~TFrmRelacionaReenvio()
+{
+    DesligaSinais(this);
 }
 
 void TFrmRelacionaReenvio::COMBOTIPOChange()

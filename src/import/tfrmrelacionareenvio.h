@@ -41,6 +41,7 @@ class TFrmRelacionaReenvio : public QDialog
 
 public:
     explicit TFrmRelacionaReenvio(QWidget *owner = nullptr);
+    ~TFrmRelacionaReenvio() override;
 
     QString TABELA;
     QComboBox *RzMes;

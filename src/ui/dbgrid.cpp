@@ -1,6 +1,7 @@
 #include "ui/dbgrid.h"
 
 #include "db/dataset.h"
+#include "ui/desligasinais.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -70,6 +71,11 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new DataSetModel
         if (index.isValid())
             Q_EMIT rowActivated(index.row());
     });
+}
+
+TDBGrid::~TDBGrid()
+{
+    DesligaSinais(this);
 }
 
 QColor TDBGrid::corLinhaImpar() { return QColor(0xEF, 0xEF, 0xE6); }

@@ -22,6 +22,7 @@ class TDBGrid : public QTableView
 
 public:
     explicit TDBGrid(QWidget *parent = nullptr);
+    ~TDBGrid() override;
 
     DataSetModel *dataModel() const { return m_model; }
     // Not owned; the rows are read at once.

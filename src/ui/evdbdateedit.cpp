@@ -2,6 +2,7 @@
 
 #include "ui/avisoentrada.h"
 #include "ui/evdateedit.h"
+#include "ui/desligasinais.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -24,6 +25,14 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
     connect(m_button, &QToolButton::clicked, this, &TEvDBDateEdit::openCalendar);
     connect(m_edit, &QLineEdit::editingFinished, this, &TEvDBDateEdit::commitText);
     new AvisoEntrada(m_edit, [this] { return Problema(); });
+}
+
+TEvDBDateEdit::~TEvDBDateEdit()
+{
+    DesligaSinais(this);
+    // The editor is this widget's focus proxy: QWidget's destructor takes the focus from it while this
+    // part is gone, and the refusal check hearing it would ask this widget for its problem.
+    QObject::disconnect(m_edit, &QLineEdit::editingFinished, nullptr, nullptr);
 }
 
 bool TEvDBDateEdit::isValid() const

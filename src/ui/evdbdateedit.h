@@ -18,6 +18,7 @@ class TEvDBDateEdit : public QWidget
 
 public:
     explicit TEvDBDateEdit(QWidget *parent = nullptr);
+    ~TEvDBDateEdit() override;
 
     QVariant Value() const;
     void setValue(const QVariant &value);

@@ -2,6 +2,7 @@
 
 #include "ui/avisoentrada.h"
 #include "ui/calculatorpopup.h"
+#include "ui/desligasinais.h"
 #include "ui/selecaoaoclique.h"
 
 #include <QHBoxLayout>
@@ -27,6 +28,14 @@ TEvNumEdit::TEvNumEdit(QWidget *parent)
     new AvisoEntrada(m_edit, [this] { return Problema(); });
     new SelecaoAoClique(m_edit);
     connect(m_button, &QToolButton::clicked, this, &TEvNumEdit::openCalculator);
+}
+
+TEvNumEdit::~TEvNumEdit()
+{
+    DesligaSinais(this);
+    // The editor is this widget's focus proxy: QWidget's destructor takes the focus from it while this
+    // part is gone, and the refusal check hearing it would ask this widget for its problem.
+    QObject::disconnect(m_edit, &QLineEdit::editingFinished, nullptr, nullptr);
 }
 
 namespace {

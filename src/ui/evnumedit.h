@@ -18,6 +18,7 @@ class TEvNumEdit : public QWidget
 
 public:
     explicit TEvNumEdit(QWidget *parent = nullptr);
+    ~TEvNumEdit() override;
 
     double Value() const;
     void setValue(double value);

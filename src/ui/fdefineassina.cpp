@@ -5,6 +5,7 @@
 #include "shell/dialogservice.h"
 #include "ui/maskedit.h"
 #include "ui/tdmimg.h"
+#include "ui/desligasinais.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -81,6 +82,11 @@ TFDefineAssina::TFDefineAssina(QWidget *owner, db::DataSet &assinaturas, int emp
 
     EdEmpresa->setValue(empresa);
     MostraEmpresa(empresa);
+}
+
+TFDefineAssina::~TFDefineAssina()
+{
+    DesligaSinais(this);
 }
 
 void TFDefineAssina::MostraEmpresa(int empresa)

@@ -29,6 +29,7 @@ public:
 
     // The data set must be open (or created) with the shell's CamposAssinatura(); the dialog starts on that entity.
     TFDefineAssina(QWidget *owner, db::DataSet &assinaturas, int empresa = 0);
+    ~TFDefineAssina() override;
 
     QSpinBox *EdEmpresa;
     QCheckBox *Faz[3];

@@ -1,4 +1,5 @@
 #include "ui/frmpesquisavinculo.h"
+#include "ui/desligasinais.h"
 
 #include <QTreeWidget>
 
@@ -27,6 +28,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget *owner, db::Connection &conexao
 
 TFrmPesquisaVinculo::~TFrmPesquisaVinculo()
 {
+    DesligaSinais(this);
     cdsLocVinculo.close();
 }
 

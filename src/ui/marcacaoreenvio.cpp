@@ -3,6 +3,7 @@
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/gridutils.h"
+#include "ui/desligasinais.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,4 +87,9 @@ FormMarcacaoReenvio::FormMarcacaoReenvio(QWidget *owner, const QString &titulo, 
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
     connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
         [this](int coluna) { OrdenaGridTitulo(cdsQuery, wwDBGrid1, coluna); });
+}
+
+FormMarcacaoReenvio::~FormMarcacaoReenvio()
+{
+    DesligaSinais(this);
 }

@@ -29,6 +29,8 @@ class FormMarcacaoReenvio : public QDialog
     Q_OBJECT
 
 public:
+    ~FormMarcacaoReenvio() override;
+
     QComboBox *COMBOTIPO;
     QComboBox *cbTipo;
     QPushButton *RzBitBtn3;

@@ -364,9 +364,3 @@ std::optional<int> LocalizaFundo(QWidget *dono)
         return std::nullopt;
     return loc.CODFI().toInt();
 }
-
-void DesligaSinais(QWidget *form)
-{
-    for (QObject *o : form->findChildren<QObject *>())
-        QObject::disconnect(o, nullptr, form, nullptr);
-}

@@ -68,9 +68,6 @@ void PreparaFormBase(TFormBase *form);
 // Enter and Down move to the next control, Up to the previous one, in the controls of the form (a
 // plain-text memo listed in `excecoes` keeps Enter for its line breaks).
 void NavegacaoTeclado(QWidget *form, const QList<QWidget *> &excecoes = {});
-// Cuts the children's signals to the form: called first in a form's destructor, so a field that loses
-// the focus while the children go does not call a handler of a form whose members are gone.
-void DesligaSinais(QWidget *form);
 // The answer of an operation in its box (nothing for an empty message).
 void MostraResposta(const QString &mensagem, int tipo);
 // Before a registry delete: false after "nothing to delete" for an empty list, or when the user does

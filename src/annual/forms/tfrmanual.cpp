@@ -14,6 +14,7 @@
 #include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
 #include "ui/teclafoco.h"
+#include "ui/desligasinais.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -167,7 +168,10 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
-TFrmAnual::~TFrmAnual() = default;
+TFrmAnual::~TFrmAnual()
+{
+    DesligaSinais(this);
+}
 
 void TFrmAnual::showEvent(QShowEvent *event)
 {

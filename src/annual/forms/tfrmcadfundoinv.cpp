@@ -15,6 +15,7 @@
 #include "ui/tdmrelatorios.h"
 #include "ui/evnumedit.h"
 #include "ui/teclafoco.h"
+#include "ui/desligasinais.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,6 +5,7 @@
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
+#include "ui/desligasinais.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

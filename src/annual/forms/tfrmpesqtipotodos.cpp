@@ -7,6 +7,7 @@
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
+#include "ui/desligasinais.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -6,6 +6,7 @@
 #include "ui/dbgrid.h"
 #include "ui/habilitacampos.h"
 #include "shell/trataerrobanco.h"
+#include "ui/desligasinais.h"
 
 #include <QGridLayout>
 #include <QPushButton>

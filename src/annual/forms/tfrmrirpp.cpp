@@ -11,6 +11,7 @@
 #include "ui/frmpesquisaempresa.h"
 #include "ui/habilitacampos.h"
 #include "ui/tdmrelatorios.h"
+#include "ui/desligasinais.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,6 +3,7 @@
 #include "balance/rollup/selecaodetalhe.h"
 #include "shell/dialogservice.h"
 #include "ui/dbgrid.h"
+#include "ui/desligasinais.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -94,6 +95,11 @@ TFrmBalanceteDetalha::TFrmBalanceteDetalha(QWidget *parent)
     connect(DBGrid2, &TDBGrid::titleClick, this, [this](int s) { ordena(DBGrid2, s); });
     resize(1000, 560);
     FormShow();
+}
+
+TFrmBalanceteDetalha::~TFrmBalanceteDetalha()
+{
+    DesligaSinais(this);
 }
 
 void TFrmBalanceteDetalha::FormShow()

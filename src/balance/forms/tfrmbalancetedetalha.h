@@ -15,6 +15,7 @@ class TFrmBalanceteDetalha : public QDialog
     Q_OBJECT
 public:
     explicit TFrmBalanceteDetalha(QWidget *parent = nullptr);
+    ~TFrmBalanceteDetalha() override;
 
     SelecaoDetalhe *dados;
     QLineEdit *EdConta1, *EdNome1, *EdConta2, *EdNome2;

@@ -14,6 +14,7 @@
 #include "ui/dbgrid.h"
 #include "ui/editmask.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/desligasinais.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -298,6 +299,7 @@ void TfrmBalanceteTRESKA::ligaSinais()
 
 TfrmBalanceteTRESKA::~TfrmBalanceteTRESKA()
 {
+    DesligaSinais(this);
     m_modulo->AbreSelecaoDetalhe = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/dbgrid.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
+#include "ui/desligasinais.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -209,7 +210,10 @@ TFrmContaConciliacao::TFrmContaConciliacao(QWidget *parent)
     resize(960, 640);
 }
 
-TFrmContaConciliacao::~TFrmContaConciliacao() = default;
+TFrmContaConciliacao::~TFrmContaConciliacao()
+{
+    DesligaSinais(this);
+}
 
 void TFrmContaConciliacao::Registra()
 {

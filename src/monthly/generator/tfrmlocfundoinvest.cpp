@@ -5,6 +5,7 @@
 #include "ui/dbgrid.h"
 #include "ui/frmpesquisaempresa.h"
 #include "ui/teclafoco.h"
+#include "ui/desligasinais.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -73,7 +74,10 @@ TFrmLocFundoInvest::TFrmLocFundoInvest(QWidget *parent)
     resize(640, 420);
 }
 
-TFrmLocFundoInvest::~TFrmLocFundoInvest() = default;
+TFrmLocFundoInvest::~TFrmLocFundoInvest()
+{
+    DesligaSinais(this);
+}
 
 QVariant TFrmLocFundoInvest::CODFI() const
 {

@@ -17,6 +17,7 @@
 #include "ui/frmpesquisaempresa.h"
 #include "ui/paginaslog.h"
 #include "ui/teclafoco.h"
+#include "ui/desligasinais.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -422,7 +423,10 @@ void Tfrmmensais::criaPesquisaEmpresa()
     };
 }
 
-Tfrmmensais::~Tfrmmensais() = default;
+Tfrmmensais::~Tfrmmensais()
+{
+    DesligaSinais(this);
+}
 
 std::array<QCheckBox *, 6> Tfrmmensais::caixasPrevidencia() const
 {

@@ -6,6 +6,7 @@
 #include "shell/trataerrobanco.h"
 #include "ui/dbgrid.h"
 #include "ui/evdateedit.h"
+#include "ui/desligasinais.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -89,6 +90,11 @@ TFrmCadLegis::TFrmCadLegis(QWidget *owner)
         if (!m_mostrando && dados().state() == db::DataSet::State::Browse)
             mostraLinha();
     });
+}
+
+TFrmCadLegis::~TFrmCadLegis()
+{
+    DesligaSinais(this);
 }
 
 void TFrmCadLegis::showEvent(QShowEvent *event)

@@ -19,6 +19,7 @@ class TFrmCadLegis : public QDialog
 
 public:
     explicit TFrmCadLegis(QWidget *owner = nullptr);
+    ~TFrmCadLegis() override;
 
     LegislacaoPlanejamento &legislacao() { return m_legislacao; }
     ClientDataSet &dados() { return m_legislacao.dados(); }

@@ -10,6 +10,7 @@
 #include "shell/tdm.h"
 #include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
+#include "ui/desligasinais.h"
 #include "ui/teclafoco.h"
 
 #include <QComboBox>
@@ -147,7 +148,10 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
 }
 
-Tfrminicial::~Tfrminicial() = default;
+Tfrminicial::~Tfrminicial()
+{
+    DesligaSinais(this);
+}
 
 void Tfrminicial::RzBitBtn1Click()
 {

@@ -5,6 +5,7 @@
 #include "shell/dialogservice.h"
 #include "shell/trataerrobanco.h"
 #include "ui/dbgrid.h"
+#include "ui/desligasinais.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -100,6 +101,11 @@ PainelProgramas::PainelProgramas(const Conjunto &conjunto, const QVector<GridCol
     connect(gridProgramas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &atual) { mostraDetalhes(atual.row()); });
     limpa();
+}
+
+PainelProgramas::~PainelProgramas()
+{
+    DesligaSinais(this);
 }
 
 void PainelProgramas::limpa()
@@ -240,7 +246,10 @@ TFrmVisualizaPlanejamento::TFrmVisualizaPlanejamento(QWidget *owner)
         limpa(aba);
 }
 
-TFrmVisualizaPlanejamento::~TFrmVisualizaPlanejamento() = default;
+TFrmVisualizaPlanejamento::~TFrmVisualizaPlanejamento()
+{
+    DesligaSinais(this);
+}
 
 QWidget *TFrmVisualizaPlanejamento::criaAba(int aba, QLineEdit *&caixa, QToolButton *&procura, QPushButton *&abrir,
     QWidget *conteudo, const QStringList &totais)

@@ -26,6 +26,7 @@ class PainelProgramas : public QWidget
 public:
     PainelProgramas(const VisualizaPlanejamento::Conjunto &programas, const QVector<GridColumn> &colunasProgramas,
         const QVector<GridColumn> &colunasMetas, const QVector<GridColumn> &colunasAcoes, QWidget *parent = nullptr);
+    ~PainelProgramas() override;
 
     void mostra(const QList<VisualizaPlanejamento::Registro> &registros);
     void limpa();

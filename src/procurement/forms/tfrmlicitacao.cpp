@@ -13,6 +13,7 @@
 #include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
 #include "ui/teclafoco.h"
+#include "ui/desligasinais.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -145,7 +146,10 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
 }
 
-TFrmLicitacao::~TFrmLicitacao() = default;
+TFrmLicitacao::~TFrmLicitacao()
+{
+    DesligaSinais(this);
+}
 
 bool TFrmLicitacao::eventFilter(QObject *objeto, QEvent *evento)
 {

@@ -20,6 +20,7 @@
 #include "ui/teclafoco.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
+#include "ui/desligasinais.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,6 +142,7 @@ TFrmSelecaoLicit::TFrmSelecaoLicit(QWidget *parent)
 
 TFrmSelecaoLicit::~TFrmSelecaoLicit()
 {
+    DesligaSinais(this);
     for (const Tipo t : {TdmSelecaoLicit::Empenho, TdmSelecaoLicit::Ajuste, TdmSelecaoLicit::Licitacao,
              TdmSelecaoLicit::Aditivo, TdmSelecaoLicit::Exec, TdmSelecaoLicit::DocFiscal, TdmSelecaoLicit::Pag,
              TdmSelecaoLicit::RegObra})

@@ -5,6 +5,7 @@
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
+#include "ui/desligasinais.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -38,6 +39,11 @@ TFrmTreskaXML::TFrmTreskaXML(QWidget *parent)
     raiz->addLayout(barra);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostraAtual(); });
+}
+
+TFrmTreskaXML::~TFrmTreskaXML()
+{
+    DesligaSinais(this);
 }
 
 void TFrmTreskaXML::showEvent(QShowEvent *event)

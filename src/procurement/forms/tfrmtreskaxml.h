@@ -14,6 +14,7 @@ class TFrmTreskaXML : public QDialog
     Q_OBJECT
 public:
     explicit TFrmTreskaXML(QWidget *parent = nullptr);
+    ~TFrmTreskaXML() override;
 
     QString TPARQ;
     QString CHAVE1;

@@ -10,6 +10,7 @@
 #include "report/relatorioerros.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
+#include "support/ligacoesaosair.h"
 #include "ui/evtimeedit.h"
 
 #include <QAbstractItemView>
@@ -470,6 +471,31 @@ TEST_F(FormMensalTest, EnterPressesTheFocusedButtonAndTabReachesOnlyWhatIsSeen_W
         EXPECT_FALSE(paradas.contains(f.BtnCancelar));
         EXPECT_EQ(paradas.contains(f.LstArqs), v.comLinha);
         EXPECT_EQ(paradas.contains(f.Memo1), pagina == 1);
+    }
+}
+
+// Closing the form, even with no run: when QWidget's destructor deletes the children, the files list's
+// model resets, and a field holding the focus loses it; neither may reach a handler of the form, whose
+// own part is gone by then.
+TEST_F(FormMensalTest, ClosingTheFormLeavesNoChildConnectedToIt_Widget)
+{
+    for (const bool focoNaEntidade : {false, true}) {
+        SCOPED_TRACE(focoNaEntidade ? "focus in the entity field" : "focus outside the form");
+        Tfrmmensais &f = form();
+        f.COMBOTIPO->setCurrentIndex(0);
+        f.show();
+        if (focoNaEntidade) {
+            f.activateWindow();
+            f.Editempresa->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), f.Editempresa);
+        } else {
+            QApplication::processEvents();
+            if (QWidget *w = QApplication::focusWidget())
+                w->clearFocus();
+            ASSERT_FALSE(f.isAncestorOf(QApplication::focusWidget()));
+        }
+        EXPECT_EQ(fixture::LigadosAoSair(std::move(m_form)), "");
     }
 }
 

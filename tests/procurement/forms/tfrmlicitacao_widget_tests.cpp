@@ -6,6 +6,7 @@
 
 #include "shell/formatsettings.h"
 #include "shell/inifile.h"
+#include "support/ligacoesaosair.h"
 #include "ui/uitesthelpers.h"
 
 #include <QApplication>
@@ -164,6 +165,22 @@ TEST_F(GeracaoFormWidgetTest, TheEntityAndTheSelectionButton)
         EXPECT_FALSE(f.RzCheckList1->item(i)->isHidden()) << "every kind has its generator: row " << i;
     EXPECT_EQ(f.RzCheckList1->item(13)->text(), u"PAGAMENTOS"_s);
     EXPECT_LE(f.minimumSizeHint().width(), 850) << "fits beside the main window's buttons at 1024 pixels";
+}
+
+// Closing the form with a code typed in the entity field: the field loses the focus while the form's
+// children are deleted, and the look-up it would run belongs to a form already half destroyed.
+TEST_F(GeracaoFormWidgetTest, ClosingWithTheFocusInTheEntityFieldRunsNoLookUp_Widget)
+{
+    TFrmLicitacao &f = form();
+    f.activateWindow();
+    f.editempresa->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.editempresa);
+    f.editempresa->insert(u"1"_s);
+    ASSERT_TRUE(EmpresaLicitacao.isEmpty());
+    EXPECT_EQ(fixture::LigadosAoSair(std::move(m_form)), "");
+    EXPECT_TRUE(EmpresaLicitacao.isEmpty()) << "the entity was looked up by a form being destroyed";
+    EXPECT_TRUE(caixas.isEmpty());
 }
 
 TEST_F(GeracaoFormWidgetTest, ARunWithNothingMarkedSaysSoAndResetsTheSeparators)
