@@ -8,9 +8,9 @@
 #include "shell/dialogservice.h"
 #include "shell/sqldataset.h"
 #include "shell/tdm.h"
+#include "ui/desligasinais.h"
 #include "ui/paginaslog.h"
 #include "ui/saidageracao.h"
-#include "ui/desligasinais.h"
 #include "ui/teclafoco.h"
 
 #include <QComboBox>
