@@ -7,6 +7,7 @@
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
 #include "shell/gravaxmlformatado.h"
+#include "shell/shellexceptions.h"
 #include "shell/tdm.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
@@ -299,7 +300,12 @@ void GeradorBase::gravaArquivo()
         DM->CdsArqTreska.close();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
         caixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', Dlg::Error, textoErro(e));
-        throw;
+        // The run stops on this box alone: no other box tells the same fault.
+        if (const auto *banco = dynamic_cast<const db::Error *>(&e)) {
+            RegistraErroBanco(*banco);
+            RecuperaDoErroBanco(*banco);
+        }
+        throw SilentAbort();
     }
     DM->CdsArqTreska.close();
     interrompe(Etapa::Confirmado);

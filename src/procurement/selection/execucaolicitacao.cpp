@@ -10,6 +10,7 @@
 #include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"
 #include "shell/inifile.h"
+#include "shell/shellexceptions.h"
 #include "shell/tdm.h"
 #include "ui/saidageracao.h"
 #include "shell/trataerrobanco.h"
@@ -162,13 +163,23 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
         // files of the rows after it as well.
         restaura();
         return false;
+    } catch (const SilentAbort &) {
+        // The generator told it in its own box.
+        restaura();
+        throw;
     } catch (const std::exception &e) {
         restaura();
         DialogService::show(
             {TituloAtencao(), u"Erro ao Gerar o xml!"_s + QuebraLinha() + TextoErroUsuario(e), {}, Dlg::Error, Dlg::Ok, 0});
         if (m_saida.ItemArquivoAtual >= 0)
             m_saida.alteraEstado(SaidaGeracao::EstadoErro);
-        throw;
+        // That box is the one the user reads of this fault: the connection is recovered as the
+        // application's handler would, which then shows nothing more.
+        if (const auto *banco = dynamic_cast<const db::Error *>(&e)) {
+            RegistraErroBanco(*banco);
+            RecuperaDoErroBanco(*banco);
+        }
+        throw SilentAbort();
     }
     restaura();
     if (!m_saida.memo().join(u'\n').trimmed().isEmpty()) {

@@ -387,7 +387,12 @@ TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
         { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONCILIA" } });
     dm().GerarXML();
     EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
-    EXPECT_TRUE(textos().contains(QStringLiteral("Operação cancelada pelo usuário!")));
+    // The box names the file this run wrote and the ticked document whose file is an earlier run's;
+    // the current accounts had no earlier file.
+    EXPECT_TRUE(textos().contains(QStringLiteral("Operação cancelada pelo usuário!\r\rGravados nesta geração: "
+                                                 "CONTABIL.XML.\rDa geração anterior, não refeitos: CONCILIAÇÃO "
+                                                 "BANCÁRIA.")))
+        << textos().join('|').toStdString();
     // The trial balance's file was written before the cancel and takes its place: its old row goes;
     // the reconciliation's stays.
     EXPECT_EQ(descritores(), 1);
@@ -396,6 +401,30 @@ TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
     EXPECT_EQ(travaDe(1), QString());
     // The button is shown again with its cancel tag cleared.
     EXPECT_EQ(gerar.property("Tag").toInt(), 0);
+}
+
+// Cancelled before any file was written: the box says so, and names every ticked document that still
+// has the file of an earlier run.
+TEST_F(GerarXMLTest, ACancelBeforeAnyFileNamesTheDocumentsLeftFromBefore)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 0, 1, 3 });
+    durante = [this](const QString &nome) {
+        if (nome == QLatin1String("CADASTRO"))
+            dm().BtnGerarTag = 1;
+    };
+    for (const char *tipo : { "CONTABIL", "CONCILIA" })
+        base.insert("DESCRITOR",
+            { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", tipo } });
+    // Another month's and another entity's rows are not this month's files.
+    base.insert("DESCRITOR", { { "ENTIDADE_PLAV", 1 }, { "MES", "04" }, { "EXERC", "2024" }, { "TIPO", "CADASTRO" } });
+    base.insert("DESCRITOR", { { "ENTIDADE_PLAV", 2 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CADASTRO" } });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, QStringList { "CADASTRO" });
+    EXPECT_EQ(textos().last(),
+        QStringLiteral("Operação cancelada pelo usuário!\r\rNenhum arquivo foi gravado nesta geração.\rDa geração "
+                       "anterior, não refeitos: CONTA-CONTABIL, CONCILIAÇÃO BANCÁRIA."));
+    EXPECT_EQ(descritores(), 4);
 }
 
 TEST_F(GerarXMLTest, ContinuaAnsweredNoWithdrawsTheCancel)

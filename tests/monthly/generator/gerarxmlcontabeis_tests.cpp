@@ -181,6 +181,12 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_TRUE(perguntas().contains(pergunta)) << perguntas().join('\n').toStdString();
         EXPECT_EQ(bytes(cadastros), dosCadastros);
         EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CADASTRO'"), 0);
+        // The end box names what was kept, and claims files only when one was written.
+        const QString fim = sim ? QStringLiteral("Arquivos gerados com sucesso!\r\rMantido o arquivo ") + cadastros
+                + QStringLiteral(" da entidade 1.")
+                                : QStringLiteral("Nenhum arquivo foi gerado.\r\rMantidos os arquivos: ") + cadastros
+                + QStringLiteral(" da entidade 1, ") + balancete + QStringLiteral(" da entidade 1.");
+        EXPECT_TRUE(perguntas().contains(fim)) << perguntas().join('|').toStdString();
         if (sim) {
             EXPECT_TRUE(bytes(balancete).contains("<gen:Entidade>11</gen:Entidade>"));
             EXPECT_EQ(trava3().toDate(), QDate(2024, 5, 31));
@@ -202,4 +208,34 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
         // The city hall's rows are its own either way.
         EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 1 AND MES = '05'"), 2);
     }
+}
+
+// "Não" for the only ticked document: its row shows the kept file in a state of its own (not the red
+// of incorrect data), and the end box says that nothing was generated and which file was kept.
+TEST_F(GerarXMLContabeisTest, KeepingTheOnlyTickedDocumentIsNeitherAProblemNorASuccess)
+{
+    const QString balancete = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    ASSERT_TRUE(executa(false).sucesso()) << log().join('\n').toStdString();
+    DialogService::clearHistory();
+    m_respostas.clear();
+    responde(QStringLiteral("O arquivo ") + balancete, Dlg::ResultNo);
+    auto &m = dm(5);
+    m.ENTIDADE = QStringLiteral("3");
+    executa(false);
+    ASSERT_TRUE(perguntas().contains(QStringLiteral("O arquivo ") + balancete
+        + QStringLiteral(" gerado para a entidade 1 será substituído pelo da entidade 3. Continuar?")))
+        << perguntas().join('|').toStdString();
+    EXPECT_TRUE(m.MemoVazio()) << log().join('\n').toStdString();
+    const QTreeWidgetItem *mantido = nullptr;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(2) == QStringLiteral("Mantido o arquivo da entidade 1"))
+            mantido = lista->topLevelItem(i);
+    ASSERT_NE(mantido, nullptr);
+    EXPECT_EQ(mantido->data(0, Qt::UserRole).toInt(), TdmMensais::StatusMantido);
+    EXPECT_NE(mantido->icon(0).pixmap(12, 12).toImage(),
+        TdmMensais::IconeStatus(TdmMensais::StatusProblema).pixmap(12, 12).toImage());
+    const QString fim = perguntas().last();
+    EXPECT_FALSE(fim.contains(QStringLiteral("com sucesso"))) << fim.toStdString();
+    EXPECT_EQ(fim, QStringLiteral("Nenhum arquivo foi gerado.\r\rMantido o arquivo ") + balancete
+        + QStringLiteral(" da entidade 1."));
 }
