@@ -49,8 +49,8 @@ QStringList TdmMensais::tiposComDescritor() const
 QString TdmMensais::textoFimSucesso() const
 {
     // A run whose every document was kept for another entity wrote nothing: it must not say it did.
-    QString texto = m_gravados.isEmpty() ? QStringLiteral("Nenhum arquivo foi gerado.")
-                                         : QStringLiteral("Arquivos gerados com sucesso!");
+    QString texto = m_gerados == 0 && m_gravados.isEmpty() ? QStringLiteral("Nenhum arquivo foi gerado.")
+                                                            : QStringLiteral("Arquivos gerados com sucesso!");
     if (m_mantidos.size() == 1)
         texto += QStringLiteral("\r\rMantido o arquivo ") + m_mantidos.first() + QLatin1Char('.');
     else if (m_mantidos.size() > 1)

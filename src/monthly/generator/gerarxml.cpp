@@ -494,6 +494,7 @@ void TdmMensais::fase20()
     m_substituidos.clear();
     m_arquivosDoTipo.clear();
     m_gravados.clear();
+    m_gerados = 0;
     m_mantidos.clear();
     m_tiposAnteriores = tiposComDescritor();
     m_sujos.clear();
