@@ -23,6 +23,16 @@ namespace {
 struct FormCargaWidgetTest : CargaTest
 {
     FormCargaWidgetTest() { mainModule(2024); }
+
+    // Insert mode, current accounts of May for entity 5, as a user picks them.
+    static void escolheCorrentesDeMaio(TFrmCarregaXML &form)
+    {
+        form.BtnIncluir->click();
+        form.ArqRef->setCurrentIndex(2);
+        form.MesRef->setCurrentIndex(4);
+        form.EdtEntidade->setText(QStringLiteral("5"));
+        form.EdtEntidadeExit();
+    }
 };
 
 TEST_F(FormCargaWidgetTest, InsertChooseAndConfirmLoadsTheFileAndResetsTheForm)
@@ -81,11 +91,7 @@ TEST_F(FormCargaWidgetTest, TheReplaceQuestionIsAnsweredByAClickOnSim)
     DM->Conexao.exec(QStringLiteral("UPDATE ADP_CCR_BANCARIO SET CONTACORRENTE = 'ANTIGA'"));
     TFrmCarregaXML form;
     form.show();
-    form.BtnIncluir->click();
-    form.ArqRef->setCurrentIndex(2);
-    form.MesRef->setCurrentIndex(4);
-    form.EdtEntidade->setText(QStringLiteral("5"));
-    form.EdtEntidadeExit();
+    escolheCorrentesDeMaio(form);
     ASSERT_TRUE(form.Mes[4]->property("carregado").toBool());
     form.btnlocalClick(copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("segundo.xml")));
 
@@ -147,11 +153,7 @@ TEST_F(FormCargaWidgetTest, ARefusedDoctypeImportShowsOneBox)
     };
     TFrmCarregaXML form;
     form.show();
-    form.BtnIncluir->click();
-    form.ArqRef->setCurrentIndex(2);
-    form.MesRef->setCurrentIndex(4);
-    form.EdtEntidade->setText(QStringLiteral("5"));
-    form.EdtEntidadeExit();
+    escolheCorrentesDeMaio(form);
     DialogService::clearHistory();
     form.btnlocalClick(comDoctype(QStringLiteral("escolhido.xml")));
     ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();

@@ -6,12 +6,7 @@
 
 #include "db/query.h"
 #include "procurement/selection/execucaolicitacao.h"
-#include "shell/configuracao.h"
-#include "shell/inifile.h"
-#include "shell/trataerrobanco.h"
 #include "shell/treskaapplication.h"
-
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -163,29 +158,17 @@ TEST_F(GeraExigenciaObrasTest, AMissingColumnStopsTheRunWithOneBox)
     licenca(50, 1, u"licença prévia"_s);
     // A suite version whose licences table has no number yet: met inside the works' loop.
     base.connection().exec(u"ALTER TABLE CADOBRA_LICENCA DROP NUMLICENCA"_s);
-    QTemporaryDir configuracao;
-    const QByteArray antes = qgetenv("TRESKA_CONFIG_DIR");
-    qputenv("TRESKA_CONFIG_DIR", configuracao.path().toLocal8Bit());
-    const QString cnpj = CNPJCliente;
-    CNPJCliente = u"12.345.678/0001-95"_s;
-    const QString ini = configuracao.filePath(u"TRESKA.INI"_s);
-    IniFile::write(ini, CNPJCliente, u"SIAFI_CODIGO"_s, QString(29, u'X') + u"3456"_s);
-    IniFile::write(ini, CNPJCliente, u"DIR2021"_s, saida.path() + u'/');
-    dm();
-    EmpresaLicitacao = u"1"_s;
-    DialogService::clearHistory();
-    try {
-        ExecucaoLicitacao run(painel);
-        run.executa(u"1"_s, {10});
-    } catch (...) {
-        TrataExcecaoAplicacao(std::current_exception());
+    {
+        const ConfiguracaoExecucao configuracao(saida.path());
+        dm();
+        DialogService::clearHistory();
+        try {
+            ExecucaoLicitacao run(painel);
+            run.executa(u"1"_s, {10});
+        } catch (...) {
+            TrataExcecaoAplicacao(std::current_exception());
+        }
     }
-    EmpresaLicitacao.clear();
-    CNPJCliente = cnpj;
-    if (antes.isEmpty())
-        qunsetenv("TRESKA_CONFIG_DIR");
-    else
-        qputenv("TRESKA_CONFIG_DIR", antes);
     ASSERT_EQ(caixas().size(), 1) << caixas().join(u" | "_s).toStdString();
     EXPECT_TRUE(caixas()[0].startsWith(u"Erro ao Gerar o xml!"_s)) << caixas()[0].toStdString();
     EXPECT_TRUE(caixas()[0].contains(u"VORDEX"_s)) << caixas()[0].toStdString();
