@@ -3,9 +3,7 @@
 // against the schema stand-in of the court's layout.
 #include "correntestest.h"
 
-#include "db/query.h"
-#include "shell/tdm.h"
-#include "shell/treskaapplication.h"
+#include "monthly/generator/cortenaverificacao.h"
 #include "ui/xmlvalidator.h"
 
 namespace {
@@ -77,29 +75,9 @@ TEST_F(DocumentoTest, AConnectionCutDuringTheDetailIsToldOnce)
     conta("111110100", "(1)", "D");
     lanca("111110100", QDate(2024, 3, 5), 4, 800, 0,
         { { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" } });
-    bool cortou = false;
-    ConstrutoresMensais::instancia().VerificaGrupoVinculo = [&](const QString &) {
-        if (cortou)
-            return true;
-        cortou = true;
-        db::Query aberta(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-        aberta.open();
-        base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-            { { QStringLiteral("A"), aberta.field(0).asInt64() } });
-        DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET EMPRESA = EMPRESA"));
-        return true;
-    };
-    DialogService::clearHistory();
-    try {
-        gera(3);
-        ADD_FAILURE() << "the detail went on without its connection";
-    } catch (...) {
-        TrataExcecaoAplicacao(std::current_exception());
-    }
-    ASSERT_TRUE(cortou);
-    ASSERT_EQ(perguntas().size(), 1) << perguntas().join('|').toStdString();
-    EXPECT_TRUE(perguntas()[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
-        << perguntas()[0].toStdString();
+    const QStringList caixas = caixasDoCorteNaVerificacao(base, [&] { gera(3); });
+    ASSERT_EQ(caixas.size(), 1) << caixas.join('|').toStdString();
+    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!"))) << caixas[0].toStdString();
     EXPECT_TRUE(arquivo(nomeArquivo(3, 0)).isEmpty());
 }
 
