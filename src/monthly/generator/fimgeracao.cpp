@@ -46,11 +46,23 @@ QStringList TdmMensais::tiposComDescritor() const
     return tipos;
 }
 
+bool TdmMensais::gerouAlgum() const
+{
+    return m_gerados > 0 || !m_gravados.isEmpty();
+}
+
+QString TdmMensais::textoFimComErros() const
+{
+    // A joint run whose other entities have no files of their own may write nothing at all.
+    return gerouAlgum() ? QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!")
+                        : QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+}
+
 QString TdmMensais::textoFimSucesso() const
 {
     // A run whose every document was kept for another entity wrote nothing: it must not say it did.
-    QString texto = m_gerados == 0 && m_gravados.isEmpty() ? QStringLiteral("Nenhum arquivo foi gerado.")
-                                                            : QStringLiteral("Arquivos gerados com sucesso!");
+    QString texto = gerouAlgum() ? QStringLiteral("Arquivos gerados com sucesso!")
+                                 : QStringLiteral("Nenhum arquivo foi gerado.");
     if (m_mantidos.size() == 1)
         texto += QStringLiteral("\r\rMantido o arquivo ") + m_mantidos.first() + QLatin1Char('.');
     else if (m_mantidos.size() > 1)

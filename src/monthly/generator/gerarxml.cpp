@@ -529,8 +529,7 @@ void TdmMensais::fase20()
     } else {
         fechaLote(false, arquivos);
         LIBERA_TRAVA();
-        MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
-            Atencao, MB_ICONWARNING);
+        MsgDialog(textoFimComErros(), Atencao, MB_ICONWARNING);
         ControlaAba(1);
     }
 }

@@ -350,7 +350,9 @@ private:
     // The end boxes: what this run wrote, what it kept for another entity and, after a cancel, which
     // ticked documents keep the files of an earlier run.
     QString textoFimSucesso() const;
+    QString textoFimComErros() const;
     QString textoFimCancelado() const;
+    bool gerouAlgum() const; // this run wrote a file
     // The descriptor kinds of the month that have a row before this run writes anything.
     QStringList tiposComDescritor() const;
     // Another entity of the joint package without its descriptor of the month logs `texto`.

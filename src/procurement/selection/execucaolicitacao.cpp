@@ -183,7 +183,12 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     }
     restaura();
     if (!m_saida.memo().join(u'\n').trimmed().isEmpty()) {
-        DialogService::show({TituloAtencao(), u"Existem Arquivo(s) Gerado(s) com Erro!"_s, {}, Dlg::Warning, Dlg::Ok, 0});
+        // Files are claimed only when this run wrote one.
+        DialogService::show({TituloAtencao(),
+            m_saida.gravados().isEmpty()
+                ? u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s
+                : u"Existem Arquivo(s) Gerado(s) com Erro!"_s,
+            {}, Dlg::Warning, Dlg::Ok, 0});
         m_saida.mostraPagina(1);
     } else if (std::none_of(m_saida.arquivos().cbegin(), m_saida.arquivos().cend(),
                    [](const ArquivoGerado &a) { return a.estado == SaidaGeracao::EstadoGerado; })) {
