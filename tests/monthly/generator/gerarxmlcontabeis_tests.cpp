@@ -1,6 +1,7 @@
 // The monthly run with the accounting builders installed: a good run writes the registers and the trial
 // balance with their descriptor rows; an unbalanced trial balance fails the run without them.
 #include "contabeistest.h"
+#include "cortenaverificacao.h"
 
 #include "db/query.h"
 #include "shell/tdm.h"
@@ -238,4 +239,26 @@ TEST_F(GerarXMLContabeisTest, KeepingTheOnlyTickedDocumentIsNeitherAProblemNorAS
     EXPECT_FALSE(fim.contains(QStringLiteral("com sucesso"))) << fim.toStdString();
     EXPECT_EQ(fim, QStringLiteral("Nenhum arquivo foi gerado.\r\rMantido o arquivo ") + balancete
         + QStringLiteral(" da entidade 1."));
+}
+
+// The connection cut in the middle of a whole run (the registers check an application code): the run
+// stops with the lost connection's one box, no end box, and the month's earlier files and rows stay.
+TEST_F(GerarXMLContabeisTest, AConnectionCutInTheMiddleOfTheRunIsToldOnce)
+{
+    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    const QByteArray cadastros = arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
+    const QByteArray balancete = arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    base.insert("VINCODIGO",
+        { { "VINGRUPO", "001" }, { "VINCODIGO", "002" }, { "DETALHA_TRESKA", "0001" },
+            { "VINCODIGONOME", "Geral do Tesouro" } });
+    base.insert("CONDIA_TCE",
+        { { "SEQUENCIA", ++m_seq }, { "UG", 1 }, { "BALCO", "111110100" }, { "DATAE", QDate(2024, 5, 12) },
+            { "IE", 1 }, { "DEBIT", V(5) }, { "CREDI", V(5) }, { "CODIF", 1 }, { "NATCONTRAPARTIDA", "D" },
+            { "VINGRUPO", "001" }, { "VINCODIGO", "002" } });
+    const QStringList caixas = caixasDoCorteNaVerificacao(base, [&] { executa(); });
+    ASSERT_EQ(caixas.size(), 1) << caixas.join('|').toStdString();
+    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!"))) << caixas[0].toStdString();
+    EXPECT_EQ(arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML"), cadastros);
+    EXPECT_EQ(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"), balancete);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO IN ('CADASTRO', 'CONTABIL')"), 2);
 }
