@@ -360,8 +360,9 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
             Progtotal->setValue(Progtotal->maximum());
         // Files are claimed only when this run wrote one.
         if (ERROGERAL) {
-            caixa(m_arquivos.isEmpty() ? u"Nenhum arquivo foi gerado!!!\rVerifique o Log de Erros!!!"_s
-                                       : u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s,
+            caixa(m_arquivos.isEmpty()
+                    ? u"Nenhum arquivo foi gerado!!!\rVerifique o Log de Erros!!!"_s
+                    : u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s,
                 Dlg::Error);
             m_saida.mostraPagina(1);
         } else if (m_arquivos.isEmpty()) {

@@ -226,7 +226,8 @@ void TFrmReenvioEntidade::Cadastros()
         // One box: the file's reason, then what the user may do about it.
         estado(m_atual, Falhou);
         MensagemDlg(QString::fromUtf8(f.what())
-                + QStringLiteral("\rVerifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
+                + QStringLiteral(
+                    "\rVerifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
             Dlg::Warning, Dlg::Ok);
         return;
     } catch (const std::exception &e) {

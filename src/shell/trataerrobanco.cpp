@@ -143,7 +143,7 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
         return TraducaoDaCategoria(C::Deadlock, erro);
     // A login the server fails on its own side while the program works with it: the server is going
     // away, and its shutdown refuses the reattach. Before the first attach it stays the server's fault.
-    if (DM && contem(erro, {"Error occurred during login"}))
+    if (DM && contem(erro, { "Error occurred during login" }))
         return TraducaoDaCategoria(C::ConexaoPerdida, erro);
     if (contem(erro, {"connection lost", "connection shutdown", "connection rejected",
                       "Error reading data from the connection", "Error writing data to the connection",

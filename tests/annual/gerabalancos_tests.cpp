@@ -102,8 +102,9 @@ TEST_F(BalancosTest, AYearWithoutItsClosingIsAFailedRunAndKeepsThePreviousFile)
         const char *fim;
         int gravados;
     } casos[] = {
-        {"the balances alone", false, "Nenhum arquivo foi gerado!!!\rVerifique o Log de Erros!!!", 0},
-        {"with the map of debts", true, "Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!", 1},
+        { "the balances alone", false, "Nenhum arquivo foi gerado!!!\rVerifique o Log de Erros!!!", 0 },
+        { "with the map of debts", true, "Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!",
+            1 },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -113,9 +114,9 @@ TEST_F(BalancosTest, AYearWithoutItsClosingIsAFailedRunAndKeepsThePreviousFile)
         antigo.close();
         DialogService::clearHistory();
         if (c.comMapa)
-            executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios});
+            executa(0, QStringLiteral("1"), { ItemAnual::Balancos, ItemAnual::Precatorios });
         else
-            executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
+            executa(0, QStringLiteral("1"), { ItemAnual::Balancos });
         EXPECT_TRUE(caixas().contains(QStringLiteral("Diário não Finalizado em 31/12/2021!!!")));
         EXPECT_EQ(ultimaCaixa(), QString::fromUtf8(c.fim));
         EXPECT_FALSE(caixas().join(u'|').contains(QStringLiteral("com sucesso")));

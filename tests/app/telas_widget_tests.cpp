@@ -135,7 +135,8 @@ TEST_F(TelasDemo, EveryModuleFitsTheMdiAreaOfA1024x768Screen)
 // One picture per state and one meaning per picture, wherever a generated-files list is shown.
 TEST_F(TelasDemo, EveryGenerationListShowsTheSameLegend)
 {
-    const auto verifica = [](QWidget *form, const char *nome, const QString &textoErro, bool comMantido = false) {
+    const auto verifica = [](QWidget *form, const char *nome, const QString &textoErro,
+                              bool comMantido = false) {
         ASSERT_NE(form, nullptr) << nome;
         // The kept file of another entity has its own entry only where the run can keep one.
         EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("TextoLegenda4")) != nullptr, comMantido) << nome;
@@ -166,7 +167,8 @@ TEST_F(TelasDemo, EveryGenerationListShowsTheSameLegend)
     EXPECT_EQ(TextoEstadoLog(4), QStringLiteral("Arquivo de outra entidade mantido"));
     // A kept file is neither the red of incorrect data nor any other state's picture.
     for (int estado = 0; estado <= 3; ++estado)
-        EXPECT_NE(IconeEstadoLog(4).pixmap(12, 12).toImage(), IconeEstadoLog(estado).pixmap(12, 12).toImage()) << estado;
+        EXPECT_NE(IconeEstadoLog(4).pixmap(12, 12).toImage(), IconeEstadoLog(estado).pixmap(12, 12).toImage())
+            << estado;
 }
 
 TEST_F(TelasDemo, TheMonthlyDocumentsListStaysWhereTheUserAims)

@@ -147,7 +147,8 @@ TEST_F(FormCargaWidgetTest, ARefusedDoctypeImportShowsOneBox)
     const auto comDoctype = [this](const QString &nome) {
         QFile f(copia(QStringLiteral("correntes_2024_05.xml"), nome));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray texto = f.readAll().replace("<DetalheMovimentoMensal", "<!DOCTYPE DetalheMovimentoMensal>\n<DetalheMovimentoMensal");
+        const QByteArray texto = f.readAll().replace(
+            "<DetalheMovimentoMensal", "<!DOCTYPE DetalheMovimentoMensal>\n<DetalheMovimentoMensal");
         f.close();
         return escreve(nome, texto);
     };
@@ -163,7 +164,8 @@ TEST_F(FormCargaWidgetTest, ARefusedDoctypeImportShowsOneBox)
 
     // The data module's own check, for a file that reaches Confirmar without that choice.
     DialogService::clearHistory();
-    EXPECT_FALSE(dm().Confirma(escolha(QStringLiteral("I"), 2, 5, QStringLiteral("5"), comDoctype(QStringLiteral("direto.xml")))));
+    EXPECT_FALSE(dm().Confirma(
+        escolha(QStringLiteral("I"), 2, 5, QStringLiteral("5"), comDoctype(QStringLiteral("direto.xml")))));
     ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos()[0].contains(doctype)) << textos()[0].toStdString();
     EXPECT_EQ(linhasTotais(), 0);

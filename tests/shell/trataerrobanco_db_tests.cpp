@@ -327,15 +327,17 @@ TEST_F(TraducaoNaSessao, TheDatabaseTriedAndARefusedReattachReadAsTheUserNeeds)
     } catch (const db::Error &e) {
         const QString visto = TextoErroUsuario(e);
         const QString base = d.BaseDados(d.ConexaoAnt);
-        EXPECT_TRUE(visto.endsWith(QStringLiteral(". Base de dados: ") + base + QLatin1Char(')'))) << visto.toStdString();
+        EXPECT_TRUE(visto.endsWith(QStringLiteral(". Base de dados: ") + base + QLatin1Char(')')))
+            << visto.toStdString();
         EXPECT_FALSE(visto.contains(QStringLiteral(".. Base de dados:"))) << visto.toStdString();
         EXPECT_EQ(visto.count(QStringLiteral("Base de dados:")), 1) << visto.toStdString();
     }
 
     using C = CategoriaErroBanco;
     // As the client reports the server's refusal: its text and codes.
-    const db::Error recusa(QStringLiteral("Error occurred during login, please check server firebird.log for details"),
-        {}, -902, { 335545106 });
+    const db::Error recusa(
+        QStringLiteral("Error occurred during login, please check server firebird.log for details"), {}, -902,
+        { 335545106 });
     const struct
     {
         const char *nome;
@@ -343,7 +345,8 @@ TEST_F(TraducaoNaSessao, TheDatabaseTriedAndARefusedReattachReadAsTheUserNeeds)
         C categoria;
         const char *primeira;
     } casos[] = {
-        { "while the program works with the server", true, C::ConexaoPerdida, "A conexão com a base de dados foi perdida!" },
+        { "while the program works with the server", true, C::ConexaoPerdida,
+            "A conexão com a base de dados foi perdida!" },
         { "before the first attach", false, C::Outro, "Ocorreram Problemas..." },
     };
     for (const auto &c : casos) {
@@ -352,7 +355,8 @@ TEST_F(TraducaoNaSessao, TheDatabaseTriedAndARefusedReattachReadAsTheUserNeeds)
             m_dm.reset();
         EXPECT_EQ(DM != nullptr, c.sessao);
         EXPECT_EQ(TraduzErroBanco(recusa).categoria, c.categoria);
-        EXPECT_TRUE(TextoErroUsuario(recusa).startsWith(QString::fromUtf8(c.primeira))) << TextoErroUsuario(recusa).toStdString();
+        EXPECT_TRUE(TextoErroUsuario(recusa).startsWith(QString::fromUtf8(c.primeira)))
+            << TextoErroUsuario(recusa).toStdString();
         // The same text wrapped by a caller that lost the type.
         EXPECT_EQ(TraduzErroBanco(recusa.message()).categoria, c.categoria);
         if (c.sessao) {

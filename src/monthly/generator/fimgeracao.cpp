@@ -37,7 +37,8 @@ QString nomes(const QStringList &arquivos)
 QStringList TdmMensais::tiposComDescritor() const
 {
     db::Query q(DM->Conexao,
-        QStringLiteral("SELECT DISTINCT TIPO FROM DESCRITOR WHERE ENTIDADE_PLAV = :E AND MES = :MM AND EXERC = :ANO"));
+        QStringLiteral(
+            "SELECT DISTINCT TIPO FROM DESCRITOR WHERE ENTIDADE_PLAV = :E AND MES = :MM AND EXERC = :ANO"));
     q.bindAll({ { QStringLiteral("E"), ENTIDADE.toInt() }, { QStringLiteral("MM"), MM() },
         { QStringLiteral("ANO"), Ano } });
     QStringList tipos;
@@ -54,8 +55,9 @@ bool TdmMensais::gerouAlgum() const
 QString TdmMensais::textoFimComErros() const
 {
     // A joint run whose other entities have no files of their own may write nothing at all.
-    return gerouAlgum() ? QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!")
-                        : QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+    return gerouAlgum()
+        ? QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!")
+        : QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
 }
 
 QString TdmMensais::textoFimSucesso() const
@@ -66,15 +68,17 @@ QString TdmMensais::textoFimSucesso() const
     if (m_mantidos.size() == 1)
         texto += QStringLiteral("\r\rMantido o arquivo ") + m_mantidos.first() + QLatin1Char('.');
     else if (m_mantidos.size() > 1)
-        texto += QStringLiteral("\r\rMantidos os arquivos: ") + m_mantidos.join(QStringLiteral(", ")) + QLatin1Char('.');
+        texto += QStringLiteral("\r\rMantidos os arquivos: ") + m_mantidos.join(QStringLiteral(", "))
+            + QLatin1Char('.');
     return texto;
 }
 
 QString TdmMensais::textoFimCancelado() const
 {
     QString texto = QStringLiteral("Operação cancelada pelo usuário!\r\r");
-    texto += m_gravados.isEmpty() ? QStringLiteral("Nenhum arquivo foi gravado nesta geração.")
-                                  : QStringLiteral("Gravados nesta geração: ") + nomes(m_gravados) + QLatin1Char('.');
+    texto += m_gravados.isEmpty()
+        ? QStringLiteral("Nenhum arquivo foi gravado nesta geração.")
+        : QStringLiteral("Gravados nesta geração: ") + nomes(m_gravados) + QLatin1Char('.');
     // A ticked document that got no new file keeps the one an earlier run left, when there was one.
     QStringList anteriores;
     for (const ItemDocumentos &item : Itens) {
@@ -88,7 +92,7 @@ QString TdmMensais::textoFimCancelado() const
             anteriores << QString::fromUtf8(item.nome);
     }
     if (!anteriores.isEmpty())
-        texto += QStringLiteral("\rDa geração anterior, não refeitos: ") + anteriores.join(QStringLiteral(", "))
-            + QLatin1Char('.');
+        texto += QStringLiteral("\rDa geração anterior, não refeitos: ")
+            + anteriores.join(QStringLiteral(", ")) + QLatin1Char('.');
     return texto;
 }

@@ -9,9 +9,9 @@
 #include "shell/gravaxmlformatado.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
-#include "shell/trataerrobanco.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,8 +12,8 @@
 #include "shell/inifile.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
-#include "ui/saidageracao.h"
 #include "shell/trataerrobanco.h"
+#include "ui/saidageracao.h"
 
 #include <QFileInfo>
 
@@ -184,11 +184,11 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     restaura();
     if (!m_saida.memo().join(u'\n').trimmed().isEmpty()) {
         // Files are claimed only when this run wrote one.
-        DialogService::show({TituloAtencao(),
+        DialogService::show({ TituloAtencao(),
             m_saida.gravados().isEmpty()
                 ? u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s
                 : u"Existem Arquivo(s) Gerado(s) com Erro!"_s,
-            {}, Dlg::Warning, Dlg::Ok, 0});
+            {}, Dlg::Warning, Dlg::Ok, 0 });
         m_saida.mostraPagina(1);
     } else if (std::none_of(m_saida.arquivos().cbegin(), m_saida.arquivos().cend(),
                    [](const ArquivoGerado &a) { return a.estado == SaidaGeracao::EstadoGerado; })) {

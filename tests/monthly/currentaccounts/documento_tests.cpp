@@ -77,7 +77,8 @@ TEST_F(DocumentoTest, AConnectionCutDuringTheDetailIsToldOnce)
         { { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" } });
     const QStringList caixas = caixasDoCorteNaVerificacao(base, [&] { gera(3); });
     ASSERT_EQ(caixas.size(), 1) << caixas.join('|').toStdString();
-    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!"))) << caixas[0].toStdString();
+    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << caixas[0].toStdString();
     EXPECT_TRUE(arquivo(nomeArquivo(3, 0)).isEmpty());
 }
 

@@ -510,7 +510,8 @@ TEST_F(CadastrosContabeisTest, AConnectionCutDuringTheRegistersIsToldOnce)
     auto &m = dm(5);
     const QStringList caixas = caixasDoCorteNaVerificacao(base, [&] { GeraCadastrosContabeis(m, "N"); });
     ASSERT_EQ(caixas.size(), 1) << caixas.join('|').toStdString();
-    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!"))) << caixas[0].toStdString();
+    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << caixas[0].toStdString();
     EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML"));
 }
 

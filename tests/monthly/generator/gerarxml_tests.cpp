@@ -319,10 +319,10 @@ TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
         QStringList chamadas;
         const QString &fim; // the trial balance was written before, the pension documents wrote none
     } casos[] = {
-        { "reconciliation complement", { 1, 3 }, "CONCILIA", "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML",
-            { "CONTABIL", "CONCILIA" }, ComErros },
-        { "first of two pension documents", { 4 }, "FUNDOINVCAD", "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML",
-            { "FUNDOINVCAD" }, NadaComErros },
+        { "reconciliation complement", { 1, 3 }, "CONCILIA",
+            "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML", { "CONTABIL", "CONCILIA" }, ComErros },
+        { "first of two pension documents", { 4 }, "FUNDOINVCAD",
+            "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML", { "FUNDOINVCAD" }, NadaComErros },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -393,9 +393,10 @@ TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
     EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
     // The box names the file this run wrote and the ticked document whose file is an earlier run's;
     // the current accounts had no earlier file.
-    EXPECT_TRUE(textos().contains(QStringLiteral("Operação cancelada pelo usuário!\r\rGravados nesta geração: "
-                                                 "CONTABIL.XML.\rDa geração anterior, não refeitos: CONCILIAÇÃO "
-                                                 "BANCÁRIA.")))
+    EXPECT_TRUE(
+        textos().contains(QStringLiteral("Operação cancelada pelo usuário!\r\rGravados nesta geração: "
+                                         "CONTABIL.XML.\rDa geração anterior, não refeitos: CONCILIAÇÃO "
+                                         "BANCÁRIA.")))
         << textos().join('|').toStdString();
     // The trial balance's file was written before the cancel and takes its place: its old row goes;
     // the reconciliation's stays.
@@ -418,16 +419,19 @@ TEST_F(GerarXMLTest, ACancelBeforeAnyFileNamesTheDocumentsLeftFromBefore)
             dm().BtnGerarTag = 1;
     };
     for (const char *tipo : { "CONTABIL", "CONCILIA" })
-        base.insert("DESCRITOR",
-            { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", tipo } });
+        base.insert(
+            "DESCRITOR", { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", tipo } });
     // Another month's and another entity's rows are not this month's files.
-    base.insert("DESCRITOR", { { "ENTIDADE_PLAV", 1 }, { "MES", "04" }, { "EXERC", "2024" }, { "TIPO", "CADASTRO" } });
-    base.insert("DESCRITOR", { { "ENTIDADE_PLAV", 2 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CADASTRO" } });
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 1 }, { "MES", "04" }, { "EXERC", "2024" }, { "TIPO", "CADASTRO" } });
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 2 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CADASTRO" } });
     dm().GerarXML();
     EXPECT_EQ(chamadas, QStringList { "CADASTRO" });
     EXPECT_EQ(textos().last(),
-        QStringLiteral("Operação cancelada pelo usuário!\r\rNenhum arquivo foi gravado nesta geração.\rDa geração "
-                       "anterior, não refeitos: CONTA-CONTABIL, CONCILIAÇÃO BANCÁRIA."));
+        QStringLiteral(
+            "Operação cancelada pelo usuário!\r\rNenhum arquivo foi gravado nesta geração.\rDa geração "
+            "anterior, não refeitos: CONTA-CONTABIL, CONCILIAÇÃO BANCÁRIA."));
     EXPECT_EQ(descritores(), 4);
 }
 

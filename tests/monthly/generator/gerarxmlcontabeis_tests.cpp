@@ -183,9 +183,10 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_EQ(bytes(cadastros), dosCadastros);
         EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CADASTRO'"), 0);
         // The end box names what was kept, and claims files only when one was written.
-        const QString fim = sim ? QStringLiteral("Arquivos gerados com sucesso!\r\rMantido o arquivo ") + cadastros
+        const QString fim = sim
+            ? QStringLiteral("Arquivos gerados com sucesso!\r\rMantido o arquivo ") + cadastros
                 + QStringLiteral(" da entidade 1.")
-                                : QStringLiteral("Nenhum arquivo foi gerado.\r\rMantidos os arquivos: ") + cadastros
+            : QStringLiteral("Nenhum arquivo foi gerado.\r\rMantidos os arquivos: ") + cadastros
                 + QStringLiteral(" da entidade 1, ") + balancete + QStringLiteral(" da entidade 1.");
         EXPECT_TRUE(perguntas().contains(fim)) << perguntas().join('|').toStdString();
         if (sim) {
@@ -237,8 +238,9 @@ TEST_F(GerarXMLContabeisTest, KeepingTheOnlyTickedDocumentIsNeitherAProblemNorAS
         TdmMensais::IconeStatus(TdmMensais::StatusProblema).pixmap(12, 12).toImage());
     const QString fim = perguntas().last();
     EXPECT_FALSE(fim.contains(QStringLiteral("com sucesso"))) << fim.toStdString();
-    EXPECT_EQ(fim, QStringLiteral("Nenhum arquivo foi gerado.\r\rMantido o arquivo ") + balancete
-        + QStringLiteral(" da entidade 1."));
+    EXPECT_EQ(fim,
+        QStringLiteral("Nenhum arquivo foi gerado.\r\rMantido o arquivo ") + balancete
+            + QStringLiteral(" da entidade 1."));
 }
 
 // The connection cut in the middle of a whole run (the registers check an application code): the run
@@ -257,7 +259,8 @@ TEST_F(GerarXMLContabeisTest, AConnectionCutInTheMiddleOfTheRunIsToldOnce)
             { "VINGRUPO", "001" }, { "VINCODIGO", "002" } });
     const QStringList caixas = caixasDoCorteNaVerificacao(base, [&] { executa(); });
     ASSERT_EQ(caixas.size(), 1) << caixas.join('|').toStdString();
-    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!"))) << caixas[0].toStdString();
+    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << caixas[0].toStdString();
     EXPECT_EQ(arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML"), cadastros);
     EXPECT_EQ(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"), balancete);
     EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO IN ('CADASTRO', 'CONTABIL')"), 2);

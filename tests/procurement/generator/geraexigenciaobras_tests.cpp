@@ -157,7 +157,7 @@ TEST_F(GeraExigenciaObrasTest, AContractCodeWithAQuoteIsCountedAsAnyOther)
 TEST_F(GeraExigenciaObrasTest, AMissingColumnStopsTheRunWithOneBox)
 {
     obra(50);
-    base.insert(u"CONTRATOS_OBRA"_s, {{u"CONTRATO"_s, u"0012/21"_s}, {u"CODOBRA"_s, 50}});
+    base.insert(u"CONTRATOS_OBRA"_s, { { u"CONTRATO"_s, u"0012/21"_s }, { u"CODOBRA"_s, 50 } });
     licenca(50, 1, u"licença prévia"_s);
     // A suite version whose licences table has no number yet: met inside the works' loop.
     base.connection().exec(u"ALTER TABLE CADOBRA_LICENCA DROP NUMLICENCA"_s);
@@ -167,7 +167,7 @@ TEST_F(GeraExigenciaObrasTest, AMissingColumnStopsTheRunWithOneBox)
         DialogService::clearHistory();
         try {
             ExecucaoLicitacao run(painel);
-            run.executa(u"1"_s, {10});
+            run.executa(u"1"_s, { 10 });
         } catch (...) {
             TrataExcecaoAplicacao(std::current_exception());
         }
@@ -189,9 +189,9 @@ TEST_F(GeraExigenciaObrasTest, TheRunsEndBoxClaimsAFileOnlyWhenOneWasWritten)
         QString fim;
         int arquivos;
     } casos[] = {
-        {"one work of the contract", false, u"Arquivo(s) Gerado(s) com Sucesso!"_s, 1},
-        {"several works of the contract", true,
-            u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s, 0},
+        { "one work of the contract", false, u"Arquivo(s) Gerado(s) com Sucesso!"_s, 1 },
+        { "several works of the contract", true,
+            u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s, 0 },
     };
     const ConfiguracaoExecucao configuracao(saida.path());
     dm();
@@ -201,16 +201,16 @@ TEST_F(GeraExigenciaObrasTest, TheRunsEndBoxClaimsAFileOnlyWhenOneWasWritten)
         base.connection().exec(u"DELETE FROM CADOBRA"_s);
         base.connection().exec(u"UPDATE AJUSTE_TRESKA SET ENVIOU_TCE_CADOBRA = 'X' WHERE CODAJUSTE = 1"_s);
         obra(50);
-        base.insert(u"CONTRATOS_OBRA"_s, {{u"CONTRATO"_s, u"0012/21"_s}, {u"CODOBRA"_s, 50}});
+        base.insert(u"CONTRATOS_OBRA"_s, { { u"CONTRATO"_s, u"0012/21"_s }, { u"CODOBRA"_s, 50 } });
         if (c.variasObras) {
             obra(51);
-            base.insert(u"CONTRATOS_OBRA"_s, {{u"CONTRATO"_s, u"0012/21"_s}, {u"CODOBRA"_s, 51}});
+            base.insert(u"CONTRATOS_OBRA"_s, { { u"CONTRATO"_s, u"0012/21"_s }, { u"CODOBRA"_s, 51 } });
         }
         for (const QString &f : QDir(saida.path()).entryList(QDir::Files))
             QFile::remove(saida.filePath(f));
         DialogService::clearHistory();
         ExecucaoLicitacao run(painel);
-        EXPECT_TRUE(run.executa(u"1"_s, {10}));
+        EXPECT_TRUE(run.executa(u"1"_s, { 10 }));
         ASSERT_EQ(caixas().size(), 1) << caixas().join(u" | "_s).toStdString();
         EXPECT_EQ(caixas()[0], c.fim);
         EXPECT_EQ(painel.gravados().size(), c.arquivos);
