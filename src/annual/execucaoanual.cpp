@@ -358,9 +358,15 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
         // The number of rows is known only at the end: the bar is filled when the run is done.
         if (Progtotal)
             Progtotal->setValue(Progtotal->maximum());
+        // Files are claimed only when this run wrote one.
         if (ERROGERAL) {
-            caixa(u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s, Dlg::Error);
+            caixa(m_arquivos.isEmpty()
+                    ? u"Nenhum arquivo foi gerado!!!\rVerifique o Log de Erros!!!"_s
+                    : u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s,
+                Dlg::Error);
             m_saida.mostraPagina(1);
+        } else if (m_arquivos.isEmpty()) {
+            caixa(u"Nenhum arquivo foi gerado."_s, Dlg::Warning);
         } else {
             caixa(u"Arquivos gerados com sucesso!"_s, Dlg::Information);
         }

@@ -57,6 +57,11 @@ bool Error::isLoginRefused() const
     return hasGdsCode(isc_login);
 }
 
+bool Error::isLoginFailed() const
+{
+    return hasGdsCode(isc_login_error);
+}
+
 bool Error::isServerUnreachable() const
 {
     if (m_notAnswering)

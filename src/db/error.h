@@ -42,6 +42,9 @@ public:
     bool isForeignKeyViolation() const;
     bool isConnectionLost() const;
     bool isLoginRefused() const;      // wrong or missing user name or password
+    // The server could not carry the login out on its side ("Error occurred during login"), as while
+    // it shuts down; the user name and password are not what it refused.
+    bool isLoginFailed() const;
     bool isServerUnreachable() const; // no server answers at the host and port given
     // The server took the connection but did not answer within the connect timeout.
     bool isServerNotAnswering() const { return m_notAnswering; }

@@ -383,8 +383,8 @@ QString ReenvioEntidade::Gera(const QString &entidade, int mesItem, const Passos
 
     const QString caminho
         = pasta + NomeArquivo(textoEntidade.isEmpty() ? entidade : textoEntidade, exercicio, Meses().at(mesItem));
-    if (QFile::exists(caminho))
-        QFile::remove(caminho);
+    // The earlier file stays until the new one is whole: the writer replaces it only then, and a run
+    // that stops on the way leaves it as it was.
     const QStringList linhas = Documento(pedido, passos);
     if (salvando)
         salvando(true);

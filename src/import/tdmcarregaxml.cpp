@@ -173,7 +173,7 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
     if (arquivo.trimmed().isEmpty())
         return QString();
     if (carga::TemDoctype(arquivo))
-        throw std::runtime_error(mensagemDoctype(arquivo).toStdString());
+        throw ArquivoRecusado(mensagemDoctype(arquivo).toStdString());
     try {
         m_pasta.caminho();
     } catch (const std::exception &e) {
@@ -253,6 +253,7 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     const QString origem = m_copiaDe == arquivo && QFileInfo::exists(m_copia) ? m_copia : arquivo;
     if (carga::TemDoctype(origem)) {
         aviso(mensagemDoctype(arquivo));
+        m_recusaDita = true;
         return false;
     }
     {
@@ -503,8 +504,11 @@ bool TdmCarregaXML::carrega()
     }
     DM->Retorna_codre_correlacao(QStringLiteral("-1"), true, false);
     m_esquemaCancelado = false;
+    m_recusaDita = false;
     const bool valido = Valida_xml(m_escolha.arquivo);
     liberaAguarde();
+    if (!valido && m_recusaDita)
+        return false;
     if (!valido) {
         // No schema chosen says nothing of the file: the user cancelled its validation.
         aviso(m_esquemaCancelado ? QStringLiteral("Operação Cancelada!!!\rA validação foi cancelada: o esquema do "

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 class TdmCarregaXML
 {
@@ -50,6 +51,11 @@ public:
     // first MemoMaximo bytes: a memo cannot hold a file of hundreds of megabytes); throws with a
     // Portuguese text when the rewritten file does not parse.
     QString EscolheArquivo(const QString &arquivo);
+    // A file EscolheArquivo refuses for good (a DOCTYPE): the form does not keep it as the choice.
+    struct ArquivoRecusado : std::runtime_error
+    {
+        using std::runtime_error::runtime_error;
+    };
 
     // Look-ups of the form.
     QString NomeEntidade(const QString &codigo) const; // empty when the entity is not offered
@@ -130,6 +136,7 @@ private:
 
     Escolha m_escolha;
     bool m_esquemaCancelado = false; // the last validation stopped at a schema look-up the user cancelled
+    bool m_recusaDita = false; // the last validation refused the file with a box that says all of it
     PastaCarga m_pasta;
     QString m_copia;
     QString m_copiaDe;

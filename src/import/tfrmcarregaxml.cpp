@@ -233,6 +233,11 @@ void TFrmCarregaXML::btnlocalClick(const QString &escolhido)
     EdtLocal->setText(escolhido);
     try {
         MemoXml->setPlainText(m_dm.EscolheArquivo(escolhido));
+    } catch (const TdmCarregaXML::ArquivoRecusado &e) {
+        // Refused for good: told once here, and Confirmar then asks for another file.
+        EdtLocal->clear();
+        MemoXml->clear();
+        MensagemDlg(QString::fromUtf8(e.what()), Dlg::Error, Dlg::Ok);
     } catch (const std::exception &e) {
         MemoXml->clear();
         MensagemDlg(TextoErroUsuario(e), Dlg::Error, Dlg::Ok);

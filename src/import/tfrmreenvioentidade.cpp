@@ -234,10 +234,12 @@ void TFrmReenvioEntidade::Cadastros()
         MensagemDlg(QString::fromUtf8(p.what()), Dlg::Warning, Dlg::Ok);
         return;
     } catch (const ReenvioEntidade::FalhaGravacao &f) {
-        MensagemDlg(QStringLiteral("Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
-            Dlg::Warning, Dlg::Ok);
+        // One box: the file's reason, then what the user may do about it.
         estado(m_atual, Falhou);
-        MensagemDlg(QString::fromUtf8(f.what()), Dlg::Warning, Dlg::Ok);
+        MensagemDlg(QString::fromUtf8(f.what())
+                + QStringLiteral(
+                    "\rVerifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
+            Dlg::Warning, Dlg::Ok);
         return;
     } catch (const std::exception &e) {
         estado(m_atual, Falhou);

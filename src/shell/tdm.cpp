@@ -153,6 +153,7 @@ TDM::TDM(const ConfiguracaoBanco &configuracao, QObject *parent)
         PreencheNomesXSD(m_cfg.ano);
         CarregaBaseNamespaceTribunal();
         Conecta(Conexao);
+        m_sessaoAberta = true;
         CADCLI = std::make_unique<TCadCli>(Conexao);
         CADCLI->Abre();
         if (pcaspFactory())
@@ -235,7 +236,9 @@ void TDM::Conecta(db::Connection &conexao)
             if (!motivo.isEmpty() && !motivo.endsWith(QLatin1Char('.')))
                 motivo += QLatin1Char('.');
             db::Error nomeado(motivo + QStringLiteral(" Base de dados: ") + texto, e.sql(), e.sqlCode(), e.gdsCodes());
-            if (e.isConnectionLost())
+            // The server that took this login before and fails it now is going away: to the user
+            // (and to the run that stops on it) the connection is lost.
+            if (e.isConnectionLost() || (m_sessaoAberta && e.isLoginFailed()))
                 nomeado.markConnectionLost();
             if (e.isLockTimeout())
                 nomeado.markLockTimeout();

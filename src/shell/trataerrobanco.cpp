@@ -30,6 +30,9 @@ QString EntreParenteses(const QString &textoBiblioteca)
     // The data layer's Portuguese first line is the message itself, not part of the library's text.
     if (t.startsWith(QLatin1String("O servidor de banco de dados")))
         t = t.section(QLatin1Char('\r'), 1);
+    // The database tried is a sentence of its own after the engine's text, not a run-on of it.
+    static const QRegularExpression antesDaBase(QStringLiteral("\\.?\\s*[\\r\\n]+(?=Base de dados: )"));
+    t.replace(antesDaBase, QStringLiteral(". "));
     t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return QLatin1Char('(') + t.simplified() + QLatin1Char(')');
 }
@@ -138,6 +141,10 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
     if (contem(erro, {"deadlock", "lock conflict", "update conflicts with concurrent update",
                       "concurrent transaction"}))
         return TraducaoDaCategoria(C::Deadlock, erro);
+    // A login the server fails on its own side while the program works with it: the server is going
+    // away, and its shutdown refuses the reattach. Before the first attach it stays the server's fault.
+    if (DM && contem(erro, { "Error occurred during login" }))
+        return TraducaoDaCategoria(C::ConexaoPerdida, erro);
     if (contem(erro, {"connection lost", "connection shutdown", "connection rejected",
                       "Error reading data from the connection", "Error writing data to the connection",
                       "Unable to complete network request", "network error"})
@@ -204,6 +211,12 @@ QString TextoErroUsuario(const std::exception &erro)
     return t.mensagem + QLatin1Char('\r') + EntreParenteses(texto);
 }
 
+bool ConexaoFoiPerdida(const std::exception &erro)
+{
+    const auto *banco = dynamic_cast<const db::Error *>(&erro);
+    return banco && banco->isConnectionLost();
+}
+
 bool TrataErroBanco(const QString &mensagem)
 {
     return mostra(TraduzErroBanco(mensagem), mensagem);
@@ -222,7 +235,7 @@ bool MostraErroBanco(const db::Error &erro)
     return mostra(TraduzErroBanco(erro), erro.message());
 }
 
-bool TrataErroBanco(const db::Error &erro)
+void RecuperaDoErroBanco(const db::Error &erro)
 {
     const CategoriaErroBanco categoria = TraduzErroBanco(erro).categoria;
     if (DM) {
@@ -237,5 +250,10 @@ bool TrataErroBanco(const db::Error &erro)
             qCWarning(lcBanco).noquote() << "Falha ao recuperar a conexão:" << e.what();
         }
     }
+}
+
+bool TrataErroBanco(const db::Error &erro)
+{
+    RecuperaDoErroBanco(erro);
     return MostraErroBanco(erro);
 }

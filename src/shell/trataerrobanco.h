@@ -42,6 +42,9 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
 // error, or a library's English text, becomes the Portuguese message with the original text in
 // parentheses after it; the system's own messages come back unchanged.
 QString TextoErroUsuario(const std::exception &erro);
+// Whether the exception is a database error of a lost connection: the run that meets it stops, and
+// the application's handler tells it once.
+bool ConexaoFoiPerdida(const std::exception &erro);
 // A library's text on one line in parentheses, to follow a Portuguese message.
 QString EntreParenteses(const QString &textoBiblioteca);
 
@@ -51,6 +54,9 @@ bool TrataErroBanco(const QString &mensagem);
 // The same for a database error: the technical detail (SQL, codes) goes to the log; after a deadlock
 // the main connection's transaction is rolled back, after a lost connection it is attached again.
 bool TrataErroBanco(const db::Error &erro);
+// What TrataErroBanco does to the connection, without a box: for a caller that told the error in its
+// own box and ends its action.
+void RecuperaDoErroBanco(const db::Error &erro);
 // Shows and logs a database error without touching the connection: for a row that fails inside a
 // unit of work (an apply), whose owner decides on the rollback.
 bool MostraErroBanco(const db::Error &erro);

@@ -14,8 +14,9 @@ using namespace Qt::StringLiterals;
 
 QIcon IconeEstadoLog(int estado)
 {
-    static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20), QColor(130, 60, 170)};
-    return IconeEstadoArquivo(cores[qBound(0, estado, 3)]);
+    static const QColor cores[] = { QColor(200, 30, 30), QColor(30, 150, 60), QColor(230, 170, 20),
+        QColor(130, 60, 170), QColor(120, 130, 140) };
+    return IconeEstadoArquivo(cores[qBound(0, estado, 4)]);
 }
 
 PaginasLog CriaPaginasLog(QWidget *dono, const QString &tituloErros)
@@ -50,11 +51,13 @@ QString TextoEstadoLog(int estado, const QString &textoErro)
     case 1: return u"Arquivo Gerado com Sucesso"_s;
     case 2: return u"Arquivo sendo Preenchido"_s;
     case 3: return u"Problemas ao Recuperar os Dados"_s;
+    case 4:
+        return u"Arquivo de outra entidade mantido"_s;
     }
     return {};
 }
 
-QWidget *CriaLegendaEstados(QWidget *dono, const QString &textoErro)
+QWidget *CriaLegendaEstados(QWidget *dono, const QString &textoErro, bool comMantido)
 {
     auto *legenda = new QWidget(dono);
     legenda->setObjectName(u"Legenda"_s);
@@ -62,8 +65,8 @@ QWidget *CriaLegendaEstados(QWidget *dono, const QString &textoErro)
     grade->setContentsMargins(0, 0, 0, 0);
     grade->setHorizontalSpacing(4);
     grade->setVerticalSpacing(2);
-    const int ordem[] = {1, 0, 3, 2};
-    for (int i = 0; i < 4; ++i) {
+    const int ordem[] = { 1, 0, 3, 2, 4 };
+    for (int i = 0; i < (comMantido ? 5 : 4); ++i) {
         const int estado = ordem[i];
         auto *imagem = new QLabel(legenda);
         imagem->setObjectName(u"ImagemLegenda%1"_s.arg(estado));

@@ -89,21 +89,42 @@ TEST_F(BalancosTest, JointGroupedPackageReportsEachCourtCodeOnce)
     EXPECT_TRUE(descricoes().contains(QStringLiteral("      Saldo do Exercício Anterior.........: ") + FormataValorBR(1070)));
 }
 
+// The end box claims files only when the run wrote one: the balances alone write nothing, with the
+// map of debts the map is written.
 TEST_F(BalancosTest, AYearWithoutItsClosingIsAFailedRunAndKeepsThePreviousFile)
 {
     lanca(1, "111110100", 1000, 0, 1, QDate(2021, 1, 1));
     lanca(1, "237110100", 0, 0, 32, QDate(2021, 12, 31)); // a partial closing is not the closing
-    QFile antigo(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write("anterior");
-    antigo.close();
-    executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
-    EXPECT_TRUE(caixas().contains(QStringLiteral("Diário não Finalizado em 31/12/2021!!!")));
-    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"));
-    EXPECT_TRUE(saida.memo().contains(QStringLiteral("Diário não Finalizado em 31/12/2021!!!")));
-    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(antigo.readAll(), QByteArray("anterior"));
-    EXPECT_TRUE(run.arquivos().isEmpty());
+    const struct
+    {
+        const char *nome;
+        bool comMapa;
+        const char *fim;
+        int gravados;
+    } casos[] = {
+        { "the balances alone", false, "Nenhum arquivo foi gerado!!!\rVerifique o Log de Erros!!!", 0 },
+        { "with the map of debts", true, "Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!",
+            1 },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile antigo(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("anterior");
+        antigo.close();
+        DialogService::clearHistory();
+        if (c.comMapa)
+            executa(0, QStringLiteral("1"), { ItemAnual::Balancos, ItemAnual::Precatorios });
+        else
+            executa(0, QStringLiteral("1"), { ItemAnual::Balancos });
+        EXPECT_TRUE(caixas().contains(QStringLiteral("Diário não Finalizado em 31/12/2021!!!")));
+        EXPECT_EQ(ultimaCaixa(), QString::fromUtf8(c.fim));
+        EXPECT_FALSE(caixas().join(u'|').contains(QStringLiteral("com sucesso")));
+        EXPECT_TRUE(saida.memo().contains(QStringLiteral("Diário não Finalizado em 31/12/2021!!!")));
+        ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(antigo.readAll(), QByteArray("anterior"));
+        EXPECT_EQ(run.arquivos().size(), c.gravados);
+    }
 }
 
 TEST_F(BalancosTest, CancellingLeavesThePreviousFileInPlace)

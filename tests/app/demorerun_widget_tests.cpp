@@ -175,7 +175,8 @@ TEST_F(ReexecucaoDemo, ARefusedOrCancelledRerunKeepsEveryMonthlyFileAndItsRow)
             escolhe(m.mes, m.entidade, d.itens, d.caixas);
             QTimer::singleShot(0, m_form->BtnCancelar, &QPushButton::click);
             EXPECT_FALSE(gera());
-            EXPECT_TRUE(DialogService::history().last().text == QStringLiteral("Operação cancelada pelo usuário!"))
+            EXPECT_TRUE(DialogService::history().last().text.startsWith(
+                QStringLiteral("Operação cancelada pelo usuário!\r")))
                 << relato().toStdString();
             EXPECT_EQ(arquivos(), bons) << relato().toStdString();
             EXPECT_EQ(descritores(), linhas);

@@ -159,9 +159,12 @@ TEST_F(TelasDemo, EveryModuleFitsTheMdiAreaOfA1024x768Screen)
 // One picture per state and one meaning per picture, wherever a generated-files list is shown.
 TEST_F(TelasDemo, EveryGenerationListShowsTheSameLegend)
 {
-    const auto verifica = [](QWidget *form, const char *nome, const QString &textoErro) {
+    const auto verifica = [](QWidget *form, const char *nome, const QString &textoErro,
+                              bool comMantido = false) {
         ASSERT_NE(form, nullptr) << nome;
-        for (int estado = 0; estado <= 3; ++estado) {
+        // The kept file of another entity has its own entry only where the run can keep one.
+        EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("TextoLegenda4")) != nullptr, comMantido) << nome;
+        for (int estado = 0; estado <= (comMantido ? 4 : 3); ++estado) {
             SCOPED_TRACE(std::string(nome) + " state " + std::to_string(estado));
             auto *imagem = form->findChild<QLabel *>(QStringLiteral("ImagemLegenda%1").arg(estado));
             auto *texto = form->findChild<QLabel *>(QStringLiteral("TextoLegenda%1").arg(estado));
@@ -175,16 +178,21 @@ TEST_F(TelasDemo, EveryGenerationListShowsTheSameLegend)
     verifica(abre(janela()->BTNANUAL()), "annual", {});
     verifica(abre(janela()->BTNLICITACAO()), "procurement", {});
     Tfrmmensais *f = mensal();
-    verifica(f, "monthly", {});
+    verifica(f, "monthly", {}, true);
     TFrmReenvioEntidade reenvio(f);
     verifica(&reenvio, "entity re-send", {});
     // The rows of the monthly run take the legend's pictures.
-    for (int estado = 0; estado <= 3; ++estado)
+    for (int estado = 0; estado <= 4; ++estado)
         EXPECT_EQ(TdmMensais::IconeStatus(estado).pixmap(12, 12).toImage(),
             IconeEstadoLog(estado).pixmap(12, 12).toImage())
             << estado;
     EXPECT_EQ(TextoEstadoLog(0), QStringLiteral("Dados incorretos no arquivo XML"));
     EXPECT_EQ(TextoEstadoLog(3), QStringLiteral("Problemas ao Recuperar os Dados"));
+    EXPECT_EQ(TextoEstadoLog(4), QStringLiteral("Arquivo de outra entidade mantido"));
+    // A kept file is neither the red of incorrect data nor any other state's picture.
+    for (int estado = 0; estado <= 3; ++estado)
+        EXPECT_NE(IconeEstadoLog(4).pixmap(12, 12).toImage(), IconeEstadoLog(estado).pixmap(12, 12).toImage())
+            << estado;
 }
 
 TEST_F(TelasDemo, TheMonthlyDocumentsListStaysWhereTheUserAims)

@@ -212,12 +212,37 @@ TEST_F(RelacionaReenvioTest, TheReSendFormChecksItsChoicesAndWritesTheFileOffscr
     EXPECT_TRUE(QFile::exists(
         m_arquivos.filePath(QStringLiteral("CadastrosContabeis_A_Reenvio_entidade_plav_5_2024_Janeiro.XML"))));
 
-    // An entity without a court code is an error, not a file of entity 0.
+    const QString arquivo = m_arquivos.filePath(
+        QStringLiteral("CadastrosContabeis_A_Reenvio_entidade_plav_5_2024_Janeiro.XML"));
+    // A file the disk refuses (its name is a folder's) is one box: the reason, then what to do.
+    ASSERT_TRUE(QFile::rename(arquivo, arquivo + QStringLiteral(".bak")));
+    ASSERT_TRUE(QDir().mkdir(arquivo));
+    DialogService::clearHistory();
+    f.btngerarClick();
+    ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("Não foi possível criar o arquivo")))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(textos()[0].endsWith(
+        QStringLiteral("\rVerifique se o coletor treska esteja sendo executado! Feche-o e "
+                       "tente novamente!")))
+        << textos()[0].toStdString();
+    ASSERT_TRUE(QDir().rmdir(arquivo));
+    ASSERT_TRUE(QFile::rename(arquivo + QStringLiteral(".bak"), arquivo));
+
+    // An entity without a court code is an error, not a file of entity 0; the file of the earlier run
+    // stays as it was.
+    QFile anterior(arquivo);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    const QByteArray antes = anterior.readAll();
+    anterior.close();
     base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET CODTRESKA = NULL WHERE EMPRESA = 5"));
     DialogService::clearHistory();
     f.btngerarClick();
+    ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(mostrou(QStringLiteral("A entidade 5 não possui o código")));
     EXPECT_FALSE(mostrou(QStringLiteral("Arquivo Gerado com Sucesso")));
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), antes);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/uitesthelpers.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -155,6 +156,39 @@ TEST_F(FormCargaWidgetTest, TheReplaceQuestionIsAnsweredByAClickOnSim)
     EXPECT_EQ(base.count("ADP_CCR_BANCARIO", "CONTACORRENTE = 'ANTIGA'"), 0);
     EXPECT_EQ(base.count("DESCRITOR"), 1);
     EXPECT_TRUE(form.BtnIncluir->isEnabled());
+}
+
+// A file with a DOCTYPE is refused when it is chosen, in one box: the form does not keep it, so
+// Confirmar asks for a file instead of refusing it twice more. The load's own check of such a file
+// is one box as well, without "Arquivo com Erros" after it.
+TEST_F(FormCargaWidgetTest, ARefusedDoctypeImportShowsOneBox)
+{
+    const QString doctype = QStringLiteral("traz uma declaração de tipo de documento (DOCTYPE)");
+    const auto comDoctype = [this](const QString &nome) {
+        QFile f(copia(QStringLiteral("correntes_2024_05.xml"), nome));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll().replace(
+            "<DetalheMovimentoMensal", "<!DOCTYPE DetalheMovimentoMensal>\n<DetalheMovimentoMensal");
+        f.close();
+        return escreve(nome, texto);
+    };
+    TFrmCarregaXML form;
+    form.show();
+    escolheCorrentesDeMaio(form);
+    DialogService::clearHistory();
+    form.btnlocalClick(comDoctype(QStringLiteral("escolhido.xml")));
+    ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos()[0].contains(doctype)) << textos()[0].toStdString();
+    EXPECT_TRUE(form.EdtLocal->text().isEmpty());
+    EXPECT_TRUE(form.MemoXml->toPlainText().isEmpty());
+
+    // The data module's own check, for a file that reaches Confirmar without that choice.
+    DialogService::clearHistory();
+    EXPECT_FALSE(dm().Confirma(
+        escolha(QStringLiteral("I"), 2, 5, QStringLiteral("5"), comDoctype(QStringLiteral("direto.xml")))));
+    ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos()[0].contains(doctype)) << textos()[0].toStdString();
+    EXPECT_EQ(linhasTotais(), 0);
 }
 
 // The choices stay disabled until a mode is chosen: the form says what to do at each step.

@@ -1,4 +1,6 @@
 // Database errors as the data layer raises them, translated into the system's messages.
+#include "dmtestbase.h"
+
 #include "db/dataset.h"
 #include "db/error.h"
 #include "db/query.h"
@@ -301,4 +303,61 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
     const QString visto = erro ? TextoErroUsuario(*erro) : TextoErroUsuario(std::runtime_error(texto->toStdString()));
     EXPECT_EQ(erro ? TraduzErroBanco(*erro).categoria : TraduzErroBanco(*texto).categoria, C::SemPermissao);
     confere("a read-only file", visto, "no permission", "Sem permissão para gravar na base de dados!");
+}
+
+// Texts of an attach in the table's words, with the program's session open or not yet:
+// - the database tried reads as a sentence of its own after the engine's text, not run on into it;
+// - a login the server fails on its own side ("Error occurred during login", as its shutdown answers
+//   a reattach) is a lost connection once the program worked with the server, the server's own
+//   fault before the first attach.
+class TraducaoNaSessao : public DmTest
+{
+};
+
+TEST_F(TraducaoNaSessao, TheDatabaseTriedAndARefusedReattachReadAsTheUserNeeds)
+{
+    TDM &d = dm();
+    try {
+        d.Conecta(d.ConexaoAnt); // the previous exercise's file is not there
+        ADD_FAILURE() << "attached to a file that does not exist";
+    } catch (const db::Error &e) {
+        const QString visto = TextoErroUsuario(e);
+        const QString base = d.BaseDados(d.ConexaoAnt);
+        EXPECT_TRUE(visto.endsWith(QStringLiteral(". Base de dados: ") + base + QLatin1Char(')')))
+            << visto.toStdString();
+        EXPECT_FALSE(visto.contains(QStringLiteral(".. Base de dados:"))) << visto.toStdString();
+        EXPECT_EQ(visto.count(QStringLiteral("Base de dados:")), 1) << visto.toStdString();
+    }
+
+    using C = CategoriaErroBanco;
+    // As the client reports the server's refusal: its text and codes.
+    const db::Error recusa(
+        QStringLiteral("Error occurred during login, please check server firebird.log for details"), {}, -902,
+        { 335545106 });
+    const struct
+    {
+        const char *nome;
+        bool sessao;
+        C categoria;
+        const char *primeira;
+    } casos[] = {
+        { "while the program works with the server", true, C::ConexaoPerdida,
+            "A conexão com a base de dados foi perdida!" },
+        { "before the first attach", false, C::Outro, "Ocorreram Problemas..." },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.sessao)
+            m_dm.reset();
+        EXPECT_EQ(DM != nullptr, c.sessao);
+        EXPECT_EQ(TraduzErroBanco(recusa).categoria, c.categoria);
+        EXPECT_TRUE(TextoErroUsuario(recusa).startsWith(QString::fromUtf8(c.primeira)))
+            << TextoErroUsuario(recusa).toStdString();
+        // The same text wrapped by a caller that lost the type.
+        EXPECT_EQ(TraduzErroBanco(recusa.message()).categoria, c.categoria);
+        if (c.sessao) {
+            EXPECT_TRUE(TextoErroUsuario(std::runtime_error(recusa.message().toStdString()))
+                            .startsWith(QString::fromUtf8(c.primeira)));
+        }
+    }
 }

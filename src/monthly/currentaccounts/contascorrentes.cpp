@@ -168,8 +168,8 @@ void LeCliente(TdmMensais &dm, int mes)
     try {
         dm.CONVERSAO_DIARIO = Cliente(QStringLiteral("CONVERSAO_DIARIO")).value(QStringLiteral("CONVERSAO_DIARIO")).toString()
             == QLatin1String("S");
-    } catch (const std::exception &e) {
-        dm.MsgDialog(TextoErro(e), Atencao, TdmMensais::MB_ICONWARNING);
+    } catch (const std::exception &) {
+        // The driver's handler tells it, once.
         dm.CONVERSAO_DIARIO = false;
         throw;
     }
@@ -327,6 +327,9 @@ bool GeraContasCorrentes(TdmMensais &dm)
     try {
         return Gera(dm, ctx, nome);
     } catch (const std::exception &e) {
+        // A lost connection stops the run: the application's handler tells it once.
+        if (ConexaoFoiPerdida(e))
+            throw;
         const QString texto = TextoErro(e);
         if (texto.contains(QLatin1String("Field")) && texto.toUpper().contains(QLatin1String("NOT FOUND"))) {
             dm.VER_ERRO(texto);

@@ -62,6 +62,8 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
         throw;
     }
     resultadoDocumento(gravou, documento);
+    if (gravou)
+        ++m_gerados;
     return gravou;
 }
 

@@ -139,7 +139,7 @@ bool Balancete::closingMonth(QDate &inicio)
         }
     } catch (const std::exception &e) {
         // A lost connection ends the run: the application's handler tells it once.
-        if (const auto *banco = dynamic_cast<const db::Error *>(&e); banco && banco->isConnectionLost())
+        if (ConexaoFoiPerdida(e))
             throw;
         const QString texto = TextoErroUsuario(e);
         // Shown as the suite does, and logged so that the run cannot report success.
@@ -487,7 +487,7 @@ bool Balancete::gera()
         return true;
     } catch (const std::exception &e) {
         // A lost connection ends the run: the application's handler tells it once.
-        if (const auto *banco = dynamic_cast<const db::Error *>(&e); banco && banco->isConnectionLost())
+        if (ConexaoFoiPerdida(e))
             throw;
         const QString texto = TextoErroUsuario(e);
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);

@@ -493,6 +493,10 @@ void TdmMensais::fase20()
     m_refeitos.clear();
     m_substituidos.clear();
     m_arquivosDoTipo.clear();
+    m_gravados.clear();
+    m_gerados = 0;
+    m_mantidos.clear();
+    m_tiposAnteriores = tiposComDescritor();
     m_sujos.clear();
     m_recusados.clear();
     m_logsPCASP.clear();
@@ -507,7 +511,7 @@ void TdmMensais::fase20()
 
     if (CANCELA()) {
         fechaLote(false, arquivos);
-        MsgDialog(QStringLiteral("Operação cancelada pelo usuário!"), Atencao, MB_ICONWARNING);
+        MsgDialog(textoFimCancelado(), Atencao, MB_ICONWARNING);
     } else if (MemoVazio()) {
         if (!fechaLote(true, arquivos))
             return;
@@ -518,15 +522,14 @@ void TdmMensais::fase20()
         if ((ckContaContabilChecked && !m_recusados.contains(QStringLiteral("CONTABIL")))
             || (ckContaCorrenteChecked && !m_recusados.contains(QStringLiteral("CORRENTE"))))
             trava = moveTravaDiario(ENTIDADE);
-        MsgDialog(QStringLiteral("Arquivos gerados com sucesso!"), Atencao, MB_ICONWARNING);
+        MsgDialog(textoFimSucesso(), Atencao, MB_ICONWARNING);
         m_sucesso = true;
         if (trava)
             avisaTrava(*trava);
     } else {
         fechaLote(false, arquivos);
         LIBERA_TRAVA();
-        MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
-            Atencao, MB_ICONWARNING);
+        MsgDialog(textoFimComErros(), Atencao, MB_ICONWARNING);
         ControlaAba(1);
     }
 }
@@ -841,6 +844,7 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
     // Rows first, uncommitted: when they cannot be written no file moves.
     if (!gravaDescritores(insere, m_recusados))
         return false;
+    const QStringList pendentes = arquivos.pendentes();
     const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
     QStringList mantidos = m_recusados;
     QStringList falharam;
@@ -850,6 +854,9 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
             if (it.value().contains(f.fileName()) && !mantidos.contains(it.key()))
                 mantidos << it.key();
     }
+    for (const QString &arquivo : pendentes)
+        if (!falharam.contains(arquivo))
+            m_gravados << arquivo;
     try {
         if (mantidos.size() > m_recusados.size()) {
             TD.Rollback();
@@ -912,9 +919,10 @@ bool TdmMensais::confirmaSubstituicao(const QString &arquivo)
     if (!m_tipoAtual.isEmpty() && !m_recusados.contains(m_tipoAtual))
         m_recusados << m_tipoAtual;
     m_recusouAgora = true;
+    m_mantidos << nome + QStringLiteral(" da entidade ") + outra;
     alteraLabel(nome);
     Insere(QStringLiteral("Mantido o arquivo da entidade ") + outra);
-    alteraStatusXML(StatusProblema);
+    alteraStatusXML(StatusMantido);
     return false;
 }
 

@@ -113,6 +113,7 @@ public:
     static constexpr int StatusGerado = 1;
     static constexpr int StatusPreenchendo = 2;
     static constexpr int StatusDadosIncorretos = 3; // only in the legend
+    static constexpr int StatusMantido = 4; // another entity's file the user kept: no new file
     // The state image of a list row and of the form's legend.
     static QIcon IconeStatus(int status);
     // Style flags of the message boxes.
@@ -346,6 +347,14 @@ private:
     // committed for exactly the files that went; a file that could not be replaced is told and its
     // kind keeps its rows. False when anything failed.
     bool fechaLote(bool insere, LoteArquivos &arquivos);
+    // The end boxes: what this run wrote, what it kept for another entity and, after a cancel, which
+    // ticked documents keep the files of an earlier run.
+    QString textoFimSucesso() const;
+    QString textoFimComErros() const;
+    QString textoFimCancelado() const;
+    bool gerouAlgum() const; // this run wrote a file
+    // The descriptor kinds of the month that have a row before this run writes anything.
+    QStringList tiposComDescritor() const;
     // Another entity of the joint package without its descriptor of the month logs `texto`.
     void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
     bool logAntesDoPasso();
@@ -384,6 +393,10 @@ private:
     bool m_recusouAgora = false; // the document being built is the one the user kept
     QString m_tipoAtual; // the descriptor kind of the step that runs
     QHash<QString, QStringList> m_arquivosDoTipo; // the files each descriptor kind waits to put in place
+    QStringList m_gravados; // the files this run put in place
+    int m_gerados = 0; // documents whose builder said it wrote its file
+    QStringList m_mantidos; // "file of entity N", one per file the user kept
+    QStringList m_tiposAnteriores; // descriptor kinds of the month with a row from an earlier run
     struct LogPCASP
     {
         QString arquivo, ref, tipo;

@@ -292,7 +292,7 @@ void Tfrmmensais::criaAndamento(QVBoxLayout *raiz)
     raiz->addWidget(Lblarqatu);
     raiz->addWidget(Progresso);
     raiz->addWidget(Progtotal);
-    raiz->addWidget(CriaLegendaEstados(this));
+    raiz->addWidget(CriaLegendaEstados(this, {}, true));
 }
 
 void Tfrmmensais::criaPartes(QVBoxLayout *raiz)

@@ -9,10 +9,11 @@
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
 #include "shell/gravaxmlformatado.h"
+#include "shell/shellexceptions.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
-#include "shell/trataerrobanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -388,7 +389,12 @@ void GeradorBase::gravaArquivo()
         DM->CdsArqTreska.close();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
         caixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', Dlg::Error, textoErro(e));
-        throw;
+        // The run stops on this box alone: no other box tells the same fault.
+        if (const auto *banco = dynamic_cast<const db::Error *>(&e)) {
+            RegistraErroBanco(*banco);
+            RecuperaDoErroBanco(*banco);
+        }
+        throw SilentAbort();
     }
     DM->CdsArqTreska.close();
     interrompe(Etapa::Confirmado);
@@ -403,6 +409,7 @@ void GeradorBase::gravaArquivo()
         throw;
     }
     m_gravado = caminho;
+    saida.registraGravado(caminho);
     saida.alteraLabel(m_arquivo);
     saida.renomeiaArquivoAtual(m_arquivo);
     if (!falhaCopias.isEmpty())

@@ -10,9 +10,10 @@
 #include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"
 #include "shell/inifile.h"
+#include "shell/shellexceptions.h"
 #include "shell/tdm.h"
-#include "ui/saidageracao.h"
 #include "shell/trataerrobanco.h"
+#include "ui/saidageracao.h"
 
 #include <QFileInfo>
 
@@ -162,17 +163,32 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
         // files of the rows after it as well.
         restaura();
         return false;
+    } catch (const SilentAbort &) {
+        // The generator told it in its own box.
+        restaura();
+        throw;
     } catch (const std::exception &e) {
         restaura();
         DialogService::show(
             {TituloAtencao(), u"Erro ao Gerar o xml!"_s + QuebraLinha() + TextoErroUsuario(e), {}, Dlg::Error, Dlg::Ok, 0});
         if (m_saida.ItemArquivoAtual >= 0)
             m_saida.alteraEstado(SaidaGeracao::EstadoErro);
-        throw;
+        // That box is the one the user reads of this fault: the connection is recovered as the
+        // application's handler would, which then shows nothing more.
+        if (const auto *banco = dynamic_cast<const db::Error *>(&e)) {
+            RegistraErroBanco(*banco);
+            RecuperaDoErroBanco(*banco);
+        }
+        throw SilentAbort();
     }
     restaura();
     if (!m_saida.memo().join(u'\n').trimmed().isEmpty()) {
-        DialogService::show({TituloAtencao(), u"Existem Arquivo(s) Gerado(s) com Erro!"_s, {}, Dlg::Warning, Dlg::Ok, 0});
+        // Files are claimed only when this run wrote one.
+        DialogService::show({ TituloAtencao(),
+            m_saida.gravados().isEmpty()
+                ? u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s
+                : u"Existem Arquivo(s) Gerado(s) com Erro!"_s,
+            {}, Dlg::Warning, Dlg::Ok, 0 });
         m_saida.mostraPagina(1);
     } else if (std::none_of(m_saida.arquivos().cbegin(), m_saida.arquivos().cend(),
                    [](const ArquivoGerado &a) { return a.estado == SaidaGeracao::EstadoGerado; })) {

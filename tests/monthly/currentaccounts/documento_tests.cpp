@@ -3,6 +3,7 @@
 // against the schema stand-in of the court's layout.
 #include "correntestest.h"
 
+#include "monthly/generator/cortenaverificacao.h"
 #include "ui/xmlvalidator.h"
 
 namespace {
@@ -64,6 +65,21 @@ TEST_F(DocumentoTest, MarchWithEveryPartIsOneValidFile)
     ASSERT_TRUE(v.loadSchema(QStringLiteral(TRESKA_CORRENTES_XSD))) << v.schemaErrorString().toStdString();
     const XmlValidationResult r = v.validateFile(saida.filePath(nomeArquivo(3, 0)));
     EXPECT_TRUE(r.valid) << r.report().toStdString();
+}
+
+// The connection cut while a tag checks its rows, under a cursor the detail holds: the detail stops
+// without a box of its own and the run's handler tells the loss once (it was shown by the builder,
+// which went on, and then again by the application).
+TEST_F(DocumentoTest, AConnectionCutDuringTheDetailIsToldOnce)
+{
+    conta("111110100", "(1)", "D");
+    lanca("111110100", QDate(2024, 3, 5), 4, 800, 0,
+        { { "FONGRUPO", "01" }, { "VINGRUPO", "110" }, { "VINCODIGO_DET", "000" } });
+    const QStringList caixas = caixasDoCorteNaVerificacao(base, [&] { gera(3); });
+    ASSERT_EQ(caixas.size(), 1) << caixas.join('|').toStdString();
+    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << caixas[0].toStdString();
+    EXPECT_TRUE(arquivo(nomeArquivo(3, 0)).isEmpty());
 }
 
 // A character the file cannot say fails the run even though every tag went through.

@@ -6,6 +6,8 @@
 #include "monthly/generator/cadastroscontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 
+#include "cortenaverificacao.h"
+
 #include <QDir>
 #include <QTreeWidget>
 
@@ -498,6 +500,19 @@ TEST_F(CadastrosContabeisTest, ConfirmedCancelWritesNoFile)
     EXPECT_FALSE(GeraCadastrosContabeis(m, "N"));
     EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML"));
     EXPECT_TRUE(log().isEmpty());
+}
+
+// The connection cut while the registers check their rows, under a cursor: the builder shows no box
+// of its own and goes on with nothing; the application's handler tells the loss once.
+TEST_F(CadastrosContabeisTest, AConnectionCutDuringTheRegistersIsToldOnce)
+{
+    registrosDeMaio();
+    auto &m = dm(5);
+    const QStringList caixas = caixasDoCorteNaVerificacao(base, [&] { GeraCadastrosContabeis(m, "N"); });
+    ASSERT_EQ(caixas.size(), 1) << caixas.join('|').toStdString();
+    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << caixas[0].toStdString();
+    EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML"));
 }
 
 TEST_F(CadastrosContabeisTest, AnUnwritableFileMarksItsRowAndLogsWhy)

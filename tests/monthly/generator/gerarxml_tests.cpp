@@ -17,6 +17,9 @@ namespace {
 const QString Sucesso = QStringLiteral("Arquivos gerados com sucesso!");
 const QString ComErros
     = QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
+// The same run when it wrote no file: it claims none.
+const QString NadaComErros
+    = QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
 
 } // namespace
 
@@ -271,7 +274,7 @@ TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndDropsOnlyARowWhoseFileWasR
         EXPECT_EQ(t.chamadas, QStringList { "CONTABIL" });
         EXPECT_FALSE(t.dm().sucesso());
         EXPECT_FALSE(t.dm().MemoVazio());
-        EXPECT_TRUE(t.textos().contains(ComErros));
+        EXPECT_EQ(t.textos().last(), c.gravou ? ComErros : NadaComErros);
         EXPECT_EQ(t.descritores("TIPO = 'CONTABIL'"), c.contabil);
         EXPECT_EQ(t.descritores("TIPO = 'CORRENTE'"), 1);
         EXPECT_EQ(QFile::exists(t.saida() + QStringLiteral("/CONTABIL.XML")), c.gravou);
@@ -314,11 +317,12 @@ TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
         const char *falha; // the builder whose file the disk refuses
         const char *arquivo;
         QStringList chamadas;
+        const QString &fim; // the trial balance was written before, the pension documents wrote none
     } casos[] = {
-        { "reconciliation complement", { 1, 3 }, "CONCILIA", "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML",
-            { "CONTABIL", "CONCILIA" } },
-        { "first of two pension documents", { 4 }, "FUNDOINVCAD", "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML",
-            { "FUNDOINVCAD" } },
+        { "reconciliation complement", { 1, 3 }, "CONCILIA",
+            "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML", { "CONTABIL", "CONCILIA" }, ComErros },
+        { "first of two pension documents", { 4 }, "FUNDOINVCAD",
+            "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML", { "FUNDOINVCAD" }, NadaComErros },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -354,7 +358,7 @@ TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
         // One line of the log: the reason after the name.
         EXPECT_TRUE(t.dm().LinhasMemo().contains(QStringLiteral("ERRO: ") + QString(texto).replace(u'\r', u' ')))
             << t.memo.toPlainText().toStdString();
-        EXPECT_TRUE(t.textos().contains(ComErros));
+        EXPECT_EQ(t.textos().last(), c.fim);
         EXPECT_EQ(t.descritores("TIPO IN ('CONCILIA', 'FUNDOINV')"), 2);
         EXPECT_EQ(t.travaDe(1), QString());
         t.m_mensais.reset();
@@ -415,7 +419,13 @@ TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
         { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONCILIA" } });
     dm().GerarXML();
     EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
-    EXPECT_TRUE(textos().contains(QStringLiteral("Operação cancelada pelo usuário!")));
+    // The box names the file this run wrote and the ticked document whose file is an earlier run's;
+    // the current accounts had no earlier file.
+    EXPECT_TRUE(
+        textos().contains(QStringLiteral("Operação cancelada pelo usuário!\r\rGravados nesta geração: "
+                                         "CONTABIL.XML.\rDa geração anterior, não refeitos: CONCILIAÇÃO "
+                                         "BANCÁRIA.")))
+        << textos().join('|').toStdString();
     // The trial balance's file was written before the cancel and takes its place: its old row goes;
     // the reconciliation's stays.
     EXPECT_EQ(descritores(), 1);
@@ -424,6 +434,33 @@ TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
     EXPECT_EQ(travaDe(1), QString());
     // The button is shown again with its cancel tag cleared.
     EXPECT_EQ(gerar.property("Tag").toInt(), 0);
+}
+
+// Cancelled before any file was written: the box says so, and names every ticked document that still
+// has the file of an earlier run.
+TEST_F(GerarXMLTest, ACancelBeforeAnyFileNamesTheDocumentsLeftFromBefore)
+{
+    instalaConstrutores();
+    preparaRun(4, 0, { 0, 1, 3 });
+    durante = [this](const QString &nome) {
+        if (nome == QLatin1String("CADASTRO"))
+            dm().BtnGerarTag = 1;
+    };
+    for (const char *tipo : { "CONTABIL", "CONCILIA" })
+        base.insert(
+            "DESCRITOR", { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", tipo } });
+    // Another month's and another entity's rows are not this month's files.
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 1 }, { "MES", "04" }, { "EXERC", "2024" }, { "TIPO", "CADASTRO" } });
+    base.insert("DESCRITOR",
+        { { "ENTIDADE_PLAV", 2 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CADASTRO" } });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, QStringList { "CADASTRO" });
+    EXPECT_EQ(textos().last(),
+        QStringLiteral(
+            "Operação cancelada pelo usuário!\r\rNenhum arquivo foi gravado nesta geração.\rDa geração "
+            "anterior, não refeitos: CONTA-CONTABIL, CONCILIAÇÃO BANCÁRIA."));
+    EXPECT_EQ(descritores(), 4);
 }
 
 TEST_F(GerarXMLTest, ContinuaAnsweredNoWithdrawsTheCancel)
@@ -463,6 +500,8 @@ TEST_F(GerarXMLTest, JointPackageNeedsTheOtherEntitiesFilesOfTheMonth)
     EXPECT_EQ(dm().LinhasMemo(),
         QStringList { QStringLiteral(
             "XML Conta-Contábil Isolado da Entidade 2-CÂMARA não foi gerado para o Mês de Referencia") });
+    // Nothing was written: the end box claims no file.
+    EXPECT_EQ(textos().last(), NadaComErros);
 
     base.insert("DESCRITOR",
         { { "ENTIDADE_PLAV", 2 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },

@@ -1,6 +1,7 @@
 // The monthly run with the accounting builders installed: a good run writes the registers and the trial
 // balance with their descriptor rows; an unbalanced trial balance fails the run without them.
 #include "contabeistest.h"
+#include "cortenaverificacao.h"
 
 #include "db/query.h"
 #include "shell/tdm.h"
@@ -181,6 +182,13 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_TRUE(perguntas().contains(pergunta)) << perguntas().join('\n').toStdString();
         EXPECT_EQ(bytes(cadastros), dosCadastros);
         EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CADASTRO'"), 0);
+        // The end box names what was kept, and claims files only when one was written.
+        const QString fim = sim
+            ? QStringLiteral("Arquivos gerados com sucesso!\r\rMantido o arquivo ") + cadastros
+                + QStringLiteral(" da entidade 1.")
+            : QStringLiteral("Nenhum arquivo foi gerado.\r\rMantidos os arquivos: ") + cadastros
+                + QStringLiteral(" da entidade 1, ") + balancete + QStringLiteral(" da entidade 1.");
+        EXPECT_TRUE(perguntas().contains(fim)) << perguntas().join('|').toStdString();
         if (sim) {
             EXPECT_TRUE(bytes(balancete).contains("<gen:Entidade>11</gen:Entidade>"));
             EXPECT_EQ(trava3().toDate(), QDate(2024, 5, 31));
@@ -202,4 +210,58 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
         // The city hall's rows are its own either way.
         EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 1 AND MES = '05'"), 2);
     }
+}
+
+// "Não" for the only ticked document: its row shows the kept file in a state of its own (not the red
+// of incorrect data), and the end box says that nothing was generated and which file was kept.
+TEST_F(GerarXMLContabeisTest, KeepingTheOnlyTickedDocumentIsNeitherAProblemNorASuccess)
+{
+    const QString balancete = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    ASSERT_TRUE(executa(false).sucesso()) << log().join('\n').toStdString();
+    DialogService::clearHistory();
+    m_respostas.clear();
+    responde(QStringLiteral("O arquivo ") + balancete, Dlg::ResultNo);
+    auto &m = dm(5);
+    m.ENTIDADE = QStringLiteral("3");
+    executa(false);
+    ASSERT_TRUE(perguntas().contains(QStringLiteral("O arquivo ") + balancete
+        + QStringLiteral(" gerado para a entidade 1 será substituído pelo da entidade 3. Continuar?")))
+        << perguntas().join('|').toStdString();
+    EXPECT_TRUE(m.MemoVazio()) << log().join('\n').toStdString();
+    const QTreeWidgetItem *mantido = nullptr;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(2) == QStringLiteral("Mantido o arquivo da entidade 1"))
+            mantido = lista->topLevelItem(i);
+    ASSERT_NE(mantido, nullptr);
+    EXPECT_EQ(mantido->data(0, Qt::UserRole).toInt(), TdmMensais::StatusMantido);
+    EXPECT_NE(mantido->icon(0).pixmap(12, 12).toImage(),
+        TdmMensais::IconeStatus(TdmMensais::StatusProblema).pixmap(12, 12).toImage());
+    const QString fim = perguntas().last();
+    EXPECT_FALSE(fim.contains(QStringLiteral("com sucesso"))) << fim.toStdString();
+    EXPECT_EQ(fim,
+        QStringLiteral("Nenhum arquivo foi gerado.\r\rMantido o arquivo ") + balancete
+            + QStringLiteral(" da entidade 1."));
+}
+
+// The connection cut in the middle of a whole run (the registers check an application code): the run
+// stops with the lost connection's one box, no end box, and the month's earlier files and rows stay.
+TEST_F(GerarXMLContabeisTest, AConnectionCutInTheMiddleOfTheRunIsToldOnce)
+{
+    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    const QByteArray cadastros = arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
+    const QByteArray balancete = arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    base.insert("VINCODIGO",
+        { { "VINGRUPO", "001" }, { "VINCODIGO", "002" }, { "DETALHA_TRESKA", "0001" },
+            { "VINCODIGONOME", "Geral do Tesouro" } });
+    base.insert("CONDIA_TCE",
+        { { "SEQUENCIA", ++m_seq }, { "UG", 1 }, { "BALCO", "111110100" }, { "DATAE", QDate(2024, 5, 12) },
+            { "IE", 1 }, { "DEBIT", V(5) }, { "CREDI", V(5) }, { "CODIF", 1 }, { "NATCONTRAPARTIDA", "D" },
+            { "VINGRUPO", "001" }, { "VINCODIGO", "002" } });
+    const QStringList caixas = caixasDoCorteNaVerificacao(base, [&] { executa(); });
+    ASSERT_EQ(caixas.size(), 1) << caixas.join('|').toStdString();
+    EXPECT_TRUE(caixas[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << caixas[0].toStdString();
+    EXPECT_EQ(arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML"), cadastros);
+    EXPECT_EQ(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"), balancete);
+    EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO IN ('CADASTRO', 'CONTABIL')"), 2);
 }

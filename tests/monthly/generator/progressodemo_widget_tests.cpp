@@ -191,7 +191,8 @@ TEST_F(ProgressoDemoTest, EveryDocumentAsksTheSameQuestionOnCancelAndKeepsItsRow
                     ++canceladas;
             }
             if (r == Dlg::ResultYes) {
-                EXPECT_EQ(t.last(), QStringLiteral("Operação cancelada pelo usuário!"));
+                EXPECT_TRUE(t.last().startsWith(QStringLiteral("Operação cancelada pelo usuário!\r")))
+                    << t.last().toStdString();
                 EXPECT_EQ(canceladas, 1);
                 EXPECT_TRUE(m_form->Lblarqatu->text().endsWith(QLatin1String(" - cancelado")))
                     << m_form->Lblarqatu->text().toStdString();

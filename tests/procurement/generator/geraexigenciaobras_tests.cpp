@@ -5,6 +5,11 @@
 #include "procurement/generator/geraexigenciaobras.h"
 
 #include "db/query.h"
+#include "procurement/selection/execucaolicitacao.h"
+#include "shell/treskaapplication.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -146,3 +151,69 @@ TEST_F(GeraExigenciaObrasTest, AContractCodeWithAQuoteIsCountedAsAnyOther)
 }
 
 } // namespace
+
+// A run of the works row over a database whose works table lacks a column the file needs: one box, the
+// run's own with the reason in Portuguese, not the database handler's with the same text after it.
+TEST_F(GeraExigenciaObrasTest, AMissingColumnStopsTheRunWithOneBox)
+{
+    obra(50);
+    base.insert(u"CONTRATOS_OBRA"_s, { { u"CONTRATO"_s, u"0012/21"_s }, { u"CODOBRA"_s, 50 } });
+    licenca(50, 1, u"licença prévia"_s);
+    // A suite version whose licences table has no number yet: met inside the works' loop.
+    base.connection().exec(u"ALTER TABLE CADOBRA_LICENCA DROP NUMLICENCA"_s);
+    {
+        const ConfiguracaoExecucao configuracao(saida.path());
+        dm();
+        DialogService::clearHistory();
+        try {
+            ExecucaoLicitacao run(painel);
+            run.executa(u"1"_s, { 10 });
+        } catch (...) {
+            TrataExcecaoAplicacao(std::current_exception());
+        }
+    }
+    ASSERT_EQ(caixas().size(), 1) << caixas().join(u" | "_s).toStdString();
+    EXPECT_TRUE(caixas()[0].startsWith(u"Erro ao Gerar o xml!"_s)) << caixas()[0].toStdString();
+    EXPECT_TRUE(caixas()[0].contains(u"VORDEX"_s)) << caixas()[0].toStdString();
+    EXPECT_TRUE(arquivosGerados().isEmpty());
+}
+
+// The run's end box claims a file only when one was written: works whose contract has several works
+// log why and write none.
+TEST_F(GeraExigenciaObrasTest, TheRunsEndBoxClaimsAFileOnlyWhenOneWasWritten)
+{
+    const struct
+    {
+        const char *nome;
+        bool variasObras;
+        QString fim;
+        int arquivos;
+    } casos[] = {
+        { "one work of the contract", false, u"Arquivo(s) Gerado(s) com Sucesso!"_s, 1 },
+        { "several works of the contract", true,
+            u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s, 0 },
+    };
+    const ConfiguracaoExecucao configuracao(saida.path());
+    dm();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.connection().exec(u"DELETE FROM CONTRATOS_OBRA"_s);
+        base.connection().exec(u"DELETE FROM CADOBRA"_s);
+        base.connection().exec(u"UPDATE AJUSTE_TRESKA SET ENVIOU_TCE_CADOBRA = 'X' WHERE CODAJUSTE = 1"_s);
+        obra(50);
+        base.insert(u"CONTRATOS_OBRA"_s, { { u"CONTRATO"_s, u"0012/21"_s }, { u"CODOBRA"_s, 50 } });
+        if (c.variasObras) {
+            obra(51);
+            base.insert(u"CONTRATOS_OBRA"_s, { { u"CONTRATO"_s, u"0012/21"_s }, { u"CODOBRA"_s, 51 } });
+        }
+        for (const QString &f : QDir(saida.path()).entryList(QDir::Files))
+            QFile::remove(saida.filePath(f));
+        DialogService::clearHistory();
+        ExecucaoLicitacao run(painel);
+        EXPECT_TRUE(run.executa(u"1"_s, { 10 }));
+        ASSERT_EQ(caixas().size(), 1) << caixas().join(u" | "_s).toStdString();
+        EXPECT_EQ(caixas()[0], c.fim);
+        EXPECT_EQ(painel.gravados().size(), c.arquivos);
+        EXPECT_EQ(arquivosGerados().size(), c.arquivos);
+    }
+}

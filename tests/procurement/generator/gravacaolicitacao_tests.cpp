@@ -390,16 +390,8 @@ TEST_F(GravacaoLicitacao, AFileTheDiskRefusesIsAFileErrorAndMarksNothing)
 // previous file kept and nothing marked.
 TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
 {
-    QTemporaryDir configuracao;
-    const QByteArray antes = qgetenv("TRESKA_CONFIG_DIR");
-    qputenv("TRESKA_CONFIG_DIR", configuracao.path().toLocal8Bit());
-    const QString cnpj = CNPJCliente;
-    CNPJCliente = u"12.345.678/0001-95"_s;
-    const QString ini = configuracao.filePath(u"TRESKA.INI"_s);
-    IniFile::write(ini, CNPJCliente, u"SIAFI_CODIGO"_s, QString(29, u'X') + u"3456"_s);
-    IniFile::write(ini, CNPJCliente, u"DIR2021"_s, saida.path() + u'/');
+    const ConfiguracaoExecucao configuracao(saida.path());
     dm();
-    EmpresaLicitacao = u"1"_s;
 
     const struct
     {
@@ -441,12 +433,6 @@ TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
         QFile::remove(saida.filePath(Novo));
         EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{Anterior});
     }
-    EmpresaLicitacao.clear();
-    CNPJCliente = cnpj;
-    if (antes.isEmpty())
-        qunsetenv("TRESKA_CONFIG_DIR");
-    else
-        qputenv("TRESKA_CONFIG_DIR", antes);
 }
 
 // The next run's start finds the file a killed run left whole under its temporary name.

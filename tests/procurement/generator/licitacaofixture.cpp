@@ -1,7 +1,9 @@
 #include "licitacaofixture.h"
 
 #include "db/query.h"
+#include "procurement/selection/execucaolicitacao.h"
 #include "shell/configuracao.h"
+#include "shell/inifile.h"
 #include "support/goldenfile.h"
 
 #include <QDir>
@@ -234,4 +236,26 @@ QStringList LicitacaoFixture::caixas() const
     for (const DialogRequest &r : DialogService::history())
         textos << r.text;
     return textos;
+}
+
+ConfiguracaoExecucao::ConfiguracaoExecucao(const QString &pastaSaida)
+    : m_antes(qgetenv("TRESKA_CONFIG_DIR"))
+    , m_cnpj(CNPJCliente)
+{
+    qputenv("TRESKA_CONFIG_DIR", m_pasta.path().toLocal8Bit());
+    CNPJCliente = u"12.345.678/0001-95"_s;
+    const QString ini = m_pasta.filePath(u"TRESKA.INI"_s);
+    IniFile::write(ini, CNPJCliente, u"SIAFI_CODIGO"_s, QString(29, u'X') + u"3456"_s);
+    IniFile::write(ini, CNPJCliente, u"DIR2021"_s, pastaSaida + u'/');
+    EmpresaLicitacao = u"1"_s;
+}
+
+ConfiguracaoExecucao::~ConfiguracaoExecucao()
+{
+    EmpresaLicitacao.clear();
+    CNPJCliente = m_cnpj;
+    if (m_antes.isEmpty())
+        qunsetenv("TRESKA_CONFIG_DIR");
+    else
+        qputenv("TRESKA_CONFIG_DIR", m_antes);
 }

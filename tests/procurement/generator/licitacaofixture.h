@@ -20,6 +20,23 @@ inline void PrintTo(const QString &texto, std::ostream *os)
     *os << '"' << texto.toStdString() << '"';
 }
 
+// What a generation run reads besides the database, for as long as it lives: TRESKA.INI in a folder
+// of its own with the municipality code and the output folder of 2021, the client's CNPJ and the
+// run's entity 1. Everything is put back as it was.
+class ConfiguracaoExecucao
+{
+public:
+    explicit ConfiguracaoExecucao(const QString &pastaSaida);
+    ~ConfiguracaoExecucao();
+    ConfiguracaoExecucao(const ConfiguracaoExecucao &) = delete;
+    ConfiguracaoExecucao &operator=(const ConfiguracaoExecucao &) = delete;
+
+private:
+    QTemporaryDir m_pasta;
+    QByteArray m_antes;
+    QString m_cnpj;
+};
+
 class LicitacaoFixture : public ::testing::Test, protected fixture::MainDataModule
 {
 protected:
