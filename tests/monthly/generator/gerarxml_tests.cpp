@@ -391,7 +391,8 @@ TEST_F(GerarXMLTest, KeepingAnotherEntitysFileExcusesOnlyTheDocumentThatAsked)
         << textos().join('|').toStdString();
     EXPECT_FALSE(dm().sucesso());
     EXPECT_EQ(dm().LinhasMemo(), QStringList { QStringLiteral("ERRO: O arquivo CADASTROS-CONTABEIS não foi gerado.") });
-    EXPECT_TRUE(textos().contains(ComErros)) << textos().join('|').toStdString();
+    // Nothing was written: the kept file is another entity's.
+    EXPECT_EQ(textos().last(), NadaComErros) << textos().join('|').toStdString();
 }
 
 TEST_F(GerarXMLTest, ADocumentWithoutItsBuilderFailsTheRun)
