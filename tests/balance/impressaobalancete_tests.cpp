@@ -296,7 +296,7 @@ TEST_F(ImpressaoBalanceteTest, DetalheDeCadaEstadoRodaNoBanco)
     const QList<QPair<QString, int>> estados = {{"SP", 2021}, {"BA", 2021}, {"PI", 2016}, {"PI", 2021}, {"MT", 2021},
         {"AM", 2021}, {"RO", 2021}, {"MG", 2021}};
     for (const auto &[uf, ano] : estados) {
-        const balancete::SqlsCredor s = balancete::MontaSqlCredor(uf, ano, "C.UG", " AND C.UG = :UG", "C.IE < 32", true, true);
+        const balancete::SqlsCredor s = balancete::MontaSqlCredor(uf, ano, "C.UG", " AND C.UG = :UG", "C.IE < 32", true, 1);
         for (const QString &sql : {s.lista, s.inicial, s.movimento, s.saldo}) {
             db::Query q(DM->Conexao, sql);
             q.bind("UG", 1);
@@ -310,7 +310,7 @@ TEST_F(ImpressaoBalanceteTest, DetalheDeCadaEstadoRodaNoBanco)
         }
     }
     // The extra-budget item of BA: its court account, the last six of entity and item, its name.
-    const balancete::SqlsCredor ba = balancete::MontaSqlCredor("BA", 2021, "C.UG", "", "C.IE < 32", true, false);
+    const balancete::SqlsCredor ba = balancete::MontaSqlCredor("BA", 2021, "C.UG", "", "C.IE < 32", true, 0);
     db::Query q(DM->Conexao, ba.lista + " ORDER BY 4");
     q.bind("E", QDate(2021, 2, 28));
     QStringList correntes;
@@ -565,7 +565,10 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
     form.COMBOTIPO->setCurrentIndex(1);
     EXPECT_TRUE(form.PAINELEMPRESA->isHidden());
     EXPECT_FALSE(form.PAINELGRUPO->isHidden());
+    // Back on the isolated kind, the grid waits for a view of it.
     form.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 0);
+    form.BtnVisualizar->click();
     respostas = {{"Deseja detalhar", Dlg::ResultNo}};
     form.ImprimeBalancete();
     EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);

@@ -80,6 +80,8 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
         m_modulo = new TDmBalanceteTRESKA(this);
         m_proprio = true;
     }
+    // The module outlives the form: what it still holds is another form's view, not this one's.
+    m_modulo->FechaVisao();
     m_modulo->AbreSelecaoDetalhe = [](QObject *) {
         TFrmBalanceteDetalha selecao(QApplication::activeWindow());
         selecao.exec();
@@ -286,6 +288,15 @@ void TfrmBalanceteTRESKA::ligaSinais()
     });
     connect(EDITEMPRESA, &QLineEdit::textChanged, this, [this](const QString &t) { LABELEMPRESA->setText(m_modulo->NomeEntidade(t)); });
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::ajustaPaineis);
+    // Another month, kind, entity or group: the grid, the totals and the findings were the old choices'.
+    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(RzMes, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(EDITEMPRESA, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(EDGRUPO, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(m_modulo, &TDmBalanceteTRESKA::visaoMudou, this, [this] {
+        DBGrid1->refresh();
+        atualizaTotais();
+    });
     connect(ComboNatureza, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::aplicaFiltro);
     connect(ComboIsf, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::aplicaFiltro);
     connect(CkMostraEntidades, &QCheckBox::toggled, this, &TfrmBalanceteTRESKA::aplicaFiltro);
@@ -323,6 +334,18 @@ void TfrmBalanceteTRESKA::ajustaPaineis()
     CkMostraEntidades->setVisible(!isolado);
 }
 
+void TfrmBalanceteTRESKA::escolhaMudou()
+{
+    m_modulo->FechaVisao();
+    Memo1->clear();
+}
+
+bool TfrmBalanceteTRESKA::visaoDasEscolhas() const
+{
+    return m_modulo->VisaoConfere(EDITEMPRESA->text(), RzMes->currentIndex(), COMBOTIPO->currentIndex(),
+        !PAINELGRUPO->isHidden(), EDGRUPO->text());
+}
+
 QStringList TfrmBalanceteTRESKA::linhasMemo() const
 {
     const QString texto = Memo1->toPlainText();
@@ -358,7 +381,8 @@ void TfrmBalanceteTRESKA::BtnInconsistenciasClick()
     executa([this] {
         QStringList achados;
         m_modulo->CONTAS_INEXISTENTES_COM_LANCAMENTO(EDITEMPRESA->text(), achados, COMBOTIPO->currentIndex());
-        if (m_modulo->Inconsistencias && m_modulo->cdsbalancete->isActive()) {
+        // The rules read the shown month's totals: only a view of these choices has them.
+        if (m_modulo->Inconsistencias && visaoDasEscolhas()) {
             QStringList regras;
             m_modulo->Inconsistencias(EDITEMPRESA->text(), COMBOTIPO->currentIndex() == 0, RzMes->currentIndex(),
                 COMBOTIPO->currentIndex(), regras, CkOrigemExtra->isChecked());
@@ -383,7 +407,8 @@ void TfrmBalanceteTRESKA::aplicaFiltro()
 
 void TfrmBalanceteTRESKA::localizaConta(const QString &texto)
 {
-    const QString conta = texto.trimmed();
+    // The grid shows the code with the mask's dots; the set holds digits.
+    const QString conta = PrefixosConta(texto).value(0);
     if (conta.isEmpty() || !m_modulo->cdsbalancete->isActive())
         return;
     if (m_modulo->cdsbalancete->locate(QStringLiteral("BALCO"), conta, db::LocateOption::PartialKey))

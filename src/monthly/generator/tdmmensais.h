@@ -346,8 +346,9 @@ private:
     // committed for exactly the files that went; a file that could not be replaced is told and its
     // kind keeps its rows. False when anything failed.
     bool fechaLote(bool insere, LoteArquivos &arquivos);
-    // Another entity of the joint package without its descriptor of the month logs `texto`.
-    void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
+    // The joint package's check of the other entities' isolated files of the month (DESCRITOR of `tipo`):
+    // a log line for each one missing, then one naming the joint `documento` as not generated and why.
+    void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento);
     bool logAntesDoPasso();
     void desconectaPCASP();
     // A builder that wrote no file and logged nothing still fails the run.
