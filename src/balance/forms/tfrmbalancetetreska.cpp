@@ -307,10 +307,9 @@ void TfrmBalanceteTRESKA::ligaSinais()
 
 }
 
-TfrmBalanceteTRESKA::~TfrmBalanceteTRESKA()
-{
-    m_modulo->AbreSelecaoDetalhe = nullptr;
-}
+// The selection hook stays: it needs nothing of this form, and a form reopened from the main window is
+// made before this one is deleted, so clearing it here would take it from the new form.
+TfrmBalanceteTRESKA::~TfrmBalanceteTRESKA() = default;
 
 template <typename F>
 void TfrmBalanceteTRESKA::executa(F &&acao)
