@@ -138,12 +138,12 @@ TEST(DemoBalanceteTest, AReopenedFormNeitherShowsNorPrintsFebruaryUnderJanuary)
             form->ImprimeBalancete();
             EXPECT_FALSE(QFile::exists(pdf));
             ASSERT_FALSE(DialogService::history().isEmpty());
-            EXPECT_EQ(DialogService::history().last().text,
-                QStringLiteral("Antes de imprimir clique primeiramente no botão visualizar!"));
+            EXPECT_EQ(DialogService::history().last().text.toStdString(),
+                "Antes de imprimir clique primeiramente no botão visualizar!");
             form->BtnVisualizar->click();
             form->ImprimeBalancete();
             EXPECT_TRUE(QFile::exists(pdf));
-            EXPECT_EQ(totalImpresso(form), janeiro);
+            EXPECT_EQ(totalImpresso(form).toStdString(), janeiro.toStdString());
             QFile::remove(pdf);
         }
     }
