@@ -1,15 +1,13 @@
 // The balance form over the long-lived balance module: a form shows and prints only what its own month,
 // kind, entity and group produced (a reopened form, a changed choice, the annex 35 view, a roll-up), and
 // the account search and prefix filter take codes with the mask's dots or without.
-#include "balance/chart/registrapcasp.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/rotinasconta.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "balance/rules/forms/validacoesbalancete.h"
-#include "db/money.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
-#include "support/datamodulefixture.h"
+#include "visaotest.h"
 
 #include "ui/dbgrid.h"
 
@@ -28,29 +26,11 @@
 
 namespace {
 
-class VisaoBalanceteTest : public ::testing::Test, protected fixture::MainDataModule
+class VisaoBalanceteTest : public VisaoTest
 {
 protected:
     VisaoBalanceteTest()
-        : fixture::MainDataModule({"shell", "ui", "balance", "monthly", "registers", "pension", "reconciliation", "chart",
-                                      "procurement", "balanceview"},
-              {"pcasp", "pcasp_balance"})
-        , m_respondedor(fixture::respostasPorPrefixo(&respostas))
     {
-        DialogService::clearHistory();
-        base.insert("CADCLI", {{"MEXER", "2021"}, {"CGC", "12.345.678/0001-95"}, {"EMPRESA", 1}, {"EST", "SP"},
-                                  {"CLNT1", "PREFEITURA DE TESTE"}, {"ENDERE", "RUA A, 1"}, {"ADP_TIPOBALANC", "N"}, {"PCASP", "S"}});
-        base.insert("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"CODTRESKA", 10}, {"TIPO", 2}});
-        base.insert("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CÂMARA"}, {"CODTRESKA", 11}, {"TIPO", 2}});
-        base.insert("VERSAO", {{"SCRIPT", 15702}, {"VERSAO", "2021.03.1"}});
-        plano.insert("VERSAO", {{"VERSAO", 2120}});
-        plano.insert("ESTADOS_PCASP", {{"UF", "SP"}, {"UTILIZA_RECEITA_PADRAO", "S"}, {"UTILIZA_DESPESA_PADRAO", "S"},
-                                          {"UTILIZA_PLANO_PADRAO", "S"}, {"EXERC_INICIAL", "2014"}});
-        conta("111110101", "A", "D", "BANCO DO BRASIL", 2);
-        conta("211110000", "S", "C", "PESSOAL A PAGAR", 0);
-        conta("211110101", "A", "C", "SALÁRIOS A PAGAR", 3);
-        conta("311110101", "A", "D", "VENCIMENTOS", 0);
-        RegistraPCASP();
         // February and January of entity 1 differ in every total; entity 2 has February only.
         mes(2, 1, "111110101", 100, 50, 0);
         mes(2, 1, "211110000", -40, 0, 60, "-");
@@ -59,35 +39,6 @@ protected:
         mes(1, 1, "111110101", 7, 3, 0);
         mes(1, 1, "211110101", -7, 0, 2);
         mes(2, 2, "111110101", 1000, 0, 0);
-    }
-
-    ~VisaoBalanceteTest() override { m_modulo.reset(); }
-
-    void conta(const QString &balco, const QString &tipo, const QString &dc, const QString &titulo, int tag)
-    {
-        base.insert("CONPLA_TCE", {{"BALCO", balco}, {"N1", balco.left(1) + "00000000"}, {"TIPO", tipo}, {"D_C", dc},
-                                      {"GRUPO", "P"}, {"TITCO", titulo}, {"TAG", tag}, {"IDENTIFICADOR_SUP_FINAN", "F"},
-                                      {"ESPECIFIC", tag ? QVariant(QStringLiteral("(%1)").arg(tag)) : QVariant()}});
-    }
-
-    void mes(int periodo, int ug, const QString &balco, double si, double d, double c, const QString &isf = "F")
-    {
-        base.insert("CONPLA_TCE_MES", {{"MES", periodo}, {"UG", ug}, {"BALCO", balco}, {"ISF", isf},
-                                          {"SALDO_INICIAL", QVariant::fromValue(db::Money::fromDouble(si))},
-                                          {"DEBIT", QVariant::fromValue(db::Money::fromDouble(d))},
-                                          {"CREDI", QVariant::fromValue(db::Money::fromDouble(c))},
-                                          {"SALDO_FINAL", QVariant::fromValue(db::Money::fromDouble(si + d - c))}});
-    }
-
-    // The application's one module, made before any form as the start-up makes it.
-    TDmBalanceteTRESKA &modulo()
-    {
-        mainModule(2021);
-        if (!m_modulo) {
-            m_modulo = std::make_unique<TDmBalanceteTRESKA>();
-            m_modulo->ArquivoImpressao = pasta.filePath("saida.pdf");
-        }
-        return *m_modulo;
     }
 
     // The form as the main window makes it: with the findings page installed.
@@ -118,10 +69,6 @@ protected:
         return r ? r->expand("{MES}|{TOTAL_SALDO_FINAL}", 1, 1) : QString();
     }
 
-    QList<QPair<QString, int>> respostas;
-    ScopedDialogAnswerer m_respondedor;
-    QTemporaryDir pasta;
-    std::unique_ptr<TDmBalanceteTRESKA> m_modulo;
 };
 
 // The user's path: February viewed, the form closed, a new form opened on January. Nothing of February
@@ -272,11 +219,7 @@ TEST(PrefixosConta, SemOsPontosDaMascara)
 // stored; the printed current-account detail follows the same prefixes.
 TEST_F(VisaoBalanceteTest, BuscaEFiltroWidgetAceitamContaComPontos)
 {
-    base.insert("BALANCETE_DETALHA", {{"BALCO", "211110101"}});
-    base.insert("DESFOR", {{"CODIF", 7}, {"NOME", "JOAO"}, {"TRESKA_TIPO", "02"}, {"TRESKA_NUMERO", "11144477735"}});
-    base.insert("CONDIA_TCE", {{"SEQUENCIA", 1}, {"UG", 1}, {"BALCO", "211110101"}, {"DATAE", QDate(2021, 2, 10)}, {"IE", 4},
-                                  {"DEBIT", QVariant::fromValue(db::Money())}, {"CREDI", QVariant::fromValue(db::Money::fromDouble(60))},
-                                  {"TAG", 3}, {"DISCRI", "LANCAMENTO"}, {"FORN_TIPO", "02"}, {"FORN_IDENT", "11144477735"}});
+    credorNaFolha();
     auto form = abreForm();
     form->RzMes->setCurrentIndex(2);
     form->BtnVisualizar->click();
