@@ -4,21 +4,21 @@
 #include "app/modulosaplicacao.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
-#include "ui/dbgrid.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
 #include "shell/dialogservice.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
-#include "support/pdfpages.h"
 #include "support/demofresca.h"
+#include "support/pdfpages.h"
+#include "ui/dbgrid.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,7 +81,8 @@ TEST(DemoBalanceteTest, AReopenedFormNeitherShowsNorPrintsFebruaryUnderJanuary)
     ASSERT_TRUE(pasta.isValid());
     ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(pasta.path()));
     ScopedDialogAnswerer respostas([](const DialogRequest &r) {
-        if (r.text.startsWith(QStringLiteral("As assinaturas")) || r.text.startsWith(QStringLiteral("Deseja detalhar")))
+        if (r.text.startsWith(QStringLiteral("As assinaturas"))
+            || r.text.startsWith(QStringLiteral("Deseja detalhar")))
             return int(Dlg::ResultNo);
         return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
     });
@@ -110,7 +111,8 @@ TEST(DemoBalanceteTest, AReopenedFormNeitherShowsNorPrintsFebruaryUnderJanuary)
         form->modulo()->ArquivoImpressao = pdf;
         form->ImprimeBalancete();
         const QString janeiro = totalImpresso(form);
-        ASSERT_TRUE(janeiro.startsWith(QStringLiteral("BALANCETE-ISOLADO|Janeiro|"))) << janeiro.toStdString();
+        ASSERT_TRUE(janeiro.startsWith(QStringLiteral("BALANCETE-ISOLADO|Janeiro|")))
+            << janeiro.toStdString();
         QFile::remove(pdf);
 
         for (int tipo : { 0, 1 }) {

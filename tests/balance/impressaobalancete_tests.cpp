@@ -219,7 +219,8 @@ TEST_F(ImpressaoBalanceteTest, DetalheDeCadaEstadoRodaNoBanco)
     const QList<QPair<QString, int>> estados = {{"SP", 2021}, {"BA", 2021}, {"PI", 2016}, {"PI", 2021}, {"MT", 2021},
         {"AM", 2021}, {"RO", 2021}, {"MG", 2021}};
     for (const auto &[uf, ano] : estados) {
-        const balancete::SqlsCredor s = balancete::MontaSqlCredor(uf, ano, "C.UG", " AND C.UG = :UG", "C.IE < 32", true, 1);
+        const balancete::SqlsCredor s
+            = balancete::MontaSqlCredor(uf, ano, "C.UG", " AND C.UG = :UG", "C.IE < 32", true, 1);
         for (const QString &sql : {s.lista, s.inicial, s.movimento, s.saldo}) {
             db::Query q(DM->Conexao, sql);
             q.bind("UG", 1);

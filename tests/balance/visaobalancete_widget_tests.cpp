@@ -68,7 +68,6 @@ protected:
         const Report *r = m_modulo->UltimoRelatorio();
         return r ? r->expand("{MES}|{TOTAL_SALDO_FINAL}", 1, 1) : QString();
     }
-
 };
 
 // The user's path: February viewed, the form closed, a new form opened on January. Nothing of February
@@ -93,11 +92,13 @@ TEST_F(VisaoBalanceteTest, FormReabertoWidgetNaoMostraNemImprimeOMesAnterior)
     ASSERT_NE(erros, nullptr);
     EXPECT_EQ(erros->model()->rowCount(), 0);
 
-    respostas = {{"Deseja detalhar", Dlg::ResultNo}};
+    respostas = { { "Deseja detalhar", Dlg::ResultNo } };
     form->ImprimeBalancete();
-    EXPECT_EQ(DialogService::history().last().text, "Antes de imprimir clique primeiramente no botão visualizar!");
+    EXPECT_EQ(
+        DialogService::history().last().text, "Antes de imprimir clique primeiramente no botão visualizar!");
     form->ImprimeAnexo7();
-    EXPECT_EQ(DialogService::history().last().text, "Antes de imprimir clique primeiramente no botão visualizar|!");
+    EXPECT_EQ(
+        DialogService::history().last().text, "Antes de imprimir clique primeiramente no botão visualizar|!");
     EXPECT_FALSE(QFile::exists(form->modulo()->ArquivoImpressao));
     // A filter change does not bring the old rows back either.
     form->EDFILTRACONTA->setText("1");
@@ -107,7 +108,7 @@ TEST_F(VisaoBalanceteTest, FormReabertoWidgetNaoMostraNemImprimeOMesAnterior)
     Q_EMIT form->EDFILTRACONTA->editingFinished();
 
     form->BtnVisualizar->click();
-    EXPECT_EQ(contas(*form), (QStringList{"111110101", "211110101"}));
+    EXPECT_EQ(contas(*form), (QStringList { "111110101", "211110101" }));
     form->ImprimeBalancete();
     EXPECT_EQ(totalImpresso(), "Janeiro|1,00");
     EXPECT_TRUE(QFile::exists(form->modulo()->ArquivoImpressao));
@@ -157,16 +158,20 @@ TEST_F(VisaoBalanceteTest, TrocaDeEscolhaWidgetEsvaziaAGradeEAImpressaoConfere)
         bool empresa;
         QString entidade, esperado;
     } casos[] = {
-        {1, 0, true, "1", trocou},
-        {2, 1, false, "", trocou},
-        {2, 0, true, "2", "<p>Com a troca da <em>Entidade</em>"},
+        { 1, 0, true, "1", trocou },
+        { 2, 1, false, "", trocou },
+        { 2, 0, true, "2", "<p>Com a troca da <em>Entidade</em>" },
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.mes * 10 + c.tipo);
-        m.IMPRIMIR_BALANCETE(c.entidade, c.mes, "Janeiro", c.tipo, "BALANCETE-ISOLADO", c.empresa, "", "PREFEITURA", false, "");
-        EXPECT_TRUE(DialogService::history().last().text.startsWith(c.esperado)) << DialogService::history().last().text.toStdString();
-        m.IMPRIMIR_BALANCETE_PE_ANX7(c.entidade, c.mes, "Janeiro", c.tipo, "BALANCETE-ISOLADO", c.empresa, "", "PREFEITURA", false, "");
-        EXPECT_TRUE(DialogService::history().last().text.startsWith(c.esperado)) << DialogService::history().last().text.toStdString();
+        m.IMPRIMIR_BALANCETE(c.entidade, c.mes, "Janeiro", c.tipo, "BALANCETE-ISOLADO", c.empresa, "",
+            "PREFEITURA", false, "");
+        EXPECT_TRUE(DialogService::history().last().text.startsWith(c.esperado))
+            << DialogService::history().last().text.toStdString();
+        m.IMPRIMIR_BALANCETE_PE_ANX7(c.entidade, c.mes, "Janeiro", c.tipo, "BALANCETE-ISOLADO", c.empresa, "",
+            "PREFEITURA", false, "");
+        EXPECT_TRUE(DialogService::history().last().text.startsWith(c.esperado))
+            << DialogService::history().last().text.toStdString();
     }
     EXPECT_FALSE(QFile::exists(m.ArquivoImpressao));
     // A group view prints only under its group.
@@ -189,7 +194,8 @@ TEST_F(VisaoBalanceteTest, Anexo35ERecalculoWidgetNaoDeixamOutraVisaoNaGrade)
     EXPECT_EQ(form->modulo()->UltimoRelatorio()->layout().name, "relANX35");
     EXPECT_EQ(form->DBGrid1->model()->rowCount(), 0);
     form->ImprimeBalancete();
-    EXPECT_EQ(DialogService::history().last().text, "Antes de imprimir clique primeiramente no botão visualizar!");
+    EXPECT_EQ(
+        DialogService::history().last().text, "Antes de imprimir clique primeiramente no botão visualizar!");
 
     form->BtnVisualizar->click();
     ASSERT_EQ(form->DBGrid1->model()->rowCount(), 4);
@@ -205,11 +211,11 @@ TEST(PrefixosConta, SemOsPontosDaMascara)
         QString texto;
         QStringList prefixos;
     } casos[] = {
-        {"2.1.1", {"211"}},
-        {"2.1.1.11.01.01", {"211110101"}},
-        {"1.1.1;2.1", {"111", "21"}},
-        {" 111 ; 21 ;", {"111", "21"}},
-        {".;.", {}},
+        { "2.1.1", { "211" } },
+        { "2.1.1.11.01.01", { "211110101" } },
+        { "1.1.1;2.1", { "111", "21" } },
+        { " 111 ; 21 ;", { "111", "21" } },
+        { ".;.", {} },
     };
     for (const auto &c : casos)
         EXPECT_EQ(PrefixosConta(c.texto), c.prefixos) << c.texto.toStdString();
@@ -225,19 +231,19 @@ TEST_F(VisaoBalanceteTest, BuscaEFiltroWidgetAceitamContaComPontos)
     form->BtnVisualizar->click();
     ASSERT_EQ(form->DBGrid1->model()->rowCount(), 4);
     const auto atual = [&form] { return form->modulo()->cdsbalancete->field("BALCO").asString().trimmed(); };
-    for (const auto &[texto, esperado] : {std::pair{"3.1", "311110101"}, {"2.1.1.11.01.01", "211110101"}, {"2.1.1", "211110000"},
-             {"111", "111110101"}}) {
+    for (const auto &[texto, esperado] : { std::pair { "3.1", "311110101" },
+             { "2.1.1.11.01.01", "211110101" }, { "2.1.1", "211110000" }, { "111", "111110101" } }) {
         form->EdLocalizaConta->setText(texto);
         EXPECT_EQ(atual().toStdString(), esperado) << texto;
         EXPECT_EQ(form->DBGrid1->currentRow() + 1, form->modulo()->cdsbalancete->recNo()) << texto;
     }
 
-    for (const char *filtro : {"1.1.1;2.1", "111;21"}) {
+    for (const char *filtro : { "1.1.1;2.1", "111;21" }) {
         form->EDFILTRACONTA->setText(filtro);
         Q_EMIT form->EDFILTRACONTA->editingFinished();
-        EXPECT_EQ(contas(*form), (QStringList{"111110101", "211110000", "211110101"})) << filtro;
+        EXPECT_EQ(contas(*form), (QStringList { "111110101", "211110000", "211110101" })) << filtro;
     }
-    respostas = {{"Deseja detalhar", Dlg::ResultYes}};
+    respostas = { { "Deseja detalhar", Dlg::ResultYes } };
     form->EDFILTRACONTA->setText("1.1.1;2.1.1");
     Q_EMIT form->EDFILTRACONTA->editingFinished();
     form->ImprimeBalancete();
@@ -247,7 +253,7 @@ TEST_F(VisaoBalanceteTest, BuscaEFiltroWidgetAceitamContaComPontos)
     for (int i = 0; i < fonte->rowCount(); ++i)
         if (!fonte->text(i, "CORRENTE").isEmpty())
             correntes << fonte->text(i, "CORRENTE");
-    EXPECT_EQ(correntes, QStringList{"JOAO COD:7 TP:02 11144477735"});
+    EXPECT_EQ(correntes, QStringList { "JOAO COD:7 TP:02 11144477735" });
 }
 
 } // namespace

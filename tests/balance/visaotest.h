@@ -23,8 +23,10 @@ protected:
 
     void conta(const QString &balco, const QString &tipo, const QString &dc, const QString &titulo,
         const QString &especific, int tag);
-    void mes(int periodo, int ug, const QString &balco, double si, double d, double c, const QString &isf = "F");
-    void lanca(int ug, const QString &balco, const QDate &data, double d, double c, int tag, const QVariantMap &extra = {});
+    void mes(
+        int periodo, int ug, const QString &balco, double si, double d, double c, const QString &isf = "F");
+    void lanca(int ug, const QString &balco, const QDate &data, double d, double c, int tag,
+        const QVariantMap &extra = {});
     // Creditor JOAO, chosen for the detail on the payroll account, with a February credit of 60.
     void credorNaFolha();
     // The module, made once after the rows a test adds first (as the start-up makes the one module).

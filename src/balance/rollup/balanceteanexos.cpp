@@ -144,13 +144,14 @@ void TDmBalanceteTRESKA::ImpANX35()
         MensagemDlg(erro, Dlg::Error, Dlg::Ok);
 }
 
-void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE_PE_ANX7(const QString &EDITEMPRESA, int RzMesITEMINDEX, const QString &,
-    int COMBOTIPOITEMINDEX, const QString &, bool PAINELEMPRESAVISIBLE, const QString &, const QString &LABELEMPRESACaption,
-    bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT)
+void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE_PE_ANX7(const QString &EDITEMPRESA, int RzMesITEMINDEX,
+    const QString &, int COMBOTIPOITEMINDEX, const QString &, bool PAINELEMPRESAVISIBLE, const QString &,
+    const QString &LABELEMPRESACaption, bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT)
 {
     const Assinaturas flags = CARREGA_ASSINATURAS(EDITEMPRESA, PAINELEMPRESAVISIBLE);
-    if (!visaoImprimivel(QStringLiteral("Antes de imprimir clique primeiramente no botão visualizar|!"), EDITEMPRESA,
-            RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELEMPRESAVISIBLE, PAINELGRUPOVISIBLE, EDGRUPOTEXT))
+    if (!visaoImprimivel(QStringLiteral("Antes de imprimir clique primeiramente no botão visualizar|!"),
+            EDITEMPRESA, RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELEMPRESAVISIBLE, PAINELGRUPOVISIBLE,
+            EDGRUPOTEXT))
         return;
     auto relatorio = std::make_shared<Report>(relatoriosbalancete::LayoutAnexo7());
     relatorio->setVariable(QStringLiteral("ENTIDADE"), LABELEMPRESACaption);

@@ -146,7 +146,9 @@ SqlsCredor MontaSqlCredor(const QString &estado, int exercicio, const QString &u
     QStringList prefixos;
     for (int i = 0; i < prefixosConta; ++i)
         prefixos << QStringLiteral("C.BALCO STARTING WITH :CONTA") + (i ? QString::number(i) : QString());
-    const QString conta = prefixos.isEmpty() ? QString() : QStringLiteral(" AND (") + prefixos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    const QString conta = prefixos.isEmpty()
+        ? QString()
+        : QStringLiteral(" AND (") + prefixos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     const auto uniao = [&](const QString &valor, const QString &datas) {
         QStringList s;
         for (const Parte &p : partes(estado, exercicio))
@@ -271,7 +273,8 @@ void TDmBalanceteTRESKA::CARREGA_SQL_CREDOR(const QString &ENTIDADE, int RzMesIT
     const QStringList prefixos = PrefixosConta(EDFILTRACONTATEXT);
     for (int i = 0; i < prefixos.size(); ++i)
         params.insert(QStringLiteral("CONTA") + (i ? QString::number(i) : QString()), prefixos.at(i));
-    const SqlsCredor sqls = MontaSqlCredor(cliente.estado, ano, ug, escopo, ie, FILTRAR_DETALHE, int(prefixos.size()));
+    const SqlsCredor sqls
+        = MontaSqlCredor(cliente.estado, ano, ug, escopo, ie, FILTRAR_DETALHE, int(prefixos.size()));
     params.insert(QStringLiteral("S"), inicio);
     params.insert(QStringLiteral("E"), fim);
 

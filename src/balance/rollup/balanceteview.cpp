@@ -162,8 +162,9 @@ void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX,
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         cds_saldos->setParam(it.key(), it.value());
     cds_saldos->open();
-    m_visao = {true, RzMesITEMINDEX, COMBOTIPOITEMINDEX, COMBOTIPOITEMINDEX == Isolado ? codigoVisao(ENTIDADE) : QString(),
-        COMBOTIPOITEMINDEX != Isolado && PAINELGRUPOVISIBLE ? codigoVisao(EDGRUPOTEXT) : QString()};
+    m_visao = { true, RzMesITEMINDEX, COMBOTIPOITEMINDEX,
+        COMBOTIPOITEMINDEX == Isolado ? codigoVisao(ENTIDADE) : QString(),
+        COMBOTIPOITEMINDEX != Isolado && PAINELGRUPOVISIBLE ? codigoVisao(EDGRUPOTEXT) : QString() };
     Q_EMIT visaoMudou();
 
     if (!cdsbalancete->isEmpty() && panelEntidadeVisible)
@@ -186,7 +187,7 @@ void TDmBalanceteTRESKA::FechaVisao()
     cdsLegenda->close();
     cdsCredor->setFiltered(false);
     cdsCredor->close();
-    for (ClientDataSet *c : {cdsCredorSaldoInicial, CDSCREDORMOV, CdsCredorSaldo})
+    for (ClientDataSet *c : { cdsCredorSaldoInicial, CDSCREDORMOV, CdsCredorSaldo })
         c->close();
     if (m_cdsErros) {
         m_cdsErros->close();
@@ -203,7 +204,8 @@ void TDmBalanceteTRESKA::FechaVisao()
 bool TDmBalanceteTRESKA::VisaoConfere(const QString &ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
     bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT) const
 {
-    if (!m_visao.aberta || !cdsbalancete->isActive() || m_visao.mes != RzMesITEMINDEX || m_visao.tipo != COMBOTIPOITEMINDEX)
+    if (!m_visao.aberta || !cdsbalancete->isActive() || m_visao.mes != RzMesITEMINDEX
+        || m_visao.tipo != COMBOTIPOITEMINDEX)
         return false;
     if (COMBOTIPOITEMINDEX == Isolado)
         return m_visao.entidade == codigoVisao(ENTIDADE);

@@ -117,8 +117,8 @@ public:
     void FechaVisao();
     // True when the working set is open and was made by VISUALIZAR for this month, kind and entity
     // (kind 0) or group (kinds 1 and 2, when the group panel is shown).
-    bool VisaoConfere(const QString &ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX, bool PAINELGRUPOVISIBLE,
-        const QString &EDGRUPOTEXT) const;
+    bool VisaoConfere(const QString &ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
+        bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT) const;
     void IMPRIMIR_BALANCETE(const QString &EDITEMPRESA, int RzMesITEMINDEX, const QString &RZMESTEXT,
         int COMBOTIPOITEMINDEX, const QString &COMBOTIPOTEXT, bool PAINELEMPRESAVISIBLE,
         const QString &EDFILTRACONTATEXT, const QString &LABELEMPRESACaption, bool PAINELGRUPOVISIBLE,
@@ -164,7 +164,8 @@ private:
     // The print's guard: false, after its message, when the set is closed or was made for other
     // choices than the print's.
     bool visaoImprimivel(const QString &mensagemFechada, const QString &EDITEMPRESA, int RzMesITEMINDEX,
-        int COMBOTIPOITEMINDEX, bool PAINELEMPRESAVISIBLE, bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT);
+        int COMBOTIPOITEMINDEX, bool PAINELEMPRESAVISIBLE, bool PAINELGRUPOVISIBLE,
+        const QString &EDGRUPOTEXT);
     // The choices of the open working set; `aberta` false while there is none.
     struct Visao
     {

@@ -171,22 +171,24 @@ bool Balancete::verificaPresenca(const QDate &inicio)
         // entities' rows would make the whole package, so it is recalculated without asking.
         if (conjunto() && !calculadaAqui())
             m_dm.abreFormBalancete(m_m, tipoCalculo, m_dm.ENTIDADE);
-        else if (m_dm.PerguntaDialog(pergunta, QStringLiteral("Recalcular Balancete?"), TdmMensais::MB_YESNO_NAO)
+        else if (m_dm.PerguntaDialog(
+                     pergunta, QStringLiteral("Recalcular Balancete?"), TdmMensais::MB_YESNO_NAO)
             == TdmMensais::IDYES)
             m_dm.abreFormBalancete(m_m, tipoCalculo, m_dm.ENTIDADE);
         if (!conjunto())
             return true;
         db::Query e(conexao(),
-            QStringLiteral("SELECT T.EMPRESA, T.NOME, T.CODTRESKA FROM TABEMPRESA T WHERE COALESCE(T.TIPO, 0) <> 1 "
-                           "AND (T.DATA_EXT IS NULL OR T.DATA_EXT >= :INICIO) AND (EXISTS (SELECT 1 FROM "
-                           "DESDIS X WHERE X.EMPRESA = "
-                           "T.EMPRESA) OR EXISTS (SELECT 1 FROM RECDIS X WHERE X.EMPRESA = T.EMPRESA) OR "
-                           "EXISTS (SELECT 1 FROM "
-                           "DESORC X WHERE X.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM RECORC X WHERE "
-                           "X.EMPRESA = T.EMPRESA) "
-                           "OR EXISTS (SELECT 1 FROM DESCON X WHERE X.EMPRESA = T.EMPRESA)) AND NOT EXISTS "
-                           "(SELECT 1 FROM "
-                           "CONPLA_TCE_MES M WHERE M.MES = :MES AND (M.UG = T.EMPRESA%1)) ORDER BY T.EMPRESA")
+            QStringLiteral(
+                "SELECT T.EMPRESA, T.NOME, T.CODTRESKA FROM TABEMPRESA T WHERE COALESCE(T.TIPO, 0) <> 1 "
+                "AND (T.DATA_EXT IS NULL OR T.DATA_EXT >= :INICIO) AND (EXISTS (SELECT 1 FROM "
+                "DESDIS X WHERE X.EMPRESA = "
+                "T.EMPRESA) OR EXISTS (SELECT 1 FROM RECDIS X WHERE X.EMPRESA = T.EMPRESA) OR "
+                "EXISTS (SELECT 1 FROM "
+                "DESORC X WHERE X.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM RECORC X WHERE "
+                "X.EMPRESA = T.EMPRESA) "
+                "OR EXISTS (SELECT 1 FROM DESCON X WHERE X.EMPRESA = T.EMPRESA)) AND NOT EXISTS "
+                "(SELECT 1 FROM "
+                "CONPLA_TCE_MES M WHERE M.MES = :MES AND (M.UG = T.EMPRESA%1)) ORDER BY T.EMPRESA")
                 .arg(grupo() ? QStringLiteral(" OR (T.CODTRESKA = :COD AND M.UG = :CADCLI)") : QString()));
         QVariantMap pe { { QStringLiteral("INICIO"), inicio }, { QStringLiteral("MES"), m_m } };
         // The grouped roll-up keeps the court code's rows under the installation's entity.
@@ -202,7 +204,8 @@ bool Balancete::verificaPresenca(const QDate &inicio)
             // The run's own entity, and with the court-code grouping its code's entities, are not
             // imported: their balance is the one computed here under the installation's entity.
             const bool daqui = e.field(0).asInt64() == m_dm.ENTIDADE.toLongLong()
-                || (grupo() && !e.field(2).isNull() && QString::number(e.field(2).asInt64()) == m_dm.CODTRESKA.trimmed());
+                || (grupo() && !e.field(2).isNull()
+                    && QString::number(e.field(2).asInt64()) == m_dm.CODTRESKA.trimmed());
             if (daqui) {
                 if (avisouCalculada)
                     continue;
@@ -210,7 +213,8 @@ bool Balancete::verificaPresenca(const QDate &inicio)
                 texto = mensagemCalculada();
             } else {
                 texto = QStringLiteral("Não foi encontrado os Lançamentos da Entidade ")
-                    + QString::number(e.field(0).asInt64()) + QLatin1Char('-') + e.field(1).asString().trimmed()
+                    + QString::number(e.field(0).asInt64()) + QLatin1Char('-')
+                    + e.field(1).asString().trimmed()
                     + QStringLiteral(" no Balancete, é necessário efetuar a importação do arquivo XML "
                                      "das Contas Contábeis referente ao Mês de ")
                     + m_dm.ComboMesText;
@@ -259,13 +263,16 @@ QString Balancete::mensagemCalculada()
     db::Query t(conexao(), QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :E"));
     t.bind(QStringLiteral("E"), empresa);
     t.open();
-    const QString entidade = QString::number(empresa) + QLatin1Char('-') + (t.eof() ? QString() : t.field(0).asString().trimmed());
-    const QString deQuem = grupo() ? QStringLiteral("das Entidades do código TRESKA ") + m_dm.CODTRESKA.trimmed()
+    const QString entidade = QString::number(empresa) + QLatin1Char('-')
+        + (t.eof() ? QString() : t.field(0).asString().trimmed());
+    const QString deQuem = grupo()
+        ? QStringLiteral("das Entidades do código TRESKA ") + m_dm.CODTRESKA.trimmed()
             + QStringLiteral(" (calculado na Entidade ") + entidade + QLatin1Char(')')
-                                   : QStringLiteral("da Entidade ") + entidade;
-    return QStringLiteral("Não foi encontrado o Balancete ") + deQuem + QStringLiteral(" referente ao Mês de ")
-        + m_dm.ComboMesText + QStringLiteral(": ele é calculado nesta base, não importado. Responda Sim em "
-                                                 "\"Recalcular Balancete?\" ou gere antes o mês da Entidade ")
+        : QStringLiteral("da Entidade ") + entidade;
+    return QStringLiteral("Não foi encontrado o Balancete ") + deQuem
+        + QStringLiteral(" referente ao Mês de ") + m_dm.ComboMesText
+        + QStringLiteral(": ele é calculado nesta base, não importado. Responda Sim em "
+                         "\"Recalcular Balancete?\" ou gere antes o mês da Entidade ")
         + QString::number(empresa);
 }
 

@@ -585,7 +585,8 @@ bool TdmMensais::logAntesDoPasso()
     return true;
 }
 
-void TdmMensais::verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento)
+void TdmMensais::verificaOutrasEntidades(
+    const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento)
 {
     QString sqlTexto = QStringLiteral(
         "SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE COALESCE(T.TIPO, 0) <> 1 AND T.EMPRESA <> :CADCLI "
@@ -609,8 +610,9 @@ void TdmMensais::verificaOutrasEntidades(const QString &tipo, const QString &tex
     }
     // The run stops before this document: the log says that nothing of it was written, and what to do.
     if (faltou)
-        adicionaLinhaMemo(QStringLiteral("O ") + documento + QStringLiteral(" Conjunto não foi gerado: gere antes o ")
-            + documento + QStringLiteral(" Isolado do Mês de ") + ComboMesText
+        adicionaLinhaMemo(QStringLiteral("O ") + documento
+            + QStringLiteral(" Conjunto não foi gerado: gere antes o ") + documento
+            + QStringLiteral(" Isolado do Mês de ") + ComboMesText
             + QStringLiteral(" de cada entidade acima, ou carregue o arquivo dela."));
 }
 
@@ -625,7 +627,8 @@ void TdmMensais::geraContaContabil()
 {
     DM->CADCLI->Abre();
     if (ComboTipoIndex == 1)
-        verificaOutrasEntidades(QStringLiteral("CONTABIL"), QStringLiteral("XML Conta-Contábil Isolado da Entidade "), false,
+        verificaOutrasEntidades(QStringLiteral("CONTABIL"),
+            QStringLiteral("XML Conta-Contábil Isolado da Entidade "), false,
             QStringLiteral("XML Conta-Contábil"));
     if (logAntesDoPasso())
         return;
@@ -657,7 +660,8 @@ void TdmMensais::geraContaCorrente()
         return;
     }
     if (achou && ComboTipoIndex == 1)
-        verificaOutrasEntidades(QStringLiteral("CORRENTE"), QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true,
+        verificaOutrasEntidades(QStringLiteral("CORRENTE"),
+            QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true,
             QStringLiteral("XML Conta-Corrente"));
     if (logAntesDoPasso())
         return;

@@ -348,7 +348,8 @@ private:
     bool fechaLote(bool insere, LoteArquivos &arquivos);
     // The joint package's check of the other entities' isolated files of the month (DESCRITOR of `tipo`):
     // a log line for each one missing, then one naming the joint `documento` as not generated and why.
-    void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento);
+    void verificaOutrasEntidades(
+        const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento);
     bool logAntesDoPasso();
     void desconectaPCASP();
     // A builder that wrote no file and logged nothing still fails the run.

@@ -128,10 +128,11 @@ TEST_F(ContasContabeisTest, JointRecalculatesItsOwnEntityWithoutAsking)
 {
     int sequencia = 0;
     for (const auto &[ug, valor] : { std::pair { 1, 80.0 }, { 2, 200.0 }, { 3, 300.0 } }) {
-        for (const auto &[balco, d, c] : { std::tuple { "111110100", valor, 0.0 }, { "211110100", 0.0, valor } })
+        for (const auto &[balco, d, c] :
+            { std::tuple { "111110100", valor, 0.0 }, { "211110100", 0.0, valor } })
             base.insert("CONDIA_TCE",
-                { { "SEQUENCIA", ++sequencia }, { "UG", ug }, { "BALCO", balco }, { "DATAE", QDate(2024, 2, 10) },
-                    { "IE", 1 }, { "DEBIT", V(d) }, { "CREDI", V(c) } });
+                { { "SEQUENCIA", ++sequencia }, { "UG", ug }, { "BALCO", balco },
+                    { "DATAE", QDate(2024, 2, 10) }, { "IE", 1 }, { "DEBIT", V(d) }, { "CREDI", V(c) } });
     }
     auto &m = dm(2);
     for (const char *ug : { "2", "3" })
@@ -140,7 +141,8 @@ TEST_F(ContasContabeisTest, JointRecalculatesItsOwnEntityWithoutAsking)
     pacote(1);
     responde("Deseja recalcular", Dlg::ResultNo);
     EXPECT_TRUE(GeraContasContabeis(m)) << log().join('\n').toStdString();
-    EXPECT_FALSE(perguntas().join('\n').contains("Deseja recalcular")) << perguntas().join('\n').toStdString();
+    EXPECT_FALSE(perguntas().join('\n').contains("Deseja recalcular"))
+        << perguntas().join('\n').toStdString();
     EXPECT_GT(base.count("CONPLA_TCE_MES", "MES = 2 AND UG = 1"), 0);
     const QByteArray bytes = arquivo("BALANCETE-CONJUNTO_2024_02_Fevereiro_CONTA-CONTABIL_A.XML");
     // Entity 1's own movement, and the account's total line over the three entities.
@@ -161,11 +163,13 @@ TEST_F(ContasContabeisTest, GroupedJointWithoutTheGroupSaysHowToComputeIt)
     m.GERA_CODIGO_TRESKA = true;
     pacote(1);
     EXPECT_FALSE(GeraContasContabeis(m));
-    const QString texto = "Não foi encontrado o Balancete das Entidades do código TRESKA 10 (calculado na Entidade "
-                          "1-PREFEITURA) referente ao Mês de Fevereiro: ele é calculado nesta base, não importado. "
-                          "Responda Sim em \"Recalcular Balancete?\" ou gere antes o mês da Entidade 1";
+    const QString texto
+        = "Não foi encontrado o Balancete das Entidades do código TRESKA 10 (calculado na Entidade "
+          "1-PREFEITURA) referente ao Mês de Fevereiro: ele é calculado nesta base, não importado. "
+          "Responda Sim em \"Recalcular Balancete?\" ou gere antes o mês da Entidade 1";
     EXPECT_EQ(log(), QStringList({ texto + ".", "" }));
-    EXPECT_TRUE(perguntas().contains(texto + "!!!\rDeseja continuar mesmo assim?")) << perguntas().join('\n').toStdString();
+    EXPECT_TRUE(perguntas().contains(texto + "!!!\rDeseja continuar mesmo assim?"))
+        << perguntas().join('\n').toStdString();
     EXPECT_FALSE(existe("BALANCETE-CONJUNTO_2024_02_Fevereiro_CONTA-CONTABIL_A.XML"));
 }
 

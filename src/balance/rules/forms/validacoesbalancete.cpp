@@ -39,7 +39,8 @@ void InstalaValidacoes(TfrmBalanceteTRESKA &form)
     QObject::connect(modulo, &TDmBalanceteTRESKA::visaoMudou, grade, [DTSERROS] { DTSERROS->refresh(); });
     // The module outlives the form and its list: a check run after the form is gone has no list to refresh.
     modulo->Inconsistencias = [modulo, lista = QPointer<DataSetModel>(DTSERROS)](const QString &entidade,
-                                  bool painelEntidade, int mes, int tipo, QStringList &linhas, bool origemExtra) {
+                                  bool painelEntidade, int mes, int tipo, QStringList &linhas,
+                                  bool origemExtra) {
         const bool achou = modulo->INCONSISTENCIAS(entidade, painelEntidade, mes, tipo, linhas, origemExtra);
         if (lista)
             lista->refresh();
