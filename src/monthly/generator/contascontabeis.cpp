@@ -51,7 +51,7 @@ private:
     bool closingMonth(QDate &inicio);
     bool verificaPresenca(const QDate &inicio);
     bool calculadaAqui();
-    QString mensagemCalculada();
+    QString mensagemCalculada(bool recalculou);
     void verificaFechamento();
     void montaFiltro14();
     QString filtroLinhas(QVariantMap &p) const;
@@ -169,11 +169,11 @@ bool Balancete::verificaPresenca(const QDate &inicio)
             + QStringLiteral("Deseja recalcular antes de gerar o arquivo XML ?");
         // The joint package's own entity is computed here, never imported: without its rows the other
         // entities' rows would make the whole package, so it is recalculated without asking.
-        if (conjunto() && !calculadaAqui())
-            m_dm.abreFormBalancete(m_m, tipoCalculo, m_dm.ENTIDADE);
-        else if (m_dm.PerguntaDialog(
-                     pergunta, QStringLiteral("Recalcular Balancete?"), TdmMensais::MB_YESNO_NAO)
-            == TdmMensais::IDYES)
+        const bool recalcula = (conjunto() && !calculadaAqui())
+            || m_dm.PerguntaDialog(
+                   pergunta, QStringLiteral("Recalcular Balancete?"), TdmMensais::MB_YESNO_NAO)
+                == TdmMensais::IDYES;
+        if (recalcula)
             m_dm.abreFormBalancete(m_m, tipoCalculo, m_dm.ENTIDADE);
         if (!conjunto())
             return true;
@@ -210,7 +210,7 @@ bool Balancete::verificaPresenca(const QDate &inicio)
                 if (avisouCalculada)
                     continue;
                 avisouCalculada = true;
-                texto = mensagemCalculada();
+                texto = mensagemCalculada(recalcula);
             } else {
                 texto = QStringLiteral("Não foi encontrado os Lançamentos da Entidade ")
                     + QString::number(e.field(0).asInt64()) + QLatin1Char('-')
@@ -256,8 +256,9 @@ bool Balancete::calculadaAqui()
     return existe(QStringLiteral("SELECT FIRST 1 1 FROM CONPLA_TCE_MES M WHERE M.MES = :MES AND ") + onde, p);
 }
 
-// What is missing when the balance computed here is not there, and the two ways to get it.
-QString Balancete::mensagemCalculada()
+// What is missing when the balance computed here is not there, and how to get it. After this run's
+// recalculation gave nothing, answering Sim again would not help: the month's postings must be checked.
+QString Balancete::mensagemCalculada(bool recalculou)
 {
     const int empresa = grupo() ? DM->CADCLI->FEmpresa : m_dm.ENTIDADE.toInt();
     db::Query t(conexao(), QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :E"));
@@ -269,10 +270,16 @@ QString Balancete::mensagemCalculada()
         ? QStringLiteral("das Entidades do código TRESKA ") + m_dm.CODTRESKA.trimmed()
             + QStringLiteral(" (calculado na Entidade ") + entidade + QLatin1Char(')')
         : QStringLiteral("da Entidade ") + entidade;
-    return QStringLiteral("Não foi encontrado o Balancete ") + deQuem
+    const QString texto = QStringLiteral("Não foi encontrado o Balancete ") + deQuem
         + QStringLiteral(" referente ao Mês de ") + m_dm.ComboMesText
-        + QStringLiteral(": ele é calculado nesta base, não importado. Responda Sim em "
-                         "\"Recalcular Balancete?\" ou gere antes o mês da Entidade ")
+        + QStringLiteral(": ele é calculado nesta base, não importado");
+    if (recalculou)
+        return texto
+            + QStringLiteral(", e o recálculo não o gerou. Confira os lançamentos do mês e recalcule o "
+                             "balancete da Entidade ")
+            + QString::number(empresa) + QStringLiteral(" em \"Balancete Contábil\"");
+    return texto
+        + QStringLiteral(". Responda Sim em \"Recalcular Balancete?\" ou gere antes o mês da Entidade ")
         + QString::number(empresa);
 }
 

@@ -151,26 +151,51 @@ TEST_F(ContasContabeisTest, JointRecalculatesItsOwnEntityWithoutAsking)
 }
 
 // Grouped by court code, the group's balance is kept under the installation's entity. When it is not
-// there, the stop names it and the ways to get it, not an import of a grouped entity's files.
+// there, the stop names it and the way to get it, not an import of a grouped entity's files: after the
+// run's own recalculation gave nothing, the month's postings; after a Não, the recalculation.
 TEST_F(ContasContabeisTest, GroupedJointWithoutTheGroupSaysHowToComputeIt)
 {
+    const QString falta = "Não foi encontrado o Balancete das Entidades do código TRESKA 10 (calculado na "
+                          "Entidade 1-PREFEITURA) referente ao Mês de Fevereiro: ele é calculado nesta base, "
+                          "não importado";
+    const struct
+    {
+        const char *caso;
+        const char *entidade; // the run's
+        bool saldoDaEntidade; // the run's entity computed its month alone before
+        QString texto;
+    } casos[] = {
+        { "recalculated without asking, with nothing to compute", "1", false,
+            falta
+                + ", e o recálculo não o gerou. Confira os lançamentos do mês e recalcule o balancete da "
+                  "Entidade 1 em \"Balancete Contábil\"" },
+        { "Não to the recalculation", "2", true,
+            falta + ". Responda Sim em \"Recalcular Balancete?\" ou gere antes o mês da Entidade 1" },
+    };
     base.connection().exec("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
     mesFechado(2, 3);
     // Entity 2 shares court code 10 with entity 1; the group's journal of February is empty.
-    base.insert("DESDIS", { { "EMPRESA", 2 } });
-    base.insert("DESDIS", { { "EMPRESA", 3 } });
-    auto &m = dm(2);
-    m.GERA_CODIGO_TRESKA = true;
-    pacote(1);
-    EXPECT_FALSE(GeraContasContabeis(m));
-    const QString texto
-        = "Não foi encontrado o Balancete das Entidades do código TRESKA 10 (calculado na Entidade "
-          "1-PREFEITURA) referente ao Mês de Fevereiro: ele é calculado nesta base, não importado. "
-          "Responda Sim em \"Recalcular Balancete?\" ou gere antes o mês da Entidade 1";
-    EXPECT_EQ(log(), QStringList({ texto + ".", "" }));
-    EXPECT_TRUE(perguntas().contains(texto + "!!!\rDeseja continuar mesmo assim?"))
-        << perguntas().join('\n').toStdString();
-    EXPECT_FALSE(existe("BALANCETE-CONJUNTO_2024_02_Fevereiro_CONTA-CONTABIL_A.XML"));
+    for (int empresa : { 1, 2, 3 })
+        base.insert("DESDIS", { { "EMPRESA", empresa } });
+    responde("Deseja recalcular", Dlg::ResultNo);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        base.connection().exec("DELETE FROM CONPLA_TCE_MES WHERE UG <> 3");
+        if (c.saldoDaEntidade)
+            saldo(2, 2, "111110100", 10, 0, 0);
+        auto &m = dm(2);
+        m.limpaTela();
+        DialogService::clearHistory();
+        m.ENTIDADE = QString::fromLatin1(c.entidade);
+        m.GERA_CODIGO_TRESKA = true;
+        pacote(1);
+        EXPECT_FALSE(GeraContasContabeis(m));
+        EXPECT_EQ(log(), QStringList({ c.texto + ".", "" }));
+        EXPECT_TRUE(perguntas().contains(c.texto + "!!!\rDeseja continuar mesmo assim?"))
+            << perguntas().join('\n').toStdString();
+        EXPECT_EQ(perguntas().join('\n').contains("Deseja recalcular"), c.saldoDaEntidade);
+        EXPECT_FALSE(existe("BALANCETE-CONJUNTO_2024_02_Fevereiro_CONTA-CONTABIL_A.XML"));
+    }
 }
 
 TEST_F(ContasContabeisTest, FinalClosingFiltersZeroLinesAndRenamesTheRoot)
