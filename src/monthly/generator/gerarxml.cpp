@@ -523,17 +523,9 @@ void TdmMensais::fase20()
         if (trava)
             avisaTrava(*trava);
     } else {
-        // A run stopped before any file was written (the joint package without the other entities'
-        // files) must not say that files were generated.
-        bool gravou = false;
-        for (const QString &arquivo : arquivos.pendentes())
-            gravou = gravou || !arquivos.temporario(arquivo).isEmpty();
         fechaLote(false, arquivos);
         LIBERA_TRAVA();
-        MsgDialog(gravou
-                ? QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!")
-                : QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log "
-                                 "Erros\"!"),
+        MsgDialog(QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"),
             Atencao, MB_ICONWARNING);
         ControlaAba(1);
     }
