@@ -1,7 +1,6 @@
 // The balance view and its printouts on fixture databases: the view of each kind, the grid filter,
 // the current-account detail with its sums, the monthly balance, annex 35 and annex VII to PDF, and
 // the detail selection's moves.
-#include "balance/chart/registrapcasp.h"
 #include "balance/forms/tfrmbalancetedetalha.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/balancete_p.h"
@@ -13,8 +12,8 @@
 #include "report/report.h"
 #include "report/reportdatasource.h"
 #include "shell/camposassinatura.h"
-#include "support/datamodulefixture.h"
 #include "support/pdfpages.h"
+#include "visaotest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,79 +35,9 @@
 
 namespace {
 
-class ImpressaoBalanceteTest : public ::testing::Test, protected fixture::MainDataModule
+class ImpressaoBalanceteTest : public VisaoTest
 {
 protected:
-    ImpressaoBalanceteTest()
-        : fixture::MainDataModule({"shell", "ui", "balance", "monthly", "registers", "pension", "reconciliation", "chart",
-                                      "procurement", "balanceview"},
-              {"pcasp", "pcasp_balance"})
-        , m_respondedor(fixture::respostasPorPrefixo(&respostas))
-    {
-        DialogService::clearHistory();
-        base.insert("CADCLI", {{"MEXER", "2021"}, {"CGC", "12.345.678/0001-95"}, {"EMPRESA", 1}, {"EST", "SP"},
-                                  {"CLNT1", "PREFEITURA DE TESTE"}, {"ENDERE", "RUA A, 1"}, {"ADP_TIPOBALANC", "N"}, {"PCASP", "S"}});
-        base.insert("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"CODTRESKA", 10}, {"TIPO", 2}});
-        base.insert("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", "CÂMARA"}, {"CODTRESKA", 11}, {"TIPO", 2}});
-        base.insert("TABEMPGRUPO", {{"GRUPO", 5}, {"DESCRICAO", "EXECUTIVO"}});
-        base.insert("TABEMPREL", {{"GRUPO", 5}, {"EMPRESA", 1}});
-        base.insert("VERSAO", {{"SCRIPT", 15702}, {"VERSAO", "2021.03.1"}});
-        plano.insert("VERSAO", {{"VERSAO", 2120}});
-        plano.insert("ESTADOS_PCASP", {{"UF", "SP"}, {"UTILIZA_RECEITA_PADRAO", "S"}, {"UTILIZA_DESPESA_PADRAO", "S"},
-                                          {"UTILIZA_PLANO_PADRAO", "S"}, {"EXERC_INICIAL", "2014"}});
-        conta("211110101", "A", "C", "SALÁRIOS A PAGAR", "(3)", 3);
-        conta("211110000", "S", "C", "PESSOAL A PAGAR", QString(), 0);
-        conta("111110101", "A", "D", "BANCO DO BRASIL", "(2)", 2);
-        conta("311110101", "A", "D", "VENCIMENTOS", QString(), 0);
-        RegistraPCASP();
-    }
-
-    ~ImpressaoBalanceteTest() override { m_modulo.reset(); }
-
-    void conta(const QString &balco, const QString &tipo, const QString &dc, const QString &titulo,
-        const QString &especific, int tag)
-    {
-        base.insert("CONPLA_TCE", {{"BALCO", balco}, {"N1", balco.left(1) + "00000000"}, {"TIPO", tipo}, {"D_C", dc},
-                                      {"GRUPO", "P"}, {"TITCO", titulo}, {"ESPECIFIC", especific.isEmpty() ? QVariant() : especific},
-                                      {"TAG", tag}, {"IDENTIFICADOR_SUP_FINAN", "F"}});
-    }
-
-    void mes(int periodo, int ug, const QString &balco, double si, double d, double c, const QString &isf = "F")
-    {
-        base.insert("CONPLA_TCE_MES", {{"MES", periodo}, {"UG", ug}, {"BALCO", balco}, {"ISF", isf},
-                                          {"SALDO_INICIAL", QVariant::fromValue(db::Money::fromDouble(si))},
-                                          {"DEBIT", QVariant::fromValue(db::Money::fromDouble(d))},
-                                          {"CREDI", QVariant::fromValue(db::Money::fromDouble(c))},
-                                          {"SALDO_FINAL", QVariant::fromValue(db::Money::fromDouble(si + d - c))}});
-    }
-
-    void lanca(int ug, const QString &balco, const QDate &data, double d, double c, int tag, const QVariantMap &extra = {})
-    {
-        QVariantMap v = {{"SEQUENCIA", ++m_seq}, {"UG", ug}, {"BALCO", balco}, {"DATAE", data}, {"IE", 4},
-            {"DEBIT", QVariant::fromValue(db::Money::fromDouble(d))}, {"CREDI", QVariant::fromValue(db::Money::fromDouble(c))},
-            {"TAG", tag}, {"DISCRI", "LANCAMENTO"}};
-        v.insert(extra);
-        base.insert("CONDIA_TCE", v);
-    }
-
-    // Creditor JOAO, chosen for the detail on the payroll account, with a February credit of 60.
-    void credorNaFolha()
-    {
-        base.insert("BALANCETE_DETALHA", {{"BALCO", "211110101"}});
-        base.insert("DESFOR", {{"CODIF", 7}, {"NOME", "JOAO"}, {"TRESKA_TIPO", "02"}, {"TRESKA_NUMERO", "11144477735"}});
-        lanca(1, "211110101", QDate(2021, 2, 10), 0, 60, 3, {{"FORN_TIPO", "02"}, {"FORN_IDENT", "11144477735"}});
-    }
-
-    TDmBalanceteTRESKA &modulo()
-    {
-        mainModule(2021);
-        if (!m_modulo) {
-            m_modulo = std::make_unique<TDmBalanceteTRESKA>();
-            m_modulo->ArquivoImpressao = pasta.filePath("saida.pdf");
-        }
-        return *m_modulo;
-    }
-
     QString visualiza(int periodo, int tipo, const QString &entidade = "1")
     {
         QStringList memo;
@@ -121,12 +50,6 @@ protected:
             s += c.field("BALCO").asString() + "/" + c.field("UG").asString() + "=" + c.field("SALDO_FINAL").asMoney().toString() + " ";
         return s.trimmed();
     }
-
-    QList<QPair<QString, int>> respostas;
-    ScopedDialogAnswerer m_respondedor;
-    QTemporaryDir pasta;
-    std::unique_ptr<TDmBalanceteTRESKA> m_modulo;
-    int m_seq = 0;
 };
 
 // One field of every row the last printout printed.
@@ -296,7 +219,8 @@ TEST_F(ImpressaoBalanceteTest, DetalheDeCadaEstadoRodaNoBanco)
     const QList<QPair<QString, int>> estados = {{"SP", 2021}, {"BA", 2021}, {"PI", 2016}, {"PI", 2021}, {"MT", 2021},
         {"AM", 2021}, {"RO", 2021}, {"MG", 2021}};
     for (const auto &[uf, ano] : estados) {
-        const balancete::SqlsCredor s = balancete::MontaSqlCredor(uf, ano, "C.UG", " AND C.UG = :UG", "C.IE < 32", true, true);
+        const balancete::SqlsCredor s
+            = balancete::MontaSqlCredor(uf, ano, "C.UG", " AND C.UG = :UG", "C.IE < 32", true, 1);
         for (const QString &sql : {s.lista, s.inicial, s.movimento, s.saldo}) {
             db::Query q(DM->Conexao, sql);
             q.bind("UG", 1);
@@ -310,7 +234,7 @@ TEST_F(ImpressaoBalanceteTest, DetalheDeCadaEstadoRodaNoBanco)
         }
     }
     // The extra-budget item of BA: its court account, the last six of entity and item, its name.
-    const balancete::SqlsCredor ba = balancete::MontaSqlCredor("BA", 2021, "C.UG", "", "C.IE < 32", true, false);
+    const balancete::SqlsCredor ba = balancete::MontaSqlCredor("BA", 2021, "C.UG", "", "C.IE < 32", true, 0);
     db::Query q(DM->Conexao, ba.lista + " ORDER BY 4");
     q.bind("E", QDate(2021, 2, 28));
     QStringList correntes;
@@ -565,7 +489,10 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
     form.COMBOTIPO->setCurrentIndex(1);
     EXPECT_TRUE(form.PAINELEMPRESA->isHidden());
     EXPECT_FALSE(form.PAINELGRUPO->isHidden());
+    // Back on the isolated kind, the grid waits for a view of it.
     form.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 0);
+    form.BtnVisualizar->click();
     respostas = {{"Deseja detalhar", Dlg::ResultNo}};
     form.ImprimeBalancete();
     EXPECT_EQ(pdfPages(form.modulo()->ArquivoImpressao), 1);

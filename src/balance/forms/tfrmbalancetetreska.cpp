@@ -81,6 +81,8 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
         m_modulo = new TDmBalanceteTRESKA(this);
         m_proprio = true;
     }
+    // The module outlives the form: what it still holds is another form's view, not this one's.
+    m_modulo->FechaVisao();
     m_modulo->AbreSelecaoDetalhe = [](QObject *) {
         TFrmBalanceteDetalha selecao(QApplication::activeWindow());
         selecao.exec();
@@ -287,6 +289,15 @@ void TfrmBalanceteTRESKA::ligaSinais()
     });
     connect(EDITEMPRESA, &QLineEdit::textChanged, this, [this](const QString &t) { LABELEMPRESA->setText(m_modulo->NomeEntidade(t)); });
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::ajustaPaineis);
+    // Another month, kind, entity or group: the grid, the totals and the findings were the old choices'.
+    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(RzMes, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(EDITEMPRESA, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(EDGRUPO, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(m_modulo, &TDmBalanceteTRESKA::visaoMudou, this, [this] {
+        DBGrid1->refresh();
+        atualizaTotais();
+    });
     connect(ComboNatureza, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::aplicaFiltro);
     connect(ComboIsf, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::aplicaFiltro);
     connect(CkMostraEntidades, &QCheckBox::toggled, this, &TfrmBalanceteTRESKA::aplicaFiltro);
@@ -297,10 +308,11 @@ void TfrmBalanceteTRESKA::ligaSinais()
 
 }
 
+// The selection hook stays: it needs nothing of this form, and a form reopened from the main window is
+// made before this one is deleted, so clearing it here would take it from the new form.
 TfrmBalanceteTRESKA::~TfrmBalanceteTRESKA()
 {
     DesligaSinais(this);
-    m_modulo->AbreSelecaoDetalhe = nullptr;
 }
 
 template <typename F>
@@ -323,6 +335,18 @@ void TfrmBalanceteTRESKA::ajustaPaineis()
     PAINELEMPRESA->setVisible(isolado);
     PAINELGRUPO->setVisible(!isolado);
     CkMostraEntidades->setVisible(!isolado);
+}
+
+void TfrmBalanceteTRESKA::escolhaMudou()
+{
+    m_modulo->FechaVisao();
+    Memo1->clear();
+}
+
+bool TfrmBalanceteTRESKA::visaoDasEscolhas() const
+{
+    return m_modulo->VisaoConfere(EDITEMPRESA->text(), RzMes->currentIndex(), COMBOTIPO->currentIndex(),
+        !PAINELGRUPO->isHidden(), EDGRUPO->text());
 }
 
 QStringList TfrmBalanceteTRESKA::linhasMemo() const
@@ -360,7 +384,8 @@ void TfrmBalanceteTRESKA::BtnInconsistenciasClick()
     executa([this] {
         QStringList achados;
         m_modulo->CONTAS_INEXISTENTES_COM_LANCAMENTO(EDITEMPRESA->text(), achados, COMBOTIPO->currentIndex());
-        if (m_modulo->Inconsistencias && m_modulo->cdsbalancete->isActive()) {
+        // The rules read the shown month's totals: only a view of these choices has them.
+        if (m_modulo->Inconsistencias && visaoDasEscolhas()) {
             QStringList regras;
             m_modulo->Inconsistencias(EDITEMPRESA->text(), COMBOTIPO->currentIndex() == 0, RzMes->currentIndex(),
                 COMBOTIPO->currentIndex(), regras, CkOrigemExtra->isChecked());
@@ -385,7 +410,8 @@ void TfrmBalanceteTRESKA::aplicaFiltro()
 
 void TfrmBalanceteTRESKA::localizaConta(const QString &texto)
 {
-    const QString conta = texto.trimmed();
+    // The grid shows the code with the mask's dots; the set holds digits.
+    const QString conta = PrefixosConta(texto).value(0);
     if (conta.isEmpty() || !m_modulo->cdsbalancete->isActive())
         return;
     if (m_modulo->cdsbalancete->locate(QStringLiteral("BALCO"), conta, db::LocateOption::PartialKey))

@@ -80,6 +80,9 @@ private:
     void aplicaFiltro();
     void atualizaTotais();
     void ajustaPaineis();
+    void escolhaMudou();
+    // The module's working set is the one these choices produce.
+    bool visaoDasEscolhas() const;
     void localizaConta(const QString &texto);
     QStringList linhasMemo() const;
     // Runs an action of the module; a database or data error is shown and ends only that action.

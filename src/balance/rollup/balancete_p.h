@@ -35,12 +35,13 @@ TagsCredor TagsDoEstado(const QString &estado, int exercicio);
 // The four statements of the current-account detail: the distinct current accounts up to :E and the
 // sums before :S, from :S to :E and up to :E. `ug` is the UG column of the scope, `escopo` its ledger
 // condition (" AND ..."), `ie` the entry-kind condition; without `detalha` they select no row.
+// `prefixosConta` account prefixes bound as :CONTA, :CONTA1, ... keep the accounts beginning with any.
 struct SqlsCredor
 {
     QString lista, inicial, movimento, saldo;
 };
 SqlsCredor MontaSqlCredor(const QString &estado, int exercicio, const QString &ug, const QString &escopo,
-    const QString &ie, bool detalha, bool prefixoConta);
+    const QString &ie, bool detalha, int prefixosConta);
 
 // The message of a group without entities (the view and the detail drop the group filter after it).
 QString MensagemGrupoVazio();

@@ -137,19 +137,22 @@ void TDmBalanceteTRESKA::ImpANX35()
     relatorio->setDataSource(fonte.get());
     m_ultimoRelatorio = relatorio;
     m_fonteUltimoRelatorio = fonte;
+    // The annex's own view of the year is no view the form chose: it goes before the form shows it.
+    FechaVisao();
     QString erro;
     if (!ImprimeRelatorio(*relatorio, ArquivoImpressao, QStringLiteral("Anexo 35"), QApplication::activeWindow(), &erro))
         MensagemDlg(erro, Dlg::Error, Dlg::Ok);
 }
 
-void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE_PE_ANX7(const QString &EDITEMPRESA, int, const QString &, int,
-    const QString &, bool PAINELEMPRESAVISIBLE, const QString &, const QString &LABELEMPRESACaption, bool, const QString &)
+void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE_PE_ANX7(const QString &EDITEMPRESA, int RzMesITEMINDEX,
+    const QString &, int COMBOTIPOITEMINDEX, const QString &, bool PAINELEMPRESAVISIBLE, const QString &,
+    const QString &LABELEMPRESACaption, bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT)
 {
     const Assinaturas flags = CARREGA_ASSINATURAS(EDITEMPRESA, PAINELEMPRESAVISIBLE);
-    if (!cdsbalancete->isActive()) {
-        MensagemDlg(QStringLiteral("Antes de imprimir clique primeiramente no botão visualizar|!"), Dlg::Information, Dlg::Ok);
+    if (!visaoImprimivel(QStringLiteral("Antes de imprimir clique primeiramente no botão visualizar|!"),
+            EDITEMPRESA, RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELEMPRESAVISIBLE, PAINELGRUPOVISIBLE,
+            EDGRUPOTEXT))
         return;
-    }
     auto relatorio = std::make_shared<Report>(relatoriosbalancete::LayoutAnexo7());
     relatorio->setVariable(QStringLiteral("ENTIDADE"), LABELEMPRESACaption);
     const int ano = LeCliente().exercicio;

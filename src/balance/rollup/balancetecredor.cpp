@@ -4,6 +4,7 @@
 
 #include "balance/chart/estadostce.h"
 #include "balance/rollup/balancete_p.h"
+#include "balance/rollup/rotinasconta.h"
 #include "db/query.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
@@ -139,10 +140,15 @@ QList<Parte> partes(const QString &estado, int exercicio)
 } // namespace
 
 SqlsCredor MontaSqlCredor(const QString &estado, int exercicio, const QString &ug, const QString &escopo,
-    const QString &ie, bool detalha, bool prefixoConta)
+    const QString &ie, bool detalha, int prefixosConta)
 {
     const QString condicaoIe = detalha ? ie : QStringLiteral("C.IE < 0");
-    const QString conta = prefixoConta ? QStringLiteral(" AND C.BALCO STARTING WITH :CONTA") : QString();
+    QStringList prefixos;
+    for (int i = 0; i < prefixosConta; ++i)
+        prefixos << QStringLiteral("C.BALCO STARTING WITH :CONTA") + (i ? QString::number(i) : QString());
+    const QString conta = prefixos.isEmpty()
+        ? QString()
+        : QStringLiteral(" AND (") + prefixos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     const auto uniao = [&](const QString &valor, const QString &datas) {
         QStringList s;
         for (const Parte &p : partes(estado, exercicio))
@@ -263,10 +269,12 @@ void TDmBalanceteTRESKA::CARREGA_SQL_CREDOR(const QString &ENTIDADE, int RzMesIT
         }
     }
 
-    const bool prefixo = !EDFILTRACONTATEXT.trimmed().isEmpty();
-    if (prefixo)
-        params.insert(QStringLiteral("CONTA"), EDFILTRACONTATEXT.trimmed());
-    const SqlsCredor sqls = MontaSqlCredor(cliente.estado, ano, ug, escopo, ie, FILTRAR_DETALHE, prefixo);
+    // The prefixes of the grid's filter, so that the detail follows the accounts shown.
+    const QStringList prefixos = PrefixosConta(EDFILTRACONTATEXT);
+    for (int i = 0; i < prefixos.size(); ++i)
+        params.insert(QStringLiteral("CONTA") + (i ? QString::number(i) : QString()), prefixos.at(i));
+    const SqlsCredor sqls
+        = MontaSqlCredor(cliente.estado, ano, ug, escopo, ie, FILTRAR_DETALHE, int(prefixos.size()));
     params.insert(QStringLiteral("S"), inicio);
     params.insert(QStringLiteral("E"), fim);
 

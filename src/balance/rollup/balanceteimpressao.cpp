@@ -103,6 +103,33 @@ TDmBalanceteTRESKA::Assinaturas TDmBalanceteTRESKA::CARREGA_ASSINATURAS(const QS
     return a;
 }
 
+bool TDmBalanceteTRESKA::visaoImprimivel(const QString &mensagemFechada, const QString &EDITEMPRESA,
+    int RzMesITEMINDEX, int COMBOTIPOITEMINDEX, bool PAINELEMPRESAVISIBLE, bool PAINELGRUPOVISIBLE,
+    const QString &EDGRUPOTEXT)
+{
+    if (!cdsbalancete->isActive()) {
+        MensagemDlg(mensagemFechada, Dlg::Information, Dlg::Ok);
+        return false;
+    }
+    if (PAINELEMPRESAVISIBLE && EDITEMPRESA.trimmed() != FUltimaUGVisualizada) {
+        MensagemDlg(
+            QStringLiteral("<p>Com a troca da <em>Entidade</em>, clique em <b>[Visualizar]</b> antes<br/>de "
+                           "continuar com a impressão!</p>"),
+            Dlg::Warning, Dlg::Ok);
+        return false;
+    }
+    // The heading is the caller's month and kind: the rows must be the same month's and kind's, or a
+    // report would carry one month's figures under another's name.
+    if (!VisaoConfere(EDITEMPRESA, RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELGRUPOVISIBLE, EDGRUPOTEXT)) {
+        MensagemDlg(
+            QStringLiteral("<p>Com a troca do <em>Mês</em>, do <em>Tipo</em> ou do <em>Grupo</em>, clique em "
+                           "<b>[Visualizar]</b> antes<br/>de continuar com a impressão!</p>"),
+            Dlg::Warning, Dlg::Ok);
+        return false;
+    }
+    return true;
+}
+
 void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE(const QString &EDITEMPRESA, int RzMesITEMINDEX, const QString &RZMESTEXT,
     int COMBOTIPOITEMINDEX, const QString &COMBOTIPOTEXT, bool PAINELEMPRESAVISIBLE, const QString &EDFILTRACONTATEXT,
     const QString &LABELEMPRESACaption, bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT)
@@ -113,16 +140,10 @@ void TDmBalanceteTRESKA::IMPRIMIR_BALANCETE(const QString &EDITEMPRESA, int RzMe
     const bool mostraTotais = EDFILTRACONTATEXT.trimmed().isEmpty();
     const Assinaturas flags = CARREGA_ASSINATURAS(EDITEMPRESA, PAINELEMPRESAVISIBLE);
 
-    if (!cdsbalancete->isActive()) {
-        MensagemDlg(QStringLiteral("Antes de imprimir clique primeiramente no botão visualizar!"), Dlg::Information, Dlg::Ok);
+    if (!visaoImprimivel(QStringLiteral("Antes de imprimir clique primeiramente no botão visualizar!"),
+            EDITEMPRESA, RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELEMPRESAVISIBLE, PAINELGRUPOVISIBLE,
+            EDGRUPOTEXT))
         return;
-    }
-    if (PAINELEMPRESAVISIBLE && EDITEMPRESA.trimmed() != FUltimaUGVisualizada) {
-        MensagemDlg(QStringLiteral("<p>Com a troca da <em>Entidade</em>, clique em <b>[Visualizar]</b> antes<br/>de "
-                                   "continuar com a impressão!</p>"),
-            Dlg::Warning, Dlg::Ok);
-        return;
-    }
     bool detalhe = false;
     if (EXISTE_DETALHE_CC()) {
         const int resposta = PerguntaComBotoes(QStringLiteral("Imprimir?"),

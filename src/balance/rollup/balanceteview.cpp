@@ -3,6 +3,7 @@
 #include "balance/rollup/tdmbalancetetreska.h"
 
 #include "balance/rollup/balancete_p.h"
+#include "balance/rollup/rotinasconta.h"
 #include "db/query.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
@@ -29,6 +30,14 @@ QString filtroGrupo(bool painelGrupo, const QString &grupo, const QString &colun
         return {};
     }
     return QStringLiteral(" AND ") + filtro;
+}
+
+// An entity or group code as the view compares it: "01" and " 1" are entity 1.
+QString codigoVisao(const QString &codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    return ok ? QString::number(n) : codigo.trimmed();
 }
 
 bool existePeriodo(int mes, const QString &condicaoUg, const QVariantMap &params)
@@ -81,9 +90,7 @@ void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX,
     bool AnaliseOrigemExtra)
 {
     const DadosCliente cliente = LeCliente();
-    cdsbalancete->close();
-    cds_saldos->close();
-    cdsLegenda->close();
+    FechaVisao();
     QString sql, sqlTotais, sqlLegenda;
     QVariantMap params;
     int periodo = RzMesITEMINDEX;
@@ -155,6 +162,10 @@ void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX,
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         cds_saldos->setParam(it.key(), it.value());
     cds_saldos->open();
+    m_visao = { true, RzMesITEMINDEX, COMBOTIPOITEMINDEX,
+        COMBOTIPOITEMINDEX == Isolado ? codigoVisao(ENTIDADE) : QString(),
+        COMBOTIPOITEMINDEX != Isolado && PAINELGRUPOVISIBLE ? codigoVisao(EDGRUPOTEXT) : QString() };
+    Q_EMIT visaoMudou();
 
     if (!cdsbalancete->isEmpty() && panelEntidadeVisible)
         FUltimaUGVisualizada = ENTIDADE.trimmed();
@@ -169,9 +180,41 @@ void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX,
         MensagemDlg(QStringLiteral("Algumas inconsistências precisam ser corrigidas!"), Dlg::Information, Dlg::Ok);
 }
 
+void TDmBalanceteTRESKA::FechaVisao()
+{
+    cdsbalancete->close();
+    cds_saldos->close();
+    cdsLegenda->close();
+    cdsCredor->setFiltered(false);
+    cdsCredor->close();
+    for (ClientDataSet *c : { cdsCredorSaldoInicial, CDSCREDORMOV, CdsCredorSaldo })
+        c->close();
+    if (m_cdsErros) {
+        m_cdsErros->close();
+        m_cdsErros->createDataSet();
+    }
+    // Without a view, a filter has nothing to reopen.
+    m_sqlVisao.clear();
+    m_paramsVisao.clear();
+    FUltimaUGVisualizada.clear();
+    m_visao = {};
+    Q_EMIT visaoMudou();
+}
+
+bool TDmBalanceteTRESKA::VisaoConfere(const QString &ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
+    bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT) const
+{
+    if (!m_visao.aberta || !cdsbalancete->isActive() || m_visao.mes != RzMesITEMINDEX
+        || m_visao.tipo != COMBOTIPOITEMINDEX)
+        return false;
+    if (COMBOTIPOITEMINDEX == Isolado)
+        return m_visao.entidade == codigoVisao(ENTIDADE);
+    return m_visao.grupo == (PAINELGRUPOVISIBLE ? codigoVisao(EDGRUPOTEXT) : QString());
+}
+
 void TDmBalanceteTRESKA::FiltraBalancete(const QString &filtro)
 {
-    if (m_sqlVisao.isEmpty())
+    if (m_sqlVisao.isEmpty() || !m_visao.aberta)
         return;
     cdsbalancete->close();
     cdsbalancete->setCommandText(filtro.trimmed().isEmpty()
@@ -212,7 +255,7 @@ QString TDmBalanceteTRESKA::retorna_filtro(int TIPO, bool MOSTRAENTIDADES, const
         break;
     }
     if (!conta.trimmed().isEmpty())
-        condicoes << FiltroLikeOR(QStringLiteral("BALCO"), conta);
+        condicoes << FiltroLikeOR(QStringLiteral("BALCO"), PrefixosConta(conta).join(QLatin1Char(';')));
     static const QHash<QChar, QString> classes = {
         {QLatin1Char('P'), QStringLiteral("(BALCO LIKE '1%' OR BALCO LIKE '2%')")},
         {QLatin1Char('V'), QStringLiteral("(BALCO LIKE '3%' OR BALCO LIKE '4%')")},

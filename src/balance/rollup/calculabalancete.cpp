@@ -352,5 +352,7 @@ bool TDmBalanceteTRESKA::CALCULA_BALANCETE(int MES, int TIPO, const QString &ENT
     if (MES == 15)
         GRAVA_CONFIG_MES(QString::number(ug), QStringLiteral("15"), QStringLiteral("MES15"), valorMes15);
     transacao.commit();
+    // The stored rows changed under any view of them.
+    FechaVisao();
     return true;
 }

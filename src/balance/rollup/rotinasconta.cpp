@@ -34,6 +34,22 @@ int RETORNA_NIVEIS_CONTA()
     return DM ? DM->NiveisConta() : niveisMascara();
 }
 
+QStringList PrefixosConta(const QString &texto)
+{
+    QString separadores = RETORNA_MASCARA_CONTA().section(QLatin1Char(';'), 0, 0);
+    separadores.remove(QLatin1Char('!')).remove(QLatin1Char('9'));
+    QStringList prefixos;
+    for (const QString &termo : texto.split(QLatin1Char(';'))) {
+        QString p;
+        for (const QChar c : termo)
+            if (!c.isSpace() && !separadores.contains(c))
+                p += c;
+        if (!p.isEmpty())
+            prefixos << p;
+    }
+    return prefixos;
+}
+
 QString COMPLETA_CONTA(const QString &conta)
 {
     const int tamanho = RETORNA_TAMANHO_CONTA();

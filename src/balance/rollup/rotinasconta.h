@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // "!9.9.9.99.99.99;0;_"
 QString RETORNA_MASCARA_CONTA();
 // 9 digits and 6 levels, from the mask (computed by the main data module when it is created).
 int RETORNA_TAMANHO_CONTA();
 int RETORNA_NIVEIS_CONTA();
+// The ';'-separated account prefixes typed in a search or filter, as the chart stores them: the mask's
+// separators and blanks taken out ("2.1.1" is "211"), empty ones dropped.
+QStringList PrefixosConta(const QString &texto);
 // "0" appended up to the account length; a code that long or longer comes back unchanged.
 QString COMPLETA_CONTA(const QString &conta);
 // Passes its arguments to SQL_SALDO_CONTA_CORRENTE unchanged.

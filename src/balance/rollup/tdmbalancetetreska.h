@@ -105,11 +105,20 @@ public:
     std::function<void(QObject *dono)> AbreSelecaoDetalhe;
 
     // Fills the working set, the totals and the legend for the period and kind; runs the check.
+    // The set then remembers the choices it was made for (VisaoConfere).
     void VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX, bool TabSheet1TabVisible,
         bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT, bool panelEntidadeVisible, QStringList &memo1,
         bool AnaliseOrigemExtra);
     // Restricts the shown rows to the text of retorna_filtro (empty: every row).
     void FiltraBalancete(const QString &filtro);
+    // Empties the working set, its totals, legend, current-account detail and findings. The module
+    // outlives the form: a form that opens, or whose month, kind, entity or group changes, calls it,
+    // so that no screen or print shows figures its own choices did not produce.
+    void FechaVisao();
+    // True when the working set is open and was made by VISUALIZAR for this month, kind and entity
+    // (kind 0) or group (kinds 1 and 2, when the group panel is shown).
+    bool VisaoConfere(const QString &ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
+        bool PAINELGRUPOVISIBLE, const QString &EDGRUPOTEXT) const;
     void IMPRIMIR_BALANCETE(const QString &EDITEMPRESA, int RzMesITEMINDEX, const QString &RZMESTEXT,
         int COMBOTIPOITEMINDEX, const QString &COMBOTIPOTEXT, bool PAINELEMPRESAVISIBLE,
         const QString &EDFILTRACONTATEXT, const QString &LABELEMPRESACaption, bool PAINELGRUPOVISIBLE,
@@ -141,12 +150,32 @@ public:
     // The entity's name for the form's label; empty for an unknown code.
     QString NomeEntidade(const QString &entidade);
 
+Q_SIGNALS:
+    // The working set was filled or emptied: grids over it read their rows again.
+    void visaoMudou();
+
+public:
     // The last report printed (tests read its rows and variables).
     const Report *UltimoRelatorio() const { return m_ultimoRelatorio.get(); }
     const TableDataSource *UltimaFonte() const { return m_fonteUltimoRelatorio.get(); }
 
 private:
     void criaConjuntosVisao();
+    // The print's guard: false, after its message, when the set is closed or was made for other
+    // choices than the print's.
+    bool visaoImprimivel(const QString &mensagemFechada, const QString &EDITEMPRESA, int RzMesITEMINDEX,
+        int COMBOTIPOITEMINDEX, bool PAINELEMPRESAVISIBLE, bool PAINELGRUPOVISIBLE,
+        const QString &EDGRUPOTEXT);
+    // The choices of the open working set; `aberta` false while there is none.
+    struct Visao
+    {
+        bool aberta = false;
+        int mes = 0;
+        int tipo = 0;
+        QString entidade;
+        QString grupo;
+    };
+    Visao m_visao;
     // The view's SQL without filter, kept for FiltraBalancete, and its bound values.
     QString m_sqlVisao;
     QVariantMap m_paramsVisao;

@@ -50,6 +50,8 @@ private:
 
     bool closingMonth(QDate &inicio);
     bool verificaPresenca(const QDate &inicio);
+    bool calculadaAqui();
+    QString mensagemCalculada(bool recalculou);
     void verificaFechamento();
     void montaFiltro14();
     QString filtroLinhas(QVariantMap &p) const;
@@ -165,22 +167,28 @@ bool Balancete::verificaPresenca(const QDate &inicio)
             + QStringLiteral("Já foi encontrado um arquivo contendo o calculo do ") + m_dm.ComboTipoText
             + QStringLiteral(" do mês de ") + m_dm.ComboMesText + QStringLiteral("!") + q
             + QStringLiteral("Deseja recalcular antes de gerar o arquivo XML ?");
-        if (m_dm.PerguntaDialog(pergunta, QStringLiteral("Recalcular Balancete?"), TdmMensais::MB_YESNO_NAO)
-            == TdmMensais::IDYES)
+        // The joint package's own entity is computed here, never imported: without its rows the other
+        // entities' rows would make the whole package, so it is recalculated without asking.
+        const bool recalcula = (conjunto() && !calculadaAqui())
+            || m_dm.PerguntaDialog(
+                   pergunta, QStringLiteral("Recalcular Balancete?"), TdmMensais::MB_YESNO_NAO)
+                == TdmMensais::IDYES;
+        if (recalcula)
             m_dm.abreFormBalancete(m_m, tipoCalculo, m_dm.ENTIDADE);
         if (!conjunto())
             return true;
         db::Query e(conexao(),
-            QStringLiteral("SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE COALESCE(T.TIPO, 0) <> 1 "
-                           "AND (T.DATA_EXT IS NULL OR T.DATA_EXT >= :INICIO) AND (EXISTS (SELECT 1 FROM "
-                           "DESDIS X WHERE X.EMPRESA = "
-                           "T.EMPRESA) OR EXISTS (SELECT 1 FROM RECDIS X WHERE X.EMPRESA = T.EMPRESA) OR "
-                           "EXISTS (SELECT 1 FROM "
-                           "DESORC X WHERE X.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM RECORC X WHERE "
-                           "X.EMPRESA = T.EMPRESA) "
-                           "OR EXISTS (SELECT 1 FROM DESCON X WHERE X.EMPRESA = T.EMPRESA)) AND NOT EXISTS "
-                           "(SELECT 1 FROM "
-                           "CONPLA_TCE_MES M WHERE M.MES = :MES AND (M.UG = T.EMPRESA%1)) ORDER BY T.EMPRESA")
+            QStringLiteral(
+                "SELECT T.EMPRESA, T.NOME, T.CODTRESKA FROM TABEMPRESA T WHERE COALESCE(T.TIPO, 0) <> 1 "
+                "AND (T.DATA_EXT IS NULL OR T.DATA_EXT >= :INICIO) AND (EXISTS (SELECT 1 FROM "
+                "DESDIS X WHERE X.EMPRESA = "
+                "T.EMPRESA) OR EXISTS (SELECT 1 FROM RECDIS X WHERE X.EMPRESA = T.EMPRESA) OR "
+                "EXISTS (SELECT 1 FROM "
+                "DESORC X WHERE X.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM RECORC X WHERE "
+                "X.EMPRESA = T.EMPRESA) "
+                "OR EXISTS (SELECT 1 FROM DESCON X WHERE X.EMPRESA = T.EMPRESA)) AND NOT EXISTS "
+                "(SELECT 1 FROM "
+                "CONPLA_TCE_MES M WHERE M.MES = :MES AND (M.UG = T.EMPRESA%1)) ORDER BY T.EMPRESA")
                 .arg(grupo() ? QStringLiteral(" OR (T.CODTRESKA = :COD AND M.UG = :CADCLI)") : QString()));
         QVariantMap pe { { QStringLiteral("INICIO"), inicio }, { QStringLiteral("MES"), m_m } };
         // The grouped roll-up keeps the court code's rows under the installation's entity.
@@ -190,12 +198,27 @@ bool Balancete::verificaPresenca(const QDate &inicio)
             pe.insert(QStringLiteral("CADCLI"), DM->CADCLI->FEmpresa);
         }
         e.bindAll(pe);
+        bool avisouCalculada = false;
         for (e.open(); !e.eof(); e.next()) {
-            const QString texto = QStringLiteral("Não foi encontrado os Lançamentos da Entidade ")
-                + QString::number(e.field(0).asInt64()) + QLatin1Char('-') + e.field(1).asString().trimmed()
-                + QStringLiteral(" no Balancete, é necessário efetuar a importação do arquivo XML "
-                                 "das Contas Contábeis referente ao Mês de ")
-                + m_dm.ComboMesText;
+            QString texto;
+            // The run's own entity, and with the court-code grouping its code's entities, are not
+            // imported: their balance is the one computed here under the installation's entity.
+            const bool daqui = e.field(0).asInt64() == m_dm.ENTIDADE.toLongLong()
+                || (grupo() && !e.field(2).isNull()
+                    && QString::number(e.field(2).asInt64()) == m_dm.CODTRESKA.trimmed());
+            if (daqui) {
+                if (avisouCalculada)
+                    continue;
+                avisouCalculada = true;
+                texto = mensagemCalculada(recalcula);
+            } else {
+                texto = QStringLiteral("Não foi encontrado os Lançamentos da Entidade ")
+                    + QString::number(e.field(0).asInt64()) + QLatin1Char('-')
+                    + e.field(1).asString().trimmed()
+                    + QStringLiteral(" no Balancete, é necessário efetuar a importação do arquivo XML "
+                                     "das Contas Contábeis referente ao Mês de ")
+                    + m_dm.ComboMesText;
+            }
             m_dm.adicionaLinhaMemo(texto + QLatin1Char('.'));
             m_dm.adicionaLinhaMemo(QString());
             m_problema = true;
@@ -218,6 +241,46 @@ bool Balancete::verificaPresenca(const QDate &inicio)
     m_problema = true;
     return m_dm.PerguntaDialog(texto + QStringLiteral("!!!") + continuar, Atencao, TdmMensais::MB_YESNO_NAO)
         == TdmMensais::IDYES;
+}
+
+// Whether the month has rows where this run's recalculation puts them: under the run's entity, or with
+// the court-code grouping under the installation's entity.
+bool Balancete::calculadaAqui()
+{
+    QVariantMap p { { QStringLiteral("MES"), m_m }, { QStringLiteral("ENT"), m_dm.ENTIDADE.toInt() } };
+    QString onde = QStringLiteral("M.UG = :ENT");
+    if (grupo()) {
+        onde = QStringLiteral("(M.UG = :ENT OR M.UG = :CADCLI)");
+        p.insert(QStringLiteral("CADCLI"), DM->CADCLI->FEmpresa);
+    }
+    return existe(QStringLiteral("SELECT FIRST 1 1 FROM CONPLA_TCE_MES M WHERE M.MES = :MES AND ") + onde, p);
+}
+
+// What is missing when the balance computed here is not there, and how to get it. After this run's
+// recalculation gave nothing, answering Sim again would not help: the month's postings must be checked.
+QString Balancete::mensagemCalculada(bool recalculou)
+{
+    const int empresa = grupo() ? DM->CADCLI->FEmpresa : m_dm.ENTIDADE.toInt();
+    db::Query t(conexao(), QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :E"));
+    t.bind(QStringLiteral("E"), empresa);
+    t.open();
+    const QString entidade = QString::number(empresa) + QLatin1Char('-')
+        + (t.eof() ? QString() : t.field(0).asString().trimmed());
+    const QString deQuem = grupo()
+        ? QStringLiteral("das Entidades do código TRESKA ") + m_dm.CODTRESKA.trimmed()
+            + QStringLiteral(" (calculado na Entidade ") + entidade + QLatin1Char(')')
+        : QStringLiteral("da Entidade ") + entidade;
+    const QString texto = QStringLiteral("Não foi encontrado o Balancete ") + deQuem
+        + QStringLiteral(" referente ao Mês de ") + m_dm.ComboMesText
+        + QStringLiteral(": ele é calculado nesta base, não importado");
+    if (recalculou)
+        return texto
+            + QStringLiteral(", e o recálculo não o gerou. Confira os lançamentos do mês e recalcule o "
+                             "balancete da Entidade ")
+            + QString::number(empresa) + QStringLiteral(" em \"Balancete Contábil\"");
+    return texto
+        + QStringLiteral(". Responda Sim em \"Recalcular Balancete?\" ou gere antes o mês da Entidade ")
+        + QString::number(empresa);
 }
 
 // Step 8: a closed balance has zero totals over its analytic accounts. The file is still written, but

@@ -588,7 +588,8 @@ bool TdmMensais::logAntesDoPasso()
     return true;
 }
 
-void TdmMensais::verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta)
+void TdmMensais::verificaOutrasEntidades(
+    const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento)
 {
     QString sqlTexto = QStringLiteral(
         "SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE COALESCE(T.TIPO, 0) <> 1 AND T.EMPRESA <> :CADCLI "
@@ -604,9 +605,18 @@ void TdmMensais::verificaOutrasEntidades(const QString &tipo, const QString &tex
     }
     db::Query q(conexao(), sqlTexto + QStringLiteral("ORDER BY T.EMPRESA"));
     q.bindAll(p);
-    for (q.open(); !q.eof(); q.next())
+    bool faltou = false;
+    for (q.open(); !q.eof(); q.next()) {
         adicionaLinhaMemo(texto + QString::number(q.field(0).asInt64()) + QLatin1Char('-')
             + q.field(1).asString().trimmed() + QStringLiteral(" não foi gerado para o Mês de Referencia"));
+        faltou = true;
+    }
+    // The run stops before this document: the log says that nothing of it was written, and what to do.
+    if (faltou)
+        adicionaLinhaMemo(QStringLiteral("O ") + documento
+            + QStringLiteral(" Conjunto não foi gerado: gere antes o ") + documento
+            + QStringLiteral(" Isolado do Mês de ") + ComboMesText
+            + QStringLiteral(" de cada entidade acima, ou carregue o arquivo dela."));
 }
 
 void TdmMensais::desconectaPCASP()
@@ -620,8 +630,9 @@ void TdmMensais::geraContaContabil()
 {
     DM->CADCLI->Abre();
     if (ComboTipoIndex == 1)
-        verificaOutrasEntidades(
-            QStringLiteral("CONTABIL"), QStringLiteral("XML Conta-Contábil Isolado da Entidade "), false);
+        verificaOutrasEntidades(QStringLiteral("CONTABIL"),
+            QStringLiteral("XML Conta-Contábil Isolado da Entidade "), false,
+            QStringLiteral("XML Conta-Contábil"));
     if (logAntesDoPasso())
         return;
     refaz(QStringLiteral("CONTABIL"), QStringLiteral("CONTA-CONTABIL"), [this] { return ContasContabeis(); });
@@ -652,8 +663,9 @@ void TdmMensais::geraContaCorrente()
         return;
     }
     if (achou && ComboTipoIndex == 1)
-        verificaOutrasEntidades(
-            QStringLiteral("CORRENTE"), QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true);
+        verificaOutrasEntidades(QStringLiteral("CORRENTE"),
+            QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true,
+            QStringLiteral("XML Conta-Corrente"));
     if (logAntesDoPasso())
         return;
     refaz(QStringLiteral("CORRENTE"), QStringLiteral("CONTA-CORRENTE"), [this] { return contasCorrentes(); });

@@ -355,8 +355,10 @@ private:
     bool gerouAlgum() const; // this run wrote a file
     // The descriptor kinds of the month that have a row before this run writes anything.
     QStringList tiposComDescritor() const;
-    // Another entity of the joint package without its descriptor of the month logs `texto`.
-    void verificaOutrasEntidades(const QString &tipo, const QString &texto, bool codigoVazioConta);
+    // The joint package's check of the other entities' isolated files of the month (DESCRITOR of `tipo`):
+    // a log line for each one missing, then one naming the joint `documento` as not generated and why.
+    void verificaOutrasEntidades(
+        const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento);
     bool logAntesDoPasso();
     void desconectaPCASP();
     // A builder that wrote no file and logged nothing still fails the run.

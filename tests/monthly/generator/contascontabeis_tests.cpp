@@ -121,6 +121,83 @@ TEST_F(ContasContabeisTest, JointEntityWithoutBalanceAsksAndStops)
     EXPECT_EQ(logsPCASP("05"), 0);
 }
 
+// The joint package's own entity is computed here, never imported: after entities 2 and 3 computed
+// their February alone, the joint run recalculates entity 1 without asking, and its file holds entity
+// 1's lines (not only 2's and 3's under a "com sucesso").
+TEST_F(ContasContabeisTest, JointRecalculatesItsOwnEntityWithoutAsking)
+{
+    int sequencia = 0;
+    for (const auto &[ug, valor] : { std::pair { 1, 80.0 }, { 2, 200.0 }, { 3, 300.0 } }) {
+        for (const auto &[balco, d, c] :
+            { std::tuple { "111110100", valor, 0.0 }, { "211110100", 0.0, valor } })
+            base.insert("CONDIA_TCE",
+                { { "SEQUENCIA", ++sequencia }, { "UG", ug }, { "BALCO", balco },
+                    { "DATAE", QDate(2024, 2, 10) }, { "IE", 1 }, { "DEBIT", V(d) }, { "CREDI", V(c) } });
+    }
+    auto &m = dm(2);
+    for (const char *ug : { "2", "3" })
+        ConstrutoresMensais::instancia().CalculaBalancete(2, 0, QString::fromLatin1(ug));
+    ASSERT_EQ(base.count("CONPLA_TCE_MES", "MES = 2 AND UG = 1"), 0);
+    pacote(1);
+    responde("Deseja recalcular", Dlg::ResultNo);
+    EXPECT_TRUE(GeraContasContabeis(m)) << log().join('\n').toStdString();
+    EXPECT_FALSE(perguntas().join('\n').contains("Deseja recalcular"))
+        << perguntas().join('\n').toStdString();
+    EXPECT_GT(base.count("CONPLA_TCE_MES", "MES = 2 AND UG = 1"), 0);
+    const QByteArray bytes = arquivo("BALANCETE-CONJUNTO_2024_02_Fevereiro_CONTA-CONTABIL_A.XML");
+    // Entity 1's own movement, and the account's total line over the three entities.
+    EXPECT_TRUE(bytes.contains("<MovimentoDebito>80.00</MovimentoDebito>")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("<MovimentoDebito>580.00</MovimentoDebito>")) << bytes.toStdString();
+}
+
+// Grouped by court code, the group's balance is kept under the installation's entity. When it is not
+// there, the stop names it and the way to get it, not an import of a grouped entity's files: after the
+// run's own recalculation gave nothing, the month's postings; after a Não, the recalculation.
+TEST_F(ContasContabeisTest, GroupedJointWithoutTheGroupSaysHowToComputeIt)
+{
+    const QString falta = "Não foi encontrado o Balancete das Entidades do código TRESKA 10 (calculado na "
+                          "Entidade 1-PREFEITURA) referente ao Mês de Fevereiro: ele é calculado nesta base, "
+                          "não importado";
+    const struct
+    {
+        const char *caso;
+        const char *entidade; // the run's
+        bool saldoDaEntidade; // the run's entity computed its month alone before
+        QString texto;
+    } casos[] = {
+        { "recalculated without asking, with nothing to compute", "1", false,
+            falta
+                + ", e o recálculo não o gerou. Confira os lançamentos do mês e recalcule o balancete da "
+                  "Entidade 1 em \"Balancete Contábil\"" },
+        { "Não to the recalculation", "2", true,
+            falta + ". Responda Sim em \"Recalcular Balancete?\" ou gere antes o mês da Entidade 1" },
+    };
+    base.connection().exec("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
+    mesFechado(2, 3);
+    // Entity 2 shares court code 10 with entity 1; the group's journal of February is empty.
+    for (int empresa : { 1, 2, 3 })
+        base.insert("DESDIS", { { "EMPRESA", empresa } });
+    responde("Deseja recalcular", Dlg::ResultNo);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        base.connection().exec("DELETE FROM CONPLA_TCE_MES WHERE UG <> 3");
+        if (c.saldoDaEntidade)
+            saldo(2, 2, "111110100", 10, 0, 0);
+        auto &m = dm(2);
+        m.limpaTela();
+        DialogService::clearHistory();
+        m.ENTIDADE = QString::fromLatin1(c.entidade);
+        m.GERA_CODIGO_TRESKA = true;
+        pacote(1);
+        EXPECT_FALSE(GeraContasContabeis(m));
+        EXPECT_EQ(log(), QStringList({ c.texto + ".", "" }));
+        EXPECT_TRUE(perguntas().contains(c.texto + "!!!\rDeseja continuar mesmo assim?"))
+            << perguntas().join('\n').toStdString();
+        EXPECT_EQ(perguntas().join('\n').contains("Deseja recalcular"), c.saldoDaEntidade);
+        EXPECT_FALSE(existe("BALANCETE-CONJUNTO_2024_02_Fevereiro_CONTA-CONTABIL_A.XML"));
+    }
+}
+
 TEST_F(ContasContabeisTest, FinalClosingFiltersZeroLinesAndRenamesTheRoot)
 {
     mesFechado(14, 1);

@@ -498,9 +498,18 @@ TEST_F(GerarXMLTest, JointPackageNeedsTheOtherEntitiesFilesOfTheMonth)
     preparaRun(4, 1, { 1 });
     dm().GerarXML();
     EXPECT_TRUE(chamadas.isEmpty());
+    // The log says what stopped the joint document, which was not written.
     EXPECT_EQ(dm().LinhasMemo(),
-        QStringList { QStringLiteral(
-            "XML Conta-Contábil Isolado da Entidade 2-CÂMARA não foi gerado para o Mês de Referencia") });
+        (QStringList {
+            QStringLiteral(
+                "XML Conta-Contábil Isolado da Entidade 2-CÂMARA não foi gerado para o Mês de Referencia"),
+            QStringLiteral(
+                "O XML Conta-Contábil Conjunto não foi gerado: gere antes o XML Conta-Contábil Isolado do "
+                "Mês de ")
+                + dm().ComboMesText
+                + QStringLiteral(" de cada entidade acima, ou carregue o arquivo dela.") }));
+    EXPECT_EQ(descritores(), 0);
+    EXPECT_FALSE(dm().sucesso());
     // Nothing was written: the end box claims no file.
     EXPECT_EQ(textos().last(), NadaComErros);
 

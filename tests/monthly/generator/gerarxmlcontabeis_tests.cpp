@@ -148,6 +148,49 @@ TEST_F(GerarXMLContabeisTest, GroupedJointRunOnCompleteDataSucceeds)
     EXPECT_EQ(base.count("TABEMPRESA", "EMPRESA = 1 AND TRAVADIARIO = '31.05.2024'"), 1);
 }
 
+// Ungrouped, the chamber and the fund generate their month isolated, then the city hall the joint
+// package and answers its default Não to "Recalcular Balancete?": its own balance, which is computed
+// here and never imported, is recalculated all the same, and the joint file holds its lines.
+TEST_F(GerarXMLContabeisTest, JointRunRecalculatesItsOwnEntityAfterTheOthersWentAlone)
+{
+    base.connection().exec("UPDATE TABEMPRESA SET CODTRESKA = 12 WHERE EMPRESA = 2");
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024'");
+    for (const auto &[ug, valor] : { std::pair { 2, 200.0 }, { 3, 500.0 } }) {
+        base.insert("DESORC", { { "EMPRESA", ug } });
+        for (const auto &[balco, d, c] :
+            { std::tuple { "111110100", valor, 0.0 }, { "211110100", 0.0, valor } })
+            base.insert("CONDIA_TCE",
+                { { "SEQUENCIA", ++m_seq }, { "UG", ug }, { "BALCO", balco }, { "DATAE", QDate(2024, 5, 10) },
+                    { "IE", 1 }, { "DEBIT", V(d) }, { "CREDI", V(c) }, { "CODIF", 1 },
+                    { "NATCONTRAPARTIDA", "D" } });
+    }
+    // The isolated files carry no entity in their names: each entity's run replaces the one before.
+    responde(QStringLiteral("O arquivo "), Dlg::ResultYes);
+    responde(QStringLiteral("Deseja recalcular"), Dlg::ResultNo);
+    for (const char *entidade : { "2", "3" }) {
+        SCOPED_TRACE(entidade);
+        auto &m = dm(5);
+        m.ENTIDADE = QString::fromLatin1(entidade);
+        ASSERT_TRUE(executa(false).sucesso()) << log().join('\n').toStdString();
+    }
+    ASSERT_EQ(base.count("CONPLA_TCE_MES", "MES = 5 AND UG = 1"), 0);
+
+    DialogService::clearHistory();
+    auto &m = dm(5);
+    m.ENTIDADE = QStringLiteral("1");
+    pacote(1);
+    executa(false);
+    EXPECT_TRUE(m.sucesso()) << log().join('\n').toStdString() << "\n"
+                             << perguntas().join('\n').toStdString();
+    EXPECT_FALSE(perguntas().join('\n').contains(QStringLiteral("Deseja recalcular")));
+    const QByteArray conjunto = arquivo("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML");
+    // Entity 1's own line (court code 10), and the account's total over the three entities.
+    EXPECT_TRUE(conjunto.contains("<EntidadeCtb>10</EntidadeCtb>")) << conjunto.toStdString();
+    EXPECT_TRUE(conjunto.contains("<MovimentoDebito>300.00</MovimentoDebito>"));
+    EXPECT_TRUE(conjunto.contains("<MovimentoDebito>1000.00</MovimentoDebito>"));
+    EXPECT_EQ(base.count("TABEMPRESA", "EMPRESA = 1 AND TRAVADIARIO = '31.05.2024'"), 1);
+}
+
 } // namespace
 
 // The registers and trial balance carry no entity in their names: entity 3's run over the files of

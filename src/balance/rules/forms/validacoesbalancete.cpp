@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -36,10 +37,15 @@ void InstalaValidacoes(TfrmBalanceteTRESKA &form)
     if (auto *pagina = qobject_cast<QBoxLayout *>(form.TabSheet2->layout()))
         pagina->insertWidget(pagina->count() - 1, grade);
 
-    modulo->Inconsistencias = [modulo, DTSERROS](const QString &entidade, bool painelEntidade, int mes, int tipo,
-                                  QStringList &linhas, bool origemExtra) {
+    // The findings are the shown view's: emptied with it.
+    QObject::connect(modulo, &TDmBalanceteTRESKA::visaoMudou, grade, [DTSERROS] { DTSERROS->refresh(); });
+    // The module outlives the form and its list: a check run after the form is gone has no list to refresh.
+    modulo->Inconsistencias = [modulo, lista = QPointer<DataSetModel>(DTSERROS)](const QString &entidade,
+                                  bool painelEntidade, int mes, int tipo, QStringList &linhas,
+                                  bool origemExtra) {
         const bool achou = modulo->INCONSISTENCIAS(entidade, painelEntidade, mes, tipo, linhas, origemExtra);
-        DTSERROS->refresh();
+        if (lista)
+            lista->refresh();
         return achou;
     };
 
