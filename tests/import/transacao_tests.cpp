@@ -260,8 +260,9 @@ TEST_F(TransacaoTest, EmptyOrCutFilesAreToldAsSuch)
         EXPECT_TRUE(todos.contains(c.mensagem)) << c.nome << ": " << todos.toStdString();
         EXPECT_FALSE(todos.contains(QStringLiteral("conteúdo depois do fim"), Qt::CaseInsensitive)) << c.nome;
         EXPECT_FALSE(todos.contains(QStringLiteral("Extra content"))) << c.nome;
-        if (c.mensagem != vazio)
+        if (c.mensagem != vazio) {
             EXPECT_FALSE(todos.contains(QStringLiteral("vazio"))) << c.nome << ": " << todos.toStdString();
+        }
         EXPECT_EQ(linhasTotais(), antes) << c.nome;
         EXPECT_FALSE(DM->Conexao.inTransaction()) << c.nome;
     }
