@@ -280,8 +280,8 @@ ChavesDiario ChavesDiario::le(
         // reading keeps to the keys, and each statement of its own meets the error as before. A lost
         // connection is none of these: the run stops on it.
         if (e.isConnectionLost()
-            || lidos.leituras.isEmpty() && !lidos.preparo && lidos.totais.isEmpty()
-                && lidos.marcasReceita.isEmpty())
+            || (lidos.leituras.isEmpty() && !lidos.preparo && lidos.totais.isEmpty()
+                && lidos.marcasReceita.isEmpty()))
             throw;
         r = ChavesDiario();
         r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {}, {});
