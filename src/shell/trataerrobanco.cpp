@@ -30,9 +30,6 @@ QString EntreParenteses(const QString &textoBiblioteca)
     // The data layer's Portuguese first line is the message itself, not part of the library's text.
     if (t.startsWith(QLatin1String("O servidor de banco de dados")))
         t = t.section(QLatin1Char('\r'), 1);
-    // The database tried is a sentence of its own after the engine's text, not a run-on of it.
-    static const QRegularExpression antesDaBase(QStringLiteral("\\.?\\s*[\\r\\n]+(?=Base de dados: )"));
-    t.replace(antesDaBase, QStringLiteral(". "));
     t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return QLatin1Char('(') + t.simplified() + QLatin1Char(')');
 }
