@@ -513,6 +513,15 @@ void recuperaInterrompido(const QString &temporario, const QString &destino)
     const QString nome = QDir::toNativeSeparators(destino);
     const QString registro = EnvioPendente::caminhoDe(temporario);
     const std::optional<EnvioPendente> envio = EnvioPendente::le(temporario);
+    // A record that is there but does not read may stand for committed marks whose copies failed, the
+    // one case the copy check cannot see: nothing is removed on a guess.
+    if (!envio && QFileInfo::exists(registro)) {
+        caixa(u"A geração anterior do arquivo "_s + nome + u" foi interrompida e o seu registro "_s
+                + QDir::toNativeSeparators(registro)
+                + u" não pôde ser lido. O arquivo e o registro foram mantidos como estão; informe o suporte."_s,
+            Dlg::Warning);
+        return;
+    }
     if (!(envio ? envio->confirmado(DM->Conexao) : copiaGuardada(bytes))) {
         QFile::remove(temporario);
         QFile::remove(registro);

@@ -473,4 +473,18 @@ TEST_F(GravacaoLicitacao, AnInterruptedFileWithoutItsRecordIsJudgedByItsCopy)
                                       "colocado na pasta agora."_s});
 }
 
+// A record that does not read says nothing of the marks: the file and the record stay, and the user is told.
+TEST_F(GravacaoLicitacao, AnInterruptedFileWhoseRecordDoesNotReadIsKept)
+{
+    dm();
+    const QString temporario = u".TRESKA4_0_REGISTRO_PRECO_LT4.XML.Zz98Yy"_s;
+    grava(temporario, "<?xml nao guardado?>");
+    grava(temporario + u".envio"_s, "{ cortado");
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{temporario, temporario + u".envio"_s, Anterior}));
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"não pôde ser lido"_s)) << caixas().first().toStdString();
+}
+
 } // namespace
