@@ -152,7 +152,12 @@ TDM::TDM(const ConfiguracaoBanco &configuracao, QObject *parent)
     try {
         PreencheNomesXSD(m_cfg.ano);
         CarregaBaseNamespaceTribunal();
-        Conecta(Conexao);
+        {
+            // Before the main window there is nothing else to show the wait. Later attaches run inside a
+            // query or an error handler, where the box's repaint would let other events in.
+            const std::shared_ptr<void> espera = esperaServidor(m_cfg);
+            Conecta(Conexao);
+        }
         m_sessaoAberta = true;
         CADCLI = std::make_unique<TCadCli>(Conexao);
         CADCLI->Abre();
@@ -227,7 +232,6 @@ void TDM::Conecta(db::Connection &conexao)
         conexao.setConnectTimeout(m_cfg.esperaConexao);
         const QString texto = BaseDados(conexao);
         try {
-            const std::shared_ptr<void> espera = esperaServidor(m_cfg);
             conexao.open(texto, m_cfg.login.usuario, m_cfg.login.senha);
         } catch (const db::Error &e) {
             // The user and the support must see which database was tried, as it was given to the client:
@@ -254,7 +258,6 @@ void TDM::Reconecta()
     // A connection that was open is attached again as it was; while the server is still away it stays
     // lost, and its next use tries again (a fresh open would forget that it was ever open).
     if (!Conexao.database().isEmpty()) {
-        const std::shared_ptr<void> espera = esperaServidor(m_cfg);
         Conexao.reconnect();
     } else {
         Conecta(Conexao);
