@@ -80,6 +80,11 @@ QString mensagemDoctype(const QString &arquivo)
         .arg(QFileInfo(arquivo).fileName());
 }
 
+QString naoEXml(const QString &arquivo)
+{
+    return QStringLiteral("O arquivo %1 não é um arquivo XML.").arg(QFileInfo(arquivo).fileName());
+}
+
 // The head of a file for the memo, cut at a line end; a note says when the file goes on.
 QString inicioDoArquivo(const QString &arquivo, qint64 maximo)
 {
@@ -174,6 +179,11 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
         return QString();
     if (carga::TemDoctype(arquivo))
         throw ArquivoRecusado(mensagemDoctype(arquivo).toStdString());
+    {
+        QFile bruto(arquivo);
+        if (bruto.open(QIODevice::ReadOnly) && !XmlValidator::pareceXml(bruto.read(4096)))
+            throw ArquivoRecusado(naoEXml(arquivo).toStdString());
+    }
     try {
         m_pasta.caminho();
     } catch (const std::exception &e) {
@@ -259,7 +269,8 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     {
         QFile bruto(origem);
         if (bruto.open(QIODevice::ReadOnly) && !XmlValidator::pareceXml(bruto.read(4096))) {
-            aviso(QStringLiteral("O arquivo %1 não é um arquivo XML.").arg(QFileInfo(arquivo).fileName()));
+            aviso(naoEXml(arquivo));
+            m_recusaDita = true;
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "import/tfrmcarregaxml.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "shell/tdm.h"
+#include "support/bytesaleatorios.h"
 #include "ui/frmaguarde.h"
 #include "ui/uitesthelpers.h"
 
@@ -189,6 +190,13 @@ TEST_F(FormCargaWidgetTest, ARefusedDoctypeImportShowsOneBox)
     ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos()[0].contains(doctype)) << textos()[0].toStdString();
     EXPECT_EQ(linhasTotais(), 0);
+
+    // Bytes that cannot be XML: refused when chosen, in one box, and the choice cleared.
+    DialogService::clearHistory();
+    form.btnlocalClick(escreve(QStringLiteral("aleatorio.xml"), BytesAleatorios()));
+    ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos()[0].contains(QStringLiteral("não é um arquivo XML"))) << textos()[0].toStdString();
+    EXPECT_TRUE(form.EdtLocal->text().isEmpty());
 }
 
 // The choices stay disabled until a mode is chosen: the form says what to do at each step.
