@@ -62,8 +62,6 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
         throw;
     }
     resultadoDocumento(gravou, documento);
-    if (gravou)
-        ++m_gerados;
     return gravou;
 }
 

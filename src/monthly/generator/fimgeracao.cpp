@@ -49,7 +49,7 @@ QStringList TdmMensais::tiposComDescritor() const
 
 bool TdmMensais::gerouAlgum() const
 {
-    return m_gerados > 0 || !m_gravados.isEmpty();
+    return !m_gravados.isEmpty();
 }
 
 QString TdmMensais::textoFimComErros() const

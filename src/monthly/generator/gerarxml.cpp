@@ -494,7 +494,6 @@ void TdmMensais::fase20()
     m_substituidos.clear();
     m_arquivosDoTipo.clear();
     m_gravados.clear();
-    m_gerados = 0;
     m_mantidos.clear();
     m_tiposAnteriores = tiposComDescritor();
     m_sujos.clear();
@@ -856,7 +855,11 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
     // Rows first, uncommitted: when they cannot be written no file moves.
     if (!gravaDescritores(insere, m_recusados))
         return false;
-    const QStringList pendentes = arquivos.pendentes();
+    // The files written, not those the batch only removes.
+    QStringList pendentes;
+    for (const QString &arquivo : arquivos.pendentes())
+        if (!arquivos.temporario(arquivo).isEmpty())
+            pendentes << arquivo;
     const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
     QStringList mantidos = m_recusados;
     QStringList falharam;

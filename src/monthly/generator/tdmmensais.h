@@ -396,7 +396,6 @@ private:
     QString m_tipoAtual; // the descriptor kind of the step that runs
     QHash<QString, QStringList> m_arquivosDoTipo; // the files each descriptor kind waits to put in place
     QStringList m_gravados; // the files this run put in place
-    int m_gerados = 0; // documents whose builder said it wrote its file
     QStringList m_mantidos; // "file of entity N", one per file the user kept
     QStringList m_tiposAnteriores; // descriptor kinds of the month with a row from an earlier run
     struct LogPCASP

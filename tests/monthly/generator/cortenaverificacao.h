@@ -15,11 +15,20 @@
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
 inline QStringList caixasDoCorteNaVerificacao(fixture::Database &outra, const std::function<void()> &constroi)
 {
     bool cortou = false;
-    ConstrutoresMensais::instancia().VerificaGrupoVinculo = [&](const QString &) {
+    // The check goes back as it was: the cut holds this call's locals.
+    auto &verifica = ConstrutoresMensais::instancia().VerificaGrupoVinculo;
+    struct Devolve
+    {
+        std::remove_reference_t<decltype(verifica)> &alvo;
+        std::remove_reference_t<decltype(verifica)> antes;
+        ~Devolve() { alvo = antes; }
+    } devolve { verifica, verifica };
+    verifica = [&](const QString &) {
         if (!cortou) {
             cortou = true;
             fixture::cortaConexao(outra, DM->Conexao);

@@ -215,6 +215,7 @@ TEST_F(GerarXMLTest, EarlierMonthsNotStoredOpenTheStoredMonthsDialog)
 TEST_F(GerarXMLTest, GoodRunWritesTheDescriptorsAndMovesTheLock)
 {
     instalaConstrutores();
+    gravam = QStringList { "CONTABIL", "CORRENTE" };
     preparaRun(4, 0, { 1, 2 });
     dm().GerarXML();
     EXPECT_EQ(chamadas, (QStringList { "CONTABIL", "CORRENTE" }));
@@ -230,6 +231,30 @@ TEST_F(GerarXMLTest, GoodRunWritesTheDescriptorsAndMovesTheLock)
     EXPECT_EQ(travaDe(2), QString());
     EXPECT_TRUE(base.scalar("SELECT TRAVADIARIO FROM CADCLI").isNull());
     EXPECT_TRUE(gerar.isVisible() || !gerar.isHidden());
+}
+
+// The end box counts the files the batch put in place: a builder that only says it wrote, or only
+// removes its earlier file, writes nothing.
+TEST_F(GerarXMLTest, TheEndBoxCountsOnlyTheFilesPutInPlace)
+{
+    const QString antigo = saida() + QStringLiteral("/CONTABIL.XML");
+    for (const bool remove : { false, true }) {
+        SCOPED_TRACE(remove ? "removes its earlier file" : "says it wrote");
+        instalaConstrutores();
+        if (remove) {
+            QFile f(antigo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+            f.close();
+            durante = [antigo](const QString &) { RemoveArquivoGerado(antigo); };
+        }
+        DialogService::clearHistory();
+        preparaRun(4, 0, { 1 });
+        dm().GerarXML();
+        EXPECT_EQ(textos().last(), QStringLiteral("Nenhum arquivo foi gerado.")) << textos().join('|').toStdString();
+        EXPECT_FALSE(QFile::exists(antigo));
+        durante = nullptr;
+    }
 }
 
 TEST_F(GerarXMLTest, OnlyTheReconciliationWritesItsRowAndLeavesTheLock)
