@@ -125,7 +125,7 @@ QString MotivoFalhaGravacao(int erroSistema)
     case EISDIR:
         return QStringLiteral("o nome é de uma pasta");
     case ENAMETOOLONG:
-        return QStringLiteral("nome de pasta ou arquivo longo demais (até 255 caracteres por nome)");
+        return QStringLiteral("nome de pasta ou arquivo longo demais");
     default:
         return QStringLiteral("erro de gravação no disco (código %1)").arg(erroSistema);
     }

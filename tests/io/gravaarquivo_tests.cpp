@@ -92,7 +92,7 @@ TEST(GravaArquivo, TheReasonsInPortuguese)
         {EROFS, "sem permissão de gravação"}, {EPERM, "sem permissão de gravação"},
         {EBUSY, "arquivo em uso"},            {ETXTBSY, "arquivo em uso"},
         {ENOENT, "pasta inexistente"},        {EIO, "erro de gravação no disco (código 5)"},
-        {ENAMETOOLONG, "nome de pasta ou arquivo longo demais (até 255 caracteres por nome)"},
+        {ENAMETOOLONG, "nome de pasta ou arquivo longo demais"},
     };
     for (const auto &c : casos)
         EXPECT_EQ(MotivoFalhaGravacao(c.erro), QString::fromUtf8(c.motivo)) << c.erro;
