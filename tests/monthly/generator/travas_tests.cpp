@@ -238,6 +238,7 @@ TEST(TravaNoFimDaExecucao, MovesBeforeTheSuccessBoxOrTellsTheUser)
         SCOPED_TRACE(segura ? "entity row held by another workstation" : "good run");
         CenarioMensal t;
         t.instalaConstrutores();
+        t.gravam = QStringList { QStringLiteral("CONTABIL"), QStringLiteral("CORRENTE") };
         t.preparaRun(4, 0, { 1, 2 });
         t.base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
         std::unique_ptr<db::Connection> outra;
