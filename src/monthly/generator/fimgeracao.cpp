@@ -9,21 +9,6 @@
 
 namespace {
 
-struct ItemDocumentos
-{
-    bool TdmMensais::*marcado;
-    const char *tipo; // of table DESCRITOR
-    const char *nome; // as the documents list names it
-};
-
-constexpr ItemDocumentos Itens[] = {
-    { &TdmMensais::ckCadContabeisChecked, "CADASTRO", "CADASTROS-CONTABEIS" },
-    { &TdmMensais::ckContaContabilChecked, "CONTABIL", "CONTA-CONTABIL" },
-    { &TdmMensais::ckContaCorrenteChecked, "CORRENTE", "CONTA-CORRENTE" },
-    { &TdmMensais::ckConciBancariaChecked, "CONCILIA", "CONCILIAÇÃO BANCÁRIA" },
-    { &TdmMensais::ckFundoInvestChecked, "FUNDOINV", "INSTIT. PREVIDÊNCIA" },
-};
-
 QString nomes(const QStringList &arquivos)
 {
     QStringList r;
@@ -81,7 +66,7 @@ QString TdmMensais::textoFimCancelado() const
         : QStringLiteral("Gravados nesta geração: ") + nomes(m_gravados) + QLatin1Char('.');
     // A ticked document that got no new file keeps the one an earlier run left, when there was one.
     QStringList anteriores;
-    for (const ItemDocumentos &item : Itens) {
+    for (const DocumentoDescritor &item : DocumentosDescritor) {
         const QString tipo = QLatin1String(item.tipo);
         if (!(this->*item.marcado) || !m_tiposAnteriores.contains(tipo))
             continue;

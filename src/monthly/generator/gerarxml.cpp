@@ -765,6 +765,14 @@ void TdmMensais::verificaDetalhamento13()
         adicionaLinhaMemo(moldura);
 }
 
+const TdmMensais::DocumentoDescritor TdmMensais::DocumentosDescritor[5] = {
+    { &TdmMensais::ckCadContabeisChecked, "CADASTRO", "CADASTROS-CONTABEIS", true },
+    { &TdmMensais::ckContaContabilChecked, "CONTABIL", "CONTA-CONTABIL", true },
+    { &TdmMensais::ckContaCorrenteChecked, "CORRENTE", "CONTA-CORRENTE", false },
+    { &TdmMensais::ckConciBancariaChecked, "CONCILIA", "CONCILIAÇÃO BANCÁRIA", false },
+    { &TdmMensais::ckFundoInvestChecked, "FUNDOINV", "INSTIT. PREVIDÊNCIA", false },
+};
+
 // A clean run (`insere`) renews the rows of every document whose step ran. Otherwise only a kind with
 // a new file loses the month's old row, and gets a new one when its documents logged nothing and the
 // run was not cancelled: a document that failed or was cancelled keeps its old file, and its row with
@@ -773,18 +781,6 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
 {
     DM->CADCLI->Abre();
     ERROR = 0;
-    const struct
-    {
-        bool marcado;
-        const char *tipo;
-        bool grupoInteiro; // the whole court-code group is generated anew, not only the run's entity
-    } itens[] = {
-        { ckCadContabeisChecked, "CADASTRO", true },
-        { ckContaContabilChecked, "CONTABIL", true },
-        { ckContaCorrenteChecked, "CORRENTE", false },
-        { ckConciBancariaChecked, "CONCILIA", false },
-        { ckFundoInvestChecked, "FUNDOINV", false },
-    };
     const int entidade = ENTIDADE.toInt();
     QList<int> escopo { entidade };
     if (GERA_CODIGO_TRESKA) {
@@ -796,16 +792,17 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
     // case, so no read-write transaction stays behind the run.
     TD.StartTransaction();
     try {
-        for (const auto &item : itens) {
+        for (const DocumentoDescritor &item : DocumentosDescritor) {
             const QString tipo = QLatin1String(item.tipo);
+            const bool marcado = this->*item.marcado;
             if (mantidos.contains(tipo))
                 continue;
             const bool refeito = (insere ? m_refeitos : m_substituidos).contains(tipo);
-            if (!refeito && !(insere && item.marcado))
+            if (!refeito && !(insere && marcado))
                 continue;
             // A failed run's good document keeps a row beside its file; a cancelled run writes none.
             // Inside the descriptor transaction: a pending cancel asks nothing here.
-            const bool novo = insere ? item.marcado
+            const bool novo = insere ? marcado
                                      : !cancelado() && m_substituidos.contains(tipo) && !m_sujos.contains(tipo);
             const bool comArmazenado = tipo == QLatin1String("CONTABIL") || tipo == QLatin1String("CORRENTE");
             for (int e : escopo) {

@@ -321,6 +321,16 @@ public:
     static QString PaginaAtualizador;
 
 private:
+    // The month's documents that keep a DESCRITOR row: their tick, kind and name on the documents list.
+    struct DocumentoDescritor
+    {
+        bool TdmMensais::*marcado;
+        const char *tipo;
+        const char *nome;
+        bool grupoInteiro; // the whole court-code group is generated anew, not only the run's entity
+    };
+    static const DocumentoDescritor DocumentosDescritor[5];
+
     // Lines for the memo not yet in it: the widget lays itself out again on every append, which on
     // screen costs about a millisecond a line, so lines go in together, at the latest when the event
     // loop runs 100 ms after the first, and before anything reads or clears the memo or a box shows.
