@@ -1,6 +1,6 @@
 -- Current-account detail of 2021: the bank accounts carry the availability and bank-domicile tags, their
 -- postings of the prefeitura the fund source, bank domicile and (where they have none yet) an
--- application code, and the routine entries are up to date until March.
+-- application code, and the routine entries are up to date until March for every entity that generates here.
 UPDATE CONPLA_TCE SET ESPECIFIC = '(1)(2)' WHERE BALCO IN ('111110101', '111110102');
 UPDATE CONDIA_TCE SET FONGRUPO = '1', BANCO = '001', AGENCIA = '0123', DVAGENCIA = '4', CONTA_XML = '45678',
   DVCONTA_XML = '9'
@@ -9,7 +9,16 @@ UPDATE CONDIA_TCE SET FONGRUPO = '2', BANCO = '104', AGENCIA = '0456', CONTA_XML
   WHERE UG = 1 AND BALCO = '111110102';
 UPDATE CONDIA_TCE SET VINGRUPO = '110', VINCODIGO_DET = '0000'
   WHERE UG = 1 AND BALCO IN ('111110101', '111110102') AND VINGRUPO IS NULL AND VINCODIGO IS NULL;
-UPDATE TABEMPRESA SET TRAVA = '31.03.2021' WHERE EMPRESA = 1 AND TRAVA IS NULL;
+UPDATE TABEMPRESA SET TRAVA = '31.03.2021' WHERE EMPRESA IN (1, 2, 3) AND TRAVA IS NULL;
+-- The chamber's bank accounts and payroll, which its own February files carry, as the city hall's.
+UPDATE CONDIA_TCE SET FONGRUPO = '1', BANCO = '001', AGENCIA = '0123', DVAGENCIA = '4', CONTA_XML = '54321',
+  DVCONTA_XML = '0'
+  WHERE UG = 2 AND BALCO = '111110101';
+UPDATE CONDIA_TCE SET FONGRUPO = '1', BANCO = '104', AGENCIA = '0456', CONTA_XML = '99002'
+  WHERE UG = 2 AND BALCO = '111110102';
+UPDATE CONDIA_TCE SET VINGRUPO = '110', VINCODIGO_DET = '0000'
+  WHERE UG = 2 AND BALCO IN ('111110101', '111110102') AND VINGRUPO IS NULL AND VINCODIGO IS NULL;
+UPDATE CONDIA_TCE SET BALCOC = '211110101', DATA_XML = DATAE WHERE UG = 2 AND BALCO = '311110101' AND BALCOC IS NULL;
 -- The commitment issue (tag 9): the commitment 101 of February (1,250.00 of office material from
 -- Papelaria Central, in the accounting module) and its budget-control pair in the journal, so that
 -- the committed expense agrees with the journal.
