@@ -1,5 +1,5 @@
 -- Demo data for the entity import: the chamber's January registers and current-account files (its bank
--- accounts, as its journal here has them), as the loader left them (the current-account descriptor row is the shell's), so the loaded-months strip
+-- accounts and its payroll commitment, as its journal here has them), as the loader left them (the current-account descriptor row is the shell's), so the loaded-months strip
 -- shows January and the month can be deleted again.
 
 INSERT INTO DESCRITOR (ENTIDADE_PLAV, MES, EXERC, TIPO, QUEMBREL) VALUES (2, '01', '2021', 'CADASTRO', 'S');
@@ -23,6 +23,17 @@ INSERT INTO ADP_CCR_BANCARIO (CODIGO, ENTIDADE_PLAV, ENTIDADE_TRESKA, MES, EXERC
   CONTACORRENTE, DVCONTACORRENTE, FONTERECURSOS, CODIGOAPLICACAO)
 VALUES (0, 2, 6292, '01', '2021', '111110102', 0.00, 'D', 34369.27, 34369.27, 0.00, 'D', '104', '0456', NULL,
   '99002', NULL, '01', '1100000');
+INSERT INTO ADP_CCR_EMISSAOEMPENHO (CODIGO, ENTIDADE_PLAV, ENTIDADE_TRESKA, MES, EXERC, CONTACONTABIL, SALDOINICIAL,
+  NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL, TIPOCREDOR, ORGAO, UO, UE, NUMEROEMPENHO,
+  ANOEMPENHO, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, CLASSIFICACAO, FONTERECURSOS, CODIGOAPLICACAO, NUMEROCREDOR,
+  TIPOEMPENHO, REGIMEDESPESA, DESPESASEMLICITACAO, DATAEMISSAO, TIPOCONVENIO, TIPOCONTRATO)
+VALUES (0, 2, 6292, '01', '2021', '522920101', 0.00, 'D', 0.00, 34369.27, 34369.27, 'D', '01', '6292', '101', '10101',
+  '5', '2021', '01', '031', '0005', '2005', '31901100', '01', '110000', '23456789000195', '02', '1', '9', '2021-01-25',
+  '00', '99');
+INSERT INTO ADP_CCR_EMPENHOEMITIDO (CODIGO, ENTIDADE_PLAV, ENTIDADE_TRESKA, MES, EXERC, CONTACONTABIL, SALDOINICIAL,
+  NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL, ORGAO, UO, UE, NUMEROEMPENHO, ANOEMPENHO)
+VALUES (0, 2, 6292, '01', '2021', '622920101', 0.00, 'C', 34369.27, 0.00, 34369.27, 'C', '6292', '101', '10101', '5',
+  '2021');
 
 -- The water authority sent its files through this database (it makes none here) until it was wound up
 -- at the end of January: its January registers were loaded, and a supplier and an application code are

@@ -2,7 +2,10 @@
 // city hall's and the pension fund's isolated February, then the joint February, whose other entities
 // were loaded from their own files by treska-mkdemo (the chamber) or were wound up before the month
 // (the water authority).
+#include "balance/forms/tfrmbalancetetreska.h"
+#include "balance/rollup/tdmbalancetetreska.h"
 #include "monthly/generator/tdmmensais.h"
+#include "shell/frmprincipaltreska.h"
 #include "shell/tdm.h"
 #include "support/demomensal.h"
 
@@ -64,6 +67,26 @@ TEST_F(DemoConjunto, JointFebruaryAfterTheIsolatedOnesEndsCleanWithItsChecksEmpt
     EXPECT_TRUE(texto.contains("<EntidadeCtb>6291</EntidadeCtb>"));
     EXPECT_TRUE(texto.contains("<EntidadeCtb>6292</EntidadeCtb>"));
     EXPECT_TRUE(texto.contains("<EntidadeCtb>0</EntidadeCtb>"));
+
+    // The joint view of February, recomputed: the chamber's figures agree with the city hall's base as
+    // the checks compare them, so neither the list nor a dialog has anything to say.
+    m_inicio->janela()->BTNBALANCETE()->click();
+    auto *form = m_inicio->janela()->findChild<TfrmBalanceteTRESKA *>();
+    ASSERT_NE(form, nullptr);
+    form->COMBOTIPO->setCurrentIndex(1);
+    form->RzMes->setCurrentIndex(2);
+    DialogService::clearHistory();
+    form->BtnRecalcular->click();
+    ASSERT_TRUE(form->modulo()->cdsbalancete->isActive());
+    EXPECT_GT(form->modulo()->cdsbalancete->recordCount(), 20);
+    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+    for (const DialogRequest &r : DialogService::history())
+        ADD_FAILURE() << r.text.toStdString();
+    DialogService::clearHistory();
+    form->BtnInconsistencias->click();
+    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+    for (const DialogRequest &r : DialogService::history())
+        ADD_FAILURE() << r.text.toStdString();
 
 }
 
