@@ -338,7 +338,10 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
         return balanco.mid(inicio, balanco.indexOf('<', inicio) - inicio).toStdString();
     };
     EXPECT_EQ(valor("SaldoExercAnterior"), "2455650.37");
-    EXPECT_EQ(valor("TotalReceitaOrcamentaria"), "767405.97");
+    // The year's budget revenue: the property tax of January to March and the two pension contributions
+    // of May, in the journal as in the accounting module.
+    EXPECT_EQ(valor("TotalReceitaOrcamentaria"), "926418.52");
+    EXPECT_EQ(valor("TotalReceitaArrecadada"), valor("TotalReceitaOrcamentaria"));
     // February's share granted to the chamber (100,000.00), paid from the bank the day it falls due, and
     // the withheld INSS paid over by cheque (3,000.00) leave the cash as extra-budget outflows. The 2020
     // shares the chamber is to give back (8,450.00, still to be received) move no cash: they enter on
@@ -350,7 +353,7 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     EXPECT_EQ(valor("TotalReceitaExtraOrcamentaria"), "23450.00");
     EXPECT_EQ(valor("TotalDespesaOrcamentaria"), "873073.08");
     EXPECT_EQ(valor("TotalDespesaExtraOrcamentaria"), "111930.00");
-    EXPECT_EQ(valor("SaldoExercAtual"), "2261503.26");
+    EXPECT_EQ(valor("SaldoExercAtual"), "2420515.81");
     const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
 }
