@@ -17,14 +17,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 
-#include <optional>
 #include <utility>
-
-#include <cerrno>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
