@@ -21,6 +21,7 @@
 #include <QMap>
 
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -194,17 +195,21 @@ QJsonObject comCopia(QJsonObject o, const QString &tabela, const QString &chave)
     return o;
 }
 
-TEST_F(RegistroEnvio, ARecordIsTrustedOnlyWhereItsFileAndTheDatabaseConfirmIt)
+enum class Fim { Colocado, Removido, Mantido };
+
+struct Caso
 {
-    enum class Fim { Colocado, Removido, Mantido };
-    const struct
-    {
-        const char *caso;
-        GeradorBase::Etapa etapa;
-        std::function<void(RegistroEnvio &)> forja;
-        Fim fim;
-        QString diz;
-    } casos[] = {
+    const char *caso;
+    GeradorBase::Etapa etapa; // where the run that left the record died
+    std::function<void(RegistroEnvio &)> forja;
+    Fim fim;
+    QString diz;
+};
+
+// A record left by a kill before the commit or after it, then forged in one way each.
+std::vector<Caso> casos()
+{
+    return {
         {"committed", GeradorBase::Etapa::Confirmado, {}, Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"not committed", GeradorBase::Etapa::ArquivoGravado, {}, Fim::Removido, u"Gere-o novamente"_s},
         {"column not a mark", GeradorBase::Etapa::Confirmado,
@@ -283,7 +288,11 @@ TEST_F(RegistroEnvio, ARecordIsTrustedOnlyWhereItsFileAndTheDatabaseConfirmIt)
             },
             Fim::Mantido, u"é grande demais"_s},
     };
-    for (const auto &c : casos) {
+}
+
+TEST_F(RegistroEnvio, ARecordIsTrustedOnlyWhereItsFileAndTheDatabaseConfirmIt)
+{
+    for (const Caso &c : casos()) {
         SCOPED_TRACE(c.caso);
         desmarca();
         geraAte(c.etapa);
