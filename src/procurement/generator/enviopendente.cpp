@@ -352,6 +352,43 @@ bool confirma(const Registro &r, const EnvioPendente &e)
     return false;
 }
 
+// Whether a run of another station holds the record's rows in a transaction it has not ended: its
+// file waits under the temporary name from before its commit until the rename, and is not this
+// start's to remove. Rows that cannot be locked (a view) tell nothing.
+bool emCursoEmOutraEstacao(const QList<Registro> &rs)
+{
+    db::Connection &conexao = DM->Conexao;
+    const int espera = conexao.lockTimeout();
+    conexao.setLockTimeout(db::Connection::NoWait);
+    std::optional<db::Transaction> transacao;
+    try {
+        transacao.emplace(conexao);
+    } catch (...) {
+        conexao.setLockTimeout(espera);
+        throw;
+    }
+    conexao.setLockTimeout(espera);
+    for (const Registro &r : rs) {
+        if (!r.comLote)
+            continue;
+        QString sql = u"SELECT "_s + r.chaves.first() + u" FROM "_s + r.tabela;
+        for (qsizetype i = 0; i < r.chaves.size(); ++i)
+            sql += (i == 0 ? u" WHERE "_s : u" AND "_s) + r.chaves[i] + u" = :CHAVE"_s + QString::number(i + 1);
+        db::Query q(conexao, sql + u" WITH LOCK"_s);
+        for (qsizetype i = 0; i < r.chaves.size(); ++i)
+            q.bind(u"CHAVE"_s + QString::number(i + 1), r.valores[i].toInt());
+        try {
+            for (q.open(); !q.eof(); q.next()) { }
+        } catch (const db::Error &e) {
+            if (e.isDeadlock())
+                return true;
+            if (e.isConnectionLost())
+                throw;
+        }
+    }
+    return false;
+}
+
 // The amendment a stored copy names by contract, date and term, among the record's amendments.
 const Registro *aditamentoDaCopia(const CopiaEnvio &c, const QList<Registro> &rs)
 {
@@ -472,7 +509,7 @@ QByteArray conteudo(const QString &arquivo)
 // What the start did with one file: the paragraph the user reads, and whether it asks for care.
 struct Desfecho
 {
-    QString texto;
+    QString texto; // empty: nothing to tell, the file is another station's to finish
     bool aviso = true;
 };
 
@@ -552,7 +589,7 @@ Desfecho comRegistro(const QString &temporario, const QString &destino, const En
         confirmado = confirmado || (r.comLote && r.confirmado);
     }
     if (!confirmado)
-        return removido(temporario, destino);
+        return emCursoEmOutraEstacao(rs) ? Desfecho{} : removido(temporario, destino);
     const QByteArray bytes = conteudo(temporario);
     const std::optional<QList<CopiaEnvio>> ausentes = copiasAusentes(e, rs, bytes);
     if (!ausentes)
@@ -690,6 +727,8 @@ void RecuperaEnviosPendentes(const QString &pasta) noexcept
                 || LoteArquivos::temporarioPendente(QFile::encodeName(temporario)))
                 continue;
             const Desfecho d = recuperaMantendo(temporario, dir.filePath(m.captured(1)), m.captured(2).toInt());
+            if (d.texto.isEmpty())
+                continue;
             textos << d.texto;
             aviso = aviso || d.aviso;
         }

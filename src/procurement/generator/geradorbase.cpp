@@ -271,8 +271,9 @@ void GeradorBase::executa()
     gravaArquivo();
 }
 
-// The file is written whole under a temporary name, then its marks, lot and stored copies are
-// committed, and only then is it put in place: a failure before the commit leaves the previous file
+// The marks are applied, the file is written whole under a temporary name beside its record, then the
+// stored copies are applied and all is committed, and only then is the file put in place: a failure
+// before the commit leaves the previous file
 // and no marks, and a crash never leaves a new file without its marks. Copies that cannot be stored
 // alone do not undo the file nor its marks.
 void GeradorBase::gravaArquivo()
@@ -288,6 +289,25 @@ void GeradorBase::gravaArquivo()
     LoteArquivos arquivos;
     const QDate data = Hoje();
     const QTime hora = Agora();
+    // The marks come first: while the file and its record wait, their rows are this run's, and the
+    // start of a run at another station sees them locked and leaves the file alone.
+    db::Transaction transacao(DM->Conexao);
+    try {
+        RegistraEnvio(fila, DM->Conexao);
+    } catch (const std::exception &e) {
+        transacao.rollback();
+        DM->CdsArqTreska.close();
+        // A send that was not registered is a failed file: the log and the row say so, and the run's
+        // final message cannot report success.
+        const QString texto = textoErro(e);
+        saida.adicionaLinhaMemo(u"ERRO: Erro ao registrar o Envio!!! "_s + texto);
+        saida.alteraEstado(SaidaGeracao::EstadoErro);
+        if (m_def.erroEnvioComTexto)
+            caixa(u"Erro ao registrar o Envio!!! \r"_s + texto, Dlg::Error);
+        else
+            caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, texto);
+        return;
+    }
     try {
         WaitBox espera(u"Salvando Arquivo..."_s);
         GravaXMLFormatado(m_doc->XML(), caminho, m_def.chaveGravacao);
@@ -317,23 +337,6 @@ void GeradorBase::gravaArquivo()
     }
     interrompe(Etapa::ArquivoGravado);
 
-    db::Transaction transacao(DM->Conexao);
-    try {
-        RegistraEnvio(fila, DM->Conexao);
-    } catch (const std::exception &e) {
-        transacao.rollback();
-        DM->CdsArqTreska.close();
-        // A send that was not registered is a failed file: the log and the row say so, and the run's
-        // final message cannot report success.
-        const QString texto = textoErro(e);
-        saida.adicionaLinhaMemo(u"ERRO: Erro ao registrar o Envio!!! "_s + texto);
-        saida.alteraEstado(SaidaGeracao::EstadoErro);
-        if (m_def.erroEnvioComTexto)
-            caixa(u"Erro ao registrar o Envio!!! \r"_s + texto, Dlg::Error);
-        else
-            caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, texto);
-        return;
-    }
     QString falhaCopias;
     bool confirmando = false;
     try {

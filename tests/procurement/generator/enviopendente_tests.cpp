@@ -380,6 +380,26 @@ TEST_F(RegistroEnvio, PuttingAFileInPlaceNeverReplacesAnother)
     EXPECT_TRUE(caixas().first().contains(u"o arquivo já estava na pasta"_s)) << caixas().first().toStdString();
 }
 
+// A file whose marks another station's run holds in a transaction not ended yet is that run's to put
+// in place: the start leaves it and its record alone, and says nothing of them.
+TEST_F(RegistroEnvio, AFileAnotherStationIsFinishingIsLeftAlone)
+{
+    geraAte(GeradorBase::Etapa::ArquivoGravado);
+    const QMap<QString, QByteArray> antes = pasta();
+    {
+        db::Transaction outra(base.connection());
+        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S' WHERE NUMLIC = 10"_s).exec();
+        GeradorBase::RecuperaInterrompidos(saida.path());
+        EXPECT_EQ(pasta(), antes);
+        EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
+    }
+    // That run ended without its commit: the file goes.
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"Gere-o novamente"_s)) << caixas().first().toStdString();
+}
+
 // A link named like a waiting file is not the file: neither it nor what it points to is touched.
 TEST_F(RegistroEnvio, ALinkNamedLikeAWaitingFileIsNotTakenForIt)
 {
