@@ -108,6 +108,7 @@ public:
         base.connection().exec(u"DROP TRIGGER PERDE_COMMIT"_s);
     }
     void perdeConexao() { dm().Conexao.close(); }
+    void altera(const QString &sql) { db::Query(base.connection(), sql).exec(); }
     // The waiting file: the one hidden name of the folder without ".envio".
     QString temporario() const
     {
@@ -204,6 +205,7 @@ struct Caso
     std::function<void(RegistroEnvio &)> forja;
     Fim fim;
     QString diz;
+    int copias = 2; // stored with the file's bytes once the file is in place
 };
 
 // A record left by a kill before the commit or after it, then forged in one way each.
@@ -211,6 +213,12 @@ std::vector<Caso> casos()
 {
     return {
         {"committed", GeradorBase::Etapa::Confirmado, {}, Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
+        {"copies lost, one record unlocked since", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.altera(u"DELETE FROM TRESKA4_ARQUIVOS"_s);
+                t.altera(u"UPDATE CADLICITACAO SET ENVIOU_TCE = NULL, LOTEENVIO_TCE = NULL WHERE NUMLIC = 11"_s);
+            },
+            Fim::Colocado, u"foram guardadas na base de dados agora"_s, 1},
         {"not committed", GeradorBase::Etapa::ArquivoGravado, {}, Fim::Removido, u"Gere-o novamente"_s},
         {"column not a mark", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
@@ -313,7 +321,11 @@ TEST_F(RegistroEnvio, ARecordIsTrustedOnlyWhereItsFileAndTheDatabaseConfirmIt)
         switch (c.fim) {
         case Fim::Colocado:
             EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
-            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO IS NOT NULL"_s).toInt(), 2);
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s,
+                          {{u"A"_s, bytes(Novo)}})
+                          .toInt(),
+                c.copias);
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE CHAVE = '11'"_s).toInt(), c.copias - 1);
             break;
         case Fim::Removido:
             EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
