@@ -48,7 +48,7 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
 
 // The temporary files of `alvo` that a write killed on the way left behind: ".NAME.XXXXXX" beside it,
 // the six characters as mkstemp makes them. Only plain files of that shape go, and never one that a
-// batch of this process still waits to move.
+// batch of this process still waits to move nor one that waits with its record for a later run.
 void removeSobras(const QByteArray &pasta, const QByteArray &nome)
 {
     DIR *d = ::opendir(pasta.constData());
@@ -68,6 +68,9 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
         const QByteArray caminho = pasta + n;
         struct stat s {};
         if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || LoteArquivos::temporarioPendente(caminho))
+            continue;
+        struct stat registro {};
+        if (::lstat((caminho + ".envio").constData(), &registro) == 0)
             continue;
         ::unlink(caminho.constData());
     }
@@ -262,6 +265,11 @@ void LoteArquivos::descarta()
         ::unlink(pendente.temporario.constData());
     m_pendentes.clear();
     m_remocoes.clear();
+}
+
+void LoteArquivos::mantem(const QString &arquivo)
+{
+    std::erase_if(m_pendentes, [&](const Pendente &p) { return p.arquivo == arquivo; });
 }
 
 bool LoteArquivos::temporarioPendente(const QByteArray &temporario)

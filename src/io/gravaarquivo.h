@@ -39,7 +39,8 @@ QString MotivoFalhaGravacao(int erroSistema);
 // Writes `bytes` to a temporary file beside `arquivo`, forces it to the disk and only then puts it in
 // the place of the old one (a link's file is replaced; a device is written in place). Throws
 // FileCreateError with the reason; the temporary file is removed. Temporary files of the same target
-// that a killed write left behind are removed first.
+// that a killed write left behind are removed first, but for one that waits beside its record
+// (its name followed by ".envio") for a later run to put it in place.
 void GravaArquivo(const QString &arquivo, const QByteArray &bytes);
 
 // The generated files of one run: while a batch lives, GravaArquivoGerado writes each file whole under
@@ -69,6 +70,9 @@ public:
     std::vector<FileCreateError> confirmaCada(NaoMovido naoMovido = NaoMovido::Removido);
     // Removes the files not moved yet; the files marked for removal stay.
     void descarta();
+    // The new text of `arquivo` stays under its temporary name, neither moved nor removed: a later run
+    // decides on it.
+    void mantem(const QString &arquivo);
     // The names of the files still waiting to be moved or removed, as they were given.
     QStringList pendentes() const;
     // Where the new text of `arquivo` (as given to grava) waits; empty when it does not.

@@ -183,7 +183,7 @@ TEST(LoteArquivos, AFileWithoutSuccessorGoesOnlyWhenConfirmed)
 
 // A run killed between writing and moving leaves the writer's hidden temporary file; the next write of
 // that target removes it, and only it: other names, other targets, folders and a file that a live
-// batch still waits to move stay.
+// batch still waits to move or that waits beside its record for a later run stay.
 TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
 {
     QTemporaryDir tmp;
@@ -202,6 +202,7 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
         {".BALANCETE_B.XML.E9nJPM", false, false},     // another target
         {"BALANCETE_A.XML.E9nJPM", false, false},      // not hidden
         {".BALANCETE_A.XML.PASTA1", true, false},      // a folder
+        {".BALANCETE_A.XML.Wa1tng", false, false},     // waits with its record, below
     };
     for (const auto &s : sobras) {
         if (s.pasta) {
@@ -211,6 +212,10 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("sobra");
         }
+    }
+    {
+        QFile registro(tmp.filePath(".BALANCETE_A.XML.Wa1tng.envio"));
+        ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
     }
     {
         // The batch's own temporary of the same target survives a direct write beside it.
@@ -223,5 +228,6 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
     for (const auto &s : sobras)
         EXPECT_EQ(QFileInfo::exists(tmp.filePath(s.nome)), !s.sai) << s.nome;
     QStringList restantes = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    EXPECT_EQ(restantes.size(), qsizetype(std::size(sobras)) - 2 + 1) << restantes.join(' ').toStdString();
+    // The two removed, the target and the record.
+    EXPECT_EQ(restantes.size(), qsizetype(std::size(sobras)) - 2 + 2) << restantes.join(' ').toStdString();
 }

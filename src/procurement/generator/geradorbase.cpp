@@ -17,14 +17,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 
-#include <optional>
 #include <utility>
-
-#include <cerrno>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -46,52 +40,6 @@ void caixa(const QString &texto, int tipo, const QString &detalhe = {})
     DialogService::show({TituloAtencao(), texto, detalhe, tipo, Dlg::Ok, 0});
 }
 
-// How the stored copies of a file fared; nothing failed when `falhou` is false.
-struct FalhaCopias
-{
-    bool falhou = false;
-    std::optional<db::Error> erro;
-    QString outro;
-
-    // What the user reads: the translation of a database error when it reads plainly.
-    QString motivo() const
-    {
-        if (erro) {
-            const TraducaoErroBanco t = TraduzErroBanco(*erro);
-            if (t.categoria != CategoriaErroBanco::Outro)
-                return t.mensagem;
-        }
-        return outro;
-    }
-    // What the log keeps: the whole reason, the engine's words included.
-    QString registro() const { return erro ? TextoErroUsuario(*erro) : outro; }
-};
-
-// The rows of CdsArqTreska applied with the bytes of `arquivo`, in the connection's transaction; the
-// caller undoes them on a failure. One failure is kept for the whole file, not one box per copy.
-FalhaCopias aplicaCopias(const QString &arquivo, const QDate &data, const QTime &hora)
-{
-    ClientDataSet &copias = DM->CdsArqTreska;
-    FalhaCopias r;
-    auto anterior = std::exchange(copias.onUpdateError, [&r](const db::UpdateRow &, const db::Error &e) {
-        if (!r.erro)
-            r.erro = e;
-    });
-    try {
-        r.falhou = DM->GravaArqTreska(arquivo, data, hora) > 0;
-    } catch (const db::Error &e) {
-        r.erro = e;
-        r.falhou = true;
-    } catch (const std::exception &e) {
-        r.outro = QString::fromUtf8(e.what());
-        r.falhou = true;
-    }
-    copias.onUpdateError = std::move(anterior);
-    if (r.falhou && r.erro)
-        RegistraErroBanco(*r.erro);
-    return r;
-}
-
 // The copies the run has queued, for its pending record.
 QList<CopiaEnvio> copiasDaExecucao()
 {
@@ -101,8 +49,7 @@ QList<CopiaEnvio> copiasDaExecucao()
         return r;
     for (copias.first(); !copias.eof(); copias.next())
         r.append({copias.field(u"TABELA"_s).asString(), copias.field(u"CHAVE"_s).asString(),
-            copias.field(u"CHAVE2"_s).asString(), copias.field(u"CHAVE3"_s).asString(),
-            copias.field(u"USUARIO"_s).asString()});
+            copias.field(u"CHAVE2"_s).asString(), copias.field(u"CHAVE3"_s).asString()});
     return r;
 }
 
@@ -324,8 +271,9 @@ void GeradorBase::executa()
     gravaArquivo();
 }
 
-// The file is written whole under a temporary name, then its marks, lot and stored copies are
-// committed, and only then is it put in place: a failure before the commit leaves the previous file
+// The marks are applied, the file is written whole under a temporary name beside its record, then the
+// stored copies are applied and all is committed, and only then is the file put in place: a failure
+// before the commit leaves the previous file
 // and no marks, and a crash never leaves a new file without its marks. Copies that cannot be stored
 // alone do not undo the file nor its marks.
 void GeradorBase::gravaArquivo()
@@ -341,27 +289,8 @@ void GeradorBase::gravaArquivo()
     LoteArquivos arquivos;
     const QDate data = Hoje();
     const QTime hora = Agora();
-    try {
-        WaitBox espera(u"Salvando Arquivo..."_s);
-        GravaXMLFormatado(m_doc->XML(), caminho, m_def.chaveGravacao);
-        // What the next run needs to finish this one if it dies before the file is in place.
-        const QString temporario = arquivos.temporario(caminho);
-        if (!temporario.isEmpty()) {
-            registro.caminho = EnvioPendente::caminhoDe(temporario);
-            try {
-                EnvioPendente{fila, copiasDaExecucao(), data, hora}.grava(temporario);
-            } catch (const FileCreateError &e) {
-                // The user knows the file, not its record: the file was not written.
-                throw FileCreateError(caminho, e.reason());
-            }
-        }
-    } catch (const FileCreateError &e) {
-        DM->CdsArqTreska.close();
-        falhaArquivo(e);
-        throw;
-    }
-    interrompe(Etapa::ArquivoGravado);
-
+    // The marks come first: while the file and its record wait, their rows are this run's, and the
+    // start of a run at another station sees them locked and leaves the file alone.
     db::Transaction transacao(DM->Conexao);
     try {
         RegistraEnvio(fila, DM->Conexao);
@@ -379,16 +308,63 @@ void GeradorBase::gravaArquivo()
             caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, texto);
         return;
     }
+    try {
+        WaitBox espera(u"Salvando Arquivo..."_s);
+        GravaXMLFormatado(m_doc->XML(), caminho, m_def.chaveGravacao);
+        // What the next run needs to finish this one if it dies before the file is in place.
+        const QString temporario = arquivos.temporario(caminho);
+        if (!temporario.isEmpty()) {
+            registro.caminho = EnvioPendente::caminhoDe(temporario);
+            try {
+                EnvioPendente envio;
+                envio.lote = m_lote;
+                envio.entidade = m_args.empresa.trimmed().toInt();
+                envio.exercicio = DM->QrCliente.field(u"MEXER"_s).asString().trimmed().toInt();
+                envio.marcas = fila;
+                envio.copias = copiasDaExecucao();
+                envio.data = data;
+                envio.hora = hora;
+                envio.grava(temporario);
+            } catch (const FileCreateError &e) {
+                // The user knows the file, not its record: the file was not written.
+                throw FileCreateError(caminho, e.reason());
+            }
+        }
+    } catch (const FileCreateError &e) {
+        DM->CdsArqTreska.close();
+        falhaArquivo(e);
+        throw;
+    }
+    interrompe(Etapa::ArquivoGravado);
+
     QString falhaCopias;
+    bool confirmando = false;
     try {
         falhaCopias = gravaCopias(arquivos.temporario(caminho), caminho, data, hora);
         interrompe(Etapa::Registrado);
+        confirmando = true;
         transacao.commit();
     } catch (const std::exception &e) {
-        transacao.rollback();
+        try {
+            transacao.rollback();
+        } catch (const std::exception &) {
+            // A commit lost with its connection cannot be rolled back either.
+        }
         DM->CdsArqTreska.close();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
-        caixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', Dlg::Error, textoErro(e));
+        QString texto = u"Erro ao Gerar o xml "_s + m_arquivo + u'!';
+        const QString temporario = arquivos.temporario(caminho);
+        if (confirmando && !temporario.isEmpty()) {
+            // Whether the commit was done is for the database to say at the next start, which puts the
+            // file in place or removes it: the file and its record wait for it.
+            arquivos.mantem(caminho);
+            registro.caminho.clear();
+            texto += u"\rNão se sabe se os registros foram marcados como enviados no lote "_s + loteTexto()
+                + u": o arquivo foi mantido em "_s + QDir::toNativeSeparators(temporario) + u" com o seu registro "_s
+                + QDir::toNativeSeparators(EnvioPendente::caminhoDe(temporario))
+                + u", e o início da próxima geração o colocará na pasta ou o removerá, conforme a base de dados."_s;
+        }
+        caixa(texto, Dlg::Error, textoErro(e));
         // The run stops on this box alone: no other box tells the same fault.
         if (const auto *banco = dynamic_cast<const db::Error *>(&e)) {
             RegistraErroBanco(*banco);
@@ -425,7 +401,7 @@ QString GeradorBase::gravaCopias(const QString &arquivo, const QString &caminho,
     if (!DM->CdsArqTreska.isActive())
         return {};
     DM->Conexao.exec(u"SAVEPOINT TRESKA4_COPIAS"_s);
-    const FalhaCopias falha = aplicaCopias(arquivo, data, hora);
+    const FalhaCopias falha = AplicaCopiasArquivo(arquivo, data, hora);
     if (!falha.falhou) {
         DM->Conexao.exec(u"RELEASE SAVEPOINT TRESKA4_COPIAS"_s);
         return {};
@@ -457,131 +433,7 @@ void GeradorBase::interrompe(Etapa etapa)
         Interrupcao(etapa);
 }
 
-namespace {
-
-// The copies a killed run owed, stored now with the bytes of its file.
-FalhaCopias guardaCopias(const QList<CopiaEnvio> &ausentes, const QString &arquivo, const EnvioPendente &envio)
+void GeradorBase::RecuperaInterrompidos(const QString &pasta) noexcept
 {
-    ClientDataSet &copias = DM->CdsArqTreska;
-    DM->AbreArqTreska();
-    for (const CopiaEnvio &c : ausentes) {
-        DM->AdicionaArqTreska(c.tabela, c.chave, c.chave2, c.chave3);
-        // The copy is of the user who generated the file.
-        copias.edit();
-        copias.setValue(u"USUARIO"_s, c.usuario.left(30));
-        copias.post();
-    }
-    FalhaCopias r;
-    {
-        db::Transaction transacao(DM->Conexao);
-        r = aplicaCopias(arquivo, envio.data, envio.hora);
-        try {
-            if (r.falhou)
-                transacao.rollback();
-            else
-                transacao.commit();
-        } catch (const db::Error &e) {
-            RegistraErroBanco(e);
-            r.falhou = true;
-            r.erro = e;
-        }
-    }
-    copias.close();
-    return r;
-}
-
-// Whether a file the program no longer describes (left before it kept a record beside its temporary
-// files) was committed: its copies, committed with the marks, hold its bytes.
-bool copiaGuardada(const QByteArray &bytes)
-{
-    db::Query q(DM->Conexao, u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE OCTET_LENGTH(ARQUIVO) = :TAMANHO"_s);
-    q.bind(u"TAMANHO"_s, qint64(bytes.size()));
-    for (q.open(); !q.eof(); q.next())
-        if (q.field(0).asBytes() == bytes)
-            return true;
-    return false;
-}
-
-// One file left under its temporary name: put in place when its marks were committed, else removed.
-void recuperaInterrompido(const QString &temporario, const QString &destino)
-{
-    QFile f(temporario);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = f.readAll();
-    f.close();
-    const QString nome = QDir::toNativeSeparators(destino);
-    const QString registro = EnvioPendente::caminhoDe(temporario);
-    const std::optional<EnvioPendente> envio = EnvioPendente::le(temporario);
-    // A record that is there but does not read may stand for committed marks whose copies failed, the
-    // one case the copy check cannot see: nothing is removed on a guess.
-    if (!envio && QFileInfo::exists(registro)) {
-        caixa(u"A geração anterior do arquivo "_s + nome + u" foi interrompida e o seu registro "_s
-                + QDir::toNativeSeparators(registro)
-                + u" não pôde ser lido. O arquivo e o registro foram mantidos como estão; informe o suporte."_s,
-            Dlg::Warning);
-        return;
-    }
-    if (!(envio ? envio->confirmado(DM->Conexao) : copiaGuardada(bytes))) {
-        QFile::remove(temporario);
-        QFile::remove(registro);
-        caixa(u"A geração anterior do arquivo "_s + nome
-                + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s,
-            Dlg::Warning);
-        return;
-    }
-
-    // The marks stand: the file must too, with the copies its run could not store.
-    QString copias;
-    int tipo = Dlg::Information;
-    const QList<CopiaEnvio> ausentes = envio ? envio->copiasAusentes(DM->Conexao, bytes) : QList<CopiaEnvio>();
-    if (!ausentes.isEmpty()) {
-        const FalhaCopias falha = guardaCopias(ausentes, temporario, *envio);
-        if (falha.falhou) {
-            const QString motivo = falha.motivo();
-            copias = u" As cópias do arquivo, porém, não puderam ser guardadas na base de dados."_s
-                + (motivo.isEmpty() ? QString() : u'\r' + motivo);
-            tipo = Dlg::Warning;
-        } else {
-            copias = u" As cópias do arquivo, que não tinham sido guardadas, foram guardadas na base de dados agora."_s;
-        }
-    }
-    const QString inicio = u"A geração anterior foi interrompida antes de colocar o arquivo "_s + nome
-        + u" na pasta. Seus registros já estavam marcados como enviados"_s;
-    if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(destino).constData()) != 0) {
-        const int erro = errno;
-        // The file stays under its temporary name with its record: the next run tries again.
-        caixa(inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s + MotivoFalhaGravacao(erro)
-                + u"). A próxima geração tentará de novo."_s + copias,
-            Dlg::Warning);
-        return;
-    }
-    QFile::remove(registro);
-    caixa(inicio + u": o arquivo foi colocado na pasta agora."_s + copias, tipo);
-}
-
-} // namespace
-
-void GeradorBase::RecuperaInterrompidos(const QString &pasta)
-{
-    // The writer's temporary name: ".NAME.XXXXXX" beside the file; its record adds ".envio".
-    static const QRegularExpression temporario(
-        u"^\\.(TRESKA4_[A-Za-z0-9_]+_LT[0-9]+\\.XML)\\.[A-Za-z0-9]{6}(\\.envio)?$"_s);
-    const QDir dir(pasta);
-    const QFileInfoList achados = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo &info : achados) {
-        const QRegularExpressionMatch m = temporario.match(info.fileName());
-        if (!m.hasMatch() || !m.captured(2).isEmpty()
-            || LoteArquivos::temporarioPendente(QFile::encodeName(info.absoluteFilePath())))
-            continue;
-        recuperaInterrompido(info.absoluteFilePath(), dir.filePath(m.captured(1)));
-    }
-    // A record whose file is gone: the file was put in place or removed before the record went.
-    for (const QFileInfo &info : achados) {
-        const QRegularExpressionMatch m = temporario.match(info.fileName());
-        const QString arquivo = info.absoluteFilePath().chopped(m.captured(2).size());
-        if (m.hasMatch() && !m.captured(2).isEmpty() && !QFileInfo::exists(arquivo)
-            && !LoteArquivos::temporarioPendente(QFile::encodeName(arquivo)))
-            QFile::remove(info.absoluteFilePath());
-    }
+    RecuperaEnviosPendentes(pasta);
 }

@@ -85,10 +85,9 @@ public:
     // The steps of the writing phase, where tests break the run in as a crash would.
     enum class Etapa { ArquivoGravado, Registrado, Confirmado };
     static std::function<void(Etapa)> Interrupcao;
-    // A run that died before the rename of its file left it whole under its temporary name in `pasta`:
-    // it is put in place when its marks were committed, with the stored copies the run could not
-    // store, else removed; the user is told of each file.
-    static void RecuperaInterrompidos(const QString &pasta);
+    // A run that died before the rename of its file left it whole under its temporary name in `pasta`,
+    // beside its record: RecuperaEnviosPendentes (enviopendente.h) judges it. Never throws.
+    static void RecuperaInterrompidos(const QString &pasta) noexcept;
     // The caption of a file-list row whose kind had nothing marked.
     static QString NenhumRegistro();
     // The court's namespace of a folder word.

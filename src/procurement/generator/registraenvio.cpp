@@ -6,7 +6,6 @@
 #include "shell/tdmlog.h"
 
 #include <QHash>
-#include <QSet>
 #include <QVariantMap>
 
 #include <stdexcept>
@@ -15,26 +14,47 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct TabelaEnvio
+{
+    QStringList chaves;
+    QHash<QString, TipoMarcaEnvio> marcas;
+};
+
 // The send columns and keys of the record kinds that generators mark; names in the queue come only
 // from the generators, and nothing else may reach the statement's text.
-const QHash<QString, QSet<QString>> &ColunasEnvio()
+const QHash<QString, TabelaEnvio> &TabelasEnvio()
 {
-    static const QHash<QString, QSet<QString>> colunas{
-        {u"CADLIC"_s, {u"NUMLIC"_s, u"ENVIOTCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},
-        {u"CADLICITACAO"_s, {u"NUMLIC"_s, u"NLICITACAO"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},
-        {u"AJUSTE_TRESKA"_s, {u"CODAJUSTE"_s, u"ENVIOU"_s, u"DTENVIO"_s, u"LOTEENVIO_TCE"_s, u"ENVIOU_TCE_CADOBRA"_s,
-                                u"DTENVIO_TCE_CADOBRA"_s, u"LOTEENVIO_TCE_CADOBRA"_s}},
-        {u"CONTRATOSADITAMENTO"_s, {u"CODIGO"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s, u"CODTCE"_s}},
-        {u"DESPES"_s, {u"PKEMP"_s, u"CONTRATO"_s, u"TERMO"_s, u"AJUSTE_TRESKA"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s,
-                          u"LOTEENVIO_TCE"_s, u"ENVIO_TIPO_TCE"_s}},
-        {u"AJUSTE_TRESKA_EXECUCAO"_s, {u"ID"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},
-        {u"VIEWLIQ"_s, {u"PKEMP"_s, u"NUMSUB"_s, u"AJUSTEEXEC"_s, u"ENVIOU_DOC_TCE"_s, u"DTENVIO_DOC_TCE"_s,
-                           u"LOTEENVIO_TCE"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s}},
-        {u"NOTA"_s, {u"PKEMP"_s, u"NUMSUB"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},
-        {u"VIEWLIQ_DOCFISCAL"_s, {u"PKEMP"_s, u"NUMSUB"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},
-        {u"DESSUB"_s, {u"PKEMP"_s, u"NUMSUB"_s, u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}},
+    using T = TipoMarcaEnvio;
+    const QHash<QString, TipoMarcaEnvio> padrao{
+        {u"ENVIOU_TCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote}};
+    const QStringList liquidacao{u"PKEMP"_s, u"NUMSUB"_s};
+    static const QHash<QString, TabelaEnvio> tabelas{
+        {u"CADLIC"_s,
+            {{u"NUMLIC"_s}, {{u"ENVIOTCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote}}}},
+        {u"CADLICITACAO"_s, {{u"NUMLIC"_s}, padrao}},
+        {u"AJUSTE_TRESKA"_s,
+            {{u"CODAJUSTE"_s},
+                {{u"ENVIOU"_s, T::Indicador}, {u"DTENVIO"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote},
+                    {u"ENVIOU_TCE_CADOBRA"_s, T::Indicador}, {u"DTENVIO_TCE_CADOBRA"_s, T::Data},
+                    {u"LOTEENVIO_TCE_CADOBRA"_s, T::Lote}}}},
+        {u"CONTRATOSADITAMENTO"_s,
+            {{u"CODIGO"_s},
+                {{u"ENVIOU_TCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote},
+                    {u"CODTCE"_s, T::CodigoTce}}}},
+        {u"DESPES"_s,
+            {{u"PKEMP"_s},
+                {{u"ENVIOU_TCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote},
+                    {u"ENVIO_TIPO_TCE"_s, T::TipoEnvio}}}},
+        {u"AJUSTE_TRESKA_EXECUCAO"_s, {{u"ID"_s}, padrao}},
+        {u"VIEWLIQ"_s,
+            {liquidacao,
+                {{u"ENVIOU_TCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote},
+                    {u"ENVIOU_DOC_TCE"_s, T::Indicador}, {u"DTENVIO_DOC_TCE"_s, T::Data}}}},
+        {u"NOTA"_s, {liquidacao, padrao}},
+        {u"VIEWLIQ_DOCFISCAL"_s, {liquidacao, padrao}},
+        {u"DESSUB"_s, {liquidacao, padrao}},
     };
-    return colunas;
+    return tabelas;
 }
 
 QString nome(const QString &identificador)
@@ -56,16 +76,26 @@ LinhaEnvio linhaEnvio(
     return linha;
 }
 
+TipoMarcaEnvio TipoMarca(const QString &tabela, const QString &campo)
+{
+    const auto t = TabelasEnvio().constFind(nome(tabela));
+    return t == TabelasEnvio().constEnd() ? TipoMarcaEnvio::Nenhuma
+                                          : t->marcas.value(nome(campo), TipoMarcaEnvio::Nenhuma);
+}
+
+QStringList ChavesEnvio(const QString &tabela)
+{
+    return TabelasEnvio().value(nome(tabela)).chaves;
+}
+
 bool LinhaEnvioPermitida(const LinhaEnvio &linha)
 {
-    const auto tabela = ColunasEnvio().constFind(nome(linha.TABELA));
-    if (tabela == ColunasEnvio().constEnd())
+    const QStringList chaves = ChavesEnvio(linha.TABELA);
+    if (chaves.isEmpty() || TipoMarca(linha.TABELA, linha.CAMPO) == TipoMarcaEnvio::Nenhuma)
         return false;
-    for (const QString &coluna : {linha.CHAVE, linha.CAMPO})
-        if (!tabela->contains(nome(coluna)))
-            return false;
-    for (const QString &coluna : {linha.CHAVE2, linha.CHAVE3})
-        if (!coluna.trimmed().isEmpty() && !tabela->contains(nome(coluna)))
+    const QStringList dadas{linha.CHAVE, linha.CHAVE2, linha.CHAVE3};
+    for (qsizetype i = 0; i < dadas.size(); ++i)
+        if (nome(dadas[i]) != (i < chaves.size() ? chaves[i] : QString()))
             return false;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Connection;
@@ -29,7 +30,17 @@ LinhaEnvio linhaEnvio(const QString &tabela, const QString &chave, const QString
 // CdsGrava: owned by the generation form, emptied by every generator at its start.
 using FilaEnvio = QList<LinhaEnvio>;
 
-// True when the table and every column the row names are send columns of one record kind.
+// What a send column holds: the flag "S", the send date "DD.MM.YYYY", the lot, the commitment's send
+// kind ("A", "C" or "E") or the amendment's court code (up to 20 characters).
+enum class TipoMarcaEnvio { Nenhuma, Indicador, Data, Lote, TipoEnvio, CodigoTce };
+// The kind of `campo` among the send columns of `tabela`; Nenhuma for a key or any other column.
+TipoMarcaEnvio TipoMarca(const QString &tabela, const QString &campo);
+// The key columns (all integers) by which the generators mark a record of `tabela`, in the order of
+// CHAVE and CHAVE2; empty for a table no generator marks.
+QStringList ChavesEnvio(const QString &tabela);
+
+// True when the row names a table the generators mark, its key columns in order and one of its send
+// columns.
 bool LinhaEnvioPermitida(const LinhaEnvio &linha);
 
 // One UPDATE per row, values bound, each written to the audit log under UsuarioNome; a row of table

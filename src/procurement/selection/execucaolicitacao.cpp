@@ -78,7 +78,10 @@ bool ExecucaoLicitacao::aviso(const QString &texto)
     return false;
 }
 
-bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &linhas)
+// Steps 1 to 10: the checks in their order, each ending the run with its own box, then the arguments
+// of the generators and the ticked rows in checklist order.
+bool ExecucaoLicitacao::prepara(
+    const QString &editempresa, const QList<int> &linhas, ArgumentosGerador &argumentos, QList<int> &marcadas)
 {
     if (iniciaTotal)
         iniciaTotal(0);
@@ -119,14 +122,13 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
         VerificaDiretorio(pasta, true);
     }
     const QList<LinhaGeracao> &tabela = LinhasGeracaoLicitacao();
-    QList<int> marcadas;
+    marcadas.clear();
     for (int i = 0; i < tabela.size(); ++i)
         if (linhas.contains(i) && !tabela[i].cabecalho() && tabela[i].gera)
             marcadas << i;
     if (marcadas.isEmpty())
         return aviso(u"Selecione um dos arquivos que deseja gerar!"_s);
 
-    ArgumentosGerador argumentos;
     argumentos.municipio = municipio;
     argumentos.entidadeTce = [&] {
         db::Query q(DM->Conexao, u"SELECT CODTRESKA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"_s);
@@ -137,12 +139,22 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     }();
     argumentos.pasta = pasta;
     argumentos.empresa = EmpresaLicitacao;
+    return true;
+}
 
+bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &linhas)
+{
+    ArgumentosGerador argumentos;
+    QList<int> marcadas;
+    if (!prepara(editempresa, linhas, argumentos, marcadas))
+        return false;
+    const QList<LinhaGeracao> &tabela = LinhasGeracaoLicitacao();
     m_saida.mostraPagina(0);
     if (iniciaTotal)
         iniciaTotal(int(marcadas.size()));
     m_saida.limpa();
-    GeradorBase::RecuperaInterrompidos(pasta);
+    // The files a killed run left in the folder: judged and told, never an error of this run.
+    GeradorBase::RecuperaInterrompidos(argumentos.pasta);
     FormatSettings &formato = FormatSettings::global();
     formato.setDecimalSeparator(u'.');
     formato.setThousandSeparator(u',');

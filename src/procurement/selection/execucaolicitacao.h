@@ -11,6 +11,7 @@
 #include <functional>
 
 class SaidaGeracao;
+struct ArgumentosGerador;
 
 // The local code of the chosen entity, shared with the selection form and the generators.
 extern QString EmpresaLicitacao;
@@ -48,6 +49,8 @@ public:
 
 private:
     bool aviso(const QString &texto);
+    bool prepara(
+        const QString &editempresa, const QList<int> &linhas, ArgumentosGerador &argumentos, QList<int> &marcadas);
 
     SaidaGeracao &m_saida;
 };

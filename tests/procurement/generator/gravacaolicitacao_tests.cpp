@@ -245,7 +245,8 @@ TEST_F(GravacaoLicitacao, AKillAtTheFileTheCommitOrTheRenameLeavesMarksTrueToThe
 
 // The copies refused (the run goes on without them), then a kill between the commit and the rename:
 // the records stand marked with neither file nor copies. The next start puts the file in place and
-// stores its copies under the run's user; copies refused once more still leave the file in place. The
+// stores its copies under the user who starts it, never a name the record gives; copies refused once
+// more still leave the file in place. The
 // user is told either way, and a later start finds nothing left to do.
 TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyPutsTheFileInPlaceWithItsCopies)
 {
@@ -285,7 +286,7 @@ TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyPutsTheFileInPlaceWithItsCopies)
             EXPECT_EQ(lote(numlic), u"7"_s);
             EXPECT_EQ(copia(numlic), c.recusaDeNovo ? QByteArray() : bytes(Novo)) << numlic;
         }
-        EXPECT_EQ(copias(u"USUARIO = 'Maria' AND DATA = '2021-05-10'"_s), c.recusaDeNovo ? 0 : 2);
+        EXPECT_EQ(copias(u"USUARIO = 'Outro' AND DATA = '2021-05-10'"_s), c.recusaDeNovo ? 0 : 2);
         ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
         const QString texto = DialogService::history().first().text;
         EXPECT_TRUE(texto.startsWith(u"A geração anterior foi interrompida antes de colocar o arquivo "_s

@@ -1,0 +1,435 @@
+// The record a killed procurement run leaves beside its waiting file is read back from a folder other
+// stations share: a record that its file and the database do not confirm keeps its file and itself,
+// is named in one box, changes no row and never stops the generation; a committed record still puts
+// its file in place.
+#include "licitacaofixture.h"
+
+#include "db/query.h"
+#include "procurement/generator/enviopendente.h"
+#include "procurement/generator/geralicregsim.h"
+#include "procurement/selection/execucaolicitacao.h"
+#include "procurement/selection/geradoreslicitacao.h"
+#include "shell/shellexceptions.h"
+#include "shell/tdm.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Queda
+{
+};
+
+const QString Anterior = u"TRESKA4_0_REGISTRO_PRECO_LT6.XML"_s;
+const QString Novo = u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s;
+
+class RegistroEnvio : public LicitacaoFixture
+{
+public:
+    RegistroEnvio()
+        : LicitacaoFixture({u"contratos"_s, u"pagamentos"_s})
+    {
+        for (int numlic : {10, 11}) {
+            licitacao(numlic, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
+            licitantes(numlic);
+        }
+        licitacao(12, u"CONVITE"_s, {{u"CARONA"_s, u"S"_s}});
+        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 6 WHERE NUMLIC = 12"_s)
+            .exec();
+        grava(Anterior, "anterior");
+    }
+    ~RegistroEnvio() override { GeradorBase::Interrupcao = nullptr; }
+
+    void gera()
+    {
+        TDM &m = dm();
+        GeraLicRegSim(argumentos(u"TRESKA4_LIC_REG_SIM_2022_A"_s), painel, fila, m.QrGeral, m.QrAux, m.QRAUX2);
+    }
+    void grava(const QString &nome, const QByteArray &conteudo)
+    {
+        QFile f(saida.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    QMap<QString, QByteArray> pasta() const
+    {
+        QMap<QString, QByteArray> r;
+        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            r.insert(nome, bytes(nome));
+        return r;
+    }
+    void restaura(const QMap<QString, QByteArray> &imagem)
+    {
+        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(saida.filePath(nome));
+        for (auto it = imagem.cbegin(); it != imagem.cend(); ++it)
+            grava(it.key(), it.value());
+    }
+    // Runs the generation until `etapa`, where it dies; the folder stays as the kill left it.
+    void geraAte(GeradorBase::Etapa etapa)
+    {
+        QMap<QString, QByteArray> imagem;
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (e != etapa)
+                return;
+            imagem = pasta();
+            throw Queda();
+        };
+        EXPECT_THROW(gera(), Queda);
+        GeradorBase::Interrupcao = nullptr;
+        restaura(imagem);
+    }
+    // The commit of the marks fails as a lost connection's would: the run cannot know its outcome.
+    void geraPerdendoCommit()
+    {
+        base.connection().exec(u"CREATE EXCEPTION COMMIT_PERDIDO 'commit perdido'"_s);
+        base.connection().exec(u"CREATE TRIGGER PERDE_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                               "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PERDE_COMMIT') = '1') THEN "
+                               "EXCEPTION COMMIT_PERDIDO; END"_s);
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (e == GeradorBase::Etapa::Registrado)
+                db::Query(dm().Conexao,
+                    u"SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'PERDE_COMMIT', '1') FROM RDB$DATABASE"_s)
+                    .open();
+        };
+        EXPECT_THROW(gera(), SilentAbort);
+        GeradorBase::Interrupcao = nullptr;
+        base.connection().exec(u"DROP TRIGGER PERDE_COMMIT"_s);
+    }
+    void perdeConexao() { dm().Conexao.close(); }
+    void altera(const QString &sql) { db::Query(base.connection(), sql).exec(); }
+    // The waiting file: the one hidden name of the folder without ".envio".
+    QString temporario() const
+    {
+        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden))
+            if (nome.startsWith(u'.') && !nome.endsWith(u".envio"_s))
+                return saida.filePath(nome);
+        return {};
+    }
+    QJsonObject registro() const
+    {
+        QFile f(EnvioPendente::caminhoDe(temporario()));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    void regrava(const QJsonObject &o)
+    {
+        QFile f(EnvioPendente::caminhoDe(temporario()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QJsonDocument(o).toJson());
+    }
+    // Every row a record could reach: the marks of the procurements, the entities' flag, the copies.
+    QString linhas()
+    {
+        QStringList r;
+        for (const QString &sql : {u"SELECT LIST(NLICITACAO || ':' || COALESCE(ENVIOU_TCE, '-') || COALESCE(LOTEENVIO_TCE, "
+                                    "'-') || COALESCE(CADLIC, '-'), ' ') FROM CADLICITACAO"_s,
+                 u"SELECT LIST(NUMLIC || ':' || COALESCE(ENVIOTCE, '-') || COALESCE(LOTEENVIO_TCE, '-'), ' ') FROM CADLIC"_s,
+                 u"SELECT LIST(EMPRESA || ':' || COALESCE(GERA_TRESKA, '-'), ' ') FROM TABEMPRESA"_s,
+                 u"SELECT LIST(TABELA || ':' || CHAVE || ':' || COALESCE(USUARIO, '-'), ' ') FROM TRESKA4_ARQUIVOS"_s})
+            r << base.scalar(sql).toString();
+        return r.join(u" | "_s);
+    }
+    // Procurements 10 and 11 selected again, no copies and only the previous file.
+    void desmarca()
+    {
+        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', LOTEENVIO_TCE = NULL, CADLIC = NULL "
+                                     "WHERE NUMLIC IN (10, 11)"_s)
+            .exec();
+        db::Query(base.connection(), u"UPDATE CADLIC SET ENVIOTCE = 'X', LOTEENVIO_TCE = NULL WHERE NUMLIC IN (10, 11)"_s)
+            .exec();
+        db::Query(base.connection(), u"DELETE FROM TRESKA4_ARQUIVOS"_s).exec();
+        restaura({{Anterior, "anterior"}});
+        DialogService::clearHistory();
+    }
+    QString lote(int numlic)
+    {
+        return base.scalar(u"SELECT LOTEENVIO_TCE FROM CADLICITACAO WHERE NUMLIC = :N AND ENVIOU_TCE = 'S'"_s,
+                       {{u"N"_s, numlic}})
+            .toString();
+    }
+    // The generation run of every kind, as the form starts it: whether every generator ran.
+    void geraTodos()
+    {
+        const ConfiguracaoExecucao configuracao(saida.path());
+        QList<int> linhas;
+        int geradores = 0;
+        for (int i = 0; i < LinhasGeracaoLicitacao().size(); ++i) {
+            linhas << i;
+            geradores += LinhasGeracaoLicitacao()[i].cabecalho() ? 0 : 1;
+        }
+        DialogService::clearHistory();
+        ExecucaoLicitacao run(painel);
+        bool gerou = false;
+        EXPECT_NO_THROW(gerou = run.executa(u"1"_s, linhas));
+        EXPECT_TRUE(gerou);
+        EXPECT_EQ(painel.arquivos().size(), geradores) << caixas().join(u" | "_s).toStdString();
+    }
+};
+
+QJsonObject comMarca(QJsonObject o, const std::function<void(QJsonObject &)> &muda)
+{
+    QJsonArray marcas = o.value(u"marcas"_s).toArray();
+    QJsonObject m = marcas.first().toObject();
+    muda(m);
+    marcas[0] = m;
+    o.insert(u"marcas"_s, marcas);
+    return o;
+}
+
+QJsonObject comCopia(QJsonObject o, const QString &tabela, const QString &chave)
+{
+    QJsonArray copias = o.value(u"copias"_s).toArray();
+    copias.append(QJsonObject{{u"TABELA"_s, tabela}, {u"CHAVE"_s, chave}, {u"CHAVE2"_s, u""_s}, {u"CHAVE3"_s, u""_s}});
+    o.insert(u"copias"_s, copias);
+    return o;
+}
+
+enum class Fim { Colocado, Removido, Mantido };
+
+struct Caso
+{
+    const char *caso;
+    GeradorBase::Etapa etapa; // where the run that left the record died
+    std::function<void(RegistroEnvio &)> forja;
+    Fim fim;
+    QString diz;
+    int copias = 2; // stored with the file's bytes once the file is in place
+};
+
+// A record left by a kill before the commit or after it, then forged in one way each.
+std::vector<Caso> casos()
+{
+    return {
+        {"committed", GeradorBase::Etapa::Confirmado, {}, Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
+        {"copies lost, one record unlocked since", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.altera(u"DELETE FROM TRESKA4_ARQUIVOS"_s);
+                t.altera(u"UPDATE CADLICITACAO SET ENVIOU_TCE = NULL, LOTEENVIO_TCE = NULL WHERE NUMLIC = 11"_s);
+            },
+            Fim::Colocado, u"foram guardadas na base de dados agora"_s, 1},
+        {"not committed", GeradorBase::Etapa::ArquivoGravado, {}, Fim::Removido, u"Gere-o novamente"_s},
+        {"column not a mark", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.regrava(comMarca(t.registro(), [](QJsonObject &m) {
+                    m[u"TABELA"_s] = u"TABEMPRESA"_s;
+                    m[u"CHAVE"_s] = u"EMPRESA"_s;
+                    m[u"CHAVEVALOR"_s] = u"1"_s;
+                    m[u"CAMPO"_s] = u"GERA_TRESKA"_s;
+                    m[u"CAMPOVALOR"_s] = u"N"_s;
+                }));
+            },
+            Fim::Mantido, u"não é marca de envio (TABEMPRESA.GERA_TRESKA)"_s},
+        {"key as mark", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.regrava(comMarca(t.registro(), [](QJsonObject &m) {
+                    m[u"TABELA"_s] = u"CADLICITACAO"_s;
+                    m[u"CAMPO"_s] = u"NLICITACAO"_s;
+                    m[u"CAMPOVALOR"_s] = u"99"_s;
+                }));
+            },
+            Fim::Mantido, u"não é marca de envio (CADLICITACAO.NLICITACAO)"_s},
+        {"value too long", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.regrava(comMarca(t.registro(), [](QJsonObject &m) {
+                    m[u"TABELA"_s] = u"CADLICITACAO"_s;
+                    m[u"CAMPO"_s] = u"ENVIOU_TCE"_s;
+                    m[u"CAMPOVALOR"_s] = QString(35, u'S');
+                }));
+            },
+            Fim::Mantido, u"não é o da coluna CADLICITACAO.ENVIOU_TCE"_s},
+        {"bad key type", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.regrava(comMarca(t.registro(), [](QJsonObject &m) { m[u"CHAVEVALOR"_s] = u"10 OR 1=1"_s; }));
+            },
+            Fim::Mantido, u"tem uma chave que não é um número"_s},
+        {"wrong JSON type", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.regrava(comMarca(t.registro(), [](QJsonObject &m) { m[u"CHAVEVALOR"_s] = 10; }));
+            },
+            Fim::Mantido, u"não são do tipo de um registro"_s},
+        {"wrong lot", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                QJsonObject o = t.registro();
+                o[u"lote"_s] = 6;
+                t.regrava(o);
+            },
+            Fim::Mantido, u"é do lote 6, e o arquivo é do lote 7"_s},
+        {"wrong hash", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                QFile f(t.temporario());
+                ASSERT_TRUE(f.open(QIODevice::Append));
+                f.write("<!-- outro -->");
+            },
+            Fim::Mantido, u"não corresponde ao conteúdo do arquivo"_s},
+        {"copy not of a mark", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) { t.regrava(comCopia(t.registro(), u"CADLIC'; DROP TABLE X --"_s, u"999"_s)); },
+            Fim::Mantido, u"não é de um registro marcado"_s},
+        {"copy of an unmarked table", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) { t.regrava(comCopia(t.registro(), u"TABEMPRESA"_s, u"1"_s)); }, Fim::Mantido,
+            u"não é de um registro marcado (TABEMPRESA 1)"_s},
+        {"another exercise", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                QJsonObject o = t.registro();
+                o[u"exercicio"_s] = 2022;
+                t.regrava(o);
+            },
+            Fim::Mantido, u"é do exercício 2022"_s},
+        {"database lost", GeradorBase::Etapa::Confirmado, [](RegistroEnvio &t) { t.perdeConexao(); }, Fim::Mantido,
+            u"a base de dados não pôde dizer se os seus registros foram marcados como enviados"_s},
+        {"too large to be one", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                QJsonObject o = t.registro();
+                o[u"sobra"_s] = QString(5 * 1024 * 1024, u' ');
+                t.regrava(o);
+            },
+            Fim::Mantido, u"é grande demais"_s},
+    };
+}
+
+TEST_F(RegistroEnvio, ARecordIsTrustedOnlyWhereItsFileAndTheDatabaseConfirmIt)
+{
+    for (const Caso &c : casos()) {
+        SCOPED_TRACE(c.caso);
+        desmarca();
+        geraAte(c.etapa);
+        const QString temporario = this->temporario();
+        ASSERT_FALSE(temporario.isEmpty());
+        if (c.forja)
+            c.forja(*this);
+        const QMap<QString, QByteArray> antes = pasta();
+        const QString linhasAntes = linhas();
+        DialogService::clearHistory();
+
+        GeradorBase::RecuperaInterrompidos(saida.path());
+
+        ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
+        const QString texto = DialogService::history().first().text;
+        EXPECT_TRUE(texto.contains(c.diz)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QDir::toNativeSeparators(saida.filePath(Novo)))) << texto.toStdString();
+        switch (c.fim) {
+        case Fim::Colocado:
+            EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s,
+                          {{u"A"_s, bytes(Novo)}})
+                          .toInt(),
+                c.copias);
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE CHAVE = '11'"_s).toInt(), c.copias - 1);
+            break;
+        case Fim::Removido:
+            EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
+            EXPECT_EQ(linhas(), linhasAntes);
+            break;
+        case Fim::Mantido:
+            EXPECT_EQ(pasta(), antes);
+            EXPECT_TRUE(texto.contains(QDir::toNativeSeparators(EnvioPendente::caminhoDe(temporario))))
+                << texto.toStdString();
+            EXPECT_EQ(linhas(), linhasAntes);
+            break;
+        }
+        // A refusal is no error of the run: every kind is generated after it.
+        geraTodos();
+    }
+}
+
+// The commit whose outcome the run cannot know (the connection lost at it): the file and its record
+// wait, named in the run's box, and the next start asks the database, which here holds nothing.
+TEST_F(RegistroEnvio, ACommitOfUnknownOutcomeKeepsTheFileAndItsRecordForTheNextStart)
+{
+    const QString linhasAntes = linhas();
+    geraPerdendoCommit();
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_TRUE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
+    EXPECT_EQ(linhas(), linhasAntes);
+    ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
+    const QString texto = DialogService::history().first().text;
+    EXPECT_TRUE(texto.startsWith(u"Erro ao Gerar o xml "_s + Novo + u"!\rNão se sabe se os registros"_s))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QDir::toNativeSeparators(EnvioPendente::caminhoDe(temporario)))) << texto.toStdString();
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+
+    // The next generation: the database holds no mark, so the file goes and the records are sent now.
+    geraTodos();
+    EXPECT_TRUE(caixas().first().contains(u"Gere-o novamente"_s)) << caixas().join(u" | "_s).toStdString();
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_TRUE(bytes(Novo).startsWith("<?xml"));
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+}
+
+// A committed file whose name the folder already holds: the same bytes were put in place by another
+// station, other bytes are never replaced.
+TEST_F(RegistroEnvio, PuttingAFileInPlaceNeverReplacesAnother)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QString temporario = this->temporario();
+    grava(Novo, "outro arquivo");
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(bytes(Novo), "outro arquivo");
+    EXPECT_TRUE(QFile::exists(temporario));
+    EXPECT_TRUE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"a pasta já tem outro arquivo com esse nome, que não foi substituído"_s))
+        << caixas().first().toStdString();
+
+    grava(Novo, bytes(temporario.mid(saida.path().size() + 1)));
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"o arquivo já estava na pasta"_s)) << caixas().first().toStdString();
+}
+
+// A file whose marks another station's run holds in a transaction not ended yet is that run's to put
+// in place: the start leaves it and its record alone, and says nothing of them.
+TEST_F(RegistroEnvio, AFileAnotherStationIsFinishingIsLeftAlone)
+{
+    geraAte(GeradorBase::Etapa::ArquivoGravado);
+    const QMap<QString, QByteArray> antes = pasta();
+    {
+        db::Transaction outra(base.connection());
+        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S' WHERE NUMLIC = 10"_s).exec();
+        GeradorBase::RecuperaInterrompidos(saida.path());
+        EXPECT_EQ(pasta(), antes);
+        EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
+    }
+    // That run ended without its commit: the file goes.
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"Gere-o novamente"_s)) << caixas().first().toStdString();
+}
+
+// A link named like a waiting file is not the file: neither it nor what it points to is touched.
+TEST_F(RegistroEnvio, ALinkNamedLikeAWaitingFileIsNotTakenForIt)
+{
+    dm();
+    QTemporaryDir fora;
+    const QString alvo = fora.filePath(u"alvo.xml"_s);
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml de fora?>");
+    }
+    const QString link = saida.filePath(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s);
+    ASSERT_TRUE(QFile::link(alvo, link));
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFile::exists(saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT3.XML"_s)));
+    EXPECT_TRUE(QFile::exists(alvo));
+    EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
+}
+
+} // namespace
