@@ -180,12 +180,18 @@ QString mostrado(QWidget *w)
     return {};
 }
 
-// Types into the control as a user does: the edit's whole text replaced, a list's item chosen.
+// Types into the control as a user does: the edit's whole text replaced, a list's item or an option chosen.
 void digita(QWidget *w, const QString &texto)
 {
     if (auto *l = qobject_cast<QComboBox *>(w)) {
         l->setCurrentIndex(l->findText(texto));
         Q_EMIT l->activated(l->currentIndex());
+        return;
+    }
+    if (qobject_cast<QGroupBox *>(w)) {
+        for (QRadioButton *r : w->findChildren<QRadioButton *>())
+            if (r->text() == texto)
+                QTest::mouseClick(r, Qt::LeftButton);
         return;
     }
     if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
@@ -244,7 +250,7 @@ QList<Caso> casos()
         {"Cadastro de Fundos", "TABFUNDOINVEST", "QTDCOTISTAS", -1, "INTEGER", "10", "10", "25", "25"},
         {"Cadastro de Fundos", "TABFUNDOINVEST", "DTAPLICINICIAL", -1, "DATE", "'2020-01-02'", "02/01/2020", "15032021", "15/03/2021"},
         {"Cadastro de Fundos", "TABFUNDOINVEST", "PRAZORESGATETIPO", -1, "VARCHAR(4)", "'DIA'", "DIAS", "ANOS", "ANO"},
-        {"Cadastro de Fundos", "TABFUNDOINVEST", "FUNDOTIPO", -1, "VARCHAR(1)", "'C'", "Cnpj", nullptr, nullptr},
+        {"Cadastro de Fundos", "TABFUNDOINVEST", "FUNDOTIPO", -1, "VARCHAR(1)", "'C'", "Cnpj", "Imóvel", "I"},
         {"Cadastro de Fundos", "TABFUNDOINVEST", "FUNDOTIPO", -1, "CHAR(1)", "'C'", "Cnpj", nullptr, nullptr},
         {"Movimento de Fundos", "TABFUNDOINVESTMOV", "VALORUNITCOTA", -1, "DOUBLE PRECISION", "2.765102", "2,765102", "4024,4016",
             "4024.4016"},
