@@ -31,12 +31,8 @@ bool Escreve(db::DataSet &ds, const QVariantMap &valores, bool criaSeVazio)
             ds.edit();
         }
     }
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
-        QVariant v = it.value();
-        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
-            v = QVariant();
-        ds.setValue(it.key(), v);
-    }
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        ds.setValue(it.key(), it.value());
     return true;
 }
 

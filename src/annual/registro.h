@@ -28,7 +28,7 @@ bool Vazio(const db::DataSet &ds, const QString &campo);
 // Rounded to two decimals; 0 for a blank field.
 double Valor2(const db::DataSet &ds, const QString &campo);
 // Puts the current row into editing when it is only browsed; a data set without rows gets one when
-// `criaSeVazio`. Then writes every value (a blank text as null). False when there was no row to write.
+// `criaSeVazio`. Then writes every value as given. False when there was no row to write.
 bool Escreve(db::DataSet &ds, const QVariantMap &valores, bool criaSeVazio = false);
 // Posts a pending insert or edit.
 void Posta(db::DataSet &ds);

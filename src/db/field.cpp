@@ -177,18 +177,18 @@ Decimal Field::asDecimal() const
         return m_value.value<Decimal>();
     if (t == qMetaTypeId<Money>())
         return {m_value.value<Money>().units(), 4};
+    // Every decimal a double or a text carries, so an eight-decimal column keeps what it is given.
     if (t == QMetaType::Double) {
-        try {
-            return {Money::fromDouble(m_value.toDouble()).units(), 4};
-        } catch (const std::overflow_error &) {
+        const auto d = Decimal::fromDouble(m_value.toDouble());
+        if (!d)
             conversionError(m_value, QStringLiteral("monetário"));
-        }
+        return *d;
     }
     if (t == QMetaType::QString) {
-        const auto m = Money::fromString(m_value.toString());
-        if (!m)
+        const auto d = Decimal::fromString(m_value.toString());
+        if (!d)
             conversionError(m_value, QStringLiteral("numérico"));
-        return {m->units(), 4};
+        return *d;
     }
     return {asInt64(), 0};
 }

@@ -1,5 +1,7 @@
 #include "db/money.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -148,6 +150,66 @@ Money &Money::operator-=(Money other)
 Money Money::operator*(qint64 factor) const
 {
     return fromUnits(checkedMul(m_units, factor));
+}
+
+std::optional<Decimal> Decimal::fromString(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    if (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+')) {
+        negative = text.front() == QLatin1Char('-');
+        text = text.mid(1);
+    }
+    qint64 units = 0;
+    int scale = 0;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    bool full = false; // no room for another decimal: the rest only rounds
+    bool roundUp = false;
+    bool rounded = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('.') && !seenPoint) {
+            seenPoint = true;
+            continue;
+        }
+        if (!c.isDigit() || c.unicode() > '9')
+            return std::nullopt;
+        seenDigit = true;
+        const int d = c.unicode() - '0';
+        if (full) {
+            if (!rounded) {
+                roundUp = d >= 5;
+                rounded = true;
+            }
+            continue;
+        }
+        qint64 next;
+        if ((seenPoint && scale >= 18) || __builtin_mul_overflow(units, 10, &next) || __builtin_add_overflow(next, d, &next)) {
+            if (!seenPoint)
+                return std::nullopt;
+            full = true;
+            roundUp = d >= 5;
+            rounded = true;
+            continue;
+        }
+        units = next;
+        if (seenPoint)
+            ++scale;
+    }
+    if (!seenDigit)
+        return std::nullopt;
+    if (roundUp && __builtin_add_overflow(units, 1, &units))
+        return std::nullopt;
+    return Decimal{negative ? -units : units, scale};
+}
+
+std::optional<Decimal> Decimal::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return fromString(QString::number(value, 'f', QLocale::FloatingPointShortest));
 }
 
 double Decimal::toDouble() const

@@ -58,6 +58,12 @@ struct Decimal
     qint64 units = 0;
     int scale = 0;
 
+    // "182345.123456", "-0.10", "7": point as decimal separator, no grouping, every decimal kept (beyond
+    // 18 digits the last kept one is rounded half away from zero); nullopt when not a number.
+    static std::optional<Decimal> fromString(QStringView text);
+    // The shortest text that reads back as the same double, as a Decimal; nullopt outside the range.
+    static std::optional<Decimal> fromDouble(double value);
+
     Money toMoney() const { return Money::fromScaled(units, scale); }
     double toDouble() const;
     // Exact text with a point and all `scale` decimals: {-1050, 2} is "-10.50".

@@ -116,7 +116,7 @@ TEST_F(FundoInvestTest, ARefusedRowRollsTheWholeSaveBack)
     m.AbreLista();
     preencheNovo(m);
     // Too long for the column: the database refuses the custodian after the investment went in.
-    Escreve(m.CdsCust, {{"NOMECUSTODIANTE", QString(150, QLatin1Char('X'))}, {"CNPJ", "00.000.000/0001-91"},
+    Escreve(m.CdsCust, {{"NOMECUSTODIANTE", QString(250, QLatin1Char('X'))}, {"CNPJ", "00.000.000/0001-91"},
                            {"TEMPOATUACAO", 1}, {"TOTPATRIMCUSTODIANTE", 1}});
     ASSERT_FALSE(m.Verifica());
     const Resposta r = m.Salvar();

@@ -5,6 +5,9 @@
 // procurement forms.
 #include "annual/forms/tfrmanual.h"
 #include "annual/forms/tfrmcaddparc.h"
+#include "annual/forms/tfrmcaddrpa.h"
+#include "annual/forms/tfrmcadfundoinv.h"
+#include "annual/forms/tfrmrirpp.h"
 #include "app/modulosaplicacao.h"
 #include "db/query.h"
 #include "monthly/currentaccounts/contextocontascorrentes.h"
@@ -12,6 +15,7 @@
 #include "monthly/currentaccounts/tags/tags.h"
 #include "monthly/generator/tdmmensais.h"
 #include "monthly/generator/tfrmmensais.h"
+#include "planning/forms/tfrmcadlegis.h"
 #include "planning/forms/tfrminicial.h"
 #include "planning/generator/execucaoplanejamento.h"
 #include "procurement/forms/tfrmlicitacao.h"
@@ -32,10 +36,12 @@
 #include <QFile>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -102,7 +108,24 @@ protected:
         return bytes;
     }
 
+    QMap<QString, QByteArray> geraPrevidencia();
 };
+
+// The pension fund's months and the document boxes each one ticks.
+struct MesPrevidencia
+{
+    int mes;
+    std::vector<QCheckBox *Tfrmmensais::*> caixas;
+};
+const std::vector<MesPrevidencia> &mesesPrevidencia()
+{
+    static const std::vector<MesPrevidencia> meses {
+        { 1, { &Tfrmmensais::Ckcadfundo, &Tfrmmensais::Ckmovfundo, &Tfrmmensais::ckRecFundo } },
+        { 2, { &Tfrmmensais::CKRENT } },
+        { 3, { &Tfrmmensais::CkCadParc, &Tfrmmensais::CkMovParc } },
+    };
+    return meses;
+}
 
 // The rows of a run's file list whose description holds an amount or a date as the file writes
 // them ("98000.00", "2020-12-31"), not as the user reads them ("98.000,00", "31/12/2020").
@@ -218,16 +241,7 @@ TEST_F(DemoTest, EveryCurrentAccountTagWritesInJanuaryOrFebruary)
 
 TEST_F(DemoTest, PensionDocumentsOfThePensionFundInTheirMonths)
 {
-    const struct
-    {
-        int mes;
-        std::vector<QCheckBox *Tfrmmensais::*> caixas;
-    } meses[] = {
-        { 1, { &Tfrmmensais::Ckcadfundo, &Tfrmmensais::Ckmovfundo, &Tfrmmensais::ckRecFundo } },
-        { 2, { &Tfrmmensais::CKRENT } },
-        { 3, { &Tfrmmensais::CkCadParc, &Tfrmmensais::CkMovParc } },
-    };
-    for (const auto &m : meses) {
+    for (const MesPrevidencia &m : mesesPrevidencia()) {
         SCOPED_TRACE(m.mes);
         escolhe(m.mes, 3);
         // Ticked again, the item clears the boxes of the month before.
@@ -263,48 +277,146 @@ QStringList linhas(const QString &sql)
     return todas;
 }
 
-// Alterar and Confirmar with nothing typed, on every agreement and movement of every entity of the
-// demo, store each row as it was: the demo's rows follow the form's own rules.
-TEST_F(DemoTest, ChangingAnInstalmentRowWithoutTypingStoresTheSameRow)
+// The files the pension fund's run writes in February, March and April, by name, each run ending well.
+QMap<QString, QByteArray> DemoTest::geraPrevidencia()
 {
-    const QString agreements = QStringLiteral("SELECT * FROM ADP_CADDPARC ORDER BY ID");
-    const QString movements = QStringLiteral("SELECT * FROM ADP_MOVDPARC ORDER BY ID");
-    const QString paid = QStringLiteral("SELECT * FROM ADP_MOVDPARC_DET ORDER BY ID");
-    const QStringList antes = linhas(agreements) + linhas(movements) + linhas(paid);
-    ASSERT_GE(linhas(movements).size(), 2);
-    const auto confirmaCada = [](TFrmPrevidenciaBase &f, int &confirmadas) {
-        f.show();
-        QApplication::processEvents();
-        const int total = f.DBGrid1->model()->rowCount();
-        for (int linha = 0; linha < total; ++linha) {
-            SCOPED_TRACE(linha);
-            f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(linha, 0));
-            QApplication::processEvents();
-            DialogService::clearHistory();
-            f.BtnAlterar->click();
-            f.BtnOk->click();
-            ASSERT_FALSE(DialogService::history().isEmpty());
-            EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Registro Saldo com Sucesso!!!"));
-            ++confirmadas;
-        }
-    };
-    int acordos = 0, movimentos = 0;
-    for (const int entidade : { 1, 3 }) {
-        SCOPED_TRACE(entidade);
-        {
-            TFrmCadDParc f;
-            f.LEmpresa = entidade;
-            confirmaCada(f, acordos);
-        }
-        {
-            TFrmMovDParc f;
-            f.LEmpresa = entidade;
-            confirmaCada(f, movimentos);
+    QMap<QString, QByteArray> arquivos;
+    const QDir pasta(m_pasta.filePath(QStringLiteral("saida")));
+    for (const MesPrevidencia &m : mesesPrevidencia()) {
+        SCOPED_TRACE(m.mes);
+        escolhe(m.mes, 3);
+        m_form->marcaItem(Tfrmmensais::InstitPrevidencia, false);
+        m_form->marcaItem(Tfrmmensais::InstitPrevidencia, true);
+        for (QCheckBox *Tfrmmensais::*caixa : m.caixas)
+            (m_form->*caixa)->click();
+        const QStringList antes = pasta.entryList(QDir::Files);
+        gera();
+        for (const QString &a : pasta.entryList(QDir::Files)) {
+            if (antes.contains(a))
+                continue;
+            QFile f(pasta.filePath(a));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << a.toStdString();
+            arquivos.insert(a, f.readAll());
         }
     }
-    EXPECT_EQ(acordos, linhas(agreements).size());
-    EXPECT_EQ(movimentos, linhas(movements).size());
-    EXPECT_EQ(linhas(agreements) + linhas(movements) + linhas(paid), antes);
+    return arquivos;
+}
+
+// Every row of every data-entry form of the demo, Alterar and Confirmar with the mouse and nothing
+// typed, comes back byte for byte, every column; the pension fund's run then writes the same files.
+TEST_F(DemoTest, ChangingEveryDataEntryRowWithoutTypingStoresTheSameRow)
+{
+    // Alterar and Confirmar on every row of the form's grid, by mouse, so each field the focus
+    // leaves runs its exit check as a user's would.
+    const auto confirmaCada = [](TFormBase &f, TDBGrid *grade, const QString &sucesso) {
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        int confirmadas = 0;
+        const int total = grade->model()->rowCount();
+        for (int linha = 0; linha < total; ++linha) {
+            SCOPED_TRACE(linha);
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier,
+                grade->visualRect(grade->model()->index(linha, 0)).center());
+            DialogService::clearHistory();
+            QTest::mouseClick(f.BtnAlterar, Qt::LeftButton);
+            EXPECT_TRUE(f.BtnOk->isEnabled());
+            QApplication::processEvents();
+            QTest::mouseClick(f.BtnOk, Qt::LeftButton);
+            EXPECT_FALSE(DialogService::history().isEmpty());
+            if (!DialogService::history().isEmpty()) {
+                EXPECT_EQ(DialogService::history().last().text, sucesso);
+            }
+            ++confirmadas;
+        }
+        return confirmadas;
+    };
+    const QString saldo = QStringLiteral("Registro Saldo com Sucesso!!!");
+    const QString salvo = QStringLiteral("Registro Salvo com Sucesso!!!");
+    const struct
+    {
+        const char *nome;
+        QStringList tabelas; // the first one holds a row per row of the form's grid
+        std::function<int(int entidade)> percorre;
+        bool porEntidade;
+    } formularios[] = {
+        {"Cadastro de Fundos",
+            {"TABFUNDOINVEST", "TABFUNDOINVCUSTOD", "TABFUNDOINVCORRET", "TABFUNDOINVCONSULT", "TABFUNDOINVADMIN",
+                "TABFUNDOINVGESTOR", "TABFUNDOINVDISTR"},
+            [&](int) {
+                TFrmCadFundoInv f;
+                return confirmaCada(f, f.DBGrid1, salvo);
+            },
+            false},
+        {"Movimento de Fundos", {"TABFUNDOINVESTMOV"},
+            [&](int) {
+                TFrmRIRPP f;
+                return confirmaCada(f, f.DBGrid1, salvo);
+            },
+            false},
+        {"DRPA", {"ADP_DRPA"}, [&](int e) {
+                TFrmCadDRPA f;
+                f.LEmpresa = e;
+                return confirmaCada(f, f.DBGrid1, saldo);
+            }, true},
+        {"DREI", {"ADP_DREI"}, [&](int e) {
+                TFrmCadDREI f;
+                f.LEmpresa = e;
+                return confirmaCada(f, f.DBGrid1, saldo);
+            }, true},
+        {"Cadastro de Parcelamentos", {"ADP_CADDPARC"}, [&](int e) {
+                TFrmCadDParc f;
+                f.LEmpresa = e;
+                return confirmaCada(f, f.DBGrid1, saldo);
+            }, true},
+        {"Movimento de Parcelamentos", {"ADP_MOVDPARC", "ADP_MOVDPARC_DET"}, [&](int e) {
+                TFrmMovDParc f;
+                f.LEmpresa = e;
+                return confirmaCada(f, f.DBGrid1, saldo);
+            }, true},
+        {"Acerto de Legislação", {"LEGIS_TRESKA"},
+            [](int) {
+                TFrmCadLegis f;
+                f.show();
+                QApplication::processEvents();
+                int gravadas = 0;
+                f.btnPrimeiro->click();
+                for (int i = 0; i < f.dados().recordCount(); ++i) {
+                    DialogService::clearHistory();
+                    f.btnGravar->click();
+                    EXPECT_TRUE(DialogService::history().isEmpty()) << i;
+                    ++gravadas;
+                    f.btnProximo->click();
+                }
+                f.BtnOk->click();
+                return gravadas;
+            },
+            false},
+    };
+    const QMap<QString, QByteArray> arquivosAntes = geraPrevidencia();
+    ASSERT_EQ(arquivosAntes.size(), 6) << QStringList(arquivosAntes.keys()).join(' ').toStdString();
+    for (const auto &d : formularios) {
+        SCOPED_TRACE(d.nome);
+        QStringList antes;
+        for (const QString &t : d.tabelas)
+            antes += linhas(QStringLiteral("SELECT * FROM ") + t);
+        ASSERT_FALSE(linhas(QStringLiteral("SELECT * FROM ") + d.tabelas.first()).isEmpty());
+        int confirmadas = 0;
+        for (const int entidade : d.porEntidade ? QList<int>{1, 3} : QList<int>{0})
+            confirmadas += d.percorre(entidade);
+        EXPECT_EQ(confirmadas, linhas(QStringLiteral("SELECT * FROM ") + d.tabelas.first()).size());
+        QStringList depois;
+        for (const QString &t : d.tabelas)
+            depois += linhas(QStringLiteral("SELECT * FROM ") + t);
+        EXPECT_EQ(depois, antes);
+    }
+    // Taken away as the user sends them, so the run after the walk writes them anew.
+    for (const QString &a : arquivosAntes.keys())
+        ASSERT_TRUE(QFile::remove(QDir(m_pasta.filePath(QStringLiteral("saida"))).filePath(a))) << a.toStdString();
+    const QMap<QString, QByteArray> arquivosDepois = geraPrevidencia();
+    EXPECT_EQ(QStringList(arquivosDepois.keys()), QStringList(arquivosAntes.keys()));
+    for (auto it = arquivosAntes.cbegin(); it != arquivosAntes.cend(); ++it)
+        EXPECT_EQ(arquivosDepois.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
 }
 
 TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)

@@ -1,4 +1,7 @@
-// Money and Decimal arithmetic: text in and out, rounding half away from zero, overflow refused.
+// Money and Decimal arithmetic: text in and out, rounding half away from zero, overflow refused; a
+// double or a text read as a Decimal with every decimal it carries.
+#include "db/error.h"
+#include "db/field.h"
 #include "db/money.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +65,44 @@ TEST(Money, ScaledValuesAndOverflow)
     EXPECT_EQ((db::Decimal{5, 3}).toString(), QStringLiteral("0.005"));
     EXPECT_EQ((db::Decimal{100, 2}), (db::Decimal{1, 0}));
     EXPECT_DOUBLE_EQ((db::Decimal{1, 1}).toDouble(), 0.1);
+}
+
+// A double or a text given to a NUMERIC keeps every decimal it carries: an eight-decimal column is
+// not squeezed through the four decimals of Money on the way.
+TEST(Decimal, TextsAndDoublesKeepEveryDecimal)
+{
+    const struct
+    {
+        QVariant valor;
+        const char *esperado; // the Decimal as text, or nullptr when it is no number
+    } casos[] = {
+        {QStringLiteral("182345.123456"), "182345.123456"},
+        {QStringLiteral(" -0.10 "), "-0.10"},
+        {QStringLiteral("+7"), "7"},
+        {QStringLiteral("0.123456789012345678901"), "0.123456789012345679"},
+        {QStringLiteral("0.000000000000000000001"), "0.000000000000000000"},
+        {QStringLiteral("1,5"), nullptr},
+        {QStringLiteral("1.2.3"), nullptr},
+        {QStringLiteral("99999999999999999999"), nullptr},
+        {182345.123456, "182345.123456"},
+        {2.742012, "2.742012"},
+        {0.1, "0.1"},
+        {-35.1234, "-35.1234"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor.toString().toStdString());
+        const db::Field f({}, {}, c.valor);
+        if (!c.esperado) {
+            EXPECT_THROW(f.asDecimal(), db::Error);
+            continue;
+        }
+        EXPECT_EQ(f.asDecimal().toString(), QString::fromLatin1(c.esperado));
+    }
+    // Into the column's own scale, rounded only there.
+    const db::FieldDef oito{QStringLiteral("QTD"), db::FieldType::Decimal, 0, 8};
+    EXPECT_EQ(db::convertValue(182345.123456, oito).value<db::Decimal>().toString(), QStringLiteral("182345.12345600"));
+    EXPECT_EQ(db::convertValue(QStringLiteral("1.123456789"), oito).value<db::Decimal>().toString(), QStringLiteral("1.12345679"));
+    EXPECT_EQ(db::Field({}, {}, 1.23456789).asMoney(), db::Money::fromUnits(12346));
 }
 
 } // namespace

@@ -28,14 +28,45 @@
 
 namespace {
 
-// Exact numerics come as Decimal or Money; the edit shows them as a number.
-double emDouble(const QVariant &v)
+// A stored number exactly: a NUMERIC, a double, or a column's text with a decimal comma or point (of
+// the two, the last is the decimal separator and the other one groups).
+std::optional<db::Decimal> numeroExato(const QVariant &v)
 {
-    if (v.metaType() == QMetaType::fromType<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    if (v.metaType() == QMetaType::fromType<db::Money>())
-        return v.value<db::Money>().toDouble();
-    return v.toDouble();
+    const int t = v.metaType().id();
+    if (t == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>();
+    if (t == qMetaTypeId<db::Money>())
+        return db::Decimal{v.value<db::Money>().units(), 4};
+    if (t == QMetaType::Double || t == QMetaType::Float)
+        return db::Decimal::fromDouble(v.toDouble());
+    if (t == QMetaType::QString) {
+        QString texto = v.toString().trimmed();
+        const qsizetype virgula = texto.lastIndexOf(QLatin1Char(','));
+        const qsizetype ponto = texto.lastIndexOf(QLatin1Char('.'));
+        if (virgula >= 0 && ponto >= 0)
+            texto.remove(virgula > ponto ? QLatin1Char('.') : QLatin1Char(','));
+        return db::Decimal::fromString(texto.replace(QLatin1Char(','), QLatin1Char('.')));
+    }
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? std::optional<db::Decimal>(db::Decimal{n, 0}) : std::nullopt;
+}
+
+// The decimals a number needs, trailing zeros aside.
+int decimaisUsados(db::Decimal d)
+{
+    while (d.scale > 0 && d.units % 10 == 0) {
+        d.units /= 10;
+        --d.scale;
+    }
+    return d.scale;
+}
+
+// The decimal separator of a number stored as text: its own, or the comma the suite writes.
+QChar separadorDoTexto(const QVariant &v)
+{
+    const QString t = v.typeId() == QMetaType::QString ? v.toString() : QString();
+    return t.lastIndexOf(QLatin1Char('.')) > t.lastIndexOf(QLatin1Char(',')) ? QLatin1Char('.') : QLatin1Char(',');
 }
 
 // A whole-number field takes an optional sign and digits.
@@ -60,8 +91,10 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
         case TipoCampo::Maiusculas:
         case TipoCampo::Inteiro: {
             auto *e = new QLineEdit(pai);
-            if (c.maximo > 0)
+            if (c.maximo > 0) {
                 e->setMaxLength(c.maximo);
+                e->setProperty("maximoCampo", c.maximo);
+            }
             if (c.tipo == TipoCampo::Maiusculas)
                 QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
                     const int pos = e->cursorPosition();
@@ -74,6 +107,7 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
         case TipoCampo::Valor: {
             auto *n = new TEvNumEdit(pai);
             n->setDecimals(c.decimais);
+            n->setProperty("decimaisCampo", c.decimais);
             w = n;
             break;
         }
@@ -155,11 +189,22 @@ void CamposTela::define(const QString &campo, const QVariant &v)
     const bool nulo = !v.isValid() || v.isNull();
     switch (m_tipos.value(campo.toUpper())) {
     case TipoCampo::Valor: {
+        // Every decimal the column holds: a NUMERIC's scale, or what a double or a text carries.
         auto *n = static_cast<TEvNumEdit *>(w);
+        const auto coluna = m_colunas.constFind(campo.toUpper());
+        const auto numero = nulo ? std::nullopt : numeroExato(v);
+        int casas = n->property("decimaisCampo").toInt();
+        if (coluna != m_colunas.cend() && coluna->type == db::FieldType::Decimal)
+            casas = coluna->scale;
+        else if (numero)
+            casas = qMax(casas, decimaisUsados(*numero));
+        n->setDecimals(casas);
         if (nulo)
             n->Clear();
+        else if (numero)
+            n->setValue(numero->toDouble());
         else
-            n->setValue(emDouble(v));
+            n->setText(v.toString().trimmed());
         break;
     }
     case TipoCampo::Data:
@@ -183,22 +228,99 @@ void CamposTela::define(const QString &campo, const QVariant &v)
             r->setAutoExclusive(true);
         }
         break;
-    default:
-        static_cast<QLineEdit *>(w)->setText(nulo ? QString() : v.toString().trimmed());
+    default: {
+        // A stored text longer than the field is shown whole.
+        auto *e = static_cast<QLineEdit *>(w);
+        const QString texto = nulo ? QString() : v.toString().trimmed();
+        const int maximo = e->property("maximoCampo").toInt();
+        e->setMaxLength(qMax(maximo > 0 ? maximo : 32767, int(texto.size())));
+        e->setText(texto);
         break;
+    }
     }
 }
 
 void CamposTela::mostra(const db::DataSet &ds)
 {
-    for (const QString &c : std::as_const(m_ordem))
-        define(c, ds.hasField(c) ? ds.value(c) : QVariant());
+    m_colunas.clear();
+    for (const db::FieldDef &d : ds.fieldDefs())
+        m_colunas.insert(d.name.toUpper(), d);
+    m_mostrados.clear();
+    for (const QString &c : std::as_const(m_ordem)) {
+        const QVariant v = ds.hasField(c) ? ds.value(c) : QVariant();
+        define(c, v);
+        if (ds.hasField(c))
+            m_mostrados.insert(c, {v, estado(c)});
+    }
 }
 
 void CamposTela::limpa()
 {
+    m_mostrados.clear();
     for (const QString &c : std::as_const(m_ordem))
         define(c, QVariant());
+}
+
+QString CamposTela::estado(const QString &campo) const
+{
+    QWidget *w = controle(campo);
+    switch (m_tipos.value(campo.toUpper())) {
+    case TipoCampo::Valor:
+        return static_cast<TEvNumEdit *>(w)->Text();
+    case TipoCampo::Data:
+        return static_cast<TEvDBDateEdit *>(w)->Text();
+    case TipoCampo::Lista:
+        return QString::number(static_cast<QComboBox *>(w)->currentIndex());
+    case TipoCampo::Memo:
+        return static_cast<QPlainTextEdit *>(w)->toPlainText();
+    case TipoCampo::Opcoes:
+        return valor(campo).toString();
+    default:
+        return static_cast<QLineEdit *>(w)->text();
+    }
+}
+
+bool CamposTela::alterado(const QString &campo) const
+{
+    const auto m = m_mostrados.constFind(campo.toUpper());
+    return m == m_mostrados.cend() || estado(campo) != m->estado;
+}
+
+// A changed control's value as its column stores it: a number in the column's type (a text column in
+// the separator it was stored with), a blank text as null.
+QVariant CamposTela::paraColuna(const QString &campo) const
+{
+    QVariant v = valor(campo);
+    const auto coluna = m_colunas.constFind(campo.toUpper());
+    if (m_tipos.value(campo.toUpper()) == TipoCampo::Valor && v.isValid() && coluna != m_colunas.cend()) {
+        const auto *n = static_cast<TEvNumEdit *>(controle(campo));
+        const auto numero = db::Decimal::fromString(QString::number(n->Value(), 'f', n->Decimals()));
+        if (numero && coluna->type == db::FieldType::Decimal)
+            v = QVariant::fromValue(*numero);
+        else if (numero && (coluna->type == db::FieldType::String || coluna->type == db::FieldType::Memo)) {
+            const auto m = m_mostrados.constFind(campo.toUpper());
+            v = numero->toString().replace(QLatin1Char('.'), separadorDoTexto(m == m_mostrados.cend() ? QVariant() : m->valor));
+        }
+    }
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
+        v = QVariant();
+    return v;
+}
+
+// A typed text longer than its column: refused here, in the user's words, before the database would.
+QString CamposTela::textoLongo(const QString &campo) const
+{
+    const auto coluna = m_colunas.constFind(campo.toUpper());
+    if (coluna == m_colunas.cend() || coluna->type != db::FieldType::String || coluna->size <= 0)
+        return {};
+    const QVariant v = paraColuna(campo);
+    const qsizetype tamanho = v.typeId() == QMetaType::QString ? v.toString().size() : 0;
+    if (tamanho <= coluna->size)
+        return {};
+    return QStringLiteral("Campo \"%1\" aceita no máximo %2 caracteres (informados: %3)!!!")
+        .arg(NomeDoCampo(controle(campo)))
+        .arg(coluna->size)
+        .arg(tamanho);
 }
 
 QVariant CamposTela::valor(const QString &campo) const
@@ -240,6 +362,9 @@ QVariant CamposTela::valor(const QString &campo) const
 QString CamposTela::entradaInvalida(QString *campo) const
 {
     for (const QString &c : m_ordem) {
+        // What the user left as it was shown is stored as it was, whatever it holds.
+        if (!alterado(c))
+            continue;
         QWidget *w = controle(c);
         QString msg;
         switch (m_tipos.value(c)) {
@@ -251,6 +376,12 @@ QString CamposTela::entradaInvalida(QString *campo) const
             break;
         case TipoCampo::Inteiro:
             msg = problemaInteiro(static_cast<QLineEdit *>(w));
+            break;
+        case TipoCampo::Texto:
+        case TipoCampo::Maiusculas:
+        case TipoCampo::Mascara:
+        case TipoCampo::Memo:
+            msg = textoLongo(c);
             break;
         default:
             break;
@@ -267,8 +398,10 @@ QString CamposTela::entradaInvalida(QString *campo) const
 QVariantMap CamposTela::valores() const
 {
     QVariantMap v;
-    for (const QString &c : std::as_const(m_ordem))
-        v.insert(c, valor(c));
+    for (const QString &c : std::as_const(m_ordem)) {
+        const auto m = m_mostrados.constFind(c);
+        v.insert(c, m != m_mostrados.cend() && estado(c) == m->estado ? m->valor : paraColuna(c));
+    }
     return v;
 }
 

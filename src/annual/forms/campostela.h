@@ -4,6 +4,8 @@
 // the focus, the message box of an operation's answer.
 #pragma once
 
+#include "db/field.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -35,6 +37,9 @@ struct CampoTela
     int maximo = 0;                        // characters a text takes, 0 for no limit
 };
 
+// The controls keep what they were last shown from a data set (mostra): a control the user left as it
+// was shown gives back the stored value itself, in the column's own type and form, so saving a row
+// nobody touched writes it unchanged; a changed one gives its value in the column's type.
 class CamposTela
 {
 public:
@@ -45,10 +50,16 @@ public:
 
     void mostra(const db::DataSet &ds);
     void limpa();
+    // What the data module writes: the stored value of every control left as shown, the changed ones
+    // in their column's type (a blank text as null).
     QVariantMap valores() const;
+    // The control's current value, for the form's own checks.
     QVariant valor(const QString &campo) const;
-    // The message of the first control, in field order, whose text its column cannot hold (a number
-    // field with letters, an impossible date), with that field in `campo`; empty when all hold.
+    // Whether the control no longer shows what mostra() showed in it.
+    bool alterado(const QString &campo) const;
+    // The message of the first changed control, in field order, whose text its column cannot hold (a
+    // number field with letters, an impossible date, a text longer than the column), with that field
+    // in `campo`; empty when all hold.
     QString entradaInvalida(QString *campo = nullptr) const;
     void define(const QString &campo, const QVariant &valor);
 
@@ -57,7 +68,18 @@ public:
     QStringList campos() const { return m_ordem; }
 
 private:
+    struct Mostrado
+    {
+        QVariant valor; // as the data set held it
+        QString estado; // the control as it was shown
+    };
+    QString estado(const QString &campo) const;
+    QVariant paraColuna(const QString &campo) const;
+    QString textoLongo(const QString &campo) const;
+
     QHash<QString, QWidget *> m_controles;
+    QHash<QString, Mostrado> m_mostrados;
+    QHash<QString, db::FieldDef> m_colunas; // of the data set last shown
     QHash<QString, TipoCampo> m_tipos;
     QHash<QString, QLabel *> m_rotulos;
     QStringList m_ordem;

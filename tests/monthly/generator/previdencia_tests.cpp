@@ -57,7 +57,7 @@ protected:
                       {"MOEDA", "USD"}, {"QTDCOTISTAS", 120}, {"PRAZORESGATETIPO", "DIA"}, {"PRAZORESGATE", 0},
                       {"DTAPLICINICIAL", QDate(2021, 4, 1)}, {"VLRAPLICINICIAL", M("50000")},
                       {"QTDINICIALCOTAS", QVariant::fromValue(db::Decimal{123456789, 8})},
-                      {"VLRINICIALUNITCOTA", "2,718281"}};
+                      {"VLRINICIALUNITCOTA", 2.718281}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             v.insert(it.key(), it.value());
         base.insert("TABFUNDOINVEST", v);
@@ -290,7 +290,7 @@ TEST_F(Previdencia, MovimentoFundosGoldenWithGrouping)
                       {"RESGATE", M("0")}, {"REINVESTIMENTO", M("100")}, {"RENDIMENTOPERIODO", M("-250.5")},
                       {"SALDO", M("150000")}, {"NUMERODOCUMENTOAPR", "APR 12/2021"}, {"VALUEATRISK", M("1.2")},
                       {"VOLATILIDADE", "0.35"}, {"FATORELEVANTE", "Nenhum"}, {"PROVISIONAMENTO", M("0")},
-                      {"QTDCOTAS", M("1000.12345")}, {"VALORUNITCOTA", "1,234567"}, {"QTDCOTISTAS", 55},
+                      {"QTDCOTAS", M("1000.12345")}, {"VALORUNITCOTA", 1.234567}, {"QTDCOTISTAS", 55},
                       {"PATRIMONIOLIQUIDO", M("9999999.99")}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             v.insert(it.key(), it.value());
