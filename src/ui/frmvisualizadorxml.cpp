@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStringDecoder>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTreeView>
@@ -49,6 +50,27 @@ QString decodeXml(const QByteArray &bytes)
     }
     return QString::fromUtf8(bytes);
 }
+
+class MensagemQuebrada : public QStyledItemDelegate
+{
+public:
+    explicit MensagemQuebrada(QTreeWidget *tree)
+        : QStyledItemDelegate(tree), m_tree(tree)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const int margem = 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1);
+        const int largura = std::max(m_tree->header()->sectionSize(index.column()) - margem, 50);
+        const QRect texto = QFontMetrics(o.font).boundingRect(QRect(0, 0, largura, 1 << 20), Qt::TextWordWrap, o.text);
+        return { largura, std::max(texto.height() + margem, QStyledItemDelegate::sizeHint(option, index).height()) };
+    }
+
+private:
+    QTreeWidget *m_tree;
+};
 
 } // namespace
 
@@ -82,6 +104,11 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     m_errors->setWordWrap(true);
     m_errors->setUniformRowHeights(false);
     m_errors->setTextElideMode(Qt::ElideNone);
+    // The tree measures a row on one line whatever its width: the message column is measured wrapped
+    // at its width, and again when it is resized.
+    m_errors->setItemDelegateForColumn(2, new MensagemQuebrada(m_errors));
+    m_errors->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    connect(m_errors->header(), &QHeaderView::sectionResized, m_errors, [this] { m_errors->doItemsLayout(); });
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_errors);

@@ -79,16 +79,24 @@ QString XmlValidationError::texto() const
 
 QHash<QString, QString> XmlValidator::prefixosDoArquivo(const QByteArray &inicio)
 {
-    QHash<QString, QString> prefixos;
+    // How the elements are written wins over what is declared: a file may declare a namespace both as
+    // its default and with a prefix, and write its elements with the prefix.
+    QHash<QString, QString> escritos;
+    QHash<QString, QString> declarados;
     QXmlStreamReader reader(inicio);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         for (const QXmlStreamNamespaceDeclaration &d : reader.namespaceDeclarations())
-            if (!prefixos.contains(d.namespaceUri().toString()))
-                prefixos.insert(d.namespaceUri().toString(), d.prefix().toString());
+            if (!declarados.contains(d.namespaceUri().toString()))
+                declarados.insert(d.namespaceUri().toString(), d.prefix().toString());
+        if (!escritos.contains(reader.namespaceUri().toString()))
+            escritos.insert(reader.namespaceUri().toString(), reader.prefix().toString());
     }
-    return prefixos;
+    for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+        if (!escritos.contains(it.key()))
+            escritos.insert(it.key(), it.value());
+    return escritos;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "shell/dialogservice.h"
 #include "support/bytesaleatorios.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -245,4 +246,10 @@ TEST(XmlViewerOffscreen, ASchemaThatDoesNotReadIsBlamedNotTheFile)
     ASSERT_EQ(viewer.erros()->topLevelItemCount(), 1);
     EXPECT_EQ(viewer.erros()->topLevelItem(0)->text(0), QString());
     EXPECT_EQ(viewer.erros()->topLevelItem(0)->text(2), status);
+    // The long message wraps in its row at the screen's width instead of being cut.
+    viewer.resize(1024, 700);
+    viewer.show();
+    QCoreApplication::processEvents();
+    const int altura = viewer.erros()->visualItemRect(viewer.erros()->topLevelItem(0)).height();
+    EXPECT_GE(altura, 2 * viewer.erros()->fontMetrics().height()) << altura;
 }

@@ -346,8 +346,9 @@ TEST(XmlValidator, ElementsAreNamedWithTheFilesOwnPrefixes)
     for (const char *prefixo : { "ns1", "bal" }) {
         SCOPED_TRACE(prefixo);
         const QByteArray p(prefixo);
-        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<" + p + ":Balancos xmlns:" + p
-            + "=\"urn:tce/balancos\">\n  <" + p + ":TotalReceitaArrecadada>1.234,56</" + p
+        // Declared as the default namespace too, as the system's own files do, but written with the prefix.
+        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<" + p
+            + ":Balancos xmlns=\"urn:tce/balancos\" xmlns:" + p + "=\"urn:tce/balancos\">\n  <" + p + ":TotalReceitaArrecadada>1.234,56</" + p
             + ":TotalReceitaArrecadada>\n</" + p + ":Balancos>\n";
         const QString arquivo = dir.filePath(QStringLiteral("b.xml"));
         grava(arquivo, xml);
