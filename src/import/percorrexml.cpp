@@ -3,6 +3,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "shell/configuracao.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 
@@ -10,12 +11,31 @@
 
 using namespace carga::no;
 
+namespace {
+
+// Codes compared as numbers when both are ("0345" is 345); an unset configured code takes any file.
+bool mesmoMunicipio(const QString &doArquivo, const QString &configurado)
+{
+    if (configurado.isEmpty())
+        return true;
+    bool a = false;
+    bool b = false;
+    const qlonglong x = doArquivo.toLongLong(&a);
+    const qlonglong y = configurado.toLongLong(&b);
+    if (a && b)
+        return x == y;
+    return doArquivo.compare(configurado, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 
 Percurso::Percurso(TdmCarregaXML &dm)
     : m_dm(dm)
     , QRB(DM->Conexao)
     , m_mexer(DM->CADCLI->exercicio())
     , m_anterior(dm.XMLANTERIOR)
+    , m_municipio(CodigoMunicipioSiafi(DM->CADCLI->FCNPJ))
 {
     QRB.recusada = [this](const db::Error &e, const QString &) { m_dm.anotaFalha(e); };
 }
@@ -168,6 +188,14 @@ bool Percurso::cabecalho(_xmlNode *no, const QString &nome)
         bool ok = false;
         if (v.toInt(&ok) != m_dm.m_escolha.mes || !ok) {
             m_dm.recusa(QStringLiteral("Arquivo XML não é referente ao Mês Selecionado!!!"));
+            return false;
+        }
+    } else if (nome == QLatin1String("GEN:MUNICIPIO")) {
+        // Another municipality's file would replace this one's month of the entity that shares its code.
+        m_dm.texto(QStringLiteral("Verificando Município..."));
+        if (!mesmoMunicipio(v, m_municipio)) {
+            m_dm.recusa(QStringLiteral("Arquivo XML não é referente ao Município %1 (código SIAFI do arquivo: %2)!!!")
+                            .arg(m_municipio, v));
             return false;
         }
     } else if (nome == QLatin1String("GEN:TIPODOCUMENTO")) {

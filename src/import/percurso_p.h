@@ -122,6 +122,7 @@ private:
     qint64 m_registros = 0;
     int m_mexer;
     bool m_anterior;
+    QString m_municipio; // the configured SIAFI code; empty when unset (then any file's is taken)
     const carga::TipoRegistro *m_tipo = nullptr;
     const _xmlNode *m_no = nullptr; // the element being mapped
     int m_linhaBalancete = 0;

@@ -40,13 +40,6 @@ struct Cancelada : std::exception
 {
 };
 
-// The library's message in Portuguese first, then its own text.
-QString mensagemXml(const QString &original)
-{
-    const QString pt = XmlValidator::traduzMensagem(original);
-    return pt.isEmpty() ? original : pt + QStringLiteral(" (") + original + QLatin1Char(')');
-}
-
 // The error that stopped a reader (the first fatal one), else the first error it met.
 struct PrimeiroErro
 {
@@ -78,6 +71,17 @@ QString mensagemDoctype(const QString &arquivo)
     return QStringLiteral("O arquivo %1 traz uma declaração de tipo de documento (DOCTYPE), que os arquivos do "
                           "tribunal não têm: ele foi recusado e nada foi gravado.")
         .arg(QFileInfo(arquivo).fileName());
+}
+
+QString arquivoTreskaIni()
+{
+    return PastaConfiguracao(QStringLiteral("TRESKA.INI")) + QStringLiteral("TRESKA.INI");
+}
+
+// The schema folder as configured, whether or not it exists.
+QString pastaEsquemasConfigurada()
+{
+    return IniFile::read(arquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL")).trimmed();
 }
 
 QString naoEXml(const QString &arquivo)
@@ -229,14 +233,25 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
 
 QString TdmCarregaXML::RETORNA_CAMINHO_TRESKA()
 {
-    const QString ini = PastaConfiguracao(QStringLiteral("TRESKA.INI")) + QStringLiteral("TRESKA.INI");
+    const QString ini = arquivoTreskaIni();
     if (!QFileInfo::exists(ini))
         return QString();
-    const QString pasta = IniFile::read(ini, QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL")).trimmed();
+    const QString pasta = pastaEsquemasConfigurada();
     if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
         return pasta;
-    aviso(QStringLiteral("Indique a pasta se encontram os XSDs treska está instalado!"));
-    const QString escolhida = escolhePastaEsquemas ? escolhePastaEsquemas() : QString();
+    // The message users know, then which folder was looked for and what to do.
+    const QString onde = pasta.isEmpty()
+        ? QStringLiteral("A pasta dos esquemas (XSD) do tribunal não está configurada (TRESKA.INI, [PATH] XSDOFICIAL).")
+        : QStringLiteral("A pasta dos esquemas (XSD) do tribunal configurada (TRESKA.INI, [PATH] XSDOFICIAL) não existe: "
+                         "\"%1\".")
+              .arg(QDir::toNativeSeparators(pasta));
+    aviso(QStringLiteral("Indique a pasta se encontram os XSDs treska está instalado!\r\r") + onde
+        + QStringLiteral("\rIndique a seguir a pasta dos esquemas do tribunal (a que tem as subpastas cadcontabeis e "
+                         "dadoscontabeis); ela fica gravada na configuração."));
+    QString inicio = XmlValidator::pastaExistente(pasta);
+    if (inicio.isEmpty())
+        inicio = QFileInfo(ini).absolutePath();
+    const QString escolhida = escolhePastaEsquemas ? escolhePastaEsquemas(inicio) : QString();
     if (escolhida.isEmpty())
         return QString();
     IniFile::write(ini, QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL"), escolhida);
@@ -301,15 +316,15 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     }
     ARQUIVO = pasta.isEmpty() ? QString() : procuraSemCaixa(pasta, relativo);
     if (ARQUIVO.isEmpty()) {
-        const QString procurado = QDir(pasta).filePath(relativo);
-        aviso(QStringLiteral("Localize o arquivo ") + QDir::toNativeSeparators(procurado)
-            + QStringLiteral("\r\rO esquema do tribunal \"%1\" não foi encontrado na pasta de esquemas \"%2\" "
-                             "(TRESKA.INI, [PATH] XSDOFICIAL); sem ele o arquivo não pode ser validado nem carregado.")
-                  .arg(QFileInfo(relativo).fileName(),
-                      QDir::toNativeSeparators(pasta.isEmpty() ? QStringLiteral("(não configurada)") : pasta)));
-        // The dialog opens where the schema belongs, or in the schema folder while that sub-folder is missing.
-        const bool subpasta = QFileInfo(QFileInfo(procurado).absolutePath()).isDir();
-        const QString inicio = subpasta || pasta.isEmpty() ? procurado : QDir(pasta).filePath(QFileInfo(relativo).fileName());
+        // A folder configured but missing is named as such, not as one not configured.
+        const QString configurada = pasta.isEmpty() ? pastaEsquemasConfigurada() : pasta;
+        const QString procurado = QDir(configurada).filePath(relativo);
+        aviso(QStringLiteral("Localize o arquivo ") + QDir::toNativeSeparators(procurado) + QStringLiteral("\r\r")
+            + XmlValidator::textoEsquemaAusente(QFileInfo(relativo).fileName(), configurada)
+            + QStringLiteral(" Sem ele o arquivo não pode ser validado nem carregado: indique-o a seguir."));
+        // The dialog opens where the schema belongs, or in the nearest folder of that path that exists.
+        const QString onde = XmlValidator::pastaExistente(QFileInfo(procurado).absolutePath());
+        const QString inicio = QDir(onde).filePath(QFileInfo(relativo).fileName());
         ARQUIVO = localizaEsquema ? localizaEsquema(inicio) : QString();
         if (ARQUIVO.isEmpty()) {
             m_esquemaCancelado = true;
@@ -319,8 +334,11 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     texto(QStringLiteral("Validando..."));
     XmlValidator validador;
     if (!validador.loadSchema(ARQUIVO)) {
-        detalhe = validador.schemaErrorString();
-        aviso(detalhe);
+        // The schema's fault, said in one box: the file was not judged.
+        detalhe = validador.schemaErrorDetail();
+        aviso(QStringLiteral("Operação Cancelada!!!\r") + validador.schemaErrorString()
+            + QStringLiteral("\rO arquivo não foi validado e nada foi gravado."));
+        m_recusaDita = true;
         return false;
     }
     const XmlValidationResult r = validador.validateStream(m_copia, QFileInfo(arquivo).fileName(), passo(m_copia));
@@ -338,7 +356,7 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
         }
     const QString causa = e.message.isEmpty() ? r.summary
         : e.wellFormedness                    ? XmlValidator::mensagemErroArquivo(e.message, e.line, e.column, m_copia)
-                                              : mensagemXml(e.message);
+                                              : e.texto();
     aviso(QStringLiteral("Arquivo inválido! \rLINHA:") + QString::number(e.line) + QStringLiteral("\r")
         + QStringLiteral("CARACTER NA POSIÇÃO:") + QString::number(e.column) + QStringLiteral("\r")
         + QStringLiteral("CAUSA DO ERRO:") + causa);

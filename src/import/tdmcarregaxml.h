@@ -70,8 +70,9 @@ public:
     // Previous-year mode (the form's Tag 2): the file belongs to the exercise before the open one.
     bool XMLANTERIOR = false;
 
-    // Folder and schema dialogs, set by the form; unset they answer as cancelled.
-    std::function<QString()> escolhePastaEsquemas;
+    // Folder and schema dialogs, set by the form; unset they answer as cancelled. The folder dialog
+    // opens in `inicio`: the configured folder's nearest parent that exists.
+    std::function<QString(const QString &inicio)> escolhePastaEsquemas;
     std::function<QString(const QString &procurado)> localizaEsquema;
     // The wait box's text, set by the form; every record and header check passes through it (a text
     // only when it changes).

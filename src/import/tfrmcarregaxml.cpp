@@ -116,8 +116,9 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     connect(ArqRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
     connect(MesRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
 
-    m_dm.escolhePastaEsquemas = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a Pasta onde os arquivos XML serão salvos"));
+    m_dm.escolhePastaEsquemas = [this](const QString &inicio) {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a Pasta dos esquemas (XSD) do tribunal"),
+            inicio);
     };
     m_dm.localizaEsquema = [this](const QString &procurado) {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Localize o arquivo"), procurado,

@@ -200,6 +200,11 @@ QString PastaSaidaExercicio()
     return IniFile::read(ArquivoTreskaIni(), CNPJCliente, QStringLiteral("DIR") + AnoConfigurado()).trimmed();
 }
 
+QString CodigoMunicipioSiafi(const QString &cnpj)
+{
+    return IniFile::read(ArquivoTreskaIni(), cnpj.trimmed(), QStringLiteral("SIAFI_CODIGO")).mid(29, 4).trimmed();
+}
+
 QString DiretorioSistema(const QString &codigo)
 {
     const QString base = PastaConfiguracao(QStringLiteral("PLAV.INI"));

@@ -3,7 +3,10 @@
 #include "report/report.h"
 #include "report/reportdatasource.h"
 #include "shell/configuracao.h"
+#include "shell/dialogservice.h"
 
+#include <QLoggingCategory>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStringDecoder>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTreeView>
@@ -25,6 +29,8 @@
 QString DiretorioSaida;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcEsquema, "treska.esquema")
 
 constexpr int NodeRole = Qt::UserRole;
 constexpr int FilledRole = Qt::UserRole + 1;
@@ -44,6 +50,27 @@ QString decodeXml(const QByteArray &bytes)
     }
     return QString::fromUtf8(bytes);
 }
+
+class MensagemQuebrada : public QStyledItemDelegate
+{
+public:
+    explicit MensagemQuebrada(QTreeWidget *tree)
+        : QStyledItemDelegate(tree), m_tree(tree)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const int margem = 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1);
+        const int largura = std::max(m_tree->header()->sectionSize(index.column()) - margem, 50);
+        const QRect texto = QFontMetrics(o.font).boundingRect(QRect(0, 0, largura, 1 << 20), Qt::TextWordWrap, o.text);
+        return { largura, std::max(texto.height() + margem, QStyledItemDelegate::sizeHint(option, index).height()) };
+    }
+
+private:
+    QTreeWidget *m_tree;
+};
 
 } // namespace
 
@@ -77,6 +104,11 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     m_errors->setWordWrap(true);
     m_errors->setUniformRowHeights(false);
     m_errors->setTextElideMode(Qt::ElideNone);
+    // The tree measures a row on one line whatever its width: the message column is measured wrapped
+    // at its width, and again when it is resized.
+    m_errors->setItemDelegateForColumn(2, new MensagemQuebrada(m_errors));
+    m_errors->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    connect(m_errors->header(), &QHeaderView::sectionResized, m_errors, [this] { m_errors->doItemsLayout(); });
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_errors);
@@ -91,6 +123,9 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
 
     m_validate->setEnabled(false);
     m_print->setEnabled(false);
+    localizaEsquema = [this](const QString &titulo, const QString &inicio) {
+        return QFileDialog::getOpenFileName(this, titulo, inicio, QStringLiteral("Esquemas (*.xsd *.XSD)"));
+    };
     connect(open, &QPushButton::clicked, this, &TFrmVisualizadorXML::escolherArquivo);
     connect(m_validate, &QPushButton::clicked, this, [this] { Validar(); });
     connect(m_print, &QPushButton::clicked, this, &TFrmVisualizadorXML::Imprimir);
@@ -127,9 +162,21 @@ bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
         m_status->setText(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(fileName));
         return false;
     }
+    const QByteArray bytes = file.readAll();
+    const QString nome = QFileInfo(fileName).fileName();
+    // Bytes of no text are not shown as one: there is no tree, no text and nothing to validate.
+    if (!XmlValidator::pareceXml(bytes.left(4096))) {
+        limpa();
+        const QString texto = QStringLiteral("O arquivo \"%1\" não é um arquivo XML. Abra um arquivo XML gerado pelo "
+                                             "sistema ou recebido de outra entidade.")
+                                  .arg(nome);
+        m_status->setText(texto);
+        MensagemDlg(texto, Dlg::Warning, Dlg::Ok);
+        return false;
+    }
     m_fileName = fileName;
-    m_bytes = file.readAll();
-    m_fileLabel->setText(QFileInfo(fileName).fileName());
+    m_bytes = bytes;
+    m_fileLabel->setText(nome);
     m_errors->clear();
     m_tree->clear();
     m_text->setPlainText(decodeXml(m_bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -141,13 +188,9 @@ bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
         root->setExpanded(true);
     }
     if (wellFormed) {
-        m_status->setText(QStringLiteral("Arquivo \"%1\" aberto.").arg(QFileInfo(fileName).fileName()));
-    } else if (!XmlValidator::pareceXml(m_bytes.left(4096))) {
-        m_status->setText(QStringLiteral("O arquivo \"%1\" não é um arquivo XML.").arg(QFileInfo(fileName).fileName()));
-        m_tabs->setCurrentWidget(m_text);
+        m_status->setText(QStringLiteral("Arquivo \"%1\" aberto.").arg(nome));
     } else if (m_model.endedEarly()) {
         // The parser's words ("premature end") would not say which: an empty file or a cut one.
-        const QString nome = QFileInfo(fileName).fileName();
         m_status->setText(m_bytes.trimmed().isEmpty()
                 ? QStringLiteral("O arquivo \"%1\" está vazio.").arg(nome)
                 : QStringLiteral("O arquivo \"%1\" termina antes do fim do documento: está incompleto, cortado na "
@@ -155,10 +198,10 @@ bool TFrmVisualizadorXML::AbrirArquivo(const QString &fileName)
                       .arg(nome));
         m_tabs->setCurrentWidget(m_text);
     } else {
-        m_status->setText(QStringLiteral("O arquivo \"%1\" não é um XML bem formado (linha %2: %3).")
-                              .arg(QFileInfo(fileName).fileName())
-                              .arg(m_model.errorLine())
-                              .arg(m_model.errorString()));
+        // The reader's own words are English; "Validar" tells the error in Portuguese.
+        m_status->setText(QStringLiteral("O arquivo \"%1\" não é um XML bem formado (linha %2).")
+                              .arg(nome)
+                              .arg(m_model.errorLine()));
         m_tabs->setCurrentWidget(m_text);
     }
     m_validate->setEnabled(true);
@@ -189,6 +232,40 @@ void TFrmVisualizadorXML::expandirNo(QTreeWidgetItem *item)
     item->addChildren(children);
 }
 
+void TFrmVisualizadorXML::limpa()
+{
+    m_fileName.clear();
+    m_bytes.clear();
+    m_fileLabel->clear();
+    m_errors->clear();
+    m_tree->clear();
+    m_text->clear();
+    m_model.load(QByteArray());
+    m_validate->setEnabled(false);
+    m_print->setEnabled(false);
+}
+
+QString TFrmVisualizadorXML::esquemaDoArquivo()
+{
+    const QString achado = XmlValidator::findSchema(m_schemaFolder, m_fileName);
+    if (!achado.isEmpty())
+        return achado;
+    const QString nome = XmlValidator::declaredSchemaName(m_bytes.left(64 * 1024));
+    MensagemDlg(XmlValidator::textoEsquemaAusente(nome, m_schemaFolder)
+            + QStringLiteral("\r\rIndique a seguir o arquivo do esquema para validar \"%1\", ou corrija a pasta de "
+                             "esquemas em Configurações.")
+                  .arg(QFileInfo(m_fileName).fileName()),
+        Dlg::Warning, Dlg::Ok);
+    // Where the schema belongs, or the nearest folder that exists; the output folder without one.
+    QString pasta = XmlValidator::pastaExistente(m_schemaFolder);
+    if (pasta.isEmpty())
+        pasta = XmlValidator::pastaExistente(PastaSaidaExercicio());
+    const QString titulo = nome.isEmpty() ? QStringLiteral("Localize o esquema (XSD) do arquivo")
+                                          : QStringLiteral("Localize o esquema %1").arg(nome);
+    const QString inicio = pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
+    return localizaEsquema ? localizaEsquema(titulo, inicio) : QString();
+}
+
 XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
 {
     if (m_fileName.isEmpty()) {
@@ -197,20 +274,30 @@ XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
         m_status->setText(none.summary);
         return none;
     }
-    QString schema = xsdFile.isEmpty() ? XmlValidator::findSchema(m_schemaFolder, m_fileName) : xsdFile;
-    if (schema.isEmpty())
-        schema = QFileDialog::getOpenFileName(this, QStringLiteral("Esquema (XSD) para validar o arquivo"),
-                                              m_schemaFolder, QStringLiteral("Esquemas (*.xsd *.XSD)"));
+    const QString schema = xsdFile.isEmpty() ? esquemaDoArquivo() : xsdFile;
     XmlValidationResult result;
     XmlValidator validator;
     if (schema.isEmpty()) {
-        result.summary = QStringLiteral("Nenhum esquema (XSD) escolhido para validar o arquivo.");
+        result.summary = QStringLiteral("Nenhum esquema (XSD) escolhido: o arquivo não foi validado.");
     } else if (!validator.loadSchema(schema)) {
+        // The schema's fault, told as such: not a list of errors of the file.
         result.summary = validator.schemaErrorString();
-        result.errors = validator.schemaErrors();
+        qCWarning(lcEsquema).noquote() << validator.schemaErrorDetail();
     } else {
         result = validator.validate(m_bytes, QFileInfo(m_fileName).fileName());
     }
+    mostraErros(result);
+    if (!schema.isEmpty() && !validator.hasSchema()) {
+        auto *row = new QTreeWidgetItem({QString(), QString(), result.summary});
+        row->setToolTip(2, result.summary);
+        m_errors->addTopLevelItem(row);
+    }
+    m_status->setText(result.summary);
+    return result;
+}
+
+void TFrmVisualizadorXML::mostraErros(const XmlValidationResult &result)
+{
     m_errors->clear();
     QList<QTreeWidgetItem *> rows;
     for (const XmlValidationError &e : result.errors) {
@@ -219,8 +306,6 @@ XmlValidationResult TFrmVisualizadorXML::Validar(const QString &xsdFile)
         rows.append(row);
     }
     m_errors->addTopLevelItems(rows);
-    m_status->setText(result.summary);
-    return result;
 }
 
 void TFrmVisualizadorXML::IrParaLinha(int line)

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,8 +38,11 @@ public:
     bool AbrirArquivo(const QString &fileName);
     QString arquivo() const { return m_fileName; }
     // Checks the open file against the given XSD, or against the one the file names in the
-    // schema folder; asks for one when neither is found. Errors fill the error list.
+    // schema folder; when that is not found, says which schema was looked for and where, then asks
+    // for it. Errors fill the error list.
     XmlValidationResult Validar(const QString &xsdFile = QString());
+    // The schema file dialog (title, where it opens: a folder and the schema's name); tests answer it.
+    std::function<QString(const QString &titulo, const QString &inicio)> localizaEsquema;
     // The file's lines as a report: its name at the top, "Página n de m" at the foot.
     std::unique_ptr<Report> relatorio();
     void Imprimir();
@@ -51,6 +56,12 @@ public:
 
 private:
     void escolherArquivo();
+    // The schema the file names, looked for in the schema folder, else asked of the user; empty when
+    // the user gives none.
+    QString esquemaDoArquivo();
+    // No file open: nothing shown, nothing to validate or print.
+    void limpa();
+    void mostraErros(const XmlValidationResult &result);
     void expandirNo(QTreeWidgetItem *item);
     QTreeWidgetItem *itemDoNo(int node) const;
 

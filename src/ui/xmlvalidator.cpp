@@ -1,10 +1,13 @@
 #include "ui/xmlvalidator.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -25,6 +28,9 @@ using SchemaPtr = std::unique_ptr<xmlSchema, Deleter<xmlSchema, xmlSchemaFree>>;
 using ValidCtxtPtr = std::unique_ptr<xmlSchemaValidCtxt, Deleter<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt>>;
 using ReaderPtr = std::unique_ptr<xmlTextReader, Deleter<xmlTextReader, xmlFreeTextReader>>;
 
+// The namespace declarations of a court file are on its root: its start is enough to name them.
+constexpr qsizetype PrefixosInicio = 64 * 1024;
+
 // No network, and line numbers past 65535 kept (court files run to millions of lines).
 constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
 
@@ -36,6 +42,16 @@ constexpr auto collect = [](void *sink, auto error) {
     auto *errors = static_cast<QVector<XmlValidationError> *>(sink);
     QString message = QString::fromUtf8(error->message ? error->message : "").trimmed();
     errors->append({error->line, error->int2, message, error->domain != XML_FROM_SCHEMASV});
+};
+
+// A schema's own errors: wellFormedness marks those of its XML (a damaged or cut file, an import not
+// found), not those of its content as a schema.
+constexpr auto collectSchema = [](void *sink, auto error) {
+    if (!error || !sink)
+        return;
+    auto *errors = static_cast<QVector<XmlValidationError> *>(sink);
+    QString message = QString::fromUtf8(error->message ? error->message : "").trimmed();
+    errors->append({error->line, error->int2, message, error->domain != XML_FROM_SCHEMASP});
 };
 
 // libxml2 reports parser errors through a per-thread handler; set it for one parse only.
@@ -58,12 +74,79 @@ QString baseName(const QString &path)
 
 QString XmlValidationError::texto() const
 {
-    const QString pt = XmlValidator::traduzMensagem(message);
-    return pt.isEmpty() ? message : pt + QStringLiteral("\n(") + message + QLatin1Char(')');
+    return portugues.isEmpty() ? XmlValidator::traduzMensagem(message) : portugues;
 }
 
-QString XmlValidator::traduzMensagem(const QString &message)
+QHash<QString, QString> XmlValidator::prefixosDoArquivo(const QByteArray &inicio)
 {
+    // How the elements are written wins over what is declared: a file may declare a namespace both as
+    // its default and with a prefix, and write its elements with the prefix.
+    QHash<QString, QString> escritos;
+    QHash<QString, QString> declarados;
+    QXmlStreamReader reader(inicio);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamNamespaceDeclaration &d : reader.namespaceDeclarations())
+            if (!declarados.contains(d.namespaceUri().toString()))
+                declarados.insert(d.namespaceUri().toString(), d.prefix().toString());
+        if (!escritos.contains(reader.namespaceUri().toString()))
+            escritos.insert(reader.namespaceUri().toString(), reader.prefix().toString());
+    }
+    for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+        if (!escritos.contains(it.key()))
+            escritos.insert(it.key(), it.value());
+    return escritos;
+}
+
+namespace {
+
+// "{namespace}name" as the file writes it.
+QString comPrefixos(const QString &message, const QHash<QString, QString> &prefixos)
+{
+    static const QRegularExpression qualificado(QStringLiteral("\\{([^{}\\s]*)\\}([A-Za-z_][\\w.\\-]*)"));
+    QString out;
+    qsizetype desde = 0;
+    for (auto it = qualificado.globalMatch(message); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(message).mid(desde, m.capturedStart() - desde);
+        const QString prefixo = prefixos.value(m.captured(1));
+        out += prefixo.isEmpty() ? m.captured(2) : prefixo + QLatin1Char(':') + m.captured(2);
+        desde = m.capturedEnd();
+    }
+    return out + message.mid(desde);
+}
+
+// Every error of a result read in Portuguese with the file's prefixes.
+void nomeiaErros(QVector<XmlValidationError> &errors, const QByteArray &inicio)
+{
+    if (errors.isEmpty())
+        return;
+    const QHash<QString, QString> prefixos = XmlValidator::prefixosDoArquivo(inicio);
+    for (XmlValidationError &e : errors)
+        e.portugues = XmlValidator::traduzMensagem(e.message, prefixos);
+}
+
+// %1.. replaced in one pass, so a value that itself holds "%2" is never taken for a placeholder.
+QString preencheModelo(const char *modeloUtf8, const QRegularExpressionMatch &r)
+{
+    const QString modelo = QString::fromUtf8(modeloUtf8);
+    QString texto;
+    for (int i = 0; i < modelo.size(); ++i) {
+        if (modelo.at(i) == QLatin1Char('%') && i + 1 < modelo.size() && modelo.at(i + 1).isDigit()) {
+            texto += r.captured(modelo.at(++i).digitValue());
+            continue;
+        }
+        texto += modelo.at(i);
+    }
+    return texto;
+}
+
+} // namespace
+
+QString XmlValidator::traduzMensagem(const QString &original, const QHash<QString, QString> &prefixos)
+{
+    const QString message = comPrefixos(original, prefixos);
     // libxml2 names the node first ("Element 'x', attribute 'y': ..."), then says what is wrong.
     static const QRegularExpression sujeito(
         QStringLiteral("^Element '([^']+)'(?:, attribute '([^']+)')?: (.*)$"),
@@ -152,26 +235,13 @@ QString XmlValidator::traduzMensagem(const QString &message)
             "valor de atributo sem as aspas." },
         { QRegularExpression(QStringLiteral("^attributes construct error$")), "atributos mal escritos." },
     };
-    // %1.. replaced in one pass, so a value that itself holds "%2" is never taken for a placeholder.
-    const auto preenche = [](const char *modeloUtf8, const QRegularExpressionMatch &r) {
-        const QString modelo = QString::fromUtf8(modeloUtf8);
-        QString texto;
-        for (int i = 0; i < modelo.size(); ++i) {
-            if (modelo.at(i) == QLatin1Char('%') && i + 1 < modelo.size() && modelo.at(i + 1).isDigit()) {
-                texto += r.captured(modelo.at(++i).digitValue());
-                continue;
-            }
-            texto += modelo.at(i);
-        }
-        return texto;
-    };
     const QString limpa = message.trimmed();
     const QRegularExpressionMatch m = sujeito.match(limpa);
     if (!m.hasMatch()) {
         for (const Regra &regra : doParser) {
             const QRegularExpressionMatch r = regra.padrao.match(limpa);
             if (r.hasMatch()) {
-                QString texto = preenche(regra.texto, r);
+                QString texto = preencheModelo(regra.texto, r);
                 texto[0] = texto.at(0).toUpper();
                 return texto;
             }
@@ -185,7 +255,7 @@ QString XmlValidator::traduzMensagem(const QString &message)
         const QRegularExpressionMatch r = regra.padrao.match(m.captured(3));
         if (!r.hasMatch())
             continue;
-        return alvo + QStringLiteral(": ") + preenche(regra.texto, r);
+        return alvo + QStringLiteral(": ") + preencheModelo(regra.texto, r);
     }
     return alvo + QStringLiteral(": o conteúdo não segue o esquema.");
 }
@@ -262,7 +332,7 @@ QString XmlValidator::mensagemErroArquivo(const QString &message, int line, int 
                                   "ou na cópia.");
     }
     const QString pt = traduzMensagem(message);
-    return pt.isEmpty() ? message : pt + QStringLiteral(" (") + message + QLatin1Char(')');
+    return pt.isEmpty() ? QStringLiteral("O arquivo não é um XML bem formado.") : pt;
 }
 
 struct XmlValidator::Schema
@@ -297,11 +367,16 @@ bool XmlValidator::loadSchema(const QString &xsdFile)
         m_schemaErrors.append({0, 0, QStringLiteral("arquivo não encontrado")});
         return false;
     }
-    StructuredErrorScope scope(&m_schemaErrors);
+    // The schema's own parse errors come through the thread's handler.
+    xmlSetStructuredErrorFunc(&m_schemaErrors, collectSchema);
+    struct Restore
+    {
+        ~Restore() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+    } restore;
     SchemaParserPtr parser(xmlSchemaNewParserCtxt(QFile::encodeName(xsdFile).constData()));
     if (!parser)
         return false;
-    xmlSchemaSetParserStructuredErrors(parser.get(), collect, &m_schemaErrors);
+    xmlSchemaSetParserStructuredErrors(parser.get(), collectSchema, &m_schemaErrors);
     SchemaPtr schema(xmlSchemaParse(parser.get()));
     if (!schema) {
         if (m_schemaErrors.isEmpty())
@@ -315,11 +390,78 @@ bool XmlValidator::loadSchema(const QString &xsdFile)
 
 QString XmlValidator::schemaErrorString() const
 {
-    QString out = QStringLiteral("Não foi possível carregar o esquema \"%1\".").arg(baseName(m_schemaFile));
+    const QString nome = baseName(m_schemaFile);
+    const QString caminho = QDir::toNativeSeparators(QFileInfo(m_schemaFile).absoluteFilePath());
+    if (!QFileInfo(m_schemaFile).isFile())
+        return QStringLiteral("O esquema \"%1\" não foi encontrado: %2. Copie para lá o esquema oficial do tribunal.")
+            .arg(nome, caminho);
+    static const QRegularExpression semImport(QStringLiteral("Failed to locate a schema at location '([^']*)'"));
+    for (const XmlValidationError &e : m_schemaErrors) {
+        const QRegularExpressionMatch m = semImport.match(e.message);
+        if (!m.hasMatch())
+            continue;
+        const QString importado = QDir::toNativeSeparators(
+            QDir::cleanPath(QFileInfo(m_schemaFile).absoluteDir().filePath(m.captured(1))));
+        return QStringLiteral("O esquema \"%1\" (%2) não pôde ser lido: o esquema que ele importa, \"%3\", não foi "
+                              "encontrado. Copie para lá os esquemas oficiais do tribunal que o acompanham.")
+            .arg(nome, caminho, importado);
+    }
+    // A damaged or cut file first: its content errors follow from it.
+    const auto xml = std::find_if(m_schemaErrors.begin(), m_schemaErrors.end(),
+        [](const XmlValidationError &e) { return e.wellFormedness && e.line > 0; });
+    const auto qualquer = std::find_if(m_schemaErrors.begin(), m_schemaErrors.end(),
+        [](const XmlValidationError &e) { return e.line > 0; });
+    const auto onde = xml != m_schemaErrors.end() ? xml : qualquer;
+    const QString linha = onde == m_schemaErrors.end() ? QString()
+                                                       : QStringLiteral(" (erro na linha %1 do esquema)").arg(onde->line);
+    const bool danificado = std::any_of(m_schemaErrors.begin(), m_schemaErrors.end(),
+        [](const XmlValidationError &e) { return e.wellFormedness; });
+    return QStringLiteral("O esquema \"%1\" (%2) não pôde ser lido: %3%4. Substitua-o pelo esquema oficial do tribunal.")
+        .arg(nome, caminho,
+            danificado ? QStringLiteral("o arquivo do esquema está danificado ou incompleto")
+                       : QStringLiteral("o arquivo não é um esquema XSD válido"),
+            linha);
+}
+
+QString XmlValidator::schemaErrorDetail() const
+{
+    QString out = QDir::toNativeSeparators(m_schemaFile);
     for (const XmlValidationError &e : m_schemaErrors)
         out += e.line > 0 ? QStringLiteral("\nLinha %1: %2").arg(e.line).arg(e.message)
                           : QStringLiteral("\n") + e.message;
     return out;
+}
+
+QString XmlValidator::textoEsquemaAusente(const QString &esquema, const QString &pastaConfigurada)
+{
+    const QString pasta = QDir::toNativeSeparators(pastaConfigurada.trimmed());
+    if (esquema.isEmpty())
+        return QStringLiteral("O arquivo não indica o seu esquema (atributo xsi:schemaLocation da raiz).");
+    if (pasta.isEmpty())
+        return QStringLiteral("O esquema do tribunal \"%1\" não foi procurado: a pasta de esquemas não está configurada "
+                              "(Configurações; TRESKA.INI, [PATH] XSDOFICIAL).")
+            .arg(esquema);
+    if (!QFileInfo(pastaConfigurada.trimmed()).isDir())
+        return QStringLiteral("O esquema do tribunal \"%1\" não foi encontrado: a pasta de esquemas \"%2\" configurada "
+                              "(TRESKA.INI, [PATH] XSDOFICIAL) não existe.")
+            .arg(esquema, pasta);
+    return QStringLiteral("O esquema do tribunal \"%1\" não foi encontrado na pasta de esquemas \"%2\" (TRESKA.INI, "
+                          "[PATH] XSDOFICIAL).")
+        .arg(esquema, pasta);
+}
+
+QString XmlValidator::pastaExistente(const QString &pasta)
+{
+    if (pasta.trimmed().isEmpty())
+        return QString();
+    QString atual = QDir::cleanPath(QFileInfo(pasta.trimmed()).absoluteFilePath());
+    while (!QFileInfo(atual).isDir()) {
+        const QString acima = QFileInfo(atual).absolutePath();
+        if (acima == atual)
+            return QString();
+        atual = acima;
+    }
+    return atual;
 }
 
 XmlValidationResult XmlValidator::validateFile(const QString &xmlFile) const
@@ -356,6 +498,7 @@ XmlValidationResult XmlValidator::validate(const QByteArray &xml, const QString 
     if (!doc || !result.errors.isEmpty()) {
         result.summary = QStringLiteral("O arquivo \"%1\" não é um XML bem formado: %2 erro(s).")
                              .arg(displayName).arg(std::max<qsizetype>(result.errors.size(), 1));
+        nomeiaErros(result.errors, QByteArray());
         return result;
     }
 
@@ -367,6 +510,7 @@ XmlValidationResult XmlValidator::validate(const QByteArray &xml, const QString 
     xmlSchemaSetValidStructuredErrors(validator.get(), collect, &result.errors);
     const int rc = xmlSchemaValidateDoc(validator.get(), doc.get());
     result.valid = rc == 0 && result.errors.isEmpty();
+    nomeiaErros(result.errors, xml.left(PrefixosInicio));
     if (result.valid)
         result.summary = QStringLiteral("O arquivo \"%1\" é válido segundo o esquema \"%2\".").arg(displayName, schemaName);
     else
@@ -449,6 +593,10 @@ XmlValidationResult XmlValidator::validateStream(const QString &xmlFile, const Q
         }
         validity = xmlTextReaderIsValid(reader.get()) == 1;
     }
+    QByteArray inicio;
+    if (QFile f(xmlFile); !result.errors.isEmpty() && f.open(QIODevice::ReadOnly))
+        inicio = f.read(PrefixosInicio);
+    nomeiaErros(result.errors, inicio);
     if (rc < 0 || sink.wellFormedness) {
         result.summary = QStringLiteral("O arquivo \"%1\" não é um XML bem formado: %2 erro(s).")
                              .arg(displayName).arg(std::max<qsizetype>(result.errors.size(), 1));

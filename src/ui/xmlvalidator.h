@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -12,11 +13,13 @@ struct XmlValidationError
 {
     int line = 0;
     int column = 0;
-    QString message; // as libxml2 gives it
+    QString message; // as libxml2 gives it (for the log)
     bool wellFormedness = false; // the parser's error (the file is not well formed), not the schema's
+    // What the user reads, set by the validator: the message in Portuguese, elements named with the
+    // prefixes the file itself writes them with.
+    QString portugues;
 
-    // The message in Portuguese for the kinds users meet most (missing or unexpected element, invalid
-    // value), with libxml2's text kept after it; other messages as libxml2 gives them.
+    // `portugues`, or the Portuguese reading of `message` when the validator did not set it; no English.
     QString texto() const;
 };
 
@@ -48,7 +51,11 @@ public:
     bool hasSchema() const;
     QString schemaFile() const { return m_schemaFile; }
     const QVector<XmlValidationError> &schemaErrors() const { return m_schemaErrors; }
+    // Why the schema could not be read, in Portuguese: the schema named with its path, what is wrong
+    // with it and what to do. It never blames the file to be validated.
     QString schemaErrorString() const;
+    // The library's messages about the schema, for the log.
+    QString schemaErrorDetail() const;
 
     XmlValidationResult validateFile(const QString &xmlFile) const;
     XmlValidationResult validate(const QByteArray &xml, const QString &displayName) const;
@@ -65,8 +72,20 @@ public:
     // the document names none or the folder lacks it.
     static QString findSchema(const QString &schemaFolder, const QString &xmlFile);
     // The Portuguese reading of a libxml2 validation or parser message; a kind not known gets a
-    // general one (the content does not follow the schema, the file is not well formed here).
-    static QString traduzMensagem(const QString &message);
+    // general one (the content does not follow the schema, the file is not well formed here). The
+    // library names elements as "{namespace}name": they read "prefix:name" with the prefix `prefixos`
+    // gives the namespace ("name" alone for the default namespace or one the file does not declare).
+    static QString traduzMensagem(const QString &message, const QHash<QString, QString> &prefixos = {});
+    // The prefix with which a file writes each namespace: the first declaration of it met in the
+    // file's start (namespace -> prefix, "" for a default namespace).
+    static QHash<QString, QString> prefixosDoArquivo(const QByteArray &inicio);
+    // What the user reads when a schema is not where it was looked for: the schema by name and the
+    // configured schema folder, told apart as not configured, configured but missing, or lacking the
+    // schema; an empty name is a file that names no schema.
+    static QString textoEsquemaAusente(const QString &esquema, const QString &pastaConfigurada);
+    // Where a dialog that looks for a schema or the schema folder opens: the folder itself when it
+    // exists, else its nearest parent that does; empty for an empty path.
+    static QString pastaExistente(const QString &pasta);
     // What the user reads of a parser error met at a line and column of a file: an empty file and a
     // file that ends before its document does are said so (the library's words would mislead: it
     // calls both "extra content"); any other error in Portuguese with the library's text after it.

@@ -161,7 +161,7 @@ TEST_F(ArquivoGrandeTest, HostileFilesAreRefusedInPortugueseAndNothingIsStored)
         { "doctype depois de comentario", comDoctype("<!-- > -->\n<?pi ?>\n<!DOCTYPE DetalheMovimentoMensal>", "", ""),
             doctype },
         { "entidade indefinida", troca("<Agencia>0123<", "<Agencia>&nada;<"),
-            QStringLiteral("A entidade 'nada' não está definida. (Entity 'nada' not defined)") },
+            QStringLiteral("A entidade 'nada' não está definida.") },
         { "valor com vírgula", troca("<SaldoInicial>100.00<", "<SaldoInicial>1.234,56<"),
             gravar + QStringLiteral("registro DisponibilidadeFinanceira nº 1 (linha 17): '1.234,56' não é um valor numérico válido") },
         { "valor com expoente", troca("<SaldoInicial>100.00<", "<SaldoInicial>1E300<"),
@@ -189,6 +189,7 @@ TEST_F(ArquivoGrandeTest, HostileFilesAreRefusedInPortugueseAndNothingIsStored)
         const QString todos = textos().join(QLatin1Char('|'));
         EXPECT_TRUE(todos.contains(c.mensagem)) << c.nome << ": " << todos.toStdString();
         EXPECT_FALSE(todos.contains(QStringLiteral("SEGREDO"))) << c.nome;
+        EXPECT_FALSE(todos.contains(QStringLiteral("not defined"))) << c.nome;
         EXPECT_FALSE(dm().detalhe.contains(QStringLiteral("SEGREDO"))) << c.nome;
         EXPECT_EQ(linhasTotais(), 0) << c.nome << ": " << todos.toStdString();
         EXPECT_FALSE(DM->Conexao.inTransaction()) << c.nome;

@@ -266,7 +266,8 @@ TEST_F(TransacaoTest, EmptyOrCutFilesAreToldAsSuch)
         EXPECT_EQ(linhasTotais(), antes) << c.nome;
         EXPECT_FALSE(DM->Conexao.inTransaction()) << c.nome;
     }
-    // A well-formed file that breaks the schema: the cause in Portuguese, the library's text after it.
+    // A well-formed file that breaks the schema: the cause in Portuguese alone, the elements named as
+    // the file writes them (its default namespace: no prefix).
     DialogService::clearHistory();
     EXPECT_FALSE(carrega(escreve(QStringLiteral("esquema.xml"),
                              QByteArray(bruto).replace("<Descritor>", "<Cabecalho>").replace("</Descritor>", "</Cabecalho>")),
@@ -274,7 +275,11 @@ TEST_F(TransacaoTest, EmptyOrCutFilesAreToldAsSuch)
     const QString invalido = textos().filter(QStringLiteral("Arquivo inválido!")).join(QString());
     const QString causa = invalido.mid(invalido.indexOf(QStringLiteral("CAUSA DO ERRO:")) + 14);
     EXPECT_TRUE(causa.startsWith(QStringLiteral("Elemento '"))) << invalido.toStdString();
-    EXPECT_TRUE(causa.endsWith(QLatin1Char(')'))) << invalido.toStdString();
+    EXPECT_TRUE(causa.startsWith(QStringLiteral("Elemento 'Cabecalho': elemento não esperado nesta posição; esperado: "
+                                                "( Descritor )")))
+        << invalido.toStdString();
+    for (const char *ingles : { "Element '", "expected", "{http" })
+        EXPECT_FALSE(causa.contains(QLatin1String(ingles))) << invalido.toStdString();
     EXPECT_EQ(linhasTotais(), antes);
 }
 

@@ -2,11 +2,16 @@
 #include "report/report.h"
 #include "ui/frmvisualizadorxml.h"
 
+#include "shell/dialogservice.h"
 #include "support/bytesaleatorios.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -58,11 +63,9 @@ TEST(XmlViewerOffscreen, ListsErrorsAndGoesToTheirLine)
     EXPECT_FALSE(result.valid);
     ASSERT_EQ(viewer.erros()->topLevelItemCount(), 2);
     EXPECT_EQ(viewer.erros()->topLevelItem(1)->text(0), QStringLiteral("9"));
-    // The whole message, in Portuguese with libxml2's text after it, in the cell and its tooltip.
+    // The whole message, in Portuguese alone, in the cell and its tooltip.
     const QString mensagem = viewer.erros()->topLevelItem(1)->text(2);
-    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Elemento 'valor': '1.234,56' não é um valor válido do tipo 'xs:decimal'.")))
-        << mensagem.toStdString();
-    EXPECT_TRUE(mensagem.endsWith(QStringLiteral("(Element 'valor': '1.234,56' is not a valid value of the atomic type 'xs:decimal'.)")));
+    EXPECT_EQ(mensagem, QStringLiteral("Elemento 'valor': '1.234,56' não é um valor válido do tipo 'xs:decimal'."));
     EXPECT_EQ(viewer.erros()->topLevelItem(1)->toolTip(2), mensagem);
     EXPECT_TRUE(viewer.erros()->wordWrap());
     viewer.IrParaLinha(9);
@@ -95,10 +98,158 @@ TEST(XmlViewerOffscreen, AnEmptyOrCutFileIsToldAsSuch)
     EXPECT_EQ(viewer.situacao()->text(), QStringLiteral("O arquivo \"vazio.xml\" está vazio."));
     ASSERT_TRUE(viewer.AbrirArquivo(grava("brancos.xml", "  \n\n")));
     EXPECT_TRUE(viewer.situacao()->text().contains(QStringLiteral("está vazio")));
-    ASSERT_TRUE(viewer.AbrirArquivo(grava("aleatorio.xml", BytesAleatorios())));
-    EXPECT_EQ(viewer.situacao()->text(), QStringLiteral("O arquivo \"aleatorio.xml\" não é um arquivo XML."));
     ASSERT_TRUE(viewer.AbrirArquivo(grava("cortado.xml", "<?xml version=\"1.0\"?>\n<raiz>\n  <registro>1</registro>\n  <regis")));
     EXPECT_TRUE(viewer.situacao()->text().startsWith(
         QStringLiteral("O arquivo \"cortado.xml\" termina antes do fim do documento")))
         << viewer.situacao()->text().toStdString();
+}
+
+namespace {
+
+QPushButton *botao(const TFrmVisualizadorXML &viewer, const QString &texto)
+{
+    for (QPushButton *b : viewer.findChildren<QPushButton *>())
+        if (b->text() == texto)
+            return b;
+    return nullptr;
+}
+
+void grava(const QString &arquivo, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(arquivo).path());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A balance file that names its court schema, with an invalid amount.
+const QByteArray balancos = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+    "<ns1:Balancos xmlns:ns1=\"urn:tce/balancos\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+    "    xsi:schemaLocation=\"urn:tce/balancos ../balancos/TRESKA_BALANCOS_2022_A.XSD\">\n"
+    "  <ns1:TotalReceitaArrecadada>1.234,56</ns1:TotalReceitaArrecadada>\n"
+    "</ns1:Balancos>\n";
+
+const QByteArray esquemaBalancos = "<?xml version=\"1.0\"?>\n"
+    "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:tce/balancos\"\n"
+    "    elementFormDefault=\"qualified\">\n"
+    "  <xs:element name=\"Balancos\"><xs:complexType><xs:sequence>\n"
+    "    <xs:element name=\"TotalReceitaArrecadada\" type=\"xs:decimal\"/>\n"
+    "  </xs:sequence></xs:complexType></xs:element>\n"
+    "</xs:schema>\n";
+
+} // namespace
+
+// Bytes of no text: one box, nothing shown, nothing to validate or print, whatever was open before.
+TEST(XmlViewerOffscreen, AFileThatIsNotXmlIsRefusedInOneBoxAndNothingIsShown)
+{
+    QTemporaryDir pasta;
+    const QString aleatorio = pasta.filePath(QStringLiteral("aleatorio.xml"));
+    grava(aleatorio, BytesAleatorios());
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    DialogService::clearHistory();
+    TFrmVisualizadorXML viewer;
+    ASSERT_TRUE(viewer.AbrirArquivo(data("valido.xml")));
+    ASSERT_TRUE(botao(viewer, QStringLiteral("&Validar"))->isEnabled());
+    EXPECT_FALSE(viewer.AbrirArquivo(aleatorio));
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_TRUE(DialogService::history().first().text.startsWith(
+        QStringLiteral("O arquivo \"aleatorio.xml\" não é um arquivo XML.")));
+    EXPECT_EQ(viewer.arvore()->topLevelItemCount(), 0);
+    EXPECT_TRUE(viewer.texto()->toPlainText().isEmpty());
+    EXPECT_FALSE(botao(viewer, QStringLiteral("&Validar"))->isEnabled());
+    EXPECT_FALSE(botao(viewer, QStringLiteral("&Imprimir"))->isEnabled());
+    EXPECT_TRUE(viewer.arquivo().isEmpty());
+}
+
+// The schema the file names is not there: the user is told which one and in which folder, then picks
+// it in a dialog that opens in the nearest folder that exists; what the user picks validates.
+TEST(XmlViewerOffscreen, AMissingSchemaOrFolderIsNamedBeforeTheUserPicksIt)
+{
+    QTemporaryDir raiz;
+    const QString arquivo = raiz.filePath(QStringLiteral("saida/TRESKA_BALANCO_ISOLADO_2021.XML"));
+    grava(arquivo, balancos);
+    const QString esquema = raiz.filePath(QStringLiteral("baixados/TRESKA_BALANCOS_2022_A.XSD"));
+    grava(esquema, esquemaBalancos);
+    QDir().mkpath(raiz.filePath(QStringLiteral("xsd")));
+    const struct
+    {
+        const char *caso;
+        QString pasta;     // the configured schema folder
+        QString aviso;     // what the box says of it
+        QString abreEm;    // where the dialog opens
+    } casos[] = {
+        { "não configurada", QString(), QStringLiteral("a pasta de esquemas não está configurada"), QString() },
+        { "configurada e inexistente", raiz.filePath(QStringLiteral("xsd/2022")),
+            QStringLiteral("a pasta de esquemas \"%1\" configurada (TRESKA.INI, [PATH] XSDOFICIAL) não existe")
+                .arg(QDir::toNativeSeparators(raiz.filePath(QStringLiteral("xsd/2022")))),
+            raiz.filePath(QStringLiteral("xsd")) },
+        { "sem o esquema", raiz.filePath(QStringLiteral("xsd")),
+            QStringLiteral("não foi encontrado na pasta de esquemas \"%1\"")
+                .arg(QDir::toNativeSeparators(raiz.filePath(QStringLiteral("xsd")))),
+            raiz.filePath(QStringLiteral("xsd")) },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ScopedDialogAnswerer ok(Dlg::ResultOk);
+        DialogService::clearHistory();
+        TFrmVisualizadorXML viewer;
+        viewer.setPastaEsquemas(c.pasta);
+        QStringList pedidos;
+        for (const QString &resposta : { QString(), esquema }) {
+            viewer.localizaEsquema = [&](const QString &titulo, const QString &inicio) {
+                pedidos << titulo << inicio;
+                return resposta;
+            };
+            ASSERT_TRUE(viewer.AbrirArquivo(arquivo));
+            viewer.Validar();
+        }
+        ASSERT_EQ(DialogService::history().size(), 2);
+        const QString aviso = DialogService::history().first().text;
+        EXPECT_TRUE(aviso.contains(QStringLiteral("\"TRESKA_BALANCOS_2022_A.XSD\""))) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains(c.aviso)) << aviso.toStdString();
+        ASSERT_EQ(pedidos.size(), 4);
+        EXPECT_EQ(pedidos.at(0), QStringLiteral("Localize o esquema TRESKA_BALANCOS_2022_A.XSD"));
+        if (!c.abreEm.isEmpty())
+            EXPECT_EQ(pedidos.at(1), QDir(c.abreEm).filePath(QStringLiteral("TRESKA_BALANCOS_2022_A.XSD")));
+        // The second time the user picked it: the file is judged, elements named as it writes them.
+        ASSERT_EQ(viewer.erros()->topLevelItemCount(), 1);
+        EXPECT_EQ(viewer.erros()->topLevelItem(0)->text(2),
+            QStringLiteral("Elemento 'ns1:TotalReceitaArrecadada': '1.234,56' não é um valor válido do tipo 'xs:decimal'."));
+    }
+}
+
+// A schema that does not read: the status line and the list blame the schema, named with its path, in
+// Portuguese alone, and say to replace it.
+TEST(XmlViewerOffscreen, ASchemaThatDoesNotReadIsBlamedNotTheFile)
+{
+    QTemporaryDir raiz;
+    const QString arquivo = raiz.filePath(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    grava(arquivo, balancos);
+    const QString esquema = raiz.filePath(QStringLiteral("xsd/balancos/TRESKA_BALANCOS_2022_A.XSD"));
+    grava(esquema, esquemaBalancos.left(esquemaBalancos.size() / 2));
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    DialogService::clearHistory();
+    TFrmVisualizadorXML viewer;
+    viewer.setPastaEsquemas(raiz.filePath(QStringLiteral("xsd")));
+    ASSERT_TRUE(viewer.AbrirArquivo(arquivo));
+    const XmlValidationResult r = viewer.Validar();
+    EXPECT_FALSE(r.valid);
+    EXPECT_TRUE(DialogService::history().isEmpty());
+    const QString status = viewer.situacao()->text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("O esquema \"TRESKA_BALANCOS_2022_A.XSD\" (%1) não pôde ser lido: o "
+                                                 "arquivo do esquema está danificado ou incompleto")
+                                      .arg(QDir::toNativeSeparators(esquema))))
+        << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral("Substitua-o pelo esquema oficial do tribunal."))) << status.toStdString();
+    for (const char *ingles : { "Premature", "Failed to parse" })
+        EXPECT_FALSE(status.contains(QLatin1String(ingles))) << status.toStdString();
+    ASSERT_EQ(viewer.erros()->topLevelItemCount(), 1);
+    EXPECT_EQ(viewer.erros()->topLevelItem(0)->text(0), QString());
+    EXPECT_EQ(viewer.erros()->topLevelItem(0)->text(2), status);
+    // The long message wraps in its row at the screen's width instead of being cut.
+    viewer.resize(1024, 700);
+    viewer.show();
+    QCoreApplication::processEvents();
+    const int altura = viewer.erros()->visualItemRect(viewer.erros()->topLevelItem(0)).height();
+    EXPECT_GE(altura, 2 * viewer.erros()->fontMetrics().height()) << altura;
 }

@@ -56,7 +56,7 @@ TEST(XmlValidator, InvalidFileGivesEveryErrorWithItsLine)
     EXPECT_TRUE(result.report().contains(QStringLiteral("\nLinha 9: Element 'valor'")));
 }
 
-TEST(XmlValidator, CommonSchemaMessagesReadInPortugueseBesideTheOriginal)
+TEST(XmlValidator, CommonSchemaMessagesReadInPortugueseOnly)
 {
     struct Caso
     {
@@ -103,8 +103,9 @@ TEST(XmlValidator, CommonSchemaMessagesReadInPortugueseBesideTheOriginal)
         SCOPED_TRACE(c.original);
         const QString original = QString::fromUtf8(c.original);
         EXPECT_EQ(XmlValidator::traduzMensagem(original), QString::fromUtf8(c.portugues));
+        // The library's English stays out of what the user reads.
         const XmlValidationError e { 3, 0, original };
-        EXPECT_EQ(e.texto(), QString::fromUtf8(c.portugues) + "\n(" + original + ")");
+        EXPECT_EQ(e.texto(), QString::fromUtf8(c.portugues));
     }
 }
 
@@ -150,11 +151,9 @@ TEST(XmlValidator, AnEmptyOrCutFileIsToldAsSuch)
         ASSERT_NE(e, r.errors.end());
         const QString texto = XmlValidator::mensagemErroArquivo(e->message, e->line, e->column, arquivo);
         EXPECT_TRUE(texto.startsWith(c.inicio)) << texto.toStdString();
-        // The library's text comes after, in parentheses, and never for the two it misnames.
-        if (c.inicio == vazio || c.inicio == cortado || c.texto == BytesAleatorios())
-            EXPECT_FALSE(texto.contains(QLatin1Char('('))) << texto.toStdString();
-        else
-            EXPECT_TRUE(texto.endsWith(QStringLiteral(" (") + e->message + QLatin1Char(')'))) << texto.toStdString();
+        // The library's English text never comes with it.
+        EXPECT_FALSE(texto.contains(e->message)) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QLatin1Char('('))) << texto.toStdString();
     }
 }
 
@@ -255,7 +254,9 @@ TEST(XmlValidator, UnreadableSchemaOrFileIsReported)
 {
     XmlValidator validator;
     EXPECT_FALSE(validator.loadSchema(data("nao_existe.xsd")));
-    EXPECT_TRUE(validator.schemaErrorString().startsWith(QStringLiteral("Não foi possível carregar o esquema \"nao_existe.xsd\".")));
+    EXPECT_EQ(validator.schemaErrorString(),
+        QStringLiteral("O esquema \"nao_existe.xsd\" não foi encontrado: %1. Copie para lá o esquema oficial do tribunal.")
+            .arg(QDir::toNativeSeparators(data("nao_existe.xsd"))));
     EXPECT_FALSE(validator.validateFile(data("valido.xml")).valid);
 
     EXPECT_FALSE(validator.loadSchema(data("invalido.xml")));
@@ -286,4 +287,163 @@ TEST(XmlValidator, FindsTheNamedSchemaByFileNameOnly)
                  "xsi:noNamespaceSchemaLocation=\"../\"/>");
     escape.close();
     EXPECT_EQ(XmlValidator::findSchema(schemaFolder(), escape.fileName()), QString());
+}
+
+namespace {
+
+void grava(const QString &arquivo, const QByteArray &bytes)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A schema of one namespace, as the court's are.
+const QByteArray esquemaBalancos = "<?xml version=\"1.0\"?>\n"
+    "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:tce/balancos\"\n"
+    "    xmlns=\"urn:tce/balancos\" elementFormDefault=\"qualified\">\n"
+    "  <xs:element name=\"Balancos\"><xs:complexType><xs:sequence>\n"
+    "    <xs:element name=\"TotalReceitaArrecadada\" type=\"xs:decimal\"/>\n"
+    "    <xs:element name=\"TotalDespesaEmpenhada\" type=\"xs:decimal\"/>\n"
+    "  </xs:sequence></xs:complexType></xs:element>\n"
+    "</xs:schema>\n";
+
+} // namespace
+
+// The library writes "{namespace}name"; the user reads the name as the file writes it.
+TEST(XmlValidator, ElementsAreNamedWithTheFilesOwnPrefixes)
+{
+    const QHash<QString, QString> prefixos { { QStringLiteral("urn:tce/balancos"), QStringLiteral("ns1") },
+        { QStringLiteral("urn:tce/generico"), QString() } };
+    const struct
+    {
+        const char *original;
+        const char *portugues;
+    } casos[] = {
+        { "Element '{urn:tce/balancos}TotalReceitaArrecadada': 'x' is not a valid value of the atomic type 'xs:decimal'.",
+            "Elemento 'ns1:TotalReceitaArrecadada': 'x' não é um valor válido do tipo 'xs:decimal'." },
+        { "Element '{urn:tce/balancos}Balancos': Missing child element(s). Expected is ( {urn:tce/balancos}TotalDespesaEmpenhada ).",
+            "Elemento 'ns1:Balancos': falta elemento filho; esperado: ( ns1:TotalDespesaEmpenhada )." },
+        // The default namespace, and one the file does not declare: the name alone.
+        { "Element '{urn:tce/generico}Entidade': This element is not expected. Expected is ( {urn:outro}Municipio ).",
+            "Elemento 'Entidade': elemento não esperado nesta posição; esperado: ( Municipio )." },
+        // Braces that are no namespace stay as written.
+        { "Element 'registro', attribute 'natureza': [facet 'enumeration'] The value 'X' is not an element of the set "
+          "{'D', 'C'}.",
+            "Elemento 'registro', atributo 'natureza': o valor 'X' não está entre os permitidos: {'D', 'C'}." },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.original);
+        EXPECT_EQ(XmlValidator::traduzMensagem(QString::fromUtf8(c.original), prefixos), QString::fromUtf8(c.portugues));
+    }
+
+    // Whole files, by both validations: whatever prefix the file binds the namespace to.
+    QTemporaryDir dir;
+    const QString xsd = dir.filePath(QStringLiteral("TRESKA_BALANCOS_2022_A.XSD"));
+    grava(xsd, esquemaBalancos);
+    XmlValidator validator;
+    ASSERT_TRUE(validator.loadSchema(xsd)) << validator.schemaErrorString().toStdString();
+    for (const char *prefixo : { "ns1", "bal" }) {
+        SCOPED_TRACE(prefixo);
+        const QByteArray p(prefixo);
+        // Declared as the default namespace too, as the system's own files do, but written with the prefix.
+        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<" + p
+            + ":Balancos xmlns=\"urn:tce/balancos\" xmlns:" + p + "=\"urn:tce/balancos\">\n  <" + p + ":TotalReceitaArrecadada>1.234,56</" + p
+            + ":TotalReceitaArrecadada>\n</" + p + ":Balancos>\n";
+        const QString arquivo = dir.filePath(QStringLiteral("b.xml"));
+        grava(arquivo, xml);
+        for (const XmlValidationResult &r : { validator.validate(xml, QStringLiteral("b.xml")),
+                 validator.validateStream(arquivo, QStringLiteral("b.xml")) }) {
+            ASSERT_EQ(r.errors.size(), 2) << r.report().toStdString();
+            EXPECT_EQ(r.errors.at(0).texto(), QStringLiteral("Elemento '%1:TotalReceitaArrecadada': '1.234,56' não é um valor "
+                                                             "válido do tipo 'xs:decimal'.")
+                                                  .arg(QLatin1String(prefixo)));
+            EXPECT_EQ(r.errors.at(1).texto(), QStringLiteral("Elemento '%1:Balancos': falta elemento filho; esperado: ( "
+                                                             "%1:TotalDespesaEmpenhada ).")
+                                                  .arg(QLatin1String(prefixo)));
+            // The log keeps the library's own text.
+            EXPECT_TRUE(r.report().contains(QStringLiteral("{urn:tce/balancos}TotalReceitaArrecadada")));
+        }
+    }
+}
+
+// A schema that does not read is named with its path and blamed, never the file to be validated, and
+// the user is told what to do; the library's English goes to the detail only.
+TEST(XmlValidator, ASchemaThatDoesNotReadIsToldByNameAndPath)
+{
+    QTemporaryDir dir;
+    const QByteArray importa = "<?xml version=\"1.0\"?>\n"
+        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:a\" xmlns:g=\"urn:g\">\n"
+        "  <xs:import namespace=\"urn:g\" schemaLocation=\"../generico/TRESKA_GENERICO.XSD\"/>\n"
+        "  <xs:element name=\"r\" type=\"g:T\"/>\n</xs:schema>\n";
+    const struct
+    {
+        const char *nome;
+        QByteArray texto;
+        QString motivo;
+    } casos[] = {
+        { "cortado", esquemaBalancos.left(esquemaBalancos.size() / 2),
+            QStringLiteral("não pôde ser lido: o arquivo do esquema está danificado ou incompleto (erro na linha ") },
+        { "aleatorio", BytesAleatorios(),
+            QStringLiteral("não pôde ser lido: o arquivo do esquema está danificado ou incompleto (erro na linha 1 do "
+                           "esquema). Substitua-o pelo esquema oficial do tribunal.") },
+        { "nao_e_esquema", "<?xml version=\"1.0\"?>\n<lote><registro/></lote>\n",
+            QStringLiteral("não pôde ser lido: o arquivo não é um esquema XSD válido") },
+        { "importa", importa,
+            QStringLiteral("não pôde ser lido: o esquema que ele importa, \"%1\", não foi encontrado. Copie para lá os "
+                           "esquemas oficiais do tribunal que o acompanham.")
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(dir.path() + QStringLiteral("/../generico/TRESKA_GENERICO.XSD")))) },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString xsd = dir.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".xsd"));
+        grava(xsd, c.texto);
+        XmlValidator validator;
+        EXPECT_FALSE(validator.loadSchema(xsd));
+        const QString texto = validator.schemaErrorString();
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("O esquema \"%1.xsd\" (%2) %3")
+                                         .arg(QLatin1String(c.nome), QDir::toNativeSeparators(xsd), c.motivo)))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(QStringLiteral("Substitua-o pelo esquema oficial do tribunal."))
+            || texto.endsWith(QStringLiteral("que o acompanham.")))
+            << texto.toStdString();
+        for (const char *ingles : { "Failed", "parse", "Premature", "Element", "arquivo XML não" })
+            EXPECT_FALSE(texto.contains(QLatin1String(ingles))) << texto.toStdString();
+        ASSERT_FALSE(validator.schemaErrors().isEmpty());
+        EXPECT_TRUE(validator.schemaErrorDetail().contains(validator.schemaErrors().first().message));
+    }
+}
+
+TEST(XmlValidator, AMissingSchemaIsToldWithTheFolderItWasLookedFor)
+{
+    QTemporaryDir dir;
+    const QString pasta = QDir::toNativeSeparators(dir.path());
+    const QString sumida = QDir::toNativeSeparators(dir.filePath(QStringLiteral("xsd/2022")));
+    const struct
+    {
+        const char *esquema;
+        QString pasta;
+        QString texto;
+    } casos[] = {
+        { "TRESKA_BALANCOS_2022_A.XSD", QString(),
+            QStringLiteral("O esquema do tribunal \"TRESKA_BALANCOS_2022_A.XSD\" não foi procurado: a pasta de esquemas não "
+                           "está configurada (Configurações; TRESKA.INI, [PATH] XSDOFICIAL).") },
+        { "TRESKA_BALANCOS_2022_A.XSD", dir.filePath(QStringLiteral("xsd/2022")),
+            QStringLiteral("O esquema do tribunal \"TRESKA_BALANCOS_2022_A.XSD\" não foi encontrado: a pasta de esquemas "
+                           "\"%1\" configurada (TRESKA.INI, [PATH] XSDOFICIAL) não existe.")
+                .arg(sumida) },
+        { "TRESKA_BALANCOS_2022_A.XSD", dir.path(),
+            QStringLiteral("O esquema do tribunal \"TRESKA_BALANCOS_2022_A.XSD\" não foi encontrado na pasta de esquemas "
+                           "\"%1\" (TRESKA.INI, [PATH] XSDOFICIAL).")
+                .arg(pasta) },
+        { "", dir.path(), QStringLiteral("O arquivo não indica o seu esquema (atributo xsi:schemaLocation da raiz).") },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_EQ(XmlValidator::textoEsquemaAusente(QString::fromLatin1(c.esquema), c.pasta), c.texto);
+    }
+    // The dialogs open in the nearest folder that exists.
+    EXPECT_EQ(XmlValidator::pastaExistente(dir.filePath(QStringLiteral("xsd/2022/cadcontabeis"))), dir.path());
+    EXPECT_EQ(XmlValidator::pastaExistente(dir.path()), dir.path());
+    EXPECT_EQ(XmlValidator::pastaExistente(QString()), QString());
 }
