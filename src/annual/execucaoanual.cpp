@@ -21,7 +21,6 @@
 #include <QProgressBar>
 
 #include <algorithm>
-#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
