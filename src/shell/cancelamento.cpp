@@ -15,7 +15,8 @@ bool CancelamentoConfirmado(int &tag, bool &confirmado)
         return true;
     // The program is being ended: nobody is there to answer.
     if (Encerramento::pedido()
-        || DialogService::show({TituloAtencao(), u"Cancelar?"_s, {}, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No})
+        || DialogService::show(
+               { TituloAtencao(), u"Cancelar?"_s, {}, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No })
             == Dlg::ResultYes) {
         confirmado = true;
         return true;

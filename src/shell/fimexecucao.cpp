@@ -21,27 +21,33 @@ struct TextosExecucao
 
 const TextosExecucao &textos(TipoExecucao tipo)
 {
-    static const QString ComErros = u"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s;
-    static const TextosExecucao mensal{u"Arquivos gerados com sucesso!"_s, Dlg::Warning, {}, ComErros, Dlg::Warning,
-        u"Operação cancelada pelo usuário!"_s};
-    static const TextosExecucao planejamento{u"Arquivos gerados com sucesso!"_s, Dlg::Information, u"OK"_s,
-        ComErros, Dlg::Warning, u"Operação Cancelada pelo Usuário!"_s};
-    static const TextosExecucao anual{u"Arquivos gerados com sucesso!"_s, Dlg::Information, {},
+    static const QString ComErros
+        = u"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s;
+    static const TextosExecucao mensal { u"Arquivos gerados com sucesso!"_s, Dlg::Warning, {}, ComErros,
+        Dlg::Warning, u"Operação cancelada pelo usuário!"_s };
+    static const TextosExecucao planejamento { u"Arquivos gerados com sucesso!"_s, Dlg::Information, u"OK"_s,
+        ComErros, Dlg::Warning, u"Operação Cancelada pelo Usuário!"_s };
+    static const TextosExecucao anual { u"Arquivos gerados com sucesso!"_s, Dlg::Information, {},
         u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s, Dlg::Error,
-        u"Operação Cancelada!!!"_s};
-    static const TextosExecucao licitacao{u"Arquivo(s) Gerado(s) com Sucesso!"_s, Dlg::Information, {},
-        u"Existem Arquivo(s) Gerado(s) com Erro!"_s, Dlg::Warning, u"Operação cancelada pelo usuário!"_s};
+        u"Operação Cancelada!!!"_s };
+    static const TextosExecucao licitacao { u"Arquivo(s) Gerado(s) com Sucesso!"_s, Dlg::Information, {},
+        u"Existem Arquivo(s) Gerado(s) com Erro!"_s, Dlg::Warning, u"Operação cancelada pelo usuário!"_s };
     switch (tipo) {
-    case TipoExecucao::Planejamento: return planejamento;
-    case TipoExecucao::Anual: return anual;
-    case TipoExecucao::Licitacao: return licitacao;
-    case TipoExecucao::Mensal: break;
+    case TipoExecucao::Planejamento:
+        return planejamento;
+    case TipoExecucao::Anual:
+        return anual;
+    case TipoExecucao::Licitacao:
+        return licitacao;
+    case TipoExecucao::Mensal:
+        break;
     }
     return mensal;
 }
 
 const QString NadaGerado = u"Nenhum arquivo foi gerado."_s;
-const QString NadaGeradoComErros = u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s;
+const QString NadaGeradoComErros
+    = u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s;
 
 QString nomes(const QStringList &arquivos)
 {
@@ -74,7 +80,8 @@ QString detalhes(const ResultadoExecucao &r, bool comFalhas)
         linhas << u"Mantidos os arquivos: "_s + outraEntidade.join(u", "_s) + u'.';
     const QStringList guardados = dos(r, Desfecho::GuardadoParaDepois);
     if (!guardados.isEmpty())
-        linhas << u"Aguardam o início da próxima geração para serem colocados na pasta: "_s + nomes(guardados) + u'.';
+        linhas << u"Aguardam o início da próxima geração para serem colocados na pasta: "_s + nomes(guardados)
+                + u'.';
     if (comFalhas) {
         for (const DesfechoArquivo &d : r.desfechos)
             if (d.desfecho == Desfecho::Falhou)
@@ -97,10 +104,11 @@ CaixaFim semEspaco(const ResultadoExecucao &r, const QStringList &colocados)
                 pasta = QFileInfo(d.arquivo).absolutePath();
     }
     const QString texto = u"Não foi possível gravar os arquivos: sem espaço em disco na pasta "_s + pasta
-        + u".\rLibere espaço no disco, ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos "
+        + u".\rLibere espaço no disco, ou escolha outra pasta de saída em \"Configurações\", e gere os "
+          u"arquivos "
           u"novamente.\r\r"_s
         + gravadosNestaGeracao(colocados) + detalhes(r, false);
-    return {TituloAtencao(), texto, Dlg::Warning, true};
+    return { TituloAtencao(), texto, Dlg::Warning, true };
 }
 
 CaixaFim cancelado(const ResultadoExecucao &r, const QStringList &colocados)
@@ -111,7 +119,7 @@ CaixaFim cancelado(const ResultadoExecucao &r, const QStringList &colocados)
             + r.naoGerados.join(u", "_s) + u'.';
     if (!r.anteriores.isEmpty())
         texto += u"\rDa geração anterior, não refeitos: "_s + r.anteriores.join(u", "_s) + u'.';
-    return {TituloAtencao(), texto + detalhes(r, true), Dlg::Warning, false};
+    return { TituloAtencao(), texto + detalhes(r, true), Dlg::Warning, false };
 }
 
 } // namespace
@@ -128,21 +136,21 @@ CaixaFim CaixaFimExecucao(const ResultadoExecucao &r)
         return cancelado(r, colocados);
     if (r.comErros || falhou) {
         if (colocados.isEmpty())
-            return {TituloAtencao(), NadaGeradoComErros + detalhes(r, true), t.tipoErros, true};
-        return {TituloAtencao(), t.comErros + detalhes(r, true), t.tipoErros, true};
+            return { TituloAtencao(), NadaGeradoComErros + detalhes(r, true), t.tipoErros, true };
+        return { TituloAtencao(), t.comErros + detalhes(r, true), t.tipoErros, true };
     }
     if (colocados.isEmpty()) {
         const QString motivo = r.nadaAEnviar ? u"\r\rNenhum registro a enviar."_s : QString();
-        return {TituloAtencao(), NadaGerado + motivo + detalhes(r, false), Dlg::Warning, false};
+        return { TituloAtencao(), NadaGerado + motivo + detalhes(r, false), Dlg::Warning, false };
     }
-    return {t.tituloSucesso.isEmpty() ? TituloAtencao() : t.tituloSucesso, t.sucesso + detalhes(r, false),
-        t.tipoSucesso, false};
+    return { t.tituloSucesso.isEmpty() ? TituloAtencao() : t.tituloSucesso, t.sucesso + detalhes(r, false),
+        t.tipoSucesso, false };
 }
 
 CaixaFim MostraFimExecucao(const ResultadoExecucao &r)
 {
     const CaixaFim caixa = CaixaFimExecucao(r);
-    DialogService::show({caixa.titulo, caixa.texto, {}, caixa.tipo, Dlg::Ok, 0});
+    DialogService::show({ caixa.titulo, caixa.texto, {}, caixa.tipo, Dlg::Ok, 0 });
     return caixa;
 }
 

@@ -884,7 +884,8 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
     // Each file that could not be put in place is a file error of the run, logged with its name and
     // reason; the end box tells them with their cause.
     for (const FileCreateError &f : falhas)
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString::fromStdString(f.what()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        adicionaLinhaMemo(
+            QStringLiteral("ERRO: ") + QString::fromStdString(f.what()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
     return true;
 }
 
