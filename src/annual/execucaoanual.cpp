@@ -3,7 +3,9 @@
 #include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/configuracao.h"
+#include "shell/cancelamento.h"
 #include "shell/dialogservice.h"
+#include "shell/fimexecucao.h"
 #include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/inifile.h"
@@ -19,7 +21,6 @@
 #include <QProgressBar>
 
 #include <algorithm>
-#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -170,7 +171,7 @@ void TExecucaoAnual::avancaTotal()
 void TExecucaoAnual::verificaCancelamento()
 {
     m_saida.processaMensagens();
-    if (Tag == 1)
+    if (CancelamentoConfirmado(Tag, m_cancelaConfirmado))
         throw SilentAbort();
 }
 
@@ -221,21 +222,13 @@ void TExecucaoAnual::grava(const QStringList &linhas, const QString &arquivo)
     try {
         // The writer puts the new file in place only once it is whole: a failure keeps the old one.
         GravaXMLFormatado(linhas, caminho, QString());
-    } catch (const FileCreateError &e) {
-        // Told by the run as a file error: the file, its folder and the reason. The collector holding
-        // the file is the likely cause only of a file in use.
-        if (e.reason() == MotivoFalhaGravacao(EBUSY))
-            DialogService::show({TituloAtencao(),
-                u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s, {},
-                Dlg::Information, Dlg::Ok, 0});
-        throw;
-    } catch (const std::exception &) {
-        DialogService::show({TituloAtencao(),
-            u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s, {}, Dlg::Information,
-            Dlg::Ok, 0});
+    } catch (const std::exception &e) {
+        // The cause chooses the box: a file error is told by the run's end box with its reason; the
+        // collector holding the file is the likely cause only of a file in use.
+        if (const std::optional<QString> aviso = AvisoFalhaGravacao(e))
+            DialogService::show({TituloAtencao(), *aviso, {}, Dlg::Information, Dlg::Ok, 0});
         throw;
     }
-    m_arquivos << caminho;
 }
 
 bool TExecucaoAnual::verifica(const TPedidoAnual &pedido)
@@ -321,23 +314,40 @@ bool TExecucaoAnual::verifica(const TPedidoAnual &pedido)
     return true;
 }
 
+void TExecucaoAnual::caixaFinal(const DesfechosExecucao &desfechos, bool cancelou)
+{
+    m_arquivos = desfechos.arquivos(Desfecho::NoLugar);
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Anual;
+    r.desfechos = desfechos.todos();
+    r.comErros = ERROGERAL;
+    r.cancelado = cancelou;
+    r.pasta = pasta;
+    if (MostraFimExecucao(r).mostraErros)
+        m_saida.mostraPagina(1);
+}
+
 void TExecucaoAnual::executa(const TPedidoAnual &pedido)
 {
     if (mostraImprimir)
         mostraImprimir(false);
     m_saida.limpa();
     m_saida.mostraPagina(0);
+    // What became of each file, as the writer tells it: the end box is worded from it.
+    DesfechosExecucao desfechos;
     m_arquivos.clear();
     Tag = 0;
     ERROGERAL = false;
     m_imprime = false;
-    // The generate button comes back and a pending cancel is told on every way out.
-    const auto fim = [this] {
+    m_cancelaConfirmado = false;
+    // The generate button comes back and a confirmed cancel is told on every way out.
+    const auto fim = [this, &desfechos] {
         if (mostraGerando)
             mostraGerando(false);
+        // A request still pending here came after the last test: told as the run ends, not asked.
         if (Tag == 1) {
             Tag = 0;
-            caixa(u"Operação Cancelada!!!"_s);
+            caixaFinal(desfechos, true);
         }
     };
     try {
@@ -358,29 +368,18 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
         // The number of rows is known only at the end: the bar is filled when the run is done.
         if (Progtotal)
             Progtotal->setValue(Progtotal->maximum());
-        // Files are claimed only when this run wrote one.
-        if (ERROGERAL) {
-            caixa(m_arquivos.isEmpty()
-                    ? u"Nenhum arquivo foi gerado!!!\rVerifique o Log de Erros!!!"_s
-                    : u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s,
-                Dlg::Error);
-            m_saida.mostraPagina(1);
-        } else if (m_arquivos.isEmpty()) {
-            caixa(u"Nenhum arquivo foi gerado."_s, Dlg::Warning);
-        } else {
-            caixa(u"Arquivos gerados com sucesso!"_s, Dlg::Information);
-        }
+        caixaFinal(desfechos);
     } catch (const SilentAbort &) {
         fim();
         return;
     } catch (const FileCreateError &e) {
-        // A file the disk refused ends the run as a file error, not as one of the database.
+        // A file the disk refused ends the run as a file error, not as one of the database: the end
+        // box tells it with its cause.
         const QString texto = QString::fromStdString(e.what());
         m_saida.alteraEstado(SaidaGeracao::EstadoErro);
         m_saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
         ERROGERAL = true;
-        caixa(texto, Dlg::Warning);
-        m_saida.mostraPagina(1);
+        caixaFinal(desfechos);
         fim();
         return;
     } catch (...) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class DesfechosExecucao;
 class QProgressBar;
 
 // The items of the form's check list, by their index there.
@@ -90,7 +91,7 @@ public:
     int tipo = -1;
 
     const QString &tipoTexto() const;
-    // Files written by the last run, in order.
+    // Files the last run put in place, in order (the writer's outcomes).
     const QStringList &arquivos() const { return m_arquivos; }
     TdmAuxiliar &dm() const { return m_dm; }
     SaidaGeracao &saida() const { return m_saida; }
@@ -110,6 +111,8 @@ private:
     static QString EntidadesConjunto(bool agrupado);
     int cliente() const;
     void grava(const QStringList &linhas, const QString &arquivo);
+    // The end box, from the outcomes of the run's files and its error flag.
+    void caixaFinal(const DesfechosExecucao &desfechos, bool cancelou = false);
 
     // The steps of the balance file.
     bool diarioEncerrado(int exercicio);
@@ -163,4 +166,5 @@ private:
     QStringList m_arquivos;
     // Whether log rows go to the print set: only the balance file's, which "Imprimir Balanços" prints.
     bool m_imprime = false;
+    bool m_cancelaConfirmado = false; // the user answered "Sim" to this run's "Cancelar?"
 };

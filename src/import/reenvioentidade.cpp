@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "import/marcareenvio.h"
 #include "monthly/generator/documentomensal.h"
+#include "shell/fimexecucao.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
@@ -393,7 +394,11 @@ QString ReenvioEntidade::Gera(const QString &entidade, int mesItem, const Passos
     } catch (const std::exception &e) {
         if (salvando)
             salvando(false);
-        throw FalhaGravacao(e.what());
+        // The cause chooses the advice: the collector only for a file held by another program.
+        QString texto = QString::fromUtf8(e.what());
+        if (const std::optional<QString> aviso = AvisoFalhaGravacao(e))
+            texto += QLatin1Char('\r') + *aviso;
+        throw FalhaGravacao(texto.toStdString());
     }
     if (salvando)
         salvando(false);

@@ -5,6 +5,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/inifile.h"
@@ -84,9 +85,16 @@ QString pastaEsquemasConfigurada()
     return IniFile::read(arquivoTreskaIni(), QStringLiteral("PATH"), QStringLiteral("XSDOFICIAL")).trimmed();
 }
 
-QString naoEXml(const QString &arquivo)
+// Why a file cannot be loaded at all, judged from its first bytes (read at `origem`, named as
+// `arquivo`): it declares a DOCTYPE, or it is no XML. Empty when it may be loaded.
+QString recusaDoArquivo(const QString &origem, const QString &arquivo)
 {
-    return QStringLiteral("O arquivo %1 não é um arquivo XML.").arg(QFileInfo(arquivo).fileName());
+    if (carga::TemDoctype(origem))
+        return mensagemDoctype(arquivo);
+    QFile bruto(origem);
+    if (bruto.open(QIODevice::ReadOnly) && !XmlValidator::pareceXml(bruto.read(4096)))
+        return XmlValidator::naoEXml(arquivo);
+    return {};
 }
 
 // The head of a file for the memo, cut at a line end; a note says when the file goes on.
@@ -181,13 +189,8 @@ QString TdmCarregaXML::EscolheArquivo(const QString &arquivo)
     m_copiaDe.clear();
     if (arquivo.trimmed().isEmpty())
         return QString();
-    if (carga::TemDoctype(arquivo))
-        throw ArquivoRecusado(mensagemDoctype(arquivo).toStdString());
-    {
-        QFile bruto(arquivo);
-        if (bruto.open(QIODevice::ReadOnly) && !XmlValidator::pareceXml(bruto.read(4096)))
-            throw ArquivoRecusado(naoEXml(arquivo).toStdString());
-    }
+    if (const QString recusa = recusaDoArquivo(arquivo, arquivo); !recusa.isEmpty())
+        throw ArquivoRecusado(recusa.toStdString());
     try {
         m_pasta.caminho();
     } catch (const std::exception &e) {
@@ -260,11 +263,11 @@ QString TdmCarregaXML::RETORNA_CAMINHO_TRESKA()
 
 // Cleans the working copy and validates it against the court's schema of its kind, always: the file's
 // own schema reference chooses nothing.
-bool TdmCarregaXML::Valida_xml(const QString &arquivo)
+TdmCarregaXML::Validacao TdmCarregaXML::Valida_xml(const QString &arquivo)
 {
     if (!QFileInfo(arquivo).isFile()) {
         aviso(QStringLiteral("Arquivo Xml não Encontrado!"));
-        return false;
+        return Validacao::ComErros;
     }
     texto(QStringLiteral("Carregando Arquivo..."));
     const auto passo = [this](const QString &de) {
@@ -276,18 +279,9 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     };
     // The copy is cleaned into a second file that then takes its name: both stay in the run's folder.
     const QString origem = m_copiaDe == arquivo && QFileInfo::exists(m_copia) ? m_copia : arquivo;
-    if (carga::TemDoctype(origem)) {
-        aviso(mensagemDoctype(arquivo));
-        m_recusaDita = true;
-        return false;
-    }
-    {
-        QFile bruto(origem);
-        if (bruto.open(QIODevice::ReadOnly) && !XmlValidator::pareceXml(bruto.read(4096))) {
-            aviso(naoEXml(arquivo));
-            m_recusaDita = true;
-            return false;
-        }
+    if (const QString recusa = recusaDoArquivo(origem, arquivo); !recusa.isEmpty()) {
+        aviso(recusa);
+        return Validacao::Recusado;
     }
     const QString limpa = m_pasta.arquivo(QStringLiteral("carga_limpa.xml"));
     carga::ReparaArquivo(origem, limpa, -1, true, nullptr, passo(origem));
@@ -305,14 +299,14 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     const QByteArray inicio = f.read(64 * 1024);
     if (inicio.trimmed().isEmpty() && f.atEnd()) {
         aviso(QStringLiteral("O arquivo %1 está vazio.").arg(QFileInfo(arquivo).fileName()));
-        return false;
+        return Validacao::ComErros;
     }
     f.close();
     const QString pasta = RETORNA_CAMINHO_TRESKA();
     const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(inicio), XMLANTERIOR, ExercicioMestre());
     if (relativo.isEmpty()) {
         aviso(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"));
-        return false;
+        return Validacao::ComErros;
     }
     ARQUIVO = pasta.isEmpty() ? QString() : procuraSemCaixa(pasta, relativo);
     if (ARQUIVO.isEmpty()) {
@@ -326,10 +320,8 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
         const QString onde = XmlValidator::pastaExistente(QFileInfo(procurado).absolutePath());
         const QString inicio = QDir(onde).filePath(QFileInfo(relativo).fileName());
         ARQUIVO = localizaEsquema ? localizaEsquema(inicio) : QString();
-        if (ARQUIVO.isEmpty()) {
-            m_esquemaCancelado = true;
-            return false;
-        }
+        if (ARQUIVO.isEmpty())
+            return Validacao::EsquemaNaoIndicado;
     }
     texto(QStringLiteral("Validando..."));
     XmlValidator validador;
@@ -338,12 +330,11 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
         detalhe = validador.schemaErrorDetail();
         aviso(QStringLiteral("Operação Cancelada!!!\r") + validador.schemaErrorString()
             + QStringLiteral("\rO arquivo não foi validado e nada foi gravado."));
-        m_recusaDita = true;
-        return false;
+        return Validacao::Recusado;
     }
     const XmlValidationResult r = validador.validateStream(m_copia, QFileInfo(arquivo).fileName(), passo(m_copia));
     if (r.valid)
-        return true;
+        return Validacao::Valido;
     if (r.interrupted)
         throw Cancelada();
     detalhe = r.report();
@@ -360,7 +351,7 @@ bool TdmCarregaXML::Valida_xml(const QString &arquivo)
     aviso(QStringLiteral("Arquivo inválido! \rLINHA:") + QString::number(e.line) + QStringLiteral("\r")
         + QStringLiteral("CARACTER NA POSIÇÃO:") + QString::number(e.column) + QStringLiteral("\r")
         + QStringLiteral("CAUSA DO ERRO:") + causa);
-    return false;
+    return Validacao::ComErros;
 }
 
 // Everything an earlier load of this kind left for the entity and month, inside the run's transaction.
@@ -414,6 +405,7 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     foco = Foco::Nenhum;
     DM->CdsVincDetalhe.close();
     cancelar = false;
+    m_cancelaConfirmado = false;
     m_textoAguarde.clear();
     m_relogio.start();
     m_ultimoProgresso = -1;
@@ -532,17 +524,20 @@ bool TdmCarregaXML::carrega()
         return false;
     }
     DM->Retorna_codre_correlacao(QStringLiteral("-1"), true, false);
-    m_esquemaCancelado = false;
-    m_recusaDita = false;
-    const bool valido = Valida_xml(m_escolha.arquivo);
+    const Validacao validacao = Valida_xml(m_escolha.arquivo);
     liberaAguarde();
-    if (!valido && m_recusaDita)
+    switch (validacao) {
+    case Validacao::Valido:
+        break;
+    case Validacao::Recusado:
         return false;
-    if (!valido) {
+    case Validacao::EsquemaNaoIndicado:
         // No schema chosen says nothing of the file: the user cancelled its validation.
-        aviso(m_esquemaCancelado ? QStringLiteral("Operação Cancelada!!!\rA validação foi cancelada: o esquema do "
-                                                  "arquivo não foi indicado. Nada foi gravado.")
-                                 : QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
+        aviso(QStringLiteral("Operação Cancelada!!!\rA validação foi cancelada: o esquema do arquivo não foi "
+                             "indicado. Nada foi gravado."));
+        return false;
+    case Validacao::ComErros:
+        aviso(QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
         return false;
     }
     const QString pergunta = QStringLiteral("O dados já incluidos de ") + tipo + QStringLiteral(" do mês de ") + mes
@@ -614,8 +609,14 @@ void TdmCarregaXML::avanca(qint64 lidos, qint64 total, bool ja)
     m_ultimoProgresso = agora;
     if (progresso)
         progresso(int(std::clamp<qint64>(lidos * 100 / std::max<qint64>(total, 1), 0, 100)));
-    if (cancelar)
-        throw Cancelada();
+    // The user's Cancelar is asked about once, as the monthly run asks it; "Não" lets the load go on.
+    if (cancelar) {
+        int pedido = 1;
+        const bool confirmado = CancelamentoConfirmado(pedido, m_cancelaConfirmado);
+        cancelar = pedido == 1;
+        if (confirmado)
+            throw Cancelada();
+    }
 }
 
 // The descriptor row and the end of the transaction: commit only when no row failed.

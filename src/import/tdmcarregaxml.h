@@ -82,8 +82,9 @@ public:
     // The wait box's bar, 0 to 100 of the file read by the step under way, at most every 100 ms; set
     // by the form. Its call is also where a load hears `cancelar`.
     std::function<void(int porcento)> progresso;
-    // Set while a load runs (the form's Cancelar): the load stops at its next step, rolled back, and
-    // says so ("Operação Cancelada pelo usuário!!!"). Cleared when a load starts.
+    // Set while a load runs (the form's Cancelar): the load asks "Cancelar?" at its next step and, on
+    // "Sim", stops there, rolled back, and says so ("Operação Cancelada pelo usuário!!!"); "Não" clears
+    // it. Cleared when a load starts.
     bool cancelar = false;
     static constexpr qint64 MemoMaximo = 256 * 1024;
 
@@ -118,7 +119,10 @@ private:
     friend class Percurso;
     // A database failure of the run: its text kept in `detalhe` and, with its codes, in the log.
     void anotaFalha(const db::Error &e);
-    bool Valida_xml(const QString &arquivo);
+    // What the validation of a chosen file found: valid; refused with a box that says all of it (a
+    // DOCTYPE, no XML); stopped at a schema look-up the user cancelled; or with errors.
+    enum class Validacao { Valido, Recusado, EsquemaNaoIndicado, ComErros };
+    Validacao Valida_xml(const QString &arquivo);
     QString RETORNA_CAMINHO_TRESKA();
     void APAGA_TABELA();
     void abreTransacao();
@@ -136,8 +140,7 @@ private:
     void avanca(qint64 lidos, qint64 total, bool agora = false);
 
     Escolha m_escolha;
-    bool m_esquemaCancelado = false; // the last validation stopped at a schema look-up the user cancelled
-    bool m_recusaDita = false; // the last validation refused the file with a box that says all of it
+    bool m_cancelaConfirmado = false; // the user answered "Sim" to this load's "Cancelar?"
     PastaCarga m_pasta;
     QString m_copia;
     QString m_copiaDe;

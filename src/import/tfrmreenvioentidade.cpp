@@ -236,10 +236,7 @@ void TFrmReenvioEntidade::Cadastros()
     } catch (const ReenvioEntidade::FalhaGravacao &f) {
         // One box: the file's reason, then what the user may do about it.
         estado(m_atual, Falhou);
-        MensagemDlg(QString::fromUtf8(f.what())
-                + QStringLiteral(
-                    "\rVerifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
-            Dlg::Warning, Dlg::Ok);
+        MensagemDlg(QString::fromUtf8(f.what()), Dlg::Warning, Dlg::Ok);
         return;
     } catch (const std::exception &e) {
         estado(m_atual, Falhou);

@@ -27,7 +27,7 @@ mode_t modoNovo()
 {
     if (!temporario.isEmpty())
         ::unlink(temporario.constData());
-    throw FileCreateError(arquivo, MotivoFalhaGravacao(erro));
+    throw FileCreateError(arquivo, erro);
 }
 
 // Every byte, or the error; the descriptor is closed on an error.
@@ -203,10 +203,19 @@ LoteArquivos *LoteArquivos::atual()
 
 void LoteArquivos::grava(const QString &arquivo, const QByteArray &bytes)
 {
-    const Preparado p = prepara(arquivo, bytes);
+    std::optional<Preparado> preparado;
+    try {
+        preparado = prepara(arquivo, bytes);
+    } catch (const FileCreateError &e) {
+        DesfechosExecucao::registraFalha(e);
+        throw;
+    }
+    const Preparado &p = *preparado;
     std::erase_if(m_remocoes, [&](const auto &r) { return r.second == p.destino; });
-    if (p.temporario.isEmpty())
+    if (p.temporario.isEmpty()) {
+        DesfechosExecucao::registra({ arquivo, Desfecho::NoLugar });
         return;
+    }
     // A file written again in the same run: the newer text replaces the older one.
     for (Pendente &pendente : m_pendentes) {
         if (pendente.destino == p.destino) {
@@ -246,14 +255,17 @@ std::vector<FileCreateError> LoteArquivos::confirmaCada(NaoMovido naoMovido)
     for (const Pendente &pendente : std::as_const(m_pendentes)) {
         try {
             colocaNoLugar(pendente.arquivo, { pendente.destino, pendente.temporario }, naoMovido == NaoMovido::Guardado);
+            DesfechosExecucao::registra({ pendente.arquivo, Desfecho::NoLugar });
         } catch (const FileCreateError &e) {
             falhas.push_back(e);
+            DesfechosExecucao::registraFalha(
+                e, naoMovido == NaoMovido::Guardado ? Desfecho::GuardadoParaDepois : Desfecho::Falhou);
         }
     }
     m_pendentes.clear();
     for (const auto &[arquivo, destino] : std::as_const(m_remocoes)) {
         if (::unlink(destino.constData()) != 0 && errno != ENOENT)
-            falhas.emplace_back(arquivo, MotivoFalhaGravacao(errno));
+            falhas.emplace_back(arquivo, errno);
     }
     m_remocoes.clear();
     return falhas;
@@ -261,8 +273,10 @@ std::vector<FileCreateError> LoteArquivos::confirmaCada(NaoMovido naoMovido)
 
 void LoteArquivos::descarta()
 {
-    for (const Pendente &pendente : std::as_const(m_pendentes))
+    for (const Pendente &pendente : std::as_const(m_pendentes)) {
         ::unlink(pendente.temporario.constData());
+        DesfechosExecucao::registra({ pendente.arquivo, Desfecho::MantidoAnterior });
+    }
     m_pendentes.clear();
     m_remocoes.clear();
 }
@@ -304,10 +318,93 @@ QString LoteArquivos::temporario(const QString &arquivo) const
 
 void GravaArquivoGerado(const QString &arquivo, const QByteArray &bytes)
 {
-    if (LoteArquivos *lote = LoteArquivos::atual())
+    if (LoteArquivos *lote = LoteArquivos::atual()) {
         lote->grava(arquivo, bytes);
-    else
+        return;
+    }
+    try {
         GravaArquivo(arquivo, bytes);
+    } catch (const FileCreateError &e) {
+        DesfechosExecucao::registraFalha(e);
+        throw;
+    }
+    DesfechosExecucao::registra({ arquivo, Desfecho::NoLugar });
+}
+
+namespace {
+DesfechosExecucao *desfechosAtuais = nullptr;
+} // namespace
+
+FileCreateError::FileCreateError(const QString &fileName, int erro)
+    : FileCreateError(fileName, MotivoFalhaGravacao(erro), erro)
+{
+}
+
+bool FileCreateError::semEspaco() const
+{
+    return m_erro == ENOSPC || m_erro == EDQUOT;
+}
+
+bool FileCreateError::emUso() const
+{
+    return m_erro == EBUSY || m_erro == ETXTBSY || m_erro == EAGAIN;
+}
+
+bool DesfechoArquivo::semEspaco() const
+{
+    return desfecho != Desfecho::NoLugar && (erro == ENOSPC || erro == EDQUOT);
+}
+
+QString DesfechoArquivo::textoFalha() const
+{
+    return QString::fromStdString(FileCreateError(arquivo, motivo, erro).what());
+}
+
+DesfechosExecucao::DesfechosExecucao()
+    : m_anterior(desfechosAtuais)
+{
+    desfechosAtuais = this;
+}
+
+DesfechosExecucao::~DesfechosExecucao()
+{
+    desfechosAtuais = m_anterior;
+}
+
+DesfechosExecucao *DesfechosExecucao::atual()
+{
+    return desfechosAtuais;
+}
+
+void DesfechosExecucao::registra(const DesfechoArquivo &desfecho)
+{
+    DesfechosExecucao *d = desfechosAtuais;
+    if (!d)
+        return;
+    d->m_desfechos.removeIf([&](const DesfechoArquivo &a) { return a.arquivo == desfecho.arquivo; });
+    d->m_desfechos.append(desfecho);
+}
+
+void DesfechosExecucao::registraFalha(const FileCreateError &erro, Desfecho desfecho)
+{
+    registra({ erro.fileName(), desfecho, erro.erro(), erro.reason(), {} });
+}
+
+QStringList DesfechosExecucao::arquivos(Desfecho desfecho) const
+{
+    QStringList r;
+    for (const DesfechoArquivo &d : m_desfechos)
+        if (d.desfecho == desfecho)
+            r << d.arquivo;
+    return r;
+}
+
+std::optional<Desfecho> DesfechosExecucao::de(const QString &arquivo) const
+{
+    for (const DesfechoArquivo &d : m_desfechos)
+        if (d.arquivo == arquivo)
+            return d.desfecho;
+    return std::nullopt;
 }
 
 void RemoveArquivoGerado(const QString &arquivo)

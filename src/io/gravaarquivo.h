@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,21 +17,31 @@
 class FileCreateError : public std::runtime_error
 {
 public:
-    FileCreateError(const QString &fileName, const QString &reason)
+    FileCreateError(const QString &fileName, const QString &reason, int erro = 0)
         : std::runtime_error(QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2")
                                  .arg(fileName, reason)
                                  .toStdString())
         , m_fileName(fileName)
         , m_reason(reason)
+        , m_erro(erro)
     {
     }
+    // The reason of a system error number (MotivoFalhaGravacao).
+    FileCreateError(const QString &fileName, int erro);
     QString fileName() const { return m_fileName; }
     // The Portuguese reason ("sem espaço em disco", ...).
     QString reason() const { return m_reason; }
+    // The system's error number of the failed write; 0 when it is not known.
+    int erro() const { return m_erro; }
+    // The file system is full (or the user's quota): the user must free space or write elsewhere.
+    bool semEspaco() const;
+    // The file is held by another program (the court's collector, as a rule).
+    bool emUso() const;
 
 private:
     QString m_fileName;
     QString m_reason;
+    int m_erro = 0;
 };
 
 // The user's words for a system error number of a failed write: "sem espaço em disco",
@@ -90,6 +102,53 @@ private:
     std::vector<Pendente> m_pendentes;
     std::vector<std::pair<QString, QByteArray>> m_remocoes; // as given, as on the disk
     LoteArquivos *m_anterior;
+};
+
+// What became of a file a run meant to write.
+enum class Desfecho {
+    NoLugar, // the new file is in its place
+    MantidoAnterior, // the new text was given up: the file of an earlier run, if any, stays
+    MantidoOutraEntidade, // the user kept the file another entity's run wrote there
+    GuardadoParaDepois, // the new file waits under its temporary name for a later start
+    Falhou, // the file could not be written or put in place; the old one, if any, stays
+};
+
+struct DesfechoArquivo
+{
+    QString arquivo; // as the run named it
+    Desfecho desfecho = Desfecho::NoLugar;
+    int erro = 0; // a failure's system error number, when known
+    QString motivo; // a failure's words ("sem espaço em disco", ...)
+    QString detalhe; // the other entity, for a file kept for it
+    bool semEspaco() const;
+    // The writer's text of a failure: the file and the reason.
+    QString textoFalha() const;
+};
+
+// The outcomes of one run's files as the writer reports them: while one lives it is the current one
+// (they nest; the newest gets the reports). The last outcome of a file stands.
+class DesfechosExecucao
+{
+public:
+    DesfechosExecucao();
+    ~DesfechosExecucao();
+    DesfechosExecucao(const DesfechosExecucao &) = delete;
+    DesfechosExecucao &operator=(const DesfechosExecucao &) = delete;
+
+    static DesfechosExecucao *atual();
+    // To the current one; nothing without one.
+    static void registra(const DesfechoArquivo &desfecho);
+    static void registraFalha(const FileCreateError &erro, Desfecho desfecho = Desfecho::Falhou);
+
+    const QList<DesfechoArquivo> &todos() const { return m_desfechos; }
+    // The files of one outcome, in the order of their reports.
+    QStringList arquivos(Desfecho desfecho) const;
+    // The outcome of a file; empty when none was reported.
+    std::optional<Desfecho> de(const QString &arquivo) const;
+
+private:
+    QList<DesfechoArquivo> m_desfechos;
+    DesfechosExecucao *m_anterior;
 };
 
 // Through the current batch when there is one, at once (GravaArquivo) otherwise.

@@ -128,7 +128,6 @@ void SaidaGeracao::limpa()
 {
     m_memo.clear();
     m_arquivos.clear();
-    m_gravados.clear();
     ItemArquivoAtual = -1;
     m_posicao = m_total = 0;
     if (Memo1)

@@ -61,9 +61,6 @@ public:
     void alteraLabel(const QString &texto);
     // The row added last takes the name of the file as written (a lot number joins it at the end).
     void renomeiaArquivoAtual(const QString &nome);
-    // A file the run put in place: the end box claims files only when there is one.
-    void registraGravado(const QString &caminho) { m_gravados << caminho; }
-    const QStringList &gravados() const { return m_gravados; }
     void mostraPagina(int pagina);
     void processaMensagens();
 
@@ -81,7 +78,6 @@ private:
 
     QStringList m_memo;
     QList<ArquivoGerado> m_arquivos;
-    QStringList m_gravados;
     QString m_label;
     int m_posicao = 0;
     int m_total = 0;

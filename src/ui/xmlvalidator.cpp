@@ -315,6 +315,13 @@ bool XmlValidator::pareceXml(const QByteArray &inicio)
     return !larga;
 }
 
+QString XmlValidator::naoEXml(const QString &arquivo)
+{
+    const QString nome = QFileInfo(arquivo).fileName();
+    return nome.isEmpty() ? QStringLiteral("O arquivo não é um arquivo XML.")
+                          : QStringLiteral("O arquivo %1 não é um arquivo XML.").arg(nome);
+}
+
 QString XmlValidator::mensagemErroArquivo(const QString &message, int line, int column, const QString &xmlFile)
 {
     QFile file(xmlFile);
@@ -323,7 +330,7 @@ QString XmlValidator::mensagemErroArquivo(const QString &message, int line, int 
             return QStringLiteral("O arquivo está vazio.");
         file.seek(0);
         if (!pareceXml(file.read(4096)))
-            return NaoEXml;
+            return naoEXml();
         // A tag mismatch at the end is an error of the text, not of its length.
         file.seek(0);
         if (!message.startsWith(QLatin1String("Opening and ending tag mismatch")) && line > 0

@@ -93,7 +93,8 @@ public:
     // Whether a file that starts so can be XML at all: after a byte-order mark and blanks, a "<".
     // Bytes of no text (a picture, a damaged copy) are told as not XML, not as an empty document.
     static bool pareceXml(const QByteArray &inicio);
-    static inline const QString NaoEXml = QStringLiteral("O arquivo não é um arquivo XML.");
+    // The one text of a file that is not XML, naming it (its file name) when given.
+    static QString naoEXml(const QString &arquivo = {});
     // The file name the document's schema location ends in, or empty.
     static QString declaredSchemaName(const QByteArray &xml);
 

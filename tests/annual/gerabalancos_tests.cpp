@@ -102,7 +102,8 @@ TEST_F(BalancosTest, AYearWithoutItsClosingIsAFailedRunAndKeepsThePreviousFile)
         const char *fim;
         int gravados;
     } casos[] = {
-        { "the balances alone", false, "Nenhum arquivo foi gerado!!!\rVerifique o Log de Erros!!!", 0 },
+        { "the balances alone", false,
+            "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!", 0 },
         { "with the map of debts", true, "Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!",
             1 },
     };
@@ -149,7 +150,9 @@ TEST_F(BalancosTest, CancellingLeavesThePreviousFileInPlace)
         }
     } vigia(run, saida);
     executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
-    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Operação Cancelada!!!"));
+    // The request is asked about once, where the run would stop.
+    EXPECT_EQ(caixas().count(QStringLiteral("Cancelar?")), 1) << caixas().join(u'|').toStdString();
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Operação Cancelada!!!\r\rNenhum arquivo foi gerado."));
     EXPECT_FALSE(caixas().contains(QStringLiteral("Arquivos gerados com sucesso!")));
     EXPECT_FALSE(descricoes().contains(QStringLiteral("BALANÇO PATRIMONIAL")));
     ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
@@ -166,14 +169,16 @@ TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsFileError)
     run.mostraGerando = [&](bool g) { gerando = g; };
     // A file error, told by the run with the file and the reason; nothing reaches the database handler.
     EXPECT_NO_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}));
-    EXPECT_EQ(caixas(), QStringList{QStringLiteral("Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta")
-                                        .arg(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")))});
+    EXPECT_EQ(caixas(),
+        QStringList{QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
+                                   "Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta")
+                        .arg(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")))});
     EXPECT_FALSE(gerando) << "the generate button comes back";
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
 }
 
-// A full output folder (the file taken only by the full device) or a read-only one: one message with
-// the file, its folder and the reason, none of the database's, and the previous file as it was.
+// A full output folder (the file taken only by the full device) or a read-only one: one box, none of
+// the database's, and the previous file as it was; a full disk names the folder and what to do.
 TEST_F(BalancosTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
 {
     exercicio2021();
@@ -182,10 +187,17 @@ TEST_F(BalancosTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
     {
         const char *caso;
         bool somenteLeitura;
-        QString motivo;
+        QString motivo; // the one box
     } casos[] = {
-        {"full", false, QStringLiteral("sem espaço em disco")},
-        {"read-only", true, QStringLiteral("sem permissão de gravação")},
+        {"full", false,
+            QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta %1.\rLibere espaço no disco, "
+                           "ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos novamente.\r\r"
+                           "Nenhum arquivo foi gerado.")
+                .arg(pasta.path())},
+        {"read-only", true,
+            QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
+                           "Não foi possível criar o arquivo \"%1\".\rsem permissão de gravação")
+                .arg(balanco)},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -208,7 +220,7 @@ TEST_F(BalancosTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
             }
             EXPECT_NO_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}));
         }
-        EXPECT_EQ(caixas(), QStringList{QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2").arg(balanco, c.motivo)});
+        EXPECT_EQ(caixas(), QStringList{c.motivo});
         for (const DialogRequest &r : DialogService::history())
             EXPECT_NE(r.caption, TituloErroBanco());
         EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));

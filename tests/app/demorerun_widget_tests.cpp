@@ -162,8 +162,9 @@ TEST_F(ReexecucaoDemo, ARefusedOrCancelledRerunKeepsEveryMonthlyFileAndItsRow)
             bool erroDeArquivo = false;
             for (const DialogRequest &r : DialogService::history()) {
                 EXPECT_NE(r.caption, TituloErroBanco()) << r.text.toStdString();
+                // The end box tells the file error after its main text.
                 if (r.caption == QStringLiteral("Atenção")
-                    && r.text.startsWith(QStringLiteral("Não foi possível criar o arquivo \"") + saida())
+                    && r.text.contains(QStringLiteral("\r\rNão foi possível criar o arquivo \"") + saida())
                     && r.text.contains(QString::fromUtf8(d.arquivo))
                     && r.text.endsWith(QStringLiteral("\".\rsem permissão de gravação")))
                     erroDeArquivo = true;

@@ -86,6 +86,45 @@ TEST_F(ArquivoGrandeTest, ACancelledLoadStoresNothingAndKeepsTheEarlierLoad)
     EXPECT_FALSE(DM->Conexao.inTransaction());
 }
 
+// Cancelar during a load asks "Cancelar?" once, as the monthly run does: "Sim" stops it with nothing
+// stored, "Não" lets it go on to its end.
+TEST_F(ArquivoGrandeTest, ACancelIsAskedOnceAndNoLetsTheLoadGoOn)
+{
+    const struct
+    {
+        const char *caso;
+        int resposta;
+        bool carregou;
+    } casos[] = {
+        { "Sim", Dlg::ResultYes, false },
+        { "Não", Dlg::ResultNo, true },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(carrega(grande(1), 2, 5));
+        DialogService::clearHistory();
+        respostas[QStringLiteral("Cancelar?")] = c.resposta;
+        bool andando = false;
+        int avisos = 0;
+        dm().aguarde = [&](const QString &t) { andando = andando || t == QStringLiteral("Carregando XML..."); };
+        // Pressed twice while the walk goes on: a confirmed request is not asked again, a withdrawn one is
+        // pressed anew.
+        dm().progresso = [&](int) {
+            if (andando && (++avisos == 2 || avisos == 3))
+                dm().cancelar = true;
+        };
+        EXPECT_EQ(carrega(grande(1500), 2, 5), c.carregou) << textos().join(QLatin1Char('|')).toStdString();
+        dm().aguarde = nullptr;
+        dm().progresso = nullptr;
+        respostas.erase(QStringLiteral("Cancelar?"));
+        EXPECT_EQ(textos().count(QStringLiteral("Cancelar?")), c.carregou ? 2 : 1)
+            << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(mostrou(QStringLiteral("Operação Cancelada pelo usuário!!!\rNada foi gravado.")), !c.carregou);
+        EXPECT_EQ(bancarios(), c.carregou ? 1500 : 1);
+        EXPECT_FALSE(DM->Conexao.inTransaction());
+    }
+}
+
 // Cancelar is heard in every step of a load before the next one begins: the cleaning of the copy, its
 // validation and the clearing of the month (the walk: ACancelledLoadStoresNothingAndKeepsTheEarlierLoad).
 TEST_F(ArquivoGrandeTest, ACancelIsHeardInEveryStep)

@@ -214,7 +214,8 @@ TEST_F(RelacionaReenvioTest, TheReSendFormChecksItsChoicesAndWritesTheFileOffscr
 
     const QString arquivo = m_arquivos.filePath(
         QStringLiteral("CadastrosContabeis_A_Reenvio_entidade_plav_5_2024_Janeiro.XML"));
-    // A file the disk refuses (its name is a folder's) is one box: the reason, then what to do.
+    // A file the disk refuses (its name is a folder's) is one box with its reason; the collector is not
+    // blamed for a cause that is not a file in use.
     ASSERT_TRUE(QFile::rename(arquivo, arquivo + QStringLiteral(".bak")));
     ASSERT_TRUE(QDir().mkdir(arquivo));
     DialogService::clearHistory();
@@ -222,10 +223,7 @@ TEST_F(RelacionaReenvioTest, TheReSendFormChecksItsChoicesAndWritesTheFileOffscr
     ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("Não foi possível criar o arquivo")))
         << textos()[0].toStdString();
-    EXPECT_TRUE(textos()[0].endsWith(
-        QStringLiteral("\rVerifique se o coletor treska esteja sendo executado! Feche-o e "
-                       "tente novamente!")))
-        << textos()[0].toStdString();
+    EXPECT_TRUE(textos()[0].endsWith(QStringLiteral("\ro nome é de uma pasta"))) << textos()[0].toStdString();
     ASSERT_TRUE(QDir().rmdir(arquivo));
     ASSERT_TRUE(QFile::rename(arquivo + QStringLiteral(".bak"), arquivo));
 

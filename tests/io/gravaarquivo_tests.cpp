@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -230,4 +231,65 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
     QStringList restantes = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     // The two removed, the target and the record.
     EXPECT_EQ(restantes.size(), qsizetype(std::size(sobras)) - 2 + 2) << restantes.join(' ').toStdString();
+}
+
+// The writer tells each file's outcome to the run: put in place, given up (the old file stays), kept
+// for a later start, or failed with the system's cause; the last outcome of a file stands.
+TEST(DesfechosExecucao, TheWriterReportsEachFilesOutcome)
+{
+    QTemporaryDir tmp;
+    const QString pasta = tmp.path() + QLatin1Char('/');
+    const struct
+    {
+        const char *caso;
+        std::function<void()> executa;
+        Desfecho desfecho;
+        int erro;
+    } casos[] = {
+        {"written at once", [&] { GravaArquivoGerado(pasta + "A.XML", "a"); }, Desfecho::NoLugar, 0},
+        {"moved by its batch",
+            [&] {
+                LoteArquivos lote;
+                GravaArquivoGerado(pasta + "A.XML", "a");
+                lote.confirma();
+            },
+            Desfecho::NoLugar, 0},
+        {"given up with its batch",
+            [&] {
+                LoteArquivos lote;
+                GravaArquivoGerado(pasta + "A.XML", "a");
+            },
+            Desfecho::MantidoAnterior, 0},
+        {"the full device",
+            [&] {
+                QFile::remove(pasta + "A.XML");
+                ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), pasta + "A.XML"));
+                EXPECT_THROW(GravaArquivoGerado(pasta + "A.XML", "a"), FileCreateError);
+                QFile::remove(pasta + "A.XML");
+            },
+            Desfecho::Falhou, ENOSPC},
+        {"kept for a later start when its place is taken",
+            [&] {
+                LoteArquivos lote;
+                GravaArquivoGerado(pasta + "A.XML", "a");
+                ASSERT_TRUE(QFile::remove(pasta + "A.XML") || !QFile::exists(pasta + "A.XML"));
+                ASSERT_TRUE(QDir(pasta).mkdir("A.XML"));
+                EXPECT_THROW(lote.confirma(LoteArquivos::NaoMovido::Guardado), FileCreateError);
+                QDir(pasta).rmdir("A.XML");
+            },
+            Desfecho::GuardadoParaDepois, EISDIR},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DesfechosExecucao desfechos;
+        c.executa();
+        ASSERT_EQ(desfechos.todos().size(), 1);
+        EXPECT_EQ(desfechos.todos().first().arquivo, pasta + "A.XML");
+        EXPECT_EQ(desfechos.de(pasta + "A.XML"), c.desfecho);
+        EXPECT_EQ(desfechos.todos().first().erro, c.erro);
+        EXPECT_EQ(desfechos.todos().first().semEspaco(), c.erro == ENOSPC);
+    }
+    // Without a run listening, nothing is kept.
+    EXPECT_EQ(DesfechosExecucao::atual(), nullptr);
+    GravaArquivoGerado(pasta + "B.XML", "b");
 }

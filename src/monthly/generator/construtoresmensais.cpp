@@ -36,7 +36,7 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
     if (m_parar)
         return false;
     // Each document answers for itself whether the user kept another entity's file.
-    m_recusouAgora = false;
+    const qsizetype mantidos = arquivosMantidosOutraEntidade().size();
     bool gravou = false;
     struct Devolve
     {
@@ -45,11 +45,14 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
     try {
         gravou = construtor();
     } catch (const FileCreateError &e) {
-        // The disk refused the file: a file error of the run, not one of the database.
+        // The disk refused the file: a file error of the run, not one of the database. The end box tells
+        // it with its cause, and the disk would refuse the later documents' files as well.
         const QString texto = QString::fromStdString(e.what());
+        // A file error the writer did not report (a builder's own) still reaches the end box.
+        if (const DesfechosExecucao *d = DesfechosExecucao::atual(); d && !d->de(e.fileName()))
+            DesfechosExecucao::registraFalha(e);
         alteraStatusXML(StatusProblema);
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-        MsgDialog(texto, QStringLiteral("Atenção"), MB_ICONWARNING);
         m_parar = true;
         return false;
     } catch (const std::bad_function_call &) {
@@ -61,7 +64,7 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + documento + QStringLiteral(": ") + TextoErroUsuario(e));
         throw;
     }
-    resultadoDocumento(gravou, documento);
+    resultadoDocumento(gravou, documento, arquivosMantidosOutraEntidade().size() > mantidos);
     return gravou;
 }
 
@@ -79,11 +82,12 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
         ~Termina() { dm->terminaDocumento(); }
     } termina { this };
     m_tipoAtual = tipo;
+    const qsizetype mantidos = arquivosMantidosOutraEntidade().size();
     const bool gravou = chama(documento, construtor);
     m_tipoAtual.clear();
     // The user kept the other entity's file: not a failure of the run. Another document of the same
     // kind (the registers' re-send) is judged on its own.
-    if (!gravou && m_recusouAgora)
+    if (!gravou && arquivosMantidosOutraEntidade().size() > mantidos)
         return false;
     if (!gravou || LinhasMemo().size() != linhas)
         m_sujos << tipo;
@@ -97,9 +101,9 @@ bool TdmMensais::refaz(const QString &tipo, const QString &documento, const std:
     return gravou;
 }
 
-void TdmMensais::resultadoDocumento(bool gravou, const QString &documento)
+void TdmMensais::resultadoDocumento(bool gravou, const QString &documento, bool mantido)
 {
-    if (!gravou && MemoVazio() && !CANCELA() && !m_recusouAgora)
+    if (!gravou && MemoVazio() && !CANCELA() && !mantido)
         adicionaLinhaMemo(
             QStringLiteral("ERRO: O arquivo ") + documento + QStringLiteral(" não foi gerado."));
 }

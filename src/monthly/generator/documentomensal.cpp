@@ -4,6 +4,7 @@
 
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/fimexecucao.h"
 #include "shell/gravaxmlformatado.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
@@ -101,13 +102,12 @@ void DocumentoMensal::escreve()
     QStringList semEquivalente;
     try {
         GravaXMLFormatado(m_doc->XML(), m_arquivo, m_def.chave, &semEquivalente);
-    } catch (...) {
+    } catch (const std::exception &e) {
         espera.reset(); // the box would cover the message
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
-        m_dm.MsgDialog(
-            QStringLiteral(
-                "Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"),
-            QString(), 0);
+        // The cause chooses the box: a full disk or a refused folder is told by the end box alone.
+        if (const std::optional<QString> aviso = AvisoFalhaGravacao(e))
+            m_dm.MsgDialog(*aviso, QString(), 0);
         throw;
     }
     // A file that cannot say what the entity typed fails the run; the file is kept for the user to see.

@@ -1,23 +1,12 @@
-// What the monthly run's end boxes say: the files it wrote, those it kept for another entity, and after
-// a cancel the ticked documents whose files are still those of an earlier run.
+// The monthly run's end box: what became of its files, and after a cancel which documents of the month
+// now count as not generated and which keep the files of an earlier run.
 #include "monthly/generator/tdmmensais.h"
 
 #include "db/query.h"
+#include "io/gravaarquivo.h"
+#include "shell/dialogservice.h"
+#include "shell/fimexecucao.h"
 #include "shell/tdm.h"
-
-#include <QFileInfo>
-
-namespace {
-
-QString nomes(const QStringList &arquivos)
-{
-    QStringList r;
-    for (const QString &a : arquivos)
-        r << QFileInfo(a).fileName();
-    return r.join(QStringLiteral(", "));
-}
-
-} // namespace
 
 QStringList TdmMensais::tiposComDescritor() const
 {
@@ -32,52 +21,50 @@ QStringList TdmMensais::tiposComDescritor() const
     return tipos;
 }
 
-bool TdmMensais::gerouAlgum() const
+QStringList TdmMensais::arquivosMantidosOutraEntidade() const
 {
-    return !m_gravados.isEmpty();
+    const DesfechosExecucao *d = DesfechosExecucao::atual();
+    return d ? d->arquivos(Desfecho::MantidoOutraEntidade) : QStringList();
 }
 
-QString TdmMensais::textoFimComErros() const
+QStringList TdmMensais::tiposMantidosOutraEntidade() const
 {
-    // A joint run whose other entities have no files of their own may write nothing at all.
-    return gerouAlgum()
-        ? QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!")
-        : QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
-}
-
-QString TdmMensais::textoFimSucesso() const
-{
-    // A run whose every document was kept for another entity wrote nothing: it must not say it did.
-    QString texto = gerouAlgum() ? QStringLiteral("Arquivos gerados com sucesso!")
-                                 : QStringLiteral("Nenhum arquivo foi gerado.");
-    if (m_mantidos.size() == 1)
-        texto += QStringLiteral("\r\rMantido o arquivo ") + m_mantidos.first() + QLatin1Char('.');
-    else if (m_mantidos.size() > 1)
-        texto += QStringLiteral("\r\rMantidos os arquivos: ") + m_mantidos.join(QStringLiteral(", "))
-            + QLatin1Char('.');
-    return texto;
-}
-
-QString TdmMensais::textoFimCancelado() const
-{
-    QString texto = QStringLiteral("Operação cancelada pelo usuário!\r\r");
-    texto += m_gravados.isEmpty()
-        ? QStringLiteral("Nenhum arquivo foi gravado nesta geração.")
-        : QStringLiteral("Gravados nesta geração: ") + nomes(m_gravados) + QLatin1Char('.');
-    // A ticked document that got no new file keeps the one an earlier run left, when there was one.
-    QStringList anteriores;
-    for (const DocumentoDescritor &item : DocumentosDescritor) {
-        const QString tipo = QLatin1String(item.tipo);
-        if (!(this->*item.marcado) || !m_tiposAnteriores.contains(tipo))
-            continue;
-        bool novo = false;
-        for (const QString &arquivo : m_arquivosDoTipo.value(tipo))
-            novo = novo || m_gravados.contains(arquivo);
-        if (!novo)
-            anteriores << QString::fromUtf8(item.nome);
+    const QStringList mantidos = arquivosMantidosOutraEntidade();
+    QStringList tipos;
+    for (auto it = m_arquivosDoTipo.cbegin(); it != m_arquivosDoTipo.cend(); ++it) {
+        for (const QString &arquivo : it.value())
+            if (mantidos.contains(arquivo) && !tipos.contains(it.key()))
+                tipos << it.key();
     }
-    if (!anteriores.isEmpty())
-        texto += QStringLiteral("\rDa geração anterior, não refeitos: ")
-            + anteriores.join(QStringLiteral(", ")) + QLatin1Char('.');
-    return texto;
+    return tipos;
+}
+
+void TdmMensais::mostraFim(bool cancelou)
+{
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Mensal;
+    if (const DesfechosExecucao *d = DesfechosExecucao::atual())
+        r.desfechos = d->todos();
+    r.comErros = !MemoVazio();
+    r.cancelado = cancelou;
+    r.pasta = CAM;
+    if (cancelou) {
+        // The database says it: a kind whose row went with this run's earlier steps counts as not
+        // generated; a ticked kind that keeps its row keeps the file of an earlier run with it.
+        const QStringList agora = tiposComDescritor();
+        for (const DocumentoDescritor &item : DocumentosDescritor) {
+            const QString tipo = QLatin1String(item.tipo);
+            if (!m_tiposAnteriores.contains(tipo))
+                continue;
+            if (!agora.contains(tipo))
+                r.naoGerados << QString::fromUtf8(item.nome);
+            else if (this->*item.marcado)
+                r.anteriores << QString::fromUtf8(item.nome);
+        }
+    }
+    const CaixaFim caixa = CaixaFimExecucao(r);
+    MsgDialog(caixa.texto, caixa.titulo,
+        caixa.tipo == Dlg::Error ? MB_ICONERROR : caixa.tipo == Dlg::Information ? MB_ICONINFORMATION : MB_ICONWARNING);
+    if (caixa.mostraErros)
+        ControlaAba(1);
 }

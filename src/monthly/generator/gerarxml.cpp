@@ -493,13 +493,12 @@ void TdmMensais::fase20()
     m_refeitos.clear();
     m_substituidos.clear();
     m_arquivosDoTipo.clear();
-    m_gravados.clear();
-    m_mantidos.clear();
     m_tiposAnteriores = tiposComDescritor();
     m_sujos.clear();
-    m_recusados.clear();
     m_logsPCASP.clear();
     m_parar = false;
+    // What became of each file, as the writer tells it: the end box is worded from it.
+    DesfechosExecucao desfechos;
     // The files wait under temporary names until their rows are committed; a run that fails on the
     // way leaves none of them, and the month's old files and rows stay as they were.
     LoteArquivos arquivos;
@@ -508,29 +507,28 @@ void TdmMensais::fase20()
     // The elapsed time is the work's: it stops before the final box waits for the user.
     TimerAtivo(false);
 
-    if (CANCELA()) {
-        fechaLote(false, arquivos);
-        MsgDialog(textoFimCancelado(), Atencao, MB_ICONWARNING);
-    } else if (MemoVazio()) {
-        if (!fechaLote(true, arquivos))
-            return;
-        // The lock moves before the box: a server lost while the box is open must not leave the month
-        // generated with its lock unmoved, unnoticed. The user reads about the lock after the box.
-        std::optional<MovimentoTravaDiario> trava;
-        // A document the user kept for another entity was not generated: it moves no lock.
-        if ((ckContaContabilChecked && !m_recusados.contains(QStringLiteral("CONTABIL")))
-            || (ckContaCorrenteChecked && !m_recusados.contains(QStringLiteral("CORRENTE"))))
-            trava = moveTravaDiario(ENTIDADE);
-        MsgDialog(textoFimSucesso(), Atencao, MB_ICONWARNING);
-        m_sucesso = true;
-        if (trava)
-            avisaTrava(*trava);
-    } else {
-        fechaLote(false, arquivos);
+    const bool cancelou = CANCELA();
+    const bool limpo = !cancelou && MemoVazio();
+    // A clean run whose rows cannot be written ends on that box alone.
+    if (!fechaLote(limpo, arquivos) && limpo)
+        return;
+    // A file that could not be put in place logged its line: the run is not good then.
+    const bool sucesso = limpo && MemoVazio();
+    // The lock moves before the box: a server lost while the box is open must not leave the month
+    // generated with its lock unmoved, unnoticed. The user reads about the lock after the box.
+    std::optional<MovimentoTravaDiario> trava;
+    // A document the user kept for another entity was not generated: it moves no lock.
+    const QStringList mantidos = tiposMantidosOutraEntidade();
+    if (sucesso
+        && ((ckContaContabilChecked && !mantidos.contains(QStringLiteral("CONTABIL")))
+            || (ckContaCorrenteChecked && !mantidos.contains(QStringLiteral("CORRENTE")))))
+        trava = moveTravaDiario(ENTIDADE);
+    if (!sucesso)
         LIBERA_TRAVA();
-        MsgDialog(textoFimComErros(), Atencao, MB_ICONWARNING);
-        ControlaAba(1);
-    }
+    mostraFim(cancelou);
+    m_sucesso = sucesso;
+    if (trava)
+        avisaTrava(*trava);
 }
 
 void TdmMensais::fase20Documentos()
@@ -850,15 +848,11 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
 bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
 {
     // Rows first, uncommitted: when they cannot be written no file moves.
-    if (!gravaDescritores(insere, m_recusados))
+    const QStringList recusados = tiposMantidosOutraEntidade();
+    if (!gravaDescritores(insere, recusados))
         return false;
-    // The files written, not those the batch only removes.
-    QStringList pendentes;
-    for (const QString &arquivo : arquivos.pendentes())
-        if (!arquivos.temporario(arquivo).isEmpty())
-            pendentes << arquivo;
     const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
-    QStringList mantidos = m_recusados;
+    QStringList mantidos = recusados;
     QStringList falharam;
     for (const FileCreateError &f : falhas) {
         falharam << f.fileName();
@@ -866,11 +860,8 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
             if (it.value().contains(f.fileName()) && !mantidos.contains(it.key()))
                 mantidos << it.key();
     }
-    for (const QString &arquivo : pendentes)
-        if (!falharam.contains(arquivo))
-            m_gravados << arquivo;
     try {
-        if (mantidos.size() > m_recusados.size()) {
+        if (mantidos.size() > recusados.size()) {
             TD.Rollback();
             if (!gravaDescritores(insere, mantidos))
                 return false;
@@ -890,20 +881,12 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
         MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
         return false;
     }
-    if (falhas.empty())
-        return true;
     // Each file that could not be put in place is a file error of the run, logged with its name and
-    // reason; the box tells them all.
-    QStringList textos;
-    for (const FileCreateError &f : falhas) {
-        const QString texto = QString::fromStdString(f.what());
+    // reason; the end box tells them with their cause.
+    for (const FileCreateError &f : falhas)
         adicionaLinhaMemo(
-            QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-        textos << texto;
-    }
-    MsgDialog(textos.join(QLatin1Char('\r')), Atencao, MB_ICONWARNING);
-    ControlaAba(1);
-    return false;
+            QStringLiteral("ERRO: ") + QString::fromStdString(f.what()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+    return true;
 }
 
 bool TdmMensais::confirmaSubstituicao(const QString &arquivo)
@@ -928,10 +911,9 @@ bool TdmMensais::confirmaSubstituicao(const QString &arquivo)
             Atencao, MB_YESNO_NAO)
         == IDYES)
         return true;
-    if (!m_tipoAtual.isEmpty() && !m_recusados.contains(m_tipoAtual))
-        m_recusados << m_tipoAtual;
-    m_recusouAgora = true;
-    m_mantidos << nome + QStringLiteral(" da entidade ") + outra;
+    DesfechosExecucao::registra({ arquivo, Desfecho::MantidoOutraEntidade, 0, {}, outra });
+    if (!m_tipoAtual.isEmpty() && !m_arquivosDoTipo.value(m_tipoAtual).contains(arquivo))
+        m_arquivosDoTipo[m_tipoAtual] << arquivo;
     alteraLabel(nome);
     Insere(QStringLiteral("Mantido o arquivo da entidade ") + outra);
     alteraStatusXML(StatusMantido);

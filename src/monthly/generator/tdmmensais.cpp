@@ -4,9 +4,9 @@
 #include "monthly/generator/tfrmarmazenado.h"
 
 #include "db/error.h"
+#include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
-#include "shell/encerramento.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
 #include "ui/paginaslog.h"
@@ -436,20 +436,9 @@ void TdmMensais::processaMensagens()
 
 bool TdmMensais::CONTINUA()
 {
-    if (BtnGerarTag != 1) {
-        m_cancelaConfirmado = false;
-        return true;
-    }
-    if (m_cancelaConfirmado)
-        return false;
-    // The program is being ended: nobody is there to answer.
-    if (Encerramento::pedido()
-        || PerguntaDialog(QStringLiteral("Cancelar?"), QStringLiteral("Atenção"), MB_YESNO_NAO) == IDYES) {
-        m_cancelaConfirmado = true;
-        return false;
-    }
-    BtnGerarTag = 0;
-    return true;
+    if (BtnGerarTag == 1 && !m_cancelaConfirmado)
+        descarregaMemo();
+    return !CancelamentoConfirmado(BtnGerarTag, m_cancelaConfirmado);
 }
 
 void TdmMensais::marcaCancelado()

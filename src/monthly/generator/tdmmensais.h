@@ -354,15 +354,14 @@ private:
     // `mantidos` keep their rows. False (rolled back, told) when they could not be written.
     bool gravaDescritores(bool insere, const QStringList &mantidos = {});
     // The run's end: its rows written, its files put in place, and the rows and chart-log rows
-    // committed for exactly the files that went; a file that could not be replaced is told and its
-    // kind keeps its rows. False when anything failed.
+    // committed for exactly the files that went; a file that could not be replaced is logged and its
+    // kind keeps its rows. False when the rows could not be written (told).
     bool fechaLote(bool insere, LoteArquivos &arquivos);
-    // The end boxes: what this run wrote, what it kept for another entity and, after a cancel, which
-    // ticked documents keep the files of an earlier run.
-    QString textoFimSucesso() const;
-    QString textoFimComErros() const;
-    QString textoFimCancelado() const;
-    bool gerouAlgum() const; // this run wrote a file
+    // The end box, from the outcomes of the run's files (the writer's), its log and its cancel.
+    void mostraFim(bool cancelou);
+    // The files the user kept for another entity in this run, and their descriptor kinds.
+    QStringList arquivosMantidosOutraEntidade() const;
+    QStringList tiposMantidosOutraEntidade() const;
     // The descriptor kinds of the month that have a row before this run writes anything.
     QStringList tiposComDescritor() const;
     // The joint package's check of the other entities' isolated files of the month (DESCRITOR of `tipo`):
@@ -371,8 +370,9 @@ private:
         const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento);
     bool logAntesDoPasso();
     void desconectaPCASP();
-    // A builder that wrote no file and logged nothing still fails the run.
-    void resultadoDocumento(bool gravou, const QString &documento);
+    // A builder that wrote no file and logged nothing still fails the run, unless the user kept
+    // another entity's file in its place.
+    void resultadoDocumento(bool gravou, const QString &documento, bool mantido);
     // A file that could not be written is shown and logged with its name and reason; the builders
     // that follow it in the run are skipped.
     bool chama(const QString &documento, const std::function<bool()> &construtor);
@@ -401,12 +401,9 @@ private:
     QStringList m_refeitos; // descriptor kinds whose step ran in this run
     QStringList m_substituidos; // descriptor kinds with a new file in this run
     QStringList m_sujos; // descriptor kinds with a document that failed or logged a line
-    QStringList m_recusados; // descriptor kinds whose file the user kept for another entity
-    bool m_recusouAgora = false; // the document being built is the one the user kept
     QString m_tipoAtual; // the descriptor kind of the step that runs
-    QHash<QString, QStringList> m_arquivosDoTipo; // the files each descriptor kind waits to put in place
-    QStringList m_gravados; // the files this run put in place
-    QStringList m_mantidos; // "file of entity N", one per file the user kept
+    // The files of each descriptor kind in this run: those waiting to be put in place and those kept.
+    QHash<QString, QStringList> m_arquivosDoTipo;
     QStringList m_tiposAnteriores; // descriptor kinds of the month with a row from an earlier run
     struct LogPCASP
     {

@@ -10,7 +10,9 @@
 #include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/configuracao.h"
+#include "shell/cancelamento.h"
 #include "shell/dialogservice.h"
+#include "shell/fimexecucao.h"
 #include "shell/inifile.h"
 #include "shell/shellexceptions.h"
 #include "shell/sqldataset.h"
@@ -100,19 +102,16 @@ void TExecucaoPlanejamento::para(const QString &mensagem, int foco)
         foca(foco);
 }
 
-void TExecucaoPlanejamento::registra(const TGeradorPlanejamento &g)
-{
-    if (!g.arquivoGravado().isEmpty())
-        m_arquivos << g.arquivoGravado();
-}
-
 void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
 {
     // Every run starts clean: an earlier run's lines never choose this run's end message.
     m_saida.limpa();
     m_saida.alteraLabel(QString());
+    // What became of each file, as the writer tells it: the end box is worded from it.
+    DesfechosExecucao desfechos;
     m_arquivos.clear();
     m_sucesso = true;
+    m_cancelaConfirmado = false;
     m_saida.mostraPagina(0);
     Tag = 0;
     QCoreApplication::processEvents();
@@ -142,13 +141,13 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
         caixaFinal();
         return;
     } catch (const FileCreateError &e) {
-        // The disk refused a file: told as a file error, with the file and the reason, and the run
-        // stops there, as the monthly run does; it is no database error for the application's handler.
+        // The disk refused a file: a file error, told by the end box with the file and its cause, and
+        // the run stops there, as the monthly run does; it is no database error for the application's
+        // handler.
         const QString texto = QString::fromStdString(e.what());
         m_saida.alteraEstado(TGeradorPlanejamento::EstadoErro);
         m_saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
         m_sucesso = false;
-        caixa(texto, Dlg::Warning);
         caixaFinal();
         return;
     } catch (...) {
@@ -160,23 +159,22 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
 
 void TExecucaoPlanejamento::caixaFinal()
 {
-    // Files are claimed only when this run wrote one.
-    if (Tag == 1) {
-        caixa(u"Operação Cancelada pelo Usuário!"_s, Dlg::Warning);
-    } else if (!m_saida.memo().isEmpty()) {
-        caixa(m_arquivos.isEmpty()
-                ? u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s
-                : u"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s,
-            Dlg::Warning);
-        m_saida.mostraPagina(1);
-    } else if (m_sucesso && !m_arquivos.isEmpty()) {
-        caixa(u"Arquivos gerados com sucesso!"_s, Dlg::Information, u"OK"_s);
-    } else if (m_sucesso) {
-        // Every run ends with a box: a run that stopped has shown its reason, any other one says
-        // that nothing was written.
-        caixa(u"Nenhum arquivo foi gerado."_s, Dlg::Warning);
-    }
+    const DesfechosExecucao *desfechos = DesfechosExecucao::atual();
+    m_arquivos = desfechos ? desfechos->arquivos(Desfecho::NoLugar) : QStringList();
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Planejamento;
+    if (desfechos)
+        r.desfechos = desfechos->todos();
+    // A request still pending here came after the generators' last test: told, not asked.
+    r.cancelado = Tag == 1;
+    r.comErros = !m_saida.memo().isEmpty();
+    r.pasta = m_contexto.pasta;
     Tag = 0;
+    // A run that stopped has shown its reason.
+    if (!r.cancelado && !r.comErros && !m_sucesso)
+        return;
+    if (MostraFimExecucao(r).mostraErros)
+        m_saida.mostraPagina(1);
 }
 
 bool TExecucaoPlanejamento::verifica(const TPedidoPlanejamento &pedido)
@@ -311,9 +309,8 @@ bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)
     const auto gera = [this]<class Gerador>(std::type_identity<Gerador>, const std::function<void(Gerador &)> &chama) {
         if (mostraGerando)
             mostraGerando(true);
-        Gerador g(m_dm, m_saida, m_contexto, [this] { return Tag == 1; });
+        Gerador g(m_dm, m_saida, m_contexto, [this] { return CancelamentoConfirmado(Tag, m_cancelaConfirmado); });
         chama(g);
-        registra(g);
         return true;
     };
     switch (item) {

@@ -44,7 +44,7 @@ public:
 
     const QString &Ano() const { return m_contexto.Ano; }
     const TContextoPlanejamento &contexto() const { return m_contexto; }
-    // Files written by the last run, in order.
+    // Files the last run put in place, in order (the writer's outcomes).
     const QStringList &arquivos() const { return m_arquivos; }
 
     // Whether the run has a generator for the item with the package kind (-1 none chosen); items
@@ -59,7 +59,6 @@ private:
     bool verificaLdo();
     bool quadrimestreInformado(const TPedidoPlanejamento &pedido);
     void para(const QString &mensagem, int foco = -1);
-    void registra(const TGeradorPlanejamento &g);
     void caixaFinal();
 
     TdmInicial &m_dm;
@@ -67,4 +66,5 @@ private:
     TContextoPlanejamento m_contexto;
     QStringList m_arquivos;
     bool m_sucesso = true;
+    bool m_cancelaConfirmado = false; // the user answered "Sim" to this run's "Cancelar?"
 };

@@ -385,7 +385,6 @@ void GeradorBase::gravaArquivo()
         throw;
     }
     m_gravado = caminho;
-    saida.registraGravado(caminho);
     saida.alteraLabel(m_arquivo);
     saida.renomeiaArquivoAtual(m_arquivo);
     if (!falhaCopias.isEmpty())

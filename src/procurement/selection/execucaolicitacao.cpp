@@ -7,6 +7,7 @@
 #include "io/gravaarquivo.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/fimexecucao.h"
 #include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"
 #include "shell/inifile.h"
@@ -155,6 +156,8 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     m_saida.limpa();
     // The files a killed run left in the folder: judged and told, never an error of this run.
     GeradorBase::RecuperaInterrompidos(argumentos.pasta);
+    // What became of each file, as the writer tells it: the end box is worded from it.
+    DesfechosExecucao desfechos;
     FormatSettings &formato = FormatSettings::global();
     formato.setDecimalSeparator(u'.');
     formato.setThousandSeparator(u',');
@@ -194,20 +197,14 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
         throw SilentAbort();
     }
     restaura();
-    if (!m_saida.memo().join(u'\n').trimmed().isEmpty()) {
-        // Files are claimed only when this run wrote one.
-        DialogService::show({ TituloAtencao(),
-            m_saida.gravados().isEmpty()
-                ? u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s
-                : u"Existem Arquivo(s) Gerado(s) com Erro!"_s,
-            {}, Dlg::Warning, Dlg::Ok, 0 });
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Licitacao;
+    r.desfechos = desfechos.todos();
+    r.comErros = !m_saida.memo().join(u'\n').trimmed().isEmpty();
+    r.pasta = argumentos.pasta;
+    // No generator came to a file: no record waited to be sent.
+    r.nadaAEnviar = r.desfechos.isEmpty();
+    if (MostraFimExecucao(r).mostraErros)
         m_saida.mostraPagina(1);
-    } else if (std::none_of(m_saida.arquivos().cbegin(), m_saida.arquivos().cend(),
-                   [](const ArquivoGerado &a) { return a.estado == SaidaGeracao::EstadoGerado; })) {
-        DialogService::show({TituloAtencao(), u"Nenhum registro a enviar: nenhum arquivo foi gerado."_s, {},
-            Dlg::Information, Dlg::Ok, 0});
-    } else {
-        DialogService::show({TituloAtencao(), u"Arquivo(s) Gerado(s) com Sucesso!"_s, {}, Dlg::Information, Dlg::Ok, 0});
-    }
     return true;
 }

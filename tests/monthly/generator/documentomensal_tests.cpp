@@ -189,6 +189,9 @@ TEST_F(MensaisTest, TheOldFileStaysWhenTheNewOneCannotBeWritten)
         antigo.close();
         EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden), QStringList { "CONCILIACAO_05.XML" }) << c.caso;
     }
+    // The cause is known: the run's end box tells it, the collector is not blamed.
+    for (const DialogRequest &r : DialogService::history())
+        EXPECT_FALSE(r.text.contains(QStringLiteral("coletor"))) << r.text.toStdString();
 }
 
 // What the entity typed and the file's encoding cannot say fails the run, with the element named.

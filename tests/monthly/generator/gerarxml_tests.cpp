@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QProgressBar>
 
+#include <cerrno>
+
 namespace {
 
 const QString Sucesso = QStringLiteral("Arquivos gerados com sucesso!");
@@ -330,10 +332,11 @@ TEST_F(GerarXMLTest, ABuilderErrorIsLoggedAndStopsTheRun)
     t.m_dm.reset();
 }
 
-// A file the disk refuses late in the run (the reconciliation complement on a full disk) is a file error
-// of the run: shown with the file's name and reason, logged, the builders after it skipped, the files
-// and rows of the month as they were; it never reaches the application's database-error box.
-TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
+// A full disk late in the run (the reconciliation complement) or at its first file: one box, which says
+// so, names the output folder and what to do, and claims only the files this run put in place; never
+// the collector's box. The error is logged, the builders after it skipped, the month's rows as they were,
+// and it never reaches the application's database-error box.
+TEST_F(GerarXMLTest, AFullDiskIsOneBoxThatSaysWhatToDo)
 {
     const struct
     {
@@ -342,12 +345,13 @@ TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
         const char *falha; // the builder whose file the disk refuses
         const char *arquivo;
         QStringList chamadas;
-        const QString &fim; // the trial balance was written before, the pension documents wrote none
+        const char *gravados; // the trial balance was written before, the pension documents wrote none
     } casos[] = {
         { "reconciliation complement", { 1, 3 }, "CONCILIA",
-            "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML", { "CONTABIL", "CONCILIA" }, ComErros },
+            "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML", { "CONTABIL", "CONCILIA" },
+            "Gravados nesta geração: CONTABIL.XML." },
         { "first of two pension documents", { 4 }, "FUNDOINVCAD",
-            "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML", { "FUNDOINVCAD" }, NadaComErros },
+            "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML", { "FUNDOINVCAD" }, "Nenhum arquivo foi gerado." },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -357,7 +361,7 @@ TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
         const QString arquivo = t.saida() + QLatin1Char('/') + QLatin1String(c.arquivo);
         const auto recusa = [&t, &c, arquivo](TdmMensais &) -> bool {
             t.chamadas << QLatin1String(c.falha);
-            throw FileCreateError(arquivo, QStringLiteral("sem espaço em disco"));
+            throw FileCreateError(arquivo, ENOSPC);
         };
         ConstrutoresMensais &k = ConstrutoresMensais::instancia();
         if (QLatin1String(c.falha) == QLatin1String("CONCILIA"))
@@ -374,21 +378,40 @@ TEST_F(GerarXMLTest, ALateWriteFailureIsAFileErrorOfTheRun)
         t.dm().GerarXML();
         EXPECT_EQ(t.chamadas, c.chamadas);
         EXPECT_FALSE(t.dm().sucesso());
-        const QString texto = QStringLiteral("Não foi possível criar o arquivo \"") + arquivo
-            + QStringLiteral("\".\rsem espaço em disco");
-        bool mostrado = false;
+        EXPECT_EQ(t.textos(),
+            QStringList { QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta ")
+                + t.dm().CAM
+                + QStringLiteral(".\rLibere espaço no disco, ou escolha outra pasta de saída em \"Configurações\", e "
+                                 "gere os arquivos novamente.\r\r")
+                + QString::fromUtf8(c.gravados) });
         for (const DialogRequest &r : DialogService::history())
-            mostrado = mostrado || (r.text == texto && r.caption == QStringLiteral("Atenção") && r.type == Dlg::Warning);
-        EXPECT_TRUE(mostrado) << t.textos().join('|').toStdString();
+            EXPECT_EQ(r.caption, QStringLiteral("Atenção"));
         // One line of the log: the reason after the name.
-        EXPECT_TRUE(t.dm().LinhasMemo().contains(QStringLiteral("ERRO: ") + QString(texto).replace(u'\r', u' ')))
+        EXPECT_TRUE(t.dm().LinhasMemo().contains(QStringLiteral("ERRO: Não foi possível criar o arquivo \"") + arquivo
+            + QStringLiteral("\". sem espaço em disco")))
             << t.memo.toPlainText().toStdString();
-        EXPECT_EQ(t.textos().last(), c.fim);
         EXPECT_EQ(t.descritores("TIPO IN ('CONCILIA', 'FUNDOINV')"), 2);
         EXPECT_EQ(t.travaDe(1), QString());
         t.m_mensais.reset();
         t.m_dm.reset();
     }
+}
+
+// The same through the writer: the output file is the full device, so the write itself fails with the
+// disk's cause, which the run asks before it chooses its box.
+TEST_F(GerarXMLTest, AWriteOnAFullDeviceIsTheFullDiskBox)
+{
+    instalaConstrutores();
+    gravam << QStringLiteral("CONTABIL");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), saida() + QStringLiteral("/CONTABIL.XML")));
+    preparaRun(4, 0, { 1, 3 });
+    dm().GerarXML();
+    EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
+    ASSERT_EQ(textos().size(), 1) << textos().join('|').toStdString();
+    EXPECT_TRUE(textos().first().startsWith(
+        QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta ") + dm().CAM));
+    EXPECT_TRUE(textos().first().endsWith(QStringLiteral("\r\rNenhum arquivo foi gerado.")));
+    EXPECT_FALSE(dm().sucesso());
 }
 
 // The user keeps another entity's registers file: that document is excused, not the registers'
@@ -416,8 +439,9 @@ TEST_F(GerarXMLTest, KeepingAnotherEntitysFileExcusesOnlyTheDocumentThatAsked)
         << textos().join('|').toStdString();
     EXPECT_FALSE(dm().sucesso());
     EXPECT_EQ(dm().LinhasMemo(), QStringList { QStringLiteral("ERRO: O arquivo CADASTROS-CONTABEIS não foi gerado.") });
-    // Nothing was written: the kept file is another entity's.
-    EXPECT_EQ(textos().last(), NadaComErros) << textos().join('|').toStdString();
+    // Nothing was written: the kept file is another entity's, and the box names it.
+    EXPECT_EQ(textos().last(), NadaComErros + QStringLiteral("\r\rMantido o arquivo CADASTROS.XML da entidade 11."))
+        << textos().join('|').toStdString();
 }
 
 TEST_F(GerarXMLTest, ADocumentWithoutItsBuilderFailsTheRun)
@@ -445,13 +469,15 @@ TEST_F(GerarXMLTest, CancelSkipsTheLaterStepsAndWritesNothing)
         { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONCILIA" } });
     dm().GerarXML();
     EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
-    // The box names the file this run wrote and the ticked document whose file is an earlier run's;
-    // the current accounts had no earlier file.
-    EXPECT_TRUE(
-        textos().contains(QStringLiteral("Operação cancelada pelo usuário!\r\rGravados nesta geração: "
-                                         "CONTABIL.XML.\rDa geração anterior, não refeitos: CONCILIAÇÃO "
-                                         "BANCÁRIA.")))
+    // The box names the file this run wrote, the document whose month's row went with it (the month
+    // now counts as not generated for it), and the ticked document whose file is an earlier run's; the
+    // current accounts had no earlier file.
+    EXPECT_EQ(textos().last(),
+        QStringLiteral("Operação cancelada pelo usuário!\r\rGravados nesta geração: CONTABIL.XML.\rContam agora "
+                       "como não gerados no mês e devem ser gerados novamente: CONTA-CONTABIL.\rDa geração "
+                       "anterior, não refeitos: CONCILIAÇÃO BANCÁRIA."))
         << textos().join('|').toStdString();
+    EXPECT_EQ(textos().count(QStringLiteral("Cancelar?")), 1);
     // The trial balance's file was written before the cancel and takes its place: its old row goes;
     // the reconciliation's stays.
     EXPECT_EQ(descritores(), 1);
@@ -484,7 +510,7 @@ TEST_F(GerarXMLTest, ACancelBeforeAnyFileNamesTheDocumentsLeftFromBefore)
     EXPECT_EQ(chamadas, QStringList { "CADASTRO" });
     EXPECT_EQ(textos().last(),
         QStringLiteral(
-            "Operação cancelada pelo usuário!\r\rNenhum arquivo foi gravado nesta geração.\rDa geração "
+            "Operação cancelada pelo usuário!\r\rNenhum arquivo foi gerado.\rDa geração "
             "anterior, não refeitos: CONTA-CONTABIL, CONCILIAÇÃO BANCÁRIA."));
     EXPECT_EQ(descritores(), 4);
 }

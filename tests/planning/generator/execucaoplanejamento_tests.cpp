@@ -126,8 +126,8 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
 }
 
 // A full output folder (the first file taken only by the full device) or a read-only one: the first
-// item's file error is told once with the file, its folder and the reason, the run stops there, the
-// end box points to the log, and nothing is told as a database error.
+// item's file error is told once, in the end box, with its cause; the run stops there, and nothing is
+// told as a database error.
 TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
 {
     const QString primeiro = arquivo(QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_01QUAD.XML"));
@@ -139,6 +139,17 @@ TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
     } casos[] = {
         {"full", false, QStringLiteral("sem espaço em disco")},
         {"read-only", true, QStringLiteral("sem permissão de gravação")},
+    };
+    // The one box: a full disk names the folder and what to do, another cause the file and its reason.
+    const auto caixa = [&](const auto &c) {
+        return c.somenteLeitura
+            ? QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
+                             "Não foi possível criar o arquivo \"%1\".\r%2")
+                  .arg(primeiro, c.motivo)
+            : QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta %1.\rLibere espaço no "
+                             "disco, ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos "
+                             "novamente.\r\rNenhum arquivo foi gerado.")
+                  .arg(pasta.path());
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -157,8 +168,7 @@ TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
             }
             EXPECT_NO_THROW(caixas = executa({1, 0}, {ItemPlanejamento::Cadastro, ItemPlanejamento::ODS}));
         }
-        EXPECT_EQ(caixas, (QStringList{QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2").arg(primeiro, c.motivo),
-                              NadaGerado}));
+        EXPECT_EQ(caixas, QStringList{caixa(c)});
         for (const DialogRequest &r : DialogService::history())
             EXPECT_NE(r.caption, TituloErroBanco());
         EXPECT_TRUE(nomes().isEmpty());
@@ -254,22 +264,51 @@ TEST_F(ExecucaoPlanejamentoTest, TheGuidelinesLawWithoutNumberEndsTheRun)
     }
 }
 
+// The cancel button is asked about once, at the generator's next check point: "Sim" skips the later
+// items, "Não" lets the run go on to its end.
 TEST_F(ExecucaoPlanejamentoTest, ACancelDuringTheRegistrySkipsTheLaterItems)
 {
-    TPedidoPlanejamento pedido{{1, 0}, {}};
-    pedido.itens[ItemPlanejamento::Cadastro] = true;
-    pedido.itens[ItemPlanejamento::PPA] = true;
-    TExecucaoPlanejamento r(dm(), saida);
-    r.mostraGerando = [&r](bool gerando) {
-        if (gerando)
-            r.Tag = 1;
+    const struct
+    {
+        const char *caso;
+        int resposta;
+        int arquivos;
+        QString fim;
+    } casos[] = {
+        {"confirmed", Dlg::ResultYes, 0, QStringLiteral("Operação Cancelada pelo Usuário!\r\rNenhum arquivo foi gerado.")},
+        // The fixture's plan logs lines of its own.
+        {"withdrawn", Dlg::ResultNo, 2,
+            QStringLiteral("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!")},
     };
-    DialogService::clearHistory();
-    r.executa(pedido);
-    EXPECT_TRUE(r.arquivos().isEmpty());
-    ASSERT_FALSE(DialogService::history().isEmpty());
-    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Operação Cancelada pelo Usuário!"));
-    EXPECT_EQ(r.Tag, 0);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &f : QDir(pasta.path()).entryList(QDir::Files))
+            QFile::remove(QDir(pasta.path()).filePath(f));
+        TPedidoPlanejamento pedido{{1, 0}, {}};
+        pedido.itens[ItemPlanejamento::Cadastro] = true;
+        pedido.itens[ItemPlanejamento::PPA] = true;
+        TExecucaoPlanejamento r(dm(), saida);
+        // Pressed once, as the registry begins.
+        bool pressionado = false;
+        r.mostraGerando = [&](bool gerando) {
+            if (gerando && !pressionado)
+                r.Tag = 1;
+            pressionado = true;
+        };
+        ScopedDialogAnswerer respostas([&](const DialogRequest &q) {
+            return q.text == QStringLiteral("Cancelar?") ? c.resposta : int(Dlg::ResultOk);
+        });
+        DialogService::clearHistory();
+        r.executa(pedido);
+        EXPECT_EQ(r.arquivos().size(), c.arquivos);
+        int perguntas = 0;
+        for (const DialogRequest &q : DialogService::history())
+            perguntas += q.text == QStringLiteral("Cancelar?");
+        EXPECT_EQ(perguntas, 1);
+        ASSERT_FALSE(DialogService::history().isEmpty());
+        EXPECT_EQ(DialogService::history().last().text, c.fim);
+        EXPECT_EQ(r.Tag, 0);
+    }
 }
 
 } // namespace

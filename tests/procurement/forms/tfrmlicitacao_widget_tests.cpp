@@ -194,7 +194,7 @@ TEST_F(GeracaoFormWidgetTest, ARunWithNothingMarkedSaysSoAndResetsTheSeparators)
     f.btngerar->click();
     // Nothing was marked: the run says so, and its row names no file and shows none written.
     ASSERT_EQ(caixas.size(), 1);
-    EXPECT_EQ(caixas.last().text, u"Nenhum registro a enviar: nenhum arquivo foi gerado."_s);
+    EXPECT_EQ(caixas.last().text, u"Nenhum arquivo foi gerado.\r\rNenhum registro a enviar."_s);
     EXPECT_EQ(f.RzPageControl1->currentIndex(), 0);
     ASSERT_EQ(f.lstArqs->topLevelItemCount(), 1);
     EXPECT_EQ(f.lstArqs->topLevelItem(0)->text(0), u"Nenhum registro a enviar"_s);

@@ -213,7 +213,6 @@ TEST_F(GeraExigenciaObrasTest, TheRunsEndBoxClaimsAFileOnlyWhenOneWasWritten)
         EXPECT_TRUE(run.executa(u"1"_s, { 10 }));
         ASSERT_EQ(caixas().size(), 1) << caixas().join(u" | "_s).toStdString();
         EXPECT_EQ(caixas()[0], c.fim);
-        EXPECT_EQ(painel.gravados().size(), c.arquivos);
         EXPECT_EQ(arquivosGerados().size(), c.arquivos);
     }
 }

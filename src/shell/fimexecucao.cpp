@@ -1,0 +1,163 @@
+#include "shell/fimexecucao.h"
+
+#include "shell/dialogservice.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The texts each run's own end keeps; the ends no run words differently are below, one for all.
+struct TextosExecucao
+{
+    QString sucesso;
+    int tipoSucesso;
+    QString tituloSucesso;
+    QString comErros;
+    int tipoErros;
+    QString cancelado;
+};
+
+const TextosExecucao &textos(TipoExecucao tipo)
+{
+    static const QString ComErros
+        = u"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s;
+    static const TextosExecucao mensal { u"Arquivos gerados com sucesso!"_s, Dlg::Warning, {}, ComErros,
+        Dlg::Warning, u"Operação cancelada pelo usuário!"_s };
+    static const TextosExecucao planejamento { u"Arquivos gerados com sucesso!"_s, Dlg::Information, u"OK"_s,
+        ComErros, Dlg::Warning, u"Operação Cancelada pelo Usuário!"_s };
+    static const TextosExecucao anual { u"Arquivos gerados com sucesso!"_s, Dlg::Information, {},
+        u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s, Dlg::Error,
+        u"Operação Cancelada!!!"_s };
+    static const TextosExecucao licitacao { u"Arquivo(s) Gerado(s) com Sucesso!"_s, Dlg::Information, {},
+        u"Existem Arquivo(s) Gerado(s) com Erro!"_s, Dlg::Warning, u"Operação cancelada pelo usuário!"_s };
+    switch (tipo) {
+    case TipoExecucao::Planejamento:
+        return planejamento;
+    case TipoExecucao::Anual:
+        return anual;
+    case TipoExecucao::Licitacao:
+        return licitacao;
+    case TipoExecucao::Mensal:
+        break;
+    }
+    return mensal;
+}
+
+const QString NadaGerado = u"Nenhum arquivo foi gerado."_s;
+const QString NadaGeradoComErros
+    = u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s;
+
+QString nomes(const QStringList &arquivos)
+{
+    QStringList r;
+    for (const QString &a : arquivos)
+        r << QFileInfo(a).fileName();
+    return r.join(u", "_s);
+}
+
+QStringList dos(const ResultadoExecucao &r, Desfecho desfecho)
+{
+    QStringList arquivos;
+    for (const DesfechoArquivo &d : r.desfechos)
+        if (d.desfecho == desfecho)
+            arquivos << d.arquivo;
+    return arquivos;
+}
+
+// The lines under the main text: what the run did with its files besides putting them in place.
+QString detalhes(const ResultadoExecucao &r, bool comFalhas)
+{
+    QStringList linhas;
+    QStringList outraEntidade;
+    for (const DesfechoArquivo &d : r.desfechos)
+        if (d.desfecho == Desfecho::MantidoOutraEntidade)
+            outraEntidade << QFileInfo(d.arquivo).fileName() + u" da entidade "_s + d.detalhe;
+    if (outraEntidade.size() == 1)
+        linhas << u"Mantido o arquivo "_s + outraEntidade.first() + u'.';
+    else if (outraEntidade.size() > 1)
+        linhas << u"Mantidos os arquivos: "_s + outraEntidade.join(u", "_s) + u'.';
+    const QStringList guardados = dos(r, Desfecho::GuardadoParaDepois);
+    if (!guardados.isEmpty())
+        linhas << u"Aguardam o início da próxima geração para serem colocados na pasta: "_s + nomes(guardados)
+                + u'.';
+    if (comFalhas) {
+        for (const DesfechoArquivo &d : r.desfechos)
+            if (d.desfecho == Desfecho::Falhou)
+                linhas << d.textoFalha();
+    }
+    return linhas.isEmpty() ? QString() : u"\r\r"_s + linhas.join(u'\r');
+}
+
+QString gravadosNestaGeracao(const QStringList &colocados)
+{
+    return colocados.isEmpty() ? NadaGerado : u"Gravados nesta geração: "_s + nomes(colocados) + u'.';
+}
+
+CaixaFim semEspaco(const ResultadoExecucao &r, const QStringList &colocados)
+{
+    QString pasta = r.pasta;
+    if (pasta.isEmpty()) {
+        for (const DesfechoArquivo &d : r.desfechos)
+            if (d.semEspaco())
+                pasta = QFileInfo(d.arquivo).absolutePath();
+    }
+    const QString texto = u"Não foi possível gravar os arquivos: sem espaço em disco na pasta "_s + pasta
+        + u".\rLibere espaço no disco, ou escolha outra pasta de saída em \"Configurações\", e gere os "
+          u"arquivos "
+          u"novamente.\r\r"_s
+        + gravadosNestaGeracao(colocados) + detalhes(r, false);
+    return { TituloAtencao(), texto, Dlg::Warning, true };
+}
+
+CaixaFim cancelado(const ResultadoExecucao &r, const QStringList &colocados)
+{
+    QString texto = textos(r.tipo).cancelado + u"\r\r"_s + gravadosNestaGeracao(colocados);
+    if (!r.naoGerados.isEmpty())
+        texto += u"\rContam agora como não gerados no mês e devem ser gerados novamente: "_s
+            + r.naoGerados.join(u", "_s) + u'.';
+    if (!r.anteriores.isEmpty())
+        texto += u"\rDa geração anterior, não refeitos: "_s + r.anteriores.join(u", "_s) + u'.';
+    return { TituloAtencao(), texto + detalhes(r, true), Dlg::Warning, false };
+}
+
+} // namespace
+
+CaixaFim CaixaFimExecucao(const ResultadoExecucao &r)
+{
+    const TextosExecucao &t = textos(r.tipo);
+    const QStringList colocados = dos(r, Desfecho::NoLugar);
+    const bool falhou = !dos(r, Desfecho::Falhou).isEmpty();
+    for (const DesfechoArquivo &d : r.desfechos)
+        if (d.semEspaco())
+            return semEspaco(r, colocados);
+    if (r.cancelado)
+        return cancelado(r, colocados);
+    if (r.comErros || falhou) {
+        if (colocados.isEmpty())
+            return { TituloAtencao(), NadaGeradoComErros + detalhes(r, true), t.tipoErros, true };
+        return { TituloAtencao(), t.comErros + detalhes(r, true), t.tipoErros, true };
+    }
+    if (colocados.isEmpty()) {
+        const QString motivo = r.nadaAEnviar ? u"\r\rNenhum registro a enviar."_s : QString();
+        return { TituloAtencao(), NadaGerado + motivo + detalhes(r, false), Dlg::Warning, false };
+    }
+    return { t.tituloSucesso.isEmpty() ? TituloAtencao() : t.tituloSucesso, t.sucesso + detalhes(r, false),
+        t.tipoSucesso, false };
+}
+
+CaixaFim MostraFimExecucao(const ResultadoExecucao &r)
+{
+    const CaixaFim caixa = CaixaFimExecucao(r);
+    DialogService::show({ caixa.titulo, caixa.texto, {}, caixa.tipo, Dlg::Ok, 0 });
+    return caixa;
+}
+
+std::optional<QString> AvisoFalhaGravacao(const std::exception &erro)
+{
+    const auto *arquivo = dynamic_cast<const FileCreateError *>(&erro);
+    if (arquivo && !arquivo->emUso())
+        return std::nullopt;
+    return u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s;
+}

@@ -1,0 +1,47 @@
+// The end box of every generation run (monthly and joint, planning, annual, procurement), worded in one
+// place from what became of the run's files, its error log and its cancel.
+#pragma once
+
+#include "io/gravaarquivo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class TipoExecucao { Mensal, Planejamento, Anual, Licitacao };
+
+struct ResultadoExecucao
+{
+    TipoExecucao tipo = TipoExecucao::Mensal;
+    QList<DesfechoArquivo> desfechos; // of this run's files, as the writer reported them
+    bool comErros = false; // the error log holds lines
+    bool cancelado = false; // the user confirmed the cancel
+    QString pasta; // the output folder
+    // After a cancel: the documents of the month that now count as not generated (their rows gone).
+    QStringList naoGerados;
+    // After a cancel: the ticked documents whose files are still those of an earlier run.
+    QStringList anteriores;
+    // No record waited to be sent (procurement): the reason nothing was written.
+    bool nadaAEnviar = false;
+};
+
+struct CaixaFim
+{
+    QString titulo;
+    QString texto;
+    int tipo = 0; // Dlg::Type
+    bool mostraErros = false; // the "Log Erros" page is shown after it
+};
+
+// The end box, from the outcomes: disk full (one box that names the folder and what to do), cancelled,
+// errors, success or nothing written. Files are claimed only when this run put one in place.
+CaixaFim CaixaFimExecucao(const ResultadoExecucao &resultado);
+// Shows it through the dialog service.
+CaixaFim MostraFimExecucao(const ResultadoExecucao &resultado);
+
+// The box a failed write gets before the run goes on to its end: the collector's advice when the file
+// is held by another program (or the write failed for no file reason); none otherwise, as the end box
+// tells the file and its cause.
+std::optional<QString> AvisoFalhaGravacao(const std::exception &erro);

@@ -1,0 +1,202 @@
+// The one end box of every run: each mix of file outcomes, log and cancel gives its text, per run kind.
+#include "shell/fimexecucao.h"
+
+#include "shell/dialogservice.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Pasta = u"/saida"_s;
+
+DesfechoArquivo no(const char *nome, Desfecho d = Desfecho::NoLugar, int erro = 0)
+{
+    DesfechoArquivo r { Pasta + u'/' + QString::fromUtf8(nome), d, erro, {}, {} };
+    if (erro)
+        r.motivo = MotivoFalhaGravacao(erro);
+    if (d == Desfecho::MantidoOutraEntidade)
+        r.detalhe = u"2"_s;
+    return r;
+}
+
+const QString NadaComErros
+    = u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"_s;
+const QString SemEspaco
+    = u"Não foi possível gravar os arquivos: sem espaço em disco na pasta /saida.\rLibere espaço no "
+      u"disco, ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos novamente."_s;
+
+} // namespace
+
+TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
+{
+    const DesfechoArquivo a = no("A.XML");
+    const DesfechoArquivo b = no("B.XML");
+    const DesfechoArquivo cheio = no("C.XML", Desfecho::Falhou, ENOSPC);
+    const DesfechoArquivo cota = no("C.XML", Desfecho::Falhou, EDQUOT);
+    const DesfechoArquivo negado = no("C.XML", Desfecho::Falhou, EACCES);
+    const DesfechoArquivo anterior = no("D.XML", Desfecho::MantidoAnterior);
+    const DesfechoArquivo outra = no("E.XML", Desfecho::MantidoOutraEntidade);
+    const DesfechoArquivo depois = no("F.XML", Desfecho::GuardadoParaDepois, ENOSPC);
+    const DesfechoArquivo depoisNegado = no("F.XML", Desfecho::GuardadoParaDepois, EACCES);
+    const QString falhaNegado
+        = u"\r\rNão foi possível criar o arquivo \"/saida/C.XML\".\rsem permissão de gravação"_s;
+    const struct
+    {
+        const char *caso;
+        TipoExecucao tipo;
+        QList<DesfechoArquivo> desfechos;
+        bool comErros;
+        bool cancelado;
+        QString texto;
+        int icone;
+        QString titulo;
+        bool mostraErros;
+    } casos[] = {
+        // Success keeps each run's own text.
+        { "monthly success", TipoExecucao::Mensal, { a, b }, false, false, u"Arquivos gerados com sucesso!"_s,
+            Dlg::Warning, u"Atenção"_s, false },
+        { "planning success", TipoExecucao::Planejamento, { a }, false, false,
+            u"Arquivos gerados com sucesso!"_s, Dlg::Information, u"OK"_s, false },
+        { "annual success", TipoExecucao::Anual, { a }, false, false, u"Arquivos gerados com sucesso!"_s,
+            Dlg::Information, u"Atenção"_s, false },
+        { "procurement success", TipoExecucao::Licitacao, { a }, false, false,
+            u"Arquivo(s) Gerado(s) com Sucesso!"_s, Dlg::Information, u"Atenção"_s, false },
+        // Errors with a file put in place keep each run's own text.
+        { "monthly errors", TipoExecucao::Mensal, { a }, true, false,
+            u"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s, Dlg::Warning,
+            u"Atenção"_s, true },
+        { "annual errors", TipoExecucao::Anual, { a }, true, false,
+            u"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"_s, Dlg::Error, u"Atenção"_s,
+            true },
+        { "procurement errors", TipoExecucao::Licitacao, { a }, true, false,
+            u"Existem Arquivo(s) Gerado(s) com Erro!"_s, Dlg::Warning, u"Atenção"_s, true },
+        // Nothing written: one wording for all runs, with or without errors.
+        { "monthly errors, nothing written", TipoExecucao::Mensal, {}, true, false, NadaComErros,
+            Dlg::Warning, u"Atenção"_s, true },
+        { "annual errors, nothing written", TipoExecucao::Anual, {}, true, false, NadaComErros, Dlg::Error,
+            u"Atenção"_s, true },
+        { "procurement errors, nothing written", TipoExecucao::Licitacao, {}, true, false, NadaComErros,
+            Dlg::Warning, u"Atenção"_s, true },
+        { "planning, nothing written", TipoExecucao::Planejamento, {}, false, false,
+            u"Nenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, false },
+        { "annual, only a discarded file", TipoExecucao::Anual, { anterior }, false, false,
+            u"Nenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, false },
+        // A file kept for another entity is not a written one, and is named.
+        { "monthly, only a kept file", TipoExecucao::Mensal, { outra }, false, false,
+            u"Nenhum arquivo foi gerado.\r\rMantido o arquivo E.XML da entidade 2."_s, Dlg::Warning,
+            u"Atenção"_s, false },
+        { "monthly, two kept files", TipoExecucao::Mensal,
+            { a, outra, no("G.XML", Desfecho::MantidoOutraEntidade) }, false, false,
+            u"Arquivos gerados com sucesso!\r\rMantidos os arquivos: E.XML da entidade 2, G.XML da entidade 2."_s,
+            Dlg::Warning, u"Atenção"_s, false },
+        // A failed write without the log's word is still an error, told with its cause.
+        { "monthly, a refused file", TipoExecucao::Mensal, { a, negado }, false, false,
+            u"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s + falhaNegado,
+            Dlg::Warning, u"Atenção"_s, true },
+        { "planning, only a refused file", TipoExecucao::Planejamento, { negado }, true, false,
+            NadaComErros + falhaNegado, Dlg::Warning, u"Atenção"_s, true },
+        // A full disk is one box of its own, whatever else the run did, and claims only what went in place.
+        { "monthly, full disk, nothing written", TipoExecucao::Mensal, { cheio }, true, false,
+            SemEspaco + u"\r\rNenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, true },
+        { "monthly, full disk after a file", TipoExecucao::Mensal, { a, cheio }, true, false,
+            SemEspaco + u"\r\rGravados nesta geração: A.XML."_s, Dlg::Warning, u"Atenção"_s, true },
+        { "annual, quota exceeded", TipoExecucao::Anual, { cota }, true, false,
+            SemEspaco + u"\r\rNenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, true },
+        { "monthly, full disk while cancelled", TipoExecucao::Mensal, { cheio }, true, true,
+            SemEspaco + u"\r\rNenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, true },
+        { "procurement, full disk at the move", TipoExecucao::Licitacao, { depois }, false, false,
+            SemEspaco
+                + u"\r\rNenhum arquivo foi gerado.\r\rAguardam o início da próxima geração para serem "
+                  u"colocados "
+                  u"na pasta: F.XML."_s,
+            Dlg::Warning, u"Atenção"_s, true },
+        { "procurement, a file waits for the next start", TipoExecucao::Licitacao, { a, depoisNegado }, false,
+            false,
+            u"Arquivo(s) Gerado(s) com Sucesso!\r\rAguardam o início da próxima geração para serem colocados "
+            u"na pasta: "
+            u"F.XML."_s,
+            Dlg::Information, u"Atenção"_s, false },
+        // A cancel keeps each run's own text and says what was written.
+        { "monthly cancel", TipoExecucao::Mensal, { a }, false, true,
+            u"Operação cancelada pelo usuário!\r\rGravados nesta geração: A.XML."_s, Dlg::Warning,
+            u"Atenção"_s, false },
+        { "planning cancel", TipoExecucao::Planejamento, {}, true, true,
+            u"Operação Cancelada pelo Usuário!\r\rNenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s,
+            false },
+        { "annual cancel", TipoExecucao::Anual, { anterior }, false, true,
+            u"Operação Cancelada!!!\r\rNenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, false },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ResultadoExecucao r;
+        r.tipo = c.tipo;
+        r.desfechos = c.desfechos;
+        r.comErros = c.comErros;
+        r.cancelado = c.cancelado;
+        r.pasta = Pasta;
+        const CaixaFim caixa = CaixaFimExecucao(r);
+        EXPECT_EQ(caixa.texto, c.texto);
+        EXPECT_EQ(caixa.tipo, c.icone);
+        EXPECT_EQ(caixa.titulo, c.titulo);
+        EXPECT_EQ(caixa.mostraErros, c.mostraErros);
+        EXPECT_FALSE(caixa.texto.contains(u"coletor"_s));
+    }
+}
+
+// After a cancel the monthly box names the documents whose month's rows went with the run's earlier
+// steps, and those whose files are still an earlier run's.
+TEST(FimExecucao, ACancelNamesTheDocumentsToGenerateAgain)
+{
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Mensal;
+    r.cancelado = true;
+    r.desfechos = { no("CADASTROS.XML"), no("CONTABIL.XML") };
+    r.naoGerados = { u"CADASTROS-CONTABEIS"_s, u"CONTA-CONTABIL"_s };
+    r.anteriores = { u"CONTA-CORRENTE"_s, u"CONCILIAÇÃO BANCÁRIA"_s };
+    EXPECT_EQ(CaixaFimExecucao(r).texto,
+        u"Operação cancelada pelo usuário!\r\rGravados nesta geração: CADASTROS.XML, CONTABIL.XML.\rContam "
+        u"agora como "
+        u"não gerados no mês e devem ser gerados novamente: CADASTROS-CONTABEIS, CONTA-CONTABIL.\rDa geração "
+        u"anterior, "
+        u"não refeitos: CONTA-CORRENTE, CONCILIAÇÃO BANCÁRIA."_s);
+}
+
+TEST(FimExecucao, NothingToSendSaysWhy)
+{
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Licitacao;
+    r.nadaAEnviar = true;
+    EXPECT_EQ(CaixaFimExecucao(r).texto, u"Nenhum arquivo foi gerado.\r\rNenhum registro a enviar."_s);
+}
+
+// A failed write asks for its cause first: only a file held by another program, or a failure that is no
+// file error, brings the collector's advice; the end box tells the rest.
+TEST(FimExecucao, TheCollectorIsAdvisedOnlyForAFileInUse)
+{
+    const QString coletor
+        = u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s;
+    const struct
+    {
+        const char *caso;
+        std::function<std::optional<QString>()> aviso;
+        bool coletor;
+    } casos[] = {
+        { "full disk", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, ENOSPC)); }, false },
+        { "quota", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EDQUOT)); }, false },
+        { "read-only", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EACCES)); }, false },
+        { "in use", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EBUSY)); }, true },
+        { "no file error", [] { return AvisoFalhaGravacao(std::runtime_error("documento sem linhas")); },
+            true },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::optional<QString> aviso = c.aviso();
+        EXPECT_EQ(aviso.has_value(), c.coletor);
+        if (aviso)
+            EXPECT_EQ(*aviso, coletor);
+    }
+}
