@@ -70,6 +70,8 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     entidade->addWidget(new QLabel(u"Entidade"_s, PnEntidade));
     editempresa = new QLineEdit(PnEntidade);
     editempresa->setMaximumWidth(80);
+    // Never squeezed by a long entity name beside it.
+    editempresa->setMinimumWidth(editempresa->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
     editempresa->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), editempresa));
     editempresa->installEventFilter(this);
     entidade->addWidget(editempresa);
@@ -77,6 +79,8 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     btnconsultaPre->setToolTip(u"Consulta tabela de Vinculos"_s);
     entidade->addWidget(btnconsultaPre);
     labelempresa = new QLabel(PnEntidade);
+    // A long name takes the room there is and never widens the form past the screen.
+    labelempresa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     entidade->addWidget(labelempresa, 1);
     PnEntidade->hide();
     topo->addWidget(PnEntidade, 1);
@@ -211,7 +215,8 @@ void TFrmAnual::mostraEntidade(int empresa, const QString &nome)
 {
     const QString texto = QString::number(empresa) + u' ' + nome;
     NENTIDADE->setText(texto);
-    pnlNENTIDADE->show();
+    // With the entity field shown, its label already names the entity: the bold copy stays hidden.
+    pnlNENTIDADE->setVisible(PnEntidade->isHidden());
     ENTIDADE = QString::number(empresa);
 }
 
