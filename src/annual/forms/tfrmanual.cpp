@@ -77,6 +77,8 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     entidade->addWidget(editempresa);
     btnconsultaPre = new QPushButton(u"..."_s, PnEntidade);
     btnconsultaPre->setToolTip(u"Consulta tabela de Vinculos"_s);
+    // As narrow as its caption: the room goes to the entity's name beside it.
+    btnconsultaPre->setFixedWidth(btnconsultaPre->fontMetrics().horizontalAdvance(u"..."_s) + 24);
     entidade->addWidget(btnconsultaPre);
     labelempresa = new QLabel(PnEntidade);
     // A long name takes the room there is and never widens the form past the screen.
