@@ -53,7 +53,7 @@ TfrmReenvio::TfrmReenvio(QWidget *owner)
     perguntaRemover = [this] {
         // Index 0 "Remover Todos", 1 "Remover Seleção", 2 or a closed box: cancel.
         switch (PerguntaRemocaoMarcas(this, QStringLiteral("Selecione uma das opções...") + QString(48, QLatin1Char(' ')),
-            { QStringLiteral("Remover Todos"), QStringLiteral("Remover &Seleção"), QStringLiteral("&Cancelar") })) {
+            { QStringLiteral("Remover Todos"), QStringLiteral("Remover &Seleção"), QStringLiteral("&Cancelar") }, 1)) {
         case 0:
             return int(Dlg::ResultYes);
         case 1:
@@ -109,7 +109,8 @@ void TfrmReenvio::RzBitBtn3Click()
         const QString pergunta = QStringLiteral("Deseja adicionar todo o cadastro ")
             + QString::fromUtf8(MarcaReenvio::Tipos()[size_t(tipo)].substantivo) + QStringLiteral(" com o status ")
             + cbTipo->currentText() + QLatin1Char('?');
-        if (PerguntaDlg(pergunta, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::Yes) != Dlg::ResultYes)
+        // Marking all moves every row's mark of another month: Enter must not do it.
+        if (PerguntaDlg(pergunta, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No) != Dlg::ResultYes)
             return;
         m_marcas.MarcaTodos(tipo, mes, status);
     } else if (const Pesquisa &pesquisa = PesquisaDoTipo(tipo)) {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextLayout>
 #include <memory>
@@ -280,11 +282,30 @@ QString Report::proposedFolder()
 }
 
 namespace {
+// What the user reads the report as (its title, else its name), fit for a file name.
 QString documentName(const ReportLayout &layout)
 {
-    return layout.name.trimmed().isEmpty() ? QStringLiteral("Relatorio") : layout.name.trimmed();
+    QString name = layout.title.trimmed().isEmpty() ? layout.name.trimmed() : layout.title.trimmed();
+    static const QRegularExpression proibidos(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
+    name.replace(proibidos, QStringLiteral("-"));
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("Relatorio") : name;
 }
 } // namespace
+
+double Report::textWidth(const QString &text, const ReportFont &font)
+{
+    // The PDF's resolution, so that a width measured here is the width painted there.
+    static const QImage medida = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(PdfResolution / 0.0254));
+        i.setDotsPerMeterY(qRound(PdfResolution / 0.0254));
+        return i;
+    }();
+    return QFontMetricsF(qtFont(font), &medida).horizontalAdvance(text) / (medida.logicalDpiX() / 25.4);
+}
 
 QString Report::proposedFileName() const
 {
@@ -432,11 +453,35 @@ void Report::preview(QWidget *parent, double zoom, bool maximized) const
     dialog.setWindowTitle(m_layout.caption());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter *target) { render(target); });
+    sizePreview(dialog, maximized);
+    // Shown first, so the pages exist and the view has its size before the zoom is chosen.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
         view->setViewMode(QPrintPreviewWidget::SinglePageView);
-        view->setZoomFactor(zoom);
+        view->fitInView();
+        if (view->zoomFactor() > zoom)
+            view->setZoomFactor(zoom);
     }
-    if (maximized)
-        dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
+}
+
+// The window's size is set here and not left to the window manager: without one (or where it
+// ignores the state) a dialog opens at its size hint, a strip that shows no page.
+void Report::sizePreview(QWidget &dialog, bool maximized) const
+{
+    const QScreen *screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (maximized) {
+        dialog.setGeometry(area);
+        dialog.setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    QSizeF page = QPageSize(m_layout.pageSize).size(QPageSize::Millimeter);
+    if (m_layout.orientation == QPageLayout::Landscape)
+        page.transpose();
+    const int altura = area.height() * 9 / 10;
+    const int largura = qMin(area.width(), qRound(altura * page.width() / page.height()) + 160);
+    dialog.resize(largura, altura);
+    dialog.move(area.center() - QPoint(largura / 2, altura / 2));
 }

@@ -48,8 +48,11 @@ public:
     void print(QPrinter *printer) const;
     // Asks for a printer and prints; false when the user cancels.
     bool print(QWidget *parent) const;
-    // The preview window: continuous pages at the given zoom, maximised when asked.
+    // The preview window: continuous pages at the given zoom, or smaller where a whole page would not
+    // fit the window; maximised when asked, else as tall as the screen allows.
     void preview(QWidget *parent, double zoom = 1.0, bool maximized = true) const;
+    // Width in mm that a text takes on one line in that font, as the report paints it.
+    static double textWidth(const QString &text, const ReportFont &font);
     // A text with {page}, {pages}, {date}, {time} and the report variables (names in any case)
     // put in; unknown names stay as written.
     QString expand(const QString &text, int page, int pages) const;
@@ -72,6 +75,7 @@ private:
     QString elementText(const ReportElement &e, int row, int page, int pages) const;
     void applyPageLayout(QPagedPaintDevice *device) const;
     void preparePrinter(QPrinter *printer) const;
+    void sizePreview(QWidget &dialog, bool maximized) const;
 
     ReportLayout m_layout;
     const ReportDataSource *m_source = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -171,6 +172,8 @@ bool TFrmConfiguracao::grava()
                     Dlg::Warning, Dlg::Ok);
         return false;
     }
+    if (!pastasExistem())
+        return false;
     IniFile ini(m_arquivo);
     if (!m_cnpj.isEmpty() && !m_ano.isEmpty()) {
         // Callers append file names to the folder directly, so it must end in a separator.
@@ -200,5 +203,33 @@ bool TFrmConfiguracao::grava()
         return false;
     }
     m_gravados = valores();
+    return true;
+}
+
+// A folder typed or chosen here must be there: the runs write into the output folder and read the
+// schemas from the other, and would only fail later, far from this form. A stored value left as it
+// was is not judged again.
+bool TFrmConfiguracao::pastasExistem()
+{
+    struct Pasta
+    {
+        QLineEdit *campo;
+        int indice; // in valores()
+        QString nome;
+    };
+    const Pasta pastas[] = {
+        {m_diretorio, 0, QStringLiteral("A pasta dos arquivos de %1").arg(m_ano)},
+        {m_xsd, 2, QStringLiteral("A pasta dos esquemas (XSD)")},
+    };
+    for (const Pasta &p : pastas) {
+        const QString pasta = p.campo->text().trimmed();
+        if (!p.campo->isEnabled() || pasta.isEmpty() || pasta == m_gravados.value(p.indice) || QFileInfo(pasta).isDir())
+            continue;
+        MensagemDlg(QStringLiteral("%1 \"%2\" não existe.\rCrie a pasta ou escolha outra com o botão \"...\"; "
+                                   "as configurações não foram gravadas.").arg(p.nome, pasta),
+                    Dlg::Warning, Dlg::Ok);
+        p.campo->setFocus();
+        return false;
+    }
     return true;
 }

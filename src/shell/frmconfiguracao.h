@@ -44,6 +44,8 @@ protected:
 private:
     void carrega();
     QStringList valores() const;
+    // False, with a message naming it, when a folder changed here does not exist.
+    bool pastasExistem();
     QWidget *comPasta(QLineEdit *campo, const QString &titulo);
 
     QString m_arquivo;

@@ -19,6 +19,7 @@ void DataSetModel::setColumns(const QVector<GridColumn> &columns)
 {
     beginResetModel();
     m_columns = columns;
+    m_ownColumns = !columns.isEmpty();
     rebuildShown();
     endResetModel();
 }
@@ -53,6 +54,21 @@ void DataSetModel::rebuildShown()
     }
 }
 
+// Columns of no one's choosing follow the fields: another data set, or the same one opened on
+// other fields, shows its own; the same fields keep the widths the user gave them.
+void DataSetModel::columnsFromFields()
+{
+    QStringList shown;
+    for (const GridColumn &c : std::as_const(m_columns))
+        shown << c.field;
+    if (shown == m_fields)
+        return;
+    m_columns.clear();
+    for (const QString &name : std::as_const(m_fields))
+        m_columns.append(GridColumn{name, name});
+    rebuildShown();
+}
+
 void DataSetModel::refresh()
 {
     beginResetModel();
@@ -66,11 +82,8 @@ void DataSetModel::refresh()
             m_types << int(def.type);
             m_scales << def.scale;
         }
-        if (m_columns.isEmpty()) {
-            for (const QString &name : std::as_const(m_fields))
-                m_columns.append(GridColumn{name, name});
-            rebuildShown();
-        }
+        if (!m_ownColumns)
+            columnsFromFields();
         const int current = m_dataSet->recNo();
         m_rows.reserve(m_dataSet->recordCount());
         for (m_dataSet->first(); !m_dataSet->eof(); m_dataSet->next()) {

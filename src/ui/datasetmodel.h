@@ -30,7 +30,8 @@ class DataSetModel : public QAbstractTableModel
 public:
     explicit DataSetModel(QObject *parent = nullptr);
 
-    // Not owned. Without columns of its own the model shows every field under its name.
+    // Not owned. Without columns of its own the model shows every field under its name, those of
+    // the data set as it is at each refresh.
     void setDataSet(db::DataSet *dataSet);
     db::DataSet *dataSet() const { return m_dataSet; }
     // Every column in display order, hidden ones included.
@@ -60,11 +61,13 @@ public:
 
 private:
     void rebuildShown();
+    void columnsFromFields();
     int fieldIndex(const QString &field) const;
     QString displayText(const QVariant &value, int fieldIndex, int decimals = -1) const;
 
     db::DataSet *m_dataSet = nullptr;
     QVector<GridColumn> m_columns;
+    bool m_ownColumns = false; // given by setColumns, not made from the fields
     QVector<int> m_shown; // index into m_columns per section
     QStringList m_fields; // field names of the data set, as loaded
     QVector<int> m_types;  // db::FieldType per field

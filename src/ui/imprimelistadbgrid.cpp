@@ -8,6 +8,29 @@
 
 #include <QWidget>
 
+namespace {
+
+// A long text wraps at its words past this width; shorter values keep one line.
+constexpr double LarguraMaximaValor = 60; // mm
+
+// mm the column's caption and values take on one line at the report's size.
+double larguraNecessaria(const DataSetModel *modelo, int coluna, const QString &titulo, double tamanho)
+{
+    ReportFont fonte;
+    fonte.size = tamanho;
+    double valores = 0;
+    for (int r = 0; r < modelo->rowCount(); ++r)
+        valores = std::max(valores, Report::textWidth(modelo->index(r, coluna).data().toString(), fonte));
+    // The caption wraps at its words: its longest word must fit.
+    fonte.bold = true;
+    double palavra = 0;
+    for (const QString &p : titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        palavra = std::max(palavra, Report::textWidth(p, fonte));
+    return std::max(palavra, std::min(valores, LarguraMaximaValor));
+}
+
+} // namespace
+
 std::unique_ptr<ListaDBGrid> MontaListaDBGrid(DataSetModel *fonte, TDBGrid *grid, QWidget *dono, const QString &titulo,
                                               double tamanhoFonte, const QString &nomeLayout, bool semLayoutPadrao)
 {
@@ -23,7 +46,9 @@ std::unique_ptr<ListaDBGrid> MontaListaDBGrid(DataSetModel *fonte, TDBGrid *grid
         const Qt::Alignment horizontal = alinhamento.isValid()
                                              ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask
                                              : Qt::AlignLeft;
-        colunas.append(ListColumn{c.title.isEmpty() ? c.field : c.title, c.field, double(qMax(1, c.width)), horizontal});
+        const QString titulo = c.title.isEmpty() ? c.field : c.title;
+        colunas.append(ListColumn{titulo, c.field, double(qMax(1, c.width)), horizontal,
+            larguraNecessaria(modelo, i, titulo, tamanhoFonte > 0 ? tamanhoFonte : 8)});
         campos << c.field;
     }
     ListReport::Options opcoes;

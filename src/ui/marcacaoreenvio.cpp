@@ -25,7 +25,7 @@ QString TextoContagemReenvio(int linhas)
     return QString::number(linhas) + QStringLiteral(" Registros Selecionados para Reenvio");
 }
 
-int PerguntaRemocaoMarcas(QWidget *dono, const QString &texto, const QStringList &botoes)
+int PerguntaRemocaoMarcas(QWidget *dono, const QString &texto, const QStringList &botoes, int padrao)
 {
     QMessageBox caixa(QMessageBox::Question, QStringLiteral("Treska 2010"), texto, QMessageBox::NoButton, dono);
     QList<QPushButton *> criados;
@@ -39,6 +39,8 @@ int PerguntaRemocaoMarcas(QWidget *dono, const QString &texto, const QStringList
     }
     if (!criados.isEmpty())
         caixa.setEscapeButton(criados.last());
+    if (padrao >= 0 && padrao < criados.size())
+        caixa.setDefaultButton(criados.at(padrao));
     caixa.exec();
     return int(criados.indexOf(qobject_cast<QPushButton *>(caixa.clickedButton())));
 }

@@ -21,8 +21,9 @@ class TDBGrid;
 QString TextoContagemReenvio(int linhas);
 
 // A question box captioned "Treska 2010" with the given buttons, left to right, each 110 pixels wide
-// with the hand cursor; the last one is the escape button. Returns the chosen button's index.
-int PerguntaRemocaoMarcas(QWidget *dono, const QString &texto, const QStringList &botoes);
+// with the hand cursor; the last one is the escape button and `padrao` the one Enter presses (the
+// caller names one that removes no more than the selection). Returns the chosen button's index.
+int PerguntaRemocaoMarcas(QWidget *dono, const QString &texto, const QStringList &botoes, int padrao);
 
 class FormMarcacaoReenvio : public QDialog
 {

@@ -1,5 +1,7 @@
 #include "ui/maskedit.h"
 
+#include <QMouseEvent>
+
 MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent) {}
 
 MaskEdit::MaskEdit(const QString &platformMask, QWidget *parent) : QLineEdit(parent)
@@ -45,4 +47,26 @@ void MaskEdit::Clear()
 bool MaskEdit::isBlank() const
 {
     return m_mask.isEmpty() ? QLineEdit::text().trimmed().isEmpty() : m_mask.isBlank(displayText());
+}
+
+int MaskEdit::firstFreePosition() const
+{
+    if (m_mask.isEmpty())
+        return -1;
+    const QString shown = displayText();
+    for (int i = 0; i < m_mask.length(); ++i) {
+        if (!m_mask.isLiteral(i) && (i >= shown.size() || shown.at(i) == m_mask.blank()))
+            return i;
+    }
+    return -1;
+}
+
+void MaskEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || hasSelectedText())
+        return;
+    const int livre = firstFreePosition();
+    if (livre >= 0 && cursorPosition() > livre)
+        setCursorPosition(livre);
 }

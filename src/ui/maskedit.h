@@ -29,6 +29,13 @@ public:
     // Back to the empty mask.
     void Clear();
     bool isBlank() const;
+    // The first place still blank (the caret's place when typing goes on); -1 when all are filled.
+    int firstFreePosition() const;
+
+protected:
+    // A click past the first blank place puts the caret there, so what is typed next fills the mask
+    // from its start; a click among entered characters places the caret where it landed.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     EditMask m_mask;

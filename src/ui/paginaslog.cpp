@@ -3,6 +3,7 @@
 #include "ui/saidageracao.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,7 +84,10 @@ QWidget *CriaLegendaEstados(QWidget *dono, const QString &textoErro, bool comMan
 
 void MostraNomesInteiros(QTreeWidget *lista)
 {
-    lista->setTextElideMode(Qt::ElideMiddle);
+    // The names of one run differ in their middle (entity, month, document): the name column is as
+    // wide as its longest name, and the list scrolls sideways when the window is narrower.
+    lista->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lista->setTextElideMode(Qt::ElideRight);
     QObject::connect(lista->model(), &QAbstractItemModel::dataChanged, lista,
         [lista](const QModelIndex &de, const QModelIndex &ate, const QList<int> &papeis) {
             if (de.column() > 0 || (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)))

@@ -68,6 +68,12 @@ TEST_F(FormsWidgetTest, FundRegistryInsertsThroughTheControlsAndRefusesAnIncompl
     EXPECT_EQ(base.count("TABFUNDOINVEST", "NOMEFUNDO = 'FUNDO TELA'"), 1);
     EXPECT_EQ(base.count("TABFUNDOINVCORRET"), 1);
     EXPECT_TRUE(f.BtnIncluir->isEnabled());
+    // A shown value starts where it is read: a CNPJ or a name longer than its field loses its end.
+    for (const char *campo : {"CNPJ", "NOMEFUNDO"}) {
+        auto *e = qobject_cast<QLineEdit *>(f.campos.controle(QString::fromLatin1(campo)));
+        ASSERT_NE(e, nullptr) << campo;
+        EXPECT_EQ(e->cursorPosition(), 0) << campo;
+    }
 
     // Delete, answering the question.
     f.BtnExcluir->click();

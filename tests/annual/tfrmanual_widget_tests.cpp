@@ -61,6 +61,11 @@ TEST_F(FrmAnualWidgetTest, PackageKindAndEntityPanels)
     f.editempresaExit();
     EXPECT_EQ(f.ENTIDADE, QStringLiteral("2"));
     EXPECT_EQ(f.NENTIDADE->text(), QStringLiteral("2 INSTITUTO"));
+    // The name shows once, beside an entity field that keeps room for its code.
+    EXPECT_TRUE(f.pnlNENTIDADE->isHidden());
+    EXPECT_EQ(f.labelempresa->text(), QStringLiteral("2 INSTITUTO"));
+    QApplication::processEvents();
+    EXPECT_GE(f.editempresa->width(), f.editempresa->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     f.editempresa->clear();
     f.editempresaExit();
     EXPECT_TRUE(f.ENTIDADE.isEmpty());

@@ -24,6 +24,7 @@
 #include "ui/paginaslog.h"
 #include "support/demofresca.h"
 
+#include <QSet>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -237,12 +238,15 @@ TEST_F(TelasDemo, TheMonthlyRunStopsItsClockBeforeTheFinalBoxAndListsWholeNames)
     EXPECT_EQ(finais, QStringList { QStringLiteral("stopped") });
     EXPECT_FALSE(f->Evfim->focusPolicy() & Qt::TabFocus);
 
-    EXPECT_EQ(f->LstArqs->textElideMode(), Qt::ElideMiddle);
+    // Every name is shown whole, so the rows can be told apart.
     ASSERT_GE(f->LstArqs->topLevelItemCount(), 2);
+    QApplication::processEvents();
     for (int i = 0; i < f->LstArqs->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *linha = f->LstArqs->topLevelItem(i);
         EXPECT_FALSE(linha->text(0).isEmpty());
         EXPECT_EQ(linha->toolTip(0), linha->text(0));
+        EXPECT_GT(f->LstArqs->columnWidth(0), f->LstArqs->fontMetrics().horizontalAdvance(linha->text(0)))
+            << linha->text(0).toStdString();
     }
 }
 
@@ -376,6 +380,19 @@ TEST_F(TelasDemo, TheBalanceGridShowsItsAmountsWithinTheScreen)
         }
     }
     ASSERT_GE(titulo, 0);
+    // A title longer than its column wraps onto more lines of its row: "CAIXA E EQUIVALENTES ..." reads whole.
+    int caixas = 0;
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
+        const QString texto = grade->model()->index(linha, titulo).data().toString();
+        if (!texto.startsWith(QStringLiteral("CAIXA E EQUIVALENTES")))
+            continue;
+        ++caixas;
+        const QRect caixa = grade->fontMetrics().boundingRect(
+            QRect(0, 0, cabecalho->sectionSize(titulo) - 8, 10000), Qt::TextWordWrap, texto);
+        EXPECT_GE(grade->rowHeight(linha), caixa.height()) << texto.toStdString();
+        EXPECT_GT(caixa.height(), grade->fontMetrics().height()) << "a title that fits proves nothing";
+    }
+    EXPECT_GT(caixas, 0);
     // Whatever font answers, some title is cut once its column is narrower than most titles.
     cabecalho->resizeSection(titulo, grade->fontMetrics().horizontalAdvance(QStringLiteral("ATIVO")));
     for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {

@@ -4,6 +4,7 @@
 
 #include "shell/dialogservice.h"
 #include "support/datamodulefixture.h"
+#include "support/teclanacaixa.h"
 #include "ui/dbgrid.h"
 #include "ui/marcacaoreenvio.h"
 
@@ -64,7 +65,23 @@ public:
     int resposta = Dlg::ResultYes;
 };
 
-constexpr int Fornecedores = 0, Empenhos = 5, AditamentosConvenio = 7;
+constexpr int Fornecedores = 0, Aplicacao = 3, Empenhos = 5, AditamentosConvenio = 7;
+
+QStringList titulos(const TDBGrid *grade)
+{
+    QStringList t;
+    for (int i = 0; i < grade->model()->columnCount(); ++i)
+        t << grade->model()->headerData(i, Qt::Horizontal).toString();
+    return t;
+}
+
+QStringList linha(const TDBGrid *grade, int row)
+{
+    QStringList t;
+    for (int i = 0; i < grade->model()->columnCount(); ++i)
+        t << grade->model()->index(row, i).data().toString();
+    return t;
+}
 
 TEST_F(MarcaReenvioTest, ASingleMarkMovesTheRowToTheMonthAndStatusAndTheGridListsTheMonth)
 {
@@ -153,4 +170,51 @@ TEST_F(MarcaReenvioTest, TheFormChecksItsChoicesAddsThroughTheLookUpAndRemovesOn
     EXPECT_EQ(marcados("DESFOR", 3), 1);
 }
 
+// The grid shows the columns of the type chosen last, not those of the first type shown.
+TEST_F(MarcaReenvioTest, TheGridShowsTheColumnsOfTheTypeChosenLastOffscreen)
+{
+    base.insert("VINGRUPO", { { "VINGRUPO", "001" }, { "VINGRUPONOME", "GERAL" } });
+    base.insert("VINCODIGO", { { "VINGRUPO", "001" }, { "VINCODIGO", "110" }, { "VINCODIGONOME", "EDUCACAO" } });
+    TfrmReenvio f;
+    f.RzMes->setCurrentIndex(4); // May
+    f.COMBOTIPO->setCurrentIndex(Fornecedores);
+    EXPECT_EQ(titulos(f.wwDBGrid1), QStringList({ "CODIGO", "CPF_CNPJ", "NOME", "REF", "STATUS" }));
+
+    f.COMBOTIPO->setCurrentIndex(Aplicacao);
+    f.cbTipo->setCurrentIndex(0);
+    auto anterior = TfrmReenvio::PesquisaDoTipo(Aplicacao);
+    TfrmReenvio::PesquisaDoTipo(Aplicacao) = [](QWidget *) { return QVariantList { "001", "110" }; };
+    f.RzBitBtn3Click();
+    TfrmReenvio::PesquisaDoTipo(Aplicacao) = anterior;
+    EXPECT_EQ(titulos(f.wwDBGrid1), QStringList({ "GRUPO", "NOME_GRUPO", "CODIGO", "NOME_CODIGO", "STATUS" }));
+    ASSERT_EQ(f.wwDBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(linha(f.wwDBGrid1, 0), QStringList({ "001", "GERAL", "110", "EDUCACAO", "INCLUSAO" }));
+
+    f.COMBOTIPO->setCurrentIndex(Fornecedores);
+    EXPECT_EQ(titulos(f.wwDBGrid1), QStringList({ "CODIGO", "CPF_CNPJ", "NOME", "REF", "STATUS" }));
+}
+
+// Enter on the remove question removes the selection only: "Remover Todos" is never the default.
+TEST_F(MarcaReenvioTest, EnterOnTheRemoveQuestionRemovesOnlyTheSelectionOffscreen)
+{
+    TfrmReenvio f;
+    f.show();
+    teclaNaProximaCaixa(Qt::Key_Return);
+    EXPECT_EQ(f.perguntaRemover(), int(Dlg::ResultNo));
+    teclaNaProximaCaixa(Qt::Key_Escape);
+    EXPECT_EQ(f.perguntaRemover(), int(Dlg::ResultCancel));
+
+    // Marking every row moves the marks of other months too: No is the default.
+    f.RzMes->setCurrentIndex(4);
+    f.COMBOTIPO->setCurrentIndex(Fornecedores);
+    f.cbTipo->setCurrentIndex(0);
+    f.CkAdiciona->setChecked(true);
+    DialogService::clearHistory();
+    resposta = Dlg::ResultNo;
+    f.RzBitBtn3Click();
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().defaultButton, int(Dlg::No));
+}
+
 } // namespace
+

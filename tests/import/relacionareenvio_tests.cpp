@@ -122,6 +122,48 @@ TEST_F(RelacionaReenvioTest, TheMarkingFormAddsThePickedRowAndRemovesTheCurrentO
     EXPECT_TRUE(f.CdsAux.isEmpty());
 }
 
+// The list shows the columns of the staged table chosen last, with that table's values.
+TEST_F(RelacionaReenvioTest, TheListShowsTheColumnsOfTheTypeChosenLastOffscreen)
+{
+    base.insert("ADP_CAD_FORNECEDOR", { { "CODIGO", 1 }, { "ENTIDADE_PLAV", 5 }, { "EXERC", "2024" }, { "MES", "02" },
+        { "TIPO", "02" }, { "NUMERO", "12345678000195" }, { "NOME", "PAPELARIA" }, { "OPERACAO", "INCLUSAO" },
+        { "REENVIO", "02" } });
+    const auto titulos = [](const TDBGrid *g) {
+        QStringList t;
+        for (int i = 0; i < g->model()->columnCount(); ++i)
+            t << g->model()->headerData(i, Qt::Horizontal).toString();
+        return t;
+    };
+    const auto celula = [](const TDBGrid *g, const QString &titulo) {
+        for (int i = 0; i < g->model()->columnCount(); ++i)
+            if (g->model()->headerData(i, Qt::Horizontal).toString() == titulo)
+                return g->model()->index(0, i).data().toString();
+        return QStringLiteral("(sem coluna)");
+    };
+    TFrmRelacionaReenvio f;
+    f.RzMes->setCurrentIndex(1); // February
+    f.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_TRUE(titulos(f.wwDBGrid1).contains(QStringLiteral("FORNECIMENTO")));
+    EXPECT_EQ(celula(f.wwDBGrid1, QStringLiteral("NUMERO")), QStringLiteral("12345678000195"));
+
+    f.COMBOTIPO->setCurrentIndex(Aplicacao);
+    f.mostraPesquisa = [](TFrmAdpCad &p) {
+        p.RzCampo->setCurrentText(QStringLiteral("NOME"));
+        p.Edit1->setText(QStringLiteral("L 6"));
+        p.RzBitBtn3Click();
+        return int(QDialog::Accepted);
+    };
+    f.RzBitBtn3Click();
+    const QStringList aplicacao = titulos(f.wwDBGrid1);
+    for (const char *campo : { "FIXO", "VARIAVEL", "NOME", "FUNDEB" })
+        EXPECT_TRUE(aplicacao.contains(QLatin1String(campo))) << campo;
+    for (const char *campo : { "NUMERO", "FORNECIMENTO", "CIDADE" })
+        EXPECT_FALSE(aplicacao.contains(QLatin1String(campo))) << campo;
+    ASSERT_EQ(f.wwDBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(celula(f.wwDBGrid1, QStringLiteral("FIXO")), QStringLiteral("110"));
+    EXPECT_EQ(celula(f.wwDBGrid1, QStringLiteral("NOME")), QStringLiteral("GERAL 6"));
+}
+
 // "Relaciona Cadastros" opens the marking form on the re-send form's month.
 TEST_F(RelacionaReenvioTest, TheMarkingFormOpensOnTheReSendFormsMonthOffscreen)
 {

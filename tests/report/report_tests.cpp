@@ -4,7 +4,14 @@
 #include "report/reportdatasource.h"
 #include "support/pdfpages.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +109,59 @@ TEST(ReportPagination, ShrunkTextStaysInItsBoxAndWhole)
     const double esquerda = (l.margins.left() + e.x) * PontosPorMm;
     EXPECT_GE(w.box.left(), esquerda - 0.5);
     EXPECT_LE(w.box.right(), esquerda + e.width * PontosPorMm + 0.5);
+}
+
+// The proposed file carries what the user reads the report as: its title, else its name, in a form
+// every file system takes.
+TEST(ReportFile, ProposesTheFileUnderTheReportsTitle)
+{
+    struct Caso
+    {
+        const char *nome, *titulo, *arquivo;
+    };
+    for (const Caso &c : {Caso{"Relatorio", "Balanços", "Balanços.pdf"}, Caso{"FrmSelecaoLicitDBGrid3", "", "FrmSelecaoLicitDBGrid3.pdf"},
+             Caso{"", "", "Relatorio.pdf"}, Caso{"x", "Balancete 02/2021: \"Consolidado\"", "Balancete 02-2021- -Consolidado-.pdf"},
+             Caso{"x", "Lista...", "Lista.pdf"}}) {
+        ReportLayout layout;
+        layout.name = QString::fromUtf8(c.nome);
+        layout.title = QString::fromUtf8(c.titulo);
+        EXPECT_EQ(QFileInfo(Report(layout).proposedFileName()).fileName(), QString::fromUtf8(c.arquivo)) << c.titulo;
+    }
+}
+
+// The preview opens as large as the screen allows and shows a whole page, at most at the zoom asked.
+TEST(ReportPreview, OpensShowingAWholePage)
+{
+    ReportLayout layout;
+    layout.name = QStringLiteral("Balanços");
+    ReportBand &detail = layout.addBand(ReportBand::Kind::Detail, 5);
+    detail.elements << reportText(QStringLiteral("LINHA"), 0, 0, 100, 5, 8);
+    const Report report(layout);
+    for (const bool maximizado : {true, false}) {
+        SCOPED_TRACE(maximizado);
+        bool visto = false;
+        auto *espera = new QTimer;
+        QObject::connect(espera, &QTimer::timeout, espera, [&visto, espera] {
+            auto *dialogo = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!dialogo || !dialogo->isVisible())
+                return;
+            espera->stop();
+            espera->deleteLater();
+            visto = true;
+            const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_GE(dialogo->height(), tela.height() * 8 / 10);
+            auto *vista = dialogo->findChild<QPrintPreviewWidget *>();
+            ASSERT_NE(vista, nullptr);
+            EXPECT_LE(vista->zoomFactor(), 1.0 + 1e-9);
+            const double pagina = 297.0 / 25.4 * vista->logicalDpiY() * vista->zoomFactor();
+            EXPECT_LE(pagina, vista->height());
+            EXPECT_GT(pagina, vista->height() / 2);
+            dialogo->reject();
+        });
+        espera->start(0);
+        report.preview(nullptr, 1.0, maximizado);
+        EXPECT_TRUE(visto);
+    }
 }
 
 TEST(ReportFile, ProposesTheDocumentsFolderNeverTheOutputFolder)

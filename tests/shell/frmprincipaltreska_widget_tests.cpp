@@ -6,6 +6,7 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/inifile.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -226,12 +227,35 @@ TEST_F(MainWindowWidget, ConfigurationFormEditsTheClientsSection)
     EXPECT_EQ(form->edtXsd()->text(), "/xsd/");
 
     ScopedDialogAnswerer ok(Dlg::ResultOk);
-    form->edtDiretorio()->setText("/saida/2024");
+    const QString ini = m_tmp.filePath("TRESKA.INI");
+    // A folder that is not there is refused, named; nothing is written.
+    struct Recusa
+    {
+        QLineEdit *campo;
+        const char *nome;
+    };
+    for (const Recusa &r : {Recusa{form->edtDiretorio(), "A pasta dos arquivos de 2024"},
+             Recusa{form->edtXsd(), "A pasta dos esquemas (XSD)"}}) {
+        SCOPED_TRACE(r.nome);
+        const QString antes = r.campo->text();
+        r.campo->setText(m_tmp.filePath("nao-existe"));
+        DialogService::clearHistory();
+        form->btnGravar()->click();
+        ASSERT_EQ(DialogService::history().size(), 1);
+        EXPECT_EQ(DialogService::history().first().type, Dlg::Warning);
+        EXPECT_TRUE(DialogService::history().first().text.startsWith(
+            QString::fromUtf8(r.nome) + " \"" + m_tmp.filePath("nao-existe") + "\" não existe."));
+        EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "DIR2024"), "/saida/");
+        EXPECT_EQ(IniFile::read(ini, "PATH", "XSDOFICIAL"), "/xsd/");
+        r.campo->setText(antes);
+    }
+    const QString saida = m_tmp.filePath("saida/2024");
+    QDir().mkpath(saida);
+    form->edtDiretorio()->setText(saida);
     form->edtColetor()->setText("/opt/coletor");
     form->btnGravar()->click();
-    const QString ini = m_tmp.filePath("TRESKA.INI");
     // The folder gets the separator the callers' file names rely on.
-    EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "DIR2024"), "/saida/2024/");
+    EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "DIR2024"), saida + "/");
     EXPECT_EQ(IniFile::read(ini, "PATH", "COLETOROFICIAL"), "/opt/coletor");
     EXPECT_EQ(IniFile::read(ini, "PATH", "XSDOFICIAL"), "/xsd/");
     ASSERT_FALSE(DialogService::history().isEmpty());
@@ -293,13 +317,15 @@ TEST_F(MainWindowWidget, ConfigurationFormAsksBeforeDroppingEdits)
     };
     const Caso casos[] = {
         {"untouched", false, Dlg::ResultCancel, true, "/saida/"},
-        {"Sim writes and leaves", true, Dlg::ResultYes, true, "/outra/"},
+        {"Sim writes and leaves", true, Dlg::ResultYes, true, "OUTRA"},
         {"Não leaves without writing", true, Dlg::ResultNo, true, "/saida/"},
         {"Cancelar stays", true, Dlg::ResultCancel, false, "/saida/"},
     };
     CNPJCliente = "12.345.678/0001-90";
     AnoBase = "2024";
     const QString ini = m_tmp.filePath("TRESKA.INI");
+    const QString outra = m_tmp.filePath("outra") + "/";
+    QDir().mkpath(outra);
     // Esc in a field leaves the form as its window's Fechar does.
     for (const bool esc : {false, true})
     for (const Caso &c : casos) {
@@ -312,7 +338,7 @@ TEST_F(MainWindowWidget, ConfigurationFormAsksBeforeDroppingEdits)
         auto *form = qobject_cast<TFrmConfiguracao *>(w.mdiArea()->subWindowList().first()->widget());
         ASSERT_NE(form, nullptr);
         if (c.edita)
-            form->edtDiretorio()->setText("/outra/");
+            form->edtDiretorio()->setText(outra);
         DialogService::clearHistory();
         ScopedDialogAnswerer responde(c.resposta);
         const QPointer<QMdiSubWindow> sub = w.mdiArea()->subWindowList().first();
@@ -331,7 +357,8 @@ TEST_F(MainWindowWidget, ConfigurationFormAsksBeforeDroppingEdits)
             EXPECT_TRUE(DialogService::history().isEmpty());
         }
         EXPECT_EQ(!sub || !sub->isVisible(), c.fechou);
-        EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "DIR2024"), c.gravado);
+        EXPECT_EQ(IniFile::read(ini, "12.345.678/0001-90", "DIR2024"),
+            QLatin1String(c.gravado) == QLatin1String("OUTRA") ? outra : QString::fromLatin1(c.gravado));
     }
 
     escreveTreskaIni("[12.345.678/0001-90]\r\nDIR2024=/saida/\r\n[PATH]\r\nXSDOFICIAL=/xsd/\r\n");

@@ -70,13 +70,19 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     entidade->addWidget(new QLabel(u"Entidade"_s, PnEntidade));
     editempresa = new QLineEdit(PnEntidade);
     editempresa->setMaximumWidth(80);
+    // Never squeezed by a long entity name beside it.
+    editempresa->setMinimumWidth(editempresa->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
     editempresa->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), editempresa));
     editempresa->installEventFilter(this);
     entidade->addWidget(editempresa);
     btnconsultaPre = new QPushButton(u"..."_s, PnEntidade);
     btnconsultaPre->setToolTip(u"Consulta tabela de Vinculos"_s);
+    // As narrow as its caption: the room goes to the entity's name beside it.
+    btnconsultaPre->setFixedWidth(btnconsultaPre->fontMetrics().horizontalAdvance(u"..."_s) + 24);
     entidade->addWidget(btnconsultaPre);
     labelempresa = new QLabel(PnEntidade);
+    // A long name takes the room there is and never widens the form past the screen.
+    labelempresa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     entidade->addWidget(labelempresa, 1);
     PnEntidade->hide();
     topo->addWidget(PnEntidade, 1);
@@ -211,7 +217,8 @@ void TFrmAnual::mostraEntidade(int empresa, const QString &nome)
 {
     const QString texto = QString::number(empresa) + u' ' + nome;
     NENTIDADE->setText(texto);
-    pnlNENTIDADE->show();
+    // With the entity field shown, its label already names the entity: the bold copy stays hidden.
+    pnlNENTIDADE->setVisible(PnEntidade->isHidden());
     ENTIDADE = QString::number(empresa);
 }
 

@@ -127,8 +127,9 @@ void TFrmCadDRPA::RzBitBtn1Click()
         foca(campos.controle(QStringLiteral("MESREF")));
         return;
     }
+    // What was typed by hand is overwritten: Enter keeps it.
     if (PerguntaDlg(QStringLiteral("Os dados digitados manualmente serão modificados!!!\rDeseja Continuar?"), Dlg::Confirmation,
-            Dlg::Yes | Dlg::No, Dlg::Yes)
+            Dlg::Yes | Dlg::No, Dlg::No)
         != Dlg::ResultYes)
         return;
     QString campo;

@@ -319,6 +319,11 @@ void TFrmCadFundoInv::mostra()
     campos.rotulo(QStringLiteral("NOMEFUNDO"))
         ->setText(dm.CdsFundo.field(QStringLiteral("FUNDOTIPO")).asString() == QLatin1String("I") ? QStringLiteral("Endereço do Imóvel")
                                                                                                  : QStringLiteral("Nome do Fundo"));
+    // A value longer than its field shows its start (a CNPJ's first digits, a fund's name), not its end.
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+        if (!e->hasFocus())
+            e->setCursorPosition(0);
+    }
 }
 
 void TFrmCadFundoInv::CdsListaAfterScroll()

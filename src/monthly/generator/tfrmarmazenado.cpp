@@ -13,6 +13,7 @@
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -39,7 +40,9 @@ public:
             cursor ? TDBGrid::corSelecao() : index.row() % 2 == 0 ? TDBGrid::corLinhaImpar() : TDBGrid::corLinhaPar());
         o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         o.backgroundBrush = Qt::NoBrush;
-        QStyledItemDelegate::paint(p, o, index);
+        // Drawn by the style from this option: the base class's paint would read the text back in.
+        const QWidget *grade = option.widget;
+        (grade ? grade->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, grade);
         const QRect caixa(option.rect.left() + 5, option.rect.top() + 1, 14, 14);
         p->save();
         p->setPen(Qt::darkGray);

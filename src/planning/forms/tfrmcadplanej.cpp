@@ -68,7 +68,7 @@ TFrmCadPlanej::TFrmCadPlanej(QWidget *owner)
 
     perguntaRemover = [this] {
         return PerguntaRemocaoMarcas(this, QStringLiteral("Selecione uma das opções...") + QString(56, QLatin1Char(' ')),
-            { QStringLiteral("Remover &Seleção"), QStringLiteral("Remover &Todos"), QStringLiteral("&Cancelar") });
+            { QStringLiteral("Remover &Seleção"), QStringLiteral("Remover &Todos"), QStringLiteral("&Cancelar") }, 0);
     };
 
     for (QWidget *w : { static_cast<QWidget *>(COMBOTIPO), static_cast<QWidget *>(cbTipo) })

@@ -511,7 +511,9 @@ void TFrmSelecaoLicit::Imprimir()
 {
     const Tipo tipo = Tipo(PgSeleciona->currentIndex());
     TDBGrid *grade = aba(tipo).grade;
+    // The owner's caption heads the list and names its preview and PDF after the tab.
     QWidget dono;
+    dono.setWindowTitle(u"Seleção de Cadastros para envio - "_s + QString(PgSeleciona->tabText(int(tipo))).remove(QLatin1Char('&')));
     ImprimeListaDBGrid(grade->dataModel(), grade, &dono, QString(), 8, u"FrmSelecaoLicit"_s + grade->objectName(),
         false, true);
 }

@@ -169,6 +169,36 @@ TEST_F(ArmazenadoTest, RowsAndTheSimNaoCellsTakeTheListColours)
     }
 }
 
+// The Sim and Não cells show their check box only: an empty box holds nothing but the cell's
+// background, not the "N" the cell stores, and nothing is drawn beside a box.
+TEST_F(ArmazenadoTest, TheSimNaoCellsDrawNoTextUnderTheirBox)
+{
+    TDBGrid *grade = dialogo.DBGrid3;
+    int vazias = 0;
+    for (int coluna : { 1, 2 }) {
+        for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
+            SCOPED_TRACE(std::to_string(coluna) + "," + std::to_string(linha));
+            const QColor cor = fundo(grade, linha, coluna);
+            const QModelIndex celula = grade->model()->index(linha, coluna);
+            const QImage imagem = grade->viewport()->grab().toImage();
+            const QRect r = grade->visualRect(celula) & grade->viewport()->rect();
+            const bool vazia = celula.data().toString() != QLatin1String("S");
+            vazias += vazia;
+            int outros = 0;
+            for (int x = r.left() + 1; x < r.right() - 1; ++x) {
+                for (int y = r.top() + 1; y < r.bottom() - 1; ++y) {
+                    const bool moldura = x >= r.left() + 5 && x <= r.left() + 19 && y <= r.top() + 15;
+                    const bool dentro = x > r.left() + 5 && x < r.left() + 19 && y > r.top() + 1 && y < r.top() + 15;
+                    if ((!moldura || (dentro && vazia)) && imagem.pixelColor(x, y) != cor)
+                        ++outros;
+                }
+            }
+            EXPECT_EQ(outros, 0);
+        }
+    }
+    EXPECT_GT(vazias, 0);
+}
+
 TEST_F(MensaisTest, FundLookUpRowsTakeTheListColours)
 {
     dm();

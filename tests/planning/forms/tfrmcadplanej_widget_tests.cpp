@@ -2,6 +2,7 @@
 // removing one or all (also rows the list does not show), the look-ups' searches and the law editor's
 // checks and saves.
 #include "planning/planejamentotest.h"
+#include "support/teclanacaixa.h"
 
 #include "planning/forms/tfrmcadlegis.h"
 #include "planning/forms/tfrmcadplanej.h"
@@ -104,6 +105,17 @@ TEST_F(CadPlanejTest, AddAndRemoveOneOrAllPerKind)
     exec(QStringLiteral("UPDATE TABPROGRAMA SET REENVIO = 'S' WHERE PROGRAMA = '0099'"));
     f.RzBitBtn1Click();
     EXPECT_EQ(marcados("TABPROGRAMA"), 1);
+}
+
+// Enter on the remove question removes the selection only (index 0), Escape cancels (index 2).
+TEST_F(CadPlanejTest, EnterOnTheRemoveQuestionRemovesOnlyTheSelection)
+{
+    TFrmCadPlanej f;
+    f.show();
+    teclaNaProximaCaixa(Qt::Key_Return);
+    EXPECT_EQ(f.perguntaRemover(), 0);
+    teclaNaProximaCaixa(Qt::Key_Escape);
+    EXPECT_EQ(f.perguntaRemover(), 2);
 }
 
 TEST_F(CadPlanejTest, LawsAreMarkedByTheirWholeKeyAndIndicatorsWithoutStatus)
