@@ -507,7 +507,7 @@ QByteArray conteudo(const QString &arquivo)
 }
 
 // What the start did with one file: the paragraph the user reads, and whether it asks for care.
-struct Desfecho
+struct DesfechoRecuperacao
 {
     QString texto; // empty: nothing to tell, the file is another station's to finish
     bool aviso = true;
@@ -519,7 +519,7 @@ QString nativo(const QString &caminho)
 }
 
 // A record refused, as one that does not read: nothing is removed on its word.
-Desfecho mantido(const QString &temporario, const QString &destino, const QString &motivo,
+DesfechoRecuperacao mantido(const QString &temporario, const QString &destino, const QString &motivo,
     const QString &fazer = u"informe o suporte"_s)
 {
     return {u"A geração anterior do arquivo "_s + nativo(destino) + u" foi interrompida e o seu registro "_s
@@ -527,7 +527,7 @@ Desfecho mantido(const QString &temporario, const QString &destino, const QStrin
         + u". O arquivo e o registro foram mantidos como estão; "_s + fazer + u'.'};
 }
 
-Desfecho semBase(const QString &temporario, const QString &destino, const QString &motivo)
+DesfechoRecuperacao semBase(const QString &temporario, const QString &destino, const QString &motivo)
 {
     return {u"A geração anterior do arquivo "_s + nativo(destino)
         + u" foi interrompida, e a base de dados não pôde dizer se os seus registros foram marcados como enviados ("_s
@@ -535,7 +535,7 @@ Desfecho semBase(const QString &temporario, const QString &destino, const QStrin
         + u" foram mantidos; a próxima geração tentará de novo."_s};
 }
 
-Desfecho removido(const QString &temporario, const QString &destino)
+DesfechoRecuperacao removido(const QString &temporario, const QString &destino)
 {
     QFile::remove(temporario);
     QFile::remove(EnvioPendente::caminhoDe(temporario));
@@ -544,7 +544,7 @@ Desfecho removido(const QString &temporario, const QString &destino)
 }
 
 // The marks stand: the file goes in place, unless the folder holds another file of its name.
-Desfecho colocado(const QString &temporario, const QString &destino, const QString &copias, bool aviso)
+DesfechoRecuperacao colocado(const QString &temporario, const QString &destino, const QString &copias, bool aviso)
 {
     const QString inicio = u"A geração anterior foi interrompida antes de colocar o arquivo "_s + nativo(destino)
         + u" na pasta. Seus registros já estavam marcados como enviados"_s;
@@ -577,7 +577,7 @@ QString exercicioAberto()
 // the lot holds on every mark of one of its records; records whose marks carry no lot (the
 // liquidations of an execution file) never decide alone, since their flag and date could be another
 // file's. A record unlocked since then does not undo the others'.
-Desfecho comRegistro(const QString &temporario, const QString &destino, const EnvioPendente &e)
+DesfechoRecuperacao comRegistro(const QString &temporario, const QString &destino, const EnvioPendente &e)
 {
     if (QString::number(e.exercicio) != exercicioAberto())
         return mantido(temporario, destino, u"é do exercício %1"_s.arg(e.exercicio),
@@ -589,7 +589,7 @@ Desfecho comRegistro(const QString &temporario, const QString &destino, const En
         confirmado = confirmado || (r.comLote && r.confirmado);
     }
     if (!confirmado)
-        return emCursoEmOutraEstacao(rs) ? Desfecho{} : removido(temporario, destino);
+        return emCursoEmOutraEstacao(rs) ? DesfechoRecuperacao{} : removido(temporario, destino);
     const QByteArray bytes = conteudo(temporario);
     const std::optional<QList<CopiaEnvio>> ausentes = copiasAusentes(e, rs, bytes);
     if (!ausentes)
@@ -610,7 +610,7 @@ Desfecho comRegistro(const QString &temporario, const QString &destino, const En
     return colocado(temporario, destino, copias, aviso);
 }
 
-Desfecho recupera(const QString &temporario, const QString &destino, int lote)
+DesfechoRecuperacao recupera(const QString &temporario, const QString &destino, int lote)
 {
     if (!existe(EnvioPendente::caminhoDe(temporario))) {
         const QByteArray bytes = conteudo(temporario);
@@ -624,7 +624,7 @@ Desfecho recupera(const QString &temporario, const QString &destino, int lote)
 
 // Any failure keeps the file and its record: a database error is logged, and a lost connection
 // attached again, so that the generation goes on.
-Desfecho recuperaMantendo(const QString &temporario, const QString &destino, int lote) noexcept
+DesfechoRecuperacao recuperaMantendo(const QString &temporario, const QString &destino, int lote) noexcept
 {
     try {
         try {
@@ -726,7 +726,7 @@ void RecuperaEnviosPendentes(const QString &pasta) noexcept
             if (!m.hasMatch() || !m.captured(3).isEmpty() || !arquivoComum(temporario)
                 || LoteArquivos::temporarioPendente(QFile::encodeName(temporario)))
                 continue;
-            const Desfecho d = recuperaMantendo(temporario, dir.filePath(m.captured(1)), m.captured(2).toInt());
+            const DesfechoRecuperacao d = recuperaMantendo(temporario, dir.filePath(m.captured(1)), m.captured(2).toInt());
             if (d.texto.isEmpty())
                 continue;
             textos << d.texto;
