@@ -8,6 +8,7 @@
 #include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
+#include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
@@ -132,6 +133,15 @@ GeradorBase::GeradorBase(DefinicaoGerador definicao, ArgumentosGerador argumento
 
 GeradorBase::~GeradorBase() = default;
 
+void ParaNaCaixa(const QString &titulo, const std::exception &e)
+{
+    const TextoComDetalhe t = TextoErroComDetalhe(e);
+    caixa(titulo + QuebraLinha() + t.texto, Dlg::Error, t.detalhe);
+    // The run stops on this box alone: no other box tells the same fault.
+    RegistraERecupera(e);
+    throw SilentAbort();
+}
+
 QString GeradorBase::NenhumRegistro()
 {
     return u"Nenhum registro a enviar"_s;
@@ -188,7 +198,8 @@ bool GeradorBase::abreConsultaGeracao()
         saida.adicionaLinhaMemo(u"ERRO: "_s + texto);
         if (linhaAdicionada)
             saida.alteraEstado(SaidaGeracao::EstadoErro);
-        caixa(texto, Dlg::Warning);
+        const TextoComDetalhe t = TextoErroComDetalhe(e);
+        caixa(t.texto, Dlg::Warning, t.detalhe);
         Q.close();
         return false;
     }
@@ -373,9 +384,10 @@ void GeradorBase::gravaArquivo()
         const QString texto = textoErro(e);
         saida.adicionaLinhaMemo(u"ERRO: Erro ao registrar o Envio!!! "_s + texto);
         saida.alteraEstado(SaidaGeracao::EstadoErro);
-        if (m_def.erroEnvioComTexto)
-            caixa(u"Erro ao registrar o Envio!!! \r"_s + texto, Dlg::Error);
-        else
+        if (m_def.erroEnvioComTexto) {
+            const TextoComDetalhe t = TextoErroComDetalhe(e);
+            caixa(u"Erro ao registrar o Envio!!! \r"_s + t.texto, Dlg::Error, t.detalhe);
+        } else
             caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, texto);
         return;
     }
@@ -388,13 +400,7 @@ void GeradorBase::gravaArquivo()
         transacao.rollback();
         DM->CdsArqTreska.close();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
-        caixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', Dlg::Error, textoErro(e));
-        // The run stops on this box alone: no other box tells the same fault.
-        if (const auto *banco = dynamic_cast<const db::Error *>(&e)) {
-            RegistraErroBanco(*banco);
-            RecuperaDoErroBanco(*banco);
-        }
-        throw SilentAbort();
+        ParaNaCaixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', e);
     }
     DM->CdsArqTreska.close();
     interrompe(Etapa::Confirmado);
