@@ -1,4 +1,5 @@
 #include "annual/execucaoanual.h"
+#include "db/error.h"
 
 #include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
@@ -382,6 +383,11 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
         caixaFinal(desfechos);
         fim();
         return;
+    } catch (const db::ConnectionLost &) {
+        // No end box, not even of a pending cancel: the application's handler tells the loss once.
+        Tag = 0;
+        fim();
+        throw;
     } catch (...) {
         fim();
         throw;

@@ -64,9 +64,7 @@ IAttachment *ConnectionPrivate::checkedAttachment()
     if (!attachment && lost)
         reattach();
     if (!attachment) {
-        Error e(Error::Kind::Usage, QStringLiteral("A conexão com a base de dados não está aberta"));
-        e.markConnectionLost();
-        throw e;
+        throw ConnectionLost(Error(Error::Kind::Usage, QStringLiteral("A conexão com a base de dados não está aberta")));
     }
     return attachment;
 }
@@ -75,9 +73,10 @@ bool ConnectionPrivate::idle() const
 {
     if (transaction)
         return false;
+    // Cursors of earlier user actions run in transactions of their own, which the server ended with
+    // the attachment: whatever data sets a form keeps open, they hold no work of the action under way.
     for (const QueryPrivate *query : queries) {
-        if (query->open
-            && !(query->ownTransaction && query->ownReadOnly && query->openedInAction != Connection::userAction()))
+        if (query->open && !(query->ownTransaction && query->openedInAction != Connection::userAction()))
             return false;
     }
     return true;
@@ -99,10 +98,10 @@ void ConnectionPrivate::reattach()
     try {
         attach(false, 0);
     } catch (Error &e) {
-        // Whatever the engine says, to the user the connection is still lost.
+        // Whatever the engine says (a login the server fails while it goes down included), this
+        // connection was attached and is still lost.
         lost = true;
-        e.markConnectionLost();
-        throw;
+        throw ConnectionLost(std::move(e));
     }
 }
 
@@ -136,7 +135,7 @@ ITransaction *ConnectionPrivate::startTransaction(bool readOnly)
                 reattach();
                 continue;
             }
-            throw error;
+            raise(std::move(error));
         }
     }
 }
@@ -343,7 +342,7 @@ void Connection::commit()
         d->transaction = nullptr;
     } catch (const FbException &e) {
         // The transaction stays active: the caller may still roll it back.
-        throw toError(e, QStringLiteral("COMMIT"));
+        raise(toError(e, QStringLiteral("COMMIT")));
     }
 }
 
@@ -359,7 +358,12 @@ void Connection::rollback()
         tra->rollback(&st);
     } catch (const FbException &e) {
         tra->release();
-        throw toError(e, QStringLiteral("ROLLBACK"));
+        Error error = toError(e, QStringLiteral("ROLLBACK"));
+        // The server ended a lost attachment's transaction itself: nothing is left to undo, and a
+        // clean-up path must not fail on it. The next statement meets the loss.
+        if (error.isConnectionLost())
+            return;
+        throw error;
     }
 }
 

@@ -160,7 +160,7 @@ int DataSet::applyUpdates(Connection &connection, const ApplyOptions &options)
                 if (options.afterUpdate)
                     options.afterUpdate(update);
             } catch (const Error &e) {
-                if (e.isConnectionLost() || e.kind() == Error::Kind::Usage)
+                if (e.kind() == Error::Kind::Usage)
                     throw;
                 ++failed;
                 if (options.onError)

@@ -15,6 +15,13 @@ Error::Error(QString message, QString sql, int sqlCode, QList<qint64> gdsCodes)
 {
 }
 
+void raise(Error error)
+{
+    if (error.isConnectionLost())
+        throw ConnectionLost(std::move(error));
+    throw std::move(error);
+}
+
 bool Error::isLockTimeout() const
 {
     return m_lockTimeout || hasGdsCode(isc_lock_timeout);

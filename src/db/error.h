@@ -66,4 +66,21 @@ private:
     std::string m_what;
 };
 
+// The failure of a connection that was attached and is gone (the server stopped, the attachment was
+// ended, or attaching it again failed). On purpose no std::exception: the catch blocks that log a
+// failed step and go on never see it, so the run that meets it ends, and the application's handler
+// tells it once and attaches again.
+class ConnectionLost
+{
+public:
+    explicit ConnectionLost(Error error) : m_error(std::move(error)) { m_error.markConnectionLost(); }
+    const Error &error() const { return m_error; }
+
+private:
+    Error m_error;
+};
+
+// Throws the error, as ConnectionLost when it is one.
+[[noreturn]] void raise(Error error);
+
 } // namespace db

@@ -69,9 +69,9 @@ struct ConnectionPrivate
     // transaction as committed from its start, so an idle cursor holds back no garbage collection.
     Firebird::ITransaction *startTransaction(bool readOnly = false);
     void attach(bool create, int pageSize, bool forcedWrites = true);
-    // Nothing is lost by attaching again: no explicit transaction, and no open cursor but reads in
-    // their own read-only transactions left open by an earlier user action (a station keeps its
-    // entity row so between runs); a read of the action under way is its work in progress.
+    // Nothing is lost by attaching again: no explicit transaction, and no open cursor but those in
+    // their own transactions left open by an earlier user action (a station keeps its entity row so
+    // between runs, a form its data sets); a cursor of the action under way is its work in progress.
     bool idle() const;
     // Drops what is left of the attachment and attaches again; on failure `lost` stays set.
     void reattach();

@@ -93,7 +93,7 @@ void QueryPrivate::fail(const FbException &e, qint64 waitedMs)
     const qint64 limite = timeout > 1 ? qint64(timeout - 1) * 1000 - 100 : 500;
     if (timeout > 0 && waitedMs >= limite && error.isDeadlock())
         error.markLockTimeout();
-    throw error;
+    raise(std::move(error));
 }
 
 void QueryPrivate::releaseStatement() noexcept
@@ -438,23 +438,26 @@ void QueryPrivate::prepareAgainIfReattached(ITransaction *tra, bool own)
 void QueryPrivate::closeCursor(bool commit)
 {
     FbStatus st;
+    const bool soLeitura = ownTransaction && ownReadOnly;
     try {
+        // Each handle is let go once it ended; one that failed to end is released by closeQuietly.
         if (cursor) {
-            IResultSet *rs = cursor;
+            cursor->close(&st);
             cursor = nullptr;
-            rs->close(&st);
         }
         if (ownTransaction && cursorTransaction) {
-            ITransaction *tra = cursorTransaction;
-            cursorTransaction = nullptr;
             if (commit)
-                tra->commit(&st);
+                cursorTransaction->commit(&st);
             else
-                tra->rollback(&st);
+                cursorTransaction->rollback(&st);
+            cursorTransaction = nullptr;
         }
     } catch (const FbException &e) {
         closeQuietly();
-        fail(e);
+        // A read whose attachment went with the server loses nothing by closing: a form that kept it
+        // open can read again once attached anew. A write that may not have been committed is told.
+        if (!(soLeitura && toError(e, sql).isConnectionLost()))
+            fail(e);
     }
     cursorTransaction = nullptr;
     ownTransaction = false;
@@ -593,7 +596,7 @@ QVariant QueryPrivate::decode(int column) const
                 }
                 blob->close(&st);
             } catch (const FbException &e) {
-                throw toError(e, sql);
+                raise(toError(e, sql));
             }
             v = c.subType == 1 ? QVariant(win1252::decode(bytes)) : QVariant(bytes);
             break;
@@ -811,10 +814,8 @@ void Query::first()
 bool Query::next()
 {
     if (d->dropped) {
-        Error e(Error::Kind::Usage,
-            QStringLiteral("A leitura foi interrompida: a conexão com a base de dados foi refeita"), d->sql);
-        e.markConnectionLost();
-        throw e;
+        throw ConnectionLost(Error(Error::Kind::Usage,
+            QStringLiteral("A leitura foi interrompida: a conexão com a base de dados foi refeita"), d->sql));
     }
     if (!d->open || d->atEnd)
         return false;

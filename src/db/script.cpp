@@ -28,7 +28,7 @@ void execRaw(ConnectionPrivate *c, ITransaction *tra, const QString &statement)
         c->checkedAttachment()->execute(&st, tra, unsigned(text.size()), text.constData(), 3, nullptr, nullptr,
                                         nullptr, nullptr);
     } catch (const FbException &e) {
-        throw toError(e, statement);
+        raise(toError(e, statement));
     }
 }
 
@@ -124,7 +124,7 @@ void Script::run(Connection &connection, const QString &text)
             FbQuietStatus quiet;
             tra->rollback(&quiet);
             tra = nullptr;
-            throw toError(e, QStringLiteral("COMMIT"));
+            raise(toError(e, QStringLiteral("COMMIT")));
         }
         tra = nullptr;
     };

@@ -198,9 +198,7 @@ void LoteCarga::descarrega(Tabela &t)
         insere(t, linhas, colunas);
         m_inseridas += qint64(linhas.size());
         return;
-    } catch (const db::Error &e) {
-        if (e.isConnectionLost())
-            throw;
+    } catch (const db::Error &) {
     }
     // The failed statement left nothing behind: the rows go again one by one to find the refused one.
     const Linha *ruim = nullptr;
@@ -210,8 +208,6 @@ void LoteCarga::descarrega(Tabela &t)
             insere(t, { l }, colunas);
             ++m_inseridas;
         } catch (const db::Error &e) {
-            if (e.isConnectionLost())
-                throw;
             ruim = &l;
             erro = e;
             break;
@@ -231,8 +227,6 @@ void LoteCarga::descarrega(Tabela &t)
         try {
             insere(*o, { *l }, colunasDe(*l));
         } catch (const db::Error &e) {
-            if (e.isConnectionLost())
-                throw;
             recusa(e, *l);
         }
     }

@@ -287,8 +287,6 @@ void Percurso::aplicaDeparaMsc()
         try {
             DM->Conexao.exec(sql, valores);
         } catch (const db::Error &e) {
-            if (e.isConnectionLost())
-                throw;
             m_dm.anotaFalha(e);
             ++m_dm.ERROR;
         }

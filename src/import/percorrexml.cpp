@@ -122,8 +122,6 @@ void Percurso::comLinha(const QString &descricao, F &&f)
     try {
         f();
     } catch (const db::Error &e) {
-        if (e.isConnectionLost())
-            throw;
         throw carga::LinhaRecusada((descricao + QStringLiteral(": ") + e.message()).toStdString());
     }
 }

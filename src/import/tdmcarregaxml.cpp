@@ -470,8 +470,10 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
         if (m_transacao)
             m_transacao->rollback();
         detalhe = TextoErroUsuario(e);
-        MensagemDlg(QStringLiteral("Erro ao Gravar os Registros do XML!!!\rNada foi gravado.\r") + detalhe,
-            Dlg::Error, Dlg::Ok);
+        const TextoComDetalhe t = TextoErroComDetalhe(e);
+        DialogService::show({ TituloAtencao(),
+            QStringLiteral("Erro ao Gravar os Registros do XML!!!\rNada foi gravado.\r") + t.texto, t.detalhe,
+            Dlg::Error, Dlg::Ok, 0 });
         return false;
     }
 }

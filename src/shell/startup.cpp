@@ -27,10 +27,10 @@ Startup::~Startup()
     m_dm.reset();
 }
 
-bool Startup::falha(const QString &mensagem)
+bool Startup::falha(const QString &mensagem, const QString &detalhe)
 {
     m_mensagem = mensagem;
-    MensagemDlg(mensagem, Dlg::Error, Dlg::Ok);
+    DialogService::show({ TituloAtencao(), mensagem, detalhe, Dlg::Error, Dlg::Ok, 0 });
     m_janela.reset();
     m_log.reset();
     m_dm.reset();
@@ -39,39 +39,38 @@ bool Startup::falha(const QString &mensagem)
 
 namespace {
 
-// The translated message, then the driver's text once in parentheses (an untranslated message
-// already carries it).
-QString textoErro(const db::Error &e)
+// The translated message; the driver's text goes to the box's detail.
+TextoComDetalhe textoErro(const db::Error &e)
 {
     const TraducaoErroBanco t = TraduzErroBanco(e);
     if (t.categoria == CategoriaErroBanco::BaseEmUso)
-        return t.mensagem;
-    return TextoErroUsuario(e);
+        return { t.mensagem, {} };
+    return TextoErroComDetalhe(e);
 }
 
 // Why the exercise database did not open: a refused login and a server that does not answer in the
-// user's words, Firebird's text once below, and the database text the client was given.
-QString textoAbertura(const db::Error &e, const ConfiguracaoBanco &cfg)
+// user's words, with the database text the client was given; Firebird's text is the detail.
+TextoComDetalhe textoAbertura(const db::Error &e, const ConfiguracaoBanco &cfg)
 {
-    QString texto;
-    if (e.isLoginRefused())
-        texto = QStringLiteral("O servidor de banco de dados recusou o login do usuário %1.\r"
-                               "A senha é a da variável de ambiente TRESKA_DB_PASSWORD%2.\r\r")
-                    .arg(cfg.login.usuario,
-                        cfg.login.senha.isEmpty() ? QStringLiteral(", que não está definida") : QString())
-            + EntreParenteses(e.message());
-    else if (e.isServerNotAnswering())
-        texto = TextoErroUsuario(e); // it names the host first
-    else if (e.isServerUnreachable() && !cfg.servidor.isEmpty())
-        texto = QStringLiteral("O servidor de banco de dados em %1 não responde.\r").arg(cfg.servidor)
-            + QStringLiteral("Verifique se o servidor está ligado e se a rede o alcança e tente novamente.\r")
-            + EntreParenteses(e.message());
-    else
-        texto = QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + textoErro(e);
+    TextoComDetalhe r { {}, e.message() };
+    if (e.isLoginRefused()) {
+        r.texto = QStringLiteral("O servidor de banco de dados recusou o login do usuário %1.\r"
+                                 "A senha é a da variável de ambiente TRESKA_DB_PASSWORD%2.")
+                      .arg(cfg.login.usuario,
+                          cfg.login.senha.isEmpty() ? QStringLiteral(", que não está definida") : QString());
+    } else if (e.isServerNotAnswering()) {
+        r = TextoErroComDetalhe(e); // it names the host first
+    } else if (e.isServerUnreachable() && !cfg.servidor.isEmpty()) {
+        r.texto = QStringLiteral("O servidor de banco de dados em %1 não responde.\r").arg(cfg.servidor)
+            + QStringLiteral("Verifique se o servidor está ligado e se a rede o alcança e tente novamente.");
+    } else {
+        const TextoComDetalhe t = textoErro(e);
+        r = { QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + t.texto, t.detalhe };
+    }
     const QString base = cfg.textoBanco(cfg.principal);
-    if (!texto.contains(base))
-        texto += QStringLiteral("\rBase de dados: ") + base;
-    return texto;
+    if (!r.texto.contains(base))
+        r.texto += QStringLiteral("\rBase de dados: ") + base;
+    return r;
 }
 
 } // namespace
@@ -95,15 +94,23 @@ bool Startup::executa()
                          .arg(QDate::currentDate().year()));
     try {
         m_dm = std::make_unique<TDM>(cfg);
+    } catch (const db::ConnectionLost &perda) {
+        RegistraErroBanco(perda.error());
+        const TextoComDetalhe t = textoAbertura(perda.error(), cfg);
+        return falha(t.texto, t.detalhe);
     } catch (const db::Error &e) {
         RegistraErroBanco(e);
-        return falha(textoAbertura(e, cfg));
+        const TextoComDetalhe t = textoAbertura(e, cfg);
+        return falha(t.texto, t.detalhe);
     } catch (const std::exception &e) {
         return falha(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r") + TextoErroUsuario(e));
     }
     try {
         if (criaModulosDados)
             criaModulosDados();
+    } catch (const db::ConnectionLost &perda) {
+        const TextoComDetalhe t = textoErro(perda.error());
+        return falha(t.texto, t.detalhe);
     } catch (const std::exception &e) {
         return falha(TextoErroUsuario(e));
     }
@@ -133,9 +140,14 @@ bool Startup::executa()
                 "O Treska exige a versão %2 ou posterior: atualize o plano de contas antes de continuar.")
                              .arg(plano)
                              .arg(TDM::VersaoPlanoMinima));
+    } catch (const db::ConnectionLost &perda) {
+        RegistraErroBanco(perda.error());
+        const TextoComDetalhe t = textoErro(perda.error());
+        return falha(t.texto, t.detalhe);
     } catch (const db::Error &e) {
         RegistraErroBanco(e);
-        return falha(textoErro(e));
+        const TextoComDetalhe t = textoErro(e);
+        return falha(t.texto, t.detalhe);
     }
 
     // Without the system's own file no module knows its output folder or schema folder; the user would

@@ -33,7 +33,8 @@ public:
     TFrmPrincipalTreska *janela() const { return m_janela.get(); }
 
 private:
-    bool falha(const QString &mensagem);
+    // The box of a start that cannot go on: the engine's own text, when there is one, as its detail.
+    bool falha(const QString &mensagem, const QString &detalhe = {});
 
     QStringList m_argumentos;
     QString m_mensagem;

@@ -158,7 +158,6 @@ TDM::TDM(const ConfiguracaoBanco &configuracao, QObject *parent)
             const std::shared_ptr<void> espera = esperaServidor(m_cfg);
             Conecta(Conexao);
         }
-        m_sessaoAberta = true;
         CADCLI = std::make_unique<TCadCli>(Conexao);
         CADCLI->Abre();
         if (pcaspFactory())
@@ -240,15 +239,16 @@ void TDM::Conecta(db::Connection &conexao)
             if (!motivo.isEmpty() && !motivo.endsWith(QLatin1Char('.')))
                 motivo += QLatin1Char('.');
             db::Error nomeado(motivo + QStringLiteral(" Base de dados: ") + texto, e.sql(), e.sqlCode(), e.gdsCodes());
-            // The server that took this login before and fails it now is going away: to the user
-            // (and to the run that stops on it) the connection is lost.
-            if (e.isConnectionLost() || (m_sessaoAberta && e.isLoginFailed()))
+            // A refused login of a database opened now is told as such, whatever was attached before;
+            // only a connection that was attached and is lost attaches again as lost (db::Connection).
+            if (e.isConnectionLost())
                 nomeado.markConnectionLost();
             if (e.isLockTimeout())
                 nomeado.markLockTimeout();
             if (e.isServerNotAnswering())
                 nomeado.markServerNotAnswering();
-            throw nomeado;
+            // A server gone from the network ends the run that meets it, as any lost connection does.
+            db::raise(std::move(nomeado));
         }
     }
 }

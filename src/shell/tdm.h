@@ -203,7 +203,6 @@ private:
         const QString &titulo, const QString &periodo, const QByteArray &pdf);
 
     ConfiguracaoBanco m_cfg;
-    bool m_sessaoAberta = false; // the exercise database was attached once
     int m_tamanhoConta = 0;
     int m_niveisConta = 0;
     std::shared_ptr<TVerificacoesCadastro> m_cVCad;

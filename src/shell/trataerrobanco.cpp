@@ -138,10 +138,6 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
     if (contem(erro, {"deadlock", "lock conflict", "update conflicts with concurrent update",
                       "concurrent transaction"}))
         return TraducaoDaCategoria(C::Deadlock, erro);
-    // A login the server fails on its own side while the program works with it: the server is going
-    // away, and its shutdown refuses the reattach. Before the first attach it stays the server's fault.
-    if (DM && contem(erro, { "Error occurred during login" }))
-        return TraducaoDaCategoria(C::ConexaoPerdida, erro);
     if (contem(erro, {"connection lost", "connection shutdown", "connection rejected",
                       "Error reading data from the connection", "Error writing data to the connection",
                       "Unable to complete network request", "network error"})
@@ -208,10 +204,22 @@ QString TextoErroUsuario(const std::exception &erro)
     return t.mensagem + QLatin1Char('\r') + EntreParenteses(texto);
 }
 
-bool ConexaoFoiPerdida(const std::exception &erro)
+TextoComDetalhe TextoErroComDetalhe(const std::exception &erro)
 {
     const auto *banco = dynamic_cast<const db::Error *>(&erro);
-    return banco && banco->isConnectionLost();
+    if (banco && banco->kind() != db::Error::Kind::Database) {
+        const TraducaoErroBanco t = TraduzErroBanco(*banco);
+        if (t.categoria == CategoriaErroBanco::Outro)
+            return { banco->message(), {} };
+    }
+    const QString original = banco ? banco->message() : QString::fromUtf8(erro.what());
+    const TraducaoErroBanco t = banco ? TraduzErroBanco(*banco) : TraduzErroBanco(original);
+    if (t.categoria != CategoriaErroBanco::Outro)
+        return { t.mensagem, original };
+    if (!banco)
+        return { original, {} };
+    // The general message without the engine's words, which go to the detail.
+    return { t.mensagem.section(QLatin1Char('\r'), 0, 1), original };
 }
 
 bool TrataErroBanco(const QString &mensagem)
@@ -243,9 +251,20 @@ void RecuperaDoErroBanco(const db::Error &erro)
                 DM->Conexao.rollback();
             if (categoria == CategoriaErroBanco::ConexaoPerdida)
                 DM->Reconecta();
+        } catch (const db::ConnectionLost &perda) {
+            // The server is still away: the connection stays lost and its next use tries again.
+            qCWarning(lcBanco).noquote() << "Falha ao recuperar a conexão:" << perda.error().message();
         } catch (const std::exception &e) {
             qCWarning(lcBanco).noquote() << "Falha ao recuperar a conexão:" << e.what();
         }
+    }
+}
+
+void RegistraERecupera(const std::exception &erro)
+{
+    if (const auto *banco = dynamic_cast<const db::Error *>(&erro)) {
+        RegistraErroBanco(*banco);
+        RecuperaDoErroBanco(*banco);
     }
 }
 

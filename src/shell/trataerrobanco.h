@@ -42,9 +42,13 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
 // error, or a library's English text, becomes the Portuguese message with the original text in
 // parentheses after it; the system's own messages come back unchanged.
 QString TextoErroUsuario(const std::exception &erro);
-// Whether the exception is a database error of a lost connection: the run that meets it stops, and
-// the application's handler tells it once.
-bool ConexaoFoiPerdida(const std::exception &erro);
+// The same split for a box: the Portuguese message as its text, the library's own (English) text
+// only as its detail.
+struct TextoComDetalhe {
+    QString texto;
+    QString detalhe;
+};
+TextoComDetalhe TextoErroComDetalhe(const std::exception &erro);
 // A library's text on one line in parentheses, to follow a Portuguese message.
 QString EntreParenteses(const QString &textoBiblioteca);
 
@@ -62,3 +66,6 @@ void RecuperaDoErroBanco(const db::Error &erro);
 bool MostraErroBanco(const db::Error &erro);
 // Only the log line with the technical detail, for a caller that shows the message its own way.
 void RegistraErroBanco(const db::Error &erro);
+// For a caller that told a failure in its own box and ends its action: a database error is logged and
+// the connection recovered (RecuperaDoErroBanco); nothing for other exceptions.
+void RegistraERecupera(const std::exception &erro);

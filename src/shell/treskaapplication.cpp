@@ -35,6 +35,8 @@ bool TrataExcecaoAplicacao(std::exception_ptr excecao)
         std::rethrow_exception(excecao);
     } catch (const SilentAbort &) {
         return false;
+    } catch (const db::ConnectionLost &perda) {
+        return TrataErroBanco(perda.error());
     } catch (const db::Error &e) {
         return TrataErroBanco(e);
     } catch (const std::exception &e) {

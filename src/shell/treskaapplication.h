@@ -16,6 +16,7 @@ private:
     int m_profundidade = 0;
 };
 
-// Shows the exception through the database-error translation; nothing for a SilentAbort.
+// Shows the exception through the database-error translation; nothing for a SilentAbort. A lost
+// connection (db::ConnectionLost, which no run catches) is told here once and attached again.
 // Returns whether a message was shown.
 bool TrataExcecaoAplicacao(std::exception_ptr excecao);

@@ -74,6 +74,13 @@ protected:
             t << r.text;
         return t.join(QLatin1Char('|'));
     }
+    QString detalhes() const
+    {
+        QStringList t;
+        for (const DialogRequest &r : DialogService::history())
+            t << r.detail;
+        return t.join(QLatin1Char('|'));
+    }
 
     QTemporaryDir m_pasta;
     ScopedDialogAnswerer m_ok { Dlg::ResultOk };
@@ -241,8 +248,8 @@ TEST_F(StartupTest, APlavIniWithoutTheYearIsSaidBeforeAnyDatabaseIsTried)
     EXPECT_FALSE(mensagens().contains(QStringLiteral("PLAV.FDB"))) << mensagens().toStdString();
 }
 
-// A missing exercise file is told as such, the engine's text only in parentheses; the database tried
-// follows it as a sentence of its own, not run on after the engine's last word.
+// A missing exercise file is told as such, the engine's text only as the box's detail; there the
+// database tried follows it as a sentence of its own, not run on after the engine's last word.
 TEST_F(StartupTest, AMissingExerciseFileIsToldWhereToLook)
 {
     prepara(15702, 2120);
@@ -252,10 +259,12 @@ TEST_F(StartupTest, AMissingExerciseFileIsToldWhereToLook)
     EXPECT_TRUE(mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r"
                                                       "O arquivo da base de dados não foi encontrado!\r")))
         << mensagens().toStdString();
-    EXPECT_TRUE(mensagens().contains(QStringLiteral("\r(I/O error"))) << mensagens().toStdString();
-    EXPECT_TRUE(mensagens().endsWith(QStringLiteral("directory. Base de dados: ") + m_pasta.filePath("PLAV2024.FDB")
-        + QLatin1Char(')')))
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("I/O error"))) << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().endsWith(QStringLiteral("\rBase de dados: ") + m_pasta.filePath("PLAV2024.FDB")))
         << mensagens().toStdString();
+    EXPECT_TRUE(detalhes().startsWith(QStringLiteral("I/O error"))) << detalhes().toStdString();
+    EXPECT_TRUE(detalhes().endsWith(QStringLiteral("directory. Base de dados: ") + m_pasta.filePath("PLAV2024.FDB")))
+        << detalhes().toStdString();
 }
 
 namespace {
@@ -325,10 +334,13 @@ TEST_F(StartupTest, AServerThatDoesNotAnswerIsNamedWithTheDatabaseTried)
     escreve(m_pasta.filePath("PLAV.INI"), "[PLAV]\r\nano=2024\r\nSERVIDOR=127.0.0.1/1\r\nCAMINHO=C:\\DADOS\r\n");
     Startup inicio({ "treska", "DEMO", "1" });
     EXPECT_FALSE(inicio.executa());
+    // The engine's own text is the box's detail, never its text.
     EXPECT_TRUE(mensagens().startsWith(
         QStringLiteral("O servidor de banco de dados em 127.0.0.1/1 não responde.\rVerifique se o servidor está "
-                       "ligado e se a rede o alcança e tente novamente.\r(Unable to complete network request")))
+                       "ligado e se a rede o alcança e tente novamente.\rBase de dados: ")))
         << mensagens().toStdString();
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("Unable to complete network request"))) << mensagens().toStdString();
+    EXPECT_TRUE(detalhes().contains(QStringLiteral("Unable to complete network request"))) << detalhes().toStdString();
     EXPECT_TRUE(mensagens().contains(QStringLiteral("Base de dados: 127.0.0.1/1:C:\\DADOS\\PLAV2024.FDB")))
         << mensagens().toStdString();
     EXPECT_EQ(mensagens().count(QStringLiteral("Base de dados:")), 1);
@@ -369,7 +381,7 @@ TEST_F(StartupTest, TheWaitBoxShowsWhileTheServerIsReached)
     InstalaEsperaConexao(daAplicacao);
 }
 
-// Only through a test server: a wrong password is said in Portuguese, Firebird's text once below.
+// Only through a test server: a wrong password is said in Portuguese, Firebird's text once as the detail.
 TEST_F(StartupTest, ARefusedLoginNamesTheUserAndWhereThePasswordComesFrom)
 {
     if (fixture::testServer().isEmpty())
@@ -388,8 +400,10 @@ TEST_F(StartupTest, ARefusedLoginNamesTheUserAndWhereThePasswordComesFrom)
     qputenv("TRESKA_DB_PASSWORD", senha);
     EXPECT_TRUE(mensagens().startsWith(
         QStringLiteral("O servidor de banco de dados recusou o login do usuário ZRKPLAV8.\r"
-                       "A senha é a da variável de ambiente TRESKA_DB_PASSWORD.\r\r")))
+                       "A senha é a da variável de ambiente TRESKA_DB_PASSWORD.\r")))
         << mensagens().toStdString();
-    EXPECT_EQ(mensagens().count(QStringLiteral("Your user name and password are not defined")), 1)
+    EXPECT_EQ(mensagens().count(QStringLiteral("Your user name and password are not defined")), 0)
         << mensagens().toStdString();
+    EXPECT_EQ(detalhes().count(QStringLiteral("Your user name and password are not defined")), 1)
+        << detalhes().toStdString();
 }

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "support/comandoativo.h"
 #include "support/fixturedatabase.h"
 #include "support/servidormudo.h"
 
@@ -171,8 +172,8 @@ TEST(Connection, ClosedConnectionReportsUsageError)
     try {
         fx.connection().exec(QStringLiteral("DELETE FROM TABEMPRESA"));
         FAIL() << "no error";
-    } catch (const db::Error &e) {
-        EXPECT_EQ(e.kind(), db::Error::Kind::Usage);
+    } catch (const db::ConnectionLost &e) {
+        EXPECT_EQ(e.error().kind(), db::Error::Kind::Usage);
     }
 }
 
@@ -236,14 +237,8 @@ void endAttachment(db::Connection &by, qint64 attachment)
 {
     by.exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
             {{QStringLiteral("A"), attachment}});
-    for (int i = 0; i < 100; ++i) {
-        db::Query q(by, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"));
-        q.bind(QStringLiteral("A"), attachment);
-        q.open();
-        if (q.field(0).asInt() == 0)
-            return;
-        QThread::msleep(50);
-    }
+    // On a loaded machine the engine may take seconds: the tests that follow need it gone.
+    EXPECT_TRUE(fixture::EsperaFimDoAnexo(by, attachment));
 }
 
 // Active read-write transactions of the connection's attachment besides the one this look runs in.
@@ -334,8 +329,8 @@ TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
                 try {
                     cliente.next();
                     ADD_FAILURE() << "read on past a new attachment";
-                } catch (const db::Error &e) {
-                    EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+                } catch (const db::ConnectionLost &e) {
+                    EXPECT_TRUE(e.error().isConnectionLost()) << e.error().message().toStdString();
                 }
             }
             cliente.open();
@@ -343,6 +338,67 @@ TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
             EXPECT_EQ(cliente.field(0).asString(), QStringLiteral("Câmara"));
         }
     }
+}
+
+// A lost attachment is told by its own exception type, which the catch blocks of a step that logs its
+// failure and goes on (std::exception, db::Error) do not take; a rollback, a clean-up, does not fail on it.
+TEST(Connection, ALostConnectionIsNoStdExceptionAndRollsBackQuietly)
+{
+    fixture::Database fx;
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+    db::Connection &c = fx.connection();
+    db::Query aberta(c, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
+    aberta.open();
+    const qint64 anexo = attachmentOf(c);
+    c.begin();
+    c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra'"));
+    auto outro = fx.connectAgain();
+    endAttachment(*outro, anexo);
+    bool perdida = false;
+    try {
+        try {
+            c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Mais uma'"));
+        } catch (const std::exception &) {
+            ADD_FAILURE() << "a step's catch block took the lost connection";
+        }
+    } catch (const db::ConnectionLost &e) {
+        perdida = true;
+        EXPECT_TRUE(e.error().isConnectionLost());
+        EXPECT_FALSE(e.error().message().isEmpty());
+    }
+    EXPECT_TRUE(perdida);
+    EXPECT_NO_THROW(c.rollback());
+    EXPECT_FALSE(c.inTransaction());
+    db::Query q(*outro, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE NOME = 'Prefeitura'"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInt(), 1);
+}
+
+// A form keeps its data sets open between actions, reads and reads through a procedure that writes:
+// after the server went away while the station was idle, closing one of them loses nothing and the
+// first use of the next action attaches again.
+TEST(Connection, KeptDataSetsOfEveryKindLeaveTheFirstUseWorking)
+{
+    fixture::Database fx;
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(2, "Câmara"));
+    db::Connection &c = fx.connection();
+    c.exec(QStringLiteral("CREATE PROCEDURE LISTA_GRAVA RETURNS (N INTEGER) AS BEGIN "
+                          "UPDATE TABEMPRESA SET NOME = NOME WHERE EMPRESA = 2; N = 1; SUSPEND; N = 2; SUSPEND; END"));
+    db::Query leitura(c, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+    db::Query procedimento(c, QStringLiteral("SELECT N FROM LISTA_GRAVA"));
+    leitura.open();
+    procedimento.open();
+    db::Connection::startUserAction();
+    const qint64 antes = attachmentOf(c);
+    auto outro = fx.connectAgain();
+    endAttachment(*outro, antes);
+    // The first thing an action does with a kept read is often to close it and open it again.
+    EXPECT_NO_THROW(leitura.close());
+    EXPECT_NO_THROW(leitura.open());
+    EXPECT_EQ(leitura.field(0).asString(), QStringLiteral("Prefeitura"));
+    EXPECT_NE(attachmentOf(c), antes);
+    EXPECT_EQ(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra' WHERE EMPRESA = 1")), 1);
 }
 
 // An open cursor depends on the lost attachment: nothing is attached behind its back, the error is a
@@ -359,8 +415,8 @@ TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
     try {
         c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra'"));
         ADD_FAILURE() << "the lost attachment went unnoticed";
-    } catch (const db::Error &e) {
-        EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+    } catch (const db::ConnectionLost &e) {
+        EXPECT_TRUE(e.error().isConnectionLost()) << e.error().message().toStdString();
     }
 
     // The server stays away: no attachment is left and the file cannot be found.
@@ -370,8 +426,8 @@ TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
     try {
         c.reconnect();
         ADD_FAILURE() << "attached while the database was away";
-    } catch (const db::Error &e) {
-        EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+    } catch (const db::ConnectionLost &e) {
+        EXPECT_TRUE(e.error().isConnectionLost()) << e.error().message().toStdString();
     }
     EXPECT_FALSE(c.isOpen());
     EXPECT_FALSE(aberta.isOpen());
@@ -381,7 +437,7 @@ TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
     EXPECT_TRUE(c.isOpen());
     // A connection closed on purpose stays closed.
     c.close();
-    EXPECT_THROW(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Mais uma'")), db::Error);
+    EXPECT_THROW(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Mais uma'")), db::ConnectionLost);
     EXPECT_FALSE(c.isOpen());
 }
 

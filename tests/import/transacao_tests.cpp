@@ -5,8 +5,12 @@
 
 #include "support/bytesaleatorios.h"
 
+#include "db/error.h"
+#include "db/query.h"
 #include "shell/configuracao.h"
 #include "shell/tdm.h"
+#include "shell/treskaapplication.h"
+#include "support/comandoativo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -157,6 +161,47 @@ TEST_F(TransacaoTest, NoToTheQuestionLoadsNothing)
         = Dlg::ResultNo;
     EXPECT_FALSE(carrega(amostra(QStringLiteral("a.xml")), 2, 5));
     EXPECT_EQ(linhasTotais(), 0);
+}
+
+// The server goes away while the user reads the question: the "Sim" meets a lost connection, told in
+// the application handler's one box; the earlier load stays, and the next load works.
+TEST_F(TransacaoTest, AConnectionLostAtTheQuestionIsToldOnceAndTheNextLoadWorks)
+{
+    carregaPrimeiro();
+    const qint64 antes = linhasTotais();
+    // A read of the action under way stays open, so that the loss is met as a stopped server's.
+    std::unique_ptr<db::Query> preso;
+    bool cortou = false;
+    ScopedDialogAnswerer corte([&](const DialogRequest &r) {
+        if (!cortou && r.text.contains(QStringLiteral("Deseja realmente continuar?"))) {
+            cortou = true;
+            preso = std::make_unique<db::Query>(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+            preso->open();
+            const qint64 anexo = preso->field(0).asInt64();
+            base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                { { QStringLiteral("A"), anexo } });
+            EXPECT_TRUE(fixture::EsperaFimDoAnexo(base.connection(), anexo));
+            DialogService::clearHistory();
+        }
+        return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+    });
+    try {
+        carrega(amostra(QStringLiteral("a.xml")), 2, 5);
+        ADD_FAILURE() << "the load went on without its connection";
+    } catch (...) {
+        TrataExcecaoAplicacao(std::current_exception());
+    }
+    preso.reset();
+    ASSERT_TRUE(cortou);
+    ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << textos()[0].toStdString();
+    EXPECT_EQ(linhasTotais(), antes);
+
+    DialogService::clearHistory();
+    db::Connection::startUserAction();
+    EXPECT_TRUE(carrega(amostra(QStringLiteral("b.xml")), 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhasTotais(), antes);
 }
 
 TEST_F(TransacaoTest, DeletingAMonthLeavesItNotLoaded)

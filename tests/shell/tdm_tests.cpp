@@ -445,7 +445,8 @@ TEST_F(DmTest, AClosedConnectionIsReconnectedByTheErrorHandler)
     try {
         db::Query(d.Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).open();
         FAIL() << "no error on a closed connection";
-    } catch (const db::Error &e) {
+    } catch (const db::ConnectionLost &perda) {
+        const db::Error &e = perda.error();
         EXPECT_EQ(TraduzErroBanco(e).categoria, CategoriaErroBanco::ConexaoPerdida);
         EXPECT_EQ(TraduzErroBanco(e.message()).categoria, CategoriaErroBanco::ConexaoPerdida);
         TrataErroBanco(e);

@@ -209,8 +209,8 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
              encerraConexao(b, conexaoDe(c));
              try {
                  c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'X'"));
-             } catch (const db::Error &e) {
-                 return e;
+             } catch (const db::ConnectionLost &e) {
+                 return e.error();
              }
              return std::nullopt;
          }},
@@ -307,9 +307,10 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
 
 // Texts of an attach in the table's words, with the program's session open or not yet:
 // - the database tried reads as a sentence of its own after the engine's text, not run on into it;
-// - a login the server fails on its own side ("Error occurred during login", as its shutdown answers
-//   a reattach) is a lost connection once the program worked with the server, the server's own
-//   fault before the first attach.
+// - a login the server fails on its own side ("Error occurred during login") is the server's refusal
+//   of that login, whether or not the program attached to the exercise before (the previous
+//   exercise's or the chart's database opened later is refused, not lost); only the connection that
+//   was attached and is attached again (db::Connection marks it) reads as lost.
 class TraducaoNaSessao : public DmTest
 {
 };
@@ -334,30 +335,31 @@ TEST_F(TraducaoNaSessao, TheDatabaseTriedAndARefusedReattachReadAsTheUserNeeds)
     const db::Error recusa(
         QStringLiteral("Error occurred during login, please check server firebird.log for details"), {}, -902,
         { 335545106 });
+    db::Error reatacho = recusa;
+    reatacho.markConnectionLost();
     const struct
     {
         const char *nome;
         bool sessao;
+        const db::Error &erro;
         C categoria;
         const char *primeira;
     } casos[] = {
-        { "while the program works with the server", true, C::ConexaoPerdida,
+        { "a login refused while the program works with the server", true, recusa, C::Outro,
+            "Ocorreram Problemas..." },
+        { "the reattach of a lost connection refused", true, reatacho, C::ConexaoPerdida,
             "A conexão com a base de dados foi perdida!" },
-        { "before the first attach", false, C::Outro, "Ocorreram Problemas..." },
+        { "a login refused before the first attach", false, recusa, C::Outro, "Ocorreram Problemas..." },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         if (!c.sessao)
             m_dm.reset();
         EXPECT_EQ(DM != nullptr, c.sessao);
-        EXPECT_EQ(TraduzErroBanco(recusa).categoria, c.categoria);
-        EXPECT_TRUE(TextoErroUsuario(recusa).startsWith(QString::fromUtf8(c.primeira)))
-            << TextoErroUsuario(recusa).toStdString();
-        // The same text wrapped by a caller that lost the type.
-        EXPECT_EQ(TraduzErroBanco(recusa.message()).categoria, c.categoria);
-        if (c.sessao) {
-            EXPECT_TRUE(TextoErroUsuario(std::runtime_error(recusa.message().toStdString()))
-                            .startsWith(QString::fromUtf8(c.primeira)));
-        }
+        EXPECT_EQ(TraduzErroBanco(c.erro).categoria, c.categoria);
+        EXPECT_TRUE(TextoErroUsuario(c.erro).startsWith(QString::fromUtf8(c.primeira)))
+            << TextoErroUsuario(c.erro).toStdString();
     }
+    // The text alone, wrapped by a caller that lost the type, reads the same with a session or not.
+    EXPECT_EQ(TraduzErroBanco(recusa.message()).categoria, C::Outro);
 }

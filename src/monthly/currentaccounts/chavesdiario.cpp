@@ -277,11 +277,9 @@ ChavesDiario ChavesDiario::le(
         r.leLinhas(c, entidade, inicio, fim, marcadas, lidos, porConta, receitas);
     } catch (const db::Error &e) {
         // A column some tag names is not in this journal, or a value a condition cannot compare: the
-        // reading keeps to the keys, and each statement of its own meets the error as before. A lost
-        // connection is none of these: the run stops on it.
-        if (e.isConnectionLost()
-            || (lidos.leituras.isEmpty() && !lidos.preparo && lidos.totais.isEmpty()
-                && lidos.marcasReceita.isEmpty()))
+        // reading keeps to the keys, and each statement of its own meets the error as before.
+        if (lidos.leituras.isEmpty() && !lidos.preparo && lidos.totais.isEmpty()
+            && lidos.marcasReceita.isEmpty())
             throw;
         r = ChavesDiario();
         r.leLinhas(c, entidade, inicio, fim, marcadas, Pedido(), {}, {});

@@ -327,9 +327,6 @@ bool GeraContasCorrentes(TdmMensais &dm)
     try {
         return Gera(dm, ctx, nome);
     } catch (const std::exception &e) {
-        // A lost connection stops the run: the application's handler tells it once.
-        if (ConexaoFoiPerdida(e))
-            throw;
         const QString texto = TextoErro(e);
         if (texto.contains(QLatin1String("Field")) && texto.toUpper().contains(QLatin1String("NOT FOUND"))) {
             dm.VER_ERRO(texto);

@@ -826,9 +826,6 @@ void MotorTag::grava(const QList<Linha> &novas)
                 mes);
         td.commit();
     } catch (const db::Error &e) {
-        // A lost connection stops the run, told once by the application's handler.
-        if (e.isConnectionLost())
-            throw;
         td.rollback();
         erro(m_def.erroGravacao);
         // The database's own reason, so the user can tell which row or column it refused.

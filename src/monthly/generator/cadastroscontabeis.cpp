@@ -1010,11 +1010,6 @@ bool Cadastros::gera()
             m_dm.CdsConjunto->close();
         return false;
     } catch (const std::exception &e) {
-        // A lost connection stops the run, told once by the application's handler.
-        if (ConexaoFoiPerdida(e)) {
-            semFiltro();
-            throw;
-        }
         const QString texto = mensagemDe(e);
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);

@@ -203,9 +203,6 @@ bool Construtor::fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t>
             return false;
         t.commit();
     } catch (const db::Error &e) {
-        // A lost connection stops the run, told once by the application's handler.
-        if (e.isConnectionLost())
-            throw;
         return falhaGravacao(t, e.message());
     }
     return true;
@@ -356,9 +353,6 @@ bool Construtor::faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias
         if (m_dm.CANCELA())
             return false;
     } catch (const db::Error &e) {
-        // A lost connection stops the run, told once by the application's handler.
-        if (e.isConnectionLost())
-            throw;
         return falhaGravacao(t, e.message());
     }
     return true;

@@ -140,9 +140,6 @@ bool Balancete::closingMonth(QDate &inicio)
             return false;
         }
     } catch (const std::exception &e) {
-        // A lost connection ends the run: the application's handler tells it once.
-        if (ConexaoFoiPerdida(e))
-            throw;
         const QString texto = TextoErroUsuario(e);
         // Shown as the suite does, and logged so that the run cannot report success.
         m_dm.MsgDialog(QStringLiteral("O seguinte erro ocorreu:") + texto, QString(), 0);
@@ -549,9 +546,6 @@ bool Balancete::gera()
         m_dm.GravaLogPCASPArquivo(documento.caminhoArquivo(), m_dm.MM(), QStringLiteral("XML_CONTABIL"));
         return true;
     } catch (const std::exception &e) {
-        // A lost connection ends the run: the application's handler tells it once.
-        if (ConexaoFoiPerdida(e))
-            throw;
         const QString texto = TextoErroUsuario(e);
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);

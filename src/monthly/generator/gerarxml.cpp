@@ -502,11 +502,22 @@ void TdmMensais::fase20()
     // The files wait under temporary names until their rows are committed; a run that fails on the
     // way leaves none of them, and the month's old files and rows stay as they were.
     LoteArquivos arquivos;
-    fase20Documentos();
-    terminaAvanco();
-    // The elapsed time is the work's: it stops before the final box waits for the user.
-    TimerAtivo(false);
+    try {
+        fase20Documentos();
+        terminaAvanco();
+        // The elapsed time is the work's: it stops before the final box waits for the user.
+        TimerAtivo(false);
+        fimDaFase(arquivos);
+    } catch (const db::ConnectionLost &) {
+        // No end box: the application's handler tells the loss once. The lot takes back the files
+        // not put in place, and their rows stop saying they were generated.
+        marcaNaoGravados();
+        throw;
+    }
+}
 
+void TdmMensais::fimDaFase(LoteArquivos &arquivos)
+{
     const bool cancelou = CANCELA();
     const bool limpo = !cancelou && MemoVazio();
     // A clean run whose rows cannot be written ends on that box alone.
@@ -824,18 +835,6 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
             }
         }
         return true;
-    } catch (const db::Error &e) {
-        if (e.isConnectionLost()) {
-            // The run leaves with the one message of the application's handler.
-            try {
-                TD.Rollback();
-            } catch (const std::exception &) {
-            }
-            throw;
-        }
-        ++ERROR;
-        TD.Rollback();
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
     } catch (const std::exception &e) {
         ++ERROR;
         TD.Rollback();
@@ -875,8 +874,6 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
         try {
             TD.Rollback();
         } catch (const std::exception &) { }
-        if (e.isConnectionLost())
-            throw;
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
         MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
         return false;

@@ -4,6 +4,7 @@
 #include "monthly/generator/tfrmarmazenado.h"
 
 #include "db/error.h"
+#include "io/gravaarquivo.h"
 #include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -400,13 +402,6 @@ void TdmMensais::sql(const QString &NODE, const QString &S, const QVariantMap &p
         Insere(NODE);
         alteraStatusXML(StatusPreenchendo);
     } catch (const std::exception &e) {
-        const auto *erroBanco = dynamic_cast<const db::Error *>(&e);
-        // Not a query error: the run ends, and the application's handler tells the loss once.
-        if (erroBanco && erroBanco->isConnectionLost()) {
-            if (q)
-                q->close();
-            throw;
-        }
         const QString mensagem = TextoErroUsuario(e);
         alteraStatusXML(StatusProblema);
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + mensagem);
@@ -449,6 +444,27 @@ void TdmMensais::marcaCancelado()
     const QString sufixo = QStringLiteral(" (cancelado)");
     if (!item->text(2).endsWith(sufixo))
         item->setText(2, item->text(2) + sufixo);
+}
+
+void TdmMensais::marcaNaoGravados()
+{
+    if (!tela.lstArqs)
+        return;
+    QStringList postos;
+    if (const DesfechosExecucao *d = DesfechosExecucao::atual())
+        for (const QString &arquivo : d->arquivos(Desfecho::NoLugar))
+            postos << QFileInfo(arquivo).fileName();
+    const QString sufixo = QStringLiteral(" (não gravado: a conexão com a base de dados foi perdida)");
+    for (int linha = 0; linha < tela.lstArqs->topLevelItemCount(); ++linha) {
+        QTreeWidgetItem *item = tela.lstArqs->topLevelItem(linha);
+        const int estado = item->data(0, Qt::UserRole).toInt();
+        if ((estado != StatusGerado && estado != StatusPreenchendo) || postos.contains(item->text(0)))
+            continue;
+        item->setData(0, Qt::UserRole, StatusProblema);
+        item->setIcon(0, IconeStatus(StatusProblema));
+        if (!item->text(2).endsWith(sufixo))
+            item->setText(2, item->text(2) + sufixo);
+    }
 }
 
 void TdmMensais::iniciaAvanco()

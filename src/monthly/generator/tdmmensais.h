@@ -237,6 +237,9 @@ public:
     bool cancelado() const { return BtnGerarTag == 1 && m_cancelaConfirmado; }
     // The current list row tells that its document was cancelled; its picture stays.
     void marcaCancelado();
+    // After a lost connection: the rows of files this run built but did not put in place no longer
+    // say they were generated.
+    void marcaNaoGravados();
     int linhaAtual() const { return i; }
 
     // Progress of a run: the bars show how far it is (see AvancoExecucao) from the run's start on.
@@ -345,6 +348,8 @@ private:
     bool verificaArmazenados();
     void fase20();
     void fase20Documentos();
+    // The outcome of the active run (step 20.7): the lot closed, the end box and the lock.
+    void fimDaFase(LoteArquivos &arquivos);
     void geraContaContabil();
     void geraContaCorrente();
     void geraConciliacao();

@@ -1,5 +1,7 @@
 #include "planning/generator/execucaoplanejamento.h"
 
+#include "db/error.h"
+
 #include "planning/generator/cadastroplanejamento.h"
 #include "planning/generator/cadastroplanejamentoods.h"
 #include "planning/generator/diretrizesorcamentarias.h"
@@ -150,6 +152,10 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
         m_sucesso = false;
         caixaFinal();
         return;
+    } catch (const db::ConnectionLost &) {
+        // No end box: the application's handler tells the loss once.
+        Tag = 0;
+        throw;
     } catch (...) {
         caixaFinal();
         throw;

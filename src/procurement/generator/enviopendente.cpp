@@ -629,6 +629,11 @@ DesfechoRecuperacao recuperaMantendo(const QString &temporario, const QString &d
     try {
         try {
             return recupera(temporario, destino, lote);
+        } catch (const db::ConnectionLost &perda) {
+            const db::Error &e = perda.error();
+            RegistraErroBanco(e);
+            RecuperaDoErroBanco(e);
+            return semBase(temporario, destino, TraduzErroBanco(e).mensagem);
         } catch (const db::Error &e) {
             RegistraErroBanco(e);
             RecuperaDoErroBanco(e);

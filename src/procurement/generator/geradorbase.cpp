@@ -8,6 +8,7 @@
 #include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
+#include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
@@ -64,6 +65,22 @@ struct RemoveRegistro
     }
 };
 
+// A commit whose outcome is unknown: whether it was done is for the database to say at the next start,
+// which puts the file in place or removes it, so the file and its record wait for it. Returns the
+// user's text, empty when no file waits.
+QString mantemConfirmacaoIncerta(LoteArquivos &arquivos, const QString &caminho, QString &registro, const QString &lote)
+{
+    const QString temporario = arquivos.temporario(caminho);
+    if (temporario.isEmpty())
+        return {};
+    arquivos.mantem(caminho);
+    registro.clear();
+    return u"Não se sabe se os registros foram marcados como enviados no lote "_s + lote + u": o arquivo foi mantido em "_s
+        + QDir::toNativeSeparators(temporario) + u" com o seu registro "_s
+        + QDir::toNativeSeparators(EnvioPendente::caminhoDe(temporario))
+        + u", e o início da próxima geração o colocará na pasta ou o removerá, conforme a base de dados."_s;
+}
+
 } // namespace
 
 GeradorBase::GeradorBase(DefinicaoGerador definicao, ArgumentosGerador argumentos, SaidaGeracao &saidaGeracao,
@@ -78,6 +95,15 @@ GeradorBase::GeradorBase(DefinicaoGerador definicao, ArgumentosGerador argumento
 { }
 
 GeradorBase::~GeradorBase() = default;
+
+void ParaNaCaixa(const QString &titulo, const std::exception &e)
+{
+    const TextoComDetalhe t = TextoErroComDetalhe(e);
+    caixa(titulo + QuebraLinha() + t.texto, Dlg::Error, t.detalhe);
+    // The run stops on this box alone: no other box tells the same fault.
+    RegistraERecupera(e);
+    throw SilentAbort();
+}
 
 QString GeradorBase::NenhumRegistro()
 {
@@ -135,7 +161,8 @@ bool GeradorBase::abreConsultaGeracao()
         saida.adicionaLinhaMemo(u"ERRO: "_s + texto);
         if (linhaAdicionada)
             saida.alteraEstado(SaidaGeracao::EstadoErro);
-        caixa(texto, Dlg::Warning);
+        const TextoComDetalhe t = TextoErroComDetalhe(e);
+        caixa(t.texto, Dlg::Warning, t.detalhe);
         Q.close();
         return false;
     }
@@ -302,9 +329,10 @@ void GeradorBase::gravaArquivo()
         const QString texto = textoErro(e);
         saida.adicionaLinhaMemo(u"ERRO: Erro ao registrar o Envio!!! "_s + texto);
         saida.alteraEstado(SaidaGeracao::EstadoErro);
-        if (m_def.erroEnvioComTexto)
-            caixa(u"Erro ao registrar o Envio!!! \r"_s + texto, Dlg::Error);
-        else
+        if (m_def.erroEnvioComTexto) {
+            const TextoComDetalhe t = TextoErroComDetalhe(e);
+            caixa(u"Erro ao registrar o Envio!!! \r"_s + t.texto, Dlg::Error, t.detalhe);
+        } else
             caixa(u"Erro ao registrar o Envio!!!"_s, Dlg::Error, texto);
         return;
     }
@@ -344,6 +372,14 @@ void GeradorBase::gravaArquivo()
         interrompe(Etapa::Registrado);
         confirmando = true;
         transacao.commit();
+    } catch (const db::ConnectionLost &) {
+        DM->CdsArqTreska.close();
+        saida.alteraEstado(SaidaGeracao::EstadoErro);
+        // The loss is the application handler's one box; the log says where the file waits.
+        if (const QString t = confirmando ? mantemConfirmacaoIncerta(arquivos, caminho, registro.caminho, loteTexto()) : QString();
+            !t.isEmpty())
+            saida.adicionaLinhaMemo(u"ERRO: "_s + t);
+        throw;
     } catch (const std::exception &e) {
         try {
             transacao.rollback();
@@ -353,24 +389,10 @@ void GeradorBase::gravaArquivo()
         DM->CdsArqTreska.close();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
         QString texto = u"Erro ao Gerar o xml "_s + m_arquivo + u'!';
-        const QString temporario = arquivos.temporario(caminho);
-        if (confirmando && !temporario.isEmpty()) {
-            // Whether the commit was done is for the database to say at the next start, which puts the
-            // file in place or removes it: the file and its record wait for it.
-            arquivos.mantem(caminho);
-            registro.caminho.clear();
-            texto += u"\rNão se sabe se os registros foram marcados como enviados no lote "_s + loteTexto()
-                + u": o arquivo foi mantido em "_s + QDir::toNativeSeparators(temporario) + u" com o seu registro "_s
-                + QDir::toNativeSeparators(EnvioPendente::caminhoDe(temporario))
-                + u", e o início da próxima geração o colocará na pasta ou o removerá, conforme a base de dados."_s;
-        }
-        caixa(texto, Dlg::Error, textoErro(e));
-        // The run stops on this box alone: no other box tells the same fault.
-        if (const auto *banco = dynamic_cast<const db::Error *>(&e)) {
-            RegistraErroBanco(*banco);
-            RecuperaDoErroBanco(*banco);
-        }
-        throw SilentAbort();
+        if (const QString t = confirmando ? mantemConfirmacaoIncerta(arquivos, caminho, registro.caminho, loteTexto()) : QString();
+            !t.isEmpty())
+            texto += u'\r' + t;
+        ParaNaCaixa(texto, e);
     }
     DM->CdsArqTreska.close();
     interrompe(Etapa::Confirmado);

@@ -59,6 +59,11 @@ struct ConjuntosGeracao
     ClientDataSet &detalhe2;
 };
 
+// A fault that ends the procurement run, told in one box (the title, the Portuguese reason, the
+// engine's text as detail): a database error is logged and the connection recovered, and the run
+// leaves with SilentAbort, so no other box tells it again.
+[[noreturn]] void ParaNaCaixa(const QString &titulo, const std::exception &e);
+
 class GeradorBase
 {
 public:

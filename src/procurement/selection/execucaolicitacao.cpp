@@ -182,19 +182,15 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
         // The generator told it in its own box.
         restaura();
         throw;
+    } catch (const db::ConnectionLost &) {
+        // No end box and no row changed: the application's handler tells the loss once.
+        restaura();
+        throw;
     } catch (const std::exception &e) {
         restaura();
-        DialogService::show(
-            {TituloAtencao(), u"Erro ao Gerar o xml!"_s + QuebraLinha() + TextoErroUsuario(e), {}, Dlg::Error, Dlg::Ok, 0});
         if (m_saida.ItemArquivoAtual >= 0)
             m_saida.alteraEstado(SaidaGeracao::EstadoErro);
-        // That box is the one the user reads of this fault: the connection is recovered as the
-        // application's handler would, which then shows nothing more.
-        if (const auto *banco = dynamic_cast<const db::Error *>(&e)) {
-            RegistraErroBanco(*banco);
-            RecuperaDoErroBanco(*banco);
-        }
-        throw SilentAbort();
+        ParaNaCaixa(u"Erro ao Gerar o xml!"_s, e);
     }
     restaura();
     ResultadoExecucao r;

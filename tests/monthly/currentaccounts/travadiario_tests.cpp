@@ -2,6 +2,7 @@
 // ends its attachment in the middle of the lifted work, and the entity's lock is what it was.
 #include "correntestest.h"
 
+#include "db/error.h"
 #include "db/query.h"
 #include "shell/tdm.h"
 #include "support/comandoativo.h"
@@ -92,8 +93,9 @@ public:
             caixas[p]->setChecked(p + 1 == parte);
         try {
             ConstrutoresMensais::instancia().contasCorrentes(d);
-        } catch (const std::exception &) {
+        } catch (const db::ConnectionLost &) {
             // the station is gone: what it leaves is in the database
+        } catch (const std::exception &) {
         }
         corte.join();
         auto depois = base.connectAgain();

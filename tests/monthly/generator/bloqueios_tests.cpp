@@ -130,8 +130,9 @@ TEST_F(BloqueiosTest, AStationCutInsideTheClosingCleanUpLeavesTheJournalLockAsIt
     });
     try {
         d.GerarXML();
-    } catch (const std::exception &) {
+    } catch (const db::ConnectionLost &) {
         // the station is gone: what it leaves is in the database
+    } catch (const std::exception &) {
     }
     corte.join();
     EXPECT_TRUE(naEspera) << "the cut did not fall inside the lift";

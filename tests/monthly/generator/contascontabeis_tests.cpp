@@ -325,8 +325,8 @@ TEST_F(ContasContabeisTest, ALostConnectionEndsTheRunWithoutABoxOfItsOwn)
     try {
         GeraContasContabeis(m);
         ADD_FAILURE() << "the trial balance went on without its connection";
-    } catch (const db::Error &e) {
-        EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+    } catch (const db::ConnectionLost &e) {
+        EXPECT_TRUE(e.error().isConnectionLost()) << e.error().message().toStdString();
     }
     for (const DialogRequest &r : DialogService::history())
         EXPECT_TRUE(r.text.startsWith(QStringLiteral("Deseja recalcular"))) << r.text.toStdString();

@@ -159,7 +159,7 @@ TEST_F(GeraEmpenhoTest, ARefusedFileOfTheRunLeavesNoCopiesForTheNextFile)
     EXPECT_EQ(painel.arquivos()[1].estado, SaidaGeracao::EstadoGerado);
 }
 
-// The works file's box carries the database's text in its message.
+// The works file's box carries the database's text as its detail, not in its message.
 TEST_F(GeraEmpenhoTest, TheWorksFilesSendErrorShowsTheDatabasesText)
 {
     db::Query(base.connection(),
@@ -179,7 +179,9 @@ TEST_F(GeraEmpenhoTest, TheWorksFilesSendErrorShowsTheDatabasesText)
     EXPECT_TRUE(arquivosGerados().isEmpty());
     ASSERT_EQ(caixas().size(), 1);
     EXPECT_TRUE(caixas()[0].startsWith(u"Erro ao registrar o Envio!!! \r"_s)) << caixas()[0].toStdString();
-    EXPECT_TRUE(caixas()[0].contains(u"CK_OBRA_TESTE"_s)) << caixas()[0].toStdString();
+    EXPECT_FALSE(caixas()[0].contains(u"CK_OBRA_TESTE"_s)) << caixas()[0].toStdString();
+    EXPECT_TRUE(DialogService::history().constLast().detail.contains(u"CK_OBRA_TESTE"_s))
+        << DialogService::history().constLast().detail.toStdString();
     EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoErro);
     EXPECT_EQ(copias(), 0);
 }

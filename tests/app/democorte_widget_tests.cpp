@@ -1,0 +1,249 @@
+// The demo's runs with the station's attachment ended under them, as when the server stops: in the
+// middle of each run (one box, the lost connection's; no end box of the run; the rows of the files it
+// finished say what they said, and none claims a file the run did not put in place), and while the
+// station is idle with its forms open. Either way the first action after the server is back works.
+#include "annual/forms/tfrmanual.h"
+#include "balance/forms/tfrmbalancetetreska.h"
+#include "balance/rollup/tdmbalancetetreska.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "monthly/generator/tdmmensais.h"
+#include "planning/forms/tfrminicial.h"
+#include "procurement/forms/tfrmlicitacao.h"
+#include "shell/tdm.h"
+#include "shell/treskaapplication.h"
+#include "support/comandoativo.h"
+#include "support/demomensal.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+// A run of the demo as its form starts it: the list of its files (none for the balance sheet), the
+// click, and whether it ended well.
+struct Execucao
+{
+    QTreeWidget *lista = nullptr;
+    std::function<void()> gera;
+    std::function<bool()> terminouBem;
+};
+
+bool ultimaCaixa(const char *texto)
+{
+    return !DialogService::history().isEmpty() && DialogService::history().last().text == QString::fromUtf8(texto);
+}
+
+void marcaTodos(QListWidget *itens)
+{
+    for (int i = 0; i < itens->count(); ++i) {
+        QListWidgetItem *item = itens->item(i);
+        if (!item->isHidden() && (item->flags() & Qt::ItemIsUserCheckable) && (item->flags() & Qt::ItemIsEnabled))
+            item->setCheckState(Qt::Checked);
+    }
+}
+
+struct Caso
+{
+    const char *nome;
+    std::function<Execucao(TFrmPrincipalTreska &, Tfrmmensais &)> abre;
+    // The monthly run puts its files in place only at its end: after a loss none of them is there.
+    bool arquivosNoFim = false;
+};
+
+const Caso Casos[] = {
+    { "monthly",
+        [](TFrmPrincipalTreska &, Tfrmmensais &f) {
+            f.RzMes->setCurrentIndex(1);
+            f.COMBOTIPO->setCurrentIndex(0);
+            f.Editempresa->setText(QStringLiteral("1"));
+            f.EditempresaExit();
+            for (auto item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil,
+                     Tfrmmensais::ContaCorrente, Tfrmmensais::ConciliacaoBancaria })
+                f.marcaItem(item, true);
+            return Execucao { f.LstArqs, [&f] { f.BtngerarClick(); }, [&f] { return f.dmMensais()->sucesso(); } };
+        },
+        true },
+    { "planning",
+        [](TFrmPrincipalTreska &janela, Tfrmmensais &) {
+            janela.BTNPLANEJAMENTO()->click();
+            auto *f = janela.findChild<Tfrminicial *>();
+            f->COMBOTIPO->setCurrentIndex(1);
+            f->RzMes->setCurrentIndex(1);
+            marcaTodos(f->RzCheckList1);
+            return Execucao { f->lstArqs, [f] { f->btngerarClick(); },
+                [] { return ultimaCaixa("Arquivos gerados com sucesso!"); } };
+        } },
+    { "procurement",
+        [](TFrmPrincipalTreska &janela, Tfrmmensais &) {
+            janela.BTNLICITACAO()->click();
+            auto *f = janela.findChild<TFrmLicitacao *>();
+            f->editempresa->setText(QStringLiteral("1"));
+            f->editempresaExit();
+            marcaTodos(f->RzCheckList1);
+            // Once every file is sent, a run that works finds nothing left to send.
+            return Execucao { f->lstArqs, [f] { f->btngerar->click(); }, [] {
+                                 return ultimaCaixa("Arquivo(s) Gerado(s) com Sucesso!")
+                                     || ultimaCaixa("Nenhum arquivo foi gerado.\r\rNenhum registro a enviar.");
+                             } };
+        } },
+    { "annual",
+        [](TFrmPrincipalTreska &janela, Tfrmmensais &) {
+            janela.BTNANUAL()->click();
+            auto *f = janela.findChild<TFrmAnual *>();
+            f->ComboTipo->setCurrentIndex(0);
+            f->editempresa->setText(QStringLiteral("1"));
+            f->editempresaExit();
+            f->CkAnual->item(0)->setCheckState(Qt::Checked);
+            f->CkAnual->item(2)->setCheckState(Qt::Checked);
+            return Execucao { f->lstArqs, [f] { f->btngerarClick(); },
+                [] { return ultimaCaixa("Arquivos gerados com sucesso!"); } };
+        } },
+    { "balance recalculation",
+        [](TFrmPrincipalTreska &janela, Tfrmmensais &) {
+            janela.BTNBALANCETE()->click();
+            auto *f = janela.findChild<TfrmBalanceteTRESKA *>();
+            f->RzMes->setCurrentIndex(2);
+            return Execucao { nullptr, [f] { f->BtnRecalcular->click(); }, [f] {
+                                 return DialogService::history().isEmpty()
+                                     && f->modulo()->cdsbalancete->isActive()
+                                     && f->modulo()->cdsbalancete->recordCount() > 20;
+                             } };
+        } },
+};
+
+// A list row: its name, description and state.
+using Linha = std::tuple<QString, QString, int>;
+
+QList<Linha> linhas(const QTreeWidget *lista)
+{
+    QList<Linha> r;
+    for (int i = 0; lista && i < lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = lista->topLevelItem(i);
+        r.append({ item->text(0), item->text(2), item->data(0, Qt::UserRole).toInt() });
+    }
+    return r;
+}
+
+bool temGerado(const QTreeWidget *lista)
+{
+    for (const Linha &l : linhas(lista))
+        if (std::get<2>(l) == 1)
+            return true;
+    return false;
+}
+
+class DemoCorteTest : public DemoMensal, public ::testing::WithParamInterface<int>
+{
+protected:
+    // Ends the station's main attachment from another one, as a stopping server does. `preso` keeps a
+    // read of the action under way open, so that the data layer cannot quietly attach again: the run
+    // meets the loss as it meets a stopped server.
+    void corta(bool noMeio)
+    {
+        const LoginBanco &login = DM->configuracao().login;
+        db::Connection outra;
+        outra.open(DM->BaseDados(DM->Conexao), login.usuario, login.senha);
+        auto leitura = std::make_unique<db::Query>(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        leitura->open();
+        const qint64 anexo = leitura->field(0).asInt64();
+        if (noMeio)
+            m_preso = std::move(leitura);
+        else
+            leitura.reset();
+        outra.exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"), { { QStringLiteral("A"), anexo } });
+        ASSERT_TRUE(fixture::EsperaFimDoAnexo(outra, anexo));
+    }
+
+    // The run's click, its exception going to the application's handler as from the event loop.
+    void clica(const Execucao &e)
+    {
+        db::Connection::startUserAction();
+        DialogService::clearHistory();
+        try {
+            e.gera();
+        } catch (...) {
+            TrataExcecaoAplicacao(std::current_exception());
+        }
+        m_preso.reset();
+    }
+
+    QStringList caixas() const
+    {
+        QStringList r;
+        for (const DialogRequest &d : DialogService::history())
+            r << d.text;
+        return r;
+    }
+
+    std::unique_ptr<db::Query> m_preso;
+};
+
+TEST_P(DemoCorteTest, ALostConnectionEndsTheRunInOneBoxAndTheFirstActionAfterWorks)
+{
+    const Caso &caso = Casos[GetParam()];
+    SCOPED_TRACE(caso.nome);
+    const Execucao e = caso.abre(*m_inicio->janela(), *m_form);
+
+    // In the middle: once the run finished a file (at its first yield for the balance sheet).
+    QList<Linha> antes;
+    bool cortou = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (cortou || (e.lista && !temGerado(e.lista)))
+            return;
+        cortou = true;
+        antes = linhas(e.lista);
+        corta(true);
+    });
+    vigia.start(0);
+    clica(e);
+    vigia.stop();
+    ASSERT_TRUE(cortou) << "the run ended before the cut";
+    const QStringList textos = caixas();
+    ASSERT_EQ(textos.size(), 1) << textos.join('|').toStdString();
+    const DialogRequest caixa = DialogService::history().first();
+    EXPECT_EQ(caixa.caption, QStringLiteral("Erro na Base de Dados"));
+    EXPECT_TRUE(caixa.text.startsWith(QStringLiteral("A conexão com a base de dados foi perdida!"))) << caixa.text.toStdString();
+    EXPECT_FALSE(caixa.detail.isEmpty());
+    EXPECT_FALSE(caixa.text.contains(caixa.detail)) << "the engine's text belongs to the detail";
+    const QList<Linha> depois = linhas(e.lista);
+    if (caso.arquivosNoFim) {
+        EXPECT_FALSE(temGerado(e.lista)) << "a row claims a file that the lost run did not put in place";
+    } else {
+        for (qsizetype i = 0; i < antes.size(); ++i) {
+            if (std::get<2>(antes[i]) == 1) {
+                EXPECT_EQ(depois.value(i), antes[i]) << std::get<0>(antes[i]).toStdString();
+            }
+        }
+    }
+
+    // The server is back: the same click works.
+    clica(e);
+    EXPECT_TRUE(e.terminouBem()) << caixas().join('|').toStdString();
+
+    // The server stops and starts while the station is idle, its forms and their data sets open.
+    corta(false);
+    clica(e);
+    EXPECT_TRUE(e.terminouBem()) << caixas().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DemoCorteTest, ::testing::Range(0, int(std::size(Casos))),
+    [](const ::testing::TestParamInfo<int> &i) {
+        QString nome = QString::fromUtf8(Casos[i.param].nome);
+        nome.replace(QLatin1Char(' '), QLatin1Char('_'));
+        return nome.toStdString();
+    });
+
+} // namespace
