@@ -40,7 +40,10 @@ function(treska_test target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT ${ARG_TIMEOUT})
+    # One value per property: the discovery passes the properties on as a flat list, so a value that
+    # is itself a list (two ENVIRONMENT entries) would be split into names and values.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8"
+      TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # Adds every listed sub-folder that has its own CMakeLists.txt, so folders can land one at a time.
