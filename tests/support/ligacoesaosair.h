@@ -81,9 +81,12 @@ std::string LigadosAoSair(std::unique_ptr<Form> form)
                 ligados += o->metaObject()->className() + (' ' + o->objectName().toStdString()) + '\n';
     };
     detalhe::VigiaDoFim vigia(alvo, confere);
-    QObject::connect(sentinela, &QObject::destroyed, confere);
+    // From the children's deletion on the watch is off: the form is soon no widget at all.
+    QObject::connect(sentinela, &QObject::destroyed, [&] {
+        vigia.encerra();
+        confere();
+    });
     form.reset();
-    vigia.encerra();
     return ligados;
 }
 
