@@ -81,18 +81,10 @@ int showBox(const DialogRequest &request)
         if (b == request.defaultButton)
             box.setDefaultButton(pb);
     }
-    // Escape gives Cancel, else No, else the only button.
-    for (const int escape : {int(Dlg::Cancel), int(Dlg::No), int(Dlg::Ok), int(Dlg::Close)}) {
-        bool found = false;
-        for (const auto &[pb, b] : added) {
-            if (b == escape) {
-                box.setEscapeButton(pb);
-                found = true;
-                break;
-            }
-        }
-        if (found)
-            break;
+    const int escape = DialogService::escapeButton(buttons);
+    for (const auto &[pb, b] : added) {
+        if (b == escape)
+            box.setEscapeButton(pb);
     }
     box.exec();
     for (const auto &[pb, b] : added) {
@@ -148,6 +140,24 @@ int DialogService::resultOf(int button)
     case Dlg::Close: return Dlg::ResultClose;
     default: return Dlg::ResultNone;
     }
+}
+
+int DialogService::escapeButton(int buttons)
+{
+    if (buttons == 0)
+        buttons = Dlg::Ok;
+    // Escape gives Cancel, else No, else the only button.
+    for (const int escape : {int(Dlg::Cancel), int(Dlg::No), int(Dlg::Ok), int(Dlg::Close)}) {
+        if (buttons & escape)
+            return escape;
+    }
+    return 0;
+}
+
+int DialogService::escapeResult(int buttons)
+{
+    const int escape = escapeButton(buttons);
+    return escape ? resultOf(escape) : int(Dlg::ResultCancel);
 }
 
 QString DialogService::buttonText(int button)

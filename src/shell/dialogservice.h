@@ -46,6 +46,10 @@ public:
 
     // The modal result that a button bit gives.
     static int resultOf(int button);
+    // The button bit that Escape presses in a box of these buttons (0 for Ok alone): Cancel, else No,
+    // else Ok, else Close; 0 when it has none of them. And the modal result Escape gives.
+    static int escapeButton(int buttons);
+    static int escapeResult(int buttons);
     // Portuguese caption of a button bit.
     static QString buttonText(int button);
 };

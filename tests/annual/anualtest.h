@@ -11,15 +11,8 @@
 #include <QStringList>
 
 #include <memory>
-#include <ostream>
 
 class TdmLog;
-
-// QString in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class AnualTest : public ::testing::Test, protected fixture::MainDataModule
 {

@@ -12,13 +12,6 @@
 #include <QSet>
 #include <QStringList>
 
-#include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace fl = fundamentolegal;
 using G = TLicitacaoDispensaInexigivelEnum;
 using U = TLicitacaoUFEnum;

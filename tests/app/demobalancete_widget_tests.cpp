@@ -140,12 +140,12 @@ TEST(DemoBalanceteTest, AReopenedFormNeitherShowsNorPrintsFebruaryUnderJanuary)
             form->ImprimeBalancete();
             EXPECT_FALSE(QFile::exists(pdf));
             ASSERT_FALSE(DialogService::history().isEmpty());
-            EXPECT_EQ(DialogService::history().last().text.toStdString(),
-                "Antes de imprimir clique primeiramente no botão visualizar!");
+            EXPECT_EQ(DialogService::history().last().text,
+                QStringLiteral("Antes de imprimir clique primeiramente no botão visualizar!"));
             form->BtnVisualizar->click();
             form->ImprimeBalancete();
             EXPECT_TRUE(QFile::exists(pdf));
-            EXPECT_EQ(totalImpresso(form).toStdString(), janeiro.toStdString());
+            EXPECT_EQ(totalImpresso(form), janeiro);
             QFile::remove(pdf);
         }
     }
@@ -187,12 +187,12 @@ TEST(DemoBalanceteTest, FebruaryAndMarchOfTheCityHallPassTheChecks)
             EXPECT_GT(form->modulo()->cdsbalancete->recordCount(), 20);
             // The view's checks: nothing in the list and no dialog at all (neither the warning that
             // some inconsistencies must be mended nor an error).
-            EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+            EXPECT_EQ(form->Memo1->toPlainText(), QString());
             for (const DialogRequest &r : DialogService::history())
                 ADD_FAILURE() << r.text.toStdString();
             DialogService::clearHistory();
             form->BtnInconsistencias->click();
-            EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+            EXPECT_EQ(form->Memo1->toPlainText(), QString());
             for (const DialogRequest &r : DialogService::history())
                 ADD_FAILURE() << r.text.toStdString();
         }

@@ -13,6 +13,7 @@
 #include "shell/tdm.h"
 #include "shell/treskaapplication.h"
 #include "support/comandoativo.h"
+#include "support/cortaconexao.h"
 #include "support/demomensal.h"
 
 #include <QComboBox>
@@ -162,8 +163,7 @@ protected:
             m_preso = std::move(leitura);
         else
             leitura.reset();
-        outra.exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"), { { QStringLiteral("A"), anexo } });
-        ASSERT_TRUE(fixture::EsperaFimDoAnexo(outra, anexo));
+        ASSERT_TRUE(fixture::EncerraAnexo(outra, anexo));
     }
 
     // The run's click, its exception going to the application's handler as from the event loop.

@@ -4,12 +4,12 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "support/comandoativo.h"
+#include "support/cortaconexao.h"
 #include "support/fixturedatabase.h"
 #include "support/servidormudo.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -226,19 +226,14 @@ namespace {
 
 qint64 attachmentOf(db::Connection &c)
 {
-    db::Query q(c, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-    q.open();
-    return q.field(0).asInt64();
+    return fixture::AnexoDe(c);
 }
 
 // Ends another connection's attachment the way a server that stops does, and waits until the engine
 // has let it go (it does so in the background).
 void endAttachment(db::Connection &by, qint64 attachment)
 {
-    by.exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-            {{QStringLiteral("A"), attachment}});
-    // On a loaded machine the engine may take seconds: the tests that follow need it gone.
-    EXPECT_TRUE(fixture::EsperaFimDoAnexo(by, attachment));
+    EXPECT_TRUE(fixture::EncerraAnexo(by, attachment));
 }
 
 // Active read-write transactions of the connection's attachment besides the one this look runs in.
@@ -319,11 +314,11 @@ TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
                 ASSERT_FALSE(c.inTransaction());
             }
             db::Connection::startUserAction();
-            const qint64 antes = attachmentOf(c);
+            const qint64 antes = fixture::AnexoDe(c);
             auto outro = fx.connectAgain();
-            endAttachment(*outro, antes);
+            ASSERT_TRUE(fixture::EncerraAnexo(*outro, antes));
             EXPECT_NO_THROW(caso.uso(c, q));
-            EXPECT_NE(attachmentOf(c), antes);
+            EXPECT_NE(fixture::AnexoDe(c), antes);
             if (leituraAberta) {
                 EXPECT_FALSE(cliente.isOpen());
                 try {
@@ -411,7 +406,7 @@ TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
     db::Query aberta(c, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
     aberta.open();
     auto outro = fx.connectAgain();
-    endAttachment(*outro, attachmentOf(c));
+    ASSERT_TRUE(fixture::EncerraAnexo(*outro, fixture::AnexoDe(c)));
     try {
         c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra'"));
         ADD_FAILURE() << "the lost attachment went unnoticed";

@@ -11,6 +11,7 @@
 #include "shell/tdm.h"
 #include "shell/treskaapplication.h"
 #include "support/comandoativo.h"
+#include "support/cortaconexao.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -178,9 +179,7 @@ TEST_F(TransacaoTest, AConnectionLostAtTheQuestionIsToldOnceAndTheNextLoadWorks)
             preso = std::make_unique<db::Query>(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
             preso->open();
             const qint64 anexo = preso->field(0).asInt64();
-            base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-                { { QStringLiteral("A"), anexo } });
-            EXPECT_TRUE(fixture::EsperaFimDoAnexo(base.connection(), anexo));
+            EXPECT_TRUE(fixture::EncerraAnexo(base.connection(), anexo));
             DialogService::clearHistory();
         }
         return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);

@@ -11,7 +11,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <ostream>
 
 class PlanejamentoTest : public ::testing::Test, protected fixture::MainDataModule
 {
@@ -35,8 +34,3 @@ protected:
     std::unique_ptr<ScopedDialogAnswerer> m_respostas;
     std::unique_ptr<TdmInicial> m_inicial;
 };
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}

@@ -50,7 +50,7 @@ TEST(DialogService, ModalResultsOfTheButtons)
 
 TEST(DialogServiceWidget, RealBoxShowsPortugueseButtonsAndLineBreaks)
 {
-    ASSERT_FALSE(DialogService::hasAnswerer());
+    ScopedDialogAnswerer caixasReais(DialogService::Answerer {});
     QString texto;
     QStringList botoes;
     QTimer::singleShot(0, [&] {

@@ -13,14 +13,49 @@
 #include "shell/tcadcli.h"
 #include "shell/trataerrobanco.h"
 #include "shell/treskaapplication.h"
+#include "support/comandoativo.h"
+#include "support/cortaconexao.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <thread>
 
 namespace {
+
+// True once nothing serves the database by the name `texto` any more, as when its server is away: no
+// descriptor of this process is open on the moved file `arquivo` (the embedded engine keeps the database
+// open while it finishes an ended attachment in the background, and serves a new attachment by the old
+// name from it) and an attachment by `texto` fails. False when it still is served after a minute.
+bool nadaMaisServe(const QString &arquivo, const QString &texto)
+{
+    const QString alvo = QFileInfo(arquivo).canonicalFilePath();
+    const auto aberto = [&alvo] {
+        const QDir descritores(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd : descritores.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (QFile::symLinkTarget(descritores.filePath(fd)) == alvo)
+                return true;
+        return false;
+    };
+    QElapsedTimer relogio;
+    relogio.start();
+    do {
+        if (!aberto()) {
+            try {
+                db::Connection tentativa;
+                tentativa.open(texto, QLatin1String(fixture::Database::User), fixture::testPassword());
+            } catch (const db::Error &) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (relogio.elapsed() < 60000);
+    return false;
+}
 
 struct CasoTrava
 {
@@ -82,6 +117,7 @@ TEST_F(DmTest, LockRestoreKeepsALaterStoredDateAndIgnoresAnEmptyOne)
 TEST_F(DmTest, LockIsRestoredAfterAFailedRunAndADeadlockMessage)
 {
     TDM &d = dm();
+    const qint64 anexo = fixture::AnexoDe(d.Conexao);
     const QString salva = RETIRA_TRAVA("TDO", 1, false); // executed at once, outside the run's transaction
     d.Conexao.begin();
     d.Conexao.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'X' WHERE EMPRESA = 3"));
@@ -89,8 +125,10 @@ TEST_F(DmTest, LockIsRestoredAfterAFailedRunAndADeadlockMessage)
     auto outro = base.connectAgain();
     outro->begin();
     outro->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Y' WHERE EMPRESA = 2"));
-    std::thread outroUsuario([&outro] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    bool esperou = false;
+    std::thread outroUsuario([&] {
+        auto monitor = base.connectAgain();
+        esperou = fixture::EsperaComandoAtivo(*monitor, anexo, QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Z'"));
         outro->commit();
     });
     ScopedDialogAnswerer ok(Dlg::ResultOk);
@@ -103,6 +141,7 @@ TEST_F(DmTest, LockIsRestoredAfterAFailedRunAndADeadlockMessage)
         EXPECT_TRUE(TrataErroBanco(e)); // shows, rolls back, does not end the program
     }
     outroUsuario.join();
+    EXPECT_TRUE(esperou) << "the run's update never waited for the other user's row";
     ASSERT_TRUE(conflito);
     EXPECT_FALSE(d.Conexao.inTransaction());
     ASSERT_EQ(DialogService::history().size(), 1);
@@ -462,26 +501,13 @@ TEST_F(DmTest, AClosedConnectionIsReconnectedByTheErrorHandler)
 TEST_F(DmTest, AfterTheServerStoppedAndStartedAgainTheFirstActionWorks)
 {
     TDM &d = dm();
-    qint64 anexo = 0;
-    {
-        db::Query q(d.Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-        q.open();
-        anexo = q.field(0).asInt64();
-    }
     // The server stops: the program's attachment goes, then no attachment is left and none can be made.
-    base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-        { { QStringLiteral("A"), anexo } });
-    // The engine lets the attachment go in the background.
-    for (int i = 0; i < 100
-         && base.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-                    { { QStringLiteral("A"), anexo } })
-                .toInt()
-             > 0;
-         ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), fixture::AnexoDe(d.Conexao)));
     base.connection().close();
     const QString parado = base.path() + QStringLiteral(".parado");
     ASSERT_TRUE(QFile::rename(base.path(), parado));
+    ASSERT_TRUE(nadaMaisServe(parado, base.connectionText()))
+        << "the database is still served by its old name a minute after the server stopped";
     DialogService::clearHistory();
     ScopedDialogAnswerer ok(Dlg::ResultOk);
     try {
@@ -510,22 +536,9 @@ TEST_F(DmTest, TheKeptEntityRowIsReadAgainByTheActionThatReattaches)
     if (!d.QrCliente.isOpen())
         d.QrCliente.open();
     const QString ano = d.QrCliente.field(QStringLiteral("MEXER")).asString();
-    qint64 anexo = 0;
-    {
-        db::Query q(d.Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-        q.open();
-        anexo = q.field(0).asInt64();
-    }
+    const qint64 anexo = fixture::AnexoDe(d.Conexao);
     db::Connection::startUserAction();
-    base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-        { { QStringLiteral("A"), anexo } });
-    for (int i = 0; i < 100
-         && base.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-                    { { QStringLiteral("A"), anexo } })
-                .toInt()
-             > 0;
-         ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), anexo));
     {
         db::Query q(d.Conexao, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
         ASSERT_NO_THROW(q.open());

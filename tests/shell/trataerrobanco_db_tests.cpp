@@ -8,6 +8,7 @@
 #include "shell/trataerrobanco.h"
 #include "shell/treskaapplication.h"
 #include "shell/tdm.h"
+#include "support/cortaconexao.h"
 #include "support/fixturedatabase.h"
 #include "support/servidormudo.h"
 
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <functional>
 #include <optional>
@@ -35,29 +35,6 @@ db::Error erroDe(fixture::Database &base, const QString &sql)
     }
     ADD_FAILURE() << "no error for " << sql.toStdString();
     return db::Error(db::Error::Kind::Usage, QString());
-}
-
-qint64 conexaoDe(db::Connection &c)
-{
-    db::Query q(c, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-    q.open();
-    return q.field(0).asInt64();
-}
-
-// Ends the attachment from another one, as the server does when it stops or an administrator
-// drops a session.
-void encerraConexao(fixture::Database &base, qint64 id)
-{
-    auto outra = base.connectAgain();
-    outra->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"), {{QStringLiteral("A"), id}});
-    for (int i = 0; i < 100; ++i) {
-        db::Query q(*outra, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"));
-        q.bind(QStringLiteral("A"), id);
-        q.open();
-        if (q.field(0).asInt() == 0)
-            return;
-        QThread::msleep(50);
-    }
 }
 
 // The engine's text for a write to a database file the user may only read. Root writes any file, so
@@ -206,7 +183,7 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
          [](fixture::Database &b) -> std::optional<db::Error> {
              db::Connection &c = b.connection();
              c.begin();
-             encerraConexao(b, conexaoDe(c));
+             fixture::EncerraAnexo(*b.connectAgain(), fixture::AnexoDe(c));
              try {
                  c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'X'"));
              } catch (const db::ConnectionLost &e) {
@@ -353,9 +330,12 @@ TEST_F(TraducaoNaSessao, TheDatabaseTriedAndARefusedReattachReadAsTheUserNeeds)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
-        if (!c.sessao)
+        // Each row makes its own state, whatever row came before.
+        if (c.sessao)
+            dm();
+        else
             m_dm.reset();
-        EXPECT_EQ(DM != nullptr, c.sessao);
+        ASSERT_EQ(DM != nullptr, c.sessao);
         EXPECT_EQ(TraduzErroBanco(c.erro).categoria, c.categoria);
         EXPECT_TRUE(TextoErroUsuario(c.erro).startsWith(QString::fromUtf8(c.primeira)))
             << TextoErroUsuario(c.erro).toStdString();

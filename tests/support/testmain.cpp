@@ -1,4 +1,6 @@
 // Entry point of every test executable: a QApplication on the offscreen platform, then GoogleTest.
+#include "support/caixasemresposta.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -37,5 +39,6 @@ int main(int argc, char **argv)
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    fixture::CaixasSemResposta::instala();
     return RUN_ALL_TESTS();
 }

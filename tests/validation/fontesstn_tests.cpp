@@ -2,6 +2,8 @@
 // complements, the SQL value list and the long form of 2019.
 #include "verificacoestest.h"
 
+#include "validation/catalogofontes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +108,28 @@ TEST(FontesSTNSemTabela, AMissingCatalogueRaisesAndTheNextCallTriesAgain)
     EXPECT_ANY_THROW(c->RETORNA_FONTE_STN(u("1.001")));
     b.base.connection().exec(u("CREATE TABLE FONTE_STN (FONTE_STN VARCHAR(12))"));
     EXPECT_EQ(c->RETORNA_FONTE_STN(u("1.001")), QString());
+}
+
+// The table of the exercise base holds every row the national catalogue writes, its longest purpose
+// text (of 2022 and later) whole: a shorter column would refuse those rows and the loader go on without
+// them.
+TEST_F(FontesSTN, TheTableHoldsEveryRowOfTheNationalCatalogueWhole)
+{
+    for (const QString &lista : ListasCatalogo(u("stn"))) {
+        if (!lista.startsWith(u("FONTE_STN ")))
+            continue;
+        SCOPED_TRACE(lista.toStdString());
+        b.base.connection().exec(u("DELETE FROM FONTE_STN"));
+        const QList<LinhaCatalogo> &linhas = ListaCatalogo(u("stn"), lista);
+        ASSERT_FALSE(linhas.isEmpty());
+        for (const LinhaCatalogo &l : linhas) {
+            const QVariant funcao = l.value(2).trimmed().isEmpty() ? QVariant() : QVariant(l.value(2));
+            EXPECT_NO_THROW(b.base.insert(u("FONTE_STN"), { { u("FONTE_STN"), l.value(0) }, { u("NOME"), l.value(1) }, { u("FUNCAO"), funcao } }))
+                << l.value(0).toStdString() << ", a purpose of " << l.value(2).size() << " characters";
+            EXPECT_EQ(b.base.scalar(u("SELECT FUNCAO FROM FONTE_STN WHERE FONTE_STN = :C"), { { u("C"), l.value(0) } }).toString(), funcao.toString())
+                << l.value(0).toStdString();
+        }
+    }
 }
 
 } // namespace

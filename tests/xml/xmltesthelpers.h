@@ -40,8 +40,3 @@ inline QString errorOf(const std::function<void()> &f)
 }
 
 } // namespace xmltest
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}

@@ -115,6 +115,9 @@ TfrmBalanceteTRESKA::TfrmBalanceteTRESKA(QWidget *parent)
     }
     RzMes->setCurrentIndex(1);
     ajustaPaineis();
+    // After the first choices are set: those are no change of the user's, and what the module still
+    // holds was cleared above.
+    ligaEscolhas();
 }
 
 
@@ -292,11 +295,6 @@ void TfrmBalanceteTRESKA::ligaSinais()
     });
     connect(EDITEMPRESA, &QLineEdit::textChanged, this, [this](const QString &t) { LABELEMPRESA->setText(m_modulo->NomeEntidade(t)); });
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::ajustaPaineis);
-    // Another month, kind, entity or group: the grid, the totals and the findings were the old choices'.
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
-    connect(RzMes, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
-    connect(EDITEMPRESA, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
-    connect(EDGRUPO, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
     connect(m_modulo, &TDmBalanceteTRESKA::visaoMudou, this, [this] {
         DBGrid1->refresh();
         atualizaTotais();
@@ -309,6 +307,15 @@ void TfrmBalanceteTRESKA::ligaSinais()
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { m_modulo->cdsbalanceteAfterScroll(); });
 
+}
+
+// Another month, kind, entity or group: the grid, the totals and the findings were the old choices'.
+void TfrmBalanceteTRESKA::ligaEscolhas()
+{
+    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(RzMes, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(EDITEMPRESA, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    connect(EDGRUPO, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
 }
 
 // The selection hook stays: it needs nothing of this form, and a form reopened from the main window is

@@ -77,6 +77,7 @@ private:
     void montaBotoes(QVBoxLayout *pagina);
     void montaValidacoes();
     void ligaSinais();
+    void ligaEscolhas();
     void aplicaFiltro();
     void atualizaTotais();
     void ajustaPaineis();

@@ -3,7 +3,7 @@
 // against the schema stand-in of the court's layout.
 #include "correntestest.h"
 
-#include "monthly/generator/cortenaverificacao.h"
+#include "support/cortenaverificacao.h"
 #include "ui/xmlvalidator.h"
 
 namespace {

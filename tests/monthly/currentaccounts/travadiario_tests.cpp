@@ -6,6 +6,7 @@
 #include "db/query.h"
 #include "shell/tdm.h"
 #include "support/comandoativo.h"
+#include "support/cortaconexao.h"
 
 #include <thread>
 
@@ -69,10 +70,7 @@ public:
 
         TdmMensais &d = dm(3);
         DM->Conexao.setLockTimeout(20);
-        db::Query id(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-        id.open();
-        const qint64 anexo = id.field(0).asInt64();
-        id.close();
+        const qint64 anexo = fixture::AnexoDe(DM->Conexao);
 
         auto outro = base.connectAgain();
         outro->begin();
@@ -83,10 +81,8 @@ public:
             auto servidor = base.connectAgain();
             visto.naEspera = fixture::EsperaComandoAtivo(*servidor, anexo, comando);
             visto.noCorte = travaDiario(*servidor);
-            servidor->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-                { { QStringLiteral("A"), anexo } });
             // The held row is let go once the station is gone, not before.
-            fixture::EsperaFimDoAnexo(*servidor, anexo);
+            fixture::EncerraAnexo(*servidor, anexo);
             outro->rollback();
         });
         for (int p = 0; p < 7; ++p)

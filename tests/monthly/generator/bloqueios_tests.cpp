@@ -7,6 +7,7 @@
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 #include "support/comandoativo.h"
+#include "support/cortaconexao.h"
 
 #include <QDate>
 
@@ -34,21 +35,30 @@ qint64 anexoDoPrograma()
 }
 
 // What another user reads of the lock while the work waits inside the lift: once the work's
-// statement `comando` runs on the held row.
+// statement `comando` runs on the held row. The thread starts once every field is made, and is joined
+// before any goes, whatever their order.
 class Observador
 {
 public:
     Observador(const fixture::Database &base, const char *coluna, qint64 anexo, const QString &comando)
-        : m_thread([this, &base, coluna, anexo, comando] {
+    {
+        m_thread = std::thread([this, &base, coluna, anexo, comando] {
             auto c = base.connectAgain();
             m_esperou = fixture::EsperaComandoAtivo(*c, anexo, comando);
             m_visto = trava(base, coluna);
-        })
-    {
+        });
     }
+    ~Observador()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    Observador(const Observador &) = delete;
+    Observador &operator=(const Observador &) = delete;
     QVariant visto()
     {
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
         return m_visto;
     }
     // Whether the read fell while the work waited (after visto()).
@@ -122,10 +132,8 @@ TEST_F(BloqueiosTest, AStationCutInsideTheClosingCleanUpLeavesTheJournalLockAsIt
         // The cut lands while the clean-up waits on the held row inside the lift.
         naEspera = fixture::EsperaComandoAtivo(*servidor, anexo, QStringLiteral("DELETE FROM CONDIA_TCE"));
         vistoNoCorte = trava(base, "TRAVADIARIO");
-        servidor->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-            { { QStringLiteral("A"), anexo } });
         // The held row is let go once the station is gone, not before.
-        fixture::EsperaFimDoAnexo(*servidor, anexo);
+        fixture::EncerraAnexo(*servidor, anexo);
         outro->rollback();
     });
     try {

@@ -6,7 +6,7 @@
 #include "monthly/generator/cadastroscontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 
-#include "cortenaverificacao.h"
+#include "support/cortenaverificacao.h"
 
 #include <QDir>
 #include <QTreeWidget>

@@ -10,6 +10,7 @@
 #include "db/query.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
+#include "support/cortaconexao.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -312,13 +313,8 @@ TEST_F(ContasContabeisTest, RollUpFailureIsLoggedAndWritesNoFile)
 TEST_F(ContasContabeisTest, ALostConnectionEndsTheRunWithoutABoxOfItsOwn)
 {
     mesFechado(5, 1);
-    ConstrutoresMensais::instancia().CalculaBalancete = [this](int, int, const QString &) {
-        db::Query aberta(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-        aberta.open();
-        base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-            { { QStringLiteral("A"), aberta.field(0).asInt64() } });
-        DM->Conexao.exec(QStringLiteral("UPDATE CADCLI SET EMPRESA = EMPRESA"));
-    };
+    ConstrutoresMensais::instancia().CalculaBalancete
+        = [this](int, int, const QString &) { fixture::cortaConexao(base, DM->Conexao); };
     auto &m = dm(5);
     responde("Deseja recalcular", Dlg::ResultYes);
     DialogService::clearHistory();

@@ -8,6 +8,7 @@
 #include "shell/reservageracao.h"
 #include "shell/tdm.h"
 #include "shell/treskaapplication.h"
+#include "support/cortaconexao.h"
 
 #include <QDate>
 #include <QDir>
@@ -105,10 +106,10 @@ TEST_F(EstacoesTest, AConnectionLostDuringARunIsToldOnceAndTheNextRunWorks)
     durante = [&](const QString &nome) {
         if (nome != QLatin1String("CONTABIL"))
             return;
+        // Under a cursor of the run's own, so the data layer may not quietly attach again.
         db::Query aberta(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
         aberta.open();
-        base.connection().exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-            { { QStringLiteral("A"), aberta.field(0).asInt64() } });
+        fixture::PedeFimDoAnexo(base.connection(), aberta.field(0).asInt64());
         DialogService::clearHistory();
         dm().sql(QStringLiteral("Balancete"), QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
     };

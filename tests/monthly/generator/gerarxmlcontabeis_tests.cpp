@@ -1,7 +1,7 @@
 // The monthly run with the accounting builders installed: a good run writes the registers and the trial
 // balance with their descriptor rows; an unbalanced trial balance fails the run without them.
 #include "contabeistest.h"
-#include "cortenaverificacao.h"
+#include "support/cortenaverificacao.h"
 
 #include "db/query.h"
 #include "shell/tdm.h"

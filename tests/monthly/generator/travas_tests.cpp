@@ -7,11 +7,13 @@
 #include "monthly/generator/travas.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
+#include "support/comandoativo.h"
+#include "support/cortaconexao.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 
 #include <chrono>
+#include <future>
 #include <latch>
 #include <thread>
 
@@ -185,13 +187,13 @@ TEST_F(MensaisTest, AHeldEntityRowMakesTheMoveWaitAndTryAgainOrFailWithTheReason
         const char *nome;
         int espera; // the mover's lock timeout, seconds
         bool confirma; // the holder commits (else rolls back)
-        int soltaMs;
+        bool soltaNaEspera; // the holder lets go once the move waits for the row (else after it gave up)
         bool move;
         bool avisa; // the lock read on the second try is the holder's
     } casos[] = {
-        { "released by a commit", 5, true, 400, true, true },
-        { "released by a rollback", 5, false, 400, true, false },
-        { "held past the lock timeout", 1, true, 2500, false, false },
+        { "released by a commit", 60, true, true, true, true },
+        { "released by a rollback", 60, false, true, true, false },
+        { "held past the lock timeout", 1, true, false, false, false },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -201,26 +203,31 @@ TEST_F(MensaisTest, AHeldEntityRowMakesTheMoveWaitAndTryAgainOrFailWithTheReason
         outra->exec("UPDATE TABEMPRESA SET TRAVADIARIO = '29.02.2024' WHERE EMPRESA = 1");
         auto minha = base.connectAgain();
         minha->setLockTimeout(c.espera);
-        std::thread solta([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(c.soltaMs));
+        const qint64 anexo = fixture::AnexoDe(*minha);
+        std::promise<void> desistiu;
+        bool esperou = false;
+        std::thread solta([&, terminou = desistiu.get_future()] {
+            if (c.soltaNaEspera) {
+                auto monitor = base.connectAgain();
+                esperou = fixture::EsperaComandoAtivo(*monitor, anexo, QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO"));
+            } else {
+                terminou.wait();
+            }
             if (c.confirma)
                 outra->commit();
             else
                 outra->rollback();
         });
-        QElapsedTimer relogio;
-        relogio.start();
         const MovimentoTravaDiario r = MoveTravaDiario(*minha, 1, 3, 2024, false);
-        const qint64 esperou = relogio.elapsed();
+        desistiu.set_value();
         solta.join();
         if (c.move) {
             EXPECT_EQ(r.erro, QString());
-            EXPECT_GE(esperou, c.soltaMs - 50);
+            EXPECT_TRUE(esperou) << "the move never waited for the held row";
             EXPECT_EQ(travaDe(1), QStringLiteral("31.03.2024"));
             EXPECT_TRUE(cadcliSemTravas(base));
         } else {
             EXPECT_EQ(r.erro, QStringLiteral("Registro em uso por outro usuário!"));
-            EXPECT_LT(esperou, c.soltaMs);
             EXPECT_EQ(travaDe(1), QStringLiteral("29.02.2024"));
             EXPECT_FALSE(base.scalar("SELECT TRAVADIARIO FROM CADCLI").isNull());
         }
@@ -328,7 +335,7 @@ TEST_F(MensaisTest, TwoWorkstationsLiftingTheJournalLockAtOnceNeverCollide)
         const char *nome;
         int entidade[2];
         int mes[2];
-        int seguraMs; // the third user holds entity 1's row this long (0: not at all)
+        int seguraMs; // the third user holds entity 1's row this long (0: not at all; held past the timeout: until both gave up)
         int espera; // the stations' lock timeout, seconds
         const char *trava1, *trava2;
         bool falham;
@@ -367,12 +374,15 @@ TEST_F(MensaisTest, TwoWorkstationsLiftingTheJournalLockAtOnceNeverCollide)
                     erro[i] = estacao(*estacoes[i], c.entidade[i], c.mes[i]);
                 });
             largada.arrive_and_wait();
-            if (segura) {
+            // Held past the timeout: let go only once both stations gave up.
+            if (segura && !c.falham) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(c.seguraMs));
                 terceiro->commit();
             }
             for (std::thread &t : execucoes)
                 t.join();
+            if (segura && c.falham)
+                terceiro->commit();
             if (c.falham) {
                 EXPECT_EQ(erro[0].toStdString(), "Registro em uso por outro usuário!");
                 EXPECT_EQ(erro[1].toStdString(), "Registro em uso por outro usuário!");

@@ -12,14 +12,6 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
-#include <ostream>
-
-// Texts in assertion messages as text.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
-
 // What a generation run reads besides the database, for as long as it lives: TRESKA.INI in a folder
 // of its own with the municipality code and the output folder of 2021, the client's CNPJ and the
 // run's entity 1. Everything is put back as it was.
