@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <cerrno>
@@ -443,7 +444,13 @@ std::optional<QList<CopiaEnvio>> copiasAusentes(
 // The copies a killed run owed, stored now with the bytes of its file, by the user who stores them.
 FalhaCopias guardaCopias(const QList<CopiaEnvio> &ausentes, const QString &arquivo, const EnvioPendente &envio)
 {
-    ClientDataSet &copias = DM->CdsArqTreska;
+    // The copies go on every way out, a lost connection's included: the files generated after the
+    // reattach must not store them as their own.
+    struct Fecha
+    {
+        ClientDataSet &copias;
+        ~Fecha() { copias.close(); }
+    } fecha{DM->CdsArqTreska};
     DM->AbreArqTreska();
     for (const CopiaEnvio &c : ausentes)
         DM->AdicionaArqTreska(c.tabela, c.chave, c.chave2, c.chave3);
@@ -462,7 +469,6 @@ FalhaCopias guardaCopias(const QList<CopiaEnvio> &ausentes, const QString &arqui
             r.erro = e;
         }
     }
-    copias.close();
     return r;
 }
 
@@ -698,10 +704,16 @@ FalhaCopias AplicaCopiasArquivo(const QString &arquivo, const QDate &data, const
 {
     ClientDataSet &copias = DM->CdsArqTreska;
     FalhaCopias r;
-    auto anterior = std::exchange(copias.onUpdateError, [&r](const db::UpdateRow &, const db::Error &e) {
-        if (!r.erro)
-            r.erro = e;
-    });
+    // The handler that points into this call is put back on every way out, a lost connection's too.
+    struct Restaura
+    {
+        ClientDataSet &copias;
+        std::function<void(const db::UpdateRow &, const db::Error &)> anterior;
+        ~Restaura() { copias.onUpdateError = std::move(anterior); }
+    } restaura{copias, std::exchange(copias.onUpdateError, [&r](const db::UpdateRow &, const db::Error &e) {
+                   if (!r.erro)
+                       r.erro = e;
+               })};
     try {
         r.falhou = DM->GravaArqTreska(arquivo, data, hora) > 0;
     } catch (const db::Error &e) {
@@ -711,7 +723,6 @@ FalhaCopias AplicaCopiasArquivo(const QString &arquivo, const QDate &data, const
         r.outro = QString::fromUtf8(e.what());
         r.falhou = true;
     }
-    copias.onUpdateError = std::move(anterior);
     if (r.falhou && r.erro)
         RegistraErroBanco(*r.erro);
     return r;

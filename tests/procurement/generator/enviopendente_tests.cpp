@@ -11,6 +11,8 @@
 #include "procurement/selection/geradoreslicitacao.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
+#include "shell/treskaapplication.h"
+#include "support/cortaconexao.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,6 +23,8 @@
 #include <QMap>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -159,22 +163,67 @@ public:
                        {{u"N"_s, numlic}})
             .toString();
     }
-    // The generation run of every kind, as the form starts it: whether every generator ran.
-    void geraTodos()
+    // Every row of the generation, and how many of them are generators.
+    static QList<int> todasAsLinhas(int *geradores = nullptr)
     {
-        const ConfiguracaoExecucao configuracao(saida.path());
         QList<int> linhas;
-        int geradores = 0;
         for (int i = 0; i < LinhasGeracaoLicitacao().size(); ++i) {
             linhas << i;
-            geradores += LinhasGeracaoLicitacao()[i].cabecalho() ? 0 : 1;
+            if (geradores)
+                *geradores += LinhasGeracaoLicitacao()[i].cabecalho() ? 0 : 1;
         }
+        return linhas;
+    }
+    // The generation run of every kind, as the form starts it: whether every generator ran. `aoIniciar`
+    // is told of the run's start, once its checks are done.
+    void geraTodos(const std::function<void()> &aoIniciar = {})
+    {
+        const ConfiguracaoExecucao configuracao(saida.path());
+        int geradores = 0;
+        const QList<int> linhas = todasAsLinhas(&geradores);
         DialogService::clearHistory();
         ExecucaoLicitacao run(painel);
+        if (aoIniciar)
+            run.iniciaTotal = [&](int partes) {
+                if (partes > 0)
+                    aoIniciar();
+            };
         bool gerou = false;
         EXPECT_NO_THROW(gerou = run.executa(u"1"_s, linhas));
         EXPECT_TRUE(gerou);
         EXPECT_EQ(painel.arquivos().size(), geradores) << caixas().join(u" | "_s).toStdString();
+    }
+    // Ends the station's attachment from the fixture's own, as a stopping server does. A read of the
+    // action under way stays open in `preso`, so that the data layer cannot quietly attach again: the
+    // next statement meets the loss.
+    void corta(std::unique_ptr<db::Query> &preso)
+    {
+        preso = std::make_unique<db::Query>(dm().Conexao, u"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"_s);
+        preso->open();
+        ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), preso->field(0).asInt64()));
+    }
+    // The marks a waiting file's record names, committed as the run's commit would have committed them.
+    void confirmaMarcasDoRegistro()
+    {
+        FilaEnvio marcas;
+        for (const QJsonValue &v : registro().value(u"marcas"_s).toArray()) {
+            const QJsonObject m = v.toObject();
+            LinhaEnvio l;
+            l.TABELA = m.value(u"TABELA"_s).toString();
+            l.CHAVE = m.value(u"CHAVE"_s).toString();
+            l.CHAVEVALOR = m.value(u"CHAVEVALOR"_s).toString();
+            l.CHAVE2 = m.value(u"CHAVE2"_s).toString();
+            l.CHAVEVALOR2 = m.value(u"CHAVEVALOR2"_s).toString();
+            l.CHAVE3 = m.value(u"CHAVE3"_s).toString();
+            l.CHAVEVALOR3 = m.value(u"CHAVEVALOR3"_s).toString();
+            l.CAMPO = m.value(u"CAMPO"_s).toString();
+            l.CAMPOVALOR = m.value(u"CAMPOVALOR"_s).toString();
+            marcas.append(l);
+        }
+        ASSERT_FALSE(marcas.isEmpty());
+        db::Transaction t(base.connection());
+        RegistraEnvio(marcas, base.connection());
+        t.commit();
     }
 };
 
@@ -367,6 +416,174 @@ TEST_F(RegistroEnvio, ACommitOfUnknownOutcomeKeepsTheFileAndItsRecordForTheNextS
     EXPECT_EQ(lote(10), u"7"_s);
     EXPECT_TRUE(bytes(Novo).startsWith("<?xml"));
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+}
+
+// The connection lost at the commit of a file, in a run of every kind: the run ends there with the
+// application handler's one box and tries no later document; the file and its record wait, and the
+// next start puts the file in place or removes it by what the database holds.
+TEST_F(RegistroEnvio, AConnectionLostAtTheCommitEndsTheRunInTheHandlersBoxAndTheFileWaitsForTheDatabase)
+{
+    struct CasoPerda
+    {
+        const char *caso;
+        bool confirmado; // the marks reached the database before the connection went
+        QString diz;
+    };
+    const CasoPerda casosPerda[] = {
+        {"the database holds none of its marks", false, u"Gere-o novamente"_s},
+        {"the database holds its marks", true, u"o arquivo foi colocado na pasta agora"_s},
+    };
+    dm();
+    for (const CasoPerda &c : casosPerda) {
+        SCOPED_TRACE(c.caso);
+        desmarca();
+        const QString linhasAntes = linhas();
+        qsizetype linhasNoCorte = -1;
+        int etapasDepois = 0;
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (linhasNoCorte >= 0) {
+                ++etapasDepois;
+                return;
+            }
+            if (e != GeradorBase::Etapa::Registrado)
+                return;
+            linhasNoCorte = painel.arquivos().size();
+            ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), fixture::AnexoDe(dm().Conexao)));
+        };
+        std::exception_ptr excecao;
+        {
+            const ConfiguracaoExecucao configuracao(saida.path());
+            db::Connection::startUserAction();
+            DialogService::clearHistory();
+            ExecucaoLicitacao run(painel);
+            try {
+                run.executa(u"1"_s, todasAsLinhas());
+                ADD_FAILURE() << "the run went on without its connection";
+            } catch (const db::ConnectionLost &) {
+                excecao = std::current_exception();
+            } catch (...) {
+                ADD_FAILURE() << "the run did not end on the lost connection itself";
+                excecao = std::current_exception();
+            }
+        }
+        GeradorBase::Interrupcao = nullptr;
+        TrataExcecaoAplicacao(excecao);
+
+        ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
+        const DialogRequest caixa = DialogService::history().first();
+        EXPECT_EQ(caixa.caption, u"Erro na Base de Dados"_s);
+        EXPECT_TRUE(caixa.text.startsWith(u"A conexão com a base de dados foi perdida!"_s)) << caixa.text.toStdString();
+        ASSERT_GE(linhasNoCorte, 1);
+        EXPECT_EQ(painel.arquivos().size(), linhasNoCorte) << "a later document was tried";
+        EXPECT_EQ(etapasDepois, 0);
+        const QString temporario = this->temporario();
+        ASSERT_FALSE(temporario.isEmpty());
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        EXPECT_TRUE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
+        EXPECT_TRUE(painel.memo().join(u'\n').contains(QDir::toNativeSeparators(EnvioPendente::caminhoDe(temporario))))
+            << painel.memo().join(u'\n').toStdString();
+        EXPECT_EQ(linhas(), linhasAntes);
+        const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
+
+        if (c.confirmado)
+            confirmaMarcasDoRegistro();
+        // The handler attached again: the next start judges the file and generates.
+        geraTodos();
+        ASSERT_FALSE(caixas().isEmpty());
+        EXPECT_TRUE(caixas().first().contains(c.diz)) << caixas().join(u" | "_s).toStdString();
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+        EXPECT_EQ(lote(10), u"7"_s);
+        if (c.confirmado) {
+            EXPECT_EQ(bytes(Novo), conteudo);
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, conteudo}})
+                          .toInt(),
+                2);
+        } else {
+            EXPECT_TRUE(bytes(Novo).startsWith("<?xml"));
+        }
+    }
+}
+
+// The connection lost while the start judges a record: the database cannot tell, so the file and its
+// record wait, named in the start's one box; the run attaches again and generates, and a later start
+// puts the file in place.
+TEST_F(RegistroEnvio, AConnectionLostWhileTheStartJudgesARecordKeepsItAndTheGenerationGoesOn)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    const QMap<QString, QByteArray> antes = pasta();
+    const QString linhasAntes = linhas();
+
+    std::unique_ptr<db::Query> preso;
+    db::Connection::startUserAction();
+    // Cut once the run's checks are done, just before the start looks at the folder.
+    geraTodos([&] { corta(preso); });
+    ASSERT_TRUE(preso) << "the run did not come to its start";
+    preso.reset();
+
+    const QString registro = QDir::toNativeSeparators(EnvioPendente::caminhoDe(temporario));
+    QStringList sobreOArquivo;
+    for (const DialogRequest &caixa : DialogService::history()) {
+        EXPECT_NE(caixa.caption, u"Erro na Base de Dados"_s) << "the loss got a box of its own: " << caixa.text.toStdString();
+        if (caixa.text.contains(QDir::toNativeSeparators(saida.filePath(Novo))))
+            sobreOArquivo << caixa.text;
+    }
+    ASSERT_EQ(sobreOArquivo.size(), 1) << caixas().join(u" | "_s).toStdString();
+    EXPECT_TRUE(sobreOArquivo.first().contains(u"a base de dados não pôde dizer"_s)) << sobreOArquivo.first().toStdString();
+    EXPECT_TRUE(sobreOArquivo.first().contains(registro)) << sobreOArquivo.first().toStdString();
+    EXPECT_EQ(pasta(), antes);
+    EXPECT_EQ(linhas(), linhasAntes);
+
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+}
+
+// The connection lost while the start stores the copies a killed run owed: nothing of those copies is
+// left for the files the run writes after attaching again, and the file waits with its record.
+TEST_F(RegistroEnvio, AConnectionLostWhileTheStartStoresACopyLeavesNoCopyToTheNextFile)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    altera(u"DELETE FROM TRESKA4_ARQUIVOS"_s);
+    // A procurement selected since: the run sends it in a file of the next lot.
+    licitacao(13, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
+    licitantes(13);
+    ClientDataSet &copias = dm().CdsArqTreska;
+    ASSERT_FALSE(copias.onUpdateError);
+    bool cortou = false;
+    copias.afterUpdateRecord = [&](const db::UpdateRow &) {
+        if (std::exchange(cortou, true))
+            return;
+        ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), fixture::AnexoDe(dm().Conexao)));
+    };
+    db::Connection::startUserAction();
+    geraTodos();
+    copias.afterUpdateRecord = nullptr;
+    ASSERT_TRUE(cortou);
+
+    ASSERT_FALSE(caixas().isEmpty());
+    EXPECT_TRUE(caixas().first().contains(u"a base de dados não pôde dizer"_s)) << caixas().join(u" | "_s).toStdString();
+    EXPECT_TRUE(QFile::exists(temporario));
+    EXPECT_TRUE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
+    const QString lote8 = u"TRESKA4_0_REGISTRO_PRECO_LT8.XML"_s;
+    ASSERT_TRUE(QFile::exists(saida.filePath(lote8))) << caixas().join(u" | "_s).toStdString();
+    EXPECT_EQ(base.scalar(u"SELECT LIST(TABELA || ':' || CHAVE, ' ') FROM TRESKA4_ARQUIVOS"_s).toString(),
+        u"CADLICITACAO:13"_s);
+    EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, bytes(lote8)}}).toInt(),
+        1);
+    EXPECT_FALSE(copias.onUpdateError) << "the copies' error handler outlived its store";
+
+    // The next start stores the copies owed and puts the file in place.
+    DialogService::clearHistory();
+    GeradorBase::RecuperaInterrompidos(saida.path());
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"foram guardadas na base de dados agora"_s)) << caixas().first().toStdString();
+    EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, bytes(Novo)}}).toInt(), 2);
 }
 
 // A committed file whose name the folder already holds: the same bytes were put in place by another
