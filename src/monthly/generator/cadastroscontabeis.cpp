@@ -953,6 +953,13 @@ bool Cadastros::gera()
     m_dm.alteraLabel(arquivo);
     m_dm.processaMensagens();
     m_dm.atualizaProgressBar(m_dm.tela.Progresso, 0, 1, false, false);
+    // The lists filter the data set that every generator shares, with tests that point into this one:
+    // no filter outlives it, however it ends (a lost connection included).
+    struct SemFiltro
+    {
+        Cadastros &cadastros;
+        ~SemFiltro() { cadastros.semFiltro(); }
+    } semFiltroNoFim { *this };
     try {
         DefinicaoDocumento def;
         def.arquivo = arquivo;
@@ -1005,7 +1012,6 @@ bool Cadastros::gera()
         lista8();
         return documento.grava();
     } catch (const ListaFalhou &) {
-        semFiltro();
         if (m_dm.CONJUNTO)
             m_dm.CdsConjunto->close();
         return false;
@@ -1014,7 +1020,6 @@ bool Cadastros::gera()
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);
         m_dm.adicionaLinhaMemo(QStringLiteral("ERRO: ") + texto);
         m_dm.MsgDialog(texto, Atencao, TdmMensais::MB_ICONWARNING);
-        semFiltro();
         if (m_dm.CONJUNTO)
             m_dm.CdsConjunto->close();
         return false;

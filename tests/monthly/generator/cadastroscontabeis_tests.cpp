@@ -6,6 +6,10 @@
 #include "monthly/generator/cadastroscontabeis.h"
 #include "monthly/generator/construtoresmensais.h"
 
+#include "db/error.h"
+#include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
+#include "support/cortaconexao.h"
 #include "support/cortenaverificacao.h"
 
 #include <QDir>
@@ -234,6 +238,31 @@ TEST_F(CadastrosContabeisTest, MonthWithoutRegistersHasTheDescriptorOnly)
     EXPECT_FALSE(bytes.contains("MesExercicio"));
     EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
     ASSERT_EQ(lista->topLevelItemCount(), 9); // Descritor and the eight lists
+}
+
+// The connection lost while a list of the registers is filtered: the run ends on it, and the data set
+// the generators share keeps no filter of the generator that is gone, so its next user reads every row.
+TEST_F(CadastrosContabeisTest, AConnectionLostInAFilteredListLeavesTheSharedDataSetUnfiltered)
+{
+    registrosDeMaio();
+    auto &m = dm(5);
+    ConstrutoresMensais::instancia().VerificaGrupoVinculo = [this](const QString &) -> bool {
+        fixture::cortaConexao(base, DM->Conexao);
+        return true;
+    };
+    try {
+        GeraCadastrosContabeis(m, "N");
+        ADD_FAILURE() << "the registers went on without their connection";
+    } catch (const db::ConnectionLost &perda) {
+        RecuperaDoErroBanco(perda.error());
+    }
+    ClientDataSet &q = DM->QrGeral;
+    EXPECT_FALSE(q.isFiltered());
+    q.close();
+    q.setCommandText("SELECT VINGRUPO FROM VINCODIGO");
+    q.open();
+    EXPECT_EQ(q.recordCount(), base.scalar("SELECT COUNT(*) FROM VINCODIGO").toInt());
+    q.close();
 }
 
 // Suppliers, bank accounts and application codes come in the month of their first journal row and
