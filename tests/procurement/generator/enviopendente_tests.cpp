@@ -504,6 +504,42 @@ TEST_F(RegistroEnvio, AConnectionLostAtTheCommitEndsTheRunInTheHandlersBoxAndThe
     }
 }
 
+// The connection lost while the writer stores the file's copies, before its commit: nothing was
+// committed, so neither the file nor its record waits; the run ends in the handler's one box and leaves
+// no handler of the copies behind.
+TEST_F(RegistroEnvio, AConnectionLostWhileTheWriterStoresTheCopiesLeavesNothingWaiting)
+{
+    const QString linhasAntes = linhas();
+    ClientDataSet &copias = dm().CdsArqTreska;
+    bool cortou = false;
+    copias.afterUpdateRecord = [&](const db::UpdateRow &) {
+        if (std::exchange(cortou, true))
+            return;
+        ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), fixture::AnexoDe(dm().Conexao)));
+    };
+    db::Connection::startUserAction();
+    DialogService::clearHistory();
+    std::exception_ptr excecao;
+    try {
+        gera();
+        ADD_FAILURE() << "the file was written without its connection";
+    } catch (const db::ConnectionLost &) {
+        excecao = std::current_exception();
+    }
+    copias.afterUpdateRecord = nullptr;
+    ASSERT_TRUE(cortou);
+    TrataExcecaoAplicacao(excecao);
+    ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
+    EXPECT_EQ(DialogService::history().first().caption, u"Erro na Base de Dados"_s);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
+    EXPECT_EQ(linhas(), linhasAntes);
+    EXPECT_FALSE(copias.onUpdateError) << "the copies' error handler outlived its store";
+
+    geraTodos();
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, bytes(Novo)}}).toInt(), 2);
+}
+
 // The connection lost while the start judges a record: the database cannot tell, so the file and its
 // record wait, named in the start's one box; the run attaches again and generates, and a later start
 // puts the file in place.
