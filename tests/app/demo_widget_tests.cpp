@@ -159,7 +159,7 @@ TEST_F(DemoTest, FebruaryPackageOfTheCityHallFromTheForm)
     gera();
     EXPECT_TRUE(textosDialogos().contains(QStringLiteral("Arquivos gerados com sucesso!")))
         << textosDialogos().join('\n').toStdString();
-    EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
+    EXPECT_EQ(m_form->Memo1->toPlainText(), QString());
     EXPECT_EQ(saida().size(), 4) << saida().join(' ').toStdString();
     // Each file carries the month's data, not only its descriptor.
     const QByteArray cadastros = bemFormado(QStringLiteral("_02_Fevereiro_Cadastros-Contabeis_A.XML"));
@@ -192,7 +192,7 @@ TEST_F(DemoTest, FebruaryThenMarchOfTheCityHallWithTheFourDocuments)
         gera();
         EXPECT_TRUE(textosDialogos().contains(QStringLiteral("Arquivos gerados com sucesso!")))
             << textosDialogos().join('\n').toStdString();
-        EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
+        EXPECT_EQ(m_form->Memo1->toPlainText(), QString());
         for (const QString &t : textosDialogos())
             EXPECT_FALSE(t.contains(QStringLiteral("NÃO ENCONTRADA"))) << t.toStdString();
         QStringList novos;
@@ -223,7 +223,7 @@ TEST_F(DemoTest, EveryCurrentAccountTagWritesInJanuaryOrFebruary)
     m_form->marcaItem(Tfrmmensais::CadastrosContabeis, false);
     m_form->marcaItem(Tfrmmensais::ContaCorrente, true);
     gera();
-    EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
+    EXPECT_EQ(m_form->Memo1->toPlainText(), QString());
     ContextoContasCorrentes ctx;
     QList<int> todas, escritas;
     for (const TagDaParte &t : TagsContasCorrentes()) {
@@ -416,7 +416,7 @@ TEST_F(DemoTest, ChangingEveryDataEntryRowWithoutTypingStoresTheSameRow)
     const QMap<QString, QByteArray> arquivosDepois = geraPrevidencia();
     EXPECT_EQ(QStringList(arquivosDepois.keys()), QStringList(arquivosAntes.keys()));
     for (auto it = arquivosAntes.cbegin(); it != arquivosAntes.cend(); ++it)
-        EXPECT_EQ(arquivosDepois.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+        EXPECT_EQ(arquivosDepois.value(it.key()), it.value()) << it.key().toStdString();
 }
 
 TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
@@ -435,19 +435,19 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     ASSERT_FALSE(DialogService::history().isEmpty());
     EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
         << anual->Memo1->toPlainText().toStdString();
-    EXPECT_EQ(anual->Memo1->toPlainText().toStdString(), std::string());
+    EXPECT_EQ(anual->Memo1->toPlainText(), QString());
     EXPECT_GT(anual->lstArqs->topLevelItemCount(), 1);
     EXPECT_EQ(formasDoArquivo(anual->lstArqs), QStringList());
     const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
     EXPECT_TRUE(balanco.contains("<gen:Entidade>6291</gen:Entidade>"));
     // The financial balance carries the year's budget flows, and they take the opening cash to the closing.
-    const auto valor = [&balanco](const char *elemento) {
+    const auto valor = [&balanco](const char *elemento) -> QByteArray {
         const QByteArray nome(elemento);
         const qsizetype i = balanco.indexOf(":" + nome + ">");
         if (i < 0)
-            return std::string("(no ") + elemento + ")";
+            return "(no " + nome + ")";
         const qsizetype inicio = i + nome.size() + 2;
-        return balanco.mid(inicio, balanco.indexOf('<', inicio) - inicio).toStdString();
+        return balanco.mid(inicio, balanco.indexOf('<', inicio) - inicio);
     };
     EXPECT_EQ(valor("SaldoExercAnterior"), "2455650.37");
     // The year's budget revenue: the property tax of January to March and the two pension contributions
@@ -488,7 +488,7 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
         DialogService::clearHistory();
         m_form->BtngerarClick();
         EXPECT_TRUE(m_form->dmMensais()->sucesso());
-        EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
+        EXPECT_EQ(m_form->Memo1->toPlainText(), QString());
         const QByteArray xml = bemFormado(QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));
         // Each month's commitments are written in their month (the payroll's and 101 in February, the
@@ -528,7 +528,7 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         }
         DialogService::clearHistory();
         form->btngerarClick();
-        EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+        EXPECT_EQ(form->Memo1->toPlainText(), QString());
         ASSERT_FALSE(DialogService::history().isEmpty());
         EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
             << textosDialogos().join('\n').toStdString();
@@ -570,7 +570,7 @@ TEST_F(DemoTest, EveryProcurementAndContractFileFromTheProcurementForm)
     }
     DialogService::clearHistory();
     form->btngerar->click();
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+    EXPECT_EQ(form->Memo1->toPlainText(), QString());
     ASSERT_FALSE(DialogService::history().isEmpty());
     EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivo(s) Gerado(s) com Sucesso!"))
         << textosDialogos().join('\n').toStdString();

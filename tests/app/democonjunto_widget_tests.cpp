@@ -47,7 +47,7 @@ protected:
             textos << r.text;
         EXPECT_TRUE(m_form->dmMensais()->sucesso()) << textos.join('\n').toStdString();
         EXPECT_TRUE(textos.contains(QStringLiteral("Arquivos gerados com sucesso!"))) << textos.join('\n').toStdString();
-        EXPECT_EQ(m_form->Memo1->toPlainText().toStdString(), std::string());
+        EXPECT_EQ(m_form->Memo1->toPlainText(), QString());
         EXPECT_EQ(saida().size(), arquivos) << saida().join(' ').toStdString();
     }
 };
@@ -79,12 +79,12 @@ TEST_F(DemoConjunto, JointFebruaryAfterTheIsolatedOnesEndsCleanWithItsChecksEmpt
     form->BtnRecalcular->click();
     ASSERT_TRUE(form->modulo()->cdsbalancete->isActive());
     EXPECT_GT(form->modulo()->cdsbalancete->recordCount(), 20);
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+    EXPECT_EQ(form->Memo1->toPlainText(), QString());
     for (const DialogRequest &r : DialogService::history())
         ADD_FAILURE() << r.text.toStdString();
     DialogService::clearHistory();
     form->BtnInconsistencias->click();
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), std::string());
+    EXPECT_EQ(form->Memo1->toPlainText(), QString());
     for (const DialogRequest &r : DialogService::history())
         ADD_FAILURE() << r.text.toStdString();
 

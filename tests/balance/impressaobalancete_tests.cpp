@@ -507,8 +507,9 @@ TEST_F(ImpressaoBalanceteTest, FormBalanceteWidgetVisualizaFiltraEImprime)
     };
     form.BtnInconsistencias->click();
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
-    EXPECT_EQ(form.Memo1->toPlainText().toStdString(),
-        "CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º 1 - UG 1 -SEM CONTA\nREGRA 1/2");
+    EXPECT_EQ(form.Memo1->toPlainText(),
+        QStringLiteral("CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º 1 - UG 1 -SEM CONTA\n"
+                       "REGRA 1/2"));
 }
 
 // The MS court's annex 35 is in the print menu beside annex VII for MS only, and prints from there.

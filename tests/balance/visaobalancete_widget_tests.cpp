@@ -234,7 +234,7 @@ TEST_F(VisaoBalanceteTest, BuscaEFiltroWidgetAceitamContaComPontos)
     for (const auto &[texto, esperado] : { std::pair { "3.1", "311110101" },
              { "2.1.1.11.01.01", "211110101" }, { "2.1.1", "211110000" }, { "111", "111110101" } }) {
         form->EdLocalizaConta->setText(texto);
-        EXPECT_EQ(atual().toStdString(), esperado) << texto;
+        EXPECT_EQ(atual(), QString::fromLatin1(esperado)) << texto;
         EXPECT_EQ(form->DBGrid1->currentRow() + 1, form->modulo()->cdsbalancete->recNo()) << texto;
     }
 

@@ -155,8 +155,8 @@ TEST_F(PastaCargaTest, TheSweepTakesOnlyTheLoadersOwnLeftovers)
     EXPECT_EQ(PastaCarga::varre(), 2);
     QStringList ficaram = raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ficaram.sort();
-    EXPECT_EQ(ficaram.join(QLatin1Char(',')).toStdString(),
-        "Outro-carga-123456,Treska-Ef34Gh,Treska-Ij56Kl,Treska-carga-Recem1");
+    EXPECT_EQ(ficaram.join(QLatin1Char(',')),
+        QStringLiteral("Outro-carga-123456,Treska-Ef34Gh,Treska-Ij56Kl,Treska-carga-Recem1"));
 }
 
 // A full disk cuts the working copy: the file is refused, the message names it, the copy and its

@@ -112,7 +112,7 @@ public:
         }
         ASSERT_TRUE(g.exists()) << "missing golden file " << golden.toStdString() << " (TRESKA_UPDATE_GOLDEN=1 writes it)";
         ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromLatin1(bytes).toStdString(), QString::fromLatin1(g.readAll()).toStdString());
+        EXPECT_EQ(QString::fromLatin1(bytes), QString::fromLatin1(g.readAll()));
         xmlDoc *doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "reenvio.xml", nullptr,
             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         EXPECT_NE(doc, nullptr) << "not well-formed";

@@ -164,7 +164,7 @@ TEST(GravaXMLFormatado, EveryDocumentKey)
         GravaXMLFormatado(QStringList{"<?xml version=\"1.0\"?>"} + c.body, arquivo, c.tipo);
         const QByteArray esperado =
             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n" + cabecalho() + c.expectedBody;
-        EXPECT_EQ(lerBytes(arquivo).toStdString(), esperado.toStdString());
+        EXPECT_EQ(lerBytes(arquivo), esperado);
     }
 }
 

@@ -350,6 +350,7 @@ TEST(EntryRefusalOffscreen, NumberAndDateFieldsNameTheFieldAndKeepTheText)
         caixas.clear();
         botoes[i]->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(botoes[i]->hasFocus());
-        EXPECT_EQ(caixas.join(QLatin1Char('|')).toStdString(), saidas[i].pergunta ? "Valor inválido em \"Valor\": 12a" : "");
+        EXPECT_EQ(caixas.join(QLatin1Char('|')),
+            saidas[i].pergunta ? QStringLiteral("Valor inválido em \"Valor\": 12a") : QString());
     }
 }

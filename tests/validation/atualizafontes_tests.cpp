@@ -20,7 +20,7 @@ TEST(AtualizaFontes, ASecondCallLeavesTheRowsOfTheFirst)
         SCOPED_TRACE(std::string(uf) + " " + ano);
         Carga carga(u(uf), u(ano));
         carga.carrega();
-        EXPECT_EQ(carga.c->Erros().toStdString(), "");
+        EXPECT_EQ(carga.c->Erros(), QString());
         const QStringList uma = retrato(carga.bases.base);
         EXPECT_FALSE(uma.isEmpty());
         carga.carrega();
@@ -118,7 +118,7 @@ TEST(AtualizaFontes, TheNationalListOfEachExerciseIsWhatTheNationalCheckAccepts)
         if (u(ano).toInt() < 2022)
             carga.executa("INSERT INTO FONTE_STN (FONTE_STN, NOME) VALUES ('1.001', 'antigo')");
         carga.carrega();
-        EXPECT_EQ(carga.c->Erros().toStdString(), "");
+        EXPECT_EQ(carga.c->Erros(), QString());
         const QSet<QString> carregadas = fontesCarregadas(carga.bases.base);
         EXPECT_EQ(carregadas.size(), linhas);
         QSet<QString> aceitas;
@@ -197,7 +197,7 @@ TEST(AtualizaFontes, TheCleanUpKeepsCodesOtherTablesStillUse)
     carga.executa("INSERT INTO DESDIS (EMPRESA, FONCODIGO) VALUES (1, '99')");
     carga.executa("INSERT INTO DESCON (EMPRESA, CONTA, VINGRUPO, VINCODIGO) VALUES (1, '1', '701', '001')");
     carga.carrega();
-    EXPECT_EQ(carga.c->Erros().toStdString(), "");
+    EXPECT_EQ(carga.c->Erros(), QString());
     EXPECT_EQ(carga.conta("FONGRUPO", "FONGRUPO = '77'"), 1);
     EXPECT_EQ(carga.conta("FONGRUPO", "FONGRUPO = '78'"), 0);
     EXPECT_EQ(carga.conta("FONINDUSO", "FONINDUSO = 7"), 1);

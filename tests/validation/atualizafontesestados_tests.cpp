@@ -91,15 +91,17 @@ TEST_P(SecaoEstado, ASecondCallLeavesTheRowsOfTheFirst)
     Carga carga(u(GetParam().uf), u(GetParam().ano));
     for (const DialogRequest &r : carga.carrega())
         EXPECT_NE(r.type, int(Dlg::Error)) << r.text.toStdString();
-    EXPECT_EQ(carga.c->Erros().toStdString(), "");
+    EXPECT_EQ(carga.c->Erros(), QString());
     const QStringList uma = retrato(carga.bases.base);
     EXPECT_GT(uma.size(), carga.conta("FONTE_STN"));
     carga.carrega();
     const QStringList duas = retrato(carga.bases.base);
-    EXPECT_EQ(QStringList(QSet<QString>(duas.begin(), duas.end()).subtract(QSet<QString>(uma.begin(), uma.end())).values()).join(u("\n")).toStdString(), "");
+    EXPECT_EQ(QStringList(QSet<QString>(duas.begin(), duas.end()).subtract(QSet<QString>(uma.begin(), uma.end())).values())
+                  .join(u("\n")),
+        QString());
     EXPECT_EQ(duas, uma);
     const QString caso = u(GetParam().uf) + u(" ") + u(GetParam().ano);
-    EXPECT_EQ(recusadas(carga, u(GetParam().uf)).join(u(" ")).toStdString(), recusasConhecidas().value(caso).toStdString());
+    EXPECT_EQ(recusadas(carga, u(GetParam().uf)).join(u(" ")), recusasConhecidas().value(caso));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtualizaFontes, SecaoEstado,

@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(esperado.has_value()) << "missing golden file " << golden.toStdString()
                                           << " (TRESKA_UPDATE_GOLDEN=1 writes it)";
         for (qsizetype i = 0; i < std::min(esperado->size(), saidaTexto.size()); ++i)
-            ASSERT_EQ(saidaTexto[i].toStdString(), esperado->at(i).toStdString()) << "line " << i + 1;
+            ASSERT_EQ(saidaTexto[i], esperado->at(i)) << "line " << i + 1;
         EXPECT_EQ(saidaTexto.size(), esperado->size());
     }
 

@@ -117,10 +117,10 @@ TEST_F(PreparacaoTest, KeepingAnotherEntitysFileLeavesTheJournalAsItWas)
         EXPECT_EQ(trava(), travaAntes);
         if (sim) {
             EXPECT_TRUE(gravou) << log().join('\n').toStdString();
-            EXPECT_EQ(codigos(linha).toStdString(), "110/000/01");
+            EXPECT_EQ(codigos(linha), QStringLiteral("110/000/01"));
         } else {
             EXPECT_FALSE(gravou);
-            EXPECT_EQ(codigos(linha).toStdString(), "001/001/-") << "the journal was rewritten";
+            EXPECT_EQ(codigos(linha), QStringLiteral("001/001/-")) << "the journal was rewritten";
             QFile f(saida.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), outra);

@@ -260,8 +260,8 @@ TEST_F(ContasContabeisTest, ClosingMonthStopsOnMissingOrOldClosingEntries)
             { "IE", 34 }, { "DEBIT", V(0) }, { "CREDI", V(0) }, { "EVENTO", "4.0.0.2" } });
     EXPECT_FALSE(GeraContasContabeis(m));
     ASSERT_EQ(log().size(), 6);
-    EXPECT_EQ(log()[1].toStdString(),
-        "ATENÇÃO: DEVIDO ALGUNS AJUSTES FEITOS PELO TCE-SP NOS BALANCETES DE FINALIZAÇÃO ");
+    EXPECT_EQ(log()[1],
+        QStringLiteral("ATENÇÃO: DEVIDO ALGUNS AJUSTES FEITOS PELO TCE-SP NOS BALANCETES DE FINALIZAÇÃO "));
     EXPECT_EQ(log()[0], QString(74, '-'));
     EXPECT_FALSE(existe("BALANCETE-ISOLADO_2024_13_13º Encerramento Parcial_CONTA-CONTABIL_A.XML"));
 }

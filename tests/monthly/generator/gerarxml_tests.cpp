@@ -853,10 +853,10 @@ TEST(FimDoLote, RowsAndChartLogFollowTheFilesThatWereReallyPutInPlace)
             const QVariant v = t.base.scalar(
                 QStringLiteral("SELECT ARMAZENADO FROM DESCRITOR WHERE MES = '05' AND TIPO = '%1'")
                     .arg(QLatin1String(tipo)));
-            return v.isValid() ? v.toString().toStdString() : std::string();
+            return v.isValid() ? v.toString() : QString();
         };
-        EXPECT_EQ(armazenado("CONTABIL"), c.contabil);
-        EXPECT_EQ(armazenado("CORRENTE"), c.corrente);
+        EXPECT_EQ(armazenado("CONTABIL"), QString::fromLatin1(c.contabil));
+        EXPECT_EQ(armazenado("CORRENTE"), QString::fromLatin1(c.corrente));
         EXPECT_EQ(t.base.count("PCASP_LOG", "TIPO_LANC = 'XML_CONTABIL'"), c.logs);
         if (c.bloqueado[0]) {
             const QString texto = t.textos().join(QLatin1Char('|'));

@@ -384,17 +384,17 @@ TEST_F(MensaisTest, TwoWorkstationsLiftingTheJournalLockAtOnceNeverCollide)
             if (segura && c.falham)
                 terceiro->commit();
             if (c.falham) {
-                EXPECT_EQ(erro[0].toStdString(), "Registro em uso por outro usuário!");
-                EXPECT_EQ(erro[1].toStdString(), "Registro em uso por outro usuário!");
+                EXPECT_EQ(erro[0], QStringLiteral("Registro em uso por outro usuário!"));
+                EXPECT_EQ(erro[1], QStringLiteral("Registro em uso por outro usuário!"));
                 EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 1);
             } else {
-                EXPECT_EQ(erro[0].toStdString(), "");
-                EXPECT_EQ(erro[1].toStdString(), "");
+                EXPECT_EQ(erro[0], QString());
+                EXPECT_EQ(erro[1], QString());
                 EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 0);
                 EXPECT_TRUE(base.scalar("SELECT SEMXML FROM CADCLI").isNull() || c.mes[0] < 10);
             }
-            EXPECT_EQ(travaDe(1).toStdString(), c.trava1);
-            EXPECT_EQ(travaDe(2).toStdString(), c.trava2);
+            EXPECT_EQ(travaDe(1), QString::fromLatin1(c.trava1));
+            EXPECT_EQ(travaDe(2), QString::fromLatin1(c.trava2));
             base.connection().exec("DELETE FROM CONDIA_TCE");
         }
     }

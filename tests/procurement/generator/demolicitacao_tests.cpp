@@ -85,7 +85,7 @@ TEST(DemoLicitacao, EveryMarkedProcurementFileFromTheDemoExercise)
     GeraDispensaInexigibilidade(demo.argumentos(u"TRESKA4_LIC_REG_NAO3_2022_A"_s), demo.painel, demo.fila, dm.QrGeral,
         dm.QrAux, dm.QRAUX2);
 
-    EXPECT_EQ(demo.painel.memo().join(u'\n').toStdString(), std::string());
+    EXPECT_EQ(demo.painel.memo().join(u'\n'), QString());
     // Lot 1 went to the procurements the contracts rest on.
     ASSERT_EQ(demo.arquivos(), (QStringList{u"TRESKA4_0_REGISTRO_PRECO_LT2.XML"_s, u"TRESKA4_1_LICITACAO_LT3.XML"_s,
                                    u"TRESKA4_3_DISPENSA_INEXIGIBILIDADE_LT4.XML"_s}));
@@ -102,7 +102,7 @@ TEST(DemoPagamentos, InvoicesThenThePaymentOfTheFirst)
     GeraPagamento(demo.argumentos(u"TRESKA4_PAGAMENTO_2022_A"_s), demo.painel, demo.fila, dm.QrGeral, dm.QRAUX2,
         dm.CdsAux);
 
-    EXPECT_EQ(demo.painel.memo().join(u'\n').toStdString(), std::string());
+    EXPECT_EQ(demo.painel.memo().join(u'\n'), QString());
     EXPECT_EQ(demo.arquivos(), (QStringList{u"TRESKA4_DOCUMENTOFISCAL_LT1.XML"_s, u"TRESKA4_PAGAMENTO_LT1.XML"_s}));
     demo.esperaBemFormados();
     ASSERT_EQ(demo.painel.arquivos().size(), 2);
@@ -126,7 +126,7 @@ TEST(DemoContratos, TheContractPhaseFilesFromTheDemoExercise)
         dm.QrAux, dm.QRAUX2, dm.CdsAux);
     GeraExecucao(demo.argumentos(u"TRESKA4_EXECUCAO_2022_A"_s), demo.painel, demo.fila, dm.QrGeral, dm.QrAux, dm.QRAUX2);
 
-    EXPECT_EQ(demo.painel.memo().join(u'\n').toStdString(), std::string());
+    EXPECT_EQ(demo.painel.memo().join(u'\n'), QString());
     EXPECT_EQ(demo.arquivos(),
         (QStringList{u"TRESKA4_0_AJUSTE_CONTRATO_LT2.XML"_s, u"TRESKA4_0_AJUSTE_EMPENHO_LT3.XML"_s,
             u"TRESKA4_EMPENHO_LT4.XML"_s, u"TRESKA4_EXECUCAO_LT1.XML"_s, u"TRESKA4_EXIGENCIAOBRA_LT1.XML"_s,

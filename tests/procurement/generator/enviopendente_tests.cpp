@@ -2,11 +2,10 @@
 // stations share: a record that its file and the database do not confirm keeps its file and itself,
 // is named in one box, changes no row and never stops the generation; a committed record still puts
 // its file in place.
-#include "licitacaofixture.h"
+#include "registroprecofixture.h"
 
 #include "db/query.h"
 #include "procurement/generator/enviopendente.h"
-#include "procurement/generator/geralicregsim.h"
 #include "procurement/selection/execucaolicitacao.h"
 #include "procurement/selection/geradoreslicitacao.h"
 #include "shell/shellexceptions.h"
@@ -31,69 +30,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Queda
-{
-};
-
-const QString Anterior = u"TRESKA4_0_REGISTRO_PRECO_LT6.XML"_s;
-const QString Novo = u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s;
-
-class RegistroEnvio : public LicitacaoFixture
+class RegistroEnvio : public RegistroPrecoFixture
 {
 public:
     RegistroEnvio()
-        : LicitacaoFixture({u"contratos"_s, u"pagamentos"_s})
+        : RegistroPrecoFixture({u"contratos"_s, u"pagamentos"_s})
     {
-        for (int numlic : {10, 11}) {
-            licitacao(numlic, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
-            licitantes(numlic);
-        }
-        licitacao(12, u"CONVITE"_s, {{u"CARONA"_s, u"S"_s}});
-        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 6 WHERE NUMLIC = 12"_s)
-            .exec();
-        grava(Anterior, "anterior");
     }
-    ~RegistroEnvio() override { GeradorBase::Interrupcao = nullptr; }
 
-    void gera()
-    {
-        TDM &m = dm();
-        GeraLicRegSim(argumentos(u"TRESKA4_LIC_REG_SIM_2022_A"_s), painel, fila, m.QrGeral, m.QrAux, m.QRAUX2);
-    }
-    void grava(const QString &nome, const QByteArray &conteudo)
-    {
-        QFile f(saida.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-    }
-    QMap<QString, QByteArray> pasta() const
-    {
-        QMap<QString, QByteArray> r;
-        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            r.insert(nome, bytes(nome));
-        return r;
-    }
-    void restaura(const QMap<QString, QByteArray> &imagem)
-    {
-        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            QFile::remove(saida.filePath(nome));
-        for (auto it = imagem.cbegin(); it != imagem.cend(); ++it)
-            grava(it.key(), it.value());
-    }
-    // Runs the generation until `etapa`, where it dies; the folder stays as the kill left it.
-    void geraAte(GeradorBase::Etapa etapa)
-    {
-        QMap<QString, QByteArray> imagem;
-        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
-            if (e != etapa)
-                return;
-            imagem = pasta();
-            throw Queda();
-        };
-        EXPECT_THROW(gera(), Queda);
-        GeradorBase::Interrupcao = nullptr;
-        restaura(imagem);
-    }
     // The commit of the marks fails as a lost connection's would: the run cannot know its outcome.
     void geraPerdendoCommit()
     {
@@ -144,18 +88,6 @@ public:
                  u"SELECT LIST(TABELA || ':' || CHAVE || ':' || COALESCE(USUARIO, '-'), ' ') FROM TRESKA4_ARQUIVOS"_s})
             r << base.scalar(sql).toString();
         return r.join(u" | "_s);
-    }
-    // Procurements 10 and 11 selected again, no copies and only the previous file.
-    void desmarca()
-    {
-        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', LOTEENVIO_TCE = NULL, CADLIC = NULL "
-                                     "WHERE NUMLIC IN (10, 11)"_s)
-            .exec();
-        db::Query(base.connection(), u"UPDATE CADLIC SET ENVIOTCE = 'X', LOTEENVIO_TCE = NULL WHERE NUMLIC IN (10, 11)"_s)
-            .exec();
-        db::Query(base.connection(), u"DELETE FROM TRESKA4_ARQUIVOS"_s).exec();
-        restaura({{Anterior, "anterior"}});
-        DialogService::clearHistory();
     }
     QString lote(int numlic)
     {

@@ -2,11 +2,10 @@
 // committed, then put in place. A failure before the commit keeps the previous file and marks nothing;
 // copies that cannot be stored alone keep the file and its marks; a run broken off at any step leaves,
 // once the next run has started, every file with its marks and copies and every mark with its file.
-#include "licitacaofixture.h"
+#include "registroprecofixture.h"
 
 #include "db/query.h"
 #include "io/gravaarquivo.h"
-#include "procurement/generator/geralicregsim.h"
 #include "procurement/selection/execucaolicitacao.h"
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
@@ -26,83 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What a kill does to the run: it stops where it is.
-struct Queda
-{
-};
-
-const QString Anterior = u"TRESKA4_0_REGISTRO_PRECO_LT6.XML"_s;
-const QString Novo = u"TRESKA4_0_REGISTRO_PRECO_LT7.XML"_s;
-
-class GravacaoLicitacao : public LicitacaoFixture
+class GravacaoLicitacao : public RegistroPrecoFixture
 {
 protected:
-    GravacaoLicitacao()
-    {
-        for (int numlic : {10, 11}) {
-            licitacao(numlic, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
-            licitantes(numlic);
-        }
-        // Lot 6 was sent before: its file is the previous one, the new file takes lot 7.
-        licitacao(12, u"CONVITE"_s, {{u"CARONA"_s, u"S"_s}});
-        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 6 WHERE NUMLIC = 12"_s)
-            .exec();
-        grava(Anterior, "anterior");
-    }
-    ~GravacaoLicitacao() override { GeradorBase::Interrupcao = nullptr; }
-
-    void gera()
-    {
-        TDM &m = dm();
-        GeraLicRegSim(argumentos(u"TRESKA4_LIC_REG_SIM_2022_A"_s), painel, fila, m.QrGeral, m.QrAux, m.QRAUX2);
-    }
-    void grava(const QString &nome, const QByteArray &conteudo)
-    {
-        QFile f(saida.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-    }
-    // Every file of the folder, hidden ones included, with its bytes.
-    QMap<QString, QByteArray> pasta() const
-    {
-        QMap<QString, QByteArray> r;
-        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden))
-            r.insert(nome, bytes(nome));
-        return r;
-    }
-    void restaura(const QMap<QString, QByteArray> &imagem)
-    {
-        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden))
-            QFile::remove(saida.filePath(nome));
-        for (auto it = imagem.cbegin(); it != imagem.cend(); ++it)
-            grava(it.key(), it.value());
-    }
-    // Procurements 10 and 11 selected again, with no copies and only the previous file.
-    void desmarca()
-    {
-        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'X', LOTEENVIO_TCE = NULL, CADLIC = NULL "
-                                     "WHERE NUMLIC IN (10, 11)"_s)
-            .exec();
-        db::Query(base.connection(), u"UPDATE CADLIC SET ENVIOTCE = 'X', LOTEENVIO_TCE = NULL WHERE NUMLIC IN (10, 11)"_s)
-            .exec();
-        db::Query(base.connection(), u"DELETE FROM TRESKA4_ARQUIVOS"_s).exec();
-        restaura({{Anterior, "anterior"}});
-        DialogService::clearHistory();
-    }
-    // Runs the generation until `etapa`, where it dies; the folder is left as the kill left it.
-    void geraAte(GeradorBase::Etapa etapa)
-    {
-        QMap<QString, QByteArray> imagem;
-        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
-            if (e != etapa)
-                return;
-            imagem = pasta();
-            throw Queda();
-        };
-        EXPECT_THROW(gera(), Queda);
-        GeradorBase::Interrupcao = nullptr;
-        restaura(imagem);
-    }
     // The committed lot of a record; empty while it is not marked sent.
     QString lote(int numlic)
     {
