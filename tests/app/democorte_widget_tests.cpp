@@ -93,8 +93,11 @@ const Caso Casos[] = {
             f->editempresa->setText(QStringLiteral("1"));
             f->editempresaExit();
             marcaTodos(f->RzCheckList1);
+            // The focus leaves the entity field as a click on "Gerar Arquivos" takes it: a field still in
+            // focus would look its entity up again when the wait box takes the focus, in mid-run.
+            f->btngerar->setFocus(Qt::MouseFocusReason);
             // Once every file is sent, a run that works finds nothing left to send.
-            return Execucao { f->lstArqs, [f] { f->btngerar->click(); }, [] {
+            return Execucao { f->lstArqs, [f] { f->btngerarClick(); }, [] {
                                  return ultimaCaixa("Arquivo(s) Gerado(s) com Sucesso!")
                                      || ultimaCaixa("Nenhum arquivo foi gerado.\r\rNenhum registro a enviar.");
                              } };
@@ -116,7 +119,7 @@ const Caso Casos[] = {
             janela.BTNBALANCETE()->click();
             auto *f = janela.findChild<TfrmBalanceteTRESKA *>();
             f->RzMes->setCurrentIndex(2);
-            return Execucao { nullptr, [f] { f->BtnRecalcular->click(); }, [f] {
+            return Execucao { nullptr, [f] { f->BtnRecalcularClick(); }, [f] {
                                  return DialogService::history().isEmpty()
                                      && f->modulo()->cdsbalancete->isActive()
                                      && f->modulo()->cdsbalancete->recordCount() > 20;
@@ -145,6 +148,22 @@ bool temGerado(const QTreeWidget *lista)
     return false;
 }
 
+// A row whose file is done: shown done, and the run gone on to a row after it (a row is shown done
+// as soon as its records are read, while its file is still being written).
+bool terminada(const QList<Linha> &l, qsizetype i)
+{
+    return std::get<2>(l[i]) == 1 && i + 1 < l.size();
+}
+
+bool temTerminada(const QTreeWidget *lista)
+{
+    const QList<Linha> l = linhas(lista);
+    for (qsizetype i = 0; i < l.size(); ++i)
+        if (terminada(l, i))
+            return true;
+    return false;
+}
+
 class DemoCorteTest : public DemoMensal, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -166,7 +185,9 @@ protected:
         ASSERT_TRUE(fixture::EncerraAnexo(outra, anexo));
     }
 
-    // The run's click, its exception going to the application's handler as from the event loop.
+    // The run's click, its exception going to the application's handler as from the event loop. The
+    // forms' slots are called themselves: an exception unwound through a button's own frames (Qt is
+    // built without exceptions) would leave their guards behind for the leak check.
     void clica(const Execucao &e)
     {
         db::Connection::startUserAction();
@@ -201,11 +222,13 @@ TEST_P(DemoCorteTest, ALostConnectionEndsTheRunInOneBoxAndTheFirstActionAfterWor
     bool cortou = false;
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (cortou || (e.lista && !temGerado(e.lista)))
+        if (cortou || (e.lista && !(caso.arquivosNoFim ? temGerado(e.lista) : temTerminada(e.lista))))
             return;
         cortou = true;
         antes = linhas(e.lista);
         corta(true);
+        // The boxes of the files finished before the loss are theirs; the loss must add one.
+        DialogService::clearHistory();
     });
     vigia.start(0);
     clica(e);
@@ -223,7 +246,7 @@ TEST_P(DemoCorteTest, ALostConnectionEndsTheRunInOneBoxAndTheFirstActionAfterWor
         EXPECT_FALSE(temGerado(e.lista)) << "a row claims a file that the lost run did not put in place";
     } else {
         for (qsizetype i = 0; i < antes.size(); ++i) {
-            if (std::get<2>(antes[i]) == 1) {
+            if (terminada(antes, i)) {
                 EXPECT_EQ(depois.value(i), antes[i]) << std::get<0>(antes[i]).toStdString();
             }
         }
