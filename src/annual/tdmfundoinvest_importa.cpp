@@ -11,9 +11,14 @@
 
 namespace {
 
+// Null, or a blank text. Only texts are looked into: a NUMERIC (db::Decimal) has no text of its own
+// in a QVariant and would read as blank.
 bool textoVazio(const QVariant &v)
 {
-    return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
+    if (!v.isValid() || v.isNull())
+        return true;
+    const int t = v.metaType().id();
+    return (t == QMetaType::QString || t == QMetaType::QByteArray) && v.toString().trimmed().isEmpty();
 }
 
 // Sequence, table and key column whose highest value the sequence restarts at.

@@ -77,6 +77,16 @@ QDateTime parseDateTime(const QString &text)
 
 } // namespace
 
+QString decimalText(QStringView text)
+{
+    QString t = text.trimmed().toString();
+    const qsizetype comma = t.lastIndexOf(QLatin1Char(','));
+    const qsizetype point = t.lastIndexOf(QLatin1Char('.'));
+    if (comma >= 0 && point >= 0)
+        t.remove(comma > point ? QLatin1Char('.') : QLatin1Char(','));
+    return t.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
 QString Field::asString() const
 {
     if (isNull())
@@ -157,7 +167,8 @@ double Field::asDouble() const
         return m_value.value<Money>().toDouble();
     if (t == QMetaType::QString) {
         bool ok = false;
-        const double v = m_value.toString().trimmed().toDouble(&ok);
+        // Older databases keep numbers as texts with a decimal comma.
+        const double v = decimalText(m_value.toString()).toDouble(&ok);
         if (!ok)
             conversionError(m_value, QStringLiteral("numérico"));
         return v;

@@ -31,6 +31,10 @@ struct FieldDef
 // Converts a value to how a field of that type stores it; throws Error(Conversion) when it cannot.
 QVariant convertValue(const QVariant &value, const FieldDef &def);
 
+// A stored decimal text with a comma or a point as a C-locale number text: of the two, the last one
+// is the decimal separator and the other one only groups ("2,742012", "1.234,56", "1,234.56").
+QString decimalText(QStringView text);
+
 class Field
 {
 public:

@@ -5,6 +5,9 @@
 #include "annual/tdmfundoinvest.h"
 #include "db/connection.h"
 #include "shell/tdm.h"
+#include "support/fixturedatabase.h"
+
+#include <QDir>
 
 namespace {
 
@@ -220,6 +223,46 @@ TEST_F(ImportaFundoTest, CopiesMissingInvestmentsWithTheirPartiesAndSkipsPresent
     // Nothing is left to copy the second time.
     EXPECT_TRUE(m.ImportaAnoAnterior().ok);
     EXPECT_EQ(base.count("TABFUNDOINVEST"), 3);
+}
+
+// Older databases keep the unit value and the quantity as texts with a decimal comma; others as a
+// point text, a double or a NUMERIC. Each comes in as the number it is.
+TEST_F(ImportaFundoTest, UnitValuesComeInAsTheNumbersTheyAreWhateverTheOldColumnType)
+{
+    criaAnterior();
+    const struct
+    {
+        const char *tipo;
+        const char *unitario;
+        const char *quantidade;
+    } casos[] = {
+        {"VARCHAR(20)", "'2,742012'", "'182345,123456'"},
+        {"VARCHAR(20)", "' 2.742012 '", "'182345.123456'"},
+        {"DOUBLE PRECISION", "2.742012", "182345.123456"},
+        {"NUMERIC(18,8)", "2.742012", "182345.123456"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.unitario);
+        {
+            db::Connection anterior;
+            anterior.open(fixture::connectionText(QDir(base.folder()).filePath(QStringLiteral("PLAV%1.FDB").arg(exercicio - 1))),
+                QLatin1String(fixture::Database::User), fixture::testPassword());
+            anterior.exec("ALTER TABLE TABFUNDOINVEST DROP VLRINICIALUNITCOTA, DROP QTDINICIALCOTAS");
+            anterior.exec(QStringLiteral("ALTER TABLE TABFUNDOINVEST ADD VLRINICIALUNITCOTA %1, ADD QTDINICIALCOTAS %1")
+                              .arg(QLatin1String(c.tipo)));
+            anterior.exec(QStringLiteral("UPDATE TABFUNDOINVEST SET VLRINICIALUNITCOTA = %1, QTDINICIALCOTAS = %2 "
+                                         "WHERE NOMEFUNDO = 'SEGUNDO'")
+                              .arg(QLatin1String(c.unitario), QLatin1String(c.quantidade)));
+            anterior.close();
+        }
+        base.connection().exec("DELETE FROM TABFUNDOINVEST");
+        TdmFundoInvest m;
+        m.AbreLista();
+        const Resposta r = m.ImportaAnoAnterior();
+        ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+        EXPECT_DOUBLE_EQ(base.scalar("SELECT VLRINICIALUNITCOTA FROM TABFUNDOINVEST WHERE NOMEFUNDO = 'SEGUNDO'").toDouble(), 2.742012);
+        EXPECT_DOUBLE_EQ(base.scalar("SELECT QTDINICIALCOTAS FROM TABFUNDOINVEST WHERE NOMEFUNDO = 'SEGUNDO'").toDouble(), 182345.123456);
+    }
 }
 
 class ImportaFundo2019Test : public ImportaFundoTest

@@ -25,6 +25,7 @@
 #include "support/demofresca.h"
 
 #include <QSet>
+#include <functional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -216,6 +217,55 @@ TEST_F(TelasDemo, TheMonthlyDocumentsListStaysWhereTheUserAims)
     }
     f->COMBOTIPO->setCurrentIndex(1);
     EXPECT_EQ(topo(), inicial) << "joint package";
+}
+
+// Entity 3 typed in each form with an entity field: its name shows once and whole, beside a field that
+// keeps room for the code.
+TEST_F(TelasDemo, ATypedEntityShowsItsNameOnceBesideAFieldKeptWide)
+{
+    const QString nome = QStringLiteral("3 INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES");
+    const struct
+    {
+        const char *modulo;
+        std::function<QLineEdit *()> escolhe;
+    } casos[] = {
+        { "Movimentos Mensais",
+            [this] {
+                Tfrmmensais *f = mensal();
+                isolado(f, 1, QStringLiteral("3"));
+                return f->Editempresa;
+            } },
+        { "Contas Anuais",
+            [this] {
+                auto *f = qobject_cast<TFrmAnual *>(abre(janela()->BTNANUAL()));
+                f->ComboTipo->setCurrentIndex(0);
+                f->editempresa->setText(QStringLiteral("3"));
+                f->editempresaExit();
+                return f->editempresa;
+            } },
+        { "Licitações e Contratos",
+            [this] {
+                auto *f = qobject_cast<TFrmLicitacao *>(abre(janela()->BTNLICITACAO()));
+                f->editempresa->setText(QStringLiteral("3"));
+                f->editempresaExit();
+                return f->editempresa;
+            } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modulo);
+        QLineEdit *campo = c.escolhe();
+        ASSERT_NE(campo, nullptr);
+        QApplication::processEvents();
+        QWidget *form = janela()->mdiArea()->subWindowList().first()->widget();
+        QList<QLabel *> nomes;
+        for (QLabel *l : form->findChildren<QLabel *>())
+            if (l->isVisible() && l->text().contains(nome))
+                nomes << l;
+        ASSERT_EQ(nomes.size(), 1);
+        EXPECT_GE(nomes.first()->width(), nomes.first()->fontMetrics().horizontalAdvance(nomes.first()->text()));
+        EXPECT_LE(nomes.first()->mapTo(form, QPoint(nomes.first()->width(), 0)).x(), form->width());
+        EXPECT_GE(campo->width(), campo->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    }
 }
 
 // February's registers of the city hall: the clock stops before the final box, the read-only time

@@ -61,8 +61,8 @@ TEST(LiteraisLatin1, ConversionMessagesKeepTheirAccents)
         std::function<void(const db::Field &)> le;
         const char *mensagem;
     } casos[] = {
-        { { QStringLiteral("V"), db::FieldType::String, QStringLiteral("1234,56") }, [](const db::Field &f) { f.asDouble(); },
-            "'1234,56' não é um valor numérico válido" },
+        { { QStringLiteral("V"), db::FieldType::String, QStringLiteral("R$ 1234,56") }, [](const db::Field &f) { f.asDouble(); },
+            "'R$ 1234,56' não é um valor numérico válido" },
         { { QStringLiteral("V"), db::FieldType::String, QStringLiteral("dez") }, [](const db::Field &f) { f.asMoney(); },
             "'dez' não é um valor numérico válido" },
         { { QStringLiteral("V"), db::FieldType::Double, 1e30 }, [](const db::Field &f) { f.asMoney(); },

@@ -1,11 +1,12 @@
 // Money and Decimal arithmetic: text in and out, rounding half away from zero, overflow refused; a
-// double or a text read as a Decimal with every decimal it carries.
+// double or a text read as a Decimal with every decimal it carries; a decimal text read as a double.
 #include "db/error.h"
 #include "db/field.h"
 #include "db/money.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -106,3 +107,30 @@ TEST(Decimal, TextsAndDoublesKeepEveryDecimal)
 }
 
 } // namespace
+
+// A text read as a double takes the decimal comma older databases keep, or a point; of the two, the
+// last one is the decimal separator.
+TEST(Field, DoubleTextsTakeACommaOrAPoint)
+{
+    const struct
+    {
+        const char *texto;
+        double esperado; // NaN when it is no number
+    } casos[] = {
+        {"2,742012", 2.742012},
+        {" 2.742012 ", 2.742012},
+        {"-0,42", -0.42},
+        {"1.234,56", 1234.56},
+        {"1,234.56", 1234.56},
+        {"1,2,3", std::nan("")},
+        {"R$ 10", std::nan("")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const db::Field f({}, db::FieldType::String, QString::fromLatin1(c.texto));
+        if (std::isnan(c.esperado))
+            EXPECT_THROW(f.asDouble(), db::Error);
+        else
+            EXPECT_DOUBLE_EQ(f.asDouble(), c.esperado);
+    }
+}

@@ -39,14 +39,8 @@ std::optional<db::Decimal> numeroExato(const QVariant &v)
         return db::Decimal{v.value<db::Money>().units(), 4};
     if (t == QMetaType::Double || t == QMetaType::Float)
         return db::Decimal::fromDouble(v.toDouble());
-    if (t == QMetaType::QString) {
-        QString texto = v.toString().trimmed();
-        const qsizetype virgula = texto.lastIndexOf(QLatin1Char(','));
-        const qsizetype ponto = texto.lastIndexOf(QLatin1Char('.'));
-        if (virgula >= 0 && ponto >= 0)
-            texto.remove(virgula > ponto ? QLatin1Char('.') : QLatin1Char(','));
-        return db::Decimal::fromString(texto.replace(QLatin1Char(','), QLatin1Char('.')));
-    }
+    if (t == QMetaType::QString)
+        return db::Decimal::fromString(db::decimalText(v.toString()));
     bool ok = false;
     const qint64 n = v.toLongLong(&ok);
     return ok ? std::optional<db::Decimal>(db::Decimal{n, 0}) : std::nullopt;

@@ -874,7 +874,8 @@ void Tfrmmensais::EditempresaExit()
     q.open();
     if (!q.eof()) {
         const QString nome = q.field(1).asString().trimmed();
-        PnlNENTIDADE->show();
+        // The entity field's label already names the entity: the name line stays hidden beside it.
+        PnlNENTIDADE->setVisible(PnEntidade->isHidden());
         aplicaEntidade(q.field(0).asInt(), nome);
         Labelempresa->setText(NENTIDADE->text());
         return;

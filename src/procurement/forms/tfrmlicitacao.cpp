@@ -54,7 +54,9 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     entidade->addWidget(new QLabel(u"Entidade"_s, this));
     editempresa = new QLineEdit(this);
     editempresa->setObjectName(u"editempresa"_s);
-    editempresa->setMaximumWidth(80);
+    // One width, never squeezed by a long entity name beside it, and narrow enough to leave that name
+    // whole at 1024 beside the selection button.
+    editempresa->setFixedWidth(editempresa->fontMetrics().horizontalAdvance(u"00000"_s) + 12);
     editempresa->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), editempresa));
     editempresa->installEventFilter(this);
     entidade->addWidget(editempresa);
@@ -63,6 +65,8 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     btnconsultaPre->setToolTip(u"Consulta tabela de Vinculos"_s);
     entidade->addWidget(btnconsultaPre);
     labelempresa = new QLabel(this);
+    // A long name takes the room there is and never widens the form past the screen.
+    labelempresa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     entidade->addWidget(labelempresa, 1);
     RzBitBtn3 = new QPushButton(u"Seleção de Cadastros para envio"_s, this);
     entidade->addWidget(RzBitBtn3);
