@@ -51,6 +51,18 @@ QString fixedText(qint64 units, int scale)
     return negative && magnitude != 0 ? QLatin1Char('-') + digits : digits;
 }
 
+// A number text without its blanks and sign: whether it was negative, nothing when it is empty.
+std::optional<bool> takeSign(QStringView &text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const bool negative = text.front() == QLatin1Char('-');
+    if (negative || text.front() == QLatin1Char('+'))
+        text = text.mid(1);
+    return negative;
+}
+
 } // namespace
 
 Money Money::fromScaled(qint64 value, int scale)
@@ -70,14 +82,9 @@ Money Money::fromDouble(double value)
 
 std::optional<Money> Money::fromString(QStringView text)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
+    const std::optional<bool> negative = takeSign(text);
+    if (!negative)
         return std::nullopt;
-    bool negative = false;
-    if (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+')) {
-        negative = text.front() == QLatin1Char('-');
-        text = text.mid(1);
-    }
     qint64 whole = 0;
     qint64 fraction = 0;
     int fractionDigits = 0;
@@ -110,7 +117,7 @@ std::optional<Money> Money::fromString(QStringView text)
     qint64 units;
     if (__builtin_mul_overflow(whole, Scale, &units) || __builtin_add_overflow(units, fraction + (roundUp ? 1 : 0), &units))
         return std::nullopt;
-    return fromUnits(negative ? -units : units);
+    return fromUnits(*negative ? -units : units);
 }
 
 QString Money::toString(int decimals) const
@@ -154,14 +161,9 @@ Money Money::operator*(qint64 factor) const
 
 std::optional<Decimal> Decimal::fromString(QStringView text)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
+    const std::optional<bool> negative = takeSign(text);
+    if (!negative)
         return std::nullopt;
-    bool negative = false;
-    if (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+')) {
-        negative = text.front() == QLatin1Char('-');
-        text = text.mid(1);
-    }
     qint64 units = 0;
     int scale = 0;
     bool seenPoint = false;
@@ -202,7 +204,7 @@ std::optional<Decimal> Decimal::fromString(QStringView text)
         return std::nullopt;
     if (roundUp && __builtin_add_overflow(units, 1, &units))
         return std::nullopt;
-    return Decimal{negative ? -units : units, scale};
+    return Decimal{*negative ? -units : units, scale};
 }
 
 std::optional<Decimal> Decimal::fromDouble(double value)
