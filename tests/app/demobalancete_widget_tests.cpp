@@ -3,6 +3,7 @@
 // current-account detail of the accounts the demo chose.
 #include "app/modulosaplicacao.h"
 #include "balance/forms/tfrmbalancetetreska.h"
+#include "balancetelimpo.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
@@ -181,20 +182,7 @@ TEST(DemoBalanceteTest, FebruaryAndMarchOfTheCityHallPassTheChecks)
         for (int mes : { 2, 3 }) {
             SCOPED_TRACE(mes);
             form->RzMes->setCurrentIndex(mes);
-            DialogService::clearHistory();
-            form->BtnRecalcular->click();
-            ASSERT_TRUE(form->modulo()->cdsbalancete->isActive());
-            EXPECT_GT(form->modulo()->cdsbalancete->recordCount(), 20);
-            // The view's checks: nothing in the list and no dialog at all (neither the warning that
-            // some inconsistencies must be mended nor an error).
-            EXPECT_EQ(form->Memo1->toPlainText(), QString());
-            for (const DialogRequest &r : DialogService::history())
-                ADD_FAILURE() << r.text.toStdString();
-            DialogService::clearHistory();
-            form->BtnInconsistencias->click();
-            EXPECT_EQ(form->Memo1->toPlainText(), QString());
-            for (const DialogRequest &r : DialogService::history())
-                ADD_FAILURE() << r.text.toStdString();
+            ConfereBalanceteSemAchados(*form);
         }
     }
     for (Modulo m : { Modulo::Movimentos, Modulo::Anual, Modulo::VisualizadorXml, Modulo::Balancete,

@@ -3,6 +3,7 @@
 // were loaded from their own files by treska-mkdemo (the chamber) or were wound up before the month
 // (the water authority).
 #include "balance/forms/tfrmbalancetetreska.h"
+#include "balancetelimpo.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "monthly/generator/tdmmensais.h"
 #include "shell/frmprincipaltreska.h"
@@ -75,19 +76,7 @@ TEST_F(DemoConjunto, JointFebruaryAfterTheIsolatedOnesEndsCleanWithItsChecksEmpt
     ASSERT_NE(form, nullptr);
     form->COMBOTIPO->setCurrentIndex(1);
     form->RzMes->setCurrentIndex(2);
-    DialogService::clearHistory();
-    form->BtnRecalcular->click();
-    ASSERT_TRUE(form->modulo()->cdsbalancete->isActive());
-    EXPECT_GT(form->modulo()->cdsbalancete->recordCount(), 20);
-    EXPECT_EQ(form->Memo1->toPlainText(), QString());
-    for (const DialogRequest &r : DialogService::history())
-        ADD_FAILURE() << r.text.toStdString();
-    DialogService::clearHistory();
-    form->BtnInconsistencias->click();
-    EXPECT_EQ(form->Memo1->toPlainText(), QString());
-    for (const DialogRequest &r : DialogService::history())
-        ADD_FAILURE() << r.text.toStdString();
-
+    ConfereBalanceteSemAchados(*form);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -34,6 +35,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcEnvio, "treska.envio")
 
 constexpr int Versao = 2;
 // Far above the record of a real file (50 records of a kind and their marks), and read in an instant.
@@ -649,6 +652,7 @@ DesfechoRecuperacao recuperaMantendo(const QString &temporario, const QString &d
             return semBase(temporario, destino, TextoErroUsuario(e));
         }
     } catch (...) {
+        qCWarning(lcEnvio) << "recuperação interrompida de" << temporario << "por uma exceção desconhecida";
         return {u"A geração anterior do arquivo "_s + nativo(destino) + u" foi interrompida; o arquivo e o seu registro foram mantidos."_s};
     }
 }
@@ -761,6 +765,7 @@ void RecuperaEnviosPendentes(const QString &pasta) noexcept
             DialogService::show({TituloAtencao(), textos.join(u"\r\r"_s), {},
                 aviso ? Dlg::Warning : Dlg::Information, Dlg::Ok, 0});
     } catch (...) {
-        // What could not be looked at stays as it is for the next start.
+        // What could not be looked at stays as it is for the next start; the log says so.
+        qCWarning(lcEnvio) << "arquivos pendentes da pasta" << pasta << "não examinados: exceção desconhecida";
     }
 }
