@@ -1,5 +1,6 @@
 #include "import/tfrmcarregaxml.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
@@ -103,18 +104,18 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     botoes->insertStretch(0, 1);
     principal->addLayout(botoes);
 
-    connect(BtnIncluir, &QPushButton::clicked, this, [this] { btnincluirClick(); });
-    connect(BtnExcluir, &QPushButton::clicked, this, [this] { BtnExcluirClick(); });
-    connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
-    connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancelClick(); });
-    connect(btnlocal, &QPushButton::clicked, this, [this] {
+    Conecta(BtnIncluir, &QPushButton::clicked, this, [this] { btnincluirClick(); });
+    Conecta(BtnExcluir, &QPushButton::clicked, this, [this] { BtnExcluirClick(); });
+    Conecta(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
+    Conecta(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancelClick(); });
+    Conecta(btnlocal, &QPushButton::clicked, this, [this] {
         btnlocalClick(QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo XML"), EdtLocal->text(),
             QStringLiteral("*.xml (*.xml *.XML)")));
     });
-    connect(LocEmpresa, &QPushButton::clicked, this, [this] { LocEmpresaClick(); });
-    connect(EdtEntidade, &QLineEdit::editingFinished, this, [this] { EdtEntidadeExit(); });
-    connect(ArqRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
-    connect(MesRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
+    Conecta(LocEmpresa, &QPushButton::clicked, this, [this] { LocEmpresaClick(); });
+    Conecta(EdtEntidade, &QLineEdit::editingFinished, this, [this] { EdtEntidadeExit(); });
+    Conecta(ArqRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
+    Conecta(MesRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
 
     m_dm.escolhePastaEsquemas = [this](const QString &inicio) {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a Pasta dos esquemas (XSD) do tribunal"),
@@ -134,12 +135,14 @@ TFrmCarregaXML::~TFrmCarregaXML()
 
 void TFrmCarregaXML::showEvent(QShowEvent *event)
 {
-    m_dm.XMLANTERIOR = anterior();
-    if (anterior()) {
-        setWindowTitle(QStringLiteral("   Carregar XML do exercício anterior"));
-        BtnExcluir->hide();
-    }
-    mostraDica();
+    ExecutaGuardada([this] {
+        m_dm.XMLANTERIOR = anterior();
+        if (anterior()) {
+            setWindowTitle(QStringLiteral("   Carregar XML do exercício anterior"));
+            BtnExcluir->hide();
+        }
+        mostraDica();
+    });
     QDialog::showEvent(event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "shell/acaoguardada.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
@@ -103,7 +104,7 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
         ++i;
     }
     for (QLineEdit *e : { edcodif, EdNome, edTPEM, edprodu })
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
+        Conecta(e, &QLineEdit::textEdited, e, [e](const QString &t) { e->setText(t.toUpper()); });
     LISTAEMP = new QListWidget(topo);
     LISTAEMP->setMaximumHeight(90);
     g->addWidget(new QLabel(QStringLiteral("LC101"), topo), 7, 0);
@@ -116,7 +117,7 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
     int c = 2;
     for (QCheckBox *b : { chpago, chApagar, CheckORC, CHECKRESTOS, ChecKEXTRA }) {
         g->addWidget(b, 8, c++);
-        connect(b, &QCheckBox::clicked, this, [this] { btnprocuraClick(); });
+        Conecta(b, &QCheckBox::clicked, this, [this] { btnprocuraClick(); });
     }
     auto *vinculos = new QPushButton(QStringLiteral("..."), topo);
     vinculos->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
@@ -126,17 +127,17 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
     empresas->setAutoDefault(false);
     g->addWidget(vinculos, 8, 1, Qt::AlignRight | Qt::AlignTop);
     g->addWidget(empresas, 7, 1, Qt::AlignRight);
-    connect(vinculos, &QPushButton::clicked, this, [this] { btnconsultaPreClick(); });
-    connect(empresas, &QPushButton::clicked, this, [this] { btnconsultaEmpresaClick(); });
+    Conecta(vinculos, &QPushButton::clicked, this, [this] { btnconsultaPreClick(); });
+    Conecta(empresas, &QPushButton::clicked, this, [this] { btnconsultaEmpresaClick(); });
     auto *procura = new QPushButton(QStringLiteral("&Procurar"), topo);
     procura->setAutoDefault(false);
     g->addWidget(procura, 8, 7);
-    connect(procura, &QPushButton::clicked, this, [this] { btnprocuraClick(); });
+    Conecta(procura, &QPushButton::clicked, this, [this] { btnprocuraClick(); });
     for (QLineEdit *e : { static_cast<QLineEdit *>(edemp), editprocesso, static_cast<QLineEdit *>(EDPEDIDO),
              static_cast<QLineEdit *>(edData), static_cast<QLineEdit *>(edFicha), static_cast<QLineEdit *>(edlocal),
              static_cast<QLineEdit *>(EdFuncional), static_cast<QLineEdit *>(EdCategoria), edcodif, EdNome, edTPEM,
              edempresa, editvincpre, editvinccod, edbalco, edreserva, edprodu })
-        connect(e, &QLineEdit::returnPressed, this, [this] { btnprocuraClick(); });
+        Conecta(e, &QLineEdit::returnPressed, this, [this] { btnprocuraClick(); });
     edemp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), edemp));
 
     lblQuant = new QLabel(this);
@@ -167,10 +168,10 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
     for (QWidget *w : topo->findChildren<QLineEdit *>())
         w->installEventFilter(this);
     ordenaPorTitulo();
-    connect(editvincpre, &QLineEdit::editingFinished, this, [this] { editvincpreExit(); });
-    connect(editvinccod, &QLineEdit::editingFinished, this, [this] { editvinccodExit(); });
-    connect(edempresa, &QLineEdit::editingFinished, this, [this] { edempresaExit(); });
-    connect(gridpesquisa, &TDBGrid::clicked, this, [this] {
+    Conecta(editvincpre, &QLineEdit::editingFinished, this, [this] { editvincpreExit(); });
+    Conecta(editvinccod, &QLineEdit::editingFinished, this, [this] { editvinccodExit(); });
+    Conecta(edempresa, &QLineEdit::editingFinished, this, [this] { edempresaExit(); });
+    Conecta(gridpesquisa, &TDBGrid::clicked, this, [this] {
         memoHistorico->setPlainText(QUERY1.isActive() && !QUERY1.isEmpty() ? QUERY1.value(QStringLiteral("HISTORICO")).toString() : QString());
     });
 
@@ -197,7 +198,7 @@ bool TfrmlocalizaEmpenho::eventFilter(QObject *objeto, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(event)->key();
         if (objeto == gridpesquisa && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
-            accept();
+            ExecutaGuardada([this] { accept(); });
             return true;
         }
         if (objeto != gridpesquisa && (tecla == Qt::Key_Down || tecla == Qt::Key_Up)) {
@@ -212,7 +213,7 @@ void TfrmlocalizaEmpenho::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()
         && (!edemp->text().trimmed().isEmpty() || !edcodif->text().trimmed().isEmpty()))
-        btnprocuraClick();
+        ExecutaGuardada([this] { btnprocuraClick(); });
     ListaRegistros::changeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "import/pesquisasregistros.h"
 
 #include "db/error.h"
+#include "shell/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
 #include "shell/tdm.h"
@@ -43,7 +44,7 @@ ListaRegistros::ListaRegistros(QWidget *owner, const QString &titulo, bool naveg
             auto *b = new QPushButton(QLatin1String(texto), this);
             b->setFixedWidth(40);
             b->setAutoDefault(false);
-            connect(b, &QPushButton::clicked, this, [this, passo = passo] {
+            Conecta(b, &QPushButton::clicked, this, [this, passo = passo] {
                 if (!m_dados.isActive())
                     return;
                 (m_dados.*passo)();
@@ -58,9 +59,9 @@ ListaRegistros::ListaRegistros(QWidget *owner, const QString &titulo, bool naveg
     botoes->addWidget(BtnOk);
     botoes->addWidget(BtnCancela);
     l->addLayout(botoes);
-    connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BtnCancela, &QPushButton::clicked, this, &QDialog::reject);
-    connect(gridpesquisa, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    Conecta(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(BtnCancela, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(gridpesquisa, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 }
 
 void ListaRegistros::colunas(const QList<QPair<QString, QString>> &campos)
@@ -138,10 +139,10 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget *owner)
     if (ok && RadioGroup1->button(opc))
         RadioGroup1->button(opc)->setChecked(true);
     RadioGroup1Click();
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
-    connect(RadioGroup2, &QButtonGroup::idClicked, this, [this] { MaskEdit1->setFocus(); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(MaskEdit1, &QLineEdit::returnPressed, this, [this] { BitBtn3Click(); });
+    Conecta(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+    Conecta(RadioGroup2, &QButtonGroup::idClicked, this, [this] { MaskEdit1->setFocus(); });
+    Conecta(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    Conecta(MaskEdit1, &QLineEdit::returnPressed, this, [this] { BitBtn3Click(); });
     MaskEdit1->setFocus();
 }
 
@@ -191,7 +192,7 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget *owner)
     btnProcurar->setDefault(true);
     colunas({ { "CODIGO", {} }, { "DTASSI", {} }, { "DTPUBL", {} }, { "OBJETO", {} }, { "VALCON", {} } });
     gridpesquisa->setDataSet(&cdsContratos);
-    connect(btnProcurar, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
+    Conecta(btnProcurar, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
 }
 
 void TfrmPesqContratos::btnProcurarClick()
@@ -219,7 +220,7 @@ void ListaRegistros::listaAoMostrar(const QString &sql)
 void ListaRegistros::ordenaPorTitulo()
 {
     // Ascending by the clicked column's field, also on a second click.
-    connect(gridpesquisa->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+    Conecta(gridpesquisa->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (!m_dados.isActive())
             return;
         const QString campo = gridpesquisa->columns().value(coluna).field;
@@ -234,7 +235,7 @@ void ListaRegistros::ordenaPorTitulo()
 void ListaRegistros::showEvent(QShowEvent *event)
 {
     if (!m_aoMostrar.isEmpty()) {
-        abre(m_aoMostrar);
+        ExecutaGuardada([this] { abre(m_aoMostrar); });
         gridpesquisa->setFocus();
     }
     QDialog::showEvent(event);

@@ -1,5 +1,6 @@
 #include "import/tfrmreenvio.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -63,7 +64,7 @@ TfrmReenvio::TfrmReenvio(QWidget *owner)
         }
     };
 
-    connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    Conecta(RzMes, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
 }
 
 TfrmReenvio::~TfrmReenvio()

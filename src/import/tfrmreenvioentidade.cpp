@@ -5,6 +5,7 @@
 #include "import/tfrmrelacionareenvio.h"
 
 #include "db/query.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tcadcli.h"
@@ -105,11 +106,11 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(QWidget *owner)
     l->addWidget(lstArqs, 1);
     l->addWidget(CriaLegendaEstados(this));
 
-    connect(btnconsultaPre, &QToolButton::clicked, this, [this] { btnconsultaPreClick(); });
-    connect(editempresa, &QLineEdit::editingFinished, this, [this] { editempresaExit(); });
-    connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { AbreCarregaXML(this, ModoCarga::Cadastros); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] {
+    Conecta(btnconsultaPre, &QToolButton::clicked, this, [this] { btnconsultaPreClick(); });
+    Conecta(editempresa, &QLineEdit::editingFinished, this, [this] { editempresaExit(); });
+    Conecta(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
+    Conecta(RzBitBtn2, &QPushButton::clicked, this, [this] { AbreCarregaXML(this, ModoCarga::Cadastros); });
+    Conecta(RzBitBtn3, &QPushButton::clicked, this, [this] {
         TFrmRelacionaReenvio f(this);
         // The marks are for the month this form sends.
         f.RzMes->setCurrentIndex(RzMes->currentIndex());
@@ -124,7 +125,7 @@ TFrmReenvioEntidade::~TFrmReenvioEntidade()
 
 void TFrmReenvioEntidade::showEvent(QShowEvent *event)
 {
-    setWindowTitle(QStringLiteral("Gerador XML Treska (Vrs: ") + VersaoExe() + QLatin1Char(')'));
+    ExecutaGuardada([this] { setWindowTitle(QStringLiteral("Gerador XML Treska (Vrs: ") + VersaoExe() + QLatin1Char(')')); });
     QDialog::showEvent(event);
 }
 

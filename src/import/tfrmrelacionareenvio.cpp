@@ -1,5 +1,6 @@
 #include "import/tfrmrelacionareenvio.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -43,10 +44,10 @@ TFrmAdpCad::TFrmAdpCad(QWidget *owner, RelacionaReenvio &marcas, int tipo)
     botoes->addWidget(ok);
     botoes->addWidget(fecha);
     l->addLayout(botoes);
-    connect(BtnLocalizar, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    Conecta(BtnLocalizar, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
+    Conecta(ok, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(fecha, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     m_marcas.Pesquisa(CdsPesquisa, m_tipo);
     DBGrid1->setDataSet(&CdsPesquisa);
 }
@@ -90,11 +91,11 @@ TFrmRelacionaReenvio::TFrmRelacionaReenvio(QWidget *owner)
     botoes->addWidget(fecha);
     l->addLayout(botoes);
     CdsAux.close();
-    connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(adiciona, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
-    connect(remove, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
-    connect(fecha, &QPushButton::clicked, this, &QDialog::close);
+    Conecta(RzMes, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    Conecta(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    Conecta(adiciona, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
+    Conecta(remove, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    Conecta(fecha, &QPushButton::clicked, this, &QDialog::close);
 }
 
 TFrmRelacionaReenvio::~TFrmRelacionaReenvio()

@@ -3,6 +3,7 @@
 #include "report/reportdatasource.h"
 
 #include "io/gravaarquivo.h"
+#include "shell/acaoguardada.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -451,7 +452,7 @@ void Report::preview(QWidget *parent, double zoom, bool maximized) const
     preparePrinter(&printer);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(m_layout.caption());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+    Conecta(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter *target) { render(target); });
     sizePreview(dialog, maximized);
     // Shown first, so the pages exist and the view has its size before the zoom is chosen.

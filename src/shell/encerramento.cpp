@@ -1,5 +1,6 @@
 #include "shell/encerramento.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 
@@ -89,7 +90,7 @@ void instala()
     if (aviso || g_par[0] < 0 || !qApp)
         return;
     aviso = new QSocketNotifier(g_par[0], QSocketNotifier::Read, qApp);
-    QObject::connect(aviso, &QSocketNotifier::activated, aviso, [] { encerra(); });
+    Conecta(aviso, &QSocketNotifier::activated, aviso, [] { encerra(); });
 }
 
 bool pedido()

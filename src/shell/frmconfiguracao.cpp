@@ -1,5 +1,6 @@
 #include "shell/frmconfiguracao.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/inifile.h"
 
@@ -83,7 +84,7 @@ TFrmConfiguracao::TFrmConfiguracao(const QString &arquivoIni, const QString &cnp
     layout->addLayout(botoes);
     layout->addStretch();
 
-    connect(m_gravar, &QPushButton::clicked, this, [this] {
+    Conecta(m_gravar, &QPushButton::clicked, this, [this] {
         if (grava())
             MensagemDlg(QStringLiteral("Configurações gravadas."), Dlg::Information, Dlg::Ok);
     });
@@ -129,7 +130,7 @@ QWidget *TFrmConfiguracao::comPasta(QLineEdit *campo, const QString &titulo)
     botao->setText(QStringLiteral("..."));
     botao->setToolTip(QStringLiteral("Escolher a pasta"));
     layout->addWidget(botao);
-    connect(botao, &QToolButton::clicked, this, [this, campo, titulo] {
+    Conecta(botao, &QToolButton::clicked, this, [this, campo, titulo] {
         const QString pasta = escolhePasta ? escolhePasta(titulo, campo->text().trimmed()) : QString();
         if (!pasta.isEmpty())
             campo->setText(pasta);
@@ -139,13 +140,18 @@ QWidget *TFrmConfiguracao::comPasta(QLineEdit *campo, const QString &titulo)
 
 void TFrmConfiguracao::closeEvent(QCloseEvent *event)
 {
-    if (alterado()) {
-        const int resposta = PerguntaDlg(QStringLiteral("Salvar as alterações?"), Dlg::Confirmation,
-                                         Dlg::Yes | Dlg::No | Dlg::Cancel, Dlg::Yes);
-        if (resposta == Dlg::ResultCancel || (resposta == Dlg::ResultYes && !grava())) {
-            event->ignore();
-            return;
+    // What could not be asked or saved keeps the form open with its edits.
+    bool fecha = true;
+    const bool respondeu = ExecutaGuardada([this, &fecha] {
+        if (alterado()) {
+            const int resposta = PerguntaDlg(QStringLiteral("Salvar as alterações?"), Dlg::Confirmation,
+                                             Dlg::Yes | Dlg::No | Dlg::Cancel, Dlg::Yes);
+            fecha = !(resposta == Dlg::ResultCancel || (resposta == Dlg::ResultYes && !grava()));
         }
+    });
+    if (!respondeu || !fecha) {
+        event->ignore();
+        return;
     }
     QWidget::closeEvent(event);
 }

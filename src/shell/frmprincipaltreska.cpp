@@ -1,5 +1,6 @@
 #include "shell/frmprincipaltreska.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/frmconfiguracao.h"
@@ -145,10 +146,10 @@ TFrmPrincipalTreska::TFrmPrincipalTreska(bool compras, QWidget *parent)
         {m_balancete, Modulo::Balancete}};
     for (const auto &[botao, modulo] : modulos) {
         const Modulo m = modulo;
-        connect(botao, &QPushButton::clicked, this, [this, m] { abreModulo(m); });
+        Conecta(botao, &QPushButton::clicked, this, [this, m] { abreModulo(m); });
     }
-    connect(m_tribunal, &QPushButton::clicked, this, &TFrmPrincipalTreska::abrePortal);
-    connect(m_coletor, &QPushButton::clicked, this, &TFrmPrincipalTreska::abreColetor);
+    Conecta(m_tribunal, &QPushButton::clicked, this, &TFrmPrincipalTreska::abrePortal);
+    Conecta(m_coletor, &QPushButton::clicked, this, &TFrmPrincipalTreska::abreColetor);
 
     // The form in the MDI area shares this window's shortcuts, and a letter taken twice only moves the
     // focus between its owners: the buttons keep their underlined letters but register no shortcut, so
@@ -178,25 +179,27 @@ void TFrmPrincipalTreska::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (event->spontaneous() || !DM)
         return;
-    if (DM->CADCLI && DM->CADCLI->aberto())
-        CNPJCliente = DM->CADCLI->FCNPJ;
-    int script = 0;
-    try {
-        script = DM->VersaoScript();
-    } catch (const db::Error &e) {
-        // Unreadable is not outdated: the user and the log get the database's own error.
-        MostraErroBanco(e);
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
-    }
-    if (script < TDM::ScriptMinimo) {
-        MensagemDlg(QStringLiteral("A base de dados está desatualizada (script %1).\r"
-                                   "O Treska exige o script %2 ou posterior e será fechado.")
-                        .arg(script)
-                        .arg(TDM::ScriptMinimo),
-                    Dlg::Error, Dlg::Ok);
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
+    ExecutaGuardada([this] {
+        if (DM->CADCLI && DM->CADCLI->aberto())
+            CNPJCliente = DM->CADCLI->FCNPJ;
+        int script = 0;
+        try {
+            script = DM->VersaoScript();
+        } catch (const db::Error &e) {
+            // Unreadable is not outdated: the user and the log get the database's own error.
+            MostraErroBanco(e);
+            QTimer::singleShot(0, this, Guardada(this, &QWidget::close));
+            return;
+        }
+        if (script < TDM::ScriptMinimo) {
+            MensagemDlg(QStringLiteral("A base de dados está desatualizada (script %1).\r"
+                                       "O Treska exige o script %2 ou posterior e será fechado.")
+                            .arg(script)
+                            .arg(TDM::ScriptMinimo),
+                        Dlg::Error, Dlg::Ok);
+            QTimer::singleShot(0, this, Guardada(this, &QWidget::close));
+        }
+    });
 }
 
 QPushButton *TFrmPrincipalTreska::novoBotao(const char *nome, const QString &texto)
@@ -281,7 +284,7 @@ QString TFrmPrincipalTreska::MensagemExecucaoAtiva()
 void TFrmPrincipalTreska::closeEvent(QCloseEvent *event)
 {
     if (m_execucao) {
-        MensagemDlg(MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
+        ExecutaGuardada([] { MensagemDlg(MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok); });
         event->ignore();
         return;
     }

@@ -5,9 +5,26 @@
 #include "shell/shellexceptions.h"
 #include "shell/trataerrobanco.h"
 
+#include <QLoggingCategory>
+
+#include <utility>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcAcao, "treska.acao")
+
+TreskaApplication::ObservadorRedeFinal g_observador = nullptr;
+
+} // namespace
+
 TreskaApplication::TreskaApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+}
+
+TreskaApplication::ObservadorRedeFinal TreskaApplication::observaRedeFinal(ObservadorRedeFinal observador)
+{
+    return std::exchange(g_observador, observador);
 }
 
 bool TreskaApplication::notify(QObject *receiver, QEvent *event)
@@ -22,7 +39,12 @@ bool TreskaApplication::notify(QObject *receiver, QEvent *event)
         return r;
     } catch (...) {
         --m_profundidade;
-        TrataExcecaoAplicacao(std::current_exception());
+        const std::exception_ptr excecao = std::current_exception();
+        const QString descricao = DescreveExcecao(excecao);
+        qCCritical(lcAcao).noquote() << "Exceção fora de uma ação guardada:" << descricao;
+        if (g_observador)
+            g_observador(descricao);
+        TrataExcecaoAplicacao(excecao);
         return false;
     }
 }
@@ -43,5 +65,37 @@ bool TrataExcecaoAplicacao(std::exception_ptr excecao)
         return TrataErroBanco(QString::fromUtf8(e.what()));
     } catch (...) {
         return TrataErroBanco(QStringLiteral("Erro desconhecido."));
+    }
+}
+
+void EntregaExcecaoAplicacao(std::exception_ptr excecao) noexcept
+{
+    try {
+        TrataExcecaoAplicacao(excecao);
+    } catch (...) {
+        try {
+            qCCritical(lcAcao).noquote() << "Falha ao mostrar o erro" << DescreveExcecao(excecao) << ":"
+                                         << DescreveExcecao(std::current_exception());
+        } catch (...) {
+        }
+    }
+}
+
+QString DescreveExcecao(std::exception_ptr excecao)
+{
+    if (!excecao)
+        return QString();
+    try {
+        std::rethrow_exception(excecao);
+    } catch (const SilentAbort &) {
+        return QStringLiteral("SilentAbort");
+    } catch (const db::ConnectionLost &perda) {
+        return QStringLiteral("db::ConnectionLost: ") + QString::fromUtf8(perda.error().what());
+    } catch (const db::Error &e) {
+        return QStringLiteral("db::Error: ") + QString::fromUtf8(e.what());
+    } catch (const std::exception &e) {
+        return QStringLiteral("std::exception: ") + QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("exceção desconhecida");
     }
 }

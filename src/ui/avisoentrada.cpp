@@ -1,5 +1,6 @@
 #include "ui/avisoentrada.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,7 @@ AvisoEntrada::AvisoEntrada(QLineEdit *edit, std::function<QString()> problema)
     : QObject(edit), m_edit(edit), m_problema(std::move(problema))
 {
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::editingFinished, this, &AvisoEntrada::confere);
+    Conecta(edit, &QLineEdit::editingFinished, this, &AvisoEntrada::confere);
 }
 
 bool AvisoEntrada::eventFilter(QObject *watched, QEvent *event)

@@ -1,4 +1,5 @@
 #include "ui/calculatorpopup.h"
+#include "shell/acaoguardada.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -111,7 +112,7 @@ CalculatorPopup::CalculatorPopup(QWidget *parent) : QDialog(parent), m_edit(new 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Expressão (+ - * /):"), this));
     layout->addWidget(m_edit);
-    connect(m_edit, &QLineEdit::returnPressed, this, &CalculatorPopup::calculate);
+    Conecta(m_edit, &QLineEdit::returnPressed, this, &CalculatorPopup::calculate);
 }
 
 std::optional<double> CalculatorPopup::evaluate(const QString &expression)

@@ -1,6 +1,7 @@
 #include "ui/dbgrid.h"
 
 #include "db/dataset.h"
+#include "shell/acaoguardada.h"
 #include "ui/desligasinais.h"
 
 #include <QApplication>
@@ -55,19 +56,19 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new DataSetModel
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGrid::titleClick);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+    Conecta(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGrid::titleClick);
+    Conecta(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int size) {
                 if (!m_syncing)
                     m_model->setColumnWidth(section, size);
             });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &index) {
+    Conecta(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &index) {
         if (m_syncing || !index.isValid() || !dataSet() || !dataSet()->isActive())
             return;
         dataSet()->setRecNo(index.row() + 1);
         Q_EMIT currentRecordChanged(index.row());
     });
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+    Conecta(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             Q_EMIT rowActivated(index.row());
     });

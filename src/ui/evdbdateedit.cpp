@@ -1,5 +1,6 @@
 #include "ui/evdbdateedit.h"
 
+#include "shell/acaoguardada.h"
 #include "ui/avisoentrada.h"
 #include "ui/evdateedit.h"
 #include "ui/desligasinais.h"
@@ -22,8 +23,8 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
     m_button->setToolTip(QStringLiteral("Calendário"));
     m_button->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_edit);
-    connect(m_button, &QToolButton::clicked, this, &TEvDBDateEdit::openCalendar);
-    connect(m_edit, &QLineEdit::editingFinished, this, &TEvDBDateEdit::commitText);
+    Conecta(m_button, &QToolButton::clicked, this, &TEvDBDateEdit::openCalendar);
+    Conecta(m_edit, &QLineEdit::editingFinished, this, &TEvDBDateEdit::commitText);
     new AvisoEntrada(m_edit, [this] { return Problema(); });
 }
 
@@ -92,11 +93,11 @@ void TEvDBDateEdit::openCalendar()
     auto *action = new QWidgetAction(&popup);
     action->setDefaultWidget(calendar);
     popup.addAction(action);
-    connect(calendar, &QCalendarWidget::activated, &popup, [this, &popup](QDate date) {
+    Conecta(calendar, &QCalendarWidget::activated, &popup, [this, &popup](QDate date) {
         setValue(date);
         popup.close();
     });
-    connect(calendar, &QCalendarWidget::clicked, &popup, [this, &popup](QDate date) {
+    Conecta(calendar, &QCalendarWidget::clicked, &popup, [this, &popup](QDate date) {
         setValue(date);
         popup.close();
     });

@@ -1,5 +1,6 @@
 #include "ui/evnumedit.h"
 
+#include "shell/acaoguardada.h"
 #include "ui/avisoentrada.h"
 #include "ui/calculatorpopup.h"
 #include "ui/desligasinais.h"
@@ -24,10 +25,10 @@ TEvNumEdit::TEvNumEdit(QWidget *parent)
     m_button->setToolTip(QStringLiteral("Calculadora"));
     m_button->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_edit);
-    connect(m_edit, &QLineEdit::editingFinished, this, &TEvNumEdit::reformat);
+    Conecta(m_edit, &QLineEdit::editingFinished, this, &TEvNumEdit::reformat);
     new AvisoEntrada(m_edit, [this] { return Problema(); });
     new SelecaoAoClique(m_edit);
-    connect(m_button, &QToolButton::clicked, this, &TEvNumEdit::openCalculator);
+    Conecta(m_button, &QToolButton::clicked, this, &TEvNumEdit::openCalculator);
 }
 
 TEvNumEdit::~TEvNumEdit()

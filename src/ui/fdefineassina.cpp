@@ -2,6 +2,7 @@
 
 #include "db/dataset.h"
 #include "db/error.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "ui/maskedit.h"
 #include "ui/tdmimg.h"
@@ -76,9 +77,9 @@ TFDefineAssina::TFDefineAssina(QWidget *owner, db::DataSet &assinaturas, int emp
     layout->addLayout(blocos);
     layout->addLayout(botoes);
 
-    connect(BtnOk, &QPushButton::clicked, this, &TFDefineAssina::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(EdEmpresa, &QSpinBox::valueChanged, this, &TFDefineAssina::MostraEmpresa);
+    Conecta(BtnOk, &QPushButton::clicked, this, &TFDefineAssina::BtnOkClick);
+    Conecta(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(EdEmpresa, &QSpinBox::valueChanged, this, &TFDefineAssina::MostraEmpresa);
 
     EdEmpresa->setValue(empresa);
     MostraEmpresa(empresa);

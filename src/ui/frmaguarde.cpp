@@ -1,4 +1,5 @@
 #include "ui/frmaguarde.h"
+#include "shell/acaoguardada.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,7 +37,7 @@ TFrmAguarde::TFrmAguarde(QObject *owner)
     setFixedSize(238, 51);
     setWindowOpacity(220 / 255.0);
     if (owner)
-        connect(owner, &QObject::destroyed, this, [this] { delete this; });
+        Conecta(owner, &QObject::destroyed, this, [this] { delete this; });
     if (qApp)
         qApp->installEventFilter(this);
 
@@ -96,7 +97,7 @@ bool TFrmAguarde::eventFilter(QObject *watched, QEvent *event)
     if (!janela->isModal() || m_modais.contains(janela))
         return false;
     m_modais.append(janela);
-    connect(janela, &QObject::destroyed, this, &TFrmAguarde::modalFechou);
+    Conecta(janela, &QObject::destroyed, this, &TFrmAguarde::modalFechou);
     hide();
     return false;
 }

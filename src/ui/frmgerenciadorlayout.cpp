@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "report/report.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/trataerrobanco.h"
 #include "ui/tdmimg.h"
@@ -34,7 +35,7 @@ TFrmGerenciadorLayout::TFrmGerenciadorLayout(QWidget *parent, TdmRelatorios &sto
 
     auto botao = [this](const QString &texto, auto slot) {
         auto *b = new QPushButton(texto, this);
-        connect(b, &QPushButton::clicked, this, slot);
+        Conecta(b, &QPushButton::clicked, this, slot);
         return b;
     };
     auto *acoes = new QVBoxLayout;
@@ -62,7 +63,7 @@ TFrmGerenciadorLayout::TFrmGerenciadorLayout(QWidget *parent, TdmRelatorios &sto
     grade->addLayout(acoes, 0, 1);
     grade->addLayout(rodape, 1, 0, 1, 2);
 
-    connect(Lista, &QTableWidget::cellDoubleClicked, this, [this] { Confirmar(); });
+    Conecta(Lista, &QTableWidget::cellDoubleClicked, this, [this] { Confirmar(); });
     protegido([this] { Recarrega(); return 0; });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/frmpesquisaempresa.h"
 
+#include "shell/acaoguardada.h"
 #include "ui/dbgrid.h"
 
 #include <QLabel>
@@ -24,7 +25,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *owner, db::Connection &conexao
     LblNota->setWordWrap(true);
     LblNota->hide();
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, LblNota);
-    connect(DBGrid1, &TDBGrid::rowActivated, this, &TFrmPesquisaEmpresa::BtnOkClick);
+    Conecta(DBGrid1, &TDBGrid::rowActivated, this, &TFrmPesquisaEmpresa::BtnOkClick);
 }
 
 void TFrmPesquisaEmpresa::setNota(const QString &texto)

@@ -1,4 +1,5 @@
 #include "ui/frmpesquisavinculo.h"
+#include "shell/acaoguardada.h"
 #include "ui/desligasinais.h"
 
 #include <QTreeWidget>
@@ -23,7 +24,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget *owner, db::Connection &conexao
     Arvore->setUniformRowHeights(true);
 
     montaJanela(Arvore, QStringLiteral("&Confirmar"), QStringLiteral("Cancela&r"));
-    connect(Arvore, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { itemAtual(item); });
+    Conecta(Arvore, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { itemAtual(item); });
 }
 
 TFrmPesquisaVinculo::~TFrmPesquisaVinculo()

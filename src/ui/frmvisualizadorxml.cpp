@@ -2,6 +2,7 @@
 
 #include "report/report.h"
 #include "report/reportdatasource.h"
+#include "shell/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 
@@ -108,7 +109,7 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     // at its width, and again when it is resized.
     m_errors->setItemDelegateForColumn(2, new MensagemQuebrada(m_errors));
     m_errors->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    connect(m_errors->header(), &QHeaderView::sectionResized, m_errors, [this] { m_errors->doItemsLayout(); });
+    Conecta(m_errors->header(), &QHeaderView::sectionResized, m_errors, [this] { m_errors->doItemsLayout(); });
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_errors);
@@ -126,11 +127,11 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     localizaEsquema = [this](const QString &titulo, const QString &inicio) {
         return QFileDialog::getOpenFileName(this, titulo, inicio, QStringLiteral("Esquemas (*.xsd *.XSD)"));
     };
-    connect(open, &QPushButton::clicked, this, &TFrmVisualizadorXML::escolherArquivo);
-    connect(m_validate, &QPushButton::clicked, this, [this] { Validar(); });
-    connect(m_print, &QPushButton::clicked, this, &TFrmVisualizadorXML::Imprimir);
-    connect(m_tree, &QTreeWidget::itemExpanded, this, &TFrmVisualizadorXML::expandirNo);
-    connect(m_errors, &QTreeWidget::itemDoubleClicked, this,
+    Conecta(open, &QPushButton::clicked, this, &TFrmVisualizadorXML::escolherArquivo);
+    Conecta(m_validate, &QPushButton::clicked, this, [this] { Validar(); });
+    Conecta(m_print, &QPushButton::clicked, this, &TFrmVisualizadorXML::Imprimir);
+    Conecta(m_tree, &QTreeWidget::itemExpanded, this, &TFrmVisualizadorXML::expandirNo);
+    Conecta(m_errors, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { IrParaLinha(item->text(0).toInt()); });
 }
 

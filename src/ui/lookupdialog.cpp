@@ -1,6 +1,7 @@
 #include "ui/lookupdialog.h"
 
 #include "db/error.h"
+#include "shell/acaoguardada.h"
 #include "shell/clientdataset.h"
 #include "shell/trataerrobanco.h"
 #include "ui/tdmimg.h"
@@ -31,8 +32,8 @@ void LookupDialog::montaJanela(QWidget *lista, const QString &textoOk, const QSt
     layout->addWidget(lista);
     layout->addLayout(botoes);
 
-    connect(BtnOk, &QPushButton::clicked, this, &LookupDialog::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(BtnOk, &QPushButton::clicked, this, &LookupDialog::BtnOkClick);
+    Conecta(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void LookupDialog::AbreGuardado(ClientDataSet &dados)
@@ -57,7 +58,7 @@ void LookupDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        ExecutaGuardada([this] { FormShow(); });
 }
 
 void LookupDialog::BtnOkClick()

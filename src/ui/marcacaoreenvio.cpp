@@ -1,5 +1,6 @@
 #include "ui/marcacaoreenvio.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/gridutils.h"
@@ -83,11 +84,11 @@ FormMarcacaoReenvio::FormMarcacaoReenvio(QWidget *owner, const QString &titulo, 
     rodape->addWidget(BitBtn2);
     l->addLayout(rodape);
 
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
-    connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    Conecta(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    Conecta(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
+    Conecta(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    Conecta(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    Conecta(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
         [this](int coluna) { OrdenaGridTitulo(cdsQuery, wwDBGrid1, coluna); });
 }
 

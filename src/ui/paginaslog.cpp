@@ -1,5 +1,6 @@
 #include "ui/paginaslog.h"
 
+#include "shell/acaoguardada.h"
 #include "ui/saidageracao.h"
 
 #include <QGridLayout>
@@ -88,7 +89,7 @@ void MostraNomesInteiros(QTreeWidget *lista)
     // wide as its longest name, and the list scrolls sideways when the window is narrower.
     lista->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lista->setTextElideMode(Qt::ElideRight);
-    QObject::connect(lista->model(), &QAbstractItemModel::dataChanged, lista,
+    Conecta(lista->model(), &QAbstractItemModel::dataChanged, lista,
         [lista](const QModelIndex &de, const QModelIndex &ate, const QList<int> &papeis) {
             if (de.column() > 0 || (!papeis.isEmpty() && !papeis.contains(Qt::DisplayRole)))
                 return;

@@ -2,6 +2,7 @@
 
 #include "db/field.h"
 #include "io/gravaarquivo.h"
+#include "shell/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/inifile.h"
@@ -142,37 +143,37 @@ void TdmFuncDBGrid::addFuncDBGrid(QWidget *form, TDBGrid *grid)
 
     QPointer<QWidget> f(form);
     QPointer<TDBGrid> g(grid);
-    menu->addAction(QStringLiteral("Localizar"), grid, [g] {
+    menu->addAction(QStringLiteral("Localizar"), grid, Guardada([g] {
         bool ok = false;
         const QString texto = QInputDialog::getText(g, QStringLiteral("Localizar"), QStringLiteral("Texto:"), QLineEdit::Normal, {}, &ok);
         if (ok && !texto.isEmpty() && !Localizar(g, texto))
             AvisoDlg(QStringLiteral("Texto não encontrado!"), Dlg::Information);
-    });
-    menu->addAction(QStringLiteral("Somar"), grid, [g] {
+    }));
+    menu->addAction(QStringLiteral("Somar"), grid, Guardada([g] {
         const int coluna = qMax(0, g->currentIndex().column());
         // Rounded exactly first; the double only carries two decimals to the pt_BR formatting.
         const db::Money soma = SomaExata(g, coluna).rounded(2);
         AvisoDlg(QStringLiteral("Soma de ") + g->dataModel()->column(coluna).title + QStringLiteral(": ")
                 + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(soma.toDouble(), 'f', 2),
             Dlg::Information);
-    });
+    }));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Adicionar / Remover Colunas"), grid, [this, g] { escolheColunas(g); });
+    menu->addAction(QStringLiteral("Adicionar / Remover Colunas"), grid, Guardada([this, g] { escolheColunas(g); }));
     QAction *sempre = menu->addAction(QStringLiteral("Sempre Utilizar Padrão"));
     sempre->setCheckable(true);
     sempre->setChecked(usaPadrao == QLatin1String("S"));
-    connect(sempre, &QAction::toggled, grid, [g](bool marcado) {
+    Conecta(sempre, &QAction::toggled, grid, [g](bool marcado) {
         if (marcado)
             RestaurarPadrao(g);
         else
             g->setTag(0);
     });
-    menu->addAction(QStringLiteral("Restaurar Padrão"), grid, [g] { RestaurarPadrao(g); });
+    menu->addAction(QStringLiteral("Restaurar Padrão"), grid, Guardada([g] { RestaurarPadrao(g); }));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Imprimir Modificando Layout"), grid, [this, f, g] { imprime(f, g, true, true); });
-    menu->addAction(QStringLiteral("Imprimir"), grid, [this, f, g] { imprime(f, g, false, true); });
+    menu->addAction(QStringLiteral("Imprimir Modificando Layout"), grid, Guardada([this, f, g] { imprime(f, g, true, true); }));
+    menu->addAction(QStringLiteral("Imprimir"), grid, Guardada([this, f, g] { imprime(f, g, false, true); }));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Alterar Layout"), grid, [this, f, g] { imprime(f, g, true, false); });
+    menu->addAction(QStringLiteral("Alterar Layout"), grid, Guardada([this, f, g] { imprime(f, g, true, false); }));
 }
 
 void TdmFuncDBGrid::salvaFuncDBGrid(QWidget *form, TDBGrid *grid)
@@ -251,8 +252,8 @@ void TdmFuncDBGrid::escolheColunas(TDBGrid *grid)
         item->setCheckState(c.visible ? Qt::Checked : Qt::Unchecked);
     }
     auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
-    connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    Conecta(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    Conecta(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialogo);
     layout->addWidget(lista);
     layout->addWidget(botoes);

@@ -11,15 +11,16 @@
 #include "planning/forms/tfrminicial.h"
 #include "procurement/forms/tfrmlicitacao.h"
 #include "shell/tdm.h"
-#include "shell/treskaapplication.h"
 #include "support/comandoativo.h"
 #include "support/cortaconexao.h"
 #include "support/demomensal.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -33,11 +34,11 @@
 namespace {
 
 // A run of the demo as its form starts it: the list of its files (none for the balance sheet), the
-// click, and whether it ended well.
+// button the user clicks, and whether it ended well.
 struct Execucao
 {
     QTreeWidget *lista = nullptr;
-    std::function<void()> gera;
+    QAbstractButton *botao = nullptr;
     std::function<bool()> terminouBem;
 };
 
@@ -73,7 +74,7 @@ const Caso Casos[] = {
             for (auto item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil,
                      Tfrmmensais::ContaCorrente, Tfrmmensais::ConciliacaoBancaria })
                 f.marcaItem(item, true);
-            return Execucao { f.LstArqs, [&f] { f.BtngerarClick(); }, [&f] { return f.dmMensais()->sucesso(); } };
+            return Execucao { f.LstArqs, f.Btngerar, [&f] { return f.dmMensais()->sucesso(); } };
         },
         true },
     { "planning",
@@ -83,7 +84,7 @@ const Caso Casos[] = {
             f->COMBOTIPO->setCurrentIndex(1);
             f->RzMes->setCurrentIndex(1);
             marcaTodos(f->RzCheckList1);
-            return Execucao { f->lstArqs, [f] { f->btngerarClick(); },
+            return Execucao { f->lstArqs, f->btngerar,
                 [] { return ultimaCaixa("Arquivos gerados com sucesso!"); } };
         } },
     { "procurement",
@@ -97,7 +98,7 @@ const Caso Casos[] = {
             // focus would look its entity up again when the wait box takes the focus, in mid-run.
             f->btngerar->setFocus(Qt::MouseFocusReason);
             // Once every file is sent, a run that works finds nothing left to send.
-            return Execucao { f->lstArqs, [f] { f->btngerarClick(); }, [] {
+            return Execucao { f->lstArqs, f->btngerar, [] {
                                  return ultimaCaixa("Arquivo(s) Gerado(s) com Sucesso!")
                                      || ultimaCaixa("Nenhum arquivo foi gerado.\r\rNenhum registro a enviar.");
                              } };
@@ -111,7 +112,7 @@ const Caso Casos[] = {
             f->editempresaExit();
             f->CkAnual->item(0)->setCheckState(Qt::Checked);
             f->CkAnual->item(2)->setCheckState(Qt::Checked);
-            return Execucao { f->lstArqs, [f] { f->btngerarClick(); },
+            return Execucao { f->lstArqs, f->btngerar,
                 [] { return ultimaCaixa("Arquivos gerados com sucesso!"); } };
         } },
     { "balance recalculation",
@@ -119,7 +120,7 @@ const Caso Casos[] = {
             janela.BTNBALANCETE()->click();
             auto *f = janela.findChild<TfrmBalanceteTRESKA *>();
             f->RzMes->setCurrentIndex(2);
-            return Execucao { nullptr, [f] { f->BtnRecalcularClick(); }, [f] {
+            return Execucao { nullptr, f->BtnRecalcular, [f] {
                                  return DialogService::history().isEmpty()
                                      && f->modulo()->cdsbalancete->isActive()
                                      && f->modulo()->cdsbalancete->recordCount() > 20;
@@ -185,18 +186,13 @@ protected:
         ASSERT_TRUE(fixture::EncerraAnexo(outra, anexo));
     }
 
-    // The run's click, its exception going to the application's handler as from the event loop. The
-    // forms' slots are called themselves: an exception unwound through a button's own frames (Qt is
-    // built without exceptions) would leave their guards behind for the leak check.
+    // The user's click on the run's button: whatever the run meets is told inside its slot (the test
+    // main fails the test when anything reaches the application's last net instead).
     void clica(const Execucao &e)
     {
-        db::Connection::startUserAction();
         DialogService::clearHistory();
-        try {
-            e.gera();
-        } catch (...) {
-            TrataExcecaoAplicacao(std::current_exception());
-        }
+        ASSERT_TRUE(e.botao->isVisible() && e.botao->isEnabled());
+        QTest::mouseClick(e.botao, Qt::LeftButton);
         m_preso.reset();
     }
 

@@ -1,4 +1,6 @@
-// Entry point of every test executable: a QApplication on the offscreen platform, then GoogleTest.
+// Entry point of every test executable: the application object on the offscreen platform, then
+// GoogleTest.
+#include "shell/treskaapplication.h"
 #include "support/caixasemresposta.h"
 
 #include <QApplication>
@@ -37,8 +39,13 @@ int main(int argc, char **argv)
     pasta("XDG_RUNTIME_DIR", QStringLiteral("runtime"));
     QFile::setPermissions(casa.filePath(QStringLiteral("runtime")),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QApplication app(argc, argv);
+    TreskaApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Every action is guarded: an exception that reaches the application's last net is a fault.
+    TreskaApplication::observaRedeFinal([](const QString &descricao) {
+        ADD_FAILURE() << "an exception left an action into Qt and reached the last net: "
+                      << descricao.toStdString();
+    });
     fixture::CaixasSemResposta::instala();
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "db/money.h"
 #include "monthly/generator/tformbase.h"
 #include "monthly/generator/tfrmlocfundoinvest.h"
+#include "shell/acaoguardada.h"
 #include "shell/tdm.h"
 #include "ui/frmpesquisaempresa.h"
 #include "shell/dialogservice.h"
@@ -90,7 +91,7 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
                 e->setProperty("maximoCampo", c.maximo);
             }
             if (c.tipo == TipoCampo::Maiusculas)
-                QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                Conecta(e, &QLineEdit::textEdited, e, [e](const QString &t) {
                     const int pos = e->cursorPosition();
                     e->setText(t.toUpper());
                     e->setCursorPosition(pos);

@@ -1,5 +1,6 @@
 #include "annual/forms/tfrmajudapadrao.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/tdm.h"
 
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ TFrmAjudaPadrao::TFrmAjudaPadrao(QWidget *parent)
     rodape->addStretch();
     rodape->addWidget(sair);
     raiz->addLayout(rodape);
-    connect(sair, &QPushButton::clicked, this, &TFrmAjudaPadrao::BtnSairClick);
+    Conecta(sair, &QPushButton::clicked, this, &TFrmAjudaPadrao::BtnSairClick);
     resize(665, 558);
 }
 

@@ -6,6 +6,7 @@
 #include "report/relatorioerros.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/sqldataset.h"
 #include "shell/tcadcli.h"
@@ -165,13 +166,13 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     };
     m_execucao->mostraImprimir = [this](bool visivel) { BtnImp->setVisible(visivel); };
 
-    connect(ComboTipo, &QComboBox::currentIndexChanged, this, [this] { ComboTipoChange(); });
-    connect(btnconsultaPre, &QPushButton::clicked, this, [this] { btnconsultaPreClick(); });
-    connect(CkAnual, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { CkAnualChange(it); });
-    connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
-    connect(RzBitbtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
-    connect(BtnImp, &QPushButton::clicked, this, [this] { BtnImpClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    Conecta(ComboTipo, &QComboBox::currentIndexChanged, this, [this] { ComboTipoChange(); });
+    Conecta(btnconsultaPre, &QPushButton::clicked, this, [this] { btnconsultaPreClick(); });
+    Conecta(CkAnual, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { CkAnualChange(it); });
+    Conecta(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
+    Conecta(RzBitbtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    Conecta(BtnImp, &QPushButton::clicked, this, [this] { BtnImpClick(); });
+    Conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 TFrmAnual::~TFrmAnual()
@@ -184,7 +185,7 @@ void TFrmAnual::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_mostrado) {
         m_mostrado = true;
-        FormShow();
+        ExecutaGuardada([this] { FormShow(); });
     }
 }
 
@@ -206,7 +207,7 @@ bool TFrmAnual::eventFilter(QObject *objeto, QEvent *evento)
         if (evento->type() == QEvent::FocusOut && !m_saindo
             && static_cast<QFocusEvent *>(evento)->reason() != Qt::ActiveWindowFocusReason) {
             m_saindo = true;
-            editempresaExit();
+            ExecutaGuardada([this] { editempresaExit(); });
             m_saindo = false;
         }
     }

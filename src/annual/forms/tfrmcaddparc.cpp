@@ -1,5 +1,6 @@
 #include "annual/forms/tfrmcaddparc.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -71,7 +72,7 @@ TFrmCadDParc::TFrmCadDParc(QWidget *parent)
         {QStringLiteral("DTPARC"), QStringLiteral("Data Parcelamento"), 110}, {QStringLiteral("DTPARCVENC"), QStringLiteral("Data Venc. 1ª Parc."), 120},
         {QStringLiteral("QTDPARC"), QStringLiteral("Quant. Parc."), 80}, {QStringLiteral("REFERENCIA"), QStringLiteral("Mês de Envio"), 200}});
     NavegacaoTeclado(this, {campos.controle(QStringLiteral("OBS"))});
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmCadDParc::RzBitBtn1Click);
+    Conecta(RzBitBtn1, &QPushButton::clicked, this, &TFrmCadDParc::RzBitBtn1Click);
 }
 
 void TFrmCadDParc::RzBitBtn1Click()
@@ -163,18 +164,18 @@ TFrmMovDParc::TFrmMovDParc(QWidget *parent)
         {QStringLiteral("CODTRESKA"), QStringLiteral("Número Parcelamento"), 130}, {QStringLiteral("SLDINICIAL"), QStringLiteral("Saldo Inicial"), 110},
         {QStringLiteral("TOTAPREV"), QStringLiteral("Total Previsto"), 110}, {QStringLiteral("TOTRECEB"), QStringLiteral("Total Recebido"), 110},
         {QStringLiteral("SLDFINAL"), QStringLiteral("Saldo Final"), 110}});
-    connect(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
+    Conecta(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
         ADMPrevidencia->MovDParcAfterScroll();
         GridParcela->dataModel()->refresh();
     });
     NavegacaoTeclado(this);
-    connect(static_cast<QComboBox *>(campos.controle(QStringLiteral("MESREF"))), &QComboBox::activated, this, &TFrmMovDParc::EdMesRefExit);
-    connect(EdNumparc, &QComboBox::activated, this, [this] {
+    Conecta(static_cast<QComboBox *>(campos.controle(QStringLiteral("MESREF"))), &QComboBox::activated, this, &TFrmMovDParc::EdMesRefExit);
+    Conecta(EdNumparc, &QComboBox::activated, this, [this] {
         escreveExtras();
         ControlaCamposValores(true);
     });
-    connect(SpeedButton4, &QToolButton::clicked, this, &TFrmMovDParc::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TFrmMovDParc::SpeedButton5Click);
+    Conecta(SpeedButton4, &QToolButton::clicked, this, &TFrmMovDParc::SpeedButton4Click);
+    Conecta(SpeedButton5, &QToolButton::clicked, this, &TFrmMovDParc::SpeedButton5Click);
 }
 
 void TFrmMovDParc::abre()

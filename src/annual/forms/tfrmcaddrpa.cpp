@@ -1,5 +1,6 @@
 #include "annual/forms/tfrmcaddrpa.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
@@ -43,7 +44,7 @@ QList<QPair<QString, QString>> meses()
 
 void limitaMemo(QPlainTextEdit *m, int maximo)
 {
-    QObject::connect(m, &QPlainTextEdit::textChanged, m, [m, maximo] {
+    Conecta(m, &QPlainTextEdit::textChanged, m, [m, maximo] {
         if (m->toPlainText().size() > maximo) {
             m->setPlainText(m->toPlainText().left(maximo));
             m->moveCursor(QTextCursor::End);
@@ -99,7 +100,7 @@ TFrmCadDRPA::TFrmCadDRPA(QWidget *parent)
             colunas.append({QString::fromLatin1(p.sigla) + QString::fromLatin1(k), QString::fromUtf8(titulos[n++]), 110});
     montaGrade(colunas);
     NavegacaoTeclado(this, {campos.controle(QStringLiteral("OBS"))});
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmCadDRPA::RzBitBtn1Click);
+    Conecta(RzBitBtn1, &QPushButton::clicked, this, &TFrmCadDRPA::RzBitBtn1Click);
 }
 
 Falha TFrmCadDRPA::verificaForm()

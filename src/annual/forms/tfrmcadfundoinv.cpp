@@ -3,6 +3,7 @@
 #include "annual/codigosfundo.h"
 #include "annual/forms/impressao.h"
 #include "monthly/generator/tfrmlocfundoinvest.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
@@ -180,7 +181,7 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
         partes[i].cria(aba, g, camposParte(i), 0, 2);
         Abas->addTab(aba, nomes[i]);
         if (i != 4)
-            connect(static_cast<QLineEdit *>(partes[i].controle(QStringLiteral("CNPJ"))), &QLineEdit::editingFinished, this,
+            Conecta(static_cast<QLineEdit *>(partes[i].controle(QStringLiteral("CNPJ"))), &QLineEdit::editingFinished, this,
                 [this, i] { EdCNPJParteExit(i); });
     }
     raiz->addWidget(Abas);
@@ -189,33 +190,33 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
     ligaSaltos();
 
     auto edicao = [this](const QString &campo) { return campos.controle(campo); };
-    connect(static_cast<QLineEdit *>(edicao(QStringLiteral("CNPJ"))), &QLineEdit::editingFinished, this, &TFrmCadFundoInv::EdCNPJFundoExit);
-    connect(static_cast<QLineEdit *>(edicao(QStringLiteral("MESANOENVIO"))), &QLineEdit::editingFinished, this, &TFrmCadFundoInv::EdMesEnvioExit);
-    connect(static_cast<QLineEdit *>(edicao(QStringLiteral("EMPRESA"))), &QLineEdit::editingFinished, this, &TFrmCadFundoInv::EdEntidadeExit);
-    connect(static_cast<QComboBox *>(edicao(QStringLiteral("RENDAFIXA"))), &QComboBox::activated, this, &TFrmCadFundoInv::EdRendaFixaExit);
-    connect(static_cast<QComboBox *>(edicao(QStringLiteral("PRAZORESGATETIPO"))), &QComboBox::activated, this, &TFrmCadFundoInv::EdTipoPrazoExit);
+    Conecta(static_cast<QLineEdit *>(edicao(QStringLiteral("CNPJ"))), &QLineEdit::editingFinished, this, &TFrmCadFundoInv::EdCNPJFundoExit);
+    Conecta(static_cast<QLineEdit *>(edicao(QStringLiteral("MESANOENVIO"))), &QLineEdit::editingFinished, this, &TFrmCadFundoInv::EdMesEnvioExit);
+    Conecta(static_cast<QLineEdit *>(edicao(QStringLiteral("EMPRESA"))), &QLineEdit::editingFinished, this, &TFrmCadFundoInv::EdEntidadeExit);
+    Conecta(static_cast<QComboBox *>(edicao(QStringLiteral("RENDAFIXA"))), &QComboBox::activated, this, &TFrmCadFundoInv::EdRendaFixaExit);
+    Conecta(static_cast<QComboBox *>(edicao(QStringLiteral("PRAZORESGATETIPO"))), &QComboBox::activated, this, &TFrmCadFundoInv::EdTipoPrazoExit);
     for (QRadioButton *r : edicao(QStringLiteral("FUNDOTIPO"))->findChildren<QRadioButton *>())
-        connect(r, &QRadioButton::clicked, this, &TFrmCadFundoInv::edfundotipoExit);
-    connect(static_cast<QComboBox *>(partes[4].controle(QStringLiteral("CODTIP"))), &QComboBox::activated, this,
+        Conecta(r, &QRadioButton::clicked, this, &TFrmCadFundoInv::edfundotipoExit);
+    Conecta(static_cast<QComboBox *>(partes[4].controle(QStringLiteral("CODTIP"))), &QComboBox::activated, this,
         &TFrmCadFundoInv::EdTipoDocGestorExit);
-    connect(static_cast<QLineEdit *>(partes[4].controle(QStringLiteral("CPFCNPJ"))), &QLineEdit::editingFinished, this,
+    Conecta(static_cast<QLineEdit *>(partes[4].controle(QStringLiteral("CPFCNPJ"))), &QLineEdit::editingFinished, this,
         &TFrmCadFundoInv::EdDocGestorExit);
 
     // The grid has moved the list already; the panel follows it.
-    connect(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
+    Conecta(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
         if (!emEdicao())
             CdsListaAfterScroll();
     });
-    connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnIncluirClick);
-    connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnAlterarClick);
-    connect(BtnExcluir, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnExcluirClick);
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnCancelClick);
-    connect(BtnLocalizar, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnLocalizarClick);
-    connect(BtnImprimir, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnImprimirClick);
-    connect(BtnLayout, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnLayoutClick);
-    connect(btnEntidade, &QPushButton::clicked, this, &TFrmCadFundoInv::btnEntidadeClick);
-    connect(btnImporta, &QPushButton::clicked, this, &TFrmCadFundoInv::btnImportaClick);
+    Conecta(BtnIncluir, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnIncluirClick);
+    Conecta(BtnAlterar, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnAlterarClick);
+    Conecta(BtnExcluir, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnExcluirClick);
+    Conecta(BtnOk, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnOkClick);
+    Conecta(BtnCancel, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnCancelClick);
+    Conecta(BtnLocalizar, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnLocalizarClick);
+    Conecta(BtnImprimir, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnImprimirClick);
+    Conecta(BtnLayout, &QPushButton::clicked, this, &TFrmCadFundoInv::BtnLayoutClick);
+    Conecta(btnEntidade, &QPushButton::clicked, this, &TFrmCadFundoInv::btnEntidadeClick);
+    Conecta(btnImporta, &QPushButton::clicked, this, &TFrmCadFundoInv::btnImportaClick);
 
     localizaFundo = [this] { return LocalizaFundo(this); };
     pesquisaEmpresa = [this] { return PesquisaEmpresa(this); };
@@ -260,13 +261,13 @@ void TFrmCadFundoInv::ligaSaltos()
 void TFrmCadFundoInv::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
-    FormShow();
+    ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmCadFundoInv::foca(QWidget *w)
 {
     if (w)
-        QTimer::singleShot(0, w, [w] { w->setFocus(); });
+        QTimer::singleShot(0, w, Guardada([w] { w->setFocus(); }));
 }
 
 void TFrmCadFundoInv::FormShow()

@@ -2,6 +2,7 @@
 
 #include "annual/forms/campostela.h"
 #include "annual/forms/tfrmpesqtipotodos.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -46,10 +47,10 @@ TFrmFundoInvestTipoNovo::TFrmFundoInvestTipoNovo(QWidget *parent)
     raiz->addLayout(conf);
     DBGrid1->installEventFilter(this);
     EdNovo->installEventFilter(this);
-    connect(ok, &QPushButton::clicked, this, &TFrmFundoInvestTipoNovo::BtnOkClick);
-    connect(cancela, &QPushButton::clicked, this, &TFrmFundoInvestTipoNovo::BtnCancelClick);
-    connect(EdNovo, &QLineEdit::editingFinished, this, &TFrmFundoInvestTipoNovo::PostaLinha);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+    Conecta(ok, &QPushButton::clicked, this, &TFrmFundoInvestTipoNovo::BtnOkClick);
+    Conecta(cancela, &QPushButton::clicked, this, &TFrmFundoInvestTipoNovo::BtnCancelClick);
+    Conecta(EdNovo, &QLineEdit::editingFinished, this, &TFrmFundoInvestTipoNovo::PostaLinha);
+    Conecta(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (i.isValid() && dm.CdsTp.recNo() != i.row() + 1) {
             dm.CdsTp.setRecNo(i.row() + 1);
             mostra();
@@ -69,7 +70,7 @@ TFrmFundoInvestTipoNovo::TFrmFundoInvestTipoNovo(QWidget *parent)
 void TFrmFundoInvestTipoNovo::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmFundoInvestTipoNovo::FormShow()
@@ -113,7 +114,7 @@ void TFrmFundoInvestTipoNovo::DBGrid1KeyDown(int tecla)
 bool TFrmFundoInvestTipoNovo::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F2) {
-        DBGrid1KeyDown(Qt::Key_F2);
+        ExecutaGuardada([this] { DBGrid1KeyDown(Qt::Key_F2); });
         return true;
     }
     return QDialog::eventFilter(o, e);

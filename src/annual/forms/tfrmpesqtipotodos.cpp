@@ -3,6 +3,7 @@
 #include "annual/forms/campostela.h"
 
 #include "annual/tipostodos.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
@@ -56,11 +57,11 @@ TFrmPesqTipoTodos::TFrmPesqTipoTodos(QWidget *parent)
     conf->addWidget(ok);
     conf->addWidget(cancela);
     raiz->addLayout(conf);
-    connect(EditFiltro, &QLineEdit::textChanged, this, &TFrmPesqTipoTodos::EditFiltroChange);
-    connect(ok, &QPushButton::clicked, this, &TFrmPesqTipoTodos::BtnOkClick);
-    connect(cancela, &QPushButton::clicked, this, &TFrmPesqTipoTodos::BtnCancelClick);
-    connect(gridpesquisa, &QAbstractItemView::doubleClicked, this, &TFrmPesqTipoTodos::BtnOkClick);
-    connect(gridpesquisa->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+    Conecta(EditFiltro, &QLineEdit::textChanged, this, &TFrmPesqTipoTodos::EditFiltroChange);
+    Conecta(ok, &QPushButton::clicked, this, &TFrmPesqTipoTodos::BtnOkClick);
+    Conecta(cancela, &QPushButton::clicked, this, &TFrmPesqTipoTodos::BtnCancelClick);
+    Conecta(gridpesquisa, &QAbstractItemView::doubleClicked, this, &TFrmPesqTipoTodos::BtnOkClick);
+    Conecta(gridpesquisa->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (i.isValid()) {
             CdsTipo.setRecNo(i.row() + 1);
             DBMemo1->setPlainText(CdsTipo.field(QStringLiteral("Detalhado")).asString());
@@ -77,7 +78,7 @@ TFrmPesqTipoTodos::~TFrmPesqTipoTodos()
 void TFrmPesqTipoTodos::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmPesqTipoTodos::FormShow()

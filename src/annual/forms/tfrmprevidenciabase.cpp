@@ -1,6 +1,7 @@
 #include "annual/forms/tfrmprevidenciabase.h"
 
 #include "annual/forms/tfrmajudapadrao.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -27,11 +28,11 @@ TFrmPrevidenciaBase::TFrmPrevidenciaBase(QWidget *parent)
     raiz->addWidget(Painel);
     DBGrid1 = new TDBGrid(PnConteudo);
     raiz->addWidget(DBGrid1, 1);
-    connect(BtnIncluir, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnIncluirClick);
-    connect(BtnAlterar, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnAlterarClick);
-    connect(BtnExcluir, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnExcluirClick);
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnCancelClick);
+    Conecta(BtnIncluir, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnIncluirClick);
+    Conecta(BtnAlterar, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnAlterarClick);
+    Conecta(BtnExcluir, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnExcluirClick);
+    Conecta(BtnOk, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnOkClick);
+    Conecta(BtnCancel, &QPushButton::clicked, this, &TFrmPrevidenciaBase::BtnCancelClick);
     resize(960, 640);
 }
 
@@ -44,7 +45,7 @@ void TFrmPrevidenciaBase::montaGrade(const QVector<GridColumn> &colunas)
         c.decimals = 2;
     DBGrid1->setColumns(comDuasCasas);
     // The panel shows the row the grid highlights: the grid has moved the list already.
-    connect(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
+    Conecta(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
         if (!BtnOk->isEnabled())
             campos.mostra(lista());
     });
@@ -53,13 +54,13 @@ void TFrmPrevidenciaBase::montaGrade(const QVector<GridColumn> &colunas)
 void TFrmPrevidenciaBase::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
-    FormShow();
+    ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmPrevidenciaBase::foca(QWidget *w)
 {
     if (w)
-        QTimer::singleShot(0, w, [w] { w->setFocus(); });
+        QTimer::singleShot(0, w, Guardada([w] { w->setFocus(); }));
 }
 
 void TFrmPrevidenciaBase::FormShow()
@@ -173,7 +174,7 @@ QToolButton *TFrmPrevidenciaBase::BotaoAjuda(const QString &nome, Ajuda ajuda, c
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
-    connect(b, &QToolButton::clicked, this, [this, ajuda, chave] { MostraAjuda(ajuda, chave); });
+    Conecta(b, &QToolButton::clicked, this, [this, ajuda, chave] { MostraAjuda(ajuda, chave); });
     botoesAjuda << b;
     return b;
 }

@@ -4,6 +4,7 @@
 #include "annual/forms/tfrmcadfundoinv.h"
 #include "annual/forms/tfrmfundoinvesttiponovo.h"
 #include "monthly/generator/tfrmlocfundoinvest.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -89,24 +90,24 @@ TFrmRIRPP::TFrmRIRPP(QWidget *parent)
     raiz->addStretch();
     NavegacaoTeclado(this);
 
-    connect(edFundo, &QLineEdit::editingFinished, this, &TFrmRIRPP::EdCodFIExit);
-    connect(static_cast<QComboBox *>(campos.controle(QStringLiteral("MES"))), &QComboBox::activated, this, &TFrmRIRPP::EdMesExit);
-    connect(static_cast<TEvNumEdit *>(campos.controle(QStringLiteral("VALUEATRISK")))->editor(), &QLineEdit::editingFinished, this,
+    Conecta(edFundo, &QLineEdit::editingFinished, this, &TFrmRIRPP::EdCodFIExit);
+    Conecta(static_cast<QComboBox *>(campos.controle(QStringLiteral("MES"))), &QComboBox::activated, this, &TFrmRIRPP::EdMesExit);
+    Conecta(static_cast<TEvNumEdit *>(campos.controle(QStringLiteral("VALUEATRISK")))->editor(), &QLineEdit::editingFinished, this,
         &TFrmRIRPP::EdVlrRiscoExit);
     // The grid has moved the list already; the panel follows it.
-    connect(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
+    Conecta(DBGrid1, &TDBGrid::currentRecordChanged, this, [this] {
         if (BtnIncluir->isEnabled())
             CdsListaAfterScroll();
     });
-    connect(BtnIncluir, &QPushButton::clicked, this, &TFrmRIRPP::BtnIncluirClick);
-    connect(BtnAlterar, &QPushButton::clicked, this, &TFrmRIRPP::BtnAlterarClick);
-    connect(BtnExcluir, &QPushButton::clicked, this, &TFrmRIRPP::BtnExcluirClick);
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmRIRPP::BtnOkClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &TFrmRIRPP::BtnCancelClick);
-    connect(BtnLocalizar, &QPushButton::clicked, this, &TFrmRIRPP::BtnLocalizarClick);
-    connect(BtnImprimir, &QPushButton::clicked, this, &TFrmRIRPP::BtnImprimirClick);
-    connect(BtnFundo, &QPushButton::clicked, this, &TFrmRIRPP::BtnFundoClick);
-    connect(btncadfundo, &QPushButton::clicked, this, &TFrmRIRPP::btncadfundoClick);
+    Conecta(BtnIncluir, &QPushButton::clicked, this, &TFrmRIRPP::BtnIncluirClick);
+    Conecta(BtnAlterar, &QPushButton::clicked, this, &TFrmRIRPP::BtnAlterarClick);
+    Conecta(BtnExcluir, &QPushButton::clicked, this, &TFrmRIRPP::BtnExcluirClick);
+    Conecta(BtnOk, &QPushButton::clicked, this, &TFrmRIRPP::BtnOkClick);
+    Conecta(BtnCancel, &QPushButton::clicked, this, &TFrmRIRPP::BtnCancelClick);
+    Conecta(BtnLocalizar, &QPushButton::clicked, this, &TFrmRIRPP::BtnLocalizarClick);
+    Conecta(BtnImprimir, &QPushButton::clicked, this, &TFrmRIRPP::BtnImprimirClick);
+    Conecta(BtnFundo, &QPushButton::clicked, this, &TFrmRIRPP::BtnFundoClick);
+    Conecta(btncadfundo, &QPushButton::clicked, this, &TFrmRIRPP::btncadfundoClick);
 
     abreCadastro = [this] {
         TFrmCadFundoInv f(this);
@@ -138,7 +139,7 @@ TFrmRIRPP::~TFrmRIRPP()
 void TFrmRIRPP::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
-    FormShow();
+    ExecutaGuardada([this] { FormShow(); });
 }
 
 // The separators this form set go back as they were, whatever way it closes.
@@ -151,7 +152,7 @@ void TFrmRIRPP::hideEvent(QHideEvent *event)
 void TFrmRIRPP::foca(QWidget *w)
 {
     if (w)
-        QTimer::singleShot(0, w, [w] { w->setFocus(); });
+        QTimer::singleShot(0, w, Guardada([w] { w->setFocus(); }));
 }
 
 void TFrmRIRPP::rotulo(const QString &codTce, const QString &nome)
@@ -374,13 +375,13 @@ TFrmLocFundoInvestMov::TFrmLocFundoInvestMov(TdmFundoInvestMov &dm, QWidget *par
     botoes->addWidget(cancela);
     raiz->addLayout(botoes);
     NavegacaoTeclado(this);
-    connect(procura, &QPushButton::clicked, this, &TFrmLocFundoInvestMov::BtnProcuraClick);
-    connect(btnEntidade, &QPushButton::clicked, this, &TFrmLocFundoInvestMov::btnEntidadeClick);
-    connect(EdEmpresa, &QLineEdit::editingFinished, this, &TFrmLocFundoInvestMov::EdEmpresaExit);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+    Conecta(procura, &QPushButton::clicked, this, &TFrmLocFundoInvestMov::BtnProcuraClick);
+    Conecta(btnEntidade, &QPushButton::clicked, this, &TFrmLocFundoInvestMov::btnEntidadeClick);
+    Conecta(EdEmpresa, &QLineEdit::editingFinished, this, &TFrmLocFundoInvestMov::EdEmpresaExit);
+    Conecta(ok, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(cancela, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    Conecta(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (i.isValid())
             CdsLista.setRecNo(i.row() + 1);
     });
@@ -479,9 +480,9 @@ TFrmImpRIRPP::TFrmImpRIRPP(QWidget *parent)
     botoes->addWidget(sair);
     raiz->addLayout(botoes);
     _DM_ImpRIRPP->mostraRelatorio = [this](const Report &r) { r.preview(this); };
-    connect(imprime, &QPushButton::clicked, this, &TFrmImpRIRPP::BtnOkClick);
-    connect(layout, &QPushButton::clicked, this, &TFrmImpRIRPP::BtnLayoutClick);
-    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(imprime, &QPushButton::clicked, this, &TFrmImpRIRPP::BtnOkClick);
+    Conecta(layout, &QPushButton::clicked, this, &TFrmImpRIRPP::BtnLayoutClick);
+    Conecta(sair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFrmImpRIRPP::BtnOkClick()

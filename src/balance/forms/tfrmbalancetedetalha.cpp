@@ -1,6 +1,7 @@
 #include "balance/forms/tfrmbalancetedetalha.h"
 
 #include "balance/rollup/selecaodetalhe.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "ui/dbgrid.h"
 #include "ui/desligasinais.h"
@@ -74,25 +75,25 @@ TFrmBalanceteDetalha::TFrmBalanceteDetalha(QWidget *parent)
 
     DBGrid1->setDataSet(dados->CDSNAODETALHA);
     DBGrid2->setDataSet(dados->cdsdetalha);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TFrmBalanceteDetalha::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TFrmBalanceteDetalha::SpeedButton2Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TFrmBalanceteDetalha::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TFrmBalanceteDetalha::SpeedButton4Click);
-    connect(btncancel, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(SpeedButton1, &QPushButton::clicked, this, &TFrmBalanceteDetalha::SpeedButton1Click);
+    Conecta(SpeedButton2, &QPushButton::clicked, this, &TFrmBalanceteDetalha::SpeedButton2Click);
+    Conecta(SpeedButton3, &QPushButton::clicked, this, &TFrmBalanceteDetalha::SpeedButton3Click);
+    Conecta(SpeedButton4, &QPushButton::clicked, this, &TFrmBalanceteDetalha::SpeedButton4Click);
+    Conecta(btncancel, &QPushButton::clicked, this, &QDialog::accept);
     const auto filtro = [this](ClientDataSet *lista, SelecaoDetalhe::Filtro f) {
         return [this, lista, f](const QString &texto) {
             SelecaoDetalhe::Filtra(*lista, f, texto);
             atualizaGrades();
         };
     };
-    connect(EdConta1, &QLineEdit::textChanged, this, filtro(dados->CDSNAODETALHA, SelecaoDetalhe::Filtro::Conta));
-    connect(EdNome1, &QLineEdit::textChanged, this, filtro(dados->CDSNAODETALHA, SelecaoDetalhe::Filtro::Nome));
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, filtro(dados->CDSNAODETALHA, SelecaoDetalhe::Filtro::Tag));
-    connect(EdConta2, &QLineEdit::textChanged, this, filtro(dados->cdsdetalha, SelecaoDetalhe::Filtro::Conta));
-    connect(EdNome2, &QLineEdit::textChanged, this, filtro(dados->cdsdetalha, SelecaoDetalhe::Filtro::Nome));
-    connect(ComboBox2, &QComboBox::currentTextChanged, this, filtro(dados->cdsdetalha, SelecaoDetalhe::Filtro::Tag));
-    connect(DBGrid1, &TDBGrid::titleClick, this, [this](int s) { ordena(DBGrid1, s); });
-    connect(DBGrid2, &TDBGrid::titleClick, this, [this](int s) { ordena(DBGrid2, s); });
+    Conecta(EdConta1, &QLineEdit::textChanged, this, filtro(dados->CDSNAODETALHA, SelecaoDetalhe::Filtro::Conta));
+    Conecta(EdNome1, &QLineEdit::textChanged, this, filtro(dados->CDSNAODETALHA, SelecaoDetalhe::Filtro::Nome));
+    Conecta(ComboBox1, &QComboBox::currentTextChanged, this, filtro(dados->CDSNAODETALHA, SelecaoDetalhe::Filtro::Tag));
+    Conecta(EdConta2, &QLineEdit::textChanged, this, filtro(dados->cdsdetalha, SelecaoDetalhe::Filtro::Conta));
+    Conecta(EdNome2, &QLineEdit::textChanged, this, filtro(dados->cdsdetalha, SelecaoDetalhe::Filtro::Nome));
+    Conecta(ComboBox2, &QComboBox::currentTextChanged, this, filtro(dados->cdsdetalha, SelecaoDetalhe::Filtro::Tag));
+    Conecta(DBGrid1, &TDBGrid::titleClick, this, [this](int s) { ordena(DBGrid1, s); });
+    Conecta(DBGrid2, &TDBGrid::titleClick, this, [this](int s) { ordena(DBGrid2, s); });
     resize(1000, 560);
     FormShow();
 }

@@ -5,6 +5,7 @@
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "db/error.h"
 #include "report/relatorioerros.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
 #include "shell/tcadcli.h"
@@ -235,13 +236,13 @@ void TfrmBalanceteTRESKA::montaBotoes(QVBoxLayout *pagina)
     botoes->addStretch();
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), TabSheet1);
     MenuImprimir = new QMenu(BtnImprimir);
-    MenuImprimir->addAction(QStringLiteral("Balancete PLAV"), this, &TfrmBalanceteTRESKA::ImprimeBalancete);
-    MenuImprimir->addAction(QStringLiteral("TCE - Anexo VII"), this, &TfrmBalanceteTRESKA::ImprimeAnexo7);
+    MenuImprimir->addAction(QStringLiteral("Balancete PLAV"), this, Guardada(this, &TfrmBalanceteTRESKA::ImprimeBalancete));
+    MenuImprimir->addAction(QStringLiteral("TCE - Anexo VII"), this, Guardada(this, &TfrmBalanceteTRESKA::ImprimeAnexo7));
     // Annex 35 is the MS court's.
-    AcaoAnexo35 = MenuImprimir->addAction(QStringLiteral("TCE - Anexo 35"), this, &TfrmBalanceteTRESKA::ImprimeAnexo35);
+    AcaoAnexo35 = MenuImprimir->addAction(QStringLiteral("TCE - Anexo 35"), this, Guardada(this, &TfrmBalanceteTRESKA::ImprimeAnexo35));
     const auto anexo35 = [this] { AcaoAnexo35->setVisible(DM && DM->CADCLI && VerificaEstadoMS()); };
     anexo35();
-    connect(MenuImprimir, &QMenu::aboutToShow, this, anexo35);
+    Conecta(MenuImprimir, &QMenu::aboutToShow, this, anexo35);
     BtnImprimir->setMenu(MenuImprimir);
     BtnFechar = new QPushButton(QStringLiteral("Fecha&r"), TabSheet1);
     botoes->addWidget(BtnImprimir);
@@ -272,39 +273,39 @@ void TfrmBalanceteTRESKA::montaValidacoes()
 
 void TfrmBalanceteTRESKA::ligaSinais()
 {
-    connect(BtnVisualizar, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnVisualizarClick);
-    connect(BtnRecalcular, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnRecalcularClick);
-    connect(BtnInconsistencias, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnInconsistenciasClick);
+    Conecta(BtnVisualizar, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnVisualizarClick);
+    Conecta(BtnRecalcular, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnRecalcularClick);
+    Conecta(BtnInconsistencias, &QPushButton::clicked, this, &TfrmBalanceteTRESKA::BtnInconsistenciasClick);
     for (QPushButton *b : {BtnFechar, BtnFecharErros})
-        connect(b, &QPushButton::clicked, this, [this] {
+        Conecta(b, &QPushButton::clicked, this, [this] {
             if (QWidget *janela = parentWidget(); janela && janela->inherits("QMdiSubWindow"))
                 janela->close();
             else
                 close();
         });
-    connect(BtnImprimirErros, &QPushButton::clicked, this, [this] {
+    Conecta(BtnImprimirErros, &QPushButton::clicked, this, [this] {
         if (!DM->CADCLI->aberto())
             DM->CADCLI->Abre();
         RelatorioErros relatorio(linhasMemo(), DM->CADCLI->FNome, DM->CADCLI->FCNPJ, DM->CADCLI->FEndereco, RzMes->currentText());
         relatorio.preview(this);
     });
-    connect(BtnConsultaEmpresa, &QPushButton::clicked, this, [this] {
+    Conecta(BtnConsultaEmpresa, &QPushButton::clicked, this, [this] {
         TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
         if (pesquisa.exec() == QDialog::Accepted && !pesquisa.cdsLocEmpresa.isEmpty())
             EDITEMPRESA->setText(pesquisa.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asString());
     });
-    connect(EDITEMPRESA, &QLineEdit::textChanged, this, [this](const QString &t) { LABELEMPRESA->setText(m_modulo->NomeEntidade(t)); });
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::ajustaPaineis);
-    connect(m_modulo, &TDmBalanceteTRESKA::visaoMudou, this, [this] {
+    Conecta(EDITEMPRESA, &QLineEdit::textChanged, this, [this](const QString &t) { LABELEMPRESA->setText(m_modulo->NomeEntidade(t)); });
+    Conecta(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::ajustaPaineis);
+    Conecta(m_modulo, &TDmBalanceteTRESKA::visaoMudou, this, [this] {
         DBGrid1->refresh();
         atualizaTotais();
     });
-    connect(ComboNatureza, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::aplicaFiltro);
-    connect(ComboIsf, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::aplicaFiltro);
-    connect(CkMostraEntidades, &QCheckBox::toggled, this, &TfrmBalanceteTRESKA::aplicaFiltro);
-    connect(EDFILTRACONTA, &QLineEdit::editingFinished, this, &TfrmBalanceteTRESKA::aplicaFiltro);
-    connect(EdLocalizaConta, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::localizaConta);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    Conecta(ComboNatureza, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::aplicaFiltro);
+    Conecta(ComboIsf, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::aplicaFiltro);
+    Conecta(CkMostraEntidades, &QCheckBox::toggled, this, &TfrmBalanceteTRESKA::aplicaFiltro);
+    Conecta(EDFILTRACONTA, &QLineEdit::editingFinished, this, &TfrmBalanceteTRESKA::aplicaFiltro);
+    Conecta(EdLocalizaConta, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::localizaConta);
+    Conecta(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { m_modulo->cdsbalanceteAfterScroll(); });
 
 }
@@ -312,10 +313,10 @@ void TfrmBalanceteTRESKA::ligaSinais()
 // Another month, kind, entity or group: the grid, the totals and the findings were the old choices'.
 void TfrmBalanceteTRESKA::ligaEscolhas()
 {
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
-    connect(RzMes, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
-    connect(EDITEMPRESA, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
-    connect(EDGRUPO, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    Conecta(COMBOTIPO, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    Conecta(RzMes, &QComboBox::currentIndexChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    Conecta(EDITEMPRESA, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
+    Conecta(EDGRUPO, &QLineEdit::textChanged, this, &TfrmBalanceteTRESKA::escolhaMudou);
 }
 
 // The selection hook stays: it needs nothing of this form, and a form reopened from the main window is

@@ -5,6 +5,7 @@
 
 #include "db/error.h"
 #include "io/gravaarquivo.h"
+#include "shell/acaoguardada.h"
 #include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
@@ -38,7 +39,7 @@ BarraProgresso::BarraProgresso()
     : m_adiado(std::make_unique<QTimer>())
 {
     m_adiado->setSingleShot(true);
-    QObject::connect(m_adiado.get(), &QTimer::timeout, m_adiado.get(), [this] { aplica(); });
+    Conecta(m_adiado.get(), &QTimer::timeout, m_adiado.get(), [this] { aplica(); });
 }
 
 BarraProgresso::~BarraProgresso() = default;
@@ -246,7 +247,7 @@ void TdmMensais::adicionaLinhaMemo(const QString &Texto)
         m_memoPendente << Texto;
     }
     if (m_memoPendente.size() == 1)
-        QTimer::singleShot(100, this, [this] { descarregaMemo(); });
+        QTimer::singleShot(100, this, Guardada([this] { descarregaMemo(); }));
 }
 
 void TdmMensais::descarregaMemo() const

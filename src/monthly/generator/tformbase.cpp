@@ -1,5 +1,6 @@
 #include "monthly/generator/tformbase.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 
 #include <QHBoxLayout>
@@ -67,7 +68,7 @@ TFormBase::TFormBase(QWidget *parent)
     conf->addWidget(BtnCancel);
     conf->addWidget(PnSair);
     raiz->addWidget(PnConf);
-    connect(BtnSair, &QPushButton::clicked, this, [this] { BtnSairClick(); });
+    Conecta(BtnSair, &QPushButton::clicked, this, [this] { BtnSairClick(); });
 }
 
 void TFormBase::BtnSairClick()

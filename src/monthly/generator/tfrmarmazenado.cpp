@@ -4,6 +4,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
@@ -88,8 +89,8 @@ TFrmArmazenado::TFrmArmazenado(QWidget *parent)
     layout->addWidget(DBGrid3);
     BtnOk = new QPushButton(QStringLiteral("&Confirmar"), this);
     layout->addWidget(BtnOk);
-    connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
-    connect(DBGrid3, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
+    Conecta(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
+    Conecta(DBGrid3, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
         DBGrid3CellClick(i.row(), DBGrid3->dataModel()->column(i.column()).field);
     });
     resize(360, 320);
@@ -112,7 +113,7 @@ void TFrmArmazenado::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmArmazenado::reject() { }

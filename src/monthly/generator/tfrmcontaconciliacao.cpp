@@ -2,6 +2,7 @@
 
 #include "monthly/generator/construtoresmensais.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"
@@ -189,24 +190,24 @@ TFrmContaConciliacao::TFrmContaConciliacao(QWidget *parent)
     BtnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
     fim->addWidget(BtnFechar);
     raiz->addLayout(fim);
-    connect(BtnFechar, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(BtnFechar, &QPushButton::clicked, this, &QDialog::accept);
 
-    connect(CkMovimento, &QCheckBox::toggled, this, [this] { abre_cds(); });
-    connect(BtnAdiciona, &QPushButton::clicked, this, [this] { BtnAdicionaClick(); });
-    connect(BtnAdicionaTodas, &QPushButton::clicked, this, [this] { BtnAdicionaTodasClick(); });
-    connect(BtnRetira, &QPushButton::clicked, this, [this] { BtnRetiraClick(); });
-    connect(BtnRetiraTodas, &QPushButton::clicked, this, [this] { BtnRetiraTodasClick(); });
-    connect(Desbloqueia1, &QAction::triggered, this, [this] { Desbloqueia1Click(); });
-    connect(Desbloqueia2, &QAction::triggered, this, [this] { Desbloqueia2Click(); });
-    connect(gridpesquisa, &QAbstractItemView::doubleClicked, this, [this] { BtnAdicionaClick(); });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { BtnRetiraClick(); });
+    Conecta(CkMovimento, &QCheckBox::toggled, this, [this] { abre_cds(); });
+    Conecta(BtnAdiciona, &QPushButton::clicked, this, [this] { BtnAdicionaClick(); });
+    Conecta(BtnAdicionaTodas, &QPushButton::clicked, this, [this] { BtnAdicionaTodasClick(); });
+    Conecta(BtnRetira, &QPushButton::clicked, this, [this] { BtnRetiraClick(); });
+    Conecta(BtnRetiraTodas, &QPushButton::clicked, this, [this] { BtnRetiraTodasClick(); });
+    Conecta(Desbloqueia1, &QAction::triggered, this, [this] { Desbloqueia1Click(); });
+    Conecta(Desbloqueia2, &QAction::triggered, this, [this] { Desbloqueia2Click(); });
+    Conecta(gridpesquisa, &QAbstractItemView::doubleClicked, this, [this] { BtnAdicionaClick(); });
+    Conecta(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { BtnRetiraClick(); });
     for (QLineEdit *e : {EdContaDisp, EdDescricaoDisp, EdCompletaDisp})
-        connect(e, &QLineEdit::textChanged, this,
+        Conecta(e, &QLineEdit::textChanged, this,
                 [this] { filtra(CdsConta, gridpesquisa, EdContaDisp, EdDescricaoDisp, EdCompletaDisp); });
     for (QLineEdit *e : {EdContaMes, EdDescricaoMes, EdCompletaMes})
-        connect(e, &QLineEdit::textChanged, this, [this] { filtra(CdsSit, DBGrid1, EdContaMes, EdDescricaoMes, EdCompletaMes); });
-    connect(gridpesquisa, &TDBGrid::rowActivated, this, [this] { mostraPainel(CdsConta, gridpesquisa, LbBancoDisp, LbTceDisp); });
-    connect(DBGrid1, &TDBGrid::rowActivated, this, [this] { mostraPainel(CdsSit, DBGrid1, LbBancoMes, LbTceMes); });
+        Conecta(e, &QLineEdit::textChanged, this, [this] { filtra(CdsSit, DBGrid1, EdContaMes, EdDescricaoMes, EdCompletaMes); });
+    Conecta(gridpesquisa, &TDBGrid::rowActivated, this, [this] { mostraPainel(CdsConta, gridpesquisa, LbBancoDisp, LbTceDisp); });
+    Conecta(DBGrid1, &TDBGrid::rowActivated, this, [this] { mostraPainel(CdsSit, DBGrid1, LbBancoMes, LbTceMes); });
     resize(960, 640);
 }
 
@@ -229,7 +230,7 @@ void TFrmContaConciliacao::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmContaConciliacao::FormShow()

@@ -1,6 +1,7 @@
 #include "monthly/generator/tfrmlocfundoinvest.h"
 
 #include "db/query.h"
+#include "shell/acaoguardada.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/frmpesquisaempresa.h"
@@ -58,12 +59,12 @@ TFrmLocFundoInvest::TFrmLocFundoInvest(QWidget *parent)
     for (QLineEdit *e : { EdCNPJ, EdNomeFundo, EdEmpresa })
         e->installEventFilter(this);
 
-    connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtnProcura, &QPushButton::clicked, this, [this] { BtnProcuraClick(); });
-    connect(btnEntidade, &QPushButton::clicked, this, [this] { btnEntidadeClick(); });
-    connect(EdEmpresa, &QLineEdit::editingFinished, this, [this] { EdEmpresaExit(); });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { BtnOk->click(); });
+    Conecta(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(BtnProcura, &QPushButton::clicked, this, [this] { BtnProcuraClick(); });
+    Conecta(btnEntidade, &QPushButton::clicked, this, [this] { btnEntidadeClick(); });
+    Conecta(EdEmpresa, &QLineEdit::editingFinished, this, [this] { EdEmpresaExit(); });
+    Conecta(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { BtnOk->click(); });
 
     pesquisaEmpresa = [this]() -> std::optional<int> {
         TFrmPesquisaEmpresa pesquisa(this, DM->Conexao);
@@ -90,7 +91,7 @@ void TFrmLocFundoInvest::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmLocFundoInvest::FormShow()

@@ -6,6 +6,7 @@
 
 #include "db/query.h"
 #include "report/report.h"
+#include "shell/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/encerramento.h"
@@ -257,8 +258,8 @@ void Tfrmmensais::criaLogArquivos()
     };
     focoDaLista();
     for (auto sinal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
-        connect(LstArqs->model(), sinal, this, focoDaLista);
-    connect(LstArqs->model(), &QAbstractItemModel::modelReset, this, focoDaLista);
+        Conecta(LstArqs->model(), sinal, this, focoDaLista);
+    Conecta(LstArqs->model(), &QAbstractItemModel::modelReset, this, focoDaLista);
     RzPageControl1->addTab(LstArqs, QStringLiteral("Log Arquivos"));
 }
 
@@ -343,37 +344,37 @@ QAction *Tfrmmensais::criaRodape(QVBoxLayout *raiz)
 
 void Tfrmmensais::ligaEventos(QAction *parcial)
 {
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
-    connect(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { itemAlterado(it); });
-    connect(CKRENT, &QCheckBox::clicked, this, [this] { CKRENTClick(); });
-    connect(CkCadParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkCadParc); });
-    connect(CkMovParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkMovParc); });
-    connect(parcial, &QAction::triggered, this, [this] { Criarxmlparcialmente1Click(); });
-    connect(Editempresa, &QLineEdit::editingFinished, this, [this] { EditempresaExit(); });
-    connect(BtnconsultaPre, &QPushButton::clicked, this, [this] { BtnconsultaPreClick(); });
-    connect(Btngerar, &QPushButton::clicked, this, [this] { BtngerarClick(); });
-    connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    Conecta(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    Conecta(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
+    Conecta(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { itemAlterado(it); });
+    Conecta(CKRENT, &QCheckBox::clicked, this, [this] { CKRENTClick(); });
+    Conecta(CkCadParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkCadParc); });
+    Conecta(CkMovParc, &QCheckBox::clicked, this, [this] { CkParcClick(CkMovParc); });
+    Conecta(parcial, &QAction::triggered, this, [this] { Criarxmlparcialmente1Click(); });
+    Conecta(Editempresa, &QLineEdit::editingFinished, this, [this] { EditempresaExit(); });
+    Conecta(BtnconsultaPre, &QPushButton::clicked, this, [this] { BtnconsultaPreClick(); });
+    Conecta(Btngerar, &QPushButton::clicked, this, [this] { BtngerarClick(); });
+    Conecta(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
+    Conecta(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 void Tfrmmensais::ligaBotoesLaterais(const ConstrutoresMensais &c)
 {
     RzBitBtn1->setEnabled(bool(c.ContaConciliacao));
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] {
+    Conecta(RzBitBtn1, &QPushButton::clicked, this, [this] {
         if (const auto &abre = ConstrutoresMensais::instancia().ContaConciliacao)
             abre(this, _dmMensais->ENTIDADE,
                 QStringLiteral("%1").arg(RzMes->currentIndex() + 1, 2, 10, QLatin1Char('0')));
     });
     RzBitBtn2->setEnabled(bool(c.CarregaXML));
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] {
+    Conecta(RzBitBtn2, &QPushButton::clicked, this, [this] {
         if (const auto &abre = ConstrutoresMensais::instancia().CarregaXML)
             abre(this);
     });
     // Until both re-send forms exist the button would do nothing.
     RzBitBtn3->setEnabled(bool(c.Reenvio) && bool(c.ReenvioEntidade));
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] {
+    Conecta(RzBitBtn3, &QPushButton::clicked, this, [this] {
         const auto &c = ConstrutoresMensais::instancia();
         const auto &abre = Pbtnreenvio->property("Tag").toInt() != 0 ? c.ReenvioEntidade : c.Reenvio;
         if (abre)
@@ -387,7 +388,7 @@ void Tfrmmensais::criaMenuPrevidencia(const ConstrutoresMensais &c)
         = [this](QMenu *menu, const QString &texto, std::function<void()> acao, bool disponivel) {
               QAction *a = menu->addAction(texto);
               a->setEnabled(disponivel);
-              connect(a, &QAction::triggered, this, std::move(acao));
+              Conecta(a, &QAction::triggered, this, std::move(acao));
           };
     const auto empresa = [this] { return _dmMensais->ENTIDADE.toInt(); };
     itemMenu(
@@ -547,13 +548,13 @@ int Tfrmmensais::exercicio() const
 void Tfrmmensais::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    FormActivate();
+    ExecutaGuardada([this] { FormActivate(); });
 }
 
 void Tfrmmensais::closeEvent(QCloseEvent *event)
 {
     if (m_emExecucao) {
-        MensagemDlg(TFrmPrincipalTreska::MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok);
+        ExecutaGuardada([] { MensagemDlg(TFrmPrincipalTreska::MensagemExecucaoAtiva(), Dlg::Warning, Dlg::Ok); });
         event->ignore();
         return;
     }

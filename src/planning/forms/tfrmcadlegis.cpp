@@ -1,6 +1,7 @@
 #include "planning/forms/tfrmcadlegis.h"
 
 #include "db/error.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
@@ -76,17 +77,17 @@ TFrmCadLegis::TFrmCadLegis(QWidget *owner)
     rodape->addWidget(BtnCancelar);
     l->addLayout(rodape);
 
-    connect(btnPrimeiro, &QPushButton::clicked, this, [this] { navega(&db::DataSet::first); });
-    connect(btnAnterior, &QPushButton::clicked, this, [this] { navega(&db::DataSet::prior); });
-    connect(btnProximo, &QPushButton::clicked, this, [this] { navega(&db::DataSet::next); });
-    connect(btnUltimo, &QPushButton::clicked, this, [this] { navega(&db::DataSet::last); });
-    connect(btnInserir, &QPushButton::clicked, this, &TFrmCadLegis::Inserir);
-    connect(btnExcluir, &QPushButton::clicked, this, &TFrmCadLegis::Excluir);
-    connect(btnGravar, &QPushButton::clicked, this, &TFrmCadLegis::Gravar);
-    connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grid, &TDBGrid::rowActivated, this, &QDialog::accept);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    Conecta(btnPrimeiro, &QPushButton::clicked, this, [this] { navega(&db::DataSet::first); });
+    Conecta(btnAnterior, &QPushButton::clicked, this, [this] { navega(&db::DataSet::prior); });
+    Conecta(btnProximo, &QPushButton::clicked, this, [this] { navega(&db::DataSet::next); });
+    Conecta(btnUltimo, &QPushButton::clicked, this, [this] { navega(&db::DataSet::last); });
+    Conecta(btnInserir, &QPushButton::clicked, this, &TFrmCadLegis::Inserir);
+    Conecta(btnExcluir, &QPushButton::clicked, this, &TFrmCadLegis::Excluir);
+    Conecta(btnGravar, &QPushButton::clicked, this, &TFrmCadLegis::Gravar);
+    Conecta(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(grid, &TDBGrid::rowActivated, this, &QDialog::accept);
+    Conecta(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_mostrando && dados().state() == db::DataSet::State::Browse)
             mostraLinha();
     });
@@ -101,7 +102,7 @@ void TFrmCadLegis::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmCadLegis::FormShow()

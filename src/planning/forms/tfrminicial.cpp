@@ -5,6 +5,7 @@
 #include "planning/generator/execucaoplanejamento.h"
 #include "planning/tdminicial.h"
 #include "report/relatorioerros.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/sqldataset.h"
 #include "shell/tdm.h"
@@ -139,13 +140,13 @@ Tfrminicial::Tfrminicial(QWidget *parent)
             RzCheckList1->setFocus();
     };
 
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { RzCheckList1Change(it); });
-    connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
-    connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
+    Conecta(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    Conecta(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) { RzCheckList1Change(it); });
+    Conecta(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
+    Conecta(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
+    Conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    Conecta(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    Conecta(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
 }
 
 Tfrminicial::~Tfrminicial()

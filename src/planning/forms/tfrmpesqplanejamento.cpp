@@ -1,6 +1,7 @@
 #include "planning/forms/tfrmpesqplanejamento.h"
 
 #include "db/error.h"
+#include "shell/acaoguardada.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 #include "ui/dbgrid.h"
@@ -65,7 +66,7 @@ PesquisaPlanejamento::PesquisaPlanejamento(QWidget *owner, const Definicao &defi
     grupo->addButton(rbDescricao);
     rbCodigo->setChecked(true);
     EdtCampo = new QLineEdit(corpo);
-    connect(EdtCampo, &QLineEdit::textEdited, this, [this](const QString &t) {
+    Conecta(EdtCampo, &QLineEdit::textEdited, this, [this](const QString &t) {
         const int p = EdtCampo->cursorPosition();
         EdtCampo->setText(t.toUpper());
         EdtCampo->setCursorPosition(p);
@@ -86,8 +87,8 @@ PesquisaPlanejamento::PesquisaPlanejamento(QWidget *owner, const Definicao &defi
         colunas.append({ campo, titulo, campo == QLatin1String("NOME") || campo == QLatin1String("DESCRICAO") ? 380 : 90 });
     grid->setColumns(colunas);
 
-    connect(btnloc, &QPushButton::clicked, this, &PesquisaPlanejamento::btnlocClick);
-    connect(grid, &TDBGrid::rowActivated, this, [this] { BtnOkClick(); });
+    Conecta(btnloc, &QPushButton::clicked, this, &PesquisaPlanejamento::btnlocClick);
+    Conecta(grid, &TDBGrid::rowActivated, this, [this] { BtnOkClick(); });
     if (definicao.enterPesquisa)
         EdtCampo->installEventFilter(this);
 }
@@ -97,7 +98,7 @@ bool PesquisaPlanejamento::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == EdtCampo && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            btnlocClick();
+            ExecutaGuardada([this] { btnlocClick(); });
             grid->setFocus();
             return true;
         }

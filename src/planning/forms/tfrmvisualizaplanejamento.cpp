@@ -1,6 +1,7 @@
 #include "planning/forms/tfrmvisualizaplanejamento.h"
 
 #include "db/error.h"
+#include "shell/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/trataerrobanco.h"
@@ -98,7 +99,7 @@ PainelProgramas::PainelProgramas(const Conjunto &conjunto, const QVector<GridCol
     l->addLayout(cima, 1);
     gridAcoes = gradeCom(this, l, QStringLiteral("Ações"), colunasAcoes);
     // The grid moves its data set only after this signal: the row comes from the signal.
-    connect(gridProgramas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    Conecta(gridProgramas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &atual) { mostraDetalhes(atual.row()); });
     limpa();
 }
@@ -223,7 +224,7 @@ TFrmVisualizaPlanejamento::TFrmVisualizaPlanejamento(QWidget *owner)
                 coluna("SuplementacaoSuperavit", QStringLiteral("Supl. Superávit"), 110),
                 coluna("EspecialAnulacao", QStringLiteral("Esp. Anulação"), 110), coluna("EspecialExcesso", QStringLiteral("Esp. Excesso"), 110),
                 coluna("EspecialSuperavit", QStringLiteral("Esp. Superávit"), 110) });
-        connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        Conecta(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) { mostraAlteracao(atual.row()); });
         conteudo->addTab(alt, QStringLiteral("Alterações Orçamentárias"));
         paginas->addTab(criaAba(LOAAtualizada, edcaminholoaat, SpeedButton1, RzBitBtn2, conteudo,
@@ -241,7 +242,7 @@ TFrmVisualizaPlanejamento::TFrmVisualizaPlanejamento(QWidget *owner)
     btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
     rodape->addWidget(btnFechar);
     l->addLayout(rodape);
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::close);
+    Conecta(btnFechar, &QPushButton::clicked, this, &QDialog::close);
     for (int aba : { PPAAtualizado, LOAInicial, LOAAtualizada })
         limpa(aba);
 }
@@ -279,12 +280,12 @@ QWidget *TFrmVisualizaPlanejamento::criaAba(int aba, QLineEdit *&caixa, QToolBut
     l->addLayout(g);
     l->addWidget(conteudo, 1);
     QLineEdit *c = caixa;
-    connect(procura, &QToolButton::clicked, this, [this, c] {
+    Conecta(procura, &QToolButton::clicked, this, [this, c] {
         const QString escolhido = escolheArquivo(this);
         if (!escolhido.isEmpty())
             c->setText(escolhido);
     });
-    connect(abrir, &QPushButton::clicked, this, [this, aba] { abre(aba); });
+    Conecta(abrir, &QPushButton::clicked, this, [this, aba] { abre(aba); });
     return pagina;
 }
 

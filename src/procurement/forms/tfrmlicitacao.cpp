@@ -5,6 +5,7 @@
 #include "procurement/selection/geradoreslicitacao.h"
 
 #include "report/relatorioerros.h"
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/tcadcli.h"
@@ -143,11 +144,11 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     };
     m_execucao->avancaTotal = [this] { Progtotal->setValue(Progtotal->value() + 1); };
 
-    connect(editempresa, &QLineEdit::editingFinished, this, [this] { editempresaExit(); });
-    connect(btnconsultaPre, &QToolButton::clicked, this, [this] { btnconsultaPreClick(); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
+    Conecta(editempresa, &QLineEdit::editingFinished, this, [this] { editempresaExit(); });
+    Conecta(btnconsultaPre, &QToolButton::clicked, this, [this] { btnconsultaPreClick(); });
+    Conecta(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
+    Conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    Conecta(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
 }
 
 TFrmLicitacao::~TFrmLicitacao()

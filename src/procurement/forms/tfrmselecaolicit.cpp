@@ -5,6 +5,7 @@
 #include "procurement/forms/tfrmtreskaxml.h"
 #include "procurement/selection/copiasarmazenadas.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
@@ -121,9 +122,9 @@ TFrmSelecaoLicit::TFrmSelecaoLicit(QWidget *parent)
     barra->addWidget(imprimir);
     barra->addWidget(fechar);
     raiz->addLayout(barra);
-    connect(imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(PgSeleciona, &QTabWidget::currentChanged, this, [this] {
+    Conecta(imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    Conecta(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(PgSeleciona, &QTabWidget::currentChanged, this, [this] {
         if (m_mostrado)
             PgSelecionaPageChange();
     });
@@ -202,10 +203,10 @@ QWidget *TFrmSelecaoLicit::campoFiltro(
     case CampoFiltro::Modo: {
         auto *cb = new QComboBox(painelFiltro);
         cb->addItems({u"NÃO ENVIADOS"_s, u"ENVIADOS"_s, u"TODOS"_s});
-        connect(cb, &QComboBox::currentIndexChanged, this, [this, t = def.tipo] { Pesquisa(t, false); });
+        Conecta(cb, &QComboBox::currentIndexChanged, this, [this, t = def.tipo] { Pesquisa(t, false); });
         w = cb;
         auto *pesquisar = new QPushButton(u"&Pesquisar"_s, painelFiltro);
-        connect(pesquisar, &QPushButton::clicked, this, [this, t = def.tipo] { Pesquisa(t); });
+        Conecta(pesquisar, &QPushButton::clicked, this, [this, t = def.tipo] { Pesquisa(t); });
         grade->addWidget(w, linha * 2 + 1, coluna++);
         grade->addWidget(pesquisar, linha * 2 + 1, coluna++);
         break;
@@ -213,7 +214,7 @@ QWidget *TFrmSelecaoLicit::campoFiltro(
     case CampoFiltro::Marca: {
         auto *ck = new QCheckBox(c.rotulo, painelFiltro);
         if (def.tipo == TdmSelecaoLicit::Licitacao || def.tipo == TdmSelecaoLicit::DocFiscal)
-            connect(ck, &QCheckBox::toggled, this, [this, t = def.tipo] { Pesquisa(t, false); });
+            Conecta(ck, &QCheckBox::toggled, this, [this, t = def.tipo] { Pesquisa(t, false); });
         w = ck;
         // A long caption takes a row of its own instead of widening a column.
         if (c.rotulo.size() > 30) {
@@ -251,7 +252,7 @@ QWidget *TFrmSelecaoLicit::campoFiltro(
 void TFrmSelecaoLicit::ligaFiltros(const AbaSelecao &def)
 {
     if (def.tipo == TdmSelecaoLicit::Licitacao)
-        connect(qobject_cast<QLineEdit *>(filtro(def.tipo, u"edtlicitacao"_s)), &QLineEdit::editingFinished, this,
+        Conecta(qobject_cast<QLineEdit *>(filtro(def.tipo, u"edtlicitacao"_s)), &QLineEdit::editingFinished, this,
             [this] { edtlicitacaoExit(); });
     // An instrument list gives its number field the contract mask, or frees it.
     const std::pair<const char *, const char *> pares[] = {
@@ -260,13 +261,13 @@ void TFrmSelecaoLicit::ligaFiltros(const AbaSelecao &def)
         auto *cb = qobject_cast<QComboBox *>(filtro(def.tipo, QString::fromLatin1(lista)));
         auto *me = qobject_cast<MaskEdit *>(filtro(def.tipo, QString::fromLatin1(numero)));
         if (cb && me)
-            connect(cb, &QComboBox::currentIndexChanged, this,
+            Conecta(cb, &QComboBox::currentIndexChanged, this,
                 [cb, me] { me->setEditMask(cb->currentIndex() == 1 ? u"9999/99"_s : QString()); });
     }
     if (auto *medicao = qobject_cast<QLineEdit *>(filtro(def.tipo, u"EdtMedicaoExec"_s)))
         medicao->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), medicao));
     if (auto *fornec = qobject_cast<QLineEdit *>(filtro(def.tipo, u"EdtFornec"_s)))
-        connect(fornec, &QLineEdit::textEdited, fornec, [fornec](const QString &t) {
+        Conecta(fornec, &QLineEdit::textEdited, fornec, [fornec](const QString &t) {
             const int pos = fornec->cursorPosition();
             fornec->setText(t.toUpper());
             fornec->setCursorPosition(pos);
@@ -346,17 +347,17 @@ void TFrmSelecaoLicit::montaMenu(const AbaSelecao &def, Aba &a)
 {
     a.menu = new QMenu(a.grade);
     a.menu->setObjectName(def.menu);
-    a.menu->addAction(u"Desbloquear Envio"_s, this, [this, t = def.tipo] { Desbloquear(t); });
-    a.menu->addAction(u"Marcar com Enviada"_s, this, [this, t = def.tipo] { MarcarEnviada(t); });
-    a.visualizar = a.menu->addAction(u"Visualizar XMLs Gerados"_s, this, [this, t = def.tipo] { VisualizarXMLs(t); });
+    a.menu->addAction(u"Desbloquear Envio"_s, this, Guardada([this, t = def.tipo] { Desbloquear(t); }));
+    a.menu->addAction(u"Marcar com Enviada"_s, this, Guardada([this, t = def.tipo] { MarcarEnviada(t); }));
+    a.visualizar = a.menu->addAction(u"Visualizar XMLs Gerados"_s, this, Guardada([this, t = def.tipo] { VisualizarXMLs(t); }));
     a.menu->addSeparator();
     a.grade->setPopupMenu(a.menu);
 
-    connect(a.grade, &QAbstractItemView::clicked, this, [this, t = def.tipo](const QModelIndex &i) {
+    Conecta(a.grade, &QAbstractItemView::clicked, this, [this, t = def.tipo](const QModelIndex &i) {
         CellClick(t, aba(t).grade->dataModel()->column(i.column()).field);
     });
-    connect(a.grade, &TDBGrid::titleClick, this, [this, t = def.tipo](int s) { TitleClick(t, s); });
-    connect(a.grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    Conecta(a.grade, &TDBGrid::titleClick, this, [this, t = def.tipo](int s) { TitleClick(t, s); });
+    Conecta(a.grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this, t = def.tipo] { moveuLinha(t); });
 }
 
@@ -372,7 +373,7 @@ void TFrmSelecaoLicit::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!m_mostrado)
-        FormShow();
+        ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmSelecaoLicit::FormShow()
@@ -403,7 +404,7 @@ void TFrmSelecaoLicit::FormShow()
             break;
         auto *link = new QLabel(u"<a href=\"#\">Informações sobre cálculo “Dt. Previsão de Envio Até”</a>"_s, a.folha);
         link->setStyleSheet(u"color: navy; font-weight: bold;"_s);
-        connect(link, &QLabel::linkActivated, this, [this] { Label70Click(); });
+        Conecta(link, &QLabel::linkActivated, this, [this] { Label70Click(); });
         qobject_cast<QVBoxLayout *>(a.folha->layout())->insertWidget(1, link);
         if (!Label70)
             Label70 = link;
@@ -569,7 +570,7 @@ bool TFrmSelecaoLicit::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::Wheel && objeto == aba(TdmSelecaoLicit::Licitacao).grade->viewport()) {
         const int passo = static_cast<QWheelEvent *>(evento)->angleDelta().y();
         if (passo != 0)
-            RodaLicitacao(passo < 0);
+            ExecutaGuardada([this, passo] { RodaLicitacao(passo < 0); });
         return true;
     }
     auto *w = qobject_cast<QWidget *>(objeto);

@@ -2,6 +2,7 @@
 
 #include "procurement/selection/copiasarmazenadas.h"
 
+#include "shell/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -37,8 +38,8 @@ TFrmTreskaXML::TFrmTreskaXML(QWidget *parent)
     auto *fechar = new QPushButton(u"Fechar"_s, this);
     barra->addWidget(fechar);
     raiz->addLayout(barra);
-    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostraAtual(); });
+    Conecta(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    Conecta(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostraAtual(); });
 }
 
 TFrmTreskaXML::~TFrmTreskaXML()
@@ -49,7 +50,7 @@ TFrmTreskaXML::~TFrmTreskaXML()
 void TFrmTreskaXML::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    ExecutaGuardada([this] { FormShow(); });
 }
 
 void TFrmTreskaXML::FormShow()

@@ -149,6 +149,11 @@ bool TdmSelecaoLicit::Bloqueia(Tipo tipo)
             transacao.rollback();
             throw;
         }
+    } catch (const db::ConnectionLost &) {
+        // The row edited for the write the database did not take must not wait in the listing for
+        // the next write: what the database holds comes back, as after any other failure.
+        releListagem(tipo);
+        throw;
     } catch (const std::exception &e) {
         FMsgErro = erroOperacao(e);
         ok = false;
@@ -459,6 +464,11 @@ bool TdmSelecaoLicit::desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool con
             transacao.rollback();
             throw;
         }
+    } catch (const db::ConnectionLost &) {
+        // The row edited for the write the database did not take must not wait in the listing for
+        // the next write: what the database holds comes back, as after any other failure.
+        releListagem(tipo);
+        throw;
     } catch (const std::exception &e) {
         FMsgErro = erroOperacao(e);
         ok = false;

@@ -1,14 +1,19 @@
 // The selection form offscreen on the contract world: tabs loaded once, status panes, clicks on the
 // status with the form's own checks on executions and fiscal documents, the menus, sorting, the entry
-// aids, the row colours, the wheel, the deadline links and the separators it gives back on closing.
+// aids, the row colours, the wheel, the deadline links and the separators it gives back on closing;
+// a menu pick that loses its connection.
 #include "procurement/forms/abasselecao.h"
 #include "procurement/forms/pinturaselecao.h"
 #include "procurement/forms/tfrmselecaolicit.h"
 #include "procurement/selection/selecaofixture.h"
 
+#include "db/connection.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
 #include "shell/inifile.h"
+#include "shell/tdm.h"
+#include "support/comandoativo.h"
+#include "support/cortaconexao.h"
 #include "ui/dbgrid.h"
 #include "ui/maskedit.h"
 #include "ui/uitesthelpers.h"
@@ -20,8 +25,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QWheelEvent>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using Tipo = TdmSelecaoLicit::Tipo;
@@ -471,4 +480,55 @@ TEST_F(SelecaoFormWidgetTest, GridLayoutsStayInTheConfigurationFolder)
     m_form.reset();
     EXPECT_EQ(programa.entryList(QDir::Files), antes);
     EXPECT_FALSE(QDir(m_configuracao.path()).entryList({ u"*.grd"_s, u"PLAV.INI"_s }, QDir::Files).isEmpty());
+}
+
+// The station's connection ends while a pick from the list's menu waits on a row another station
+// holds, as when the server stops: the pick tells the loss once, inside its own slot, and leaves the
+// row unmarked in the listing as in the database; the connection back, the next pick marks it.
+TEST_F(SelecaoFormWidgetTest, AMenuPickThatLosesItsConnectionIsToldOnceAndTheNextPickWorks)
+{
+    licitacao(2, {});
+    TFrmSelecaoLicit &f = form();
+    ASSERT_TRUE(lista(TdmSelecaoLicit::Licitacao).locate(u"NLICITACAO"_s, 2));
+    QMenu *menu = f.aba(TdmSelecaoLicit::Licitacao).menu;
+    QAction *marcar = acao(TdmSelecaoLicit::Licitacao, u"Marcar com Enviada"_s);
+    ASSERT_TRUE(marcar);
+    const auto escolhe = [&] {
+        menu->popup(f.mapToGlobal(QPoint(40, 40)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(marcar).center());
+        EXPECT_FALSE(menu->isVisible());
+    };
+
+    const qint64 anexo = fixture::AnexoDe(DM->Conexao);
+    const LoginBanco &login = DM->configuracao().login;
+    db::Connection corte;
+    corte.open(DM->BaseDados(DM->Conexao), login.usuario, login.senha);
+    base.connection().begin();
+    executa(u"UPDATE CADLICITACAO SET ENVIOU_TCE = ENVIOU_TCE WHERE NLICITACAO = 2"_s);
+    bool cortou = false;
+    std::thread vigia([&] {
+        if (fixture::EsperaComandoAtivo(corte, anexo, u"UPDATE"_s))
+            cortou = fixture::EncerraAnexo(corte, anexo);
+    });
+    caixas.clear();
+    escolhe();
+    vigia.join();
+    base.connection().rollback();
+    ASSERT_TRUE(cortou) << "the pick never waited on the held row";
+    QStringList textos;
+    for (const DialogRequest &r : caixas)
+        textos << r.text;
+    ASSERT_EQ(textos.size(), 1) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos[0].startsWith(u"A conexão com a base de dados foi perdida!"_s)) << textos[0].toStdString();
+    EXPECT_NE(flag(2), u"S"_s);
+
+    // The listing holds what the database holds: the row, not sent, for the next pick.
+    caixas.clear();
+    ASSERT_EQ(lista(TdmSelecaoLicit::Licitacao).recordCount(), 1);
+    EXPECT_NE(lista(TdmSelecaoLicit::Licitacao).field(u"ENVIOU_TCE"_s).asString(), u"S"_s);
+    ASSERT_TRUE(lista(TdmSelecaoLicit::Licitacao).locate(u"NLICITACAO"_s, 2));
+    escolhe();
+    EXPECT_TRUE(caixas.isEmpty()) << (caixas.isEmpty() ? std::string() : caixas[0].text.toStdString());
+    EXPECT_EQ(flag(2), u"S"_s);
 }

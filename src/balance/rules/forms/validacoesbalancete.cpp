@@ -3,6 +3,7 @@
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "balance/rules/relatorioinconsistencias.h"
+#include "shell/acaoguardada.h"
 #include "ui/datasetmodel.h"
 
 #include <QBoxLayout>
@@ -38,7 +39,7 @@ void InstalaValidacoes(TfrmBalanceteTRESKA &form)
         pagina->insertWidget(pagina->count() - 1, grade);
 
     // The findings are the shown view's: emptied with it.
-    QObject::connect(modulo, &TDmBalanceteTRESKA::visaoMudou, grade, [DTSERROS] { DTSERROS->refresh(); });
+    Conecta(modulo, &TDmBalanceteTRESKA::visaoMudou, grade, [DTSERROS] { DTSERROS->refresh(); });
     // The module outlives the form and its list: a check run after the form is gone has no list to refresh.
     modulo->Inconsistencias = [modulo, lista = QPointer<DataSetModel>(DTSERROS)](const QString &entidade,
                                   bool painelEntidade, int mes, int tipo, QStringList &linhas,
@@ -50,7 +51,7 @@ void InstalaValidacoes(TfrmBalanceteTRESKA &form)
     };
 
     QObject::disconnect(form.BtnImprimirErros, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(form.BtnImprimirErros, &QPushButton::clicked, &form, [&form] {
+    Conecta(form.BtnImprimirErros, &QPushButton::clicked, &form, [&form] {
         const QString texto = form.Memo1->toPlainText();
         const QString ug = form.COMBOTIPO->currentIndex() == TDmBalanceteTRESKA::Isolado ? form.EDITEMPRESA->text().trimmed()
                                                                                        : form.COMBOTIPO->currentText();
