@@ -44,7 +44,7 @@ protected:
         QStringList r;
         for (const ArquivoGerado &a : saida.arquivos()) {
             const QString nome = QFileInfo(a.nome).fileName();
-            if (!nome.isEmpty() && !r.contains(nome) && QFile::exists(QDir(pasta.path()).filePath(nome)))
+            if (!nome.isEmpty() && !r.contains(nome) && QFileInfo(QDir(pasta.path()).filePath(nome)).isFile())
                 r << nome;
         }
         return r;

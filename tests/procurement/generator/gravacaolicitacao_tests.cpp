@@ -267,6 +267,7 @@ TEST_F(GravacaoLicitacao, ACommittedFileTheFolderRefusesWaitsForTheNextStart)
 TEST_F(GravacaoLicitacao, AFileNotMovedAfterTheCommitIsPutInPlaceAtTheNextStart)
 {
     const ConfiguracaoExecucao configuracao(saida.path());
+    dm();
     desmarca();
     GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
         if (e == GeradorBase::Etapa::Confirmado)
