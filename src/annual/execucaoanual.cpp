@@ -160,7 +160,6 @@ QStringList TExecucaoAnual::LinhasImpressao()
 void TExecucaoAnual::erro(const QString &linha)
 {
     m_saida.adicionaLinhaMemo(linha);
-    ERROGERAL = true;
 }
 
 void TExecucaoAnual::avancaTotal()
@@ -317,11 +316,10 @@ bool TExecucaoAnual::verifica(const TPedidoAnual &pedido)
 
 void TExecucaoAnual::caixaFinal(const DesfechosExecucao &desfechos, bool cancelou)
 {
-    m_arquivos = desfechos.arquivos(Desfecho::NoLugar);
     ResultadoExecucao r;
     r.tipo = TipoExecucao::Anual;
     r.desfechos = desfechos.todos();
-    r.comErros = ERROGERAL;
+    r.log = m_saida.memo();
     r.cancelado = cancelou;
     r.pasta = pasta;
     if (MostraFimExecucao(r).mostraErros)
@@ -336,9 +334,7 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
     m_saida.mostraPagina(0);
     // What became of each file, as the writer tells it: the end box is worded from it.
     DesfechosExecucao desfechos;
-    m_arquivos.clear();
     Tag = 0;
-    ERROGERAL = false;
     m_imprime = false;
     m_cancelaConfirmado = false;
     // The generate button comes back and a confirmed cancel is told on every way out.
@@ -379,16 +375,11 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
         const QString texto = QString::fromStdString(e.what());
         m_saida.alteraEstado(SaidaGeracao::EstadoErro);
         m_saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
-        ERROGERAL = true;
         caixaFinal(desfechos);
         fim();
         return;
-    } catch (const db::ConnectionLost &) {
-        // No end box, not even of a pending cancel: the application's handler tells the loss once.
-        Tag = 0;
-        fim();
-        throw;
     } catch (...) {
+        // A lost connection gets no end box, not even of a pending cancel (MostraFimExecucao).
         fim();
         throw;
     }

@@ -84,15 +84,12 @@ public:
     // Run fields.
     QString ANO, DATAINI, DATAFIM, ENTIDADE, CODTRESKA, TCE, SIAFI;
     bool GERA_CODIGO_TRESKA = false;
-    bool ERROGERAL = false;
     QString ENTXML;
     int i = -1;
     QString pasta;
     int tipo = -1;
 
     const QString &tipoTexto() const;
-    // Files the last run put in place, in order (the writer's outcomes).
-    const QStringList &arquivos() const { return m_arquivos; }
     TdmAuxiliar &dm() const { return m_dm; }
     SaidaGeracao &saida() const { return m_saida; }
 
@@ -111,7 +108,7 @@ private:
     static QString EntidadesConjunto(bool agrupado);
     int cliente() const;
     void grava(const QStringList &linhas, const QString &arquivo);
-    // The end box, from the outcomes of the run's files and its error flag.
+    // The end box, from the outcomes of the run's files and its error log.
     void caixaFinal(const DesfechosExecucao &desfechos, bool cancelou = false);
 
     // The steps of the balance file.
@@ -163,7 +160,6 @@ private:
 
     TdmAuxiliar &m_dm;
     SaidaGeracao &m_saida;
-    QStringList m_arquivos;
     // Whether log rows go to the print set: only the balance file's, which "Imprimir Balanços" prints.
     bool m_imprime = false;
     bool m_cancelaConfirmado = false; // the user answered "Sim" to this run's "Cancelar?"

@@ -64,7 +64,9 @@ IAttachment *ConnectionPrivate::checkedAttachment()
     if (!attachment && lost)
         reattach();
     if (!attachment) {
-        throw ConnectionLost(Error(Error::Kind::Usage, QStringLiteral("A conexão com a base de dados não está aberta")));
+        Error fechada(Error::Kind::Usage, QStringLiteral("A conexão com a base de dados não está aberta"));
+        fechada.markConnectionLost();
+        raise(std::move(fechada));
     }
     return attachment;
 }
@@ -101,7 +103,8 @@ void ConnectionPrivate::reattach()
         // Whatever the engine says (a login the server fails while it goes down included), this
         // connection was attached and is still lost.
         lost = true;
-        throw ConnectionLost(std::move(e));
+        e.markConnectionLost();
+        raise(std::move(e));
     }
 }
 

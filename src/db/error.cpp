@@ -15,6 +15,14 @@ Error::Error(QString message, QString sql, int sqlCode, QList<qint64> gdsCodes)
 {
 }
 
+Error Error::withMessage(QString message) const
+{
+    Error e = *this;
+    e.m_message = std::move(message);
+    e.m_what = e.m_message.toStdString();
+    return e;
+}
+
 void raise(Error error)
 {
     if (error.isConnectionLost())

@@ -26,6 +26,9 @@ public:
 
     const char *what() const noexcept override { return m_what.c_str(); }
 
+    // The same error told in other words: its SQL, codes and flags kept.
+    Error withMessage(QString message) const;
+
     Kind kind() const { return m_kind; }
     const QString &message() const { return m_message; }
     const QString &sql() const { return m_sql; }

@@ -814,8 +814,10 @@ void Query::first()
 bool Query::next()
 {
     if (d->dropped) {
-        throw ConnectionLost(Error(Error::Kind::Usage,
-            QStringLiteral("A leitura foi interrompida: a conexão com a base de dados foi refeita"), d->sql));
+        Error refeita(Error::Kind::Usage,
+            QStringLiteral("A leitura foi interrompida: a conexão com a base de dados foi refeita"), d->sql);
+        refeita.markConnectionLost();
+        raise(std::move(refeita));
     }
     if (!d->open || d->atEnd)
         return false;

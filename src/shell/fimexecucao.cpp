@@ -1,8 +1,11 @@
 #include "shell/fimexecucao.h"
 
+#include "db/error.h"
 #include "shell/dialogservice.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +73,8 @@ QStringList dos(const ResultadoExecucao &r, Desfecho desfecho)
 QString detalhes(const ResultadoExecucao &r, bool comFalhas)
 {
     QStringList linhas;
+    if (!r.naoTentados.isEmpty())
+        linhas << u"Não gerados nesta geração: "_s + r.naoTentados.join(u", "_s) + u'.';
     QStringList outraEntidade;
     for (const DesfechoArquivo &d : r.desfechos)
         if (d.desfecho == Desfecho::MantidoOutraEntidade)
@@ -134,7 +139,7 @@ CaixaFim CaixaFimExecucao(const ResultadoExecucao &r)
             return semEspaco(r, colocados);
     if (r.cancelado)
         return cancelado(r, colocados);
-    if (r.comErros || falhou) {
+    if (ExecucaoComErros(r.log) || falhou) {
         if (colocados.isEmpty())
             return { TituloAtencao(), NadaGeradoComErros + detalhes(r, true), t.tipoErros, true };
         return { TituloAtencao(), t.comErros + detalhes(r, true), t.tipoErros, true };
@@ -147,8 +152,29 @@ CaixaFim CaixaFimExecucao(const ResultadoExecucao &r)
         t.tipoSucesso, false };
 }
 
+bool ExecucaoComErros(const QStringList &log)
+{
+    return std::any_of(log.begin(), log.end(), [](const QString &linha) { return !linha.trimmed().isEmpty(); });
+}
+
+bool PerdaDeConexaoEmCurso()
+{
+    const std::exception_ptr atual = std::current_exception();
+    if (!atual)
+        return false;
+    try {
+        std::rethrow_exception(atual);
+    } catch (const db::ConnectionLost &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 CaixaFim MostraFimExecucao(const ResultadoExecucao &r)
 {
+    if (PerdaDeConexaoEmCurso())
+        return {};
     const CaixaFim caixa = CaixaFimExecucao(r);
     DialogService::show({ caixa.titulo, caixa.texto, {}, caixa.tipo, Dlg::Ok, 0 });
     return caixa;

@@ -16,7 +16,7 @@ struct ResultadoExecucao
 {
     TipoExecucao tipo = TipoExecucao::Mensal;
     QList<DesfechoArquivo> desfechos; // of this run's files, as the writer reported them
-    bool comErros = false; // the error log holds lines
+    QStringList log; // the lines of the run's error log ("Log Erros")
     bool cancelado = false; // the user confirmed the cancel
     QString pasta; // the output folder
     // After a cancel: the documents of the month that now count as not generated (their rows gone).
@@ -25,7 +25,16 @@ struct ResultadoExecucao
     QStringList anteriores;
     // No record waited to be sent (procurement): the reason nothing was written.
     bool nadaAEnviar = false;
+    // The ticked documents the run did not try after a file the disk refused (procurement).
+    QStringList naoTentados;
 };
+
+// Whether a run had errors: its error log holds a line with text. Every run decides it here.
+bool ExecucaoComErros(const QStringList &log);
+
+// Whether the exception being handled is a lost connection: the run that meets one shows no box of its
+// own, as the application's handler tells the loss once. False outside a catch block.
+bool PerdaDeConexaoEmCurso();
 
 struct CaixaFim
 {
@@ -38,7 +47,7 @@ struct CaixaFim
 // The end box, from the outcomes: disk full (one box that names the folder and what to do), cancelled,
 // errors, success or nothing written. Files are claimed only when this run put one in place.
 CaixaFim CaixaFimExecucao(const ResultadoExecucao &resultado);
-// Shows it through the dialog service.
+// Shows it through the dialog service; nothing while a lost connection is being handled.
 CaixaFim MostraFimExecucao(const ResultadoExecucao &resultado);
 
 // The box a failed write gets before the run goes on to its end: the collector's advice when the file

@@ -238,17 +238,8 @@ void TDM::Conecta(db::Connection &conexao)
             QString motivo = e.message().trimmed();
             if (!motivo.isEmpty() && !motivo.endsWith(QLatin1Char('.')))
                 motivo += QLatin1Char('.');
-            db::Error nomeado(motivo + QStringLiteral(" Base de dados: ") + texto, e.sql(), e.sqlCode(), e.gdsCodes());
-            // A refused login of a database opened now is told as such, whatever was attached before;
-            // only a connection that was attached and is lost attaches again as lost (db::Connection).
-            if (e.isConnectionLost())
-                nomeado.markConnectionLost();
-            if (e.isLockTimeout())
-                nomeado.markLockTimeout();
-            if (e.isServerNotAnswering())
-                nomeado.markServerNotAnswering();
             // A server gone from the network ends the run that meets it, as any lost connection does.
-            db::raise(std::move(nomeado));
+            db::raise(e.withMessage(motivo + QStringLiteral(" Base de dados: ") + texto));
         }
     }
 }

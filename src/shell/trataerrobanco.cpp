@@ -140,8 +140,7 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
         return TraducaoDaCategoria(C::Deadlock, erro);
     if (contem(erro, {"connection lost", "connection shutdown", "connection rejected",
                       "Error reading data from the connection", "Error writing data to the connection",
-                      "Unable to complete network request", "network error"})
-        || erro.contains(QStringLiteral("A conexão com a base de dados não está aberta")))
+                      "Unable to complete network request", "network error"}))
         return TraducaoDaCategoria(C::ConexaoPerdida, erro);
     if (contem(erro, {"shutdown", "database is locked", "bloqueada para manuten"}))
         return TraducaoDaCategoria(C::BaseBloqueada, erro);

@@ -23,7 +23,7 @@ TEST_F(BalancosTest, IsolatedPackageOfTheYear)
     executa(0, QStringLiteral("1"), {ItemAnual::Balancos});
     expectGolden(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!"));
-    EXPECT_FALSE(run.ERROGERAL);
+    EXPECT_TRUE(saida.memo().isEmpty()) << saida.memo().join(u'\n').toStdString();
     const QStringList d = descricoes();
     ASSERT_GE(d.size(), 4);
     EXPECT_EQ(d.at(0), QStringLiteral("Descritor"));
@@ -124,7 +124,8 @@ TEST_F(BalancosTest, AYearWithoutItsClosingIsAFailedRunAndKeepsThePreviousFile)
         EXPECT_TRUE(saida.memo().contains(QStringLiteral("Diário não Finalizado em 31/12/2021!!!")));
         ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
         EXPECT_EQ(antigo.readAll(), QByteArray("anterior"));
-        EXPECT_EQ(run.arquivos().size(), c.gravados);
+        // The files in the folder: the old balance, and the map when it was asked for.
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1 + c.gravados);
     }
 }
 

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -527,18 +528,24 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
             }
         }
         DialogService::clearHistory();
+        // Written now: newer than the click, whatever the folder held before.
+        const QDateTime inicio = QDateTime::currentDateTime().addMSecs(-1);
         form->btngerarClick();
         EXPECT_EQ(form->Memo1->toPlainText(), QString());
         ASSERT_FALSE(DialogService::history().isEmpty());
         EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
             << textosDialogos().join('\n').toStdString();
         // One file per document; the planning guidelines and the budget among them.
-        EXPECT_EQ(form->execucao().arquivos().size(), marcados) << form->execucao().arquivos().join(' ').toStdString();
         const QStringList nomes = saida();
+        QStringList novos;
+        for (const QString &nome : nomes)
+            if (QFileInfo(QDir(m_pasta.filePath(QStringLiteral("saida"))).filePath(nome)).lastModified() >= inicio)
+                novos << nome;
+        EXPECT_EQ(novos.size(), marcados) << novos.join(' ').toStdString();
         EXPECT_EQ(nomes.filter(QStringLiteral("_LDO_")).size(), tipo + 1) << nomes.join(' ').toStdString();
         EXPECT_EQ(nomes.filter(QStringLiteral("_LOA_")).size(), tipo + 1) << nomes.join(' ').toStdString();
-        for (const QString &a : form->execucao().arquivos())
-            bemFormado(QFileInfo(a).fileName());
+        for (const QString &a : novos)
+            bemFormado(a);
         // The re-send carries the marked programme of the plan law with both of its indicators, in
         // the initial package as in the updated one.
         const QByteArray reenvio = bemFormado(QStringLiteral("_PLANEJAMENTO_REENVIO.XML"));

@@ -2,6 +2,7 @@
 // behind and fails in Portuguese.
 #include "io/gravaarquivo.h"
 
+#include "support/discocheio.h"
 #include "support/limitearquivo.h"
 
 #include <QDir>
@@ -65,6 +66,38 @@ TEST(GravaArquivo, AFullDiskKeepsTheOldFileAndSaysWhy)
         EXPECT_EQ(lerBytes(arquivo), "velho") << tamanho;
         EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"BALANCETE.XML"})
             << tamanho;
+    }
+}
+
+// On a real full file system, small and large contents alike, alone or in a batch: the error carries
+// the system's number to the run's outcome, and no temporary file is left.
+TEST(GravaArquivo, ARealFullDiskTellsItsNumberToTheOutcome)
+{
+    QTemporaryDir tmp;
+    const fixture::DiscoCheio disco(tmp.path());
+    if (!disco.montado())
+        GTEST_SKIP() << disco.motivo().toStdString();
+    const QStringList sobra { QFileInfo(disco.ocupante()).fileName() };
+    for (const qsizetype tamanho : { qsizetype(200), qsizetype(512 * 1024) }) {
+        SCOPED_TRACE(tamanho);
+        const QString arquivo = tmp.filePath("BALANCETE.XML");
+        try {
+            GravaArquivo(arquivo, QByteArray(tamanho, 'x'));
+            ADD_FAILURE() << "reported as written";
+        } catch (const FileCreateError &e) {
+            EXPECT_EQ(e.erro(), ENOSPC);
+            EXPECT_TRUE(e.semEspaco());
+            EXPECT_EQ(e.reason(), QStringLiteral("sem espaço em disco"));
+        }
+        DesfechosExecucao desfechos;
+        {
+            LoteArquivos lote;
+            EXPECT_THROW(GravaArquivoGerado(arquivo, QByteArray(tamanho, 'x')), FileCreateError);
+        }
+        ASSERT_EQ(desfechos.todos().size(), 1);
+        EXPECT_EQ(desfechos.todos().first().desfecho, Desfecho::Falhou);
+        EXPECT_TRUE(desfechos.todos().first().semEspaco());
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), sobra);
     }
 }
 

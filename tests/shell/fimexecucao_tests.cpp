@@ -1,9 +1,12 @@
 // The one end box of every run: each mix of file outcomes, log and cancel gives its text, per run kind.
 #include "shell/fimexecucao.h"
 
+#include "db/error.h"
 #include "shell/dialogservice.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <cerrno>
 
@@ -135,7 +138,8 @@ TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
         ResultadoExecucao r;
         r.tipo = c.tipo;
         r.desfechos = c.desfechos;
-        r.comErros = c.comErros;
+        if (c.comErros)
+            r.log = { u"ERRO: X"_s };
         r.cancelado = c.cancelado;
         r.pasta = Pasta;
         const CaixaFim caixa = CaixaFimExecucao(r);
@@ -163,6 +167,86 @@ TEST(FimExecucao, ACancelNamesTheDocumentsToGenerateAgain)
         u"não gerados no mês e devem ser gerados novamente: CADASTROS-CONTABEIS, CONTA-CONTABIL.\rDa geração "
         u"anterior, "
         u"não refeitos: CONTA-CORRENTE, CONCILIAÇÃO BANCÁRIA."_s);
+}
+
+// Every run asks the same question of its log: a line with text is an error, blank lines are none.
+TEST(FimExecucao, ALogWithTextIsARunWithErrors)
+{
+    const struct
+    {
+        QStringList log;
+        bool comErros;
+    } casos[] = {
+        { {}, false },
+        { { QString() }, false },
+        { { u""_s, u"  "_s, u"\t"_s }, false },
+        { { u""_s, u"ERRO: X"_s }, true },
+        { { u"AVISO: Y"_s }, true },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.log.join(u'|').toStdString());
+        EXPECT_EQ(ExecucaoComErros(c.log), c.comErros);
+        ResultadoExecucao r;
+        r.tipo = TipoExecucao::Licitacao;
+        r.desfechos = { no("A.XML") };
+        r.log = c.log;
+        EXPECT_EQ(CaixaFimExecucao(r).texto.startsWith(u"Existem Arquivo(s) Gerado(s) com Erro!"_s), c.comErros);
+    }
+}
+
+// The documents a run did not try after a refused file are named, in the full-disk box and the other.
+TEST(FimExecucao, TheDocumentsNotTriedAreNamed)
+{
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Licitacao;
+    r.pasta = Pasta;
+    r.naoTentados = { u"OBRAS"_s, u"PAGAMENTOS"_s };
+    r.log = { u"ERRO: X"_s };
+    r.desfechos = { no("C.XML", Desfecho::Falhou, ENOSPC) };
+    EXPECT_EQ(CaixaFimExecucao(r).texto,
+        SemEspaco + u"\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS."_s);
+    r.desfechos = { no("C.XML", Desfecho::Falhou, EACCES) };
+    EXPECT_EQ(CaixaFimExecucao(r).texto,
+        NadaComErros
+            + u"\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS.\rNão foi possível criar o arquivo "
+              u"\"/saida/C.XML\".\rsem permissão de gravação"_s);
+}
+
+// A run left by a lost connection shows no end box, whatever its outcomes; any other exception in hand
+// does not silence it.
+TEST(FimExecucao, NoEndBoxWhileALostConnectionIsHandled)
+{
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Mensal;
+    r.desfechos = { no("A.XML") };
+    ScopedDialogAnswerer respostas([](const DialogRequest &) { return int(Dlg::ResultOk); });
+    const struct
+    {
+        const char *caso;
+        std::function<void()> lanca;
+        qsizetype caixas;
+    } casos[] = {
+        { "no exception", nullptr, 1 },
+        { "a lost connection", [] { throw db::ConnectionLost(db::Error(db::Error::Kind::Usage, u"perdida"_s)); }, 0 },
+        { "a database error", [] { throw db::Error(db::Error::Kind::Usage, u"recusada"_s); }, 1 },
+        { "a file error", [] { throw FileCreateError(u"X.XML"_s, ENOSPC); }, 1 },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DialogService::clearHistory();
+        if (!c.lanca) {
+            EXPECT_FALSE(PerdaDeConexaoEmCurso());
+            MostraFimExecucao(r);
+        } else {
+            try {
+                c.lanca();
+            } catch (...) {
+                EXPECT_EQ(PerdaDeConexaoEmCurso(), c.caixas == 0);
+                MostraFimExecucao(r);
+            }
+        }
+        EXPECT_EQ(DialogService::history().size(), c.caixas);
+    }
 }
 
 TEST(FimExecucao, NothingToSendSaysWhy)

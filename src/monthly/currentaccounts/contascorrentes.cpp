@@ -11,6 +11,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "db/sqltext.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
@@ -326,6 +327,9 @@ bool GeraContasCorrentes(TdmMensais &dm)
 
     try {
         return Gera(dm, ctx, nome);
+    } catch (const FileCreateError &) {
+        // A file the disk refused is the run's to tell, in its end box.
+        throw;
     } catch (const std::exception &e) {
         const QString texto = TextoErro(e);
         if (texto.contains(QLatin1String("Field")) && texto.toUpper().contains(QLatin1String("NOT FOUND"))) {

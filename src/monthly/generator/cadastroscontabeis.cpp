@@ -5,6 +5,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "db/sqltext.h"
 #include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"
@@ -1015,6 +1016,11 @@ bool Cadastros::gera()
         if (m_dm.CONJUNTO)
             m_dm.CdsConjunto->close();
         return false;
+    } catch (const FileCreateError &) {
+        // A file the disk refused is the run's to tell, in its end box.
+        if (m_dm.CONJUNTO)
+            m_dm.CdsConjunto->close();
+        throw;
     } catch (const std::exception &e) {
         const QString texto = mensagemDe(e);
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);

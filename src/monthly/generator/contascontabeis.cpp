@@ -6,6 +6,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "shell/generalfunctions.h"
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
@@ -545,6 +546,9 @@ bool Balancete::gera()
             return false;
         m_dm.GravaLogPCASPArquivo(documento.caminhoArquivo(), m_dm.MM(), QStringLiteral("XML_CONTABIL"));
         return true;
+    } catch (const FileCreateError &) {
+        // A file the disk refused is the run's to tell, in its end box.
+        throw;
     } catch (const std::exception &e) {
         const QString texto = TextoErroUsuario(e);
         m_dm.alteraStatusXML(TdmMensais::StatusProblema);

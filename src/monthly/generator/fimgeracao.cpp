@@ -45,7 +45,7 @@ void TdmMensais::mostraFim(bool cancelou)
     r.tipo = TipoExecucao::Mensal;
     if (const DesfechosExecucao *d = DesfechosExecucao::atual())
         r.desfechos = d->todos();
-    r.comErros = !MemoVazio();
+    r.log = LinhasMemo();
     r.cancelado = cancelou;
     r.pasta = CAM;
     if (cancelou) {

@@ -9,6 +9,7 @@
 #include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/fimexecucao.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
 #include "ui/paginaslog.h"
@@ -270,8 +271,7 @@ void TdmMensais::descarregaMemo() const
 
 bool TdmMensais::MemoVazio() const
 {
-    descarregaMemo();
-    return !tela.Memo1 || tela.Memo1->toPlainText().isEmpty();
+    return !ExecucaoComErros(LinhasMemo());
 }
 
 QStringList TdmMensais::LinhasMemo() const

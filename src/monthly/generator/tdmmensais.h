@@ -212,6 +212,7 @@ public:
     // Characters of one line the memo shows; the rest of a longer line is left out.
     static constexpr qsizetype LimiteLinhaMemo = 4000;
     void adicionaLinhaMemo(const QString &Texto);
+    // No error so far: the log holds no line with text (ExecucaoComErros).
     bool MemoVazio() const;
     QStringList LinhasMemo() const;
     void MsgDialog(const QString &Msg, const QString &Titulo, int Tipo);

@@ -98,7 +98,6 @@ int TExecucaoPlanejamento::RETORNA_ENTIDADE(const QString &entidade, const QStri
 
 void TExecucaoPlanejamento::para(const QString &mensagem, int foco)
 {
-    m_sucesso = false;
     caixa(mensagem, Dlg::Warning);
     if (foco >= 0 && foca)
         foca(foco);
@@ -111,8 +110,6 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
     m_saida.alteraLabel(QString());
     // What became of each file, as the writer tells it: the end box is worded from it.
     DesfechosExecucao desfechos;
-    m_arquivos.clear();
-    m_sucesso = true;
     m_cancelaConfirmado = false;
     m_saida.mostraPagina(0);
     Tag = 0;
@@ -127,20 +124,21 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
                 r.mostraGerando(false);
         }
     };
+    // A check that stopped the run has shown its reason.
+    bool parou = false;
     try {
         Fim fim{*this};
-        if (verifica(pedido) && quadrimestreInformado(pedido)) {
-            static const int ordem[] = {ItemPlanejamento::Cadastro, ItemPlanejamento::Reenvio, ItemPlanejamento::ODS,
-                ItemPlanejamento::PPA, ItemPlanejamento::LDO, ItemPlanejamento::LOA};
-            for (int i : ordem) {
-                if (!pedido.itens[i])
-                    continue;
-                if (!item(i, pedido))
-                    break;
-            }
+        parou = !verifica(pedido) || !quadrimestreInformado(pedido);
+        static const int ordem[] = {ItemPlanejamento::Cadastro, ItemPlanejamento::Reenvio, ItemPlanejamento::ODS,
+            ItemPlanejamento::PPA, ItemPlanejamento::LDO, ItemPlanejamento::LOA};
+        for (int i : ordem) {
+            if (parou)
+                break;
+            if (pedido.itens[i])
+                parou = !item(i, pedido);
         }
     } catch (const SilentAbort &) {
-        caixaFinal();
+        caixaFinal(false);
         return;
     } catch (const FileCreateError &e) {
         // The disk refused a file: a file error, told by the end box with the file and its cause, and
@@ -149,35 +147,30 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
         const QString texto = QString::fromStdString(e.what());
         m_saida.alteraEstado(TGeradorPlanejamento::EstadoErro);
         m_saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
-        m_sucesso = false;
-        caixaFinal();
+        caixaFinal(false);
         return;
-    } catch (const db::ConnectionLost &) {
-        // No end box: the application's handler tells the loss once.
-        Tag = 0;
-        throw;
     } catch (...) {
-        caixaFinal();
+        // A lost connection gets no end box (MostraFimExecucao).
+        caixaFinal(false);
         throw;
     }
-    caixaFinal();
+    caixaFinal(parou);
 }
 
-void TExecucaoPlanejamento::caixaFinal()
+void TExecucaoPlanejamento::caixaFinal(bool parou)
 {
     const DesfechosExecucao *desfechos = DesfechosExecucao::atual();
-    m_arquivos = desfechos ? desfechos->arquivos(Desfecho::NoLugar) : QStringList();
     ResultadoExecucao r;
     r.tipo = TipoExecucao::Planejamento;
     if (desfechos)
         r.desfechos = desfechos->todos();
     // A request still pending here came after the generators' last test: told, not asked.
     r.cancelado = Tag == 1;
-    r.comErros = !m_saida.memo().isEmpty();
+    r.log = m_saida.memo();
     r.pasta = m_contexto.pasta;
     Tag = 0;
-    // A run that stopped has shown its reason.
-    if (!r.cancelado && !r.comErros && !m_sucesso)
+    // A run that a check stopped has shown its reason; its end box says only what else there is to say.
+    if (parou && !r.cancelado && !ExecucaoComErros(r.log))
         return;
     if (MostraFimExecucao(r).mostraErros)
         m_saida.mostraPagina(1);

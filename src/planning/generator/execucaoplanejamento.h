@@ -44,8 +44,6 @@ public:
 
     const QString &Ano() const { return m_contexto.Ano; }
     const TContextoPlanejamento &contexto() const { return m_contexto; }
-    // Files the last run put in place, in order (the writer's outcomes).
-    const QStringList &arquivos() const { return m_arquivos; }
 
     // Whether the run has a generator for the item with the package kind (-1 none chosen); items
     // without one are not offered.
@@ -59,12 +57,11 @@ private:
     bool verificaLdo();
     bool quadrimestreInformado(const TPedidoPlanejamento &pedido);
     void para(const QString &mensagem, int foco = -1);
-    void caixaFinal();
+    // The end box; `parou`: a check stopped the run on its own box.
+    void caixaFinal(bool parou);
 
     TdmInicial &m_dm;
     SaidaGeracao &m_saida;
     TContextoPlanejamento m_contexto;
-    QStringList m_arquivos;
-    bool m_sucesso = true;
     bool m_cancelaConfirmado = false; // the user answered "Sim" to this run's "Cancelar?"
 };

@@ -673,9 +673,10 @@ QString EnvioPendente::caminhoDe(const QString &temporario)
 
 void EnvioPendente::grava(const QString &temporario) const
 {
+    errno = 0;
     const QByteArray sha256 = sha256De(temporario);
     if (sha256.isEmpty())
-        throw FileCreateError(caminhoDe(temporario), MotivoFalhaGravacao(EIO));
+        throw FileCreateError(caminhoDe(temporario), errno != 0 ? errno : EIO);
     QJsonObject o;
     o.insert(u"versao"_s, Versao);
     o.insert(u"lote"_s, lote);

@@ -8,6 +8,7 @@
 #include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
+#include "shell/fimexecucao.h"
 #include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/shellexceptions.h"
@@ -103,6 +104,21 @@ void ParaNaCaixa(const QString &titulo, const std::exception &e)
     // The run stops on this box alone: no other box tells the same fault.
     RegistraERecupera(e);
     throw SilentAbort();
+}
+
+void ParaNaCaixa(const QString &titulo, const QString &complemento, SaidaGeracao &saida)
+{
+    // A lost connection is the application handler's one box: the log keeps what the user must know.
+    if (PerdaDeConexaoEmCurso()) {
+        if (!complemento.isEmpty())
+            saida.adicionaLinhaMemo(u"ERRO: "_s + complemento);
+        throw;
+    }
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        ParaNaCaixa(complemento.isEmpty() ? titulo : titulo + u'\r' + complemento, e);
+    }
 }
 
 QString GeradorBase::NenhumRegistro()
@@ -355,11 +371,14 @@ void GeradorBase::gravaArquivo()
                 envio.grava(temporario);
             } catch (const FileCreateError &e) {
                 // The user knows the file, not its record: the file was not written.
-                throw FileCreateError(caminho, e.reason());
+                throw FileCreateError(caminho, e.reason(), e.erro());
             }
         }
     } catch (const FileCreateError &e) {
         DM->CdsArqTreska.close();
+        // The new text goes: the file's outcome is this failure, told by the run's end box.
+        arquivos.descarta();
+        DesfechosExecucao::registraFalha(e);
         falhaArquivo(e);
         throw;
     }
@@ -372,15 +391,7 @@ void GeradorBase::gravaArquivo()
         interrompe(Etapa::Registrado);
         confirmando = true;
         transacao.commit();
-    } catch (const db::ConnectionLost &) {
-        DM->CdsArqTreska.close();
-        saida.alteraEstado(SaidaGeracao::EstadoErro);
-        // The loss is the application handler's one box; the log says where the file waits.
-        if (const QString t = confirmando ? mantemConfirmacaoIncerta(arquivos, caminho, registro.caminho, loteTexto()) : QString();
-            !t.isEmpty())
-            saida.adicionaLinhaMemo(u"ERRO: "_s + t);
-        throw;
-    } catch (const std::exception &e) {
+    } catch (...) {
         try {
             transacao.rollback();
         } catch (const std::exception &) {
@@ -388,11 +399,8 @@ void GeradorBase::gravaArquivo()
         }
         DM->CdsArqTreska.close();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
-        QString texto = u"Erro ao Gerar o xml "_s + m_arquivo + u'!';
-        if (const QString t = confirmando ? mantemConfirmacaoIncerta(arquivos, caminho, registro.caminho, loteTexto()) : QString();
-            !t.isEmpty())
-            texto += u'\r' + t;
-        ParaNaCaixa(texto, e);
+        const QString t = confirmando ? mantemConfirmacaoIncerta(arquivos, caminho, registro.caminho, loteTexto()) : QString();
+        ParaNaCaixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', t, saida);
     }
     DM->CdsArqTreska.close();
     interrompe(Etapa::Confirmado);
@@ -439,13 +447,13 @@ QString GeradorBase::gravaCopias(const QString &arquivo, const QString &caminho,
         + (motivo.isEmpty() ? QString() : u'\r' + motivo);
 }
 
-// A file the disk refused, told as the monthly run tells it: the file with its folder and the reason.
+// A file the disk refused, logged as the monthly run logs it: the file with its folder and the reason.
+// The run's end box tells it with its cause.
 void GeradorBase::falhaArquivo(const FileCreateError &e, const QString &complemento)
 {
     const QString texto = QString::fromStdString(e.what()) + complemento;
     saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
     saida.alteraEstado(SaidaGeracao::EstadoErro);
-    caixa(texto, Dlg::Warning);
 }
 
 void GeradorBase::interrompe(Etapa etapa)

@@ -63,6 +63,9 @@ struct ConjuntosGeracao
 // engine's text as detail): a database error is logged and the connection recovered, and the run
 // leaves with SilentAbort, so no other box tells it again.
 [[noreturn]] void ParaNaCaixa(const QString &titulo, const std::exception &e);
+// The same for the exception being handled, `complemento` on a line of its own after the title. A lost
+// connection gets no box and leaves as it came, `complemento` in the log.
+[[noreturn]] void ParaNaCaixa(const QString &titulo, const QString &complemento, SaidaGeracao &saida);
 
 class GeradorBase
 {
@@ -73,8 +76,9 @@ public:
     GeradorBase(const GeradorBase &) = delete;
     GeradorBase &operator=(const GeradorBase &) = delete;
 
-    // The run. A database error of the writing phase, or a file the disk refused (FileCreateError),
-    // is shown and raised again; before the commit nothing of the file is kept. Copies that alone
+    // The run. A database error of the writing phase is shown and raised again; a file the disk refused
+    // (FileCreateError) is logged and raised again, for the run's end box; before the commit nothing of
+    // the file is kept. Copies that alone
     // cannot be stored are shown and leave the file and its marks. Validation messages only refuse
     // the file.
     void executa();

@@ -158,48 +158,56 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     GeradorBase::RecuperaInterrompidos(argumentos.pasta);
     // What became of each file, as the writer tells it: the end box is worded from it.
     DesfechosExecucao desfechos;
-    FormatSettings &formato = FormatSettings::global();
-    formato.setDecimalSeparator(u'.');
-    formato.setThousandSeparator(u',');
-    const auto restaura = [&] {
-        formato.setDecimalSeparator(u',');
-        formato.setThousandSeparator(u'.');
-    };
+    // The run's number format, given back on every way out.
+    struct Formato
+    {
+        FormatSettings &f = FormatSettings::global();
+        Formato()
+        {
+            f.setDecimalSeparator(u'.');
+            f.setThousandSeparator(u',');
+        }
+        ~Formato()
+        {
+            f.setDecimalSeparator(u',');
+            f.setThousandSeparator(u'.');
+        }
+    } formato;
+    // A lost connection passes through: no end box and no row changed, the application's handler tells it.
+    QStringList naoTentados;
     try {
-        for (int i : std::as_const(marcadas)) {
+        for (qsizetype n = 0; n < marcadas.size(); ++n) {
+            const int i = marcadas[n];
             ArgumentosGerador a = argumentos;
             a.esquema = tabela[i].prefixoEsquema + AnoLayoutLicitacao + u"_A"_s;
-            tabela[i].gera({a, m_saida, CdsGrava, *DM});
+            try {
+                tabela[i].gera({a, m_saida, CdsGrava, *DM});
+            } catch (const FileCreateError &) {
+                // The generator logged it with the file and the reason; the disk would refuse the files of
+                // the rows after it as well, so they are not tried, and the end box names them.
+                for (qsizetype k = n + 1; k < marcadas.size(); ++k)
+                    naoTentados << tabela[marcadas[k]].legenda;
+                break;
+            }
             if (avancaTotal)
                 avancaTotal();
         }
-    } catch (const FileCreateError &) {
-        // The generator told it with the file, its folder and the reason; the disk would refuse the
-        // files of the rows after it as well.
-        restaura();
-        return false;
     } catch (const SilentAbort &) {
         // The generator told it in its own box.
-        restaura();
-        throw;
-    } catch (const db::ConnectionLost &) {
-        // No end box and no row changed: the application's handler tells the loss once.
-        restaura();
         throw;
     } catch (const std::exception &e) {
-        restaura();
         if (m_saida.ItemArquivoAtual >= 0)
             m_saida.alteraEstado(SaidaGeracao::EstadoErro);
         ParaNaCaixa(u"Erro ao Gerar o xml!"_s, e);
     }
-    restaura();
     ResultadoExecucao r;
     r.tipo = TipoExecucao::Licitacao;
     r.desfechos = desfechos.todos();
-    r.comErros = !m_saida.memo().join(u'\n').trimmed().isEmpty();
+    r.log = m_saida.memo();
     r.pasta = argumentos.pasta;
     // No generator came to a file: no record waited to be sent.
     r.nadaAEnviar = r.desfechos.isEmpty();
+    r.naoTentados = naoTentados;
     if (MostraFimExecucao(r).mostraErros)
         m_saida.mostraPagina(1);
     return true;

@@ -67,7 +67,7 @@ TEST_F(FrmInicialWidgetTest, ARunFromTheFormWritesTheCheckedFiles)
     marca(f, ItemPlanejamento::Cadastro);
     marca(f, ItemPlanejamento::PPA);
     f.btngerar->click();
-    EXPECT_EQ(f.execucao().arquivos().size(), 2);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     EXPECT_TRUE(QFile::exists(arquivo(QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_02QUAD.XML"))));
     EXPECT_TRUE(QFile::exists(arquivo(QStringLiteral("TRESKA_PPA_ATUALIZADO_2021_02QUAD_A.XML"))));
     EXPECT_GT(f.lstArqs->topLevelItemCount(), 5);
@@ -100,7 +100,7 @@ TEST_F(FrmInicialWidgetTest, TheMemoKeepsItsLeadingEmptyLinesAndAKindChangeEmpti
         f.RzMes->setCurrentIndex(0);
         marca(f, ItemPlanejamento::LDO);
         f.btngerar->click();
-        ASSERT_EQ(f.execucao().arquivos().size(), 1);
+        ASSERT_EQ(QDir(pasta.path()).entryList({ QStringLiteral("TRESKA_LDO_*") }, QDir::Files).size(), tipo + 1);
         const QStringList linhas = f.Memo1->toPlainText().split(u'\n');
         ASSERT_GE(linhas.size(), 3);
         EXPECT_EQ(linhas.mid(0, 2), (QStringList{QString(), QString()}));

@@ -38,11 +38,15 @@ protected:
         return caixas;
     }
 
+    // The files the run put in the folder, in the order of the file list.
     QStringList nomes() const
     {
         QStringList r;
-        for (const QString &a : run->arquivos())
-            r << QFileInfo(a).fileName();
+        for (const ArquivoGerado &a : saida.arquivos()) {
+            const QString nome = QFileInfo(a.nome).fileName();
+            if (!nome.isEmpty() && !r.contains(nome) && QFileInfo(QDir(pasta.path()).filePath(nome)).isFile())
+                r << nome;
+        }
         return r;
     }
 
@@ -63,8 +67,7 @@ TEST_F(ExecucaoPlanejamentoTest, TheItemsRunInTheirOrderAndWriteIntoTheFolder)
                            QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_REENVIO.XML"),
                            QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_ODS_2021.XML"),
                            QStringLiteral("TRESKA_PPA_ATUALIZADO_2021_01QUAD_A.XML")}));
-    for (const QString &a : run->arquivos())
-        EXPECT_TRUE(QFile::exists(a)) << a.toStdString();
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
     EXPECT_EQ(run->contexto().municipio, QStringLiteral("6291"));
     EXPECT_EQ(run->contexto().entidade, QStringLiteral("6291"));
     // The plan's findings (programs without goals, without ODS) point to the errors tab.
@@ -118,7 +121,7 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
         for (const DialogRequest &d : DialogService::history())
             caixas << d.text;
         EXPECT_EQ(caixas, c.caixas) << c.caso;
-        EXPECT_TRUE(r.arquivos().isEmpty()) << c.caso;
+        EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.caso;
         EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty()) << c.caso;
         EXPECT_FALSE(saida.memo().contains(QStringLiteral("linha de outra execução"))) << c.caso;
         EXPECT_TRUE(saida.label().isEmpty()) << c.caso;
@@ -300,7 +303,7 @@ TEST_F(ExecucaoPlanejamentoTest, ACancelDuringTheRegistrySkipsTheLaterItems)
         });
         DialogService::clearHistory();
         r.executa(pedido);
-        EXPECT_EQ(r.arquivos().size(), c.arquivos);
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), c.arquivos);
         int perguntas = 0;
         for (const DialogRequest &q : DialogService::history())
             perguntas += q.text == QStringLiteral("Cancelar?");

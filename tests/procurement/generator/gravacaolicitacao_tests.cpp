@@ -9,6 +9,7 @@
 #include "procurement/selection/execucaolicitacao.h"
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
+#include "support/discocheio.h"
 #include "support/pastasomenteleitura.h"
 #include "shell/trataerrobanco.h"
 #include "shell/tdm.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <iostream>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -259,22 +262,30 @@ TEST_F(GravacaoLicitacao, ACommittedFileTheFolderRefusesWaitsForTheNextStart)
 }
 
 // The move that follows the commit fails (the file's name taken by a folder in the meantime): the
-// records are marked, so the file waits under its temporary name with its record, and the user reads
-// that it will be put in place; the next start does so.
+// records are marked, so the file waits under its temporary name with its record, and the run's one
+// box says that it waits for the next start, the log why; the next start puts it in place.
 TEST_F(GravacaoLicitacao, AFileNotMovedAfterTheCommitIsPutInPlaceAtTheNextStart)
 {
+    const ConfiguracaoExecucao configuracao(saida.path());
+    dm();
     desmarca();
     GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
         if (e == GeradorBase::Etapa::Confirmado)
             QDir(saida.path()).mkdir(Novo);
     };
-    EXPECT_THROW(gera(), FileCreateError);
+    {
+        ExecucaoLicitacao run(painel);
+        EXPECT_TRUE(run.executa(u"1"_s, {1}));
+    }
     GeradorBase::Interrupcao = nullptr;
     EXPECT_EQ(lote(10), u"7"_s);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
-    EXPECT_EQ(caixas(), QStringList{u"Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta\rOs registros "
-                                    "foram marcados como enviados no lote 7: o arquivo será colocado na pasta no início "
-                                    "da próxima geração."_s.arg(saida.filePath(Novo))});
+    EXPECT_EQ(caixas(), QStringList{u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
+                                    "Aguardam o início da próxima geração para serem colocados na pasta: "_s
+                                    + Novo + u'.'});
+    EXPECT_EQ(painel.memo(), QStringList{u"ERRO: Não foi possível criar o arquivo \"%1\". o nome é de uma pasta Os "
+                                         "registros foram marcados como enviados no lote 7: o arquivo será colocado na "
+                                         "pasta no início da próxima geração."_s.arg(saida.filePath(Novo))});
 
     ASSERT_TRUE(QDir(saida.path()).rmdir(Novo));
     DialogService::clearHistory();
@@ -302,56 +313,86 @@ TEST_F(GravacaoLicitacao, AFileTheDiskRefusesIsAFileErrorAndMarksNothing)
     EXPECT_EQ(bytes(Anterior), "anterior");
     EXPECT_FALSE(dm().Conexao.inTransaction());
     EXPECT_FALSE(dm().CdsArqTreska.isActive());
-    ASSERT_EQ(DialogService::history().size(), 1);
-    EXPECT_EQ(DialogService::history().first().text,
-        u"Não foi possível criar o arquivo \"%1\".\rsem espaço em disco"_s.arg(saida.filePath(Novo)));
-    EXPECT_FALSE(algumaErroBanco());
+    // The run's end box tells it, from the file's outcome.
+    EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoErro);
     ASSERT_EQ(painel.memo().size(), 1);
     EXPECT_TRUE(painel.memo().first().startsWith(u"ERRO: Não foi possível criar o arquivo"_s));
 }
 
-// The generation run over a folder that is full (a file that only the full device takes) or read-only:
-// one message with the file, its folder and the reason, none of the database's, the run stopped, the
+// The generation run over a folder that is full (a file that only the full device takes, or a real
+// full disk) or read-only: the run's one box, with the folder, the reason and what to do, or the file
+// and the reason, none of the database's; the run stopped, the rows after it named as not tried, the
 // previous file kept and nothing marked.
 TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
 {
     const ConfiguracaoExecucao configuracao(saida.path());
     dm();
+    const QString naoTentados = u"Não gerados nesta geração: LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E "
+                                "NÃO CARONA / ADESÃO), DISPENSA/INEXIGIBILIDADE."_s;
+    const QString semEspaco = u"Não foi possível gravar os arquivos: sem espaço em disco na pasta "_s;
+    const QString fimSemEspaco = u".\rLibere espaço no disco, ou escolha outra pasta de saída em \"Configurações\", e "
+                                 "gere os arquivos novamente.\r\rNenhum arquivo foi gerado.\r\r"_s
+        + naoTentados;
+    const QString negado = u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"_s
+        + naoTentados + u"\rNão foi possível criar o arquivo \"%1\".\rsem permissão de gravação"_s.arg(saida.filePath(Novo));
 
     const struct
     {
         const char *caso;
-        std::function<std::unique_ptr<fixture::PastaSomenteLeitura>()> prepara;
-        QString motivo;
+        // What makes the folder refuse the file; sets `pula` when the machine cannot.
+        std::function<std::shared_ptr<void>(QString &pula)> prepara;
+        bool cheio;
     } casos[] = {
-        {"full", [&] {
+        {"full device", [&](QString &) {
              QFile::link(u"/dev/full"_s, saida.filePath(Novo));
-             return std::unique_ptr<fixture::PastaSomenteLeitura>();
+             return std::shared_ptr<void>();
          },
-            u"sem espaço em disco"_s},
-        {"read-only", [&] { return std::make_unique<fixture::PastaSomenteLeitura>(saida.path()); },
-            u"sem permissão de gravação"_s},
+            true},
+        {"real full disk", [&](QString &pula) -> std::shared_ptr<void> {
+             auto disco = std::make_shared<fixture::DiscoCheio>(saida.path());
+             if (!disco->montado())
+                 pula = disco->motivo();
+             return disco;
+         },
+            true},
+        {"read-only", [&](QString &pula) -> std::shared_ptr<void> {
+             auto somenteLeitura = std::make_shared<fixture::PastaSomenteLeitura>(saida.path());
+             if (!somenteLeitura->ok())
+                 pula = u"the folder cannot be made read-only here"_s;
+             return somenteLeitura;
+         },
+            false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         DialogService::clearHistory();
-        bool parou = false;
+        painel.limpa();
         {
-            const auto somenteLeitura = c.prepara();
-            // The last case: nothing after it is skipped.
-            if (somenteLeitura && !somenteLeitura->ok())
-                GTEST_SKIP() << "the folder cannot be made read-only here";
+            QString pula;
+            const std::shared_ptr<void> recusa = c.prepara(pula);
+            if (!pula.isEmpty()) {
+                std::cout << "[  SKIPPED ] " << c.caso << ": " << pula.toStdString() << std::endl;
+                continue;
+            }
             ExecucaoLicitacao run(painel);
-            EXPECT_NO_THROW(parou = !run.executa(u"1"_s, {1}));
+            bool terminou = false;
+            EXPECT_NO_THROW(terminou = run.executa(u"1"_s, {1, 2, 3}));
+            EXPECT_TRUE(terminou);
         }
-        EXPECT_TRUE(parou);
         QStringList textos;
         for (const DialogRequest &r : DialogService::history()) {
             textos << r.text;
             EXPECT_NE(r.caption, TituloErroBanco());
         }
-        EXPECT_EQ(textos, QStringList{u"Não foi possível criar o arquivo \"%1\".\r%2"_s.arg(saida.filePath(Novo), c.motivo)});
+        ASSERT_EQ(textos.size(), 1) << textos.join(u" | "_s).toStdString();
+        if (c.cheio) {
+            EXPECT_TRUE(textos.first().startsWith(semEspaco + saida.path())) << textos.first().toStdString();
+            EXPECT_TRUE(textos.first().endsWith(fimSemEspaco)) << textos.first().toStdString();
+        } else {
+            EXPECT_EQ(textos.first(), negado);
+        }
+        EXPECT_EQ(painel.memo().size(), 1) << painel.memo().join(u'\n').toStdString();
         EXPECT_EQ(lote(10), QString());
         EXPECT_EQ(lote(11), QString());
         EXPECT_EQ(copias(), 0);
