@@ -231,6 +231,37 @@ void TExecucaoAnual::grava(const QStringList &linhas, const QString &arquivo)
     }
 }
 
+bool TExecucaoAnual::mantidoOutraEntidade(const QString &arquivo, int entidade)
+{
+    const auto local = [this](const QString &codigo) { return entidadeLocal(codigo); };
+    const QString codigo = QString::number(entidade);
+    const QString atual = ENTIDADE.isEmpty() ? QString::number(local(codigo)) : ENTIDADE;
+    const std::optional<QString> outra
+        = MantemArquivoOutraEntidade(QDir(pasta).filePath(arquivo), codigo, atual, local);
+    if (!outra)
+        return false;
+    Insere(u"Mantido o arquivo da entidade "_s + *outra);
+    estado(EstadoMantido);
+    return true;
+}
+
+int TExecucaoAnual::entidadeLocal(const QString &codigo)
+{
+    bool ok = false;
+    const int c = codigo.toInt(&ok);
+    if (!ok)
+        return 0;
+    ClientDataSet &q = DM->CdsAux;
+    q.close();
+    q.setCommandText(u"SELECT FIRST 1 T.EMPRESA FROM TABEMPRESA T WHERE T.CODTRESKA = :CODIGO ORDER BY CASE WHEN "
+                     u"T.TIPO = 1 THEN 0 ELSE 1 END, T.EMPRESA"_s);
+    q.setParam(u"CODIGO"_s, c);
+    q.open();
+    const int empresa = q.isEmpty() ? 0 : q.field(u"EMPRESA"_s).asInt();
+    q.close();
+    return empresa;
+}
+
 bool TExecucaoAnual::verifica(const TPedidoAnual &pedido)
 {
     DM->QrCliente.close();

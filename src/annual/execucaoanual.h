@@ -45,6 +45,7 @@ public:
     static constexpr int EstadoErro = SaidaGeracao::EstadoErro;
     static constexpr int EstadoGerado = SaidaGeracao::EstadoGerado;
     static constexpr int EstadoPreenchendo = SaidaGeracao::EstadoPreenchendo;
+    static constexpr int EstadoMantido = SaidaGeracao::EstadoMantido;
 
     TExecucaoAnual(TdmAuxiliar &dm, SaidaGeracao &saida);
 
@@ -108,6 +109,11 @@ private:
     static QString EntidadesConjunto(bool agrupado);
     int cliente() const;
     void grava(const QStringList &linhas, const QString &arquivo);
+    // Before a file is built: true when the file in its place is another entity's and the user keeps it
+    // (its row says so); `entidade` is the court code the new file would say.
+    bool mantidoOutraEntidade(const QString &arquivo, int entidade);
+    // The local entity of a court code (the budget entity first); 0 when none has it.
+    int entidadeLocal(const QString &codigo);
     // The end box, from the outcomes of the run's files and its error log.
     void caixaFinal(const DesfechosExecucao &desfechos, bool cancelou = false);
 

@@ -94,6 +94,8 @@ void TExecucaoAnual::GeraBalancos()
     int entidade = TCE.toInt();
     if (entidade == 0)
         entidade = GERA_CODIGO_TRESKA && !CODTRESKA.isEmpty() ? CODTRESKA.toInt() : entidadeDescritor();
+    if (mantidoOutraEntidade(arquivo, entidade))
+        return;
     escreveDescritor(raiz->Get_Descritor(), exercicio,
         tipo == 0 ? u"Dados de Balanços Isolados"_s : u"Dados de Balanços Conjuntos"_s, entidade);
 

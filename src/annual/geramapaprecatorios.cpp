@@ -116,6 +116,8 @@ void TExecucaoAnual::GeraMapaPrecatorios()
         dividas.setCommandText(consultaDividas(u" AND D.EMPRESA = :EMPRESA"_s));
         dividas.setParam(u"EMPRESA"_s, ENTIDADE.toInt());
     }
+    if (mantidoOutraEntidade(arquivo, entidade))
+        return;
     escreveDescritor(raiz->Get_Descritor(), exercicio, u"Mapa de Precatórios"_s, entidade);
 
     dividas.setParam(u"INICIO"_s, QDate(exercicio, 1, 1));

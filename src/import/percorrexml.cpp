@@ -9,22 +9,23 @@
 
 #include <libxml/tree.h>
 
+#include <algorithm>
+
 using namespace carga::no;
 
 namespace {
 
-// Codes compared as numbers when both are ("0345" is 345); an unset configured code takes any file.
+// Only digits: a municipality code as the court writes it.
+bool ehCodigo(const QString &texto)
+{
+    return !texto.isEmpty()
+        && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Codes compared as numbers ("0345" is 345); a file's value that is no code is another municipality's.
 bool mesmoMunicipio(const QString &doArquivo, const QString &configurado)
 {
-    if (configurado.isEmpty())
-        return true;
-    bool a = false;
-    bool b = false;
-    const qlonglong x = doArquivo.toLongLong(&a);
-    const qlonglong y = configurado.toLongLong(&b);
-    if (a && b)
-        return x == y;
-    return doArquivo.compare(configurado, Qt::CaseInsensitive) == 0;
+    return ehCodigo(doArquivo) && doArquivo.toLongLong() == configurado.toLongLong();
 }
 
 } // namespace
@@ -35,7 +36,8 @@ Percurso::Percurso(TdmCarregaXML &dm)
     , QRB(DM->Conexao)
     , m_mexer(DM->CADCLI->exercicio())
     , m_anterior(dm.XMLANTERIOR)
-    , m_municipio(CodigoMunicipioSiafi(DM->CADCLI->FCNPJ))
+    , m_siafi(ValorSiafiCodigo(DM->CADCLI->FCNPJ))
+    , m_municipio(m_siafi.trimmed().isEmpty() ? QString() : m_siafi.mid(29, 4))
 {
     QRB.recusada = [this](const db::Error &e, const QString &) { m_dm.anotaFalha(e); };
 }
@@ -45,6 +47,16 @@ bool Percurso::PERCORRE_XML(xmlTextReaderPtr leitor, const std::function<void(qi
     // Elements that hold the file's records: passed through, never expanded whole.
     static const QStringList listas = { QStringLiteral("LISTACADASTROS"), QStringLiteral("CONTASCORRENTES"),
         QStringLiteral("CONTASCORRENTES_14") };
+    // A configured code is read before any file is judged by it: one that cannot be read is the
+    // configuration's fault, and no file is taken for want of it.
+    if (!m_siafi.trimmed().isEmpty() && (m_municipio.size() != 4 || !ehCodigo(m_municipio))) {
+        m_dm.recusa(QStringLiteral("O código SIAFI configurado não pode ser lido: em TRESKA.INI, a chave "
+                                   "SIAFI_CODIGO vale \"%1\" e seus caracteres 30 a 33 não são o código do "
+                                   "município. Entre nas configurações iniciais e informe o código SIAFI do "
+                                   "município!")
+                        .arg(m_siafi));
+        return false;
+    }
     qint64 passos = 0;
     int rc = xmlTextReaderRead(leitor);
     while (rc == 1 && m_dm.SITUACAO != 99) {
@@ -68,6 +80,8 @@ bool Percurso::PERCORRE_XML(xmlTextReaderPtr leitor, const std::function<void(qi
         visita(arvore);
         rc = xmlTextReaderNext(leitor);
     }
+    if (m_dm.SITUACAO != 99)
+        municipioLido();
     if (m_dm.SITUACAO == 99) {
         QRB.esquece();
         return false;
@@ -159,6 +173,8 @@ void Percurso::visita(_xmlNode *no)
         ++m_linhaBalancete;
     for (xmlNode *c = no->children; c && m_dm.SITUACAO != 99; c = c->next)
         visita(c);
+    if ((nome == QLatin1String("DESCRITOR") || nome.endsWith(QLatin1String(":DESCRITOR"))) && m_dm.SITUACAO != 99)
+        municipioLido();
     // A trial-balance line that lacks a balance element must not be merged into the next one.
     if (nome == QLatin1String("MOVIMENTOMENSAL") && m_dm.SITUACAO != 99 && !m_dm.GRAVAR)
         m_dm.recusa(QStringLiteral("Arquivo XML com linha do balancete incompleta (MovimentoMensal nº %1, conta "
@@ -191,9 +207,9 @@ bool Percurso::cabecalho(_xmlNode *no, const QString &nome)
     } else if (nome == QLatin1String("GEN:MUNICIPIO")) {
         // Another municipality's file would replace this one's month of the entity that shares its code.
         m_dm.texto(QStringLiteral("Verificando Município..."));
-        if (!mesmoMunicipio(v, m_municipio)) {
-            m_dm.recusa(QStringLiteral("Arquivo XML não é referente ao Município %1 (código SIAFI do arquivo: %2)!!!")
-                            .arg(m_municipio, v));
+        m_municipioLido = true;
+        if (!m_municipio.isEmpty() && !mesmoMunicipio(v, m_municipio)) {
+            recusaMunicipio(v);
             return false;
         }
     } else if (nome == QLatin1String("GEN:TIPODOCUMENTO")) {
@@ -231,6 +247,23 @@ bool Percurso::cabecalho(_xmlNode *no, const QString &nome)
         }
     }
     return true;
+}
+
+void Percurso::recusaMunicipio(const QString &doArquivo)
+{
+    m_dm.recusa(QStringLiteral("Arquivo XML não é referente ao Município %1 (código SIAFI do arquivo: %2)!!!")
+                    .arg(m_municipio, doArquivo));
+}
+
+// A file that does not say its municipality (the element missing or empty) cannot show it is this
+// one's: with a configured code it is refused as another's.
+bool Percurso::municipioLido()
+{
+    if (m_municipioLido || m_municipio.isEmpty())
+        return true;
+    m_municipioLido = true;
+    recusaMunicipio(QString());
+    return false;
 }
 
 // Every rule of the kind that names this element under this parent.

@@ -89,6 +89,10 @@ private:
     template <typename F>
     void comLinha(const QString &descricao, F &&f);
     bool cabecalho(_xmlNode *no, const QString &nome);
+    void recusaMunicipio(const QString &doArquivo);
+    // At the end of the descriptor (or of the file): false, and the file refused, when a configured
+    // code met no municipality element.
+    bool municipioLido();
     void registro(_xmlNode *no, const carga::TipoRegistro &tipo);
     void linhaBalancete(_xmlNode *no);
     void linhaBalancete(_xmlNode *no, const QString &descricao);
@@ -122,7 +126,9 @@ private:
     qint64 m_registros = 0;
     int m_mexer;
     bool m_anterior;
-    QString m_municipio; // the configured SIAFI code; empty when unset (then any file's is taken)
+    QString m_siafi; // the key SIAFI_CODIGO as configured
+    QString m_municipio; // its characters 30 to 33; empty when unset (then any file's is taken)
+    bool m_municipioLido = false; // the file's municipality element was met
     const carga::TipoRegistro *m_tipo = nullptr;
     const _xmlNode *m_no = nullptr; // the element being mapped
     int m_linhaBalancete = 0;

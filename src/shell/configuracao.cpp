@@ -202,7 +202,12 @@ QString PastaSaidaExercicio()
 
 QString CodigoMunicipioSiafi(const QString &cnpj)
 {
-    return IniFile::read(ArquivoTreskaIni(), cnpj.trimmed(), QStringLiteral("SIAFI_CODIGO")).mid(29, 4).trimmed();
+    return ValorSiafiCodigo(cnpj).mid(29, 4).trimmed();
+}
+
+QString ValorSiafiCodigo(const QString &cnpj)
+{
+    return IniFile::read(ArquivoTreskaIni(), cnpj.trimmed(), QStringLiteral("SIAFI_CODIGO"));
 }
 
 QString DiretorioSistema(const QString &codigo)

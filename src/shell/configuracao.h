@@ -54,6 +54,8 @@ QString PastaSaidaExercicio();
 // The municipality's SIAFI code: characters 30 to 33 of "TRESKA.INI" [cnpj] "SIAFI_CODIGO", trimmed;
 // empty when unset.
 QString CodigoMunicipioSiafi(const QString &cnpj);
+// The key "SIAFI_CODIGO" of "TRESKA.INI" [cnpj] as written; blank when unset.
+QString ValorSiafiCodigo(const QString &cnpj);
 // Folder of a directory code: "PLAV.INI" [DIRETORIOS] <code>; without it "B" and "BA" are the
 // database folder, "TEMP" the temporary folder and any other code the configuration folder.
 // Always absolute and ending in "/"; with a server, "B" and "BA" are server paths as PastaBaseDados.

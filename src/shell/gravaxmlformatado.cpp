@@ -1,11 +1,15 @@
 #include "shell/gravaxmlformatado.h"
 
+#include "io/gravaarquivo.h"
 #include "shell/configuracao.h"
+#include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/recentfiles.h"
 #include "shell/shellexceptions.h"
 #include "db/win1252.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -359,4 +363,36 @@ void GravaXMLFormatado(const QStringList &Linhas, const QString &Arquivo, const 
 {
     GravaArquivoGerado(Arquivo, CodificaXMLFormatado(Linhas, Tipo, SemEquivalente));
     RecentFiles::instance().add(Arquivo);
+}
+
+QString EntidadeArquivoXML(const QString &Arquivo)
+{
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    // The Descritor heads the file: its entity is among the first bytes.
+    const QString inicio = QString::fromLatin1(f.read(64 * 1024));
+    static const QRegularExpression entidade(
+        QStringLiteral("<(?:\\w+:)?Descritor\\b.*?<(?:\\w+:)?Entidade>\\s*(\\d+)\\s*</"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return entidade.match(inicio).captured(1);
+}
+
+std::optional<QString> MantemArquivoOutraEntidade(const QString &Arquivo, const QString &Entidade,
+    const QString &Atual, const std::function<int(const QString &codigo)> &Local)
+{
+    const QString codigo = EntidadeArquivoXML(Arquivo);
+    if (codigo.isEmpty() || codigo.toLongLong() == Entidade.toLongLong())
+        return std::nullopt;
+    const int local = Local ? Local(codigo) : 0;
+    const QString outra = local ? QString::number(local) : codigo;
+    const QString nome = QFileInfo(Arquivo).fileName();
+    const int resposta = DialogService::show({ TituloAtencao(),
+        QStringLiteral("O arquivo ") + nome + QStringLiteral(" gerado para a entidade ") + outra
+            + QStringLiteral(" será substituído pelo da entidade ") + Atual.trimmed() + QStringLiteral(". Continuar?"),
+        {}, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No });
+    if (resposta == Dlg::ResultYes)
+        return std::nullopt;
+    DesfechosExecucao::registra({ Arquivo, Desfecho::MantidoOutraEntidade, 0, {}, outra });
+    return outra;
 }

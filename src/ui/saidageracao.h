@@ -36,6 +36,8 @@ public:
     static constexpr int EstadoErro = 0;
     static constexpr int EstadoGerado = 1;
     static constexpr int EstadoPreenchendo = 2;
+    // Another entity's file the user kept: no new file.
+    static constexpr int EstadoMantido = 4;
     // A row that stands for no file: no picture.
     static constexpr int EstadoNenhum = -1;
 

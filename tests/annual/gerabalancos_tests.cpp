@@ -285,4 +285,64 @@ TEST_F(BalancosTest, AMissingOutputFolderIsMadeOnlyWhenTheUserSaysYes)
     EXPECT_TRUE(QFile::exists(QDir(nova).filePath(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"))));
 }
 
+// The isolated files' names carry no entity: another entity's run asks before each of the city hall's
+// files is replaced. "Não" keeps them byte for byte, and the rows and the end box say so; "Sim" replaces
+// them. The city hall's own run again asks nothing.
+TEST_F(BalancosTest, AnotherEntitysRunAsksBeforeReplacingTheCityHallsFiles)
+{
+    exercicio2021();
+    const QStringList nomes{QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"),
+        QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML")};
+    const auto le = [this](const QString &nome) {
+        QFile f(arquivo(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto perguntas = [this] { return caixas().filter(QStringLiteral("Continuar?")); };
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios});
+    ASSERT_EQ(run.arquivos().size(), 2) << caixas().join(u'|').toStdString();
+    DialogService::clearHistory();
+    executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios});
+    EXPECT_EQ(perguntas(), QStringList());
+    EXPECT_EQ(run.arquivos().size(), 2);
+    QList<QByteArray> daPrefeitura;
+    for (const QString &nome : nomes)
+        daPrefeitura << le(nome);
+    ASSERT_TRUE(daPrefeitura.at(0).contains("<gen:Entidade>10</gen:Entidade>"));
+
+    const struct
+    {
+        int resposta;
+        bool mantidos;
+    } casos[] = {{Dlg::ResultNo, true}, {Dlg::ResultYes, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mantidos ? "Não" : "Sim");
+        resposta = c.resposta;
+        DialogService::clearHistory();
+        executa(0, QStringLiteral("2"), {ItemAnual::Balancos, ItemAnual::Precatorios});
+        QStringList esperadas;
+        for (const QString &nome : nomes)
+            esperadas << QStringLiteral("O arquivo %1 gerado para a entidade 1 será substituído pelo da entidade 2. "
+                                        "Continuar?").arg(nome);
+        EXPECT_EQ(perguntas(), esperadas);
+        const QString mantido = QStringLiteral("Mantido o arquivo da entidade 1");
+        if (c.mantidos) {
+            for (int i = 0; i < nomes.size(); ++i)
+                EXPECT_EQ(le(nomes.at(i)), daPrefeitura.at(i)) << nomes.at(i).toStdString();
+            EXPECT_EQ(descricoes().count(mantido), 2);
+            EXPECT_EQ(estadoDe(mantido), TExecucaoAnual::EstadoMantido);
+            EXPECT_FALSE(descricoes().contains(QStringLiteral("Descritor")));
+            EXPECT_TRUE(run.arquivos().isEmpty());
+            EXPECT_FALSE(run.ERROGERAL);
+            EXPECT_EQ(ultimaCaixa(), QStringLiteral("Nenhum arquivo foi gerado.\r\rMantidos os arquivos: "
+                                                    "TRESKA_BALANCO_ISOLADO_2021.XML da entidade 1, "
+                                                    "TRESKA_PRECATORIOS_ISOLADO_2021.XML da entidade 1."));
+        } else {
+            EXPECT_FALSE(descricoes().contains(mantido));
+            EXPECT_EQ(run.arquivos().size(), 2);
+            EXPECT_TRUE(le(nomes.at(0)).contains("<gen:Entidade>12</gen:Entidade>"));
+            EXPECT_TRUE(le(nomes.at(1)).contains("<gen:Entidade>12</gen:Entidade>"));
+        }
+    }
+}
+
 } // namespace

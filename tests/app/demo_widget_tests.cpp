@@ -469,6 +469,43 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     EXPECT_EQ(valor("SaldoExercAtual"), "2420515.81");
     const QByteArray precatorios = bemFormado(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"));
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
+
+    // The pension fund's run then finds the city hall's files under the names it writes: it asks for
+    // each, and "Não" to every question keeps them byte for byte.
+    const QStringList nomes{QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"),
+        QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML")};
+    const auto le = [this](const QString &nome) {
+        QFile f(QDir(m_pasta.filePath(QStringLiteral("saida"))).filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QList<QByteArray> daPrefeitura;
+    for (const QString &nome : nomes)
+        daPrefeitura << le(nome);
+    ScopedDialogAnswerer nao([](const DialogRequest &r) {
+        return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
+    });
+    anual->editempresa->setText(QStringLiteral("3"));
+    anual->editempresaExit();
+    ASSERT_EQ(anual->ENTIDADE, QStringLiteral("3"));
+    anual->CkAnual->item(0)->setCheckState(Qt::Checked);
+    anual->CkAnual->item(2)->setCheckState(Qt::Checked);
+    DialogService::clearHistory();
+    anual->btngerarClick();
+    QStringList perguntas;
+    for (const DialogRequest &r : DialogService::history())
+        if (r.buttons & Dlg::No)
+            perguntas << r.text;
+    QStringList esperadas;
+    for (const QString &nome : nomes)
+        esperadas << QStringLiteral("O arquivo %1 gerado para a entidade 1 será substituído pelo da entidade 3. "
+                                    "Continuar?").arg(nome);
+    EXPECT_EQ(perguntas, esperadas);
+    for (int i = 0; i < nomes.size(); ++i)
+        EXPECT_EQ(le(nomes.at(i)), daPrefeitura.at(i)) << nomes.at(i).toStdString();
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().text,
+        QStringLiteral("Nenhum arquivo foi gerado.\r\rMantidos os arquivos: TRESKA_BALANCO_ISOLADO_2021.XML da "
+                       "entidade 1, TRESKA_PRECATORIOS_ISOLADO_2021.XML da entidade 1."));
 }
 
 // The current-account file of the city hall in February and then March, each month finding the one

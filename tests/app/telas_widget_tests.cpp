@@ -177,7 +177,7 @@ TEST_F(TelasDemo, EveryGenerationListShowsTheSameLegend)
         }
     };
     verifica(abre(janela()->BTNPLANEJAMENTO()), "planning", QStringLiteral("Problemas ao Criar o Arquivo XML"));
-    verifica(abre(janela()->BTNANUAL()), "annual", {});
+    verifica(abre(janela()->BTNANUAL()), "annual", {}, true);
     verifica(abre(janela()->BTNLICITACAO()), "procurement", {});
     Tfrmmensais *f = mensal();
     verifica(f, "monthly", {}, true);

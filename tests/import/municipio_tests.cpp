@@ -45,15 +45,71 @@ TEST_F(MunicipioTest, AFileOfAnotherMunicipalityIsRefusedByEveryKindAndTheMonthS
         const qint64 antes = linhasTotais();
         const qint64 doMes = base.count(QString::fromLatin1(c.tabela));
         ASSERT_GT(doMes, 0);
+        // Another code, or a file that does not say its municipality: none can show it is this one's.
+        const struct
+        {
+            const char *elemento; // what stands in place of "<gen:Municipio>6291</gen:Municipio>"
+            const char *lido; // the file's code as the refusal tells it
+        } alheios[] = {
+            { "<gen:Municipio>7777</gen:Municipio>", "7777" },
+            { "", "" },
+            { "<gen:Municipio></gen:Municipio>", "" },
+            { "<gen:Municipio/>", "" },
+            { "<gen:Municipio>   </gen:Municipio>", "" },
+            { "<gen:Municipio>SP62</gen:Municipio>", "SP62" },
+            { "<gen:Municipio>-6291</gen:Municipio>", "-6291" },
+        };
+        for (const auto &a : alheios) {
+            SCOPED_TRACE(a.elemento);
+            DialogService::clearHistory();
+            const QString alheio = copia(QString::fromLatin1(c.amostra),
+                QStringLiteral("alheio/") + QString::fromLatin1(c.nome),
+                { { QStringLiteral("<gen:Municipio>6291</gen:Municipio>"), QString::fromLatin1(a.elemento) } });
+            EXPECT_FALSE(carrega(alheio, c.tipo, 5, entidade));
+            EXPECT_EQ(textos().filter(QStringLiteral("Município")),
+                QStringList { QStringLiteral("Arquivo XML não é referente ao Município 6291 (código SIAFI do arquivo: %1)!!!")
+                        .arg(QLatin1String(a.lido)) });
+            EXPECT_FALSE(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!")));
+            EXPECT_EQ(linhasTotais(), antes);
+            EXPECT_EQ(base.count(QString::fromLatin1(c.tabela)), doMes);
+            EXPECT_FALSE(DM->Conexao.inTransaction());
+        }
+    }
+}
+
+// A configured code that cannot be read where its format puts it is the configuration's fault, told with
+// the key and its value; no file is taken for want of it and the month stays.
+TEST_F(MunicipioTest, AnUnreadableConfiguredCodeIsToldAsTheConfigurationsFaultAndNothingIsStored)
+{
+    const QString proprio = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("proprio/c.xml"));
+    ASSERT_TRUE(carrega(proprio, 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
+    const qint64 antes = linhasTotais();
+    ASSERT_GT(base.count(QStringLiteral("ADP_CCR_DISPONIBILIDADE")), 0);
+    const char *valores[] = {
+        "SP-SAO-JOAO-DA-SERRA-00000006291", // one character short: the code starts a place too early
+        "SP-SAO-JOAO-DA-SERRA-0000", // shorter than its code's place
+        "SP-SAO-JOAO-DA-SERRA-00000000 291-0000000000",
+        "SP-SAO-JOAO-DA-SERRA-00000000AB12-0000000000",
+    };
+    for (const char *valor : valores) {
+        SCOPED_TRACE(valor);
+        QFile ini(m_config.filePath(QStringLiteral("TRESKA.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[PATH]\r\nXSDOFICIAL=") + QByteArray(TRESKA_IMPORT_TEST_DATA "/xsdoficial")
+            + "\r\n[12.345.678/0001-95]\r\nSIAFI_CODIGO=" + valor + "\r\n");
+        ini.close();
         DialogService::clearHistory();
-        const QString alheio = copia(QString::fromLatin1(c.amostra), QStringLiteral("alheio/") + QString::fromLatin1(c.nome),
-            { { QStringLiteral("<gen:Municipio>6291<"), QStringLiteral("<gen:Municipio>7777<") } });
-        EXPECT_FALSE(carrega(alheio, c.tipo, 5, entidade));
-        EXPECT_EQ(textos().filter(QStringLiteral("Município")),
-            QStringList { QStringLiteral("Arquivo XML não é referente ao Município 6291 (código SIAFI do arquivo: 7777)!!!") });
+        EXPECT_FALSE(carrega(proprio, 2, 5));
+        EXPECT_EQ(textos().filter(QStringLiteral("SIAFI")),
+            QStringList { QStringLiteral("O código SIAFI configurado não pode ser lido: em TRESKA.INI, a chave "
+                                         "SIAFI_CODIGO vale \"%1\" e seus caracteres 30 a 33 não são o código do "
+                                         "município. Entre nas configurações iniciais e informe o código SIAFI do "
+                                         "município!")
+                    .arg(QLatin1String(valor)) })
+            << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(mostrou(QStringLiteral("Arquivo XML não é referente ao Município")));
         EXPECT_FALSE(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!")));
         EXPECT_EQ(linhasTotais(), antes);
-        EXPECT_EQ(base.count(QString::fromLatin1(c.tabela)), doMes);
         EXPECT_FALSE(DM->Conexao.inTransaction());
     }
 }
@@ -71,6 +127,7 @@ TEST_F(MunicipioTest, TheCodeIsComparedAsANumberAndAnUnsetOneTakesAnyFile)
         { "0345", "345", true },
         { "6291", "6292", false },
         { "", "7777", true },
+        { "", "", true },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.configurado) + " / " + c.doArquivo);

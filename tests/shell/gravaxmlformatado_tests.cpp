@@ -1,5 +1,7 @@
 // The finishing writer: the whole bytes of one golden document, then one input per document key.
+#include "io/gravaarquivo.h"
 #include "shell/configuracao.h"
+#include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/recentfiles.h"
@@ -134,7 +136,7 @@ QList<KeyCase> keyCases()
     };
 }
 
-} // namespace
+
 
 TEST(GravaXMLFormatado, GoldenDocumentBytes)
 {
@@ -267,3 +269,64 @@ TEST(GravaXMLFormatado, CrLfOfTheCallersLinesIsNotDoubled)
     EXPECT_FALSE(b.contains("\r\r"));
     EXPECT_TRUE(b.contains("<B>2.5</B>\r\n"));
 }
+
+// The rule for another entity's file in a name that carries no entity: asked only when the file in
+// place says another court entity; "Não" keeps it and the run's outcomes say for whom.
+TEST(MantemArquivoOutraEntidade, AsksOnlyForAnotherEntitysFileAndKeepsItOnNo)
+{
+    const struct
+    {
+        const char *nome;
+        const char *conteudo; // nullptr: no file in place
+        int resposta;
+        const char *pergunta; // the entity the question names; nullptr: nothing asked
+        const char *mantido; // the entity kept for; nullptr: the run may write
+    } casos[] = {
+        { "no file", nullptr, Dlg::ResultNo, nullptr, nullptr },
+        { "no descriptor", "<Raiz><Entidade>11</Entidade></Raiz>", Dlg::ResultNo, nullptr, nullptr },
+        { "the same entity", "<Raiz><Descritor><gen:Entidade> 0010 </gen:Entidade></Descritor></Raiz>",
+            Dlg::ResultNo, nullptr, nullptr },
+        { "another, kept", "<Raiz>\r\n<Descritor>\r\n<gen:AnoExercicio>2021</gen:AnoExercicio>\r\n"
+                           "<gen:Entidade>11</gen:Entidade>\r\n</Descritor></Raiz>",
+            Dlg::ResultNo, "3", "3" },
+        { "another, replaced", "<Descritor><Entidade>11</Entidade></Descritor>", Dlg::ResultYes, "3", nullptr },
+        { "another without a local entity", "<Descritor><Entidade>99</Entidade></Descritor>", Dlg::ResultNo,
+            "99", "99" },
+    };
+    QTemporaryDir pasta;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("SEM_ENTIDADE.XML"));
+        QFile::remove(arquivo);
+        if (c.conteudo) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.conteudo);
+        }
+        QStringList perguntas;
+        ScopedDialogAnswerer respostas([&](const DialogRequest &r) {
+            perguntas << r.text;
+            EXPECT_EQ(r.defaultButton, int(Dlg::No));
+            return c.resposta;
+        });
+        DesfechosExecucao desfechos;
+        const std::optional<QString> mantido = MantemArquivoOutraEntidade(
+            arquivo, QStringLiteral("10"), QStringLiteral(" 1 "), [](const QString &codigo) { return codigo == u"11" ? 3 : 0; });
+        EXPECT_EQ(perguntas, c.pergunta
+                ? QStringList { QStringLiteral("O arquivo SEM_ENTIDADE.XML gerado para a entidade %1 será substituído "
+                                               "pelo da entidade 1. Continuar?")
+                                    .arg(QLatin1String(c.pergunta)) }
+                : QStringList());
+        EXPECT_EQ(mantido, c.mantido ? std::optional<QString>(QString::fromLatin1(c.mantido)) : std::nullopt);
+        if (c.mantido) {
+            ASSERT_EQ(desfechos.todos().size(), 1);
+            EXPECT_EQ(desfechos.todos().first().arquivo, arquivo);
+            EXPECT_EQ(desfechos.todos().first().desfecho, Desfecho::MantidoOutraEntidade);
+            EXPECT_EQ(desfechos.todos().first().detalhe, QString::fromLatin1(c.mantido));
+        } else {
+            EXPECT_TRUE(desfechos.todos().isEmpty());
+        }
+    }
+}
+
+} // namespace

@@ -150,7 +150,7 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     BitBtn1 = log.imprimeErros;
     raiz->addWidget(RzPageControl1, 1);
 
-    raiz->addWidget(CriaLegendaEstados(this));
+    raiz->addWidget(CriaLegendaEstados(this, {}, true));
 
     m_saida->lblarqatu = lblarqatu;
     m_saida->lstArqs = lstArqs;

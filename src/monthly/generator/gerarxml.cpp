@@ -11,6 +11,7 @@
 #include "shell/dialogservice.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/generalfunctions.h"
+#include "shell/gravaxmlformatado.h"
 #include "shell/reservageracao.h"
 #include "shell/servicosbanco.h"
 #include "shell/tcadcli.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -888,31 +888,16 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
 
 bool TdmMensais::confirmaSubstituicao(const QString &arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    if (QFile::exists(arquivo))
+        descarregaMemo();
+    const std::optional<QString> outra = MantemArquivoOutraEntidade(
+        arquivo, TCE, ENTIDADE, [this](const QString &codigo) { return RETORNA_ENTIDADE_PLAV(codigo); });
+    if (!outra)
         return true;
-    // The Descritor heads the file: its entity is among the first bytes.
-    const QString inicio = QString::fromLatin1(f.read(64 * 1024));
-    static const QRegularExpression entidade(
-        QStringLiteral("<(?:\\w+:)?Descritor\\b.*?<(?:\\w+:)?Entidade>\\s*(\\d+)\\s*</"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = entidade.match(inicio);
-    if (!m.hasMatch() || m.captured(1).toLongLong() == TCE.toLongLong())
-        return true;
-    const int local = RETORNA_ENTIDADE_PLAV(m.captured(1));
-    const QString outra = local ? QString::number(local) : m.captured(1);
-    const QString nome = QFileInfo(arquivo).fileName();
-    if (PerguntaDialog(QStringLiteral("O arquivo ") + nome + QStringLiteral(" gerado para a entidade ")
-                + outra + QStringLiteral(" será substituído pelo da entidade ") + ENTIDADE.trimmed()
-                + QStringLiteral(". Continuar?"),
-            Atencao, MB_YESNO_NAO)
-        == IDYES)
-        return true;
-    DesfechosExecucao::registra({ arquivo, Desfecho::MantidoOutraEntidade, 0, {}, outra });
     if (!m_tipoAtual.isEmpty() && !m_arquivosDoTipo.value(m_tipoAtual).contains(arquivo))
         m_arquivosDoTipo[m_tipoAtual] << arquivo;
-    alteraLabel(nome);
-    Insere(QStringLiteral("Mantido o arquivo da entidade ") + outra);
+    alteraLabel(QFileInfo(arquivo).fileName());
+    Insere(QStringLiteral("Mantido o arquivo da entidade ") + *outra);
     alteraStatusXML(StatusMantido);
     return false;
 }
