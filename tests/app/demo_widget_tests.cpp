@@ -470,6 +470,48 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     EXPECT_EQ(precatorios.count("<prec:Precatorio>"), 2);
 }
 
+// The pension fund's balances of the year from its own journal: the opening cash, the budget revenue
+// the accounting module collected, and opening plus flows make the closing cash.
+TEST_F(DemoTest, AnnualBalancesOfThePensionFundAddUp)
+{
+    m_inicio->janela()->BTNANUAL()->click();
+    TFrmAnual *anual = m_inicio->janela()->findChild<TFrmAnual *>();
+    ASSERT_NE(anual, nullptr);
+    anual->ComboTipo->setCurrentIndex(0);
+    anual->editempresa->setText(QStringLiteral("3"));
+    anual->editempresaExit();
+    ASSERT_EQ(anual->ENTIDADE, QStringLiteral("3"));
+    anual->CkAnual->item(0)->setCheckState(Qt::Checked);
+    DialogService::clearHistory();
+    anual->btngerarClick();
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
+        << anual->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(anual->Memo1->toPlainText(), QString());
+    const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    EXPECT_TRUE(balanco.contains("<gen:Entidade>6293</gen:Entidade>"));
+    const auto valor = [&balanco](const char *elemento) -> qint64 {
+        const QByteArray nome(elemento);
+        const qsizetype i = balanco.indexOf(":" + nome + ">");
+        EXPECT_GE(i, 0) << elemento;
+        if (i < 0)
+            return -1;
+        const qsizetype inicio = i + nome.size() + 2;
+        return qRound64(balanco.mid(inicio, balanco.indexOf('<', inicio) - inicio).toDouble() * 100);
+    };
+    db::Query q(DM->Conexao, QStringLiteral("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA "
+                                            "WHERE D.EMPRESA = 3 AND D.EXTRA = 'N'"));
+    q.open();
+    const qint64 arrecadado = qRound64(q.field(0).asDouble() * 100);
+    EXPECT_GT(arrecadado, 0);
+    EXPECT_GT(valor("SaldoExercAnterior"), 0);
+    EXPECT_EQ(valor("TotalReceitaOrcamentaria"), arrecadado);
+    EXPECT_EQ(valor("TotalReceitaArrecadada"), arrecadado);
+    EXPECT_EQ(valor("SaldoExercAnterior") + valor("TotalReceitaOrcamentaria") + valor("TotalReceitaExtraOrcamentaria")
+            - valor("TotalDespesaOrcamentaria") - valor("TotalDespesaExtraOrcamentaria"),
+        valor("SaldoExercAtual"));
+}
+
 // The current-account file of the city hall in February and then March, each month finding the one
 // before: well-formed, valid against the schema at hand, and with no error of its own.
 TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
