@@ -587,6 +587,11 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         EXPECT_TRUE(reenvio.contains("<NumeroPrograma>0002</NumeroPrograma>")) << reenvio.toStdString();
         EXPECT_TRUE(reenvio.contains("<CodigoIndicador>201</CodigoIndicador>")) << reenvio.toStdString();
         EXPECT_TRUE(reenvio.contains("<CodigoIndicador>202</CodigoIndicador>")) << reenvio.toStdString();
+        // The goals of the 2030 agenda take the programmes of the laws within the package's window: none
+        // of the demo's laws falls on the initial package's first days of January nor in the second
+        // quadrimester.
+        const QByteArray ods = bemFormado(QStringLiteral("_CADASTRO_PLANEJAMENTO_ODS_2021.XML"));
+        EXPECT_FALSE(ods.contains("NumeroPrograma>")) << ods.toStdString();
         QStringList log;
         for (int r = 0; r < form->lstArqs->topLevelItemCount(); ++r)
             log << form->lstArqs->topLevelItem(r)->text(0) + u' ' + form->lstArqs->topLevelItem(r)->text(2);
@@ -594,6 +599,22 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         for (const QString &linha : log)
             EXPECT_FALSE(formaDoArquivo.match(linha).hasMatch()) << linha.toStdString();
     }
+    // The updated package's first quadrimester holds the law of programme 6, with its goal.
+    form->COMBOTIPO->setCurrentIndex(1);
+    form->RzMes->setCurrentIndex(0);
+    for (int i = 0; i < form->RzCheckList1->count(); ++i) {
+        QListWidgetItem *item = form->RzCheckList1->item(i);
+        if (!item->isHidden() && (item->flags() & Qt::ItemIsEnabled))
+            item->setCheckState(Qt::Checked);
+    }
+    DialogService::clearHistory();
+    form->btngerarClick();
+    EXPECT_EQ(form->Memo1->toPlainText(), QString());
+    const QByteArray ods = bemFormado(QStringLiteral("_CADASTRO_PLANEJAMENTO_ODS_2021.XML"));
+    EXPECT_EQ(ods.count("NumeroPrograma>"), 2) << ods.toStdString();
+    EXPECT_TRUE(ods.contains("NumeroPrograma>6</")) << ods.toStdString();
+    EXPECT_TRUE(ods.contains("CodigoODS>11</")) << ods.toStdString();
+    EXPECT_TRUE(ods.contains("CodigoMeta>4</")) << ods.toStdString();
 }
 
 // The procurement form from the main window, the city hall chosen and every row ticked: every
