@@ -90,32 +90,29 @@ void buildDatabase(const QString &path, const QStringList &schemas, const QStrin
     connection.close();
 }
 
-// January of the city hall, generated from the monthly form with every document it offers and then
-// confirmed stored in the stored-months dialog: the rows such a month leaves behind
-// (descriptors, current-account history, journal lock, counter-entry natures) are the program's own.
-// The January files themselves are not kept: they were sent.
-void geraJaneiro(Startup &inicio, const QDir &folder, const QStringList &caixas)
+// January of an entity that generates here (the city hall, then the pension fund), generated from the
+// monthly form with the accounting documents and then confirmed stored in the stored-months dialog: the
+// rows such a month leaves behind (descriptors, current-account history, journal lock, counter-entry
+// natures) are the program's own. The January files themselves are not kept: they were sent.
+void geraJaneiro(Tfrmmensais *form, const QDir &folder, const QStringList &caixas, const QString &entidade,
+    const QString &codigoTreska, const char *nome)
 {
     const QStringList antes = QDir(folder.filePath(QStringLiteral("saida"))).entryList(QDir::Files);
-    inicio.janela()->BTNMOVIMENTOS()->click();
-    auto *form = inicio.janela()->findChild<Tfrmmensais *>();
-    if (!form)
-        throw std::runtime_error("the monthly form did not open");
     form->RzMes->setCurrentIndex(0);
     form->COMBOTIPO->setCurrentIndex(0);
-    form->Editempresa->setText(QStringLiteral("1"));
+    form->Editempresa->setText(entidade);
     form->EditempresaExit();
     for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil, Tfrmmensais::ContaCorrente,
              Tfrmmensais::ConciliacaoBancaria })
         form->marcaItem(item, form->itemHabilitado(item));
     form->BtngerarClick();
     if (!form->dmMensais()->sucesso())
-        throw std::runtime_error(QStringLiteral("January of the city hall did not generate:\n%1\n%2")
-                                     .arg(form->Memo1->toPlainText(), caixas.join(QLatin1Char('\n')))
+        throw std::runtime_error(QStringLiteral("January of the %1 did not generate:\n%2\n%3")
+                                     .arg(QLatin1String(nome), form->Memo1->toPlainText(), caixas.join(QLatin1Char('\n')))
                                      .toStdString());
     TFrmArmazenado armazenado;
     armazenado.AMES = QStringLiteral("02");
-    armazenado.ACODTRESKA = QStringLiteral("6291");
+    armazenado.ACODTRESKA = codigoTreska;
     armazenado.FormShow();
     for (int linha = 0; linha < armazenado.CdsD.recordCount(); ++linha)
         armazenado.DBGrid3CellClick(linha, QStringLiteral("SIM"));
@@ -208,7 +205,13 @@ void executaPrograma(const QDir &folder)
     inicio.criaModulosDados = CriaModulosDadosAplicacao;
     if (!inicio.executa())
         throw std::runtime_error(("cannot start the program: " + inicio.mensagemErro()).toStdString());
-    geraJaneiro(inicio, folder, caixas);
+    // One monthly form for both runs, as a user generates one entity after the other.
+    inicio.janela()->BTNMOVIMENTOS()->click();
+    auto *form = inicio.janela()->findChild<Tfrmmensais *>();
+    if (!form)
+        throw std::runtime_error("the monthly form did not open");
+    geraJaneiro(form, folder, caixas, QStringLiteral("1"), QStringLiteral("6291"), "city hall");
+    geraJaneiro(form, folder, caixas, QStringLiteral("3"), QStringLiteral("6293"), "pension fund");
     carregaCamara(folder, caixas);
 }
 

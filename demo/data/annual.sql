@@ -1,7 +1,7 @@
 -- Demo data of the annual accounts and of the collected pension revenue that the DRPA import reads
 -- (entity 1, May 2021): the employer and servants' contribution lines with their collections, and a
 -- transfer to cover a financial shortfall, received in the bank; then the year's closing and the
--- court-ordered debts.
+-- court-ordered debts; last, the pension fund's own revenue lines and February collections (entity 3).
 
 INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (1, 901, '1218.03.11', 1176000.00, 'N');
 INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (1, 902, '1218.01.11', 732000.00, 'N');
@@ -198,3 +198,16 @@ INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, ISF, DATAE, IE, DEBIT, CREDI, DISC
   VALUES (9253, 1, '622130301', NULL, '2021-02-15', 4, 1250.00, 0.00, 'PAGAMENTO 101/2021 - PAPELARIA CENTRAL LTDA');
 INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, ISF, DATAE, IE, DEBIT, CREDI, DISCRI)
   VALUES (9254, 1, '622130401', NULL, '2021-02-15', 4, 0.00, 1250.00, 'PAGAMENTO 101/2021 - PAPELARIA CENTRAL LTDA');
+
+-- The pension fund's budget revenue lines (a twelfth of each forecast is what its revenue statement
+-- expects a month) and what the revenue module collected in February, as its revenue statement reports.
+INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (3, 3901, '1218.03.11', 1176000.00, 'N');
+INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (3, 3902, '1218.01.11', 732000.00, 'N');
+INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (3, 3903, '1218.04.11', 144000.00, 'N');
+INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (3, 3904, '1990.03.11', 18000.00, 'N');
+INSERT INTO RECDIS (EMPRESA, FICHA, CODRE, TOTOR, EXTRA) VALUES (3, 3905, '1321.00.11', 60000.00, 'N');
+INSERT INTO RECEIT (PKREC, EMPRESA, DTLAN, FICHA, VAREC) VALUES (3901, 3, '10.02.2021', 3901, 97850.40);
+INSERT INTO RECEIT (PKREC, EMPRESA, DTLAN, FICHA, VAREC) VALUES (3902, 3, '10.02.2021', 3902, 61000.00);
+INSERT INTO RECEIT (PKREC, EMPRESA, DTLAN, FICHA, VAREC) VALUES (3903, 3, '15.02.2021', 3903, 12000.00);
+INSERT INTO RECEIT (PKREC, EMPRESA, DTLAN, FICHA, VAREC) VALUES (3904, 3, '22.02.2021', 3904, 1320.75);
+INSERT INTO RECEIT (PKREC, EMPRESA, DTLAN, FICHA, VAREC) VALUES (3905, 3, '26.02.2021', 3905, 4210.33);

@@ -9,8 +9,11 @@ INSERT INTO INDICE (INDICE, ANO, VALOR) VALUES ('UFESP', 2021, 35.3600);
 INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1112500100', 'Imposto sobre a Propriedade Predial e Territorial Urbana - Principal', 'A', 'S');
 INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1218011100', 'Contribuição do Servidor Civil Ativo ao RPPS - Principal', 'A', 'S');
 INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1218031100', 'Contribuição Patronal de Servidor Ativo Civil ao RPPS - Principal', 'A', 'S');
+INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1218041100', 'Contribuição Patronal ao RPPS - Parcelamentos - Principal', 'A', 'S');
+INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1321001100', 'Remuneração de Depósitos Bancários - Principal', 'A', 'S');
 INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1711511100', 'Cota-Parte do Fundo de Participação dos Municípios - Principal', 'A', 'S');
 INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1721500100', 'Cota-Parte do ICMS - Principal', 'A', 'S');
+INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, TIPO, UTILIZA) VALUES ('SP', 2021, '1990031100', 'Compensações Financeiras entre o Regime Geral e os Regimes Próprios de Previdência dos Servidores - Principal', 'A', 'S');
 
 INSERT INTO TABCATEC (UF, ANO, CATEC, DESCRICAO, TIPO, EXCLUIDO, PERMITE_RESTOS) VALUES ('SP', 2021, '31901100', 'Vencimentos e Vantagens Fixas - Pessoal Civil', 'A', 'N', 'S');
 INSERT INTO TABCATEC (UF, ANO, CATEC, DESCRICAO, TIPO, EXCLUIDO, PERMITE_RESTOS) VALUES ('SP', 2021, '33903000', 'Material de Consumo', 'A', 'N', 'S');

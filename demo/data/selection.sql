@@ -31,3 +31,11 @@ INSERT INTO FERIADO (DIA, MES, ANO) VALUES ('15', '11', 'NACI');
 INSERT INTO FERIADO (DIA, MES, ANO) VALUES ('25', '12', 'NACI');
 INSERT INTO FERIADO (DIA, MES, ANO) VALUES ('16', '02', '2021');
 INSERT INTO FERIADO (DIA, MES, ANO) VALUES ('03', '06', '2021');
+
+-- Every contract of the demo carries what its register row sends (kind of contracting, short object,
+-- modality and process of its procurement, end of term), so any of them can be sent again in a month's registers.
+UPDATE CONTRATOS SET TIPOCO = '1', MODALI = CASE CODIGO WHEN '0022/21' THEN 'TOMADA DE PREÇOS' ELSE 'PREGÃO ELETRÔNICO' END,
+  PROCLIC = CASE CODIGO WHEN '0021/21' THEN '000021/21' WHEN '0022/21' THEN '000024/21' WHEN '0901/21' THEN '000009/21'
+    ELSE '000004/21' END,
+  OBJETO = COALESCE(OBJETO, OBJETO_COMPLETO), VIGENF = COALESCE(VIGENF, '31.12.2021')
+  WHERE CODIGO IN ('0021/21', '0022/21', '0901/21', '0003/21');

@@ -508,6 +508,48 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
                        "entidade 1, TRESKA_PRECATORIOS_ISOLADO_2021.XML da entidade 1."));
 }
 
+// The pension fund's balances of the year from its own journal: the opening cash, the budget revenue
+// the accounting module collected, and opening plus flows make the closing cash.
+TEST_F(DemoTest, AnnualBalancesOfThePensionFundAddUp)
+{
+    m_inicio->janela()->BTNANUAL()->click();
+    TFrmAnual *anual = m_inicio->janela()->findChild<TFrmAnual *>();
+    ASSERT_NE(anual, nullptr);
+    anual->ComboTipo->setCurrentIndex(0);
+    anual->editempresa->setText(QStringLiteral("3"));
+    anual->editempresaExit();
+    ASSERT_EQ(anual->ENTIDADE, QStringLiteral("3"));
+    anual->CkAnual->item(0)->setCheckState(Qt::Checked);
+    DialogService::clearHistory();
+    anual->btngerarClick();
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
+        << anual->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(anual->Memo1->toPlainText(), QString());
+    const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
+    EXPECT_TRUE(balanco.contains("<gen:Entidade>6293</gen:Entidade>"));
+    const auto valor = [&balanco](const char *elemento) -> qint64 {
+        const QByteArray nome(elemento);
+        const qsizetype i = balanco.indexOf(":" + nome + ">");
+        EXPECT_GE(i, 0) << elemento;
+        if (i < 0)
+            return -1;
+        const qsizetype inicio = i + nome.size() + 2;
+        return qRound64(balanco.mid(inicio, balanco.indexOf('<', inicio) - inicio).toDouble() * 100);
+    };
+    db::Query q(DM->Conexao, QStringLiteral("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA "
+                                            "WHERE D.EMPRESA = 3 AND D.EXTRA = 'N'"));
+    q.open();
+    const qint64 arrecadado = qRound64(q.field(0).asDouble() * 100);
+    EXPECT_GT(arrecadado, 0);
+    EXPECT_GT(valor("SaldoExercAnterior"), 0);
+    EXPECT_EQ(valor("TotalReceitaOrcamentaria"), arrecadado);
+    EXPECT_EQ(valor("TotalReceitaArrecadada"), arrecadado);
+    EXPECT_EQ(valor("SaldoExercAnterior") + valor("TotalReceitaOrcamentaria") + valor("TotalReceitaExtraOrcamentaria")
+            - valor("TotalDespesaOrcamentaria") - valor("TotalDespesaExtraOrcamentaria"),
+        valor("SaldoExercAtual"));
+}
+
 // The current-account file of the city hall in February and then March, each month finding the one
 // before: well-formed, valid against the schema at hand, and with no error of its own.
 TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
@@ -589,6 +631,11 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         EXPECT_TRUE(reenvio.contains("<NumeroPrograma>0002</NumeroPrograma>")) << reenvio.toStdString();
         EXPECT_TRUE(reenvio.contains("<CodigoIndicador>201</CodigoIndicador>")) << reenvio.toStdString();
         EXPECT_TRUE(reenvio.contains("<CodigoIndicador>202</CodigoIndicador>")) << reenvio.toStdString();
+        // The goals of the 2030 agenda take the programmes of the laws within the package's window: none
+        // of the demo's laws falls on the initial package's first days of January nor in the second
+        // quadrimester.
+        const QByteArray ods = bemFormado(QStringLiteral("_CADASTRO_PLANEJAMENTO_ODS_2021.XML"));
+        EXPECT_FALSE(ods.contains("NumeroPrograma>")) << ods.toStdString();
         QStringList log;
         for (int r = 0; r < form->lstArqs->topLevelItemCount(); ++r)
             log << form->lstArqs->topLevelItem(r)->text(0) + u' ' + form->lstArqs->topLevelItem(r)->text(2);
@@ -596,6 +643,22 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         for (const QString &linha : log)
             EXPECT_FALSE(formaDoArquivo.match(linha).hasMatch()) << linha.toStdString();
     }
+    // The updated package's first quadrimester holds the law of programme 6, with its goal.
+    form->COMBOTIPO->setCurrentIndex(1);
+    form->RzMes->setCurrentIndex(0);
+    for (int i = 0; i < form->RzCheckList1->count(); ++i) {
+        QListWidgetItem *item = form->RzCheckList1->item(i);
+        if (!item->isHidden() && (item->flags() & Qt::ItemIsEnabled))
+            item->setCheckState(Qt::Checked);
+    }
+    DialogService::clearHistory();
+    form->btngerarClick();
+    EXPECT_EQ(form->Memo1->toPlainText(), QString());
+    const QByteArray ods = bemFormado(QStringLiteral("_CADASTRO_PLANEJAMENTO_ODS_2021.XML"));
+    EXPECT_EQ(ods.count("NumeroPrograma>"), 2) << ods.toStdString();
+    EXPECT_TRUE(ods.contains("NumeroPrograma>6</")) << ods.toStdString();
+    EXPECT_TRUE(ods.contains("CodigoODS>11</")) << ods.toStdString();
+    EXPECT_TRUE(ods.contains("CodigoMeta>4</")) << ods.toStdString();
 }
 
 // The procurement form from the main window, the city hall chosen and every row ticked: every

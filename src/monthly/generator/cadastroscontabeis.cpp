@@ -435,8 +435,10 @@ void Cadastros::lista2()
     QVariantMap p;
     QString sql;
     if (m_reenvio) {
+        // Another entity's marked account is that entity's to send, as with the other registers of an entity.
         sql = QStringLiteral("SELECT D.*, G.NOMEAGENCIA, G.DVAGENCIA, B.NOME") + juncoes
-            + QStringLiteral("WHERE D.REENVIO = :MESREENVIO ORDER BY D.CONTA");
+            + QStringLiteral("WHERE D.REENVIO = :MESREENVIO") + filtroEntidade(QStringLiteral("D.EMPRESA"), p)
+            + QStringLiteral(" ORDER BY D.CONTA");
     } else if (m_contatce) {
         sql = QStringLiteral(
                   "SELECT DISTINCT D.RECUR, D.TIPOREENVIO, COALESCE(D.AGENCIA_XML, D.AGENCIA) AS "

@@ -179,6 +179,23 @@ TEST_F(CadastrosContabeisTest, ResendFileTakesTheMarkedRowsOnly)
     confereGolden(nome, "cadastros_reenvio.xml");
 }
 
+// A bank account is an entity's own: the chamber's account marked for re-send is not in the city
+// hall's re-send file, the city hall's marked one is.
+TEST_F(CadastrosContabeisTest, ResendOfBankAccountsTakesTheEntitysOwnOnly)
+{
+    base.insert("BANCOS", { { "BANCO", "001" }, { "NOME", "Banco do Brasil" } });
+    base.insert("AGENCIA", { { "AGENCIA", "01234" }, { "NOMEAGENCIA", "Agência Centro" } });
+    for (const auto &[empresa, conta] : { std::pair { 1, "11111-1" }, std::pair { 2, "22222-2" } })
+        base.insert("DESCON",
+            { { "EMPRESA", empresa }, { "CONTA", conta }, { "BANCO", "001" }, { "AGENCIA", "01234" },
+                { "RECUR", "Movimento" }, { "BALCO", "111110" }, { "REENVIO", 5 }, { "TIPOREENVIO", "ALTERACAO" } });
+    auto &m = dm(5);
+    EXPECT_TRUE(m.cadastros("S"));
+    const QByteArray texto = arquivo(ArquivoCadastrosContabeis(m, true));
+    EXPECT_TRUE(texto.contains("11111")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("22222")) << texto.toStdString();
+}
+
 TEST_F(CadastrosContabeisTest, JointAddsStagedRowsAfterTheOwnOnes)
 {
     registrosDeMaio();
