@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -237,6 +238,30 @@ TEST_F(FormsWidgetTest, MovementFormChecksTheInvestmentAndSaves)
     f.BtnOk->click();
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Registro Salvo com Sucesso!!!"));
     EXPECT_EQ(base.count("TABFUNDOINVESTMOV", "CODFI = 1 AND MES = '05'"), 1);
+
+    // A second month goes in above it (the newest first); a change saved on the lower row keeps the
+    // list there, and so does a new row on itself.
+    f.BtnIncluir->click();
+    digita(f.campos, "CODFI", 1);
+    f.EdCodFIExit();
+    for (const char *c : {"NUMERODOCUMENTOAPR", "QTDCOTISTAS", "PATRIMONIOLIQUIDO"})
+        digita(f.campos, c, "1");
+    digita(f.campos, "MES", "06");
+    f.BtnOk->click();
+    ASSERT_EQ(ultimaCaixa(), QStringLiteral("Registro Salvo com Sucesso!!!"));
+    const int junho = base.scalar("SELECT CODMOV FROM TABFUNDOINVESTMOV WHERE MES = '06'").toInt();
+    const int maio = base.scalar("SELECT CODMOV FROM TABFUNDOINVESTMOV WHERE MES = '05'").toInt();
+    EXPECT_EQ(f.dm.CdsLista.value(QStringLiteral("CODMOV")).toInt(), junho);
+    QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, {}, f.DBGrid1->visualRect(f.DBGrid1->model()->index(1, 0)).center());
+    ASSERT_EQ(f.dm.CdsLista.value(QStringLiteral("CODMOV")).toInt(), maio);
+    ASSERT_EQ(f.dm.CdsMov.value(QStringLiteral("CODMOV")).toInt(), maio);
+    f.BtnAlterar->click();
+    digita(f.campos, "NUMERODOCUMENTOAPR", "2");
+    f.BtnOk->click();
+    ASSERT_EQ(ultimaCaixa(), QStringLiteral("Registro Salvo com Sucesso!!!"));
+    EXPECT_EQ(f.DBGrid1->currentRow(), 1);
+    EXPECT_EQ(f.dm.CdsLista.value(QStringLiteral("CODMOV")).toInt(), maio);
+    EXPECT_EQ(f.dm.CdsMov.value(QStringLiteral("CODMOV")).toInt(), maio);
 }
 
 TEST_F(FormsWidgetTest, DrpaFormRefusesAZeroEmployerContributionIn2021AndSaves)

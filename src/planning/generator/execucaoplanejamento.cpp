@@ -138,6 +138,9 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
                 if (!item(i, pedido))
                     break;
             }
+            // A run that went through (not stopped, not cancelled) ends on a full bar.
+            if (m_sucesso && Tag != 1)
+                m_saida.completa();
         }
     } catch (const SilentAbort &) {
         caixaFinal();
