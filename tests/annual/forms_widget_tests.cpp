@@ -114,6 +114,30 @@ TEST_F(FormsWidgetTest, ReclassificationTakesTheLookUpCodeWithF2)
     EXPECT_EQ(base.scalar("SELECT RENDAFIXA FROM TABFUNDOINVEST").toInt(), 110);
 }
 
+// A code the list refuses, typed and left for "Cancela&r", neither stops nor delays the cancel.
+TEST_F(FormsWidgetTest, ReclassificationCancelsAtTheFirstClickWithARefusedCodeTyped)
+{
+    insereFundo(1, 10, 1, "11.222.333/0001-81", 0, false);
+    base.connection().exec("UPDATE TABFUNDOINVEST SET RENDAFIXA_ANT = 2");
+    TFrmFundoInvestTipoNovo f;
+    mostra(f);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.EdNovo, Qt::LeftButton);
+    QTest::keyClicks(f.EdNovo, QStringLiteral("999"));
+    QPushButton *cancela = nullptr;
+    for (QPushButton *b : f.findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Cancela&r"))
+            cancela = b;
+    ASSERT_TRUE(cancela);
+    DialogService::clearHistory();
+    QTest::mouseClick(cancela, Qt::LeftButton);
+    EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_TRUE(base.scalar("SELECT RENDAFIXA FROM TABFUNDOINVEST").isNull());
+}
+
 TEST_F(FormsWidgetTest, LookUpListsTheFundCodesAndFilters)
 {
     TFrmPesqTipoTodos f;
@@ -126,6 +150,19 @@ TEST_F(FormsWidgetTest, LookUpListsTheFundCodesAndFilters)
     EXPECT_EQ(f.CdsTipoCodigo(), QStringLiteral("111"));
     f.EditFiltro->setText(QStringLiteral("*"));
     EXPECT_EQ(f.CdsTipo.recordCount(), 25);
+
+    // Enter in the filter goes to the hits and chooses nothing; Enter there chooses.
+    f.EditFiltro->clear();
+    QTest::keyClicks(f.EditFiltro, QStringLiteral("poupan"));
+    QTest::keyClick(f.EditFiltro, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.focusWidget(), f.gridpesquisa);
+    EXPECT_EQ(f.CdsTipo.recordCount(), 1);
+    QTest::keyClick(f.gridpesquisa, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.CdsTipoCodigo(), QStringLiteral("111"));
 }
 
 TEST_F(FormsWidgetTest, PropertyKindFillsItsFixedValues)

@@ -180,6 +180,12 @@ TEST_F(CadPlanejTest, LookUpsSearchByCodeOrDescriptionWithTheTextBound)
     m.btnlocClick();
     EXPECT_EQ(m.dados().recordCount(), 2);
     EXPECT_TRUE(m.dados().hasField(QStringLiteral("CODTRESKA")));
+    // Enter in the search box searches there too and chooses nothing.
+    m.EdtCampo->clear();
+    QTest::keyClick(m.EdtCampo, Qt::Key_Return);
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_NE(m.result(), QDialog::Accepted);
+    EXPECT_EQ(m.dados().recordCount(), 5);
 
     TFrmPesqProjativ a;
     a.show();
