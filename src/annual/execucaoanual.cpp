@@ -396,6 +396,7 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
         // The number of rows is known only at the end: the bar is filled when the run is done.
         if (Progtotal)
             Progtotal->setValue(Progtotal->maximum());
+        m_saida.completa();
         caixaFinal(desfechos);
     } catch (const SilentAbort &) {
         fim();

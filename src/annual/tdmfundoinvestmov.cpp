@@ -171,9 +171,21 @@ Resposta TdmFundoInvestMov::Salvar()
             DM->Conexao.rollback();
             return {false, {}, Dlg::Warning};
         }
+        // The list stays on the row saved; a new one has the key the database gave it, the last of its
+        // fund and month as this transaction sees them.
+        int codmov = CdsMov.field(QStringLiteral("CODMOV")).asInt();
+        if (codmov <= 0) {
+            db::Query q(DM->Conexao, QStringLiteral("SELECT MAX(CODMOV) FROM TABFUNDOINVESTMOV WHERE CODFI = :CODFI AND MES = :MES"));
+            q.bind(QStringLiteral("CODFI"), CdsMov.value(QStringLiteral("CODFI")));
+            q.bind(QStringLiteral("MES"), CdsMov.value(QStringLiteral("MES")));
+            q.open();
+            codmov = q.eof() ? 0 : q.field(0).asInt();
+        }
         t.commit();
         CdsMov.mergeChangeLog();
         AbreLista();
+        if (codmov > 0)
+            Localiza(codmov);
         return {true, QStringLiteral("Registro Salvo com Sucesso!!!"), Dlg::Information};
     } catch (const std::exception &e) {
         DM->Conexao.rollback();

@@ -14,6 +14,7 @@
 #include "ui/frmpesquisavinculo.h"
 #include "ui/maskedit.h"
 #include "ui/desligasinais.h"
+#include "ui/teclafoco.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -67,7 +68,7 @@ private:
 TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
     : ListaRegistros(owner, QStringLiteral("Localizar..."), true, QStringLiteral("&Seleciona"), QStringLiteral("&Cancela"))
 {
-    resize(1200, 720);
+    resize(1000, 700);
     auto *g = new QGridLayout(topo);
     g->addWidget(new QLabel(QStringLiteral("PREENCHA O CAMPO DESEJADO E PRESSIONE <ENTER> PARA LOCALIZAR OU CLIQUE NO "
                                            "BOTÃO <PROCURAR>"), topo), 0, 0, 1, 8);
@@ -133,11 +134,6 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
     procura->setAutoDefault(false);
     g->addWidget(procura, 8, 7);
     Conecta(procura, &QPushButton::clicked, this, [this] { btnprocuraClick(); });
-    for (QLineEdit *e : { static_cast<QLineEdit *>(edemp), editprocesso, static_cast<QLineEdit *>(EDPEDIDO),
-             static_cast<QLineEdit *>(edData), static_cast<QLineEdit *>(edFicha), static_cast<QLineEdit *>(edlocal),
-             static_cast<QLineEdit *>(EdFuncional), static_cast<QLineEdit *>(EdCategoria), edcodif, EdNome, edTPEM,
-             edempresa, editvincpre, editvinccod, edbalco, edreserva, edprodu })
-        Conecta(e, &QLineEdit::returnPressed, this, [this] { btnprocuraClick(); });
     edemp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), edemp));
 
     lblQuant = new QLabel(this);
@@ -164,9 +160,7 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
         { "ORDCRE", {} }, { "PKEMP", {} }, { "CODIF", {} }, { "BALCO", {} }, { "HISTORICO", {} }, { "VINGRUPO", {} },
         { "VINCODIGO", {} } });
     gridpesquisa->setItemDelegate(new EstiloEmpenho(gridpesquisa));
-    gridpesquisa->installEventFilter(this);
-    for (QWidget *w : topo->findChildren<QLineEdit *>())
-        w->installEventFilter(this);
+    this->procura = [this] { btnprocuraClick(); };
     ordenaPorTitulo();
     Conecta(editvincpre, &QLineEdit::editingFinished, this, [this] { editvincpreExit(); });
     Conecta(editvinccod, &QLineEdit::editingFinished, this, [this] { editvinccodExit(); });
@@ -192,16 +186,12 @@ TfrmlocalizaEmpenho::~TfrmlocalizaEmpenho()
     DesligaSinais(this);
 }
 
-// Arrows move between the filters; Enter in the grid selects.
+// Arrows move between the filters; Enter is the frame's (a search in the filters, the choice in the grid).
 bool TfrmlocalizaEmpenho::eventFilter(QObject *objeto, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(event)->key();
-        if (objeto == gridpesquisa && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
-            ExecutaGuardada([this] { accept(); });
-            return true;
-        }
-        if (objeto != gridpesquisa && (tecla == Qt::Key_Down || tecla == Qt::Key_Up)) {
+        if (objeto != gridpesquisa && objeto != LISTAEMP && (tecla == Qt::Key_Down || tecla == Qt::Key_Up)) {
             focusNextPrevChild(tecla == Qt::Key_Down);
             return true;
         }
@@ -304,7 +294,7 @@ void TfrmlocalizaEmpenho::btnconsultaPreClick()
 void TfrmlocalizaEmpenho::editvincpreExit()
 {
     const QString grupo = editvincpre->text();
-    if (grupo.isEmpty()
+    if (grupo.isEmpty() || FocoNoCancelar()
         || existe(QStringLiteral("SELECT FIRST 1 1 FROM VINGRUPO WHERE VINGRUPO STARTING WITH :G"), { { QStringLiteral("G"), grupo } }))
         return;
     editvincpre->clear();
@@ -314,7 +304,7 @@ void TfrmlocalizaEmpenho::editvincpreExit()
 void TfrmlocalizaEmpenho::editvinccodExit()
 {
     QString codigo = editvinccod->text();
-    if (codigo.isEmpty())
+    if (codigo.isEmpty() || FocoNoCancelar())
         return;
     bool ok = false;
     const int n = codigo.trimmed().toInt(&ok);
@@ -340,7 +330,7 @@ void TfrmlocalizaEmpenho::edempresaExit()
 {
     bool ok = false;
     const int empresa = edempresa->text().trimmed().toInt(&ok);
-    if (edempresa->text().isEmpty()
+    if (edempresa->text().isEmpty() || FocoNoCancelar()
         || (ok && existe(QStringLiteral("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :E"), { { QStringLiteral("E"), empresa } })))
         return;
     btnconsultaEmpresaClick();

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,30 @@ ListaRegistros::ListaRegistros(QWidget *owner, const QString &titulo, bool naveg
     Conecta(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     Conecta(BtnCancela, &QPushButton::clicked, this, &QDialog::reject);
     Conecta(gridpesquisa, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    gridpesquisa->installEventFilter(this);
+}
+
+bool ListaRegistros::eventFilter(QObject *objeto, QEvent *event)
+{
+    // Enter never reaches the default button from a filter: it searches there (a button is pressed),
+    // and only in the grid it chooses.
+    if (event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (objeto == gridpesquisa) {
+                ExecutaGuardada([this] { accept(); });
+                return true;
+            }
+            if (topo->isAncestorOf(qobject_cast<QWidget *>(objeto))) {
+                if (auto *b = qobject_cast<QPushButton *>(objeto))
+                    b->click();
+                else if (procura)
+                    ExecutaGuardada([this] { procura(); });
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, event);
 }
 
 void ListaRegistros::colunas(const QList<QPair<QString, QString>> &campos)
@@ -142,7 +167,7 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget *owner)
     Conecta(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     Conecta(RadioGroup2, &QButtonGroup::idClicked, this, [this] { MaskEdit1->setFocus(); });
     Conecta(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    Conecta(MaskEdit1, &QLineEdit::returnPressed, this, [this] { BitBtn3Click(); });
+    procura = [this] { BitBtn3Click(); };
     MaskEdit1->setFocus();
 }
 
@@ -193,6 +218,7 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget *owner)
     colunas({ { "CODIGO", {} }, { "DTASSI", {} }, { "DTPUBL", {} }, { "OBJETO", {} }, { "VALCON", {} } });
     gridpesquisa->setDataSet(&cdsContratos);
     Conecta(btnProcurar, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
+    procura = [this] { btnProcurarClick(); };
 }
 
 void TfrmPesqContratos::btnProcurarClick()
@@ -234,6 +260,11 @@ void ListaRegistros::ordenaPorTitulo()
 
 void ListaRegistros::showEvent(QShowEvent *event)
 {
+    if (!m_filtrosLigados) {
+        m_filtrosLigados = true;
+        for (QWidget *w : topo->findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
     if (!m_aoMostrar.isEmpty()) {
         ExecutaGuardada([this] { abre(m_aoMostrar); });
         gridpesquisa->setFocus();

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -17,7 +19,7 @@ class TDBGrid;
 class TEvDateEdit;
 
 // The frame they share: a grid over one data set, optional first/previous/next/last buttons, OK and
-// cancel (a double click on the grid is OK).
+// cancel (a double click or Enter on the grid is OK; Enter in a filter searches).
 class ListaRegistros : public QDialog
 {
     Q_OBJECT
@@ -39,12 +41,16 @@ protected:
     void listaAoMostrar(const QString &sql);
     void ordenaPorTitulo();
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *event) override;
     QWidget *topo;
+    // The search of the filters above the grid.
+    std::function<void()> procura;
 
 private:
     ClientDataSet m_dados;
     QList<QPair<QString, QString>> m_colunas;
     QString m_aoMostrar;
+    bool m_filtrosLigados = false;
 };
 
 class TFrmPesqFornecedor : public ListaRegistros

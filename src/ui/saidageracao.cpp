@@ -53,6 +53,13 @@ void SaidaGeracao::AtualizaProgresso(int posicao, int total, bool passo)
     mostraBarra();
 }
 
+void SaidaGeracao::completa()
+{
+    m_total = qMax(m_total, 1);
+    m_posicao = m_total;
+    mostraBarra();
+}
+
 void SaidaGeracao::mostraBarra()
 {
     if (!Progresso)

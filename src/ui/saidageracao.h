@@ -58,6 +58,8 @@ public:
     void RegistraErroGeracao(const QString &mensagem);
     void adicionaLinhaMemo(const QString &texto);
     void AtualizaProgresso(int posicao, int total, bool passo);
+    // A run that went to its end shows a full record bar, whatever its last file counted.
+    void completa();
     void AdicionaArquivoLista(const QString &descricao, int registros);
     void alteraEstado(int estado);
     void alteraLabel(const QString &texto);

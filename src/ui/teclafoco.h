@@ -2,6 +2,7 @@
 // Enter and Down go to the next field, Up to the previous one.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -25,4 +26,13 @@ inline void FocoDeVoltaAoForm(QWidget *form, QWidget *alvo)
     const QWidget *atual = QApplication::focusWidget();
     if ((!atual || !form->isAncestorOf(atual)) && alvo->isVisible() && alvo->isEnabled())
         alvo->setFocus(Qt::OtherFocusReason);
+}
+
+// True while the focus leaves a field for a cancel button ("Cancela&r", "&Cancela", "&Cancelar"): a
+// field's exit check steps aside then, as the cancel drops what it would stop and its message would
+// swallow the click. A save checks again.
+inline bool FocoNoCancelar()
+{
+    const auto *b = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
+    return b && QString(b->text()).remove(QLatin1Char('&')).startsWith(QLatin1String("Cancela"));
 }

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -113,6 +114,30 @@ TEST_F(FormsWidgetTest, ReclassificationTakesTheLookUpCodeWithF2)
     EXPECT_EQ(base.scalar("SELECT RENDAFIXA FROM TABFUNDOINVEST").toInt(), 110);
 }
 
+// A code the list refuses, typed and left for "Cancela&r", neither stops nor delays the cancel.
+TEST_F(FormsWidgetTest, ReclassificationCancelsAtTheFirstClickWithARefusedCodeTyped)
+{
+    insereFundo(1, 10, 1, "11.222.333/0001-81", 0, false);
+    base.connection().exec("UPDATE TABFUNDOINVEST SET RENDAFIXA_ANT = 2");
+    TFrmFundoInvestTipoNovo f;
+    mostra(f);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.EdNovo, Qt::LeftButton);
+    QTest::keyClicks(f.EdNovo, QStringLiteral("999"));
+    QPushButton *cancela = nullptr;
+    for (QPushButton *b : f.findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Cancela&r"))
+            cancela = b;
+    ASSERT_TRUE(cancela);
+    DialogService::clearHistory();
+    QTest::mouseClick(cancela, Qt::LeftButton);
+    EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_TRUE(base.scalar("SELECT RENDAFIXA FROM TABFUNDOINVEST").isNull());
+}
+
 TEST_F(FormsWidgetTest, LookUpListsTheFundCodesAndFilters)
 {
     TFrmPesqTipoTodos f;
@@ -125,6 +150,19 @@ TEST_F(FormsWidgetTest, LookUpListsTheFundCodesAndFilters)
     EXPECT_EQ(f.CdsTipoCodigo(), QStringLiteral("111"));
     f.EditFiltro->setText(QStringLiteral("*"));
     EXPECT_EQ(f.CdsTipo.recordCount(), 25);
+
+    // Enter in the filter goes to the hits and chooses nothing; Enter there chooses.
+    f.EditFiltro->clear();
+    QTest::keyClicks(f.EditFiltro, QStringLiteral("poupan"));
+    QTest::keyClick(f.EditFiltro, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.focusWidget(), f.gridpesquisa);
+    EXPECT_EQ(f.CdsTipo.recordCount(), 1);
+    QTest::keyClick(f.gridpesquisa, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.CdsTipoCodigo(), QStringLiteral("111"));
 }
 
 TEST_F(FormsWidgetTest, PropertyKindFillsItsFixedValues)
@@ -237,6 +275,30 @@ TEST_F(FormsWidgetTest, MovementFormChecksTheInvestmentAndSaves)
     f.BtnOk->click();
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Registro Salvo com Sucesso!!!"));
     EXPECT_EQ(base.count("TABFUNDOINVESTMOV", "CODFI = 1 AND MES = '05'"), 1);
+
+    // A second month goes in above it (the newest first); a change saved on the lower row keeps the
+    // list there, and so does a new row on itself.
+    f.BtnIncluir->click();
+    digita(f.campos, "CODFI", 1);
+    f.EdCodFIExit();
+    for (const char *c : {"NUMERODOCUMENTOAPR", "QTDCOTISTAS", "PATRIMONIOLIQUIDO"})
+        digita(f.campos, c, "1");
+    digita(f.campos, "MES", "06");
+    f.BtnOk->click();
+    ASSERT_EQ(ultimaCaixa(), QStringLiteral("Registro Salvo com Sucesso!!!"));
+    const int junho = base.scalar("SELECT CODMOV FROM TABFUNDOINVESTMOV WHERE MES = '06'").toInt();
+    const int maio = base.scalar("SELECT CODMOV FROM TABFUNDOINVESTMOV WHERE MES = '05'").toInt();
+    EXPECT_EQ(f.dm.CdsLista.value(QStringLiteral("CODMOV")).toInt(), junho);
+    QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, {}, f.DBGrid1->visualRect(f.DBGrid1->model()->index(1, 0)).center());
+    ASSERT_EQ(f.dm.CdsLista.value(QStringLiteral("CODMOV")).toInt(), maio);
+    ASSERT_EQ(f.dm.CdsMov.value(QStringLiteral("CODMOV")).toInt(), maio);
+    f.BtnAlterar->click();
+    digita(f.campos, "NUMERODOCUMENTOAPR", "2");
+    f.BtnOk->click();
+    ASSERT_EQ(ultimaCaixa(), QStringLiteral("Registro Salvo com Sucesso!!!"));
+    EXPECT_EQ(f.DBGrid1->currentRow(), 1);
+    EXPECT_EQ(f.dm.CdsLista.value(QStringLiteral("CODMOV")).toInt(), maio);
+    EXPECT_EQ(f.dm.CdsMov.value(QStringLiteral("CODMOV")).toInt(), maio);
 }
 
 TEST_F(FormsWidgetTest, DrpaFormRefusesAZeroEmployerContributionIn2021AndSaves)

@@ -422,6 +422,66 @@ TEST_F(RegistryFormsWidgetTest, AnAmountTypedAfterAClickIsStoredAsTyped)
     }
 }
 
+// A field's exit check (a CNPJ already registered or invalid, a value out of range) never keeps
+// "Cancela&r" from cancelling: the first click leaves the insert, with no message and nothing written.
+TEST_F(RegistryFormsWidgetTest, CancelCancelsAtTheFirstClickWhateverTheFieldLeftHolds)
+{
+    fundo(1, false);
+    struct Caso
+    {
+        const char *nome;
+        std::function<std::unique_ptr<TFormBase>()> cria;
+        std::function<QLineEdit *(TFormBase &)> campo;
+        const char *texto;
+        const char *tabela;
+    };
+    const auto cnpj = [](TFormBase &f) { return qobject_cast<QLineEdit *>(static_cast<TFrmCadFundoInv &>(f).campos.controle("CNPJ")); };
+    const Caso casos[] = {
+        {"duplicate CNPJ", [] { return std::unique_ptr<TFormBase>(new TFrmCadFundoInv); }, cnpj, "11222333000181", "TABFUNDOINVEST"},
+        {"invalid CNPJ", [] { return std::unique_ptr<TFormBase>(new TFrmCadFundoInv); }, cnpj, "11111111111100", "TABFUNDOINVEST"},
+        {"value at risk out of range", [] { return std::unique_ptr<TFormBase>(new TFrmRIRPP); },
+            [](TFormBase &f) {
+                return qobject_cast<TEvNumEdit *>(static_cast<TFrmRIRPP &>(f).campos.controle("VALUEATRISK"))->editor();
+            },
+            "150", "TABFUNDOINVESTMOV"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 antes = base.count(c.tabela);
+        std::unique_ptr<TFormBase> f = c.cria();
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        QTest::mouseClick(f->BtnIncluir, Qt::LeftButton);
+        ASSERT_TRUE(f->BtnOk->isEnabled());
+        QLineEdit *e = c.campo(*f);
+        ASSERT_TRUE(e);
+        mostraAba(e);
+        ASSERT_TRUE(e->isEnabled() && e->isVisible());
+        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(2, e->height() / 2));
+        ASSERT_TRUE(e->hasFocus());
+        QTest::keyClicks(e, QString::fromLatin1(c.texto));
+        DialogService::clearHistory();
+        QTest::mouseClick(f->BtnCancel, Qt::LeftButton);
+        EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
+        EXPECT_TRUE(f->BtnIncluir->isEnabled()) << "the insert is cancelled";
+        EXPECT_FALSE(f->BtnOk->isEnabled());
+        EXPECT_EQ(base.count(c.tabela), antes);
+    }
+    // The save still refuses the duplicate.
+    TFrmCadFundoInv f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.BtnIncluir, Qt::LeftButton);
+    f.campos.define("CNPJ", QStringLiteral("11.222.333/0001-81"));
+    f.campos.define("RENDAFIXA", "207");
+    DialogService::clearHistory();
+    QTest::mouseClick(f.BtnOk, Qt::LeftButton);
+    EXPECT_TRUE(ultimaCaixa().startsWith(QStringLiteral("CNPJ já Cadatradado para o Fundo "))) << ultimaCaixa().toStdString();
+    EXPECT_EQ(base.count("TABFUNDOINVEST"), 1);
+}
+
 // Esc and the window's X with an insert pending ask first: Não keeps the form and what was typed,
 // Sim drops the pending row; with nothing pending they close at once.
 TEST_F(RegistryFormsWidgetTest, LeavingWithAPendingInsertAsksToDiscard)

@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -437,6 +438,9 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
     EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
         << anual->Memo1->toPlainText().toStdString();
     EXPECT_EQ(anual->Memo1->toPlainText(), QString());
+    // The run is done: both bars say so.
+    EXPECT_EQ(anual->Progresso->value(), anual->Progresso->maximum());
+    EXPECT_EQ(anual->Progtotal->value(), anual->Progtotal->maximum());
     EXPECT_GT(anual->lstArqs->topLevelItemCount(), 1);
     EXPECT_EQ(formasDoArquivo(anual->lstArqs), QStringList());
     const QByteArray balanco = bemFormado(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML"));
@@ -614,6 +618,8 @@ TEST_F(DemoTest, EveryPlanningDocumentFromThePlanningForm)
         ASSERT_FALSE(DialogService::history().isEmpty());
         EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
             << textosDialogos().join('\n').toStdString();
+        EXPECT_EQ(form->progresso->value(), form->progresso->maximum()) << "the run is done";
+        EXPECT_GT(form->progresso->maximum(), 0);
         // One file per document; the planning guidelines and the budget among them.
         const QStringList nomes = saida();
         QStringList novos;

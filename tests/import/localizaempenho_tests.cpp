@@ -9,9 +9,12 @@
 #include "ui/dbgrid.h"
 #include "ui/maskedit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,49 @@ TEST_F(LocalizaEmpenhoTest, TheLookUpSearchesShowsTotalsAndClearsTheOneOffFields
     EXPECT_EQ(f.lblQuant->text(), QStringLiteral("4")); // the totals of every kind
     f.resize(1200, 720);
     EXPECT_FALSE(f.gridpesquisa->grab().isNull()); // the rows paint with their commitment's style
+}
+
+// Enter in any filter of a register look-up searches and keeps the dialog open (the default button
+// never takes it); Enter in the hits chooses. The commitment look-up opens whole inside 1024x768.
+TEST_F(LocalizaEmpenhoTest, EnterInAFilterSearchesAndOnlyEnterInTheHitsChoosesOffscreen)
+{
+    mainModule(2021);
+    {
+        TfrmlocalizaEmpenho f;
+        f.show();
+        EXPECT_LE(f.frameGeometry().width(), 1024);
+        EXPECT_LE(f.frameGeometry().height(), 768);
+        EXPECT_LE(f.minimumSizeHint().width(), f.width());
+        for (const QPushButton *b : f.findChildren<QPushButton *>())
+            EXPECT_LE(b->mapTo(&f, QPoint(b->width(), b->height())).x(), f.width()) << b->text().toStdString();
+
+        QTest::keyClick(f.edemp, Qt::Key_Return); // empty: every commitment
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        EXPECT_EQ(f.QUERY1.recordCount(), 4);
+        EXPECT_EQ(f.focusWidget(), f.gridpesquisa);
+
+        QTest::keyClicks(f.edcodif, QStringLiteral("2"));
+        QTest::keyClick(f.chpago, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.QUERY1.recordCount(), 2);
+
+        f.gridpesquisa->setCurrentRow(1);
+        const int escolhido = f.QUERY1.value(QStringLiteral("PKEMP")).toInt();
+        QTest::keyClick(f.gridpesquisa, Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(f.QUERY1.value(QStringLiteral("PKEMP")).toInt(), escolhido);
+    }
+    {
+        TFrmPesqFornecedor f;
+        f.show();
+        QTest::keyClicks(f.MaskEdit1, QStringLiteral("2"));
+        QTest::keyClick(f.MaskEdit1, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        EXPECT_EQ(f.Query1.recordCount(), 1);
+    }
 }
 
 } // namespace

@@ -322,7 +322,11 @@ TEST(DesfechosExecucao, TheWriterReportsEachFilesOutcome)
         EXPECT_EQ(desfechos.todos().first().erro, c.erro);
         EXPECT_EQ(desfechos.todos().first().semEspaco(), c.erro == ENOSPC);
     }
-    // Without a run listening, nothing is kept.
+    // Without a run listening, the file is written in place all the same, and nothing is kept.
     EXPECT_EQ(DesfechosExecucao::atual(), nullptr);
     GravaArquivoGerado(pasta + "B.XML", "b");
+    EXPECT_EQ(lerBytes(pasta + "B.XML"), "b");
+    EXPECT_EQ(DesfechosExecucao::atual(), nullptr);
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*B.XML*")}, QDir::Files | QDir::Hidden), QStringList{"B.XML"})
+        << "no temporary of it is left";
 }

@@ -463,13 +463,13 @@ void TFrmCadFundoInv::btnEntidadeClick()
 void TFrmCadFundoInv::EdEntidadeExit()
 {
     const QString t = campos.valor(QStringLiteral("EMPRESA")).toString().trimmed();
-    if (emEdicao() && !t.isEmpty() && !EntidadeExiste(t.toInt()))
+    if (emEdicao() && !FocoNoCancelar() && !t.isEmpty() && !EntidadeExiste(t.toInt()))
         btnEntidadeClick();
 }
 
 void TFrmCadFundoInv::EdCNPJFundoExit()
 {
-    if (!emEdicao() || campos.valor(QStringLiteral("FUNDOTIPO")).toString() != QLatin1String("C"))
+    if (!emEdicao() || FocoNoCancelar() || campos.valor(QStringLiteral("FUNDOTIPO")).toString() != QLatin1String("C"))
         return;
     const QString cnpj = campos.valor(QStringLiteral("CNPJ")).toString();
     if (SoNumeros(cnpj).isEmpty())
@@ -490,7 +490,7 @@ void TFrmCadFundoInv::EdCNPJFundoExit()
 void TFrmCadFundoInv::EdCNPJParteExit(int aba)
 {
     const QString cnpj = partes[aba].valor(QStringLiteral("CNPJ")).toString();
-    if (emEdicao() && !SoNumeros(cnpj).isEmpty() && !TEvCheckCNPJ::isValidCnpj(cnpj)) {
+    if (emEdicao() && !FocoNoCancelar() && !SoNumeros(cnpj).isEmpty() && !TEvCheckCNPJ::isValidCnpj(cnpj)) {
         MensagemDlg(QStringLiteral("CNPJ Inválido!!!"), Dlg::Warning, Dlg::Ok);
         foca(partes[aba].controle(QStringLiteral("CNPJ")));
     }
@@ -499,7 +499,7 @@ void TFrmCadFundoInv::EdCNPJParteExit(int aba)
 void TFrmCadFundoInv::EdDocGestorExit()
 {
     const QString doc = partes[4].valor(QStringLiteral("CPFCNPJ")).toString();
-    if (!emEdicao() || SoNumeros(doc).isEmpty())
+    if (!emEdicao() || FocoNoCancelar() || SoNumeros(doc).isEmpty())
         return;
     const bool cpf = partes[4].valor(QStringLiteral("CODTIP")).toString() == QLatin1String("02");
     if (cpf ? !TEvCheckCPF::isValidCpf(doc) : !TEvCheckCNPJ::isValidCnpj(doc)) {
@@ -517,7 +517,7 @@ void TFrmCadFundoInv::EdTipoDocGestorExit()
 void TFrmCadFundoInv::EdMesEnvioExit()
 {
     const QString t = campos.valor(QStringLiteral("MESANOENVIO")).toString();
-    if (!emEdicao() || SoNumeros(t).size() < 6)
+    if (!emEdicao() || FocoNoCancelar() || SoNumeros(t).size() < 6)
         return;
     const int mes = t.left(2).toInt();
     const int ano = t.mid(3, 4).toInt();

@@ -7,6 +7,7 @@
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/desligasinais.h"
+#include "ui/teclafoco.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -90,7 +91,7 @@ void TFrmFundoInvestTipoNovo::mostra()
 
 bool TFrmFundoInvestTipoNovo::PostaLinha()
 {
-    if (!dm.CdsTp.isActive() || dm.CdsTp.isEmpty())
+    if (!dm.CdsTp.isActive() || dm.CdsTp.isEmpty() || FocoNoCancelar())
         return true;
     const Resposta r = dm.Define(EdNovo->text());
     if (!r.ok) {

@@ -57,6 +57,7 @@ TFrmPesqTipoTodos::TFrmPesqTipoTodos(QWidget *parent)
     conf->addWidget(ok);
     conf->addWidget(cancela);
     raiz->addLayout(conf);
+    EditFiltro->installEventFilter(this);
     Conecta(EditFiltro, &QLineEdit::textChanged, this, &TFrmPesqTipoTodos::EditFiltroChange);
     Conecta(ok, &QPushButton::clicked, this, &TFrmPesqTipoTodos::BtnOkClick);
     Conecta(cancela, &QPushButton::clicked, this, &TFrmPesqTipoTodos::BtnCancelClick);
@@ -68,6 +69,19 @@ TFrmPesqTipoTodos::TFrmPesqTipoTodos(QWidget *parent)
         }
     });
     resize(602, 560);
+}
+
+// The filter applies as it is typed: Enter there moves to the hits and never chooses.
+bool TFrmPesqTipoTodos::eventFilter(QObject *objeto, QEvent *event)
+{
+    if (objeto == EditFiltro && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            gridpesquisa->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, event);
 }
 
 TFrmPesqTipoTodos::~TFrmPesqTipoTodos()

@@ -47,4 +47,5 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int r) override;
+    bool eventFilter(QObject *objeto, QEvent *event) override;
 };

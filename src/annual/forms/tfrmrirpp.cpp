@@ -13,6 +13,7 @@
 #include "ui/habilitacampos.h"
 #include "ui/tdmrelatorios.h"
 #include "ui/desligasinais.h"
+#include "ui/teclafoco.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -225,7 +226,7 @@ void TFrmRIRPP::btncadfundoClick()
 void TFrmRIRPP::EdCodFIExit()
 {
     const QString t = campos.valor(QStringLiteral("CODFI")).toString().trimmed();
-    if (BtnIncluir->isEnabled() || t.isEmpty())
+    if (BtnIncluir->isEnabled() || FocoNoCancelar() || t.isEmpty())
         return;
     const auto f = dm.Fundo(t.toInt());
     if (!f) {
@@ -264,7 +265,7 @@ void TFrmRIRPP::EdMesExit()
 void TFrmRIRPP::EdVlrRiscoExit()
 {
     const QVariant v = campos.valor(QStringLiteral("VALUEATRISK"));
-    if (v.isValid() && (v.toDouble() < 0 || v.toDouble() > 100)) {
+    if (!FocoNoCancelar() && v.isValid() && (v.toDouble() < 0 || v.toDouble() > 100)) {
         MensagemDlg(QStringLiteral("O valor a ser informado deve ser de 0.00 à 100.00!!!"), Dlg::Warning, Dlg::Ok);
         foca(campos.controle(QStringLiteral("VALUEATRISK")));
     }
@@ -412,7 +413,7 @@ void TFrmLocFundoInvestMov::btnEntidadeClick()
 void TFrmLocFundoInvestMov::EdEmpresaExit()
 {
     const QString t = EdEmpresa->text().trimmed();
-    if (!t.isEmpty() && !EntidadeExiste(t.toInt()))
+    if (!FocoNoCancelar() && !t.isEmpty() && !EntidadeExiste(t.toInt()))
         btnEntidadeClick();
 }
 

@@ -148,7 +148,7 @@ void TFrmLocFundoInvest::btnEntidadeClick()
 void TFrmLocFundoInvest::EdEmpresaExit()
 {
     const QString codigo = EdEmpresa->text().trimmed();
-    if (codigo.isEmpty())
+    if (codigo.isEmpty() || FocoNoCancelar())
         return;
     bool ok = false;
     const qint64 empresa = codigo.toLongLong(&ok);

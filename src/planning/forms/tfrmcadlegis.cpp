@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -85,7 +86,7 @@ TFrmCadLegis::TFrmCadLegis(QWidget *owner)
     Conecta(btnExcluir, &QPushButton::clicked, this, &TFrmCadLegis::Excluir);
     Conecta(btnGravar, &QPushButton::clicked, this, &TFrmCadLegis::Gravar);
     Conecta(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
-    Conecta(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    Conecta(BtnCancelar, &QPushButton::clicked, this, &TFrmCadLegis::Cancelar);
     Conecta(grid, &TDBGrid::rowActivated, this, &QDialog::accept);
     Conecta(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_mostrando && dados().state() == db::DataSet::State::Browse)
@@ -232,11 +233,52 @@ bool TFrmCadLegis::Gravar()
     return gravou;
 }
 
+bool TFrmCadLegis::digitado() const
+{
+    const ClientDataSet &d = const_cast<TFrmCadLegis *>(this)->dados();
+    if (!d.isActive())
+        return false;
+    if (d.state() == db::DataSet::State::Insert)
+        return !edNumero->text().trimmed().isEmpty() || !edAno->text().trimmed().isEmpty() || TIPOLEI->currentIndex() >= 0
+            || edDtPubl->Date().isValid() || edDtVige->Date().isValid() || !edDescricao->text().trimmed().isEmpty();
+    return editado();
+}
+
+void TFrmCadLegis::Cancelar()
+{
+    if (digitado()
+        && PerguntaDlg(QStringLiteral("Descartar as alterações?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No) != Dlg::ResultYes)
+        return;
+    m_cancelando = true;
+    reject();
+}
+
+void TFrmCadLegis::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Cancelar();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TFrmCadLegis::done(int resultado)
 {
-    // The row in editing and any deletion still pending are saved before the editor goes; a failure
-    // keeps it open so nothing the user changed is dropped unseen.
-    if ((editado() || m_legislacao.temPendencias()) && !Gravar())
-        return;
+    ClientDataSet &d = dados();
+    if (m_cancelando) {
+        // Nothing typed or pending is written; the next showing reloads the registry as saved.
+        m_cancelando = false;
+        if (d.isActive() && d.state() != db::DataSet::State::Browse)
+            d.cancel();
+    } else {
+        // Any other way out saves the row in editing (with the deletions made before it); an inserted
+        // row with nothing typed is no row. A deletion alone waits for a saved row and goes with the editor.
+        if (d.isActive() && d.state() == db::DataSet::State::Insert && !digitado()) {
+            d.cancel();
+            mostraLinha();
+        }
+        if (editado() && !Gravar())
+            return;
+    }
     QDialog::done(resultado);
 }

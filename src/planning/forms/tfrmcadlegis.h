@@ -1,6 +1,7 @@
 // "Acerto de Legislação": the editor of the planning files' law registry, also the law look-up of the
 // re-send marking (on "&Confirmar" the current row is the chosen law). Each saved row is written at
-// once with every deletion made before it; closing saves the row in editing and what is still pending.
+// once with every deletion made before it; closing saves the row in editing, "Cancela&r" (and Escape)
+// writes nothing.
 #pragma once
 
 #include "planning/legislacaoplanejamento.h"
@@ -46,16 +47,21 @@ public:
     void Excluir();
     // Saves the row in editing: false (row kept in editing) after a failed check or a rejected write.
     bool Gravar();
+    // Drops the row in editing and the deletions not yet saved, asking first when typed work would go.
+    void Cancelar();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void done(int resultado) override;
 
 private:
     void mostraLinha();
     bool editado() const;
+    bool digitado() const;
     void navega(void (db::DataSet::*passo)());
 
     LegislacaoPlanejamento m_legislacao;
     bool m_mostrando = false;
+    bool m_cancelando = false;
 };

@@ -37,7 +37,7 @@ const PesquisaPlanejamento::Definicao Metas {
     "Pesquisa de Indicadores", "Programa",
     "SELECT M.CODMETA, M.CODTCE AS CODTRESKA, P.PROGRAMA, M.DESCRICAO, M.UNIDADE FROM PPA_METAS M JOIN "
     "PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE 1 = 1",
-    "P.PROGRAMA", "M.DESCRICAO", " ORDER BY P.PROGRAMA", false,
+    "P.PROGRAMA", "M.DESCRICAO", " ORDER BY P.PROGRAMA", true,
     { { QStringLiteral("CODMETA"), QStringLiteral("Código") }, { QStringLiteral("CODTRESKA"), QStringLiteral("Cód. Treska") },
         { QStringLiteral("PROGRAMA"), QStringLiteral("Programa") }, { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") },
         { QStringLiteral("UNIDADE"), QStringLiteral("Unidade") } }

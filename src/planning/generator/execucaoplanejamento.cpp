@@ -137,6 +137,9 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
             if (pedido.itens[i])
                 parou = !item(i, pedido);
         }
+        // A run that went through (not stopped, not cancelled) ends on a full bar.
+        if (!parou && Tag != 1)
+            m_saida.completa();
     } catch (const SilentAbort &) {
         caixaFinal(false);
         return;

@@ -1,12 +1,14 @@
 // The registry re-send marking on the fixture plan: the lists per kind, marking one record or all,
 // removing one or all (also rows the list does not show), the look-ups' searches and the law editor's
-// checks and saves.
+// checks, saves and cancel.
 #include "planning/planejamentotest.h"
 #include "support/teclanacaixa.h"
 
+#include "db/query.h"
 #include "planning/forms/tfrmcadlegis.h"
 #include "planning/forms/tfrmcadplanej.h"
 #include "planning/forms/tfrmpesqplanejamento.h"
+#include "ui/dbgrid.h"
 #include "ui/evdateedit.h"
 
 #include <QCheckBox>
@@ -14,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -176,6 +180,12 @@ TEST_F(CadPlanejTest, LookUpsSearchByCodeOrDescriptionWithTheTextBound)
     m.btnlocClick();
     EXPECT_EQ(m.dados().recordCount(), 2);
     EXPECT_TRUE(m.dados().hasField(QStringLiteral("CODTRESKA")));
+    // Enter in the search box searches there too and chooses nothing.
+    m.EdtCampo->clear();
+    QTest::keyClick(m.EdtCampo, Qt::Key_Return);
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_NE(m.result(), QDialog::Accepted);
+    EXPECT_EQ(m.dados().recordCount(), 5);
 
     TFrmPesqProjativ a;
     a.show();
@@ -186,7 +196,7 @@ TEST_F(CadPlanejTest, LookUpsSearchByCodeOrDescriptionWithTheTextBound)
     EXPECT_EQ(a.dados().value(QStringLiteral("PROJATIV")).toString(), QStringLiteral("2002"));
 }
 
-TEST_F(CadPlanejTest, TheLawEditorChecksEachRowAndSavesDeletionsAlsoOnClose)
+TEST_F(CadPlanejTest, TheLawEditorChecksEachRowBeforeSavingIt)
 {
     TFrmCadLegis e;
     e.show();
@@ -234,12 +244,108 @@ TEST_F(CadPlanejTest, TheLawEditorChecksEachRowAndSavesDeletionsAlsoOnClose)
     EXPECT_EQ(base.scalar(QStringLiteral("SELECT TIPO FROM LEGIS_TRESKA WHERE NUMERO = '40'")).toString(), QStringLiteral("03 - LEI"));
     EXPECT_FALSE(DM->Conexao.inTransaction());
 
-    // A deletion with no save after it still reaches the database when the editor closes.
-    ASSERT_TRUE(e.dados().locate(QStringLiteral("NUMERO"), QStringLiteral("3100")));
-    e.Excluir();
-    EXPECT_EQ(base.scalar(QStringLiteral("SELECT COUNT(*) FROM LEGIS_TRESKA")).toInt(), 3);
-    e.reject();
-    EXPECT_EQ(base.scalar(QStringLiteral("SELECT COUNT(*) FROM LEGIS_TRESKA WHERE NUMERO = '3100'")).toInt(), 0);
+}
+
+// "Cancela&r" and Escape write nothing and are never stopped by a check; the other ways out save the
+// row in editing, and a deletion reaches the database only with a saved row.
+TEST_F(CadPlanejTest, CancelWritesNothingAndTheOtherWaysOutSaveOnlyTheRowInEditing)
+{
+    enum Saida { Cancela, Esc, Confirma, Fecha };
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(TFrmCadLegis &)> antes;
+        Saida saida;
+        int resposta;
+        bool fechou;
+        QStringList textos;
+        QStringList numeros; // in the database afterwards
+        const char *descricao3100;
+    };
+    const auto clica = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); };
+    const auto linha = [](TFrmCadLegis &e, int r) {
+        const QRect c = e.grid->visualRect(e.grid->model()->index(r, 0));
+        QTest::mouseClick(e.grid->viewport(), Qt::LeftButton, {}, c.center());
+    };
+    const auto descricao = [](TFrmCadLegis &e, const char *t) {
+        e.edDescricao->selectAll();
+        QTest::keyClicks(e.edDescricao, QString::fromLatin1(t));
+    };
+    const QString pergunta = QStringLiteral("Descartar as alterações?");
+    const QStringList ambas { QStringLiteral("15"), QStringLiteral("3100") };
+    const Caso casos[] = {
+        { "deleted, cancelled", [&](TFrmCadLegis &e) { linha(e, 0); clica(e.btnExcluir); }, Cancela, Dlg::ResultYes, true, {},
+            ambas, "PPA 2018-2021" },
+        { "deleted, confirmed", [&](TFrmCadLegis &e) { linha(e, 0); clica(e.btnExcluir); }, Confirma, Dlg::ResultYes, true, {},
+            ambas, "PPA 2018-2021" },
+        { "edited, cancelled", [&](TFrmCadLegis &e) { linha(e, 0); descricao(e, "ALTERADA"); }, Cancela, Dlg::ResultYes, true,
+            { pergunta }, ambas, "PPA 2018-2021" },
+        { "edited, cancel not confirmed", [&](TFrmCadLegis &e) { linha(e, 0); descricao(e, "ALTERADA"); }, Cancela, Dlg::ResultNo,
+            false, { pergunta }, ambas, "PPA 2018-2021" },
+        { "edited, escape", [&](TFrmCadLegis &e) { linha(e, 0); descricao(e, "ALTERADA"); }, Esc, Dlg::ResultYes, true,
+            { pergunta }, ambas, "PPA 2018-2021" },
+        { "inserted, nothing typed, cancelled", [&](TFrmCadLegis &e) { clica(e.btnInserir); }, Cancela, Dlg::ResultYes, true, {},
+            ambas, "PPA 2018-2021" },
+        { "inserted, half typed, cancelled",
+            [&](TFrmCadLegis &e) {
+                clica(e.btnInserir);
+                QTest::keyClicks(e.edNumero, QStringLiteral("40"));
+            },
+            Cancela, Dlg::ResultYes, true, { pergunta }, ambas, "PPA 2018-2021" },
+        { "inserted, nothing typed, window closed", [&](TFrmCadLegis &e) { clica(e.btnInserir); }, Fecha, Dlg::ResultYes, true,
+            {}, ambas, "PPA 2018-2021" },
+        { "edited, window closed", [&](TFrmCadLegis &e) { linha(e, 0); descricao(e, "ALTERADA"); }, Fecha, Dlg::ResultYes, true,
+            {}, ambas, "ALTERADA" },
+        { "deleted, another edited, confirmed",
+            [&](TFrmCadLegis &e) {
+                linha(e, 0);
+                clica(e.btnExcluir);
+                linha(e, 0);
+                descricao(e, "OUTRA");
+            },
+            Confirma, Dlg::ResultYes, true, {}, { QStringLiteral("15") }, nullptr },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM LEGIS_TRESKA"));
+        exec(QStringLiteral("INSERT INTO LEGIS_TRESKA (NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO) VALUES ('3100', '2017', "
+                                 "'03 - LEI', '2017-12-20', '2018-01-01', 'PPA 2018-2021')"));
+        exec(QStringLiteral("INSERT INTO LEGIS_TRESKA (NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO) VALUES ('15', '2021', "
+                                 "'06 - DECRETO', '2021-03-01', '2021-03-01', 'Abre credito')"));
+        TFrmCadLegis e;
+        e.show();
+        ASSERT_EQ(e.dados().recordCount(), 2);
+        c.antes(e);
+        textos.clear();
+        resposta = c.resposta;
+        switch (c.saida) {
+        case Cancela: clica(e.BtnCancelar); break;
+        case Esc: QTest::keyClick(e.edDescricao, Qt::Key_Escape); break;
+        case Confirma: clica(e.BtnOk); break;
+        case Fecha: e.close(); break;
+        }
+        EXPECT_EQ(!e.isVisible(), c.fechou);
+        EXPECT_EQ(textos, c.textos);
+        QStringList numeros;
+        db::Query q(base.connection(), QStringLiteral("SELECT NUMERO FROM LEGIS_TRESKA ORDER BY NUMERO"));
+        for (q.open(); !q.eof(); q.next())
+            numeros << q.field(0).asString().trimmed();
+        EXPECT_EQ(numeros, c.numeros);
+        if (c.descricao3100) {
+            EXPECT_EQ(base.scalar(QStringLiteral("SELECT DESCRICAO FROM LEGIS_TRESKA WHERE NUMERO = '3100'")).toString(),
+                QString::fromLatin1(c.descricao3100));
+        } else {
+            EXPECT_EQ(base.scalar(QStringLiteral("SELECT DESCRICAO FROM LEGIS_TRESKA WHERE NUMERO = '15'")).toString(),
+                QStringLiteral("OUTRA"));
+        }
+        EXPECT_FALSE(DM->Conexao.inTransaction());
+        resposta = Dlg::ResultYes;
+        textos.clear();
+        if (e.isVisible()) {
+            clica(e.BtnCancelar);
+            EXPECT_FALSE(e.isVisible());
+        }
+    }
 }
 
 TEST_F(CadPlanejTest, ARejectedLawIsRolledBackAndKeptInTheEditor)
