@@ -107,9 +107,10 @@ void geraJaneiro(Tfrmmensais *form, const QDir &folder, const QStringList &caixa
         form->marcaItem(item, form->itemHabilitado(item));
     form->BtngerarClick();
     if (!form->dmMensais()->sucesso())
-        throw std::runtime_error(QStringLiteral("January of the %1 did not generate:\n%2\n%3")
-                                     .arg(QLatin1String(nome), form->Memo1->toPlainText(), caixas.join(QLatin1Char('\n')))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("January of the %1 did not generate:\n%2\n%3")
+                .arg(QLatin1String(nome), form->Memo1->toPlainText(), caixas.join(QLatin1Char('\n')))
+                .toStdString());
     TFrmArmazenado armazenado;
     armazenado.AMES = QStringLiteral("02");
     armazenado.ACODTRESKA = codigoTreska;

@@ -541,16 +541,18 @@ TEST_F(DemoTest, AnnualBalancesOfThePensionFundAddUp)
         const qsizetype inicio = i + nome.size() + 2;
         return qRound64(balanco.mid(inicio, balanco.indexOf('<', inicio) - inicio).toDouble() * 100);
     };
-    db::Query q(DM->Conexao, QStringLiteral("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA "
-                                            "WHERE D.EMPRESA = 3 AND D.EXTRA = 'N'"));
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA "
+                       "WHERE D.EMPRESA = 3 AND D.EXTRA = 'N'"));
     q.open();
     const qint64 arrecadado = qRound64(q.field(0).asDouble() * 100);
     EXPECT_GT(arrecadado, 0);
     EXPECT_GT(valor("SaldoExercAnterior"), 0);
     EXPECT_EQ(valor("TotalReceitaOrcamentaria"), arrecadado);
     EXPECT_EQ(valor("TotalReceitaArrecadada"), arrecadado);
-    EXPECT_EQ(valor("SaldoExercAnterior") + valor("TotalReceitaOrcamentaria") + valor("TotalReceitaExtraOrcamentaria")
-            - valor("TotalDespesaOrcamentaria") - valor("TotalDespesaExtraOrcamentaria"),
+    EXPECT_EQ(valor("SaldoExercAnterior") + valor("TotalReceitaOrcamentaria")
+            + valor("TotalReceitaExtraOrcamentaria") - valor("TotalDespesaOrcamentaria")
+            - valor("TotalDespesaExtraOrcamentaria"),
         valor("SaldoExercAtual"));
 }
 

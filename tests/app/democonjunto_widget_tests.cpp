@@ -110,7 +110,10 @@ class DemoConjunto : public DemoMensal
 {
 protected:
     QStringList saida() const { return QDir(m_pasta.filePath(QStringLiteral("saida"))).entryList(QDir::Files); }
-    QString arquivo(const QString &nome) const { return QDir(m_pasta.filePath(QStringLiteral("saida"))).filePath(nome); }
+    QString arquivo(const QString &nome) const
+    {
+        return QDir(m_pasta.filePath(QStringLiteral("saida"))).filePath(nome);
+    }
 
     // Month February, the package kind, the entity (isolated only), every document the form offers;
     // Gerar must end "com sucesso" with an empty error log and write `arquivos` new files.
@@ -176,15 +179,17 @@ TEST_F(DemoConjunto, JointFebruaryAfterTheIsolatedOnesEndsCleanWithItsChecksEmpt
 TEST_F(DemoConjunto, ThePensionFundsFebruaryHasItsAccountsAgreeingWithItsDocuments_Widget)
 {
     for (const char *tipo : { "CONTABIL", "CORRENTE" }) {
-        db::Query q(DM->Conexao, QStringLiteral("SELECT ARMAZENADO FROM DESCRITOR WHERE ENTIDADE_PLAV = 3 AND "
-                                                "MES = '01' AND EXERC = '2021' AND TIPO = '%1'")
-                                     .arg(QLatin1String(tipo)));
+        db::Query q(DM->Conexao,
+            QStringLiteral("SELECT ARMAZENADO FROM DESCRITOR WHERE ENTIDADE_PLAV = 3 AND "
+                           "MES = '01' AND EXERC = '2021' AND TIPO = '%1'")
+                .arg(QLatin1String(tipo)));
         q.open();
         ASSERT_FALSE(q.eof()) << tipo;
         EXPECT_EQ(q.field(0).asString(), QStringLiteral("S")) << tipo;
     }
     ASSERT_NO_FATAL_FAILURE(geraFevereiro(0, 3, 4));
-    const Linhas linhas = leBalancete(arquivo(QStringLiteral("BALANCETE-ISOLADO_2021_02_Fevereiro_CONTA-CONTABIL_A.XML")));
+    const Linhas linhas
+        = leBalancete(arquivo(QStringLiteral("BALANCETE-ISOLADO_2021_02_Fevereiro_CONTA-CONTABIL_A.XML")));
     int contas = 0;
     for (const auto &[chave, l] : linhas) {
         EXPECT_EQ(chave.second, QStringLiteral("6293")) << chave.first.toStdString();
@@ -199,17 +204,20 @@ TEST_F(DemoConjunto, ThePensionFundsFebruaryHasItsAccountsAgreeingWithItsDocumen
     };
     for (const char *conta : { "111110101", "111110201", "421110101", "621200101", "721210101", "821110101" })
         EXPECT_TRUE(linhas.count({ QLatin1String(conta), QStringLiteral("6293") })) << conta;
-    const qint64 recebido = centavosDaBase(QStringLiteral(
-        "SELECT CPA_RECEBIDO + CSE_RECEBIDO + PAR_RECEBIDO + AEQ_RECEBIDO + ACO_RECEBIDO + CPR_RECEBIDO FROM ADP_DRPA "
-        "WHERE EMPRESA = 3 AND MESREF = '02'"));
+    const qint64 recebido
+        = centavosDaBase(QStringLiteral("SELECT CPA_RECEBIDO + CSE_RECEBIDO + PAR_RECEBIDO + AEQ_RECEBIDO + "
+                                        "ACO_RECEBIDO + CPR_RECEBIDO FROM ADP_DRPA "
+                                        "WHERE EMPRESA = 3 AND MESREF = '02'"));
     EXPECT_GT(recebido, 0);
     EXPECT_EQ(linha("420000000").credito, recebido);
     EXPECT_EQ(linha("621200101").credito,
-        centavosDaBase(QStringLiteral("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA WHERE "
-                                      "D.EMPRESA = 3 AND R.DTLAN BETWEEN '01.02.2021' AND '28.02.2021'")));
+        centavosDaBase(
+            QStringLiteral("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA WHERE "
+                           "D.EMPRESA = 3 AND R.DTLAN BETWEEN '01.02.2021' AND '28.02.2021'")));
     EXPECT_EQ(linha("111110201").final,
-        centavosDaBase(QStringLiteral("SELECT SUM(M.SALDO) FROM TABFUNDOINVESTMOV M JOIN TABFUNDOINVEST F ON F.CODFI = "
-                                      "M.CODFI WHERE F.EMPRESA = 3 AND M.MES = '02'")));
+        centavosDaBase(
+            QStringLiteral("SELECT SUM(M.SALDO) FROM TABFUNDOINVESTMOV M JOIN TABFUNDOINVEST F ON F.CODFI = "
+                           "M.CODFI WHERE F.EMPRESA = 3 AND M.MES = '02'")));
     // Assets equal liabilities and equity plus the month's result; the budget and control classes close.
     EXPECT_EQ(linha("100000000").final + linha("200000000").final + linha("300000000").final
             + linha("400000000").final,
@@ -234,7 +242,8 @@ TEST_F(DemoConjunto, TheJointFebruaryHoldsEveryEntityBesideTotalsThatAreTheirSum
     ASSERT_NO_FATAL_FAILURE(geraFevereiro(0, 1, 4));
     ASSERT_NO_FATAL_FAILURE(geraFevereiro(0, 3, 4));
     ASSERT_NO_FATAL_FAILURE(geraFevereiro(1, 1, 2));
-    const Linhas linhas = leBalancete(arquivo(QStringLiteral("BALANCETE-CONJUNTO_2021_02_Fevereiro_CONTA-CONTABIL_A.XML")));
+    const Linhas linhas
+        = leBalancete(arquivo(QStringLiteral("BALANCETE-CONJUNTO_2021_02_Fevereiro_CONTA-CONTABIL_A.XML")));
     std::map<QString, Linha> somas, totais;
     std::map<QString, int> porEntidade;
     for (const auto &[chave, l] : linhas) {

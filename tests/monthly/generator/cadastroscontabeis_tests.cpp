@@ -188,7 +188,8 @@ TEST_F(CadastrosContabeisTest, ResendOfBankAccountsTakesTheEntitysOwnOnly)
     for (const auto &[empresa, conta] : { std::pair { 1, "11111-1" }, std::pair { 2, "22222-2" } })
         base.insert("DESCON",
             { { "EMPRESA", empresa }, { "CONTA", conta }, { "BANCO", "001" }, { "AGENCIA", "01234" },
-                { "RECUR", "Movimento" }, { "BALCO", "111110" }, { "REENVIO", 5 }, { "TIPOREENVIO", "ALTERACAO" } });
+                { "RECUR", "Movimento" }, { "BALCO", "111110" }, { "REENVIO", 5 },
+                { "TIPOREENVIO", "ALTERACAO" } });
     auto &m = dm(5);
     EXPECT_TRUE(m.cadastros("S"));
     const QByteArray texto = arquivo(ArquivoCadastrosContabeis(m, true));
