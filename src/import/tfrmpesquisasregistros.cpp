@@ -6,6 +6,7 @@
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
 #include "shell/tdm.h"
+#include "shell/treskaapplication.h"
 #include "shell/trataerrobanco.h"
 #include "ui/dbgrid.h"
 #include "ui/evdateedit.h"
@@ -77,10 +78,15 @@ bool ListaRegistros::eventFilter(QObject *objeto, QEvent *event)
                 return true;
             }
             if (topo->isAncestorOf(qobject_cast<QWidget *>(objeto))) {
-                if (auto *b = qobject_cast<QPushButton *>(objeto))
-                    b->click();
-                else if (procura)
-                    procura();
+                // An event handler: nothing the search throws may unwind into Qt's frames.
+                try {
+                    if (auto *b = qobject_cast<QPushButton *>(objeto))
+                        b->click();
+                    else if (procura)
+                        procura();
+                } catch (...) {
+                    TrataExcecaoAplicacao(std::current_exception());
+                }
                 return true;
             }
         }
