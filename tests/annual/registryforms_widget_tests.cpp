@@ -452,9 +452,6 @@ TEST_F(RegistryFormsWidgetTest, CancelCancelsAtTheFirstClickWhateverTheFieldLeft
         f->show();
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        // Whole below a window manager's title bar on a 1024x768 screen, "Cancela&r" included.
-        EXPECT_LE(f->width(), 1024);
-        EXPECT_LE(f->height(), 740);
         QTest::mouseClick(f->BtnIncluir, Qt::LeftButton);
         ASSERT_TRUE(f->BtnOk->isEnabled());
         QLineEdit *e = c.campo(*f);

@@ -220,7 +220,7 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
     localizaFundo = [this] { return LocalizaFundo(this); };
     pesquisaEmpresa = [this] { return PesquisaEmpresa(this); };
     mostraRelatorio = [this](const Report &r) { r.preview(this); };
-    resize(1000, 700);
+    resize(1000, 760);
 }
 
 bool TFrmCadFundoInv::emEdicao() const
