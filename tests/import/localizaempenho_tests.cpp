@@ -164,8 +164,9 @@ TEST_F(LocalizaEmpenhoTest, EnterInAFilterSearchesAndOnlyEnterInTheHitsChoosesOf
     {
         TfrmlocalizaEmpenho f;
         f.show();
-        EXPECT_LE(f.frameGeometry().width(), 1024);
-        EXPECT_LE(f.frameGeometry().height(), 768);
+        // Below a window manager's title bar on a 1024x768 screen.
+        EXPECT_LE(f.width(), 1024);
+        EXPECT_LE(f.height(), 740);
         EXPECT_LE(f.minimumSizeHint().width(), f.width());
         for (const QPushButton *b : f.findChildren<QPushButton *>())
             EXPECT_LE(b->mapTo(&f, QPoint(b->width(), b->height())).x(), f.width()) << b->text().toStdString();
