@@ -7,7 +7,6 @@
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
 #include "shell/tdm.h"
-#include "shell/treskaapplication.h"
 #include "shell/trataerrobanco.h"
 #include "ui/dbgrid.h"
 #include "ui/evdateedit.h"
