@@ -299,11 +299,13 @@ TEST_F(BalancosTest, AnotherEntitysRunAsksBeforeReplacingTheCityHallsFiles)
     };
     const auto perguntas = [this] { return caixas().filter(QStringLiteral("Continuar?")); };
     executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios});
-    ASSERT_EQ(run.arquivos().size(), 2) << caixas().join(u'|').toStdString();
+    ASSERT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!")) << caixas().join(u'|').toStdString();
+    for (const QString &nome : nomes)
+        ASSERT_TRUE(QFile::exists(arquivo(nome))) << nome.toStdString();
     DialogService::clearHistory();
     executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios});
     EXPECT_EQ(perguntas(), QStringList());
-    EXPECT_EQ(run.arquivos().size(), 2);
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!"));
     QList<QByteArray> daPrefeitura;
     for (const QString &nome : nomes)
         daPrefeitura << le(nome);
@@ -331,14 +333,13 @@ TEST_F(BalancosTest, AnotherEntitysRunAsksBeforeReplacingTheCityHallsFiles)
             EXPECT_EQ(descricoes().count(mantido), 2);
             EXPECT_EQ(estadoDe(mantido), TExecucaoAnual::EstadoMantido);
             EXPECT_FALSE(descricoes().contains(QStringLiteral("Descritor")));
-            EXPECT_TRUE(run.arquivos().isEmpty());
-            EXPECT_FALSE(run.ERROGERAL);
+            EXPECT_TRUE(saida.memo().isEmpty()) << saida.memo().join(u'\n').toStdString();
             EXPECT_EQ(ultimaCaixa(), QStringLiteral("Nenhum arquivo foi gerado.\r\rMantidos os arquivos: "
                                                     "TRESKA_BALANCO_ISOLADO_2021.XML da entidade 1, "
                                                     "TRESKA_PRECATORIOS_ISOLADO_2021.XML da entidade 1."));
         } else {
             EXPECT_FALSE(descricoes().contains(mantido));
-            EXPECT_EQ(run.arquivos().size(), 2);
+            EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!"));
             EXPECT_TRUE(le(nomes.at(0)).contains("<gen:Entidade>12</gen:Entidade>"));
             EXPECT_TRUE(le(nomes.at(1)).contains("<gen:Entidade>12</gen:Entidade>"));
         }
