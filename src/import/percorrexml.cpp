@@ -28,6 +28,12 @@ bool mesmoMunicipio(const QString &doArquivo, const QString &configurado)
     return ehCodigo(doArquivo) && doArquivo.toLongLong() == configurado.toLongLong();
 }
 
+// Characters 30 to 33 of SIAFI_CODIGO; empty when the key is unset.
+QString municipioConfigurado(const QString &siafi)
+{
+    return siafi.trimmed().isEmpty() ? QString() : siafi.mid(29, 4);
+}
+
 } // namespace
 
 
@@ -36,8 +42,7 @@ Percurso::Percurso(TdmCarregaXML &dm)
     , QRB(DM->Conexao)
     , m_mexer(DM->CADCLI->exercicio())
     , m_anterior(dm.XMLANTERIOR)
-    , m_siafi(ValorSiafiCodigo(DM->CADCLI->FCNPJ))
-    , m_municipio(m_siafi.trimmed().isEmpty() ? QString() : m_siafi.mid(29, 4))
+    , m_municipio(municipioConfigurado(ValorSiafiCodigo(DM->CADCLI->FCNPJ)))
 {
     QRB.recusada = [this](const db::Error &e, const QString &) { m_dm.anotaFalha(e); };
 }
@@ -47,16 +52,6 @@ bool Percurso::PERCORRE_XML(xmlTextReaderPtr leitor, const std::function<void(qi
     // Elements that hold the file's records: passed through, never expanded whole.
     static const QStringList listas = { QStringLiteral("LISTACADASTROS"), QStringLiteral("CONTASCORRENTES"),
         QStringLiteral("CONTASCORRENTES_14") };
-    // A configured code is read before any file is judged by it: one that cannot be read is the
-    // configuration's fault, and no file is taken for want of it.
-    if (!m_siafi.trimmed().isEmpty() && (m_municipio.size() != 4 || !ehCodigo(m_municipio))) {
-        m_dm.recusa(QStringLiteral("O código SIAFI configurado não pode ser lido: em TRESKA.INI, a chave "
-                                   "SIAFI_CODIGO vale \"%1\" e seus caracteres 30 a 33 não são o código do "
-                                   "município. Entre nas configurações iniciais e informe o código SIAFI do "
-                                   "município!")
-                        .arg(m_siafi));
-        return false;
-    }
     qint64 passos = 0;
     int rc = xmlTextReaderRead(leitor);
     while (rc == 1 && m_dm.SITUACAO != 99) {
@@ -247,6 +242,17 @@ bool Percurso::cabecalho(_xmlNode *no, const QString &nome)
         }
     }
     return true;
+}
+
+QString Percurso::falhaSiafi(const QString &siafi)
+{
+    const QString codigo = siafi.mid(29, 4);
+    if (siafi.trimmed().isEmpty() || (codigo.size() == 4 && ehCodigo(codigo)))
+        return {};
+    return QStringLiteral("O código SIAFI configurado não pode ser lido: em TRESKA.INI, a chave SIAFI_CODIGO vale "
+                          "\"%1\" e seus caracteres 30 a 33 não são o código do município. Entre nas "
+                          "configurações iniciais e informe o código SIAFI do município!")
+        .arg(siafi);
 }
 
 void Percurso::recusaMunicipio(const QString &doArquivo)

@@ -75,6 +75,10 @@ public:
     // rows still waiting are inserted at the end. False when the file was refused.
     bool PERCORRE_XML(xmlTextReaderPtr leitor, const std::function<void(qint64 lidos)> &lidos);
 
+    // Why a configured SIAFI_CODIGO cannot be read (its characters 30 to 33 are not a code), for the
+    // load's checks before anything is asked; empty when it reads or is unset.
+    static QString falhaSiafi(const QString &siafi);
+
     // The shared conversions, public for their tests.
     static QString RETORNA_APLICACAO(const QString &codigo, int exercicio);
     static QString digitos(const QString &texto, int largura);
@@ -126,8 +130,9 @@ private:
     qint64 m_registros = 0;
     int m_mexer;
     bool m_anterior;
-    QString m_siafi; // the key SIAFI_CODIGO as configured
-    QString m_municipio; // its characters 30 to 33; empty when unset (then any file's is taken)
+    // The configured SIAFI code (characters 30 to 33 of SIAFI_CODIGO, which the load checked before);
+    // empty when unset (then any file's is taken).
+    QString m_municipio;
     bool m_municipioLido = false; // the file's municipality element was met
     const carga::TipoRegistro *m_tipo = nullptr;
     const _xmlNode *m_no = nullptr; // the element being mapped

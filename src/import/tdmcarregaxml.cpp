@@ -450,6 +450,15 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
         foco = Foco::Entidade;
         return false;
     }
+    // A file is judged by the configured municipality: one that cannot be read is the configuration's
+    // fault, told before anything is asked, and no file is taken for want of it.
+    if (escolha.OPERACAO != QLatin1String("E")) {
+        const QString falha = Percurso::falhaSiafi(ValorSiafiCodigo(DM->CADCLI->FCNPJ));
+        if (!falha.isEmpty()) {
+            aviso(falha);
+            return false;
+        }
+    }
     // Whatever happens below, no transaction of this run outlives it.
     struct Fim
     {

@@ -100,15 +100,14 @@ TEST_F(MunicipioTest, AnUnreadableConfiguredCodeIsToldAsTheConfigurationsFaultAn
         ini.close();
         DialogService::clearHistory();
         EXPECT_FALSE(carrega(proprio, 2, 5));
-        EXPECT_EQ(textos().filter(QStringLiteral("SIAFI")),
+        // Told before anything is asked: not even whether the month's rows may go.
+        EXPECT_EQ(textos(),
             QStringList { QStringLiteral("O código SIAFI configurado não pode ser lido: em TRESKA.INI, a chave "
                                          "SIAFI_CODIGO vale \"%1\" e seus caracteres 30 a 33 não são o código do "
                                          "município. Entre nas configurações iniciais e informe o código SIAFI do "
                                          "município!")
                     .arg(QLatin1String(valor)) })
             << textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_FALSE(mostrou(QStringLiteral("Arquivo XML não é referente ao Município")));
-        EXPECT_FALSE(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!")));
         EXPECT_EQ(linhasTotais(), antes);
         EXPECT_FALSE(DM->Conexao.inTransaction());
     }
