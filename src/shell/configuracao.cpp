@@ -200,11 +200,6 @@ QString PastaSaidaExercicio()
     return IniFile::read(ArquivoTreskaIni(), CNPJCliente, QStringLiteral("DIR") + AnoConfigurado()).trimmed();
 }
 
-QString CodigoMunicipioSiafi(const QString &cnpj)
-{
-    return ValorSiafiCodigo(cnpj).mid(29, 4).trimmed();
-}
-
 QString ValorSiafiCodigo(const QString &cnpj)
 {
     return IniFile::read(ArquivoTreskaIni(), cnpj.trimmed(), QStringLiteral("SIAFI_CODIGO"));

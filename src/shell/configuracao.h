@@ -51,9 +51,6 @@ QString CaminhoNoServidor(const QString &pasta, const QString &nome);
 QString PastaBaseDados();
 // Output folder of the configured exercise: "TRESKA.INI" [CNPJCliente] "DIR" + year; empty when unset.
 QString PastaSaidaExercicio();
-// The municipality's SIAFI code: characters 30 to 33 of "TRESKA.INI" [cnpj] "SIAFI_CODIGO", trimmed;
-// empty when unset.
-QString CodigoMunicipioSiafi(const QString &cnpj);
 // The key "SIAFI_CODIGO" of "TRESKA.INI" [cnpj] as written; blank when unset.
 QString ValorSiafiCodigo(const QString &cnpj);
 // Folder of a directory code: "PLAV.INI" [DIRETORIOS] <code>; without it "B" and "BA" are the
