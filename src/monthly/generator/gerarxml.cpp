@@ -28,6 +28,9 @@
 namespace {
 
 const QString Atencao = QStringLiteral("Atenção");
+// The month's rows were refused: the run put none of its files in place.
+const QString ErroDescritor = QStringLiteral("Erro ao Gravar a Tabela Descritor!\rNenhum arquivo desta geração foi "
+                                             "gravado: os arquivos anteriores do mês continuam na pasta.");
 
 db::Connection &conexao()
 {
@@ -511,7 +514,8 @@ void TdmMensais::fase20()
     } catch (const db::ConnectionLost &) {
         // No end box: the application's handler tells the loss once. The lot takes back the files
         // not put in place, and their rows stop saying they were generated.
-        marcaNaoGravados();
+        arquivos.descarta();
+        marcaNaoGravados(QStringLiteral("a conexão com a base de dados foi perdida"));
         throw;
     }
 }
@@ -520,9 +524,12 @@ void TdmMensais::fimDaFase(LoteArquivos &arquivos)
 {
     const bool cancelou = CANCELA();
     const bool limpo = !cancelou && MemoVazio();
-    // A clean run whose rows cannot be written ends on that box alone.
-    if (!fechaLote(limpo, arquivos) && limpo)
+    // A run whose rows cannot be written or committed ends on that box alone: none of its files
+    // took its place.
+    if (!fechaLote(limpo, arquivos)) {
+        m_sucesso = false;
         return;
+    }
     // A file that could not be put in place logged its line: the run is not good then.
     const bool sucesso = limpo && MemoVazio();
     // The lock moves before the box: a server lost while the box is open must not leave the month
@@ -791,12 +798,7 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
     DM->CADCLI->Abre();
     ERROR = 0;
     const int entidade = ENTIDADE.toInt();
-    QList<int> escopo { entidade };
-    if (GERA_CODIGO_TRESKA) {
-        escopo = entidadesDoCodigo(CODTRESKA);
-        if (!escopo.contains(entidade))
-            escopo.prepend(entidade);
-    }
+    const QList<int> escopo = entidadesDescritor();
     // The module's shared transaction: begun unless one is open, and ended by fechaLote in every
     // case, so no read-write transaction stays behind the run.
     TD.StartTransaction();
@@ -840,44 +842,111 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
         TD.Rollback();
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
     }
-    MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
+    MsgDialog(ErroDescritor, QStringLiteral("Erro"), MB_ICONERROR);
     return false;
+}
+
+QList<int> TdmMensais::entidadesDescritor() const
+{
+    const int entidade = ENTIDADE.toInt();
+    QList<int> escopo { entidade };
+    if (GERA_CODIGO_TRESKA) {
+        escopo = entidadesDoCodigo(CODTRESKA);
+        if (!escopo.contains(entidade))
+            escopo.prepend(entidade);
+    }
+    return escopo;
+}
+
+QList<TdmMensais::LinhaDescritor> TdmMensais::descritoresDoMes() const
+{
+    const QList<int> escopo = entidadesDescritor();
+    db::Query q(DM->Conexao,
+        QStringLiteral("SELECT ENTIDADE_PLAV, TIPO, ARMAZENADO, QUEMBREL FROM DESCRITOR WHERE MES = :MM AND "
+                       "EXERC = :ANO"));
+    q.bindAll({ { QStringLiteral("MM"), MM() }, { QStringLiteral("ANO"), Ano } });
+    QList<LinhaDescritor> linhas;
+    for (q.open(); !q.eof(); q.next()) {
+        const int e = q.field(0).asInt();
+        if (!escopo.contains(e))
+            continue;
+        const auto valor = [&q](int i) { return q.field(i).isNull() ? QVariant() : QVariant(q.field(i).asString()); };
+        linhas.append({ e, q.field(1).asString().trimmed(), valor(2), valor(3) });
+    }
+    return linhas;
+}
+
+void TdmMensais::restauraDescritores(const QList<LinhaDescritor> &anteriores, const QStringList &tipos)
+{
+    db::Transaction t(DM->Conexao);
+    for (const QString &tipo : tipos) {
+        for (int e : entidadesDescritor())
+            DM->Conexao.exec(QStringLiteral("DELETE FROM DESCRITOR WHERE ENTIDADE_PLAV = :E AND MES = :MM AND "
+                                            "EXERC = :ANO AND TIPO = :TIPO"),
+                { { QStringLiteral("E"), e }, { QStringLiteral("MM"), MM() }, { QStringLiteral("ANO"), Ano },
+                    { QStringLiteral("TIPO"), tipo } });
+        for (const LinhaDescritor &l : anteriores) {
+            if (l.tipo != tipo)
+                continue;
+            DM->Conexao.exec(QStringLiteral("INSERT INTO DESCRITOR (ENTIDADE_PLAV, MES, EXERC, TIPO, ARMAZENADO, "
+                                            "QUEMBREL) VALUES (:E, :MM, :ANO, :TIPO, :ARM, :QB)"),
+                { { QStringLiteral("E"), l.entidade }, { QStringLiteral("MM"), MM() },
+                    { QStringLiteral("ANO"), Ano }, { QStringLiteral("TIPO"), l.tipo },
+                    { QStringLiteral("ARM"), l.armazenado }, { QStringLiteral("QB"), l.quembrel } });
+        }
+    }
+    t.commit();
 }
 
 bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
 {
-    // Rows first, uncommitted: when they cannot be written no file moves.
+    // The rows are committed before any file moves: a refused or lost commit leaves the month's
+    // folder as it was.
     const QStringList recusados = tiposMantidosOutraEntidade();
-    if (!gravaDescritores(insere, recusados))
+    const QList<LinhaDescritor> anteriores = descritoresDoMes();
+    const auto semArquivos = [&](const QString &motivo) {
+        arquivos.descarta();
+        marcaNaoGravados(motivo);
         return false;
-    const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
-    QStringList mantidos = recusados;
-    QStringList falharam;
-    for (const FileCreateError &f : falhas) {
-        falharam << f.fileName();
-        for (auto it = m_arquivosDoTipo.cbegin(); it != m_arquivosDoTipo.cend(); ++it)
-            if (it.value().contains(f.fileName()) && !mantidos.contains(it.key()))
-                mantidos << it.key();
-    }
+    };
+    const QString recusado = QStringLiteral("a base de dados recusou os registros do mês");
+    if (!gravaDescritores(insere, recusados))
+        return semArquivos(recusado);
     try {
-        if (mantidos.size() > recusados.size()) {
-            TD.Rollback();
-            if (!gravaDescritores(insere, mantidos))
-                return false;
-        }
-        for (const LogPCASP &l : std::as_const(m_logsPCASP))
-            if (!falharam.contains(l.arquivo))
-                GravaLogPCASP(l.ref, l.tipo);
-        m_logsPCASP.clear();
         TD.Commit();
     } catch (const db::Error &e) {
         try {
             TD.Rollback();
         } catch (const std::exception &) { }
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
-        MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
-        return false;
+        MsgDialog(ErroDescritor, QStringLiteral("Erro"), MB_ICONERROR);
+        return semArquivos(recusado);
     }
+
+    // A file that cannot take its place now gives its kind the rows it had before the run, so that
+    // neither the rows nor the chart log claim it; the old file, if any, stays with them.
+    const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
+    QStringList falharam;
+    QStringList tipos;
+    for (const FileCreateError &f : falhas) {
+        falharam << f.fileName();
+        for (auto it = m_arquivosDoTipo.cbegin(); it != m_arquivosDoTipo.cend(); ++it)
+            if (it.value().contains(f.fileName()) && !tipos.contains(it.key()) && !recusados.contains(it.key()))
+                tipos << it.key();
+    }
+    marcaNaoGravados(QStringLiteral("o arquivo não pôde ser colocado na pasta"), true);
+    try {
+        if (!tipos.isEmpty())
+            restauraDescritores(anteriores, tipos);
+    } catch (const db::Error &e) {
+        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
+        adicionaLinhaMemo(QStringLiteral("ERRO: A tabela Descritor indica como gerados os documentos ") + tipos.join(QStringLiteral(", "))
+            + QStringLiteral(" cujos arquivos não foram colocados na pasta: gere-os novamente."));
+    }
+    for (const LogPCASP &l : std::as_const(m_logsPCASP))
+        if (!falharam.contains(l.arquivo))
+            GravaLogPCASP(l.ref, l.tipo);
+    m_logsPCASP.clear();
     // Each file that could not be put in place is a file error of the run, logged with its name and
     // reason; the end box tells them with their cause.
     for (const FileCreateError &f : falhas)
