@@ -424,6 +424,8 @@ private:
     };
     QList<LogPCASP> m_logsPCASP; // of files still waiting in the run's batch
     QString m_arquivoDasLinhas;
+    // The box of month rows refused: it says that none of the run's files took its place.
+    static const QString ErroDescritor;
     // A month's descriptor row as it was before the run.
     struct LinhaDescritor
     {

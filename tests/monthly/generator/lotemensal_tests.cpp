@@ -211,8 +211,9 @@ TEST_F(LoteMensalTest, AFileThatCannotTakeItsPlaceAfterTheCommitClaimsNothing)
     QFile::remove(arquivo("CORRENTE"));
     base.connection().exec("DELETE FROM DESCRITOR WHERE TIPO = 'CORRENTE'");
     aposConstrutor = [this](const QString &nome) {
-        if (nome == QLatin1String("CORRENTE"))
+        if (nome == QLatin1String("CORRENTE")) {
             ASSERT_TRUE(QDir().mkpath(arquivo("CORRENTE") + QStringLiteral("/ocupado")));
+        }
     };
     dm().GerarXML();
     EXPECT_FALSE(dm().sucesso());
