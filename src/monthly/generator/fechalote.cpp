@@ -107,9 +107,14 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
         if (!tipos.isEmpty())
             restauraDescritores(anteriores, tipos);
     } catch (const db::Error &e) {
+        QStringList nomes;
+        for (const DocumentoDescritor &item : DocumentosDescritor)
+            if (tipos.contains(QLatin1String(item.tipo)))
+                nomes << QString::fromUtf8(item.nome);
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
-        adicionaLinhaMemo(QStringLiteral("ERRO: A tabela Descritor indica como gerados os documentos ") + tipos.join(QStringLiteral(", "))
-            + QStringLiteral(" cujos arquivos não foram colocados na pasta: gere-os novamente."));
+        adicionaLinhaMemo(QStringLiteral("ERRO: A tabela Descritor indica como gerados os documentos ")
+            + nomes.join(QStringLiteral(", "))
+            + QStringLiteral(", cujos arquivos não foram colocados na pasta: gere-os novamente."));
     }
     for (const LogPCASP &l : std::as_const(m_logsPCASP))
         if (!falharam.contains(l.arquivo))
