@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     : QDialog(owner)
@@ -273,13 +274,25 @@ void TFrmCarregaXML::BtnOkClick()
     m_dm.fimAguarde = [&espera] { espera.reset(); };
     m_carregando = true;
     BtnOk->setEnabled(false);
+    // Also when the load leaves by a lost connection: the same choices can be confirmed again once the
+    // server is back.
+    struct Fim
+    {
+        TFrmCarregaXML *form;
+        std::unique_ptr<WaitBox> &espera;
+        ~Fim()
+        {
+            form->m_carregando = false;
+            form->BtnOk->setEnabled(true);
+            espera.reset();
+            form->m_dm.aguarde = nullptr;
+            form->m_dm.progresso = nullptr;
+            form->m_dm.fimAguarde = nullptr;
+        }
+    };
+    std::optional<Fim> fim(std::in_place, Fim { this, espera });
     const bool gravou = m_dm.Confirma(e);
-    m_carregando = false;
-    BtnOk->setEnabled(true);
-    espera.reset();
-    m_dm.aguarde = nullptr;
-    m_dm.progresso = nullptr;
-    m_dm.fimAguarde = nullptr;
+    fim.reset();
     using Foco = TdmCarregaXML::Foco;
     switch (m_dm.foco) {
     case Foco::Tipo:

@@ -4,8 +4,12 @@
 
 #include "import/registraimportacao.h"
 #include "import/tfrmcarregaxml.h"
+#include "db/connection.h"
+#include "db/query.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "shell/tdm.h"
+#include "shell/treskaapplication.h"
+#include "support/cortaconexao.h"
 #include "support/bytesaleatorios.h"
 #include "ui/frmaguarde.h"
 #include "ui/uitesthelpers.h"
@@ -17,7 +21,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -101,6 +108,61 @@ TEST_F(FormCargaWidgetTest, ALoadThatStopsKeepsTheLoadedMonthsStrip)
     EXPECT_EQ(form.ArqRef->currentIndex(), 2);
     EXPECT_TRUE(form.PMeses->isVisibleTo(&form));
     EXPECT_TRUE(form.Mes[4]->property("carregado").toBool());
+}
+
+// The server goes away while the user reads the replace question, after the file was chosen: once the
+// loss is told, "Confirmar" is there again, and a click on it loads the same file without choosing it
+// again; the earlier load stayed as it was.
+TEST_F(FormCargaWidgetTest, ConfirmarLoadsTheSameFileAgainAfterALostConnection)
+{
+    ASSERT_TRUE(carrega(copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("primeiro.xml")), 2, 5))
+        << textos().join(QLatin1Char('|')).toStdString();
+    const qint64 antes = linhasTotais();
+    TFrmCarregaXML form;
+    form.show();
+    escolheCorrentesDeMaio(form);
+    const QString arquivo = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("segundo.xml"));
+    form.btnlocalClick(arquivo);
+    // A read of the action under way stays open, so that the loss is met as a stopped server's.
+    std::unique_ptr<db::Query> preso;
+    int perguntas = 0;
+    ScopedDialogAnswerer corte([&](const DialogRequest &r) {
+        if (r.text.contains(QStringLiteral("Deseja realmente continuar?")) && ++perguntas == 1) {
+            preso = std::make_unique<db::Query>(DM->Conexao, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+            preso->open();
+            EXPECT_TRUE(fixture::EncerraAnexo(base.connection(), preso->field(0).asInt64()));
+            DialogService::clearHistory();
+        }
+        return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+    });
+    const auto confirma = [&form] {
+        db::Connection::startUserAction();
+        try {
+            QTest::mouseClick(form.BtnOk, Qt::LeftButton);
+        } catch (...) {
+            // Where the click's action does not hand the loss over itself, the application's handler.
+            TrataExcecaoAplicacao(std::current_exception());
+        }
+    };
+    confirma();
+    preso.reset();
+    ASSERT_EQ(perguntas, 1);
+    ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << textos()[0].toStdString();
+    EXPECT_EQ(linhasTotais(), antes);
+    EXPECT_TRUE(form.BtnOk->isEnabled());
+    EXPECT_TRUE(form.BtnCancel->isEnabled());
+    EXPECT_EQ(form.EdtLocal->text(), arquivo);
+    EXPECT_EQ(form.BtnCancel->text(), QStringLiteral("Cancela&r"));
+
+    DialogService::clearHistory();
+    confirma();
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_TRUE(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!"))) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(form.BtnIncluir->isEnabled());
+    EXPECT_TRUE(form.EdtLocal->text().isEmpty());
+    EXPECT_EQ(linhasTotais(), antes);
 }
 
 // A second file of a month already loaded, answered with the mouse: the question comes with no wait

@@ -26,6 +26,7 @@ DocumentoMensal::DocumentoMensal(TdmMensais &dm, DefinicaoDocumento definicao)
 
 DocumentoMensal::~DocumentoMensal()
 {
+    m_dm.arquivoDasLinhas({});
     if (m_listado && !m_gravado && m_dm.cancelado()) {
         m_dm.marcaCancelado();
         m_dm.alteraLabel(
@@ -42,6 +43,7 @@ bool DocumentoMensal::inicia()
 {
     m_dm.alteraLabel(m_def.titulo.isEmpty() ? m_def.arquivo : m_def.titulo);
     m_arquivo = m_dm.ArquivoSaida(m_def.arquivo);
+    m_dm.arquivoDasLinhas(m_arquivo);
     return !m_def.confereEntidade || m_dm.confirmaSubstituicao(m_arquivo);
 }
 

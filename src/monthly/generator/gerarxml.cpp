@@ -511,7 +511,8 @@ void TdmMensais::fase20()
     } catch (const db::ConnectionLost &) {
         // No end box: the application's handler tells the loss once. The lot takes back the files
         // not put in place, and their rows stop saying they were generated.
-        marcaNaoGravados();
+        arquivos.descarta();
+        marcaNaoGravados(QStringLiteral("a conexão com a base de dados foi perdida"));
         throw;
     }
 }
@@ -520,9 +521,12 @@ void TdmMensais::fimDaFase(LoteArquivos &arquivos)
 {
     const bool cancelou = CANCELA();
     const bool limpo = !cancelou && MemoVazio();
-    // A clean run whose rows cannot be written ends on that box alone.
-    if (!fechaLote(limpo, arquivos) && limpo)
+    // A run whose rows cannot be written or committed ends on that box alone: none of its files
+    // took its place.
+    if (!fechaLote(limpo, arquivos)) {
+        m_sucesso = false;
         return;
+    }
     // A file that could not be put in place logged its line: the run is not good then.
     const bool sucesso = limpo && MemoVazio();
     // The lock moves before the box: a server lost while the box is open must not leave the month
@@ -791,12 +795,7 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
     DM->CADCLI->Abre();
     ERROR = 0;
     const int entidade = ENTIDADE.toInt();
-    QList<int> escopo { entidade };
-    if (GERA_CODIGO_TRESKA) {
-        escopo = entidadesDoCodigo(CODTRESKA);
-        if (!escopo.contains(entidade))
-            escopo.prepend(entidade);
-    }
+    const QList<int> escopo = entidadesDescritor();
     // The module's shared transaction: begun unless one is open, and ended by fechaLote in every
     // case, so no read-write transaction stays behind the run.
     TD.StartTransaction();
@@ -840,50 +839,8 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
         TD.Rollback();
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
     }
-    MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
+    MsgDialog(ErroDescritor, QStringLiteral("Erro"), MB_ICONERROR);
     return false;
-}
-
-bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
-{
-    // Rows first, uncommitted: when they cannot be written no file moves.
-    const QStringList recusados = tiposMantidosOutraEntidade();
-    if (!gravaDescritores(insere, recusados))
-        return false;
-    const std::vector<FileCreateError> falhas = arquivos.confirmaCada();
-    QStringList mantidos = recusados;
-    QStringList falharam;
-    for (const FileCreateError &f : falhas) {
-        falharam << f.fileName();
-        for (auto it = m_arquivosDoTipo.cbegin(); it != m_arquivosDoTipo.cend(); ++it)
-            if (it.value().contains(f.fileName()) && !mantidos.contains(it.key()))
-                mantidos << it.key();
-    }
-    try {
-        if (mantidos.size() > recusados.size()) {
-            TD.Rollback();
-            if (!gravaDescritores(insere, mantidos))
-                return false;
-        }
-        for (const LogPCASP &l : std::as_const(m_logsPCASP))
-            if (!falharam.contains(l.arquivo))
-                GravaLogPCASP(l.ref, l.tipo);
-        m_logsPCASP.clear();
-        TD.Commit();
-    } catch (const db::Error &e) {
-        try {
-            TD.Rollback();
-        } catch (const std::exception &) { }
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
-        MsgDialog(QStringLiteral("Erro ao Gravar a Tabela Descritor!"), QStringLiteral("Erro"), MB_ICONERROR);
-        return false;
-    }
-    // Each file that could not be put in place is a file error of the run, logged with its name and
-    // reason; the end box tells them with their cause.
-    for (const FileCreateError &f : falhas)
-        adicionaLinhaMemo(
-            QStringLiteral("ERRO: ") + QString::fromStdString(f.what()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-    return true;
 }
 
 bool TdmMensais::confirmaSubstituicao(const QString &arquivo)

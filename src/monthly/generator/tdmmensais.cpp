@@ -376,6 +376,7 @@ void TdmMensais::Insere(const QString &Descricao)
         item->setText(1, QString::number(tela.Progresso.total()));
         item->setText(2, Descricao);
         item->setData(0, Qt::UserRole, StatusPreenchendo);
+        item->setData(0, PapelArquivo, m_arquivoDasLinhas);
         item->setIcon(0, TdmMensais::IconeStatus(StatusPreenchendo));
         tela.lstArqs->scrollToItem(item);
         i = tela.lstArqs->topLevelItemCount() - 1;
@@ -447,22 +448,31 @@ void TdmMensais::marcaCancelado()
         item->setText(2, item->text(2) + sufixo);
 }
 
-void TdmMensais::marcaNaoGravados()
+void TdmMensais::marcaNaoGravados(const QString &motivo, bool soFalhas)
 {
-    if (!tela.lstArqs)
+    const DesfechosExecucao *d = DesfechosExecucao::atual();
+    if (!tela.lstArqs || !d)
         return;
-    QStringList postos;
-    if (const DesfechosExecucao *d = DesfechosExecucao::atual())
-        for (const QString &arquivo : d->arquivos(Desfecho::NoLugar))
-            postos << QFileInfo(arquivo).fileName();
-    const QString sufixo = QStringLiteral(" (não gravado: a conexão com a base de dados foi perdida)");
     for (int linha = 0; linha < tela.lstArqs->topLevelItemCount(); ++linha) {
         QTreeWidgetItem *item = tela.lstArqs->topLevelItem(linha);
+        const QString arquivo = item->data(0, PapelArquivo).toString();
         const int estado = item->data(0, Qt::UserRole).toInt();
-        if ((estado != StatusGerado && estado != StatusPreenchendo) || postos.contains(item->text(0)))
+        if (arquivo.isEmpty() || (estado != StatusGerado && estado != StatusPreenchendo))
+            continue;
+        // The writer's word on the row's own file; a file it never heard of was never finished.
+        const auto desfecho = std::find_if(d->todos().cbegin(), d->todos().cend(),
+            [&](const DesfechoArquivo &a) { return a.arquivo == arquivo; });
+        const bool semDesfecho = desfecho == d->todos().cend();
+        if (semDesfecho ? soFalhas
+                        : desfecho->desfecho == Desfecho::NoLugar || desfecho->desfecho == Desfecho::MantidoOutraEntidade
+                    || (soFalhas && desfecho->desfecho != Desfecho::Falhou))
             continue;
         item->setData(0, Qt::UserRole, StatusProblema);
         item->setIcon(0, IconeStatus(StatusProblema));
+        const QString sufixo = QStringLiteral(" (não gravado: ")
+            + (!semDesfecho && desfecho->desfecho == Desfecho::Falhou && !desfecho->motivo.isEmpty() ? desfecho->motivo
+                                                                                                   : motivo)
+            + QLatin1Char(')');
         if (!item->text(2).endsWith(sufixo))
             item->setText(2, item->text(2) + sufixo);
     }

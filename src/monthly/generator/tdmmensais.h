@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <functional>
@@ -238,9 +239,15 @@ public:
     bool cancelado() const { return BtnGerarTag == 1 && m_cancelaConfirmado; }
     // The current list row tells that its document was cancelled; its picture stays.
     void marcaCancelado();
-    // After a lost connection: the rows of files this run built but did not put in place no longer
-    // say they were generated.
-    void marcaNaoGravados();
+    // The file of the rows that follow (a document's own, empty between documents): each list row
+    // keeps the file it belongs to.
+    void arquivoDasLinhas(const QString &arquivo) { m_arquivoDasLinhas = arquivo; }
+    // The file a list row belongs to; empty for a row of no file.
+    static constexpr int PapelArquivo = Qt::UserRole + 1;
+    // Once the writer told what became of the run's files: a row whose file did not take its place
+    // (with `soFalhas`, one the writer failed to put there) no longer says it was generated; it tells
+    // why, the writer's reason or else `motivo`.
+    void marcaNaoGravados(const QString &motivo, bool soFalhas = false);
     int linhaAtual() const { return i; }
 
     // Progress of a run: the bars show how far it is (see AvancoExecucao) from the run's start on.
@@ -359,9 +366,10 @@ private:
     // The descriptor rows in the module's transaction, left open for fechaLote; the kinds in
     // `mantidos` keep their rows. False (rolled back, told) when they could not be written.
     bool gravaDescritores(bool insere, const QStringList &mantidos = {});
-    // The run's end: its rows written, its files put in place, and the rows and chart-log rows
-    // committed for exactly the files that went; a file that could not be replaced is logged and its
-    // kind keeps its rows. False when the rows could not be written (told).
+    // The run's end: its rows committed, and only then its files put in place and the chart-log rows
+    // written for exactly the files that went; a file that could not be replaced is logged and its
+    // kind gets its earlier rows back. False when the rows could not be written or committed (told,
+    // and no file of the run took its place).
     bool fechaLote(bool insere, LoteArquivos &arquivos);
     // The end box, from the outcomes of the run's files (the writer's), its log and its cancel.
     void mostraFim(bool cancelou);
@@ -416,4 +424,20 @@ private:
         QString arquivo, ref, tipo;
     };
     QList<LogPCASP> m_logsPCASP; // of files still waiting in the run's batch
+    QString m_arquivoDasLinhas;
+    // The box of month rows refused: it says that none of the run's files took its place.
+    static const QString ErroDescritor;
+    // A month's descriptor row as it was before the run.
+    struct LinhaDescritor
+    {
+        int entidade;
+        QString tipo;
+        QVariant armazenado, quembrel;
+    };
+    // The entities whose descriptor rows the run writes.
+    QList<int> entidadesDescritor() const;
+    QList<LinhaDescritor> descritoresDoMes() const;
+    // After the commit: the kinds in `tipos`, whose files could not take their place, get their rows
+    // back as they were before the run.
+    void restauraDescritores(const QList<LinhaDescritor> &anteriores, const QStringList &tipos);
 };

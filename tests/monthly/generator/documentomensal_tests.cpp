@@ -73,6 +73,34 @@ TEST_F(MensaisTest, TheFrameHeadsTheDocumentAndWritesItIntoTheOutputFolder)
     EXPECT_EQ(lista.topLevelItem(0)->text(0), QStringLiteral("CONCILIACAO_05.XML"));
     EXPECT_EQ(lista.topLevelItem(0)->text(2), QStringLiteral("Descritor"));
     EXPECT_EQ(lista.topLevelItem(0)->data(0, Qt::UserRole).toInt(), TdmMensais::StatusGerado);
+    EXPECT_EQ(lista.topLevelItem(0)->data(0, TdmMensais::PapelArquivo).toString(), doc.caminhoArquivo());
+}
+
+// The rows of a titled document (the reconciliation's, the pension documents') belong to its file,
+// whatever name they show; a row after the document belongs to none.
+TEST_F(MensaisTest, TheRowsOfADocumentBelongToItsFileWhateverTheyShow)
+{
+    TdmMensais &d = dm();
+    d.CAM = saida();
+    d.Ano = QStringLiteral("2024");
+    d.ComboMesIndex = 4;
+    DefinicaoDocumento def = conciliacao();
+    def.titulo = QStringLiteral("CONCILIAÇÃO BANCÁRIA");
+    QString caminho;
+    {
+        DocumentoMensal doc(d, def);
+        auto raiz = doc.cria<BR::TXMLConciliacoesBancarias_t>();
+        doc.descritor(raiz);
+        d.Insere(QStringLiteral("Contas"));
+        caminho = doc.caminhoArquivo();
+    }
+    d.alteraLabel(QStringLiteral("Receita Previdênciaria (DRPA)"));
+    d.Insere(QStringLiteral("Descritor"));
+    ASSERT_EQ(lista.topLevelItemCount(), 3);
+    EXPECT_EQ(lista.topLevelItem(0)->text(0), def.titulo);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(lista.topLevelItem(i)->data(0, TdmMensais::PapelArquivo).toString(), caminho) << i;
+    EXPECT_EQ(lista.topLevelItem(2)->data(0, TdmMensais::PapelArquivo).toString(), QString());
 }
 
 TEST_F(MensaisTest, TheFrameWritesNoFileAfterACancelAndMarksAProblem)

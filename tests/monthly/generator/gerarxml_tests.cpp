@@ -593,7 +593,9 @@ TEST_F(GerarXMLTest, AFailedDescriptorWriteRollsBackEveryRow)
     base.connection().exec("ALTER TABLE DESCRITOR ADD CONSTRAINT SEM_CORRENTE CHECK (TIPO <> 'CORRENTE')");
     dm().GerarXML();
     EXPECT_FALSE(dm().sucesso());
-    EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Erro ao Gravar a Tabela Descritor!"));
+    EXPECT_EQ(DialogService::history().last().text,
+        QStringLiteral("Erro ao Gravar a Tabela Descritor!\rNenhum arquivo desta geração foi gravado: os arquivos "
+                       "anteriores do mês continuam na pasta."));
     EXPECT_EQ(DialogService::history().last().caption, QStringLiteral("Erro"));
     EXPECT_FALSE(textos().contains(Sucesso));
     // The old CONTABIL row is still there: the delete went back with the failed insert.
