@@ -487,7 +487,8 @@ TEST_F(DmTest, AClosedConnectionIsReconnectedByTheErrorHandler)
     } catch (const db::ConnectionLost &perda) {
         const db::Error &e = perda.error();
         EXPECT_EQ(TraduzErroBanco(e).categoria, CategoriaErroBanco::ConexaoPerdida);
-        EXPECT_EQ(TraduzErroBanco(e.message()).categoria, CategoriaErroBanco::ConexaoPerdida);
+        // By its type: no text of the message decides it.
+        EXPECT_TRUE(e.isConnectionLost());
         TrataErroBanco(e);
     }
     ASSERT_TRUE(d.Conexao.isOpen());

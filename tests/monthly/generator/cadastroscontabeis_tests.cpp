@@ -7,6 +7,8 @@
 #include "monthly/generator/construtoresmensais.h"
 
 #include "db/error.h"
+#include "io/gravaarquivo.h"
+#include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 #include "support/cortaconexao.h"
@@ -566,8 +568,16 @@ TEST_F(CadastrosContabeisTest, AnUnwritableFileMarksItsRowAndLogsWhy)
 {
     auto &m = dm(7);
     ASSERT_TRUE(QDir(saida.path()).mkdir(QStringLiteral("BALANCETE-ISOLADO_2024_07_Julho_Cadastros-Contabeis_A.XML")));
-    EXPECT_FALSE(GeraCadastrosContabeis(m, "N"));
-    EXPECT_TRUE(log().join('\n').contains(QStringLiteral("o nome é de uma pasta"))) << log().join('\n').toStdString();
+    // The file error goes to the run with its reason, for its end box: no box of the builder's own.
+    DialogService::clearHistory();
+    try {
+        GeraCadastrosContabeis(m, "N");
+        ADD_FAILURE() << "no file error";
+    } catch (const FileCreateError &e) {
+        EXPECT_EQ(e.reason(), QStringLiteral("o nome é de uma pasta"));
+    }
+    for (const DialogRequest &r : DialogService::history())
+        EXPECT_FALSE(r.text.contains(QStringLiteral("o nome é de uma pasta"))) << r.text.toStdString();
     ASSERT_GT(lista->topLevelItemCount(), 0);
     EXPECT_EQ(lista->topLevelItem(lista->topLevelItemCount() - 1)->data(0, Qt::UserRole).toInt(),
         TdmMensais::StatusProblema);

@@ -8,6 +8,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "io/gravaarquivo.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "support/cortaconexao.h"
@@ -341,15 +342,23 @@ TEST_F(ContasContabeisTest, ConfirmedCancelWritesNoFile)
 }
 
 // A trial balance that cannot be written is not shown as written: the row marks the problem, the
-// log says why in Portuguese and the file is not recorded.
+// file error goes to the run with its reason, for its end box (no box of the builder's own), and the
+// file is not recorded.
 TEST_F(ContasContabeisTest, AnUnwritableFileMarksItsRowAndLogsWhy)
 {
     mesFechado(5, 1);
     auto &m = dm(5);
     const QString nome = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
     ASSERT_TRUE(QDir(saida.path()).mkdir(nome)); // a folder in the file's place
-    EXPECT_FALSE(GeraContasContabeis(m));
-    EXPECT_TRUE(log().join('\n').contains(QStringLiteral("o nome é de uma pasta"))) << log().join('\n').toStdString();
+    DialogService::clearHistory();
+    try {
+        GeraContasContabeis(m);
+        ADD_FAILURE() << "no file error";
+    } catch (const FileCreateError &e) {
+        EXPECT_EQ(e.reason(), QStringLiteral("o nome é de uma pasta"));
+    }
+    for (const DialogRequest &r : DialogService::history())
+        EXPECT_FALSE(r.text.contains(QStringLiteral("o nome é de uma pasta"))) << r.text.toStdString();
     ASSERT_GT(lista->topLevelItemCount(), 0);
     QTreeWidgetItem *linha = lista->topLevelItem(lista->topLevelItemCount() - 1);
     EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), TdmMensais::StatusProblema) << linha->text(0).toStdString();

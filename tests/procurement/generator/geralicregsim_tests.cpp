@@ -127,8 +127,10 @@ TEST_F(RegistroPrecoSim, UnwritableFileChangesNothing)
     EXPECT_EQ(copias(), 0);
     EXPECT_FALSE(dm().Conexao.inTransaction());
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoErro);
-    EXPECT_EQ(caixas(), QStringList{u"Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta"_s.arg(
-                            saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT1.XML"_s))});
+    // The run's end box tells it; the log says which file and why.
+    EXPECT_TRUE(caixas().isEmpty());
+    EXPECT_EQ(painel.memo(), QStringList{u"ERRO: Não foi possível criar o arquivo \"%1\". o nome é de uma pasta"_s.arg(
+                                 saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT1.XML"_s))});
 }
 
 // Copies that cannot be stored fail alone: the file and the marks stay, no success box.
