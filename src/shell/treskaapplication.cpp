@@ -1,5 +1,7 @@
 #include "shell/treskaapplication.h"
 
+#include "shell/fonteinterface.h"
+
 #include "db/connection.h"
 #include "db/error.h"
 #include "shell/shellexceptions.h"
@@ -8,6 +10,7 @@
 TreskaApplication::TreskaApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    AplicaFonteDaInterface();
 }
 
 bool TreskaApplication::notify(QObject *receiver, QEvent *event)

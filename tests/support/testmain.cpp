@@ -1,5 +1,6 @@
 // Entry point of every test executable: a QApplication on the offscreen platform, then GoogleTest.
 #include "support/caixasemresposta.h"
+#include "shell/fonteinterface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,8 @@ int main(int argc, char **argv)
     QFile::setPermissions(casa.filePath(QStringLiteral("runtime")),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
+    // The program's own choice of font, so the screens are measured as the user sees them.
+    AplicaFonteDaInterface();
     ::testing::InitGoogleTest(&argc, argv);
     fixture::CaixasSemResposta::instala();
     return RUN_ALL_TESTS();
