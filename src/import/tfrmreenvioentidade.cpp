@@ -140,7 +140,7 @@ void TFrmReenvioEntidade::btnconsultaPreClick(const QString &motivo)
     if (pesquisa.exec() == QDialog::Accepted && !pesquisa.cdsLocEmpresa.isEmpty()) {
         const QString codigo = pesquisa.cdsLocEmpresa.field(QStringLiteral("EMPRESA")).asString();
         editempresa->setText(codigo);
-        labelempresa->setText(codigo + QLatin1Char(' ') + pesquisa.cdsLocEmpresa.field(QStringLiteral("NOME")).asString());
+        labelempresa->setText(pesquisa.cdsLocEmpresa.field(QStringLiteral("NOME")).asString().trimmed());
         Entidade = codigo;
     }
     if (editempresa->isEnabled())
@@ -166,7 +166,7 @@ void TFrmReenvioEntidade::editempresaExit()
         q.open();
         achou = !q.eof();
         if (achou)
-            nome = q.field(QStringLiteral("EMPRESA")).asString() + QLatin1Char(' ') + q.field(QStringLiteral("NOME")).asString();
+            nome = q.field(QStringLiteral("NOME")).asString().trimmed();
     }
     if (achou) {
         labelempresa->setText(nome);
@@ -245,7 +245,8 @@ void TFrmReenvioEntidade::Cadastros()
         return;
     }
     MensagemDlg(QStringLiteral("Arquivo Gerado com Sucesso!!!"), Dlg::Information, Dlg::Ok);
-    MensagemDlg(QStringLiteral("O ARQUIVO DEVERÁ SER ENVIADO PELO USUÁRIO TRESKA DA ENTIDADE ") + labelempresa->text()
+    MensagemDlg(QStringLiteral("O ARQUIVO DEVERÁ SER ENVIADO PELO USUÁRIO TRESKA DA ENTIDADE ") + Entidade + QLatin1Char(' ')
+            + labelempresa->text()
             + QStringLiteral("!!!"),
         Dlg::Information, Dlg::Ok);
 }

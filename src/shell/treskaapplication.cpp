@@ -1,5 +1,7 @@
 #include "shell/treskaapplication.h"
 
+#include "shell/fonteinterface.h"
+
 #include "db/connection.h"
 #include "db/error.h"
 #include "shell/shellexceptions.h"
@@ -20,6 +22,7 @@ TreskaApplication::ObservadorRedeFinal g_observador = nullptr;
 TreskaApplication::TreskaApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    AplicaFonteDaInterface();
 }
 
 TreskaApplication::ObservadorRedeFinal TreskaApplication::observaRedeFinal(ObservadorRedeFinal observador)

@@ -1,5 +1,7 @@
 #include "ui/dbgrid.h"
 
+#include <QScopedValueRollback>
+
 #include "db/dataset.h"
 #include "shell/acaoguardada.h"
 #include "ui/desligasinais.h"
@@ -10,6 +12,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -124,6 +127,32 @@ void TDBGrid::applyWidths()
     for (int i = 0; i < shown.size(); ++i)
         setColumnWidth(i, qMax(shown.at(i).width, horizontalHeader()->sectionSizeHint(i)));
     m_syncing = false;
+    cedeLarguraLivre();
+}
+
+void TDBGrid::cedeLarguraLivre()
+{
+    int livre = viewport()->width() - horizontalHeader()->length();
+    if (livre <= 0 || m_model->rowCount() == 0)
+        return;
+    const QScopedValueRollback<bool> sincronizando(m_syncing, true);
+    for (int i = 0; i < horizontalHeader()->count() && livre > 0; ++i) {
+        if (isColumnHidden(i))
+            continue;
+        const int atual = columnWidth(i);
+        const int precisa = sizeHintForColumn(i);
+        if (precisa <= atual)
+            continue;
+        const int nova = qMin(precisa, atual + livre);
+        setColumnWidth(i, nova);
+        livre -= nova - atual;
+    }
+}
+
+void TDBGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    cedeLarguraLivre();
 }
 
 bool TDBGrid::viewportEvent(QEvent *event)

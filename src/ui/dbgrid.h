@@ -76,9 +76,13 @@ Q_SIGNALS:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyWidths();
+    // The width the columns leave free at the right goes, column by column, to those whose rows it
+    // shows whole; the layout the form gave (and the user saves) keeps its own widths.
+    void cedeLarguraLivre();
 
     DataSetModel *m_model;
     QVector<GridColumn> m_default;

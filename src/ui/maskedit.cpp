@@ -1,8 +1,41 @@
 #include "ui/maskedit.h"
 
+#include <QStyle>
+
 #include <QMouseEvent>
 
 MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent) {}
+
+QSize MaskEdit::minimumSizeHint() const
+{
+    QSize tamanho = QLineEdit::minimumSizeHint();
+    if (inputMask().isEmpty())
+        return tamanho;
+    // Every place of the mask as a blank and as a digit: the wider of the two is what it shows.
+    QString vazio = displayText();
+    QString cheio = vazio;
+    for (qsizetype i = 0; i < vazio.size(); ++i) {
+        if (vazio.at(i).isLetterOrNumber() || vazio.at(i) == QLatin1Char('_') || vazio.at(i) == QLatin1Char(' ')) {
+            vazio[i] = QLatin1Char('_');
+            cheio[i] = QLatin1Char('0');
+        }
+    }
+    const QFontMetrics fm = fontMetrics();
+    const int moldura = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const QMargins margens = textMargins();
+    // The field's own margin of 2 on each side and the cursor.
+    const int largura = qMax(fm.horizontalAdvance(vazio), fm.horizontalAdvance(cheio)) + 2 * moldura + 4 + 1
+        + margens.left() + margens.right();
+    tamanho.setWidth(qMax(tamanho.width(), largura));
+    return tamanho;
+}
+
+QSize MaskEdit::sizeHint() const
+{
+    QSize tamanho = QLineEdit::sizeHint();
+    tamanho.setWidth(qMax(tamanho.width(), minimumSizeHint().width()));
+    return tamanho;
+}
 
 MaskEdit::MaskEdit(const QString &platformMask, QWidget *parent) : QLineEdit(parent)
 {

@@ -32,6 +32,10 @@ public:
     // The first place still blank (the caret's place when typing goes on); -1 when all are filled.
     int firstFreePosition() const;
 
+    // Room for the whole mask, filled or blank, in the field's font.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     // A click past the first blank place puts the caret there, so what is typed next fills the mask
     // from its start; a click among entered characters places the caret where it landed.

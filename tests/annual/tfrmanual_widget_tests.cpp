@@ -61,9 +61,9 @@ TEST_F(FrmAnualWidgetTest, PackageKindAndEntityPanels)
     f.editempresaExit();
     EXPECT_EQ(f.ENTIDADE, QStringLiteral("2"));
     EXPECT_EQ(f.NENTIDADE->text(), QStringLiteral("2 INSTITUTO"));
-    // The name shows once, beside an entity field that keeps room for its code.
+    // The name shows once, without the code the field beside it holds, as when the form opened.
     EXPECT_TRUE(f.pnlNENTIDADE->isHidden());
-    EXPECT_EQ(f.labelempresa->text(), QStringLiteral("2 INSTITUTO"));
+    EXPECT_EQ(f.labelempresa->text(), QStringLiteral("INSTITUTO"));
     QApplication::processEvents();
     EXPECT_GE(f.editempresa->width(), f.editempresa->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     f.editempresa->clear();

@@ -23,6 +23,7 @@
 #include "ui/evtimeedit.h"
 #include "ui/paginaslog.h"
 #include "support/demofresca.h"
+#include "app/textosinteiros.h"
 
 #include <QSet>
 #include <functional>
@@ -219,50 +220,95 @@ TEST_F(TelasDemo, TheMonthlyDocumentsListStaysWhereTheUserAims)
     EXPECT_EQ(topo(), inicial) << "joint package";
 }
 
-// Entity 3 typed in each form with an entity field: its name shows once and whole, beside a field that
-// keeps room for the code.
+// Entity 3 typed in each form with an entity field: its name shows once, whole and without the code
+// the field holds, beside a field that keeps room for the code; the city hall's name reads the same
+// when the form proposes it and when its code is typed.
 TEST_F(TelasDemo, ATypedEntityShowsItsNameOnceBesideAFieldKeptWide)
 {
-    const QString nome = QStringLiteral("3 INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES");
-    const struct
+    const QString nome = QStringLiteral("INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES");
+    const QString prefeitura = QStringLiteral("PREFEITURA MUNICIPAL");
+    struct Caso
     {
         const char *modulo;
-        std::function<QLineEdit *()> escolhe;
-    } casos[] = {
-        { "Movimentos Mensais",
-            [this] {
-                Tfrmmensais *f = mensal();
-                isolado(f, 1, QStringLiteral("3"));
-                return f->Editempresa;
-            } },
-        { "Contas Anuais",
-            [this] {
-                auto *f = qobject_cast<TFrmAnual *>(abre(janela()->BTNANUAL()));
-                f->ComboTipo->setCurrentIndex(0);
-                f->editempresa->setText(QStringLiteral("3"));
-                f->editempresaExit();
-                return f->editempresa;
-            } },
-        { "Licitações e Contratos",
-            [this] {
-                auto *f = qobject_cast<TFrmLicitacao *>(abre(janela()->BTNLICITACAO()));
-                f->editempresa->setText(QStringLiteral("3"));
-                f->editempresaExit();
-                return f->editempresa;
-            } },
+        std::function<QLineEdit *()> abreForm;
+        std::function<void(const QString &)> digita;
+        bool propoe; // the form proposes the city hall as it opens
     };
-    for (const auto &c : casos) {
+    Tfrmmensais *m = nullptr;
+    TFrmAnual *a = nullptr;
+    TFrmLicitacao *l = nullptr;
+    const Caso casos[] = {
+        { "Movimentos Mensais",
+            [&] {
+                m = mensal();
+                isolado(m, 1, QString());
+                m->COMBOTIPO->setCurrentIndex(1);
+                m->COMBOTIPO->setCurrentIndex(0);
+                return m->Editempresa;
+            },
+            [&](const QString &codigo) {
+                m->Editempresa->setText(codigo);
+                m->EditempresaExit();
+            },
+            true },
+        { "Contas Anuais",
+            [&] {
+                a = qobject_cast<TFrmAnual *>(abre(janela()->BTNANUAL()));
+                a->ComboTipo->setCurrentIndex(0);
+                return a->editempresa;
+            },
+            [&](const QString &codigo) {
+                a->editempresa->setText(codigo);
+                a->editempresaExit();
+            },
+            true },
+        { "Licitações e Contratos",
+            [&] {
+                l = qobject_cast<TFrmLicitacao *>(abre(janela()->BTNLICITACAO()));
+                return l->editempresa;
+            },
+            [&](const QString &codigo) {
+                l->editempresa->setText(codigo);
+                l->editempresaExit();
+            },
+            false },
+    };
+    for (const Caso &c : casos) {
         SCOPED_TRACE(c.modulo);
-        QLineEdit *campo = c.escolhe();
+        QLineEdit *campo = c.abreForm();
         ASSERT_NE(campo, nullptr);
         QApplication::processEvents();
         QWidget *form = janela()->mdiArea()->subWindowList().first()->widget();
-        QList<QLabel *> nomes;
-        for (QLabel *l : form->findChildren<QLabel *>())
-            if (l->isVisible() && l->text().contains(nome))
-                nomes << l;
+        const auto rotulos = [form](const QString &texto) {
+            QList<QLabel *> achados;
+            for (QLabel *r : form->findChildren<QLabel *>())
+                if (r->isVisible() && r->text().contains(texto))
+                    achados << r;
+            return achados;
+        };
+        QString proposta;
+        if (c.propoe) {
+            ASSERT_EQ(rotulos(prefeitura).size(), 1);
+            proposta = rotulos(prefeitura).first()->text();
+            EXPECT_TRUE(proposta.startsWith(prefeitura)) << proposta.toStdString();
+        }
+        c.digita(QStringLiteral("1"));
+        QApplication::processEvents();
+        ASSERT_EQ(rotulos(prefeitura).size(), 1);
+        if (c.propoe)
+            EXPECT_EQ(rotulos(prefeitura).first()->text(), proposta) << "typed, as proposed";
+        EXPECT_TRUE(rotulos(prefeitura).first()->text().startsWith(prefeitura));
+
+        c.digita(QStringLiteral("3"));
+        QApplication::processEvents();
+        const QList<QLabel *> nomes = rotulos(nome);
         ASSERT_EQ(nomes.size(), 1);
-        EXPECT_GE(nomes.first()->width(), nomes.first()->fontMetrics().horizontalAdvance(nomes.first()->text()));
+        EXPECT_TRUE(nomes.first()->text().startsWith(nome)) << nomes.first()->text().toStdString();
+        QStringList cortes;
+        for (const QString &corte : TextosCortados(form))
+            if (corte.contains(nome))
+                cortes << corte;
+        EXPECT_EQ(cortes, QStringList());
         EXPECT_LE(nomes.first()->mapTo(form, QPoint(nomes.first()->width(), 0)).x(), form->width());
         EXPECT_GE(campo->width(), campo->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     }

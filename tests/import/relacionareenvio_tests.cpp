@@ -241,7 +241,7 @@ TEST_F(RelacionaReenvioTest, TheReSendFormChecksItsChoicesAndWritesTheFileOffscr
     f.editempresa->setText(QStringLiteral("5"));
     f.editempresaExit();
     EXPECT_EQ(f.Entidade, QStringLiteral("5"));
-    EXPECT_EQ(f.labelempresa->text(), QStringLiteral("5 CÂMARA"));
+    EXPECT_EQ(f.labelempresa->text(), QStringLiteral("CÂMARA")) << "the code is in the field beside it";
 
     DialogService::clearHistory();
     f.btngerarClick();

@@ -39,6 +39,8 @@ int main(int argc, char **argv)
     pasta("XDG_RUNTIME_DIR", QStringLiteral("runtime"));
     QFile::setPermissions(casa.filePath(QStringLiteral("runtime")),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The application object applies the program's own choice of font, so the screens are measured as
+    // the user sees them.
     TreskaApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // Every action is guarded: an exception that reaches the application's last net is a fault.

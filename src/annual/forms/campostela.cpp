@@ -153,15 +153,30 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
             new AvisoEntrada(e, [e] { return problemaInteiro(e); });
             new SelecaoAoClique(e);
         }
+        // A field wider than one pair starts a row when the rest of this one cannot hold it.
+        const bool memo = c.tipo == TipoCampo::Memo;
+        const int pares = memo ? 1 : qBound(1, c.pares, colunas);
+        if (coluna > 0 && coluna + pares > colunas) {
+            coluna = 0;
+            ++linha;
+        }
         auto *rotulo = new QLabel(c.rotulo, pai);
-        rotulo->setWordWrap(c.rotulo.size() > 40);
-        rotulo->setMaximumWidth(260);
+        const bool longo = c.rotulo.size() > 40;
+        rotulo->setWordWrap(longo);
         rotulo->setBuddy(w);
         m_rotulos.insert(c.campo.toUpper(), rotulo);
-        grade->addWidget(rotulo, linha, coluna * 2);
-        grade->addWidget(w, linha, coluna * 2 + 1, 1, c.tipo == TipoCampo::Memo ? colunas * 2 - 1 : 1);
+        if (longo && pares > 1) {
+            // A long caption takes the span's room, its control the span's last place.
+            grade->addWidget(rotulo, linha, coluna * 2, 1, pares * 2 - 1);
+            grade->addWidget(w, linha, (coluna + pares) * 2 - 1);
+        } else {
+            rotulo->setMaximumWidth(260);
+            grade->addWidget(rotulo, linha, coluna * 2);
+            grade->addWidget(w, linha, coluna * 2 + 1, 1, memo ? colunas * 2 - 1 : pares * 2 - 1);
+        }
         liga(c.campo, w, c.tipo);
-        if (c.tipo == TipoCampo::Memo || ++coluna >= colunas) {
+        coluna += pares;
+        if (memo || coluna >= colunas) {
             coluna = 0;
             ++linha;
         }

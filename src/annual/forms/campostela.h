@@ -35,6 +35,7 @@ struct CampoTela
     QString mascara;                       // Mascara: the platform's edit mask
     QString nome;                          // the control's object name, when the form refers to it
     int maximo = 0;                        // characters a text takes, 0 for no limit
+    int pares = 1;                         // (label, control) pairs of the row the field spans
 };
 
 // The controls keep what they were last shown from a data set (mostra): a control the user left as it

@@ -82,8 +82,10 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     btnconsultaPre->setFixedWidth(btnconsultaPre->fontMetrics().horizontalAdvance(u"..."_s) + 24);
     entidade->addWidget(btnconsultaPre);
     labelempresa = new QLabel(PnEntidade);
-    // A long name takes the room there is and never widens the form past the screen.
+    // A long name takes the room there is, on a second line where one is not enough, and never
+    // widens the form past the screen.
     labelempresa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    labelempresa->setWordWrap(true);
     entidade->addWidget(labelempresa, 1);
     PnEntidade->hide();
     topo->addWidget(PnEntidade, 1);
@@ -267,7 +269,7 @@ void TFrmAnual::editempresaExit()
     }
     if (const auto e = m_execucao->LocalizaGeradora(codigo)) {
         mostraEntidade(e->empresa, e->nome);
-        labelempresa->setText(NENTIDADE->text());
+        labelempresa->setText(e->nome);
         return;
     }
     limpaEntidade();
@@ -285,7 +287,7 @@ void TFrmAnual::btnconsultaPreClick()
         const QSignalBlocker bloqueio(editempresa);
         editempresa->setText(QString::number(empresa));
         mostraEntidade(empresa, nome);
-        labelempresa->setText(NENTIDADE->text());
+        labelempresa->setText(nome);
     }
     if (editempresa->isEnabled() && editempresa->isVisible())
         editempresa->setFocus();

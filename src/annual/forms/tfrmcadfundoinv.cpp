@@ -135,10 +135,11 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
                 {{QStringLiteral("C"), QStringLiteral("Cnpj")}, {QStringLiteral("S"), QStringLiteral("Selic")},
                     {QStringLiteral("I"), QStringLiteral("Imóvel")}},
                 {}, QStringLiteral("edfundotipo")},
+            // The long texts of the classification (the whole row) and the fund's name (two pairs).
             {QStringLiteral("RENDAFIXA"), QStringLiteral("Enquadramento Resolução 4695/2018"), TipoCampo::Lista, 0, codigos, {},
-                QStringLiteral("EdRendaFixa")},
+                QStringLiteral("EdRendaFixa"), 0, 3},
             {QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), TipoCampo::Mascara, 0, {}, MascaraCNPJ, QStringLiteral("EdCNPJFundo")},
-            {QStringLiteral("NOMEFUNDO"), QStringLiteral("Nome do Fundo"), TipoCampo::Maiusculas, 0, {}, {}, {}, 200},
+            {QStringLiteral("NOMEFUNDO"), QStringLiteral("Nome do Fundo"), TipoCampo::Maiusculas, 0, {}, {}, {}, 200, 2},
             {QStringLiteral("LIMITEPERCCMN"), QStringLiteral("Limite % CMN"), TipoCampo::Valor},
             {QStringLiteral("PERCINVESTIDO"), QStringLiteral("% Investido"), TipoCampo::Valor},
             {QStringLiteral("PERCAUTORIZADO"), QStringLiteral("% Autorizado"), TipoCampo::Valor},
@@ -163,8 +164,20 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
             {QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), TipoCampo::Maiusculas, 0, {}, {}, {}, 200},
             {QStringLiteral("RENDAFIXA_ANT"),
                 QStringLiteral("Enquadramento - Res.4604/2017 (Campo não editavel, mostrado apenas devido a mudança do TRESKA)"),
-                TipoCampo::Inteiro}},
+                TipoCampo::Inteiro, 0, {}, {}, {}, 0, 3}},
         0, 3);
+    // The classification's caption over the first pair, so the column of captions stays as narrow as
+    // the others need; its list over the rest of the row.
+    {
+        QLabel *rotulo = campos.rotulo(QStringLiteral("RENDAFIXA"));
+        QWidget *lista = campos.controle(QStringLiteral("RENDAFIXA"));
+        int linhaLista = 0, coluna = 0, linhas = 0, colunas = 0;
+        grade->getItemPosition(grade->indexOf(lista), &linhaLista, &coluna, &linhas, &colunas);
+        grade->removeWidget(rotulo);
+        grade->removeWidget(lista);
+        grade->addWidget(rotulo, linhaLista, 0, 1, 2);
+        grade->addWidget(lista, linhaLista, 2, 1, 4);
+    }
     btnEntidade = new QPushButton(QStringLiteral("..."), painel);
     btnEntidade->setToolTip(QStringLiteral("Consulta Tabela de Entidades"));
     btnEntidade->setProperty("Tag", 3);
@@ -221,7 +234,8 @@ TFrmCadFundoInv::TFrmCadFundoInv(QWidget *parent)
     localizaFundo = [this] { return LocalizaFundo(this); };
     pesquisaEmpresa = [this] { return PesquisaEmpresa(this); };
     mostraRelatorio = [this](const Report &r) { r.preview(this); };
-    resize(1000, 760);
+    // Inside a 1024x768 screen with its title bar.
+    resize(1000, 720);
 }
 
 bool TFrmCadFundoInv::emEdicao() const

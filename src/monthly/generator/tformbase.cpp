@@ -13,7 +13,9 @@ namespace {
 QPushButton *botaoBarra(QWidget *pai, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
-    b->setFixedSize(62, 54);
+    // The bar's size, or what its caption needs in a wider font.
+    b->setMinimumSize(62, 54);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return b;
 }
 
@@ -26,19 +28,22 @@ TFormBase::TFormBase(QWidget *parent)
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     PnTitulo = new QWidget(this);
-    PnTitulo->setFixedHeight(29);
+    // At least the band's height; as tall as its caption needs in a taller font.
+    PnTitulo->setMinimumHeight(29);
     PnTitulo->setAutoFillBackground(true);
     PnTitulo->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 "
                                            "rgb(64,128,128), stop:1 rgb(83,166,167));"));
     LblTitulo = new QLabel(PnTitulo);
     LblTitulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent;"));
     auto *titulo = new QHBoxLayout(PnTitulo);
+    titulo->setContentsMargins(6, 4, 6, 4);
     titulo->addWidget(LblTitulo);
     raiz->addWidget(PnTitulo);
 
     PnInc = new QWidget(this);
-    PnInc->setFixedHeight(60);
+    PnInc->setMinimumHeight(60);
     auto *barra = new QHBoxLayout(PnInc);
+    barra->setContentsMargins(6, 3, 6, 3);
     BtnIncluir = botaoBarra(PnInc, QStringLiteral("&Inserir"));
     BtnAlterar = botaoBarra(PnInc, QStringLiteral("&Alterar"));
     BtnExcluir = botaoBarra(PnInc, QStringLiteral("&Excluir"));
@@ -53,8 +58,9 @@ TFormBase::TFormBase(QWidget *parent)
     raiz->addWidget(PnConteudo, 1);
 
     PnConf = new QWidget(this);
-    PnConf->setFixedHeight(43);
+    PnConf->setMinimumHeight(43);
     auto *conf = new QHBoxLayout(PnConf);
+    conf->setContentsMargins(6, 4, 6, 4);
     conf->addStretch();
     BtnOk = new QPushButton(QStringLiteral("&Confirmar"), PnConf);
     BtnCancel = new QPushButton(QStringLiteral("Cancela&r"), PnConf);

@@ -878,7 +878,7 @@ void Tfrmmensais::EditempresaExit()
         // The entity field's label already names the entity: the name line stays hidden beside it.
         PnlNENTIDADE->setVisible(PnEntidade->isHidden());
         aplicaEntidade(q.field(0).asInt(), nome);
-        Labelempresa->setText(NENTIDADE->text());
+        Labelempresa->setText(nome);
         return;
     }
     // An unknown code does not stay behind: a cancelled look-up would open again on the next exit.
@@ -896,7 +896,7 @@ void Tfrmmensais::BtnconsultaPreClick()
         const bool outra = _dmMensais->ENTIDADE != QString::number(escolha->first);
         Editempresa->setText(QString::number(escolha->first));
         aplicaEntidade(escolha->first, escolha->second);
-        Labelempresa->setText(NENTIDADE->text());
+        Labelempresa->setText(escolha->second);
         if (outra)
             limpaExecucaoAnterior();
     }

@@ -66,8 +66,10 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     btnconsultaPre->setToolTip(u"Consulta tabela de Vinculos"_s);
     entidade->addWidget(btnconsultaPre);
     labelempresa = new QLabel(this);
-    // A long name takes the room there is and never widens the form past the screen.
+    // A long name takes the room there is, on a second line where one is not enough, and never
+    // widens the form past the screen.
     labelempresa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    labelempresa->setWordWrap(true);
     entidade->addWidget(labelempresa, 1);
     RzBitBtn3 = new QPushButton(u"Seleção de Cadastros para envio"_s, this);
     entidade->addWidget(RzBitBtn3);
@@ -177,7 +179,7 @@ void TFrmLicitacao::editempresaExit()
     }
     const EntidadeLicitacao e = ProcuraEntidadeLicitacao(editempresa->text());
     if (!e.empresa.isEmpty()) {
-        labelempresa->setText(e.empresa + u' ' + e.nome);
+        labelempresa->setText(e.nome);
         EmpresaLicitacao = e.empresa;
         return;
     }
@@ -196,7 +198,7 @@ void TFrmLicitacao::btnconsultaPreClick()
         const QString codigo = pesquisa.cdsLocEmpresa.field(u"EMPRESA"_s).asString().trimmed();
         const QSignalBlocker bloqueio(editempresa);
         editempresa->setText(codigo);
-        labelempresa->setText(codigo + u' ' + pesquisa.cdsLocEmpresa.field(u"NOME"_s).asString().trimmed());
+        labelempresa->setText(pesquisa.cdsLocEmpresa.field(u"NOME"_s).asString().trimmed());
         EmpresaLicitacao = codigo;
     }
     if (editempresa->isEnabled())

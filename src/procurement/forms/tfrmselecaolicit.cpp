@@ -307,6 +307,8 @@ void TFrmSelecaoLicit::montaLateral(const AbaSelecao &def, Aba &a, QHBoxLayout *
     l->setContentsMargins(0, 0, 0, 0);
     a.tituloLateral = new QLabel(QString::fromUtf8(lateral), a.lateral);
     a.tituloLateral->setStyleSheet(u"background: #405060; color: white; font-weight: bold;"_s);
+    // In a wider font the title takes a second line rather than losing its end.
+    a.tituloLateral->setWordWrap(true);
     l->addWidget(a.tituloLateral);
     a.gradeLateral = new TDBGrid(a.lateral);
     a.gradeLateral->horizontalHeader()->setStyleSheet(EstiloTitulos);

@@ -150,7 +150,7 @@ TEST_F(GeracaoFormWidgetTest, TheEntityAndTheSelectionButton)
     EXPECT_EQ(caixas[0].text, u"Entidade não Informada!!!"_s);
 
     entidade(u"1"_s);
-    EXPECT_EQ(f.labelempresa->text(), u"1 PREFEITURA MUNICIPAL"_s);
+    EXPECT_EQ(f.labelempresa->text(), u"PREFEITURA MUNICIPAL"_s) << "the code is in the field beside it";
     EXPECT_EQ(EmpresaLicitacao, u"1"_s);
     entidade({});
     EXPECT_TRUE(f.labelempresa->text().isEmpty());

@@ -1,0 +1,56 @@
+#include "shell/fonteinterface.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace {
+
+// Accented capitals over the tallest letters, and the letters that go down the furthest.
+const QString Amostra = QStringLiteral("ÃÇÉÊÕÍÚ ÂÔ gjpqyÇ");
+
+bool cabeNaLinha(const QFont &fonte)
+{
+    const QFontMetrics fm(fonte);
+    const QRect tinta = fm.tightBoundingRect(Amostra);
+    return -tinta.top() <= fm.ascent() + 1 && tinta.bottom() + 1 <= fm.descent();
+}
+
+} // namespace
+
+bool DesenhaDentroDaLinha(const QFont &fonte)
+{
+    QFont negrito = fonte;
+    negrito.setBold(true);
+    return cabeNaLinha(fonte) && cabeNaLinha(negrito);
+}
+
+QFont FonteDaInterface(const QFont &plataforma)
+{
+    if (DesenhaDentroDaLinha(plataforma))
+        return plataforma;
+    QStringList sans;
+    QStringList outras;
+    for (const QString &familia : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (QFontDatabase::isFixedPitch(familia) || QFontDatabase::isPrivateFamily(familia)
+            || QFontDatabase::writingSystems(familia).contains(QFontDatabase::Symbol))
+            continue;
+        (familia.contains(QLatin1String("Sans"), Qt::CaseInsensitive) ? sans : outras) << familia;
+    }
+    for (const QString &familia : sans + outras) {
+        QFont candidata = plataforma;
+        candidata.setFamilies({ familia });
+        if (DesenhaDentroDaLinha(candidata))
+            return candidata;
+    }
+    return plataforma;
+}
+
+void AplicaFonteDaInterface()
+{
+    const QFont atual = QApplication::font();
+    const QFont escolhida = FonteDaInterface(atual);
+    if (escolhida != atual)
+        QApplication::setFont(escolhida);
+}

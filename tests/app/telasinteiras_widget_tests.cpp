@@ -1,0 +1,241 @@
+// Every form the main window opens and every dialog those forms open, on a fresh demo at 1024x768
+// (offscreen), in the fonts in use: each fits the screen and cuts no text (see TextosCortados).
+#include "annual/forms/tfrmanual.h"
+#include "annual/forms/tfrmcaddparc.h"
+#include "annual/forms/tfrmcaddrpa.h"
+#include "annual/forms/tfrmcadfundoinv.h"
+#include "annual/forms/tfrmfundoinvesttiponovo.h"
+#include "annual/forms/tfrmpesqtipotodos.h"
+#include "annual/forms/tfrmrirpp.h"
+#include "app/modulosaplicacao.h"
+#include "app/textosinteiros.h"
+#include "balance/forms/tfrmbalancetedetalha.h"
+#include "import/tfrmcarregaxml.h"
+#include "import/tfrmreenvio.h"
+#include "import/tfrmreenvioentidade.h"
+#include "import/tfrmrelacionareenvio.h"
+#include "monthly/generator/tfrmcontaconciliacao.h"
+#include "monthly/generator/tfrmlocfundoinvest.h"
+#include "monthly/generator/tfrmmensais.h"
+#include "planning/forms/tfrmcadlegis.h"
+#include "planning/forms/tfrmcadplanej.h"
+#include "ui/dbgrid.h"
+#include "ui/marcacaoreenvio.h"
+#include "procurement/forms/tfrmlicitacao.h"
+#include "procurement/forms/tfrmselecaolicit.h"
+#include "procurement/forms/tfrmtreskaxml.h"
+#include "shell/dialogservice.h"
+#include "shell/frmprincipaltreska.h"
+#include "shell/moduleregistry.h"
+#include "shell/startup.h"
+#include "shell/tdm.h"
+#include "support/demofresca.h"
+#include "ui/frmpesquisaempresa.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The client area of a maximised window on a 1024x768 screen, below a window manager's title bar.
+const QSize Tela(1024, 740);
+
+class TelasInteiras : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_pasta.isValid());
+        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
+        m_respostas = std::make_unique<ScopedDialogAnswerer>(
+            [](const DialogRequest &r) { return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk); });
+        RegistraModulosAplicacao();
+        m_inicio = std::make_unique<Startup>(QStringList { "treska", "DEMO", "1" });
+        m_inicio->criaModulosDados = CriaModulosDadosAplicacao;
+        ASSERT_TRUE(m_inicio->executa()) << m_inicio->mensagemErro().toStdString();
+        janela()->showNormal();
+        janela()->resize(Tela);
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        m_inicio.reset();
+        for (const Modulo m : { Modulo::Configuracao, Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual,
+                 Modulo::Licitacao, Modulo::VisualizadorXml, Modulo::Balancete })
+            ModuleRegistry::unregisterModule(m);
+        qunsetenv("TRESKA_CONFIG_DIR");
+    }
+
+    TFrmPrincipalTreska *janela() const { return m_inicio->janela(); }
+
+    QWidget *abre(QPushButton *botao)
+    {
+        botao->click();
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> abertas = janela()->mdiArea()->subWindowList();
+        return abertas.size() == 1 ? abertas.first()->widget() : nullptr;
+    }
+
+    // What a form or dialog cuts, page by page of its tabs.
+    static QStringList cortesPorPagina(QWidget *w)
+    {
+        QApplication::processEvents();
+        QStringList cortes = TextosCortados(w);
+        for (QTabWidget *abas : w->findChildren<QTabWidget *>()) {
+            if (!abas->isVisible())
+                continue;
+            const int antes = abas->currentIndex();
+            for (int a = 0; a < abas->count(); ++a) {
+                if (a == antes)
+                    continue;
+                abas->setCurrentIndex(a);
+                QApplication::processEvents();
+                for (const QString &c : TextosCortados(abas->widget(a)))
+                    cortes << abas->tabText(a) + QStringLiteral(" / ") + c;
+            }
+            abas->setCurrentIndex(antes);
+        }
+        return cortes;
+    }
+
+    QTemporaryDir m_pasta;
+    std::unique_ptr<ScopedDialogAnswerer> m_respostas;
+    std::unique_ptr<Startup> m_inicio;
+};
+
+} // namespace
+
+// Each module as it opens and in the state the user brings it to (the pension fund, entity 3, typed
+// where a form has an entity field).
+TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
+{
+    const auto entidade = [](QLineEdit *campo, const std::function<void()> &sai) {
+        campo->setText(QStringLiteral("3"));
+        sai();
+    };
+    const struct
+    {
+        const char *modulo;
+        QPushButton *botao;
+        std::function<void(QWidget *)> prepara;
+    } casos[] = {
+        { "Configurações", janela()->BTNCONFIG(), {} },
+        { "Planejamento", janela()->BTNPLANEJAMENTO(), {} },
+        { "Movimentos Mensais", janela()->BTNMOVIMENTOS(),
+            [&entidade](QWidget *w) {
+                auto *f = static_cast<Tfrmmensais *>(w);
+                f->RzMes->setCurrentIndex(1);
+                f->COMBOTIPO->setCurrentIndex(0);
+                entidade(f->Editempresa, [f] { f->EditempresaExit(); });
+            } },
+        { "Contas Anuais", janela()->BTNANUAL(),
+            [&entidade](QWidget *w) {
+                auto *f = static_cast<TFrmAnual *>(w);
+                f->ComboTipo->setCurrentIndex(0);
+                entidade(f->editempresa, [f] { f->editempresaExit(); });
+            } },
+        { "Licitações e Contratos", janela()->BTNLICITACAO(),
+            [&entidade](QWidget *w) {
+                auto *f = static_cast<TFrmLicitacao *>(w);
+                entidade(f->editempresa, [f] { f->editempresaExit(); });
+            } },
+        { "Visualizador XML", janela()->BTNVISUALIZADORXML(), {} },
+        { "Balancete Contábil", janela()->BTNBALANCETE(), {} },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modulo);
+        QWidget *form = abre(c.botao);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(cortesPorPagina(form), QStringList()) << "as it opens";
+        if (c.prepara) {
+            c.prepara(form);
+            EXPECT_EQ(cortesPorPagina(form), QStringList()) << "with entity 3";
+        }
+    }
+}
+
+// The dialogs the forms open, each on its own at its opening size, with the pension fund's data
+// where it asks for an entity.
+TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
+{
+    auto *mensal = qobject_cast<Tfrmmensais *>(abre(janela()->BTNMOVIMENTOS()));
+    ASSERT_NE(mensal, nullptr);
+    QWidget *dono = mensal;
+    const auto previdencia = [dono](auto *d) {
+        d->LEmpresa = 3;
+        return std::unique_ptr<QDialog>(d);
+    };
+    const struct
+    {
+        const char *dialogo;
+        std::function<std::unique_ptr<QDialog>()> cria;
+    } casos[] = {
+        { "Reenvio de Cadastros", [dono] { return std::make_unique<TfrmReenvio>(dono); } },
+        { "Reenvio de outra entidade", [dono] { return std::make_unique<TFrmReenvioEntidade>(dono); } },
+        { "Relaciona reenvio", [dono] { return std::make_unique<TFrmRelacionaReenvio>(dono); } },
+        { "Carrega XML Entidades", [dono] { return std::make_unique<TFrmCarregaXML>(dono); } },
+        { "Conciliação Bancária", [dono] { return std::make_unique<TFrmContaConciliacao>(dono); } },
+        { "Fundo de Investimento", [dono] { return std::make_unique<TFrmRIRPP>(dono); } },
+        { "Cadastro de Fundos", [dono] { return std::make_unique<TFrmCadFundoInv>(dono); } },
+        { "Reclassificação de Fundos", [dono] { return std::make_unique<TFrmFundoInvestTipoNovo>(dono); } },
+        { "Impressão de Fundos", [dono] { return std::make_unique<TFrmImpRIRPP>(dono); } },
+        { "Localiza Fundo", [dono] { return std::make_unique<TFrmLocFundoInvest>(dono); } },
+        { "Tipos", [dono] { return std::make_unique<TFrmPesqTipoTodos>(dono); } },
+        { "DRPA", [&previdencia, dono] { return previdencia(new TFrmCadDRPA(dono)); } },
+        { "DREI", [&previdencia, dono] { return previdencia(new TFrmCadDREI(dono)); } },
+        { "Parcelamento: Cadastro", [&previdencia, dono] { return previdencia(new TFrmCadDParc(dono)); } },
+        { "Parcelamento: Movimento", [&previdencia, dono] { return previdencia(new TFrmMovDParc(dono)); } },
+        { "Pesquisa de Entidade", [dono] { return std::make_unique<TFrmPesquisaEmpresa>(dono, DM->Conexao); } },
+        { "Envio de Cadastros (Planejamento)", [dono] { return std::make_unique<TFrmCadPlanej>(dono); } },
+        { "Cadastro de Legislação", [dono] { return std::make_unique<TFrmCadLegis>(dono); } },
+        { "Seleção de Cadastros (Licitação)", [dono] { return std::make_unique<TFrmSelecaoLicit>(dono); } },
+        { "Arquivos XML (Licitação)", [dono] { return std::make_unique<TFrmTreskaXML>(dono); } },
+        { "Detalhe do Balancete", [dono] { return std::make_unique<TFrmBalanceteDetalha>(dono); } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.dialogo);
+        std::unique_ptr<QDialog> d = c.cria();
+        d->show();
+        QApplication::processEvents();
+        EXPECT_LE(d->width(), Tela.width());
+        EXPECT_LE(d->height(), Tela.height());
+        EXPECT_EQ(cortesPorPagina(d.get()), QStringList());
+        d->close();
+    }
+}
+
+// The marking grids of the re-send, kind by kind with the demo's marked rows: every column shows its
+// rows whole where the grid has the width for them.
+TEST_F(TelasInteiras, TheMarkingGridsGiveTheirFreeWidthToTheirColumns)
+{
+    QWidget *dono = janela();
+    TfrmReenvio reenvio(dono);
+    reenvio.RzMes->setCurrentIndex(1);
+    TFrmCadPlanej planejamento(dono);
+    int linhas = 0;
+    for (FormMarcacaoReenvio *f : std::initializer_list<FormMarcacaoReenvio *> { &reenvio, &planejamento }) {
+        f->show();
+        for (int tipo = 0; tipo < f->COMBOTIPO->count(); ++tipo) {
+            SCOPED_TRACE(f->windowTitle().toStdString() + " / " + f->COMBOTIPO->itemText(tipo).toStdString());
+            f->COMBOTIPO->setCurrentIndex(tipo);
+            QApplication::processEvents();
+            linhas += f->wwDBGrid1->model()->rowCount();
+            EXPECT_EQ(TextosCortados(f), QStringList());
+        }
+        f->close();
+    }
+    EXPECT_GT(linhas, 0) << "no kind has marked rows in the demo";
+}

@@ -1,0 +1,293 @@
+#include "app/textosinteiros.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+// A text without the blanks at its end, which take room but show nothing.
+QString visivel(const QString &texto)
+{
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto.at(fim - 1).isSpace())
+        --fim;
+    return texto.left(fim);
+}
+
+QString descreve(const QWidget *w, const QString &texto)
+{
+    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), texto);
+}
+
+// A widget's rectangle in the window's coordinates.
+QRect naJanela(const QWidget *w, const QWidget *janela)
+{
+    return QRect(w->mapTo(janela, QPoint(0, 0)), w->size());
+}
+
+// Whether the widget lies whole inside every frame around it up to the window; the contents of a
+// scrolled area count as inside it (they scroll into view).
+bool dentroDasMolduras(const QWidget *w, const QWidget *janela)
+{
+    const QRect proprio = naJanela(w, janela);
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget()); area && area->viewport() == p)
+            return true;
+        if (!naJanela(p, janela).contains(proprio))
+            return false;
+        if (p == janela)
+            break;
+    }
+    return true;
+}
+
+// The size the text takes in the widget's own font; `mnemonico` for texts whose '&' underlines a letter.
+QSize tamanhoTexto(const QWidget *w, const QString &texto, bool mnemonico)
+{
+    return w->fontMetrics().size(mnemonico ? Qt::TextShowMnemonic : 0, texto);
+}
+
+QString rotuloCortado(const QLabel *l)
+{
+    if (!l->pixmap().isNull() || l->text().isEmpty())
+        return {};
+    QRect livre = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    if (l->indent() > 0)
+        livre.setWidth(livre.width() - l->indent());
+    const bool rico = l->textFormat() == Qt::RichText
+        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    QSize precisa;
+    if (rico) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(l->text());
+        if (l->wordWrap())
+            doc.setTextWidth(livre.width());
+        precisa = QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+    } else if (l->wordWrap()) {
+        const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, livre.width(), 100000),
+            int(Qt::TextWordWrap) | int(Qt::TextShowMnemonic), l->text());
+        precisa = r.size();
+    } else {
+        precisa = tamanhoTexto(l, visivel(l->text()), l->buddy() != nullptr);
+    }
+    if (precisa.width() <= livre.width() && precisa.height() <= livre.height())
+        return {};
+    // Elided with the whole text in its tool tip.
+    const QString texto = l->text();
+    if (texto.endsWith(QChar(0x2026)) && !l->toolTip().isEmpty() && l->toolTip().startsWith(texto.chopped(1)))
+        return {};
+    return QStringLiteral("needs %1x%2, has %3x%4")
+        .arg(precisa.width())
+        .arg(precisa.height())
+        .arg(livre.width())
+        .arg(livre.height());
+}
+
+QString campoCortado(const QLineEdit *e)
+{
+    const QString texto = visivel(e->displayText().isEmpty() ? e->placeholderText() : e->displayText());
+    QRect livre = e->rect();
+    if (e->hasFrame()) {
+        const int moldura = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+        livre.adjust(moldura, moldura, -moldura, -moldura);
+    }
+    livre = livre.marginsRemoved(e->textMargins());
+    // The field's own margin on each side and the cursor.
+    const int largura = livre.width() - 2 * 2 - 1;
+    const QFontMetrics fm = e->fontMetrics();
+    if (fm.height() > livre.height())
+        return QStringLiteral("%1 px of height for a line of %2").arg(livre.height()).arg(fm.height());
+    if (!texto.isEmpty() && fm.horizontalAdvance(texto) > largura)
+        return QStringLiteral("needs %1 px, has %2").arg(fm.horizontalAdvance(texto)).arg(largura);
+    return {};
+}
+
+QString listaCortada(const QComboBox *c)
+{
+    if (c->isEditable() || c->currentText().isEmpty())
+        return {};
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(c);
+    opcao.editable = false;
+    opcao.frame = c->hasFrame();
+    opcao.currentText = c->currentText();
+    opcao.subControls = QStyle::SC_All;
+    const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, c);
+    int largura = campo.width() - 2;
+    if (!c->itemIcon(c->currentIndex()).isNull())
+        largura -= c->iconSize().width() + 4;
+    const QFontMetrics fm = c->fontMetrics();
+    const int precisa = fm.horizontalAdvance(visivel(c->currentText()));
+    if (precisa > largura)
+        return QStringLiteral("needs %1 px, has %2").arg(precisa).arg(largura);
+    if (fm.height() > campo.height())
+        return QStringLiteral("%1 px of height for a line of %2").arg(campo.height()).arg(fm.height());
+    return {};
+}
+
+QString botaoCortado(const QAbstractButton *b)
+{
+    if (b->text().isEmpty())
+        return {};
+    QStyleOptionButton opcao;
+    opcao.initFrom(b);
+    opcao.text = b->text();
+    opcao.icon = b->icon();
+    opcao.iconSize = b->iconSize();
+    QRect livre;
+    int largura = tamanhoTexto(b, visivel(b->text()), true).width();
+    if (!b->icon().isNull())
+        largura += b->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox *>(b))
+        livre = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcao, b);
+    else if (qobject_cast<const QRadioButton *>(b))
+        livre = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcao, b);
+    else if (const auto *p = qobject_cast<const QPushButton *>(b)) {
+        if (p->autoDefault() || p->isDefault())
+            opcao.features |= QStyleOptionButton::AutoDefaultButton;
+        if (p->menu())
+            largura += b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opcao, b);
+        livre = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, b);
+    } else {
+        livre = b->rect().adjusted(2, 2, -2, -2);
+    }
+    const int altura = b->fontMetrics().height();
+    if (largura > livre.width() || altura > livre.height())
+        return QStringLiteral("needs %1x%2, has %3x%4").arg(largura).arg(altura).arg(livre.width()).arg(livre.height());
+    return {};
+}
+
+QString grupoCortado(const QGroupBox *g)
+{
+    if (g->title().isEmpty())
+        return {};
+    int largura = tamanhoTexto(g, g->title(), true).width() + 12;
+    if (g->isCheckable())
+        largura += g->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, g) + 6;
+    return largura > g->width() ? QStringLiteral("needs %1 px, has %2").arg(largura).arg(g->width()) : QString();
+}
+
+// Column titles narrower than their text; rows lower than their font's line; cells cut while the
+// columns leave part of the view empty.
+void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
+{
+    const QAbstractItemModel *m = v->model();
+    if (!m)
+        return;
+    const QHeaderView *titulos = nullptr;
+    if (const auto *t = qobject_cast<const QTableView *>(v))
+        titulos = t->horizontalHeader();
+    else if (const auto *t = qobject_cast<const QTreeView *>(v))
+        titulos = t->isHeaderHidden() ? nullptr : t->header();
+    if (titulos && titulos->isVisible()) {
+        for (int i = 0; i < titulos->count(); ++i)
+            if (!titulos->isSectionHidden(i) && titulos->sectionSize(i) < titulos->sectionSizeHint(i))
+                cortes << descreve(v, m->headerData(i, Qt::Horizontal).toString())
+                        + QStringLiteral(": column title needs %1 px, has %2")
+                              .arg(titulos->sectionSizeHint(i))
+                              .arg(titulos->sectionSize(i));
+    }
+    // The width the columns leave free at the right of the view.
+    const int sobra = titulos && titulos->count() > 0 ? qMax(0, v->viewport()->width() - titulos->length()) : 0;
+    const int linhas = qMin(m->rowCount(), 200);
+    for (int r = 0; r < linhas; ++r) {
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QModelIndex i = m->index(r, c);
+            const QRect celula = v->visualRect(i);
+            if (celula.isEmpty())
+                continue;
+            const QString texto = i.data(Qt::DisplayRole).toString();
+            if (texto.isEmpty())
+                continue;
+            const QVariant fonte = i.data(Qt::FontRole);
+            const QFontMetrics fm(fonte.isValid() ? fonte.value<QFont>() : v->font());
+            const QString onde = descreve(v, texto) + QStringLiteral(" row %1").arg(r);
+            if (celula.height() < fm.height())
+                cortes << onde + QStringLiteral(": %1 px of height for a line of %2").arg(celula.height()).arg(fm.height());
+            // Cut where the free width would have shown it whole, as the view's delegate measures it.
+            const int precisa = v->sizeHintForIndex(i).width();
+            if (precisa > celula.width() && precisa <= celula.width() + sobra)
+                cortes << onde + QStringLiteral(": needs %1 px, cut at %2 beside %3 px of free width")
+                                      .arg(precisa)
+                                      .arg(celula.width())
+                                      .arg(sobra);
+        }
+    }
+}
+
+} // namespace
+
+QStringList TextosCortados(QWidget *janela)
+{
+    QStringList cortes;
+    QList<QWidget *> comTexto;
+    for (QWidget *w : janela->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QString texto;
+        QString corte;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            texto = l->text();
+            corte = rotuloCortado(l);
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            texto = e->displayText();
+            corte = campoCortado(e);
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            texto = c->currentText();
+            corte = listaCortada(c);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            // The buttons a scroll bar or a tab bar draws for itself are not the form's.
+            if (qobject_cast<QToolButton *>(b) && b->text().isEmpty())
+                continue;
+            texto = b->text();
+            corte = botaoCortado(b);
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            texto = g->title();
+            corte = grupoCortado(g);
+        } else if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+            vistaCortada(v, cortes);
+            texto = v->objectName();
+        } else {
+            continue;
+        }
+        if (!corte.isEmpty())
+            cortes << descreve(w, texto) + QStringLiteral(": ") + corte;
+        if (!dentroDasMolduras(w, janela))
+            cortes << descreve(w, texto) + QStringLiteral(": beyond the edge of what holds it");
+        if (!qobject_cast<QGroupBox *>(w) && !qobject_cast<QAbstractItemView *>(w))
+            comTexto << w;
+    }
+    // Two controls drawn over each other hide part of one another's text.
+    for (int i = 0; i < comTexto.size(); ++i) {
+        const QRect a = naJanela(comTexto.at(i), janela);
+        for (int j = i + 1; j < comTexto.size(); ++j) {
+            QWidget *x = comTexto.at(i);
+            QWidget *y = comTexto.at(j);
+            if (x->isAncestorOf(y) || y->isAncestorOf(x))
+                continue;
+            if (a.intersects(naJanela(y, janela)))
+                cortes << descreve(x, QString()) + QStringLiteral(" and ") + descreve(y, QString())
+                        + QStringLiteral(": drawn over each other");
+        }
+    }
+    return cortes;
+}
