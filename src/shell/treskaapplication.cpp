@@ -1,9 +1,8 @@
 #include "shell/treskaapplication.h"
 
-#include "shell/fonteinterface.h"
-
 #include "db/connection.h"
 #include "db/error.h"
+#include "shell/fonteinterface.h"
 #include "shell/shellexceptions.h"
 #include "shell/trataerrobanco.h"
 

@@ -11,6 +11,7 @@
 #include "app/textosinteiros.h"
 #include "balance/forms/tfrmbalancetedetalha.h"
 #include "import/tfrmcarregaxml.h"
+#include "import/tfrmlocalizaempenho.h"
 #include "import/tfrmreenvio.h"
 #include "import/tfrmreenvioentidade.h"
 #include "import/tfrmrelacionareenvio.h"
@@ -187,6 +188,7 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
         { "Reenvio de outra entidade", [dono] { return std::make_unique<TFrmReenvioEntidade>(dono); } },
         { "Relaciona reenvio", [dono] { return std::make_unique<TFrmRelacionaReenvio>(dono); } },
         { "Carrega XML Entidades", [dono] { return std::make_unique<TFrmCarregaXML>(dono); } },
+        { "Localiza Empenho", [dono] { return std::make_unique<TfrmlocalizaEmpenho>(dono); } },
         { "Conciliação Bancária", [dono] { return std::make_unique<TFrmContaConciliacao>(dono); } },
         { "Fundo de Investimento", [dono] { return std::make_unique<TFrmRIRPP>(dono); } },
         { "Cadastro de Fundos", [dono] { return std::make_unique<TFrmCadFundoInv>(dono); } },
