@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <cerrno>
 #include <cstdio>
@@ -48,7 +49,8 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
 
 // The temporary files of `alvo` that a write killed on the way left behind: ".NAME.XXXXXX" beside it,
 // the six characters as mkstemp makes them. Only plain files of that shape go, and never one that a
-// batch of this process still waits to move nor one that waits with its record for a later run.
+// batch of this process still waits to move nor one that waits beside a companion file of its name
+// and a suffix (a writer's record of it) for a later run.
 void removeSobras(const QByteArray &pasta, const QByteArray &nome)
 {
     DIR *d = ::opendir(pasta.constData());
@@ -58,9 +60,15 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
     const auto letraDeMkstemp = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     };
+    std::vector<QByteArray> nomes;
     while (const dirent *e = ::readdir(d)) {
         const QByteArray n(e->d_name);
-        if (n.size() != prefixo.size() + 6 || !n.startsWith(prefixo))
+        if (n.startsWith(prefixo))
+            nomes.push_back(n);
+    }
+    ::closedir(d);
+    for (const QByteArray &n : nomes) {
+        if (n.size() != prefixo.size() + 6)
             continue;
         const QByteArray sufixo = n.mid(prefixo.size());
         if (!std::all_of(sufixo.begin(), sufixo.end(), letraDeMkstemp))
@@ -69,12 +77,11 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
         struct stat s {};
         if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || LoteArquivos::temporarioPendente(caminho))
             continue;
-        struct stat registro {};
-        if (::lstat((caminho + ".envio").constData(), &registro) == 0)
+        const QByteArray companheiro = n + '.';
+        if (std::any_of(nomes.begin(), nomes.end(), [&](const QByteArray &o) { return o.startsWith(companheiro); }))
             continue;
         ::unlink(caminho.constData());
     }
-    ::closedir(d);
 }
 
 // The bytes in a new file beside `alvo`, on the disk and with its mode; its name.
