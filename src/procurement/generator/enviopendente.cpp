@@ -115,6 +115,20 @@ int escreveTudo(int fd, const QByteArray &bytes)
     return ::fchmod(fd, modoNovo()) == 0 ? 0 : errno;
 }
 
+QString tipoDe(mode_t modo)
+{
+    if (S_ISLNK(modo))
+        return u"é um link simbólico"_s;
+    if (S_ISDIR(modo))
+        return u"é uma pasta"_s;
+    if (S_ISFIFO(modo))
+        return u"é um pipe nomeado (FIFO)"_s;
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return u"é um dispositivo"_s;
+    return u"não é um arquivo comum"_s;
+}
+
+
 QSet<QString> &emCursoNesteProcesso()
 {
     static QSet<QString> temporarios;
@@ -290,6 +304,61 @@ void ArquivoEnvio::mantem()
 bool ArquivoEnvio::emCurso(const QString &temporario)
 {
     return emCursoNesteProcesso().contains(temporario);
+}
+
+ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat antes {};
+    if (::lstat(nome.constData(), &antes) != 0)
+        return errno == ENOENT ? ArquivoLido{} : ArquivoLido{ArquivoLido::Outro, {}, 0, 0, u"não pôde ser lido"_s};
+    if (!S_ISREG(antes.st_mode))
+        return {ArquivoLido::Outro, {}, 0, 0, tipoDe(antes.st_mode)};
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ArquivoLido{} : ArquivoLido{ArquivoLido::Outro, {}, 0, 0, errno == ELOOP ? tipoDe(S_IFLNK) : u"não pôde ser lido"_s};
+    struct stat s {};
+    ArquivoLido r{ArquivoLido::Comum, {}, 0, 0, {}};
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_dev != antes.st_dev || s.st_ino != antes.st_ino) {
+        r = {ArquivoLido::Outro, {}, 0, 0, u"foi trocado enquanto era lido"_s};
+    } else if (maximo >= 0 && s.st_size > maximo) {
+        r = {ArquivoLido::Outro, {}, 0, 0, u"é grande demais para ser o registro de um arquivo (%1 bytes)"_s.arg(qint64(s.st_size))};
+    } else {
+        r.dev = s.st_dev;
+        r.ino = s.st_ino;
+        char bloco[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, bloco, sizeof bloco);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                r = {ArquivoLido::Outro, {}, 0, 0, u"não pôde ser lido"_s};
+                break;
+            }
+            if (n == 0)
+                break;
+            r.bytes.append(bloco, n);
+            if (maximo >= 0 && r.bytes.size() > maximo) {
+                r = {ArquivoLido::Outro, {}, 0, 0, u"é grande demais para ser o registro de um arquivo"_s};
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return r;
+}
+
+bool AindaNomeia(const QString &caminho, const ArquivoLido &lido)
+{
+    struct stat s {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &s) == 0 && S_ISREG(s.st_mode) && s.st_dev == lido.dev
+        && s.st_ino == lido.ino;
+}
+
+void RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido)
+{
+    if (AindaNomeia(caminho, lido))
+        ::unlink(QFile::encodeName(caminho).constData());
 }
 
 QString FalhaCopias::motivo() const

@@ -90,6 +90,23 @@ private:
     bool m_feito = false;
 };
 
+// A name of the shared folder as it was read, once: the bytes of a plain file, or what else it is.
+struct ArquivoLido
+{
+    enum Estado { Ausente, Comum, Outro };
+    Estado estado = Ausente;
+    QByteArray bytes;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    QString recusa; // for Outro: "é um link simbólico", "não pôde ser lido (…)", …
+};
+// Opened without following a link and without waiting on a pipe, checked on the descriptor, read
+// whole; more than `maximo` bytes (when not negative) is refused unread.
+ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo = -1);
+// The name still points at the file that was read.
+bool AindaNomeia(const QString &caminho, const ArquivoLido &lido);
+void RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido);
+
 // How the stored copies of a file fared; nothing failed when `falhou` is false.
 struct FalhaCopias
 {

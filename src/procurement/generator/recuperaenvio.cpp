@@ -34,6 +34,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Lido = ArquivoLido;
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcEnvio, "treska.envio")
@@ -51,88 +53,6 @@ QString nativo(const QString &caminho)
 QString curto(const QString &texto)
 {
     return texto.size() > 40 ? texto.left(40) + u"…"_s : texto;
-}
-
-QString tipoDe(mode_t modo)
-{
-    if (S_ISLNK(modo))
-        return u"é um link simbólico"_s;
-    if (S_ISDIR(modo))
-        return u"é uma pasta"_s;
-    if (S_ISFIFO(modo))
-        return u"é um pipe nomeado (FIFO)"_s;
-    if (S_ISCHR(modo) || S_ISBLK(modo))
-        return u"é um dispositivo"_s;
-    return u"não é um arquivo comum"_s;
-}
-
-// A name of the folder as it was read, once: the bytes of a plain file, or what else it is.
-struct Lido
-{
-    enum Estado { Ausente, Comum, Outro };
-    Estado estado = Ausente;
-    QByteArray bytes;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    QString recusa; // for Outro: "é um link simbólico", "não pôde ser lido (…)", …
-};
-
-// Opened without following a link and without waiting on a pipe, checked on the descriptor, read
-// whole; more than `maximo` bytes is refused unread.
-Lido le(const QString &caminho, qint64 maximo = -1)
-{
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat antes {};
-    if (::lstat(nome.constData(), &antes) != 0)
-        return errno == ENOENT ? Lido{} : Lido{Lido::Outro, {}, 0, 0, u"não pôde ser lido ("_s + MotivoFalhaGravacao(errno) + u')'};
-    if (!S_ISREG(antes.st_mode))
-        return {Lido::Outro, {}, 0, 0, tipoDe(antes.st_mode)};
-    const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? Lido{} : Lido{Lido::Outro, {}, 0, 0, errno == ELOOP ? tipoDe(S_IFLNK) : u"não pôde ser lido"_s};
-    struct stat s {};
-    Lido r{Lido::Comum, {}, 0, 0, {}};
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_dev != antes.st_dev || s.st_ino != antes.st_ino) {
-        r = {Lido::Outro, {}, 0, 0, u"foi trocado enquanto era lido"_s};
-    } else if (maximo >= 0 && s.st_size > maximo) {
-        r = {Lido::Outro, {}, 0, 0, u"é grande demais para ser o registro de um arquivo (%1 bytes)"_s.arg(qint64(s.st_size))};
-    } else {
-        r.dev = s.st_dev;
-        r.ino = s.st_ino;
-        char bloco[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, bloco, sizeof bloco);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                r = {Lido::Outro, {}, 0, 0, u"não pôde ser lido"_s};
-                break;
-            }
-            if (n == 0)
-                break;
-            r.bytes.append(bloco, n);
-            if (maximo >= 0 && r.bytes.size() > maximo) {
-                r = {Lido::Outro, {}, 0, 0, u"é grande demais para ser o registro de um arquivo"_s};
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return r;
-}
-
-// The name still points at the file that was read.
-bool mesmo(const QString &caminho, const Lido &lido)
-{
-    struct stat s {};
-    return ::lstat(QFile::encodeName(caminho).constData(), &s) == 0 && S_ISREG(s.st_mode) && s.st_dev == lido.dev
-        && s.st_ino == lido.ino;
-}
-
-void removeSeMesmo(const QString &caminho, const Lido &lido)
-{
-    if (mesmo(caminho, lido))
-        ::unlink(QFile::encodeName(caminho).constData());
 }
 
 bool numeroInteiro(const QString &valor)
@@ -591,7 +511,7 @@ bool copiaGuardada(const QByteArray &bytes)
 // (EEXIST; ESTALE when the name no longer points at the file read).
 int colocaSemSubstituir(const QString &temporario, const QString &destino, const Lido &lido)
 {
-    if (!mesmo(temporario, lido))
+    if (!AindaNomeia(temporario, lido))
         return ESTALE;
     const QByteArray de = QFile::encodeName(temporario);
     const QByteArray para = QFile::encodeName(destino);
@@ -645,8 +565,8 @@ DesfechoRecuperacao alheio(const QString &caminho, const QString &motivo)
 
 DesfechoRecuperacao removido(const QString &temporario, const QString &destino, const Lido &arquivo, const Lido &registro)
 {
-    removeSeMesmo(temporario, arquivo);
-    removeSeMesmo(EnvioPendente::caminhoDe(temporario), registro);
+    RemoveSeAindaNomeia(temporario, arquivo);
+    RemoveSeAindaNomeia(EnvioPendente::caminhoDe(temporario), registro);
     return {u"A geração anterior do arquivo "_s + nativo(destino)
         + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s};
 }
@@ -662,7 +582,7 @@ DesfechoRecuperacao colocado(const QString &temporario, const QString &destino, 
     const QString outro = inicio + u", mas a pasta já tem outro arquivo com esse nome, que não foi substituído. O arquivo da "
                                    u"geração interrompida foi mantido em "_s
         + nativo(temporario) + u" com o seu registro; informe o suporte."_s;
-    const Lido la = le(destino);
+    const Lido la = LeSemSeguirLink(destino);
     if (la.estado != Lido::Ausente && (la.estado != Lido::Comum || la.bytes != arquivo.bytes))
         return {outro};
     QString copias;
@@ -680,8 +600,8 @@ DesfechoRecuperacao colocado(const QString &temporario, const QString &destino, 
     }
     const QString caminhoRegistro = EnvioPendente::caminhoDe(temporario);
     if (la.estado == Lido::Comum) {
-        removeSeMesmo(temporario, arquivo);
-        removeSeMesmo(caminhoRegistro, registro);
+        RemoveSeAindaNomeia(temporario, arquivo);
+        RemoveSeAindaNomeia(caminhoRegistro, registro);
         return {inicio + u", e o arquivo já estava na pasta."_s + copias, aviso};
     }
     const int erro = colocaSemSubstituir(temporario, destino, arquivo);
@@ -692,7 +612,7 @@ DesfechoRecuperacao colocado(const QString &temporario, const QString &destino, 
         return {inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s
             + (erro == ESTALE ? u"ele foi trocado na pasta"_s : MotivoFalhaGravacao(erro))
             + u"). A próxima geração tentará de novo."_s + copias};
-    removeSeMesmo(caminhoRegistro, registro);
+    RemoveSeAindaNomeia(caminhoRegistro, registro);
     return {inicio + u": o arquivo foi colocado na pasta agora."_s + copias, aviso};
 }
 
@@ -738,11 +658,11 @@ DesfechoRecuperacao comRegistro(const Nome &n, const Lido &arquivo, const Lido &
         && QCryptographicHash::hash(arquivo.bytes, QCryptographicHash::Sha256).toHex() == lido.sha256;
     if (arquivo.estado == Lido::Ausente) {
         // The file was put in place or removed before its record went; or it was lost.
-        const Lido noLugar = le(n.destino);
+        const Lido noLugar = LeSemSeguirLink(n.destino);
         const bool colocado = noLugar.estado == Lido::Comum
             && QCryptographicHash::hash(noLugar.bytes, QCryptographicHash::Sha256).toHex() == lido.sha256;
         if (!confirmado || colocado) {
-            removeSeMesmo(EnvioPendente::caminhoDe(n.temporario), registro);
+            RemoveSeAindaNomeia(EnvioPendente::caminhoDe(n.temporario), registro);
             return {};
         }
         return {u"Os registros do arquivo "_s + nativo(n.destino) + u" foram marcados como enviados no lote "_s
@@ -765,10 +685,10 @@ DesfechoRecuperacao recupera(const Nome &n, int entidade)
 {
     WaitBox espera(u"Verificando arquivos pendentes..."_s);
     const QString caminhoRegistro = EnvioPendente::caminhoDe(n.temporario);
-    const Lido arquivo = le(n.temporario);
+    const Lido arquivo = LeSemSeguirLink(n.temporario);
     if (arquivo.estado == Lido::Outro)
         return alheio(n.temporario, arquivo.recusa);
-    const Lido registro = le(caminhoRegistro, TamanhoMaximo);
+    const Lido registro = LeSemSeguirLink(caminhoRegistro, TamanhoMaximo);
     if (registro.estado == Lido::Outro)
         return arquivo.estado == Lido::Ausente ? alheio(caminhoRegistro, registro.recusa)
                                                : mantido(n.temporario, n.destino, registro.recusa);
