@@ -47,10 +47,26 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
     }
 }
 
+std::vector<QByteArray> &sufixosDeCompanheiro()
+{
+    static std::vector<QByteArray> sufixos;
+    return sufixos;
+}
+
+// A temporary file that a writer keeps for a later run beside its companion file.
+bool esperaComCompanheiro(const QByteArray &temporario)
+{
+    for (const QByteArray &sufixo : sufixosDeCompanheiro()) {
+        struct stat s {};
+        if (::lstat((temporario + sufixo).constData(), &s) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The temporary files of `alvo` that a write killed on the way left behind: ".NAME.XXXXXX" beside it,
 // the six characters as mkstemp makes them. Only plain files of that shape go, and never one that a
-// batch of this process still waits to move nor one that waits beside a companion file of its name
-// and a suffix (a writer's record of it) for a later run.
+// batch of this process still waits to move nor one that waits beside its companion for a later run.
 void removeSobras(const QByteArray &pasta, const QByteArray &nome)
 {
     DIR *d = ::opendir(pasta.constData());
@@ -60,15 +76,9 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
     const auto letraDeMkstemp = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     };
-    std::vector<QByteArray> nomes;
     while (const dirent *e = ::readdir(d)) {
         const QByteArray n(e->d_name);
-        if (n.startsWith(prefixo))
-            nomes.push_back(n);
-    }
-    ::closedir(d);
-    for (const QByteArray &n : nomes) {
-        if (n.size() != prefixo.size() + 6)
+        if (n.size() != prefixo.size() + 6 || !n.startsWith(prefixo))
             continue;
         const QByteArray sufixo = n.mid(prefixo.size());
         if (!std::all_of(sufixo.begin(), sufixo.end(), letraDeMkstemp))
@@ -77,11 +87,11 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
         struct stat s {};
         if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || LoteArquivos::temporarioPendente(caminho))
             continue;
-        const QByteArray companheiro = n + '.';
-        if (std::any_of(nomes.begin(), nomes.end(), [&](const QByteArray &o) { return o.startsWith(companheiro); }))
+        if (esperaComCompanheiro(caminho))
             continue;
         ::unlink(caminho.constData());
     }
+    ::closedir(d);
 }
 
 // The bytes in a new file beside `alvo`, on the disk and with its mode; its name.
@@ -113,6 +123,13 @@ QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t
 }
 
 } // namespace
+
+void ProtegeTemporariosCom(const QByteArray &sufixo)
+{
+    std::vector<QByteArray> &sufixos = sufixosDeCompanheiro();
+    if (std::find(sufixos.begin(), sufixos.end(), sufixo) == sufixos.end())
+        sufixos.push_back(sufixo);
+}
 
 QString MotivoFalhaGravacao(int erroSistema)
 {

@@ -181,6 +181,8 @@ ArquivoEnvio::ArquivoEnvio(const QString &destino, const QByteArray &bytes, cons
     : m_nome(destino)
     , m_bytes(bytes)
 {
+    // The bottom writer leaves alone the files that wait beside a record.
+    ProtegeTemporariosCom(QByteArray(Sufixo));
     // As every writer of the program: a link's file is replaced, a device is written in place (and
     // then nothing waits), a folder refused.
     const QString canonico = QFileInfo(destino).canonicalFilePath();

@@ -638,12 +638,18 @@ struct Nome
 DesfechoRecuperacao comRegistro(const Nome &n, const Lido &arquivo, const Lido &registro, int entidade)
 {
     const RegistroLido lido = LeRegistroEnvio(registro.bytes);
+    const auto refutado = [&](const QString &motivo) {
+        // A record alone is no file's: it is named as what it is.
+        return arquivo.estado == Lido::Ausente
+            ? alheio(EnvioPendente::caminhoDe(n.temporario), u"não é um registro que o programa aceite (ele "_s + motivo + u')')
+            : mantido(n.temporario, n.destino, motivo);
+    };
     if (!lido.envio)
-        return mantido(n.temporario, n.destino, lido.recusa);
+        return refutado(lido.recusa);
     const EnvioPendente &e = *lido.envio;
     QList<Registro> rs = registros(e);
     if (const QString r = recusa(e, n.base, n.lote, rs.size()); !r.isEmpty())
-        return mantido(n.temporario, n.destino, r);
+        return refutado(r);
     if (e.entidade != entidade)
         return mantido(n.temporario, n.destino, u"é da entidade %1"_s.arg(e.entidade),
             u"eles serão tratados no início de uma geração dessa entidade"_s);

@@ -733,6 +733,24 @@ TEST_F(RegistroEnvio, NoMarkIsCommittedForAWaitingFileThatIsGone)
     EXPECT_TRUE(bytes(Novo).startsWith("<?xml"));
 }
 
+// Removed after the commit, before its move: the run writes the file again from the bytes it holds.
+TEST_F(RegistroEnvio, AWaitingFileGoneAfterTheCommitIsWrittenFromTheRunsBytes)
+{
+    QByteArray escrito;
+    GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+        if (e != GeradorBase::Etapa::Confirmado)
+            return;
+        escrito = bytes(temporario().mid(saida.path().size() + 1));
+        QFile::remove(temporario());
+    };
+    EXPECT_NO_THROW(gera());
+    GeradorBase::Interrupcao = nullptr;
+    ASSERT_FALSE(escrito.isEmpty());
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(bytes(Novo), escrito);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+}
+
 TEST_F(RegistroEnvio, ARecordWhoseFileIsNotWrittenYetIsLeftToTheRunThatHoldsItsRows)
 {
     geraAte(GeradorBase::Etapa::ArquivoGravado);
