@@ -1,7 +1,8 @@
 // The start of a procurement run judging the record a killed run left beside its waiting file, at
 // growing sizes up to the largest record the reader takes (4 MiB): procurements sent in the record's
-// lot, committed, with their copies owed. Per size: the record's bytes, the time of the judgment and
-// the statements it ran; last, the ratio of the largest size's time per record to the smallest's.
+// lot, committed with their copies (the kill came after the commit). Per size: the record's bytes, the
+// time of the judgment and the statements it ran; last, the ratio of the largest size's time per
+// procurement to the smallest's (1 when the judgment is linear).
 #include "harness.h"
 
 #include "db/query.h"
@@ -27,11 +28,14 @@ constexpr int Lote = 7;
 
 void envio(const Options &o)
 {
-    // 1 700 procurements make a record of about 4 MiB, their six marks and one copy each.
-    const QList<int> tamanhos = o.sizes.isEmpty() ? QList<int>{100, 1000, 1700} : o.sizes;
+    // 4 000 procurements make a record of about 4 MiB, their six marks and one copy each.
+    const QList<int> tamanhos = o.sizes.isEmpty() ? QList<int>{100, 1000, 4000} : o.sizes;
+    const QByteArray conteudo = QByteArray("<?xml version=\"1.0\"?>\r\n<Licitacao/>\r\n").repeated(200);
     QList<double> porRegistro;
     for (const int n : tamanhos) {
-        fixture::MainDataModule m({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("procurement")},
+        fixture::MainDataModule m({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
+                                      QStringLiteral("monthly"), QStringLiteral("registers"), QStringLiteral("pension"),
+                                      QStringLiteral("reconciliation"), QStringLiteral("chart"), QStringLiteral("procurement")},
             {QStringLiteral("pcasp")});
         m.base.insert(QStringLiteral("CADCLI"), {{QStringLiteral("MEXER"), QStringLiteral("2021")}, {QStringLiteral("EMPRESA"), 1}});
         const QDate data(2021, 5, 10);
@@ -58,6 +62,9 @@ void envio(const Options &o)
                     QString::number(Lote));
             }
             e.copias.append({QStringLiteral("CADLICITACAO"), chave, {}, {}});
+            m.base.insert(QStringLiteral("TRESKA4_ARQUIVOS"), {{QStringLiteral("CODIGO"), numlic},
+                {QStringLiteral("TABELA"), QStringLiteral("CADLICITACAO")}, {QStringLiteral("CHAVE"), chave},
+                {QStringLiteral("DATA"), data}, {QStringLiteral("HORA"), e.hora}, {QStringLiteral("ARQUIVO"), conteudo}});
         }
         TDM &dm = m.mainModule(2021);
         const QString pasta = QDir(o.folder).filePath(QStringLiteral("envio%1").arg(n));
@@ -66,7 +73,7 @@ void envio(const Options &o)
         QFile::remove(destino);
         qint64 tamanho = 0;
         {
-            ArquivoEnvio arquivo(destino, QByteArray("<?xml version=\"1.0\"?>\r\n<Licitacao/>\r\n").repeated(200), e);
+            ArquivoEnvio arquivo(destino, conteudo, e);
             tamanho = QFileInfo(arquivo.registro()).size();
             arquivo.mantem();
         }
@@ -82,7 +89,7 @@ void envio(const Options &o)
             throw std::runtime_error("the file was not put in place: " + caixas.join(QStringLiteral(" | ")).toStdString());
         const qint64 copias = m.base.count(QStringLiteral("TRESKA4_ARQUIVOS"));
         porRegistro << t / n;
-        std::printf("%d procurements (record %.2f MiB): %.3f s, %llu statements, %lld copies stored\n", n,
+        std::printf("%d procurements (record %.2f MiB): %.3f s, %llu statements, %lld copies in the database\n", n,
             double(tamanho) / 1024 / 1024, t, static_cast<unsigned long long>(comandos), copias);
         std::fflush(stdout);
         (void)dm;
