@@ -25,6 +25,8 @@ const QList<Case> &cases()
         { "carga", "the entity import of a current-account and a registers file beside its floor (20, 200 MB)", carga },
         { "configuracao", "the settings checks of the start over a TRESKA.INI of many sections (500, 50k sections)",
             configuracao },
+        { "envio", "the start judging a procurement run's waiting record, up to 4 MiB (100, 1000, 1700 procurements)",
+            envio },
     };
     return lista;
 }

@@ -34,6 +34,7 @@ void formulario(const Options &o);
 void correntes(const Options &o);
 void carga(const Options &o);
 void configuracao(const Options &o);
+void envio(const Options &o);
 
 double seconds(const std::function<void()> &f);
 double peakMiB();

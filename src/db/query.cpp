@@ -5,6 +5,7 @@
 #include "db/sqltext.h"
 #include "db/win1252.h"
 
+#include <atomic>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <ibase.h>
@@ -670,9 +671,19 @@ void Query::clearBindings()
     d->positional.clear();
 }
 
+namespace {
+std::atomic<quint64> comandosExecutados{0};
+} // namespace
+
+quint64 Query::executados()
+{
+    return comandosExecutados.load();
+}
+
 void Query::open()
 {
     close();
+    ++comandosExecutados;
     d->prepare();
     // A plain SELECT outside an explicit transaction reads in a read-only one; a selectable
     // procedure that turns out to write gets a read-write transaction instead.
@@ -735,6 +746,7 @@ void QueryPrivate::openCursor(bool readOnly)
 qint64 Query::exec()
 {
     close();
+    ++comandosExecutados;
     d->prepare();
     ITransaction *tra = d->transactionForRun();
     const bool own = d->ownTransaction;

@@ -49,6 +49,8 @@ public:
     // Runs a statement without a result (INSERT, UPDATE, DELETE, EXECUTE PROCEDURE, DDL); returns the
     // rows it affected.
     qint64 exec();
+    // Statements every query of the process has run (opened or executed): what a step costs in them.
+    static quint64 executados();
     void close();
     bool isOpen() const;
     // Closed when the connection attached again (a server restart) while it stood on its first row:

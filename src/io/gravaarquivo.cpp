@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <cerrno>
 #include <cstdio>
@@ -46,9 +47,26 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
     }
 }
 
+std::vector<QByteArray> &sufixosDeCompanheiro()
+{
+    static std::vector<QByteArray> sufixos;
+    return sufixos;
+}
+
+// A temporary file that a writer keeps for a later run beside its companion file.
+bool esperaComCompanheiro(const QByteArray &temporario)
+{
+    for (const QByteArray &sufixo : sufixosDeCompanheiro()) {
+        struct stat s {};
+        if (::lstat((temporario + sufixo).constData(), &s) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The temporary files of `alvo` that a write killed on the way left behind: ".NAME.XXXXXX" beside it,
 // the six characters as mkstemp makes them. Only plain files of that shape go, and never one that a
-// batch of this process still waits to move nor one that waits with its record for a later run.
+// batch of this process still waits to move nor one that waits beside its companion for a later run.
 void removeSobras(const QByteArray &pasta, const QByteArray &nome)
 {
     DIR *d = ::opendir(pasta.constData());
@@ -69,8 +87,7 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
         struct stat s {};
         if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || LoteArquivos::temporarioPendente(caminho))
             continue;
-        struct stat registro {};
-        if (::lstat((caminho + ".envio").constData(), &registro) == 0)
+        if (esperaComCompanheiro(caminho))
             continue;
         ::unlink(caminho.constData());
     }
@@ -106,6 +123,13 @@ QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t
 }
 
 } // namespace
+
+void ProtegeTemporariosCom(const QByteArray &sufixo)
+{
+    std::vector<QByteArray> &sufixos = sufixosDeCompanheiro();
+    if (std::find(sufixos.begin(), sufixos.end(), sufixo) == sufixos.end())
+        sufixos.push_back(sufixo);
+}
 
 QString MotivoFalhaGravacao(int erroSistema)
 {

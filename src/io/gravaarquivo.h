@@ -51,9 +51,12 @@ QString MotivoFalhaGravacao(int erroSistema);
 // Writes `bytes` to a temporary file beside `arquivo`, forces it to the disk and only then puts it in
 // the place of the old one (a link's file is replaced; a device is written in place). Throws
 // FileCreateError with the reason; the temporary file is removed. Temporary files of the same target
-// that a killed write left behind are removed first, but for one that waits beside its record
-// (its name followed by ".envio") for a later run to put it in place.
+// that a killed write left behind are removed first, but for one that waits beside a companion file
+// (its name followed by a suffix given to ProtegeTemporariosCom) for a later run to put it in place.
 void GravaArquivo(const QString &arquivo, const QByteArray &bytes);
+// A writer that keeps its temporary files waiting beside a companion file (their name followed by
+// `sufixo`) says so before it writes: GravaArquivo then leaves such files alone.
+void ProtegeTemporariosCom(const QByteArray &sufixo);
 
 // The generated files of one run: while a batch lives, GravaArquivoGerado writes each file whole under
 // a temporary name beside its place; confirma() moves them all into place once the run's bookkeeping

@@ -185,6 +185,8 @@ public:
     // rows that failed (their errors go to the data set's update-error handler) and leaves the data
     // set open. Throws when the file cannot be read or the database fails.
     int GravaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora);
+    // The same with the file's bytes as the caller holds them; throws only when the database fails.
+    int GravaArqTreska(const QByteArray &bytes, const QDate &data, const QTime &hora);
 
     // Revenue code of the exercise paired with a previous-exercise code (correlacao_receita).
     QString Retorna_codre_correlacao(const QString &x, bool carregaDataSet, bool retornaAnterior);

@@ -155,7 +155,11 @@ int TDM::GravaArqTreska(const QString &arquivo, const QDate &data, const QTime &
         throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
                                      .arg(arquivo, f.errorString())
                                      .toStdString());
-    const QByteArray bytes = f.readAll();
+    return GravaArqTreska(f.readAll(), data, hora);
+}
+
+int TDM::GravaArqTreska(const QByteArray &bytes, const QDate &data, const QTime &hora)
+{
     CdsArqTreska.setIndexFieldNames(QStringLiteral("TABELA;CHAVE"));
     for (CdsArqTreska.first(); !CdsArqTreska.eof(); CdsArqTreska.next()) {
         CdsArqTreska.edit();

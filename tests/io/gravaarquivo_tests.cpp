@@ -248,7 +248,8 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
         }
     }
     {
-        QFile registro(tmp.filePath(".BALANCETE_A.XML.Wa1tng.envio"));
+        ProtegeTemporariosCom(".espera");
+        QFile registro(tmp.filePath(".BALANCETE_A.XML.Wa1tng.espera"));
         ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
     }
     {

@@ -11,6 +11,7 @@
 #include "shell/fimexecucao.h"
 #include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
+#include "shell/recentfiles.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -55,30 +57,17 @@ QList<CopiaEnvio> copiasDaExecucao()
     return r;
 }
 
-// A file's pending record goes with the scope, once the file is in place or gone.
-struct RemoveRegistro
-{
-    QString caminho;
-    ~RemoveRegistro()
-    {
-        if (!caminho.isEmpty())
-            QFile::remove(caminho);
-    }
-};
-
 // A commit whose outcome is unknown: whether it was done is for the database to say at the next start,
 // which puts the file in place or removes it, so the file and its record wait for it. Returns the
 // user's text, empty when no file waits.
-QString mantemConfirmacaoIncerta(LoteArquivos &arquivos, const QString &caminho, QString &registro, const QString &lote)
+QString mantemConfirmacaoIncerta(std::optional<ArquivoEnvio> &arquivo, const QString &lote)
 {
-    const QString temporario = arquivos.temporario(caminho);
-    if (temporario.isEmpty())
+    if (!arquivo || arquivo->temporario().isEmpty() || !arquivo->intacto())
         return {};
-    arquivos.mantem(caminho);
-    registro.clear();
+    arquivo->mantem();
     return u"Não se sabe se os registros foram marcados como enviados no lote "_s + lote + u": o arquivo foi mantido em "_s
-        + QDir::toNativeSeparators(temporario) + u" com o seu registro "_s
-        + QDir::toNativeSeparators(EnvioPendente::caminhoDe(temporario))
+        + QDir::toNativeSeparators(arquivo->temporario()) + u" com o seu registro "_s
+        + QDir::toNativeSeparators(arquivo->registro())
         + u", e o início da próxima geração o colocará na pasta ou o removerá, conforme a base de dados."_s;
 }
 
@@ -314,11 +303,11 @@ void GeradorBase::executa()
     gravaArquivo();
 }
 
-// The marks are applied, the file is written whole under a temporary name beside its record, then the
-// stored copies are applied and all is committed, and only then is the file put in place: a failure
-// before the commit leaves the previous file
-// and no marks, and a crash never leaves a new file without its marks. Copies that cannot be stored
-// alone do not undo the file nor its marks.
+// The marks are applied, the file's record and then the file are written under a temporary name,
+// then the stored copies are applied and all is committed, and only then is the file put in place: a
+// failure before the commit leaves the previous file and no marks, a crash never leaves a new file
+// without its marks nor a waiting file without its record, and no mark is committed for a file that
+// is not on the disk. Copies that cannot be stored alone do not undo the file nor its marks.
 void GeradorBase::gravaArquivo()
 {
     m_arquivo = m_def.arquivoBase.left(m_def.arquivoBase.size() - 4) + u"_LT"_s + QString::number(m_lote) + u".XML"_s;
@@ -327,9 +316,7 @@ void GeradorBase::gravaArquivo()
         pasta += u'/';
     const QString caminho = pasta + m_arquivo;
 
-    // The record outlives the temporary file, so that no file waits without it.
-    RemoveRegistro registro;
-    LoteArquivos arquivos;
+    std::optional<ArquivoEnvio> arquivo;
     const QDate data = Hoje();
     const QTime hora = Agora();
     // The marks come first: while the file and its record wait, their rows are this run's, and the
@@ -354,30 +341,19 @@ void GeradorBase::gravaArquivo()
     }
     try {
         WaitBox espera(u"Salvando Arquivo..."_s);
-        GravaXMLFormatado(m_doc->XML(), caminho, m_def.chaveGravacao);
-        // What the next run needs to finish this one if it dies before the file is in place.
-        const QString temporario = arquivos.temporario(caminho);
-        if (!temporario.isEmpty()) {
-            registro.caminho = EnvioPendente::caminhoDe(temporario);
-            try {
-                EnvioPendente envio;
-                envio.lote = m_lote;
-                envio.entidade = m_args.empresa.trimmed().toInt();
-                envio.exercicio = DM->QrCliente.field(u"MEXER"_s).asString().trimmed().toInt();
-                envio.marcas = fila;
-                envio.copias = copiasDaExecucao();
-                envio.data = data;
-                envio.hora = hora;
-                envio.grava(temporario);
-            } catch (const FileCreateError &e) {
-                // The user knows the file, not its record: the file was not written.
-                throw FileCreateError(caminho, e.reason(), e.erro());
-            }
-        }
+        // What the next run needs to finish this one if it dies before the file is in place, written
+        // before the file from the bytes the file gets.
+        EnvioPendente envio;
+        envio.lote = m_lote;
+        envio.entidade = m_args.empresa.trimmed().toInt();
+        envio.exercicio = DM->QrCliente.field(u"MEXER"_s).asString().trimmed().toInt();
+        envio.marcas = fila;
+        envio.copias = copiasDaExecucao();
+        envio.data = data;
+        envio.hora = hora;
+        arquivo.emplace(caminho, CodificaXMLFormatado(m_doc->XML(), m_def.chaveGravacao), envio);
     } catch (const FileCreateError &e) {
         DM->CdsArqTreska.close();
-        // The new text goes: the file's outcome is this failure, told by the run's end box.
-        arquivos.descarta();
         DesfechosExecucao::registraFalha(e);
         falhaArquivo(e);
         throw;
@@ -387,8 +363,11 @@ void GeradorBase::gravaArquivo()
     QString falhaCopias;
     bool confirmando = false;
     try {
-        falhaCopias = gravaCopias(arquivos.temporario(caminho), caminho, data, hora);
+        falhaCopias = gravaCopias(arquivo->bytes(), caminho, data, hora);
         interrompe(Etapa::Registrado);
+        // Nothing is committed for a file that is no longer where it waits.
+        if (!arquivo->intacto())
+            throw FileCreateError(caminho, u"o arquivo em espera foi removido ou trocado na pasta antes de terminar"_s, ENOENT);
         confirmando = true;
         transacao.commit();
     } catch (...) {
@@ -399,21 +378,24 @@ void GeradorBase::gravaArquivo()
         }
         DM->CdsArqTreska.close();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
-        const QString t = confirmando ? mantemConfirmacaoIncerta(arquivos, caminho, registro.caminho, loteTexto()) : QString();
+        const QString t = confirmando ? mantemConfirmacaoIncerta(arquivo, loteTexto()) : QString();
         ParaNaCaixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', t, saida);
     }
     DM->CdsArqTreska.close();
     interrompe(Etapa::Confirmado);
     try {
-        arquivos.confirma(LoteArquivos::NaoMovido::Guardado);
+        arquivo->coloca();
     } catch (const FileCreateError &e) {
         // The marks are committed: the file waits with its record for the next run to put it in place.
-        registro.caminho.clear();
+        arquivo->mantem();
+        DesfechosExecucao::registraFalha(e, Desfecho::GuardadoParaDepois);
         falhaArquivo(e,
             u"\rOs registros foram marcados como enviados no lote "_s + loteTexto()
                 + u": o arquivo será colocado na pasta no início da próxima geração."_s);
         throw;
     }
+    DesfechosExecucao::registra({caminho, Desfecho::NoLugar});
+    RecentFiles::instance().add(caminho);
     m_gravado = caminho;
     saida.alteraLabel(m_arquivo);
     saida.renomeiaArquivoAtual(m_arquivo);
@@ -425,12 +407,12 @@ void GeradorBase::gravaArquivo()
 
 // The copies are applied under a savepoint of the marks' transaction, so that their failure undoes
 // them alone. Returns the user's text of a failure, empty when they were stored.
-QString GeradorBase::gravaCopias(const QString &arquivo, const QString &caminho, const QDate &data, const QTime &hora)
+QString GeradorBase::gravaCopias(const QByteArray &bytes, const QString &caminho, const QDate &data, const QTime &hora)
 {
     if (!DM->CdsArqTreska.isActive())
         return {};
     DM->Conexao.exec(u"SAVEPOINT TRESKA4_COPIAS"_s);
-    const FalhaCopias falha = AplicaCopiasArquivo(arquivo, data, hora);
+    const FalhaCopias falha = AplicaCopiasArquivo(bytes, data, hora);
     if (!falha.falhou) {
         DM->Conexao.exec(u"RELEASE SAVEPOINT TRESKA4_COPIAS"_s);
         return {};
@@ -462,7 +444,7 @@ void GeradorBase::interrompe(Etapa etapa)
         Interrupcao(etapa);
 }
 
-void GeradorBase::RecuperaInterrompidos(const QString &pasta) noexcept
+void GeradorBase::RecuperaInterrompidos(const QString &pasta, int entidade) noexcept
 {
-    RecuperaEnviosPendentes(pasta);
+    RecuperaEnviosPendentes(pasta, entidade);
 }

@@ -95,8 +95,9 @@ public:
     enum class Etapa { ArquivoGravado, Registrado, Confirmado };
     static std::function<void(Etapa)> Interrupcao;
     // A run that died before the rename of its file left it whole under its temporary name in `pasta`,
-    // beside its record: RecuperaEnviosPendentes (enviopendente.h) judges it. Never throws.
-    static void RecuperaInterrompidos(const QString &pasta) noexcept;
+    // beside its record: RecuperaEnviosPendentes (enviopendente.h) judges it for the entity of local
+    // code `entidade`. Never throws.
+    static void RecuperaInterrompidos(const QString &pasta, int entidade) noexcept;
     // The caption of a file-list row whose kind had nothing marked.
     static QString NenhumRegistro();
     // The court's namespace of a folder word.
@@ -165,7 +166,7 @@ private:
     void cabecalho(xmlbind::TXMLNode &raiz);
     bool abreConsultaGeracao();
     void gravaArquivo();
-    QString gravaCopias(const QString &arquivo, const QString &caminho, const QDate &data, const QTime &hora);
+    QString gravaCopias(const QByteArray &bytes, const QString &caminho, const QDate &data, const QTime &hora);
     void falhaArquivo(const FileCreateError &e, const QString &complemento = {});
     void interrompe(Etapa etapa);
 

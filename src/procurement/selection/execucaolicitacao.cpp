@@ -155,7 +155,7 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
         iniciaTotal(int(marcadas.size()));
     m_saida.limpa();
     // The files a killed run left in the folder: judged and told, never an error of this run.
-    GeradorBase::RecuperaInterrompidos(argumentos.pasta);
+    GeradorBase::RecuperaInterrompidos(argumentos.pasta, argumentos.empresa.trimmed().toInt());
     // What became of each file, as the writer tells it: the end box is worded from it.
     DesfechosExecucao desfechos;
     // The run's number format, given back on every way out.

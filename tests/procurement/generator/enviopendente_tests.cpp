@@ -20,11 +20,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +68,18 @@ public:
             if (nome.startsWith(u'.') && !nome.endsWith(u".envio"_s))
                 return saida.filePath(nome);
         return {};
+    }
+    // The waiting file given other bytes, and its record the hash of them: a forgery the hash cannot tell.
+    void forjaArquivo(const QByteArray &conteudo)
+    {
+        QJsonObject o = registro();
+        {
+            QFile f(temporario());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(conteudo);
+        }
+        o[u"sha256"_s] = QString::fromLatin1(QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex());
+        regrava(o);
     }
     QJsonObject registro() const
     {
@@ -269,6 +285,40 @@ std::vector<Caso> casos()
             Fim::Mantido, u"é do exercício 2022"_s},
         {"database lost", GeradorBase::Etapa::Confirmado, [](RegistroEnvio &t) { t.perdeConexao(); }, Fim::Mantido,
             u"a base de dados não pôde dizer se os seus registros foram marcados como enviados"_s},
+        {"the database holds another lot", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.altera(u"UPDATE CADLICITACAO SET LOTEENVIO_TCE = 8 WHERE NUMLIC IN (10, 11)"_s);
+                t.altera(u"UPDATE CADLIC SET LOTEENVIO_TCE = 8 WHERE NUMLIC IN (10, 11)"_s);
+            },
+            Fim::Removido, u"Gere-o novamente"_s},
+        {"another entity", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                QJsonObject o = t.registro();
+                o[u"entidade"_s] = 99;
+                t.regrava(o);
+            },
+            Fim::Mantido, u"é da entidade 99"_s},
+        {"marks of another kind of file", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.regrava(comMarca(t.registro(), [](QJsonObject &m) {
+                    m[u"TABELA"_s] = u"AJUSTE_TRESKA"_s;
+                    m[u"CHAVE"_s] = u"CODAJUSTE"_s;
+                    m[u"CAMPO"_s] = u"ENVIOU"_s;
+                    m[u"CAMPOVALOR"_s] = u"S"_s;
+                }));
+            },
+            Fim::Mantido, u"não é deste tipo de arquivo (AJUSTE_TRESKA.ENVIOU)"_s},
+        {"other bytes than the copies stored", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) { t.forjaArquivo("<?xml forjado?>"); }, Fim::Mantido,
+            u"não é o da cópia que a base de dados já guarda desse lote"_s},
+        {"more copies than marks", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                QJsonObject o = t.registro();
+                for (int i = 0; i < 10000; ++i)
+                    o = comCopia(o, u"CADLICITACAO"_s, u"10"_s);
+                t.regrava(o);
+            },
+            Fim::Mantido, u"pede mais cópias (10002) do que os registros que marca (4)"_s},
         {"too large to be one", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 QJsonObject o = t.registro();
@@ -293,7 +343,7 @@ TEST_F(RegistroEnvio, ARecordIsTrustedOnlyWhereItsFileAndTheDatabaseConfirmIt)
         const QString linhasAntes = linhas();
         DialogService::clearHistory();
 
-        GeradorBase::RecuperaInterrompidos(saida.path());
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
 
         ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
         const QString texto = DialogService::history().first().text;
@@ -504,7 +554,7 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheStartJudgesARecordKeepsItAndTheGene
     EXPECT_EQ(linhas(), linhasAntes);
 
     DialogService::clearHistory();
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     ASSERT_EQ(caixas().size(), 1);
     EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
@@ -548,7 +598,7 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheStartStoresACopyLeavesNoCopyToTheNe
 
     // The next start stores the copies owed and puts the file in place.
     DialogService::clearHistory();
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     ASSERT_EQ(caixas().size(), 1);
     EXPECT_TRUE(caixas().first().contains(u"foram guardadas na base de dados agora"_s)) << caixas().first().toStdString();
     EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, bytes(Novo)}}).toInt(), 2);
@@ -561,7 +611,7 @@ TEST_F(RegistroEnvio, PuttingAFileInPlaceNeverReplacesAnother)
     geraAte(GeradorBase::Etapa::Confirmado);
     const QString temporario = this->temporario();
     grava(Novo, "outro arquivo");
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     EXPECT_EQ(bytes(Novo), "outro arquivo");
     EXPECT_TRUE(QFile::exists(temporario));
     EXPECT_TRUE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
@@ -571,7 +621,7 @@ TEST_F(RegistroEnvio, PuttingAFileInPlaceNeverReplacesAnother)
 
     grava(Novo, bytes(temporario.mid(saida.path().size() + 1)));
     DialogService::clearHistory();
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
     ASSERT_EQ(caixas().size(), 1);
     EXPECT_TRUE(caixas().first().contains(u"o arquivo já estava na pasta"_s)) << caixas().first().toStdString();
@@ -586,19 +636,20 @@ TEST_F(RegistroEnvio, AFileAnotherStationIsFinishingIsLeftAlone)
     {
         db::Transaction outra(base.connection());
         db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S' WHERE NUMLIC = 10"_s).exec();
-        GeradorBase::RecuperaInterrompidos(saida.path());
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
         EXPECT_EQ(pasta(), antes);
         EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
     }
     // That run ended without its commit: the file goes.
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
     ASSERT_EQ(caixas().size(), 1);
     EXPECT_TRUE(caixas().first().contains(u"Gere-o novamente"_s)) << caixas().first().toStdString();
 }
 
-// A link named like a waiting file is not the file: neither it nor what it points to is touched.
-TEST_F(RegistroEnvio, ALinkNamedLikeAWaitingFileIsNotTakenForIt)
+// Whatever bears a waiting file's name without being one the writer made (a link, a FIFO beside a
+// record, a name with a newline) is left as it is; a link or a FIFO is named in the start's one box.
+TEST_F(RegistroEnvio, WhatOnlyBearsAWaitingFilesNameIsLeftAloneAndNamed)
 {
     dm();
     QTemporaryDir fora;
@@ -608,13 +659,150 @@ TEST_F(RegistroEnvio, ALinkNamedLikeAWaitingFileIsNotTakenForIt)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<?xml de fora?>");
     }
-    const QString link = saida.filePath(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s);
-    ASSERT_TRUE(QFile::link(alvo, link));
-    GeradorBase::RecuperaInterrompidos(saida.path());
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_FALSE(QFile::exists(saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT3.XML"_s)));
-    EXPECT_TRUE(QFile::exists(alvo));
+    const struct
+    {
+        const char *caso;
+        QString nome;
+        std::function<bool(const QString &)> cria;
+        bool nomeado;
+    } casos[] = {
+        {"link", u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s, [&](const QString &c) { return QFile::link(alvo, c); }, true},
+        {"FIFO with a record", u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Cd34Ef"_s,
+            [&](const QString &c) {
+                QFile r(EnvioPendente::caminhoDe(c));
+                return ::mkfifo(QFile::encodeName(c).constData(), 0600) == 0 && r.open(QIODevice::WriteOnly)
+                    && r.write("{}") == 2;
+            },
+            true},
+        {"name with a newline", u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Gh56Ij\n"_s,
+            [&](const QString &c) {
+                QFile f(c);
+                QFile r(EnvioPendente::caminhoDe(c));
+                return f.open(QIODevice::WriteOnly) && f.write("<?xml?>") == 7 && r.open(QIODevice::WriteOnly)
+                    && r.write("{}") == 2;
+            },
+            false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        desmarca();
+        const QString caminho = saida.filePath(c.nome);
+        ASSERT_TRUE(c.cria(caminho));
+        const QStringList antes = QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), antes);
+        EXPECT_FALSE(QFile::exists(saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT3.XML"_s)));
+        if (c.nomeado) {
+            ASSERT_EQ(caixas().size(), 1);
+            EXPECT_TRUE(caixas().first().contains(QDir::toNativeSeparators(caminho))) << caixas().first().toStdString();
+        } else {
+            EXPECT_TRUE(caixas().isEmpty()) << caixas().join(u" | "_s).toStdString();
+        }
+        ::unlink(QFile::encodeName(caminho).constData());
+        QFile::remove(EnvioPendente::caminhoDe(caminho));
+    }
+    QFile f(alvo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "<?xml de fora?>");
+}
+
+
+// A waiting file removed after its writing and before the commit: the run commits no mark for it, and
+// tells the file in its one box. A record whose file is not written yet, while the run that writes it
+// holds its rows, is left alone by another station's start.
+TEST_F(RegistroEnvio, NoMarkIsCommittedForAWaitingFileThatIsGone)
+{
+    const QString linhasAntes = linhas();
+    bool removeu = false;
+    GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+        if (e != GeradorBase::Etapa::Registrado)
+            return;
+        removeu = QFile::remove(temporario());
+    };
+    EXPECT_THROW(gera(), SilentAbort);
+    GeradorBase::Interrupcao = nullptr;
+    ASSERT_TRUE(removeu);
+    EXPECT_EQ(linhas(), linhasAntes);
+    EXPECT_EQ(lote(10), QString());
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"removido ou trocado"_s)) << caixas().first().toStdString();
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
+
+    geraTodos();
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_TRUE(bytes(Novo).startsWith("<?xml"));
+}
+
+// Removed after the commit, before its move: the run writes the file again from the bytes it holds.
+TEST_F(RegistroEnvio, AWaitingFileGoneAfterTheCommitIsWrittenFromTheRunsBytes)
+{
+    QByteArray escrito;
+    GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+        if (e != GeradorBase::Etapa::Confirmado)
+            return;
+        escrito = bytes(temporario().mid(saida.path().size() + 1));
+        QFile::remove(temporario());
+    };
+    EXPECT_NO_THROW(gera());
+    GeradorBase::Interrupcao = nullptr;
+    ASSERT_FALSE(escrito.isEmpty());
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(bytes(Novo), escrito);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+}
+
+TEST_F(RegistroEnvio, ARecordWhoseFileIsNotWrittenYetIsLeftToTheRunThatHoldsItsRows)
+{
+    geraAte(GeradorBase::Etapa::ArquivoGravado);
+    QFile::remove(temporario().isEmpty() ? QString() : temporario());
+    const QMap<QString, QByteArray> antes = pasta();
+    ASSERT_EQ(antes.size(), 2) << "the record alone beside the previous file";
+    {
+        db::Transaction outra(base.connection());
+        db::Query(base.connection(), u"UPDATE CADLICITACAO SET ENVIOU_TCE = 'S' WHERE NUMLIC = 10"_s).exec();
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+        EXPECT_EQ(pasta(), antes);
+        EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
+    }
+    // That run ended without its commit: its record goes, quietly.
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
     EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
+}
+
+// A record as large as the reader takes costs the start a few statements per table, not one per
+// mark or per copy: thousands of marked records that the database does not confirm, and their copies.
+TEST_F(RegistroEnvio, ALargeRecordIsJudgedInABoundedNumberOfStatements)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    QJsonObject o = registro();
+    QJsonArray marcas = o.value(u"marcas"_s).toArray();
+    QJsonArray copias = o.value(u"copias"_s).toArray();
+    const QJsonObject modelo = marcas.first().toObject();
+    for (int numlic = 1000; marcas.size() < 10000; ++numlic) {
+        for (const QString &campo : {u"ENVIOU_TCE"_s, u"LOTEENVIO_TCE"_s}) {
+            QJsonObject m = modelo;
+            m[u"TABELA"_s] = u"CADLICITACAO"_s;
+            m[u"CHAVEVALOR"_s] = QString::number(numlic);
+            m[u"CAMPO"_s] = campo;
+            m[u"CAMPOVALOR"_s] = campo == u"ENVIOU_TCE"_s ? u"S"_s : u"7"_s;
+            marcas.append(m);
+        }
+        copias.append(QJsonObject{{u"TABELA"_s, u"CADLICITACAO"_s}, {u"CHAVE"_s, QString::number(numlic)},
+            {u"CHAVE2"_s, u""_s}, {u"CHAVE3"_s, u""_s}});
+    }
+    o[u"marcas"_s] = marcas;
+    o[u"copias"_s] = copias;
+    regrava(o);
+    ASSERT_LT(QFileInfo(EnvioPendente::caminhoDe(temporario())).size(), 4 * 1024 * 1024);
+    const QString linhasAntes = linhas();
+    const quint64 antes = db::Query::executados();
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+    const quint64 comandos = db::Query::executados() - antes;
+    EXPECT_LT(comandos, 40u) << "statements for 5000 records";
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
+    EXPECT_EQ(linhas(), linhasAntes);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(GravacaoLicitacao, AKillAtTheFileTheCommitOrTheRenameLeavesMarksTrueToThe
         EXPECT_EQ(lote(11), c.marcado ? u"7"_s : QString());
 
         // The next start.
-        GeradorBase::RecuperaInterrompidos(saida.path());
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
         EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
             c.marcado ? (QStringList{Anterior, Novo}) : (QStringList{Anterior}));
         EXPECT_EQ(bytes(Anterior), "anterior");
@@ -203,7 +203,7 @@ TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyPutsTheFileInPlaceWithItsCopies)
         if (!c.recusaDeNovo)
             base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
         UsuarioNome = u"Outro"_s;
-        GeradorBase::RecuperaInterrompidos(saida.path());
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
         UsuarioNome = u"Maria"_s;
         if (c.recusaDeNovo)
             base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
@@ -225,7 +225,7 @@ TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyPutsTheFileInPlaceWithItsCopies)
 
         // Nothing is left for a later start, and nothing is sent twice.
         DialogService::clearHistory();
-        GeradorBase::RecuperaInterrompidos(saida.path());
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
         EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
         gera();
         EXPECT_EQ(painel.arquivos().last().estado, SaidaGeracao::EstadoNenhum);
@@ -244,7 +244,7 @@ TEST_F(GravacaoLicitacao, ACommittedFileTheFolderRefusesWaitsForTheNextStart)
         const fixture::PastaSomenteLeitura somenteLeitura(saida.path());
         if (!somenteLeitura.ok())
             GTEST_SKIP() << "the folder cannot be made read-only here";
-        GeradorBase::RecuperaInterrompidos(saida.path());
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
         EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), deixados);
     }
     EXPECT_EQ(lote(10), u"7"_s);
@@ -255,7 +255,7 @@ TEST_F(GravacaoLicitacao, ACommittedFileTheFolderRefusesWaitsForTheNextStart)
                                       "tentará de novo."_s});
 
     DialogService::clearHistory();
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
     EXPECT_EQ(copia(10), bytes(Novo));
     EXPECT_EQ(caixas().size(), 1);
@@ -289,7 +289,7 @@ TEST_F(GravacaoLicitacao, AFileNotMovedAfterTheCommitIsPutInPlaceAtTheNextStart)
 
     ASSERT_TRUE(QDir(saida.path()).rmdir(Novo));
     DialogService::clearHistory();
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
     EXPECT_EQ(copia(10), bytes(Novo));
     EXPECT_EQ(copia(11), bytes(Novo));
@@ -402,27 +402,30 @@ TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
     }
 }
 
-// The next run's start finds the file a killed run left whole under its temporary name.
+// The next run's start finds a file left under its temporary name without the record the writer puts
+// beside it first: nothing tells what it is, so it is kept and named.
 TEST_F(GravacaoLicitacao, TheRunStartsByTellingAnInterruptedFile)
 {
     dm();
     grava(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s, "<?xml?>");
-    GeradorBase::RecuperaInterrompidos(saida.path());
-    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
-    EXPECT_EQ(caixas(), QStringList{u"A geração anterior do arquivo "_s
-                                    + QDir::toNativeSeparators(saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT3.XML"_s))
-                                    + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s});
-    // Files of other programs and other names stay.
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s, Anterior}));
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"sem o seu registro"_s)) << caixas().first().toStdString();
+    EXPECT_TRUE(caixas().first().contains(QDir::toNativeSeparators(saida.filePath(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s))));
+    QFile::remove(saida.filePath(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.Ab12Cd"_s));
+    // Files of other programs and other names stay, unnamed.
     grava(u".TRESKA4_0_REGISTRO_PRECO_LT3.XML.abc"_s, "x");
     grava(u".outro.XML.Ab12Cd"_s, "x");
     DialogService::clearHistory();
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     EXPECT_TRUE(caixas().isEmpty());
 }
 
 // A file left with no record beside it (by a version that kept none) whose copy holds its bytes was
-// committed: it goes in place. A record whose file is gone goes quietly.
+// committed: it goes in place. A record whose file is gone and that does not read is named and kept.
 TEST_F(GravacaoLicitacao, AnInterruptedFileWithoutItsRecordIsJudgedByItsCopy)
 {
     dm();
@@ -431,13 +434,16 @@ TEST_F(GravacaoLicitacao, AnInterruptedFileWithoutItsRecordIsJudgedByItsCopy)
     base.insert(u"TRESKA4_ARQUIVOS"_s, {{u"CODIGO"_s, 1}, {u"TABELA"_s, u"CADLICITACAO"_s}, {u"CHAVE"_s, u"9"_s},
                                            {u"ARQUIVO"_s, QByteArray("<?xml guardado?>")}});
     grava(u".TRESKA4_0_REGISTRO_PRECO_LT5.XML.Qq11Ww.envio"_s, "{}");
-    GeradorBase::RecuperaInterrompidos(saida.path());
-    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{nome, Anterior}));
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{u".TRESKA4_0_REGISTRO_PRECO_LT5.XML.Qq11Ww.envio"_s, nome, Anterior}));
     EXPECT_EQ(bytes(nome), "<?xml guardado?>");
-    EXPECT_EQ(caixas(), QStringList{u"A geração anterior foi interrompida antes de colocar o arquivo "_s
-                                    + QDir::toNativeSeparators(saida.filePath(nome))
-                                    + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi "
-                                      "colocado na pasta agora."_s});
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().startsWith(u"A geração anterior foi interrompida antes de colocar o arquivo "_s
+        + QDir::toNativeSeparators(saida.filePath(nome))
+        + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi colocado na pasta agora."_s))
+        << caixas().first().toStdString();
+    EXPECT_TRUE(caixas().first().contains(u"é de outra versão do programa"_s)) << caixas().first().toStdString();
 }
 
 // A record that does not read says nothing of the marks: the file and the record stay, and the user is told.
@@ -447,7 +453,7 @@ TEST_F(GravacaoLicitacao, AnInterruptedFileWhoseRecordDoesNotReadIsKept)
     const QString temporario = u".TRESKA4_0_REGISTRO_PRECO_LT4.XML.Zz98Yy"_s;
     grava(temporario, "<?xml nao guardado?>");
     grava(temporario + u".envio"_s, "{ cortado");
-    GeradorBase::RecuperaInterrompidos(saida.path());
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
         (QStringList{temporario, temporario + u".envio"_s, Anterior}));
     ASSERT_EQ(caixas().size(), 1);

@@ -1,0 +1,102 @@
+// The start of a procurement run judging the record a killed run left beside its waiting file, at
+// growing sizes up to the largest record the reader takes (4 MiB): procurements sent in the record's
+// lot, committed with their copies (the kill came after the commit). Per size: the record's bytes, the
+// time of the judgment and the statements it ran; last, the ratio of the largest size's time per
+// procurement to the smallest's (1 when the judgment is linear).
+#include "harness.h"
+
+#include "db/query.h"
+#include "procurement/generator/enviopendente.h"
+#include "shell/dialogservice.h"
+#include "shell/generalfunctions.h"
+#include "support/datamodulefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+constexpr int Lote = 7;
+
+} // namespace
+
+void envio(const Options &o)
+{
+    // 4 000 procurements make a record of about 4 MiB, their six marks and one copy each.
+    const QList<int> tamanhos = o.sizes.isEmpty() ? QList<int>{100, 1000, 4000} : o.sizes;
+    const QByteArray conteudo = QByteArray("<?xml version=\"1.0\"?>\r\n<Licitacao/>\r\n").repeated(200);
+    QList<double> porRegistro;
+    for (const int n : tamanhos) {
+        fixture::MainDataModule m({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
+                                      QStringLiteral("monthly"), QStringLiteral("registers"), QStringLiteral("pension"),
+                                      QStringLiteral("reconciliation"), QStringLiteral("chart"), QStringLiteral("procurement")},
+            {QStringLiteral("pcasp")});
+        m.base.insert(QStringLiteral("CADCLI"), {{QStringLiteral("MEXER"), QStringLiteral("2021")}, {QStringLiteral("EMPRESA"), 1}});
+        const QDate data(2021, 5, 10);
+        EnvioPendente e;
+        e.lote = Lote;
+        e.entidade = 1;
+        e.exercicio = 2021;
+        e.data = data;
+        e.hora = QTime(14, 30);
+        for (int numlic = 1; numlic <= n; ++numlic) {
+            m.base.insert(QStringLiteral("CADLIC"), {{QStringLiteral("NUMLIC"), numlic}, {QStringLiteral("ENVIOTCE"), QStringLiteral("S")},
+                {QStringLiteral("DTENVIO_TCE"), data}, {QStringLiteral("LOTEENVIO_TCE"), Lote}});
+            m.base.insert(QStringLiteral("CADLICITACAO"), {{QStringLiteral("NLICITACAO"), numlic}, {QStringLiteral("NUMLIC"), numlic},
+                {QStringLiteral("ENVIOU_TCE"), QStringLiteral("S")}, {QStringLiteral("DTENVIO_TCE"), data},
+                {QStringLiteral("LOTEENVIO_TCE"), Lote}});
+            const QString chave = QString::number(numlic);
+            for (const QString &tabela : {QStringLiteral("CADLIC"), QStringLiteral("CADLICITACAO")}) {
+                const bool cadlic = tabela == QStringLiteral("CADLIC");
+                e.marcas << linhaEnvio(tabela, QStringLiteral("NUMLIC"), chave,
+                    cadlic ? QStringLiteral("ENVIOTCE") : QStringLiteral("ENVIOU_TCE"), QStringLiteral("S"));
+                e.marcas << linhaEnvio(tabela, QStringLiteral("NUMLIC"), chave, QStringLiteral("DTENVIO_TCE"),
+                    data.toString(QStringLiteral("dd.MM.yyyy")));
+                e.marcas << linhaEnvio(tabela, QStringLiteral("NUMLIC"), chave, QStringLiteral("LOTEENVIO_TCE"),
+                    QString::number(Lote));
+            }
+            e.copias.append({QStringLiteral("CADLICITACAO"), chave, {}, {}});
+            m.base.insert(QStringLiteral("TRESKA4_ARQUIVOS"), {{QStringLiteral("CODIGO"), numlic},
+                {QStringLiteral("TABELA"), QStringLiteral("CADLICITACAO")}, {QStringLiteral("CHAVE"), chave},
+                {QStringLiteral("DATA"), data}, {QStringLiteral("HORA"), e.hora}, {QStringLiteral("ARQUIVO"), conteudo}});
+        }
+        TDM &dm = m.mainModule(2021);
+        const QString pasta = QDir(o.folder).filePath(QStringLiteral("envio%1").arg(n));
+        QDir().mkpath(pasta);
+        const QString destino = QDir(pasta).filePath(QStringLiteral("TRESKA4_0_REGISTRO_PRECO_LT%1.XML").arg(Lote));
+        QFile::remove(destino);
+        qint64 tamanho = 0;
+        {
+            ArquivoEnvio arquivo(destino, conteudo, e);
+            tamanho = QFileInfo(arquivo.registro()).size();
+            arquivo.mantem();
+        }
+        QStringList caixas;
+        ScopedDialogAnswerer respostas([&caixas](const DialogRequest &r) {
+            caixas << r.text;
+            return int(Dlg::ResultOk);
+        });
+        const quint64 antes = db::Query::executados();
+        const double t = seconds([&] { RecuperaEnviosPendentes(pasta, 1); });
+        const quint64 comandos = db::Query::executados() - antes;
+        if (!QFile::exists(destino))
+            throw std::runtime_error("the file was not put in place: " + caixas.join(QStringLiteral(" | ")).toStdString());
+        const qint64 copias = m.base.count(QStringLiteral("TRESKA4_ARQUIVOS"));
+        porRegistro << t / n;
+        std::printf("%d procurements (record %.2f MiB): %.3f s, %llu statements, %lld copies in the database\n", n,
+            double(tamanho) / 1024 / 1024, t, static_cast<unsigned long long>(comandos), copias);
+        std::fflush(stdout);
+        (void)dm;
+    }
+    std::printf("peak memory %.0f MiB\n", peakMiB());
+    std::printf("ratio time per procurement %d / %d: %.2f\n", tamanhos.last(), tamanhos.first(),
+        porRegistro.last() / porRegistro.first());
+}
+
+} // namespace bench
