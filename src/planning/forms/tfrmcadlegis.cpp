@@ -236,7 +236,9 @@ void TFrmCadLegis::done(int resultado)
 {
     // The row in editing and any deletion still pending are saved before the editor goes; a failure
     // keeps it open so nothing the user changed is dropped unseen.
-    if ((editado() || m_legislacao.temPendencias()) && !Gravar())
+    bool gravou = true;
+    if (!ExecutaGuardada([this, &gravou] { gravou = !(editado() || m_legislacao.temPendencias()) || Gravar(); })
+        || !gravou)
         return;
     QDialog::done(resultado);
 }
