@@ -140,8 +140,9 @@ void TFrmFundoInvestTipoNovo::BtnCancelClick()
 
 void TFrmFundoInvestTipoNovo::done(int r)
 {
-    if (r != QDialog::Accepted)
-        dm.Cancela();
+    // A cancel that failed keeps the dialog, as its message says.
+    if (r != QDialog::Accepted && !ExecutaGuardada([this] { dm.Cancela(); }))
+        return;
     QDialog::done(r);
 }
 

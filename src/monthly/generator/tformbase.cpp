@@ -85,13 +85,19 @@ void TFormBase::BtnSairClick()
 void TFormBase::reject()
 {
     // The edit state: Confirmar open and the record buttons closed.
-    if (isVisible() && BtnOk->isEnabled() && !BtnIncluir->isEnabled()) {
-        if (PerguntaDlg(QStringLiteral("Descartar as alterações?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
-            != Dlg::ResultYes)
-            return;
-        BtnCancel->click();
-        if (BtnOk->isEnabled())
-            return; // the cancel did not go through; its message was shown
-    }
+    bool descartou = true;
+    const bool perguntou = ExecutaGuardada([this, &descartou] {
+        if (isVisible() && BtnOk->isEnabled() && !BtnIncluir->isEnabled()) {
+            if (PerguntaDlg(QStringLiteral("Descartar as alterações?"), Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No)
+                != Dlg::ResultYes) {
+                descartou = false;
+                return;
+            }
+            BtnCancel->click();
+            descartou = !BtnOk->isEnabled(); // else the cancel did not go through; its message was shown
+        }
+    });
+    if (!perguntou || !descartou)
+        return;
     QDialog::reject();
 }

@@ -256,7 +256,7 @@ void TFrmCadLegis::Cancelar()
 void TFrmCadLegis::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Cancelar();
+        ExecutaGuardada([this] { Cancelar(); });
         return;
     }
     QDialog::keyPressEvent(event);
@@ -277,7 +277,9 @@ void TFrmCadLegis::done(int resultado)
             d.cancel();
             mostraLinha();
         }
-        if (editado() && !Gravar())
+        // A failure keeps the editor open, so nothing the user changed is dropped unseen.
+        bool gravou = true;
+        if (!ExecutaGuardada([this, &gravou] { gravou = !editado() || Gravar(); }) || !gravou)
             return;
     }
     QDialog::done(resultado);

@@ -10,6 +10,7 @@
 #include "shell/treskaapplication.h"
 #include "support/cortaconexao.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,12 +114,20 @@ TEST_F(EstacoesTest, AConnectionLostDuringARunIsToldOnceAndTheNextRunWorks)
         DialogService::clearHistory();
         dm().sql(QStringLiteral("Balancete"), QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
     };
-    try {
-        dm().GerarXML();
-        ADD_FAILURE() << "the run went on without its connection";
-    } catch (...) {
-        TrataExcecaoAplicacao(std::current_exception());
-    }
+    // Inside an event, as the click's handler runs it: what the run lets the loop deliver on the way
+    // belongs to the run's action, so its cursors stay its own.
+    bool acabou = false;
+    QMetaObject::invokeMethod(qApp, [&] {
+        try {
+            dm().GerarXML();
+            ADD_FAILURE() << "the run went on without its connection";
+        } catch (...) {
+            TrataExcecaoAplicacao(std::current_exception());
+        }
+        acabou = true;
+    }, Qt::QueuedConnection);
+    while (!acabou)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(dm().sucesso());
     ASSERT_EQ(textos().size(), 1) << textos().join('|').toStdString();
     EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
