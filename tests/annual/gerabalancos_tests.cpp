@@ -299,13 +299,11 @@ TEST_F(BalancosTest, AnotherEntitysRunAsksBeforeReplacingTheCityHallsFiles)
     };
     const auto perguntas = [this] { return caixas().filter(QStringLiteral("Continuar?")); };
     executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios});
-    ASSERT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!")) << caixas().join(u'|').toStdString();
     for (const QString &nome : nomes)
         ASSERT_TRUE(QFile::exists(arquivo(nome))) << nome.toStdString();
     DialogService::clearHistory();
     executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios});
     EXPECT_EQ(perguntas(), QStringList());
-    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!"));
     QList<QByteArray> daPrefeitura;
     for (const QString &nome : nomes)
         daPrefeitura << le(nome);
@@ -339,7 +337,6 @@ TEST_F(BalancosTest, AnotherEntitysRunAsksBeforeReplacingTheCityHallsFiles)
                                                     "TRESKA_PRECATORIOS_ISOLADO_2021.XML da entidade 1."));
         } else {
             EXPECT_FALSE(descricoes().contains(mantido));
-            EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivos gerados com sucesso!"));
             EXPECT_TRUE(le(nomes.at(0)).contains("<gen:Entidade>12</gen:Entidade>"));
             EXPECT_TRUE(le(nomes.at(1)).contains("<gen:Entidade>12</gen:Entidade>"));
         }

@@ -8,6 +8,7 @@
 #include "shell/reservageracao.h"
 #include "shell/tdm.h"
 #include "shell/treskaapplication.h"
+#include "support/comoacao.h"
 #include "support/cortaconexao.h"
 
 #include <QCoreApplication>
@@ -114,20 +115,11 @@ TEST_F(EstacoesTest, AConnectionLostDuringARunIsToldOnceAndTheNextRunWorks)
         DialogService::clearHistory();
         dm().sql(QStringLiteral("Balancete"), QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
     };
-    // Inside an event, as the click's handler runs it: what the run lets the loop deliver on the way
-    // belongs to the run's action, so its cursors stay its own.
-    bool acabou = false;
-    QMetaObject::invokeMethod(qApp, [&] {
-        try {
-            dm().GerarXML();
-            ADD_FAILURE() << "the run went on without its connection";
-        } catch (...) {
-            TrataExcecaoAplicacao(std::current_exception());
-        }
-        acabou = true;
-    }, Qt::QueuedConnection);
-    while (!acabou)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Inside an event, as the click's handler runs it, so the run's cursors stay its own.
+    fixture::ComoAcao([&] {
+        dm().GerarXML();
+        ADD_FAILURE() << "the run went on without its connection";
+    });
     EXPECT_FALSE(dm().sucesso());
     ASSERT_EQ(textos().size(), 1) << textos().join('|').toStdString();
     EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))

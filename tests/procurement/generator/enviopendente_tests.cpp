@@ -11,6 +11,7 @@
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
 #include "shell/treskaapplication.h"
+#include "support/comoacao.h"
 #include "support/cortaconexao.h"
 
 #include <QCryptographicHash>
@@ -536,7 +537,8 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheStartJudgesARecordKeepsItAndTheGene
     std::unique_ptr<db::Query> preso;
     db::Connection::startUserAction();
     // Cut once the run's checks are done, just before the start looks at the folder.
-    geraTodos([&] { corta(preso); });
+    // Inside an event, as the click runs it: the wait box's events are the run's own.
+    fixture::ComoAcao([&] { geraTodos([&] { corta(preso); }); });
     ASSERT_TRUE(preso) << "the run did not come to its start";
     preso.reset();
 
