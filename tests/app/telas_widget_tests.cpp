@@ -23,6 +23,7 @@
 #include "ui/evtimeedit.h"
 #include "ui/paginaslog.h"
 #include "support/demofresca.h"
+#include "app/janelademo.h"
 #include "app/textosinteiros.h"
 
 #include <QSet>
@@ -61,51 +62,9 @@
 
 namespace {
 
-// The client area of a maximised window on a 1024x768 screen, below a window manager's title bar.
-const QSize Tela(1024, 740);
-
-class TelasDemo : public ::testing::Test
+class TelasDemo : public JanelaDemo
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_pasta.isValid());
-        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
-        m_respostas = std::make_unique<ScopedDialogAnswerer>([this](const DialogRequest &r) {
-            if (aoResponder)
-                aoResponder(r);
-            return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
-        });
-        DialogService::clearHistory();
-        RegistraModulosAplicacao();
-        m_inicio = std::make_unique<Startup>(QStringList { "treska", "DEMO", "1" });
-        m_inicio->criaModulosDados = CriaModulosDadosAplicacao;
-        ASSERT_TRUE(m_inicio->executa()) << m_inicio->mensagemErro().toStdString();
-        janela()->showNormal();
-        janela()->resize(Tela);
-        QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        m_inicio.reset();
-        for (const Modulo m : { Modulo::Configuracao, Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual,
-                 Modulo::Licitacao, Modulo::VisualizadorXml, Modulo::Balancete })
-            ModuleRegistry::unregisterModule(m);
-        qunsetenv("TRESKA_CONFIG_DIR");
-    }
-
-    TFrmPrincipalTreska *janela() const { return m_inicio->janela(); }
-
-    // Clicks a module button; the form opened in the MDI area.
-    QWidget *abre(QPushButton *botao)
-    {
-        botao->click();
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> abertas = janela()->mdiArea()->subWindowList();
-        return abertas.size() == 1 ? abertas.first()->widget() : nullptr;
-    }
-
     Tfrmmensais *mensal() { return qobject_cast<Tfrmmensais *>(abre(janela()->BTNMOVIMENTOS())); }
 
     // The month and the entity of an isolated package, as the user gives them.
@@ -116,11 +75,6 @@ protected:
         f->Editempresa->setText(entidade);
         f->EditempresaExit();
     }
-
-    std::function<void(const DialogRequest &)> aoResponder;
-    QTemporaryDir m_pasta;
-    std::unique_ptr<ScopedDialogAnswerer> m_respostas;
-    std::unique_ptr<Startup> m_inicio;
 };
 
 } // namespace

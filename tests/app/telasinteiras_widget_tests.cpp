@@ -8,6 +8,7 @@
 #include "annual/forms/tfrmpesqtipotodos.h"
 #include "annual/forms/tfrmrirpp.h"
 #include "app/modulosaplicacao.h"
+#include "app/janelademo.h"
 #include "app/textosinteiros.h"
 #include "balance/forms/tfrmbalancetedetalha.h"
 #include "import/tfrmcarregaxml.h"
@@ -50,46 +51,9 @@
 
 namespace {
 
-// The client area of a maximised window on a 1024x768 screen, below a window manager's title bar.
-const QSize Tela(1024, 740);
-
-class TelasInteiras : public ::testing::Test
+class TelasInteiras : public JanelaDemo
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_pasta.isValid());
-        ASSERT_NO_FATAL_FAILURE(CriaDemoFresca(m_pasta.path()));
-        m_respostas = std::make_unique<ScopedDialogAnswerer>(
-            [](const DialogRequest &r) { return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk); });
-        RegistraModulosAplicacao();
-        m_inicio = std::make_unique<Startup>(QStringList { "treska", "DEMO", "1" });
-        m_inicio->criaModulosDados = CriaModulosDadosAplicacao;
-        ASSERT_TRUE(m_inicio->executa()) << m_inicio->mensagemErro().toStdString();
-        janela()->showNormal();
-        janela()->resize(Tela);
-        QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        m_inicio.reset();
-        for (const Modulo m : { Modulo::Configuracao, Modulo::Planejamento, Modulo::Movimentos, Modulo::Anual,
-                 Modulo::Licitacao, Modulo::VisualizadorXml, Modulo::Balancete })
-            ModuleRegistry::unregisterModule(m);
-        qunsetenv("TRESKA_CONFIG_DIR");
-    }
-
-    TFrmPrincipalTreska *janela() const { return m_inicio->janela(); }
-
-    QWidget *abre(QPushButton *botao)
-    {
-        botao->click();
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> abertas = janela()->mdiArea()->subWindowList();
-        return abertas.size() == 1 ? abertas.first()->widget() : nullptr;
-    }
-
     // What a form or dialog cuts, page by page of its tabs.
     static QStringList cortesPorPagina(QWidget *w)
     {
@@ -111,10 +75,6 @@ protected:
         }
         return cortes;
     }
-
-    QTemporaryDir m_pasta;
-    std::unique_ptr<ScopedDialogAnswerer> m_respostas;
-    std::unique_ptr<Startup> m_inicio;
 };
 
 } // namespace
