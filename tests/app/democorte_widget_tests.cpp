@@ -2,6 +2,7 @@
 // middle of each run (one box, the lost connection's; no end box of the run; the rows of the files it
 // finished say what they said, and none claims a file the run did not put in place), and while the
 // station is idle with its forms open. Either way the first action after the server is back works.
+#include "app/marcatodos.h"
 #include "annual/forms/tfrmanual.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
@@ -45,15 +46,6 @@ struct Execucao
 bool ultimaCaixa(const char *texto)
 {
     return !DialogService::history().isEmpty() && DialogService::history().last().text == QString::fromUtf8(texto);
-}
-
-void marcaTodos(QListWidget *itens)
-{
-    for (int i = 0; i < itens->count(); ++i) {
-        QListWidgetItem *item = itens->item(i);
-        if (!item->isHidden() && (item->flags() & Qt::ItemIsUserCheckable) && (item->flags() & Qt::ItemIsEnabled))
-            item->setCheckState(Qt::Checked);
-    }
 }
 
 struct Caso

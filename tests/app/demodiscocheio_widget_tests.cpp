@@ -1,6 +1,7 @@
 // The demo's runs with the output folder on a real full disk: each run ends in one box, which says
 // that the disk is full, names the folder and says what to do, claims no file, and leaves nothing
 // behind in the folder; the procurement run names the documents it did not try.
+#include "app/marcatodos.h"
 #include "annual/forms/tfrmanual.h"
 #include "planning/forms/tfrminicial.h"
 #include "procurement/forms/tfrmlicitacao.h"
@@ -21,15 +22,6 @@
 #include <iterator>
 
 namespace {
-
-void marcaTodos(QListWidget *itens)
-{
-    for (int i = 0; i < itens->count(); ++i) {
-        QListWidgetItem *item = itens->item(i);
-        if (!item->isHidden() && (item->flags() & Qt::ItemIsUserCheckable) && (item->flags() & Qt::ItemIsEnabled))
-            item->setCheckState(Qt::Checked);
-    }
-}
 
 struct Caso
 {
