@@ -358,14 +358,7 @@ protected:
             = [](const QString &, const QString &) { return true; };
         base.connection().exec("UPDATE TABEMPRESA SET TRAVA = '31.12.2024', TRAVADIARIO = '31.12.2024'");
     }
-    ~NomesAntigosTest() override
-    {
-        // The part boxes go before the data module that points at them.
-        if (m_mensais)
-            for (auto &caixa : m_mensais->tela.check)
-                caixa = nullptr;
-        ConstrutoresMensais::instancia() = m_anteriores;
-    }
+    ~NomesAntigosTest() override { ConstrutoresMensais::instancia() = m_anteriores; }
 
     // Only `marcado` ticked.
     void executaSo(bool TdmMensais::*marcado)
