@@ -311,22 +311,28 @@ bool GeraContasCorrentes(TdmMensais &dm)
     dm.FILTRO_DETALHAMENTO = f.FILTRO_DETALHAMENTO;
     dm.FILTRO_CONTA = f.FILTRO_CONTA;
 
-    for (const QString &antigo :
-        { dm.ComboTipoText + QStringLiteral("_CONTASCORRENTES_") + dm.ANOSCHEMA + QStringLiteral("_A") + dm.ComboMesText
-                + QStringLiteral(".XML"),
-            dm.ComboTipoText + QLatin1Char('_') + dm.ANOSCHEMA + QLatin1Char('_') + dm.ComboMesText
-                + QStringLiteral("_CONTAS-CORRENTES_A.XML") }) {
-        const QString caminho = dm.ArquivoSaida(antigo);
-        if (QFile::exists(caminho))
-            QFile::remove(caminho);
-    }
+    // The month's file under the names of earlier versions goes with the batch that puts the new one
+    // in place: a run that fails or is not committed leaves it.
+    const auto removeAntigos = [&] {
+        for (const QString &antigo : { dm.ComboTipoText + QStringLiteral("_CONTASCORRENTES_") + dm.ANOSCHEMA
+                     + QStringLiteral("_A") + dm.ComboMesText + QStringLiteral(".XML"),
+                 dm.ComboTipoText + QLatin1Char('_') + dm.ANOSCHEMA + QLatin1Char('_') + dm.ComboMesText
+                     + QStringLiteral("_CONTAS-CORRENTES_A.XML") }) {
+            const QString caminho = dm.ArquivoSaida(antigo);
+            if (QFile::exists(caminho))
+                RemoveArquivoGerado(caminho);
+        }
+    };
     const QString nome = NomeArquivoContasCorrentes(dm.ComboTipoText, dm.ANOSCHEMA, ctx.mes, dm.ComboMesText);
     dm.alteraLabel(nome);
     dm.processaMensagens();
     dm.atualizaProgressBar(dm.tela.Progresso, 0, 1, false, false);
 
     try {
-        return Gera(dm, ctx, nome);
+        if (!Gera(dm, ctx, nome))
+            return false;
+        removeAntigos();
+        return true;
     } catch (const FileCreateError &) {
         // A file the disk refused is the run's to tell, in its end box.
         throw;

@@ -942,16 +942,21 @@ bool Cadastros::gera()
         m_dtfim = QDate(ano, qBound(1, m_m, 12), UltimoDiaMes(qBound(1, m_m, 12), ano));
     }
     const QString tipo = m_dm.ComboTipoText;
-    for (const QString &antigo : { tipo
-                 + (m_reenvio ? QStringLiteral("_CadastrosContabeis_A_Reenvio_")
-                              : QStringLiteral("_CadastrosContabeis_A_"))
-                 + m_dm.ANOSCHEMA + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral(".XML"),
-             tipo + (m_reenvio ? QStringLiteral("_Reenvio_") : QStringLiteral("_")) + m_dm.ANOSCHEMA
-                 + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral("_Cadastros-Contabeis_A.XML") }) {
-        const QString caminho = m_dm.ArquivoSaida(antigo);
-        if (QFile::exists(caminho))
-            QFile::remove(caminho);
-    }
+    // The month's file under the names of earlier versions goes with the batch that puts the new one
+    // in place: a run that fails or is not committed leaves it.
+    const auto removeAntigos = [&] {
+        for (const QString &antigo :
+            { tipo
+                    + (m_reenvio ? QStringLiteral("_CadastrosContabeis_A_Reenvio_")
+                                 : QStringLiteral("_CadastrosContabeis_A_"))
+                    + m_dm.ANOSCHEMA + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral(".XML"),
+                tipo + (m_reenvio ? QStringLiteral("_Reenvio_") : QStringLiteral("_")) + m_dm.ANOSCHEMA
+                    + QLatin1Char('_') + m_dm.ComboMesText + QStringLiteral("_Cadastros-Contabeis_A.XML") }) {
+            const QString caminho = m_dm.ArquivoSaida(antigo);
+            if (QFile::exists(caminho))
+                RemoveArquivoGerado(caminho);
+        }
+    };
     const QString arquivo = ArquivoCadastrosContabeis(m_dm, m_reenvio);
     m_dm.alteraLabel(arquivo);
     m_dm.processaMensagens();
@@ -1013,7 +1018,10 @@ bool Cadastros::gera()
         if (!continua())
             return false;
         lista8();
-        return documento.grava();
+        if (!documento.grava())
+            return false;
+        removeAntigos();
+        return true;
     } catch (const ListaFalhou &) {
         if (m_dm.CONJUNTO)
             m_dm.CdsConjunto->close();

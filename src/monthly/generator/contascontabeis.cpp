@@ -474,14 +474,18 @@ bool Balancete::gera()
             return false;
     }
 
-    for (const QString &antigo : { m_dm.ComboTipoText + QStringLiteral("_CONTASCONTABEIS_") + m_dm.ANOSCHEMA
-                 + QStringLiteral("_A_") + m_dm.ComboMesText + QStringLiteral(".XML"),
-             m_dm.ComboTipoText + QLatin1Char('_') + m_dm.ANOSCHEMA + QLatin1Char('_') + m_dm.ComboMesText
-                 + QStringLiteral("_CONTA-CONTABIL_A.XML") }) {
-        const QString caminho = m_dm.ArquivoSaida(antigo);
-        if (QFile::exists(caminho))
-            QFile::remove(caminho);
-    }
+    // The month's file under the names of earlier versions goes with the batch that puts the new one
+    // in place: a run that fails or is not committed leaves it.
+    const auto removeAntigos = [&] {
+        for (const QString &antigo : { m_dm.ComboTipoText + QStringLiteral("_CONTASCONTABEIS_")
+                     + m_dm.ANOSCHEMA + QStringLiteral("_A_") + m_dm.ComboMesText + QStringLiteral(".XML"),
+                 m_dm.ComboTipoText + QLatin1Char('_') + m_dm.ANOSCHEMA + QLatin1Char('_') + m_dm.ComboMesText
+                     + QStringLiteral("_CONTA-CONTABIL_A.XML") }) {
+            const QString caminho = m_dm.ArquivoSaida(antigo);
+            if (QFile::exists(caminho))
+                RemoveArquivoGerado(caminho);
+        }
+    };
 
     const QString arquivo = ArquivoContasContabeis(m_dm);
     m_dm.alteraLabel(arquivo);
@@ -544,6 +548,7 @@ bool Balancete::gera()
             documento.marcaProblema();
         if (!documento.grava())
             return false;
+        removeAntigos();
         m_dm.GravaLogPCASPArquivo(documento.caminhoArquivo(), m_dm.MM(), QStringLiteral("XML_CONTABIL"));
         return true;
     } catch (const FileCreateError &) {

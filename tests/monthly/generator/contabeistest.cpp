@@ -18,10 +18,12 @@ const char *const Meses[] = { "Janeiro", "Fevereiro", "Março", "Abril", "Maio",
     "Setembro", "Outubro", "Novembro", "Dezembro", "13º Encerramento Parcial", "14º Encerramento Final" };
 }
 
-ContabeisTest::ContabeisTest()
-    : fixture::MainDataModule({ QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
-                                  QStringLiteral("monthly"), QStringLiteral("registers") },
-          { QStringLiteral("pcasp"), QStringLiteral("pcasp_balance") })
+ContabeisTest::ContabeisTest(const QStringList &maisEsquemas)
+    : fixture::MainDataModule(
+        QStringList { QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
+            QStringLiteral("monthly"), QStringLiteral("registers") }
+            + maisEsquemas,
+        { QStringLiteral("pcasp"), QStringLiteral("pcasp_balance") })
 {
     base.insert("CADCLI",
         { { "MEXER", "2024" }, { "CGC", "12.345.678/0001-95" }, { "EMPRESA", 1 }, { "EST", "SP" },

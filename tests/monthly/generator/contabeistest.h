@@ -22,7 +22,8 @@
 class ContabeisTest : public ::testing::Test, protected fixture::MainDataModule
 {
 protected:
-    ContabeisTest();
+    // `maisEsquemas`: schema scripts of the exercise database besides the accounting ones.
+    explicit ContabeisTest(const QStringList &maisEsquemas = {});
     ~ContabeisTest() override;
 
     // Makes DM and the data module (after the rows a test adds first), set for month `mes` (1 to 14)

@@ -1,20 +1,28 @@
 // The monthly run with the accounting builders installed: a good run writes the registers and the trial
-// balance with their descriptor rows; an unbalanced trial balance fails the run without them.
+// balance with their descriptor rows; an unbalanced trial balance fails the run without them; a file of
+// the month under an older name goes only with the run's committed rows.
 #include "contabeistest.h"
 #include "support/cortenaverificacao.h"
 
 #include "db/query.h"
+#include "monthly/currentaccounts/contascorrentes.h"
+#include "monthly/generator/construtoresmensais.h"
 #include "shell/tdm.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <array>
 
 namespace {
 
 class GerarXMLContabeisTest : public ContabeisTest
 {
 protected:
-    GerarXMLContabeisTest()
+    explicit GerarXMLContabeisTest(const QStringList &maisEsquemas = {})
+        : ContabeisTest(maisEsquemas)
     {
         m_antiga = qgetenv("TRESKA_CONFIG_DIR");
         qputenv("TRESKA_CONFIG_DIR", QDir(config.path()).absolutePath().toLocal8Bit() + "/");
@@ -308,3 +316,130 @@ TEST_F(GerarXMLContabeisTest, AConnectionCutInTheMiddleOfTheRunIsToldOnce)
     EXPECT_EQ(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML"), balancete);
     EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO IN ('CADASTRO', 'CONTABIL')"), 2);
 }
+
+namespace {
+
+// The month's file of each accounting document under the names of earlier versions, the tick of
+// that document, its descriptor kind and its name now.
+const struct
+{
+    bool TdmMensais::*marcado;
+    const char *tipo;
+    const char *antigos[2];
+    const char *novo;
+} DocumentosComNomesAntigos[] = {
+    { &TdmMensais::ckCadContabeisChecked, "CADASTRO",
+        { "BALANCETE-ISOLADO_CadastrosContabeis_A_2024_Maio.XML",
+            "BALANCETE-ISOLADO_2024_Maio_Cadastros-Contabeis_A.XML" },
+        "BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML" },
+    { &TdmMensais::ckContaContabilChecked, "CONTABIL",
+        { "BALANCETE-ISOLADO_CONTASCONTABEIS_2024_A_Maio.XML",
+            "BALANCETE-ISOLADO_2024_Maio_CONTA-CONTABIL_A.XML" },
+        "BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML" },
+    { &TdmMensais::ckContaCorrenteChecked, "CORRENTE",
+        { "BALANCETE-ISOLADO_CONTASCORRENTES_2024_AMaio.XML",
+            "BALANCETE-ISOLADO_2024_Maio_CONTAS-CORRENTES_A.XML" },
+        "BALANCETE-ISOLADO_2024_05_Maio_CONTAS-CORRENTES_A.XML" },
+};
+
+// The accounting run with the current-account detail installed too, its seven parts ticked and the
+// journal locked up to the year's end.
+class NomesAntigosTest : public GerarXMLContabeisTest
+{
+protected:
+    NomesAntigosTest()
+        : GerarXMLContabeisTest({ QStringLiteral("pension"), QStringLiteral("reconciliation"),
+            QStringLiteral("chart"), QStringLiteral("import"), QStringLiteral("currentaccounts") })
+    {
+        m_anteriores = ConstrutoresMensais::instancia();
+        RegistraContasCorrentes();
+        ConstrutoresMensais::instancia().VerificaGrupoVinculo = [](const QString &) { return true; };
+        ConstrutoresMensais::instancia().ValidaAplicacao
+            = [](const QString &, const QString &) { return true; };
+        base.connection().exec("UPDATE TABEMPRESA SET TRAVA = '31.12.2024', TRAVADIARIO = '31.12.2024'");
+    }
+    ~NomesAntigosTest() override { ConstrutoresMensais::instancia() = m_anteriores; }
+
+    // Only `marcado` ticked.
+    void executaSo(bool TdmMensais::*marcado)
+    {
+        DialogService::clearHistory();
+        auto &m = dm(5);
+        for (int p = 0; p < 7; ++p) {
+            if (!caixas[p])
+                caixas[p] = std::make_unique<QCheckBox>();
+            caixas[p]->setChecked(true);
+            m.tela.check[p] = caixas[p].get();
+        }
+        m.CNPJ_CLI = QStringLiteral("12.345.678/0001-95");
+        m.ckCadContabeisChecked = m.ckContaContabilChecked = m.ckContaCorrenteChecked = false;
+        m.*marcado = true;
+        m.abreArmazenado = [](const QString &, const QString &, bool) {};
+        m.GerarXML();
+    }
+
+    // Every file of the output folder with its bytes.
+    QMap<QString, QByteArray> pasta() const
+    {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &i :
+            QDir(saida.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            QFile f(i.filePath());
+            r.insert(i.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+        }
+        return r;
+    }
+
+    std::array<std::unique_ptr<QCheckBox>, 7> caixas;
+    ConstrutoresMensais m_anteriores;
+};
+
+// The month's file under an older name goes only with the commit of the run that replaces it: a
+// commit the database refuses leaves it byte for byte beside no new file; the run after, committed,
+// takes it away.
+TEST_F(NomesAntigosTest, AFileUnderAnOlderNameGoesOnlyWithTheCommittedRun)
+{
+    dm(5);
+    for (const auto &d : DocumentosComNomesAntigos) {
+        SCOPED_TRACE(d.tipo);
+        QMap<QString, QByteArray> antes;
+        for (const char *antigo : d.antigos) {
+            QFile f(saida.filePath(QLatin1String(antigo)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            const QByteArray bytes = QByteArray("anterior ") + antigo;
+            f.write(bytes);
+            antes.insert(QLatin1String(antigo), bytes);
+        }
+        base.connection().exec("CREATE EXCEPTION RECUSA_DESCRITOR 'Descritor recusado'");
+        base.connection().exec("CREATE TRIGGER RECUSA_DESCRITOR ON TRANSACTION COMMIT AS BEGIN "
+                               "IF (EXISTS (SELECT 1 FROM DESCRITOR WHERE MES = '05')) "
+                               "THEN EXCEPTION RECUSA_DESCRITOR; END");
+        // An attachment takes the database's triggers as it attaches.
+        DM->Reconecta();
+        executaSo(d.marcado);
+        EXPECT_TRUE(
+            perguntas().contains(QStringLiteral("Erro ao Gravar a Tabela Descritor!\rNenhum arquivo desta "
+                                                "geração foi gravado: os arquivos anteriores do "
+                                                "mês continuam na pasta.")))
+            << perguntas().join('|').toStdString() << "\n"
+            << log().join('\n').toStdString();
+        EXPECT_EQ(pasta(), antes);
+        EXPECT_EQ(base.count("DESCRITOR", "MES = '05'"), 0);
+
+        base.connection().exec("DROP TRIGGER RECUSA_DESCRITOR");
+        base.connection().exec("DROP EXCEPTION RECUSA_DESCRITOR");
+        DM->Reconecta();
+        executaSo(d.marcado);
+        EXPECT_EQ(
+            base.count("DESCRITOR", QStringLiteral("MES = '05' AND TIPO = '%1'").arg(QLatin1String(d.tipo))),
+            1)
+            << log().join('\n').toStdString();
+        EXPECT_EQ(pasta().keys(), QStringList { QLatin1String(d.novo) });
+
+        for (const QString &nome : pasta().keys())
+            QFile::remove(saida.filePath(nome));
+        base.connection().exec("DELETE FROM DESCRITOR");
+    }
+}
+
+} // namespace
