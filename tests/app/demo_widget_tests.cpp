@@ -27,6 +27,7 @@
 #include "ui/dbgrid.h"
 #include "ui/xmlvalidator.h"
 #include "support/demomensal.h"
+#include "support/fimmensal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +76,7 @@ protected:
         QStringList textos;
         for (const DialogRequest &r : DialogService::history())
             textos << r.text;
-        ASSERT_TRUE(m_form->dmMensais()->sucesso())
+        ASSERT_TRUE(MensalTerminouBem(*m_form->dmMensais()))
             << m_form->Memo1->toPlainText().toStdString() << "\n" << textos.join('\n').toStdString();
     }
 
@@ -573,7 +574,7 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
         m_form->marcaItem(Tfrmmensais::ContaCorrente, true);
         DialogService::clearHistory();
         m_form->BtngerarClick();
-        EXPECT_TRUE(m_form->dmMensais()->sucesso());
+        EXPECT_TRUE(MensalTerminouBem(*m_form->dmMensais()));
         EXPECT_EQ(m_form->Memo1->toPlainText(), QString());
         const QByteArray xml = bemFormado(QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));

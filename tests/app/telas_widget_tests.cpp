@@ -24,6 +24,7 @@
 #include "ui/paginaslog.h"
 #include "support/demofresca.h"
 #include "app/textosinteiros.h"
+#include "support/fimmensal.h"
 
 #include <QSet>
 #include <functional>
@@ -330,7 +331,7 @@ TEST_F(TelasDemo, TheMonthlyRunStopsItsClockBeforeTheFinalBoxAndListsWholeNames)
     };
     f->BtngerarClick();
     aoResponder = nullptr;
-    ASSERT_TRUE(f->dmMensais()->sucesso()) << f->Memo1->toPlainText().toStdString();
+    ASSERT_TRUE(MensalTerminouBem(*f->dmMensais())) << f->Memo1->toPlainText().toStdString();
     EXPECT_EQ(finais, QStringList { QStringLiteral("stopped") });
     EXPECT_FALSE(f->Evfim->focusPolicy() & Qt::TabFocus);
 
