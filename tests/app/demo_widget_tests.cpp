@@ -77,7 +77,8 @@ protected:
         for (const DialogRequest &r : DialogService::history())
             textos << r.text;
         ASSERT_TRUE(MensalTerminouBem(*m_form->dmMensais()))
-            << m_form->Memo1->toPlainText().toStdString() << "\n" << textos.join('\n').toStdString();
+            << m_form->Memo1->toPlainText().toStdString() << "\n"
+            << textos.join('\n').toStdString();
     }
 
     QStringList saida() const { return QDir(m_pasta.filePath(QStringLiteral("saida"))).entryList(QDir::Files); }

@@ -75,7 +75,8 @@ const Caso Casos[] = {
             for (auto item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil,
                      Tfrmmensais::ContaCorrente, Tfrmmensais::ConciliacaoBancaria })
                 f.marcaItem(item, true);
-            return Execucao { f.LstArqs, f.Btngerar, [&f] { return static_cast<bool>(MensalTerminouBem(*f.dmMensais())); } };
+            return Execucao { f.LstArqs, f.Btngerar,
+                [&f] { return static_cast<bool>(MensalTerminouBem(*f.dmMensais())); } };
         },
         true },
     { "planning",

@@ -849,7 +849,8 @@ TEST(FimDoLote, RowsAndChartLogFollowTheFilesThatWereReallyPutInPlace)
         try {
             t.dm().GerarXML();
         } catch (const std::runtime_error &) { }
-        EXPECT_EQ(static_cast<bool>(MensalTerminouBem(t.dm())), c.sucesso) << MensalTerminouBem(t.dm()).message();
+        EXPECT_EQ(static_cast<bool>(MensalTerminouBem(t.dm())), c.sucesso)
+            << MensalTerminouBem(t.dm()).message();
         QStringList arquivos;
         for (const QFileInfo &i :
             QDir(t.saida()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))

@@ -71,7 +71,7 @@ TEST_F(GerarXMLContabeisTest, GoodRunWritesBothFilesAndTheirDescriptors)
 {
     auto &m = executa();
     EXPECT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString() << "\n"
-                             << perguntas().join('\n').toStdString();
+                                      << perguntas().join('\n').toStdString();
     EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML").isEmpty());
     const QByteArray balancete = arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
     EXPECT_TRUE(balancete.contains("<MovimentoDebito>300.00</MovimentoDebito>"));
@@ -141,7 +141,8 @@ TEST_F(GerarXMLContabeisTest, GroupedJointRunOnCompleteDataSucceeds)
     ASSERT_EQ(base.count("CONPLA_TCE_MES", "MES = 5 AND UG = 2"), 0);
     pacote(1);
     executa(false);
-    EXPECT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString() << "\n" << perguntas().join('\n').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString() << "\n"
+                                      << perguntas().join('\n').toStdString();
     for (const QString &p : perguntas())
         EXPECT_FALSE(p.startsWith(QStringLiteral("Não foi encontrado"))) << p.toStdString();
     EXPECT_FALSE(arquivo("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
@@ -183,7 +184,7 @@ TEST_F(GerarXMLContabeisTest, JointRunRecalculatesItsOwnEntityAfterTheOthersWent
     pacote(1);
     executa(false);
     EXPECT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString() << "\n"
-                             << perguntas().join('\n').toStdString();
+                                      << perguntas().join('\n').toStdString();
     EXPECT_FALSE(perguntas().join('\n').contains(QStringLiteral("Deseja recalcular")));
     const QByteArray conjunto = arquivo("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML");
     // Entity 1's own line (court code 10), and the account's total over the three entities.
