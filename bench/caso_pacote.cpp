@@ -148,7 +148,9 @@ void executa(const QString &pasta, int linhas, bool reusa)
     const QString saida = configuraSaida(config.path());
     TDM dm(configuracaoBanco(pasta));
     // The user who reads and goes on: questions get No (keep what is there), messages OK.
-    ScopedDialogAnswerer respostas([](const DialogRequest &r) {
+    bool caixaSucesso = false;
+    ScopedDialogAnswerer respostas([&caixaSucesso](const DialogRequest &r) {
+        caixaSucesso = caixaSucesso || r.text.startsWith(QStringLiteral("Arquivos gerados com sucesso!"));
         return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
     });
 
@@ -171,7 +173,8 @@ void executa(const QString &pasta, int linhas, bool reusa)
     amostra.stop();
     ConstrutoresMensais::instancia() = anteriores;
 
-    if (!m.sucesso())
+    // What its user would read: the success box and an empty error log.
+    if (!caixaSucesso || !m.MemoVazio())
         std::printf("the run failed:\n  %s\n", qPrintable(m.LinhasMemo().join(QStringLiteral("\n  "))));
     double documentos = 0;
     for (const auto &[nome, s] : t.documento) {

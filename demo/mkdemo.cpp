@@ -27,6 +27,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -105,8 +106,15 @@ void geraJaneiro(Tfrmmensais *form, const QDir &folder, const QStringList &caixa
     for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil, Tfrmmensais::ContaCorrente,
              Tfrmmensais::ConciliacaoBancaria })
         form->marcaItem(item, form->itemHabilitado(item));
+    // January generated is what its user reads: the success box, and an empty error log.
+    const auto sucessos = [&caixas] {
+        return std::count_if(caixas.begin(), caixas.end(), [](const QString &c) {
+            return c.section(QLatin1Char('\r'), 0, 0) == QStringLiteral("Arquivos gerados com sucesso!");
+        });
+    };
+    const auto antesDoFim = sucessos();
     form->BtngerarClick();
-    if (!form->dmMensais()->sucesso())
+    if (sucessos() == antesDoFim || !form->Memo1->toPlainText().trimmed().isEmpty())
         throw std::runtime_error(
             QStringLiteral("January of the %1 did not generate:\n%2\n%3")
                 .arg(QLatin1String(nome), form->Memo1->toPlainText(), caixas.join(QLatin1Char('\n')))

@@ -27,6 +27,7 @@
 #include "ui/dbgrid.h"
 #include "ui/xmlvalidator.h"
 #include "support/demomensal.h"
+#include "support/fimmensal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,8 +76,9 @@ protected:
         QStringList textos;
         for (const DialogRequest &r : DialogService::history())
             textos << r.text;
-        ASSERT_TRUE(m_form->dmMensais()->sucesso())
-            << m_form->Memo1->toPlainText().toStdString() << "\n" << textos.join('\n').toStdString();
+        ASSERT_TRUE(MensalTerminouBem(*m_form->dmMensais()))
+            << m_form->Memo1->toPlainText().toStdString() << "\n"
+            << textos.join('\n').toStdString();
     }
 
     QStringList saida() const { return QDir(m_pasta.filePath(QStringLiteral("saida"))).entryList(QDir::Files); }
@@ -573,7 +575,7 @@ TEST_F(DemoTest, CurrentAccountsOfTheCityHallJanuaryToMarch)
         m_form->marcaItem(Tfrmmensais::ContaCorrente, true);
         DialogService::clearHistory();
         m_form->BtngerarClick();
-        EXPECT_TRUE(m_form->dmMensais()->sucesso());
+        EXPECT_TRUE(MensalTerminouBem(*m_form->dmMensais()));
         EXPECT_EQ(m_form->Memo1->toPlainText(), QString());
         const QByteArray xml = bemFormado(QString::fromUtf8(meses[mes]));
         EXPECT_TRUE(xml.contains("<DisponibilidadeFinanceira>"));

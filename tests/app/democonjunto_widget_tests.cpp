@@ -12,6 +12,7 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/tdm.h"
 #include "support/demomensal.h"
+#include "support/fimmensal.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -138,7 +139,7 @@ protected:
         QStringList textos;
         for (const DialogRequest &r : DialogService::history())
             textos << r.text;
-        EXPECT_TRUE(m_form->dmMensais()->sucesso()) << textos.join('\n').toStdString();
+        EXPECT_TRUE(MensalTerminouBem(*m_form->dmMensais())) << textos.join('\n').toStdString();
         EXPECT_TRUE(textos.contains(QStringLiteral("Arquivos gerados com sucesso!"))) << textos.join('\n').toStdString();
         EXPECT_EQ(m_form->Memo1->toPlainText(), QString());
         EXPECT_EQ(saida().size(), arquivos) << saida().join(' ').toStdString();

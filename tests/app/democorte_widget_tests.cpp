@@ -15,6 +15,7 @@
 #include "support/comandoativo.h"
 #include "support/cortaconexao.h"
 #include "support/demomensal.h"
+#include "support/fimmensal.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -66,7 +67,8 @@ const Caso Casos[] = {
             for (auto item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil,
                      Tfrmmensais::ContaCorrente, Tfrmmensais::ConciliacaoBancaria })
                 f.marcaItem(item, true);
-            return Execucao { f.LstArqs, f.Btngerar, [&f] { return f.dmMensais()->sucesso(); } };
+            return Execucao { f.LstArqs, f.Btngerar,
+                [&f] { return static_cast<bool>(MensalTerminouBem(*f.dmMensais())); } };
         },
         true },
     { "planning",

@@ -14,6 +14,7 @@
 #include "shell/trataerrobanco.h"
 #include "support/pastasomenteleitura.h"
 #include "support/demomensal.h"
+#include "support/fimmensal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +62,7 @@ protected:
     {
         DialogService::clearHistory();
         m_form->BtngerarClick();
-        return m_form->dmMensais()->sucesso();
+        return static_cast<bool>(MensalTerminouBem(*m_form->dmMensais()));
     }
 
     QString relato() const

@@ -25,6 +25,7 @@
 #include "support/demofresca.h"
 #include "app/janelademo.h"
 #include "app/textosinteiros.h"
+#include "support/fimmensal.h"
 
 #include <QSet>
 #include <functional>
@@ -284,7 +285,7 @@ TEST_F(TelasDemo, TheMonthlyRunStopsItsClockBeforeTheFinalBoxAndListsWholeNames)
     };
     f->BtngerarClick();
     aoResponder = nullptr;
-    ASSERT_TRUE(f->dmMensais()->sucesso()) << f->Memo1->toPlainText().toStdString();
+    ASSERT_TRUE(MensalTerminouBem(*f->dmMensais())) << f->Memo1->toPlainText().toStdString();
     EXPECT_EQ(finais, QStringList { QStringLiteral("stopped") });
     EXPECT_FALSE(f->Evfim->focusPolicy() & Qt::TabFocus);
 

@@ -104,7 +104,6 @@ void TdmMensais::GerarXML()
         const TdmMensais *dm;
         ~Descarrega() { dm->descarregaMemo(); }
     } descarrega { this };
-    m_sucesso = false;
     DM->CADCLI->Abre();
     if (ENTIDADE.trimmed().isEmpty()) {
         MsgDialog(QStringLiteral("Selecione a Entidade para Gerar o Movimento Isolado!!!"), Atencao,
@@ -523,10 +522,8 @@ void TdmMensais::fimDaFase(LoteArquivos &arquivos)
     const bool limpo = !cancelou && MemoVazio();
     // A run whose rows cannot be written or committed ends on that box alone: none of its files
     // took its place.
-    if (!fechaLote(limpo, arquivos)) {
-        m_sucesso = false;
+    if (!fechaLote(limpo, arquivos))
         return;
-    }
     // A file that could not be put in place logged its line: the run is not good then.
     const bool sucesso = limpo && MemoVazio();
     // The lock moves before the box: a server lost while the box is open must not leave the month
@@ -541,7 +538,6 @@ void TdmMensais::fimDaFase(LoteArquivos &arquivos)
     if (!sucesso)
         LIBERA_TRAVA();
     mostraFim(cancelou);
-    m_sucesso = sucesso;
     if (trava)
         avisaTrava(*trava);
 }

@@ -265,8 +265,6 @@ public:
     QString MM() const;
     // The run date: the last day of the month "DD.MM.YYYY", "31.12.YYYY" for the closing months.
     QString DataExecucao() const;
-    // Outcome of the last run: true after "Arquivos gerados com sucesso!".
-    bool sucesso() const { return m_sucesso; }
     // The PCASP_LOG row of a generated file: written with the run's descriptor rows once the file is
     // in its place (at once when no batch of the run holds it).
     void GravaLogPCASPArquivo(const QString &arquivo, const QString &ref, const QString &tipoLanc);
@@ -410,7 +408,6 @@ private:
     bool m_cancelaConfirmado = false;
     AvancoExecucao m_avanco;
     int m_documentosPrevidencia = 0; // pension documents started in this run
-    bool m_sucesso = false;
     bool m_parar = false; // a file could not be written: no later builder runs
     QStringList m_refeitos; // descriptor kinds whose step ran in this run
     QStringList m_substituidos; // descriptor kinds with a new file in this run

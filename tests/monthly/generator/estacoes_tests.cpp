@@ -10,6 +10,7 @@
 #include "shell/treskaapplication.h"
 #include "support/comoacao.h"
 #include "support/cortaconexao.h"
+#include "support/fimmensal.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -57,7 +58,7 @@ TEST_F(EstacoesTest, ASecondRunOfTheSameEntityAndMonthIsRefusedAtOnceAndChangesN
         dm().GerarXML();
         EXPECT_LT(relogio.elapsed(), 3000);
     }
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
     EXPECT_EQ(DialogService::history().last().text, EmGeracao);
     EXPECT_TRUE(chamadas.isEmpty());
     EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 1);
@@ -91,7 +92,7 @@ TEST_F(EstacoesTest, TheRunHoldingTheClaimCompletesAndOnlyItsEntityAndMonthAreHe
     dm().GerarXML();
     EXPECT_EQ(recusas, QStringList { EmGeracao });
     EXPECT_TRUE(outrasLivres);
-    EXPECT_TRUE(dm().sucesso()) << textos().join('|').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(dm())) << textos().join('|').toStdString();
     EXPECT_EQ(chamadas, (QStringList { "CONTABIL", "CORRENTE" }));
     EXPECT_EQ(descritores(), 2);
     EXPECT_EQ(base.count("CONDIA_TCE", "IE = 33"), 0);
@@ -120,7 +121,7 @@ TEST_F(EstacoesTest, AConnectionLostDuringARunIsToldOnceAndTheNextRunWorks)
         dm().GerarXML();
         ADD_FAILURE() << "the run went on without its connection";
     });
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
     ASSERT_EQ(textos().size(), 1) << textos().join('|').toStdString();
     EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
         << textos()[0].toStdString();
@@ -128,7 +129,7 @@ TEST_F(EstacoesTest, AConnectionLostDuringARunIsToldOnceAndTheNextRunWorks)
     durante = nullptr;
     chamadas.clear();
     dm().GerarXML();
-    EXPECT_TRUE(dm().sucesso()) << textos().join('|').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(dm())) << textos().join('|').toStdString();
     EXPECT_EQ(chamadas, (QStringList { "CONTABIL", "CORRENTE" }));
     EXPECT_EQ(descritores(), 2);
 }
@@ -169,7 +170,7 @@ TEST(EstacoesArquivos, AFileReachesTheFolderOnlyWhenItsRunsRowsAreCommitted)
             t.dm().GerarXML();
         } catch (const std::runtime_error &) {
         }
-        EXPECT_EQ(t.dm().sucesso(), c.esperados.size() == 2);
+        EXPECT_EQ(static_cast<bool>(MensalTerminouBem(t.dm())), c.esperados.size() == 2);
         EXPECT_EQ(QDir(t.saida()).entryList(QDir::Files | QDir::Hidden), c.esperados);
         EXPECT_EQ(LoteArquivos::atual(), nullptr);
     }

@@ -7,6 +7,7 @@
 #include "shell/frmprincipaltreska.h"
 #include "shell/encerramento.h"
 #include "shell/moduleregistry.h"
+#include "support/fimmensal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ TEST_F(ExecucaoTest, ModulesAndClosingAreRefusedWhileARunYields_Widget)
         EXPECT_FALSE(formFechou);
         EXPECT_FALSE(janelaFechou);
         EXPECT_TRUE(perguntou(QStringLiteral("Há uma geração em andamento."))) << textos().join('|').toStdString();
-        EXPECT_TRUE(f->dmMensais()->sucesso()) << f->Memo1->toPlainText().toStdString();
+        EXPECT_TRUE(MensalTerminouBem(*f->dmMensais())) << f->Memo1->toPlainText().toStdString();
 
         // Afterwards the buttons and the close work again.
         EXPECT_TRUE(janela.BTNVISUALIZADORXML()->isEnabled());

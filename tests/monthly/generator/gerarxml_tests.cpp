@@ -4,6 +4,7 @@
 
 #include "db/query.h"
 #include "io/gravaarquivo.h"
+#include "support/fimmensal.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -146,7 +147,7 @@ TEST_F(GerarXMLTest, EachStopCheckShowsItsTextAndBuildsNothing)
         EXPECT_TRUE(t.textos().last().startsWith(QString::fromUtf8(c.texto)))
             << t.textos().last().toStdString();
         EXPECT_TRUE(t.chamadas.isEmpty()) << t.chamadas.join(',').toStdString();
-        EXPECT_FALSE(t.dm().sucesso());
+        EXPECT_FALSE(MensalTerminouBem(t.dm()));
         EXPECT_EQ(t.travaDe(1), QString());
         t.m_mensais.reset();
         t.m_dm.reset();
@@ -189,8 +190,9 @@ TEST_F(GerarXMLTest, CounterEntryNaturesMissingLogTheLineWithoutABox)
 
     base.connection().exec(
         "UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = 'D' WHERE EXTRACT(MONTH FROM DATAE) = 4");
+    DialogService::clearHistory();
     dm().GerarXML();
-    EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(dm())) << dm().LinhasMemo().join('|').toStdString();
 
     // The other marker counts alike; with neither on the chart nothing is missing.
     base.connection().exec("UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = NULL");
@@ -200,8 +202,9 @@ TEST_F(GerarXMLTest, CounterEntryNaturesMissingLogTheLineWithoutABox)
         QStringList {
             QStringLiteral("Erro: Existe informações de natureza de contrapartida de VP não preenchidas ") });
     base.connection().exec("UPDATE CONPLA_TCE SET ESPECIFIC = '(3)'");
+    DialogService::clearHistory();
     dm().GerarXML();
-    EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(dm())) << dm().LinhasMemo().join('|').toStdString();
 }
 
 TEST_F(GerarXMLTest, EarlierMonthsNotStoredOpenTheStoredMonthsDialog)
@@ -221,7 +224,7 @@ TEST_F(GerarXMLTest, GoodRunWritesTheDescriptorsAndMovesTheLock)
     preparaRun(4, 0, { 1, 2 });
     dm().GerarXML();
     EXPECT_EQ(chamadas, (QStringList { "CONTABIL", "CORRENTE" }));
-    EXPECT_TRUE(dm().sucesso());
+    EXPECT_TRUE(MensalTerminouBem(dm()));
     EXPECT_TRUE(textos().contains(Sucesso)) << textos().join('|').toStdString();
     EXPECT_EQ(
         descritores(
@@ -264,7 +267,7 @@ TEST_F(GerarXMLTest, OnlyTheReconciliationWritesItsRowAndLeavesTheLock)
     instalaConstrutores();
     preparaRun(4, 0, { 3 });
     dm().GerarXML();
-    EXPECT_TRUE(dm().sucesso());
+    EXPECT_TRUE(MensalTerminouBem(dm()));
     EXPECT_EQ(descritores("TIPO = 'CONCILIA' AND ARMAZENADO IS NULL"), 1);
     EXPECT_EQ(travaDe(1), QString());
 }
@@ -299,7 +302,7 @@ TEST_F(GerarXMLTest, AFailingBuilderStopsLaterStepsAndDropsOnlyARowWhoseFileWasR
         t.base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
         t.dm().GerarXML();
         EXPECT_EQ(t.chamadas, QStringList { "CONTABIL" });
-        EXPECT_FALSE(t.dm().sucesso());
+        EXPECT_FALSE(MensalTerminouBem(t.dm()));
         EXPECT_FALSE(t.dm().MemoVazio());
         EXPECT_EQ(t.textos().last(), c.gravou ? ComErros : NadaComErros);
         EXPECT_EQ(t.descritores("TIPO = 'CONTABIL'"), c.contabil);
@@ -323,7 +326,7 @@ TEST_F(GerarXMLTest, ABuilderErrorIsLoggedAndStopsTheRun)
             { "ARMAZENADO", "N" } });
     t.base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024' WHERE EMPRESA = 1");
     EXPECT_THROW(t.dm().GerarXML(), std::runtime_error);
-    EXPECT_FALSE(t.dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(t.dm()));
     EXPECT_TRUE(t.memo.toPlainText().contains(QStringLiteral("ERRO: CONTA-CONTABIL: falha ao ler o balancete")));
     // No file of the run took its place: the month's row stays with the old file.
     EXPECT_EQ(t.descritores(), 1);
@@ -377,7 +380,7 @@ TEST_F(GerarXMLTest, AFullDiskIsOneBoxThatSaysWhatToDo)
             { { "ENTIDADE_PLAV", 1 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "FUNDOINV" } });
         t.dm().GerarXML();
         EXPECT_EQ(t.chamadas, c.chamadas);
-        EXPECT_FALSE(t.dm().sucesso());
+        EXPECT_FALSE(MensalTerminouBem(t.dm()));
         EXPECT_EQ(t.textos(),
             QStringList { QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta ")
                 + t.dm().CAM
@@ -411,7 +414,7 @@ TEST_F(GerarXMLTest, AWriteOnAFullDeviceIsTheFullDiskBox)
     EXPECT_TRUE(textos().first().startsWith(
         QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta ") + dm().CAM));
     EXPECT_TRUE(textos().first().endsWith(QStringLiteral("\r\rNenhum arquivo foi gerado.")));
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
 }
 
 // The user keeps another entity's registers file: that document is excused, not the registers'
@@ -437,7 +440,7 @@ TEST_F(GerarXMLTest, KeepingAnotherEntitysFileExcusesOnlyTheDocumentThatAsked)
     EXPECT_EQ(chamadas, (QStringList { QStringLiteral("CADASTRO N"), QStringLiteral("CADASTRO S") }));
     EXPECT_TRUE(perguntou(QStringLiteral("O arquivo CADASTROS.XML gerado para a entidade 11 será substituído")))
         << textos().join('|').toStdString();
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
     EXPECT_EQ(dm().LinhasMemo(), QStringList { QStringLiteral("ERRO: O arquivo CADASTROS-CONTABEIS não foi gerado.") });
     // Nothing was written: the kept file is another entity's, and the box names it.
     EXPECT_EQ(textos().last(), NadaComErros + QStringLiteral("\r\rMantido o arquivo CADASTROS.XML da entidade 11."))
@@ -448,7 +451,7 @@ TEST_F(GerarXMLTest, ADocumentWithoutItsBuilderFailsTheRun)
 {
     preparaRun(4, 0, { 1 });
     dm().GerarXML();
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
     EXPECT_EQ(dm().LinhasMemo().size(), 1);
     EXPECT_EQ(descritores(), 0);
 }
@@ -533,7 +536,7 @@ TEST_F(GerarXMLTest, MonthFourteenBuildsTheCurrentAccountsBeforeTheTrialBalance)
     preparaRun(13, 0, { 1, 2 });
     dm().GerarXML();
     EXPECT_EQ(chamadas, (QStringList { "CORRENTE", "CONTABIL" }));
-    EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(dm())) << dm().LinhasMemo().join('|').toStdString();
     EXPECT_EQ(descritores("MES = '14'"), 2);
 
     // A current-account error then keeps the trial balance from being built.
@@ -560,16 +563,17 @@ TEST_F(GerarXMLTest, JointPackageNeedsTheOtherEntitiesFilesOfTheMonth)
                 + dm().ComboMesText
                 + QStringLiteral(" de cada entidade acima, ou carregue o arquivo dela.") }));
     EXPECT_EQ(descritores(), 0);
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
     // Nothing was written: the end box claims no file.
     EXPECT_EQ(textos().last(), NadaComErros);
 
     base.insert("DESCRITOR",
         { { "ENTIDADE_PLAV", 2 }, { "MES", "05" }, { "EXERC", "2024" }, { "TIPO", "CONTABIL" },
             { "ARMAZENADO", "N" } });
+    DialogService::clearHistory();
     dm().GerarXML();
     EXPECT_EQ(chamadas, QStringList { "CONTABIL" });
-    EXPECT_TRUE(dm().sucesso());
+    EXPECT_TRUE(MensalTerminouBem(dm()));
 }
 
 TEST_F(GerarXMLTest, GroupedEntitiesGetADescriptorEach)
@@ -578,7 +582,7 @@ TEST_F(GerarXMLTest, GroupedEntitiesGetADescriptorEach)
     base.connection().exec("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
     preparaRun(4, 0, { 1 });
     dm().GerarXML();
-    EXPECT_TRUE(dm().sucesso()) << dm().LinhasMemo().join('|').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(dm())) << dm().LinhasMemo().join('|').toStdString();
     EXPECT_EQ(dm().CODTRESKA, QStringLiteral("10"));
     EXPECT_EQ(descritores("TIPO = 'CONTABIL' AND ARMAZENADO = 'N'"), 2);
 }
@@ -592,7 +596,7 @@ TEST_F(GerarXMLTest, AFailedDescriptorWriteRollsBackEveryRow)
             { "ARMAZENADO", "N" } });
     base.connection().exec("ALTER TABLE DESCRITOR ADD CONSTRAINT SEM_CORRENTE CHECK (TIPO <> 'CORRENTE')");
     dm().GerarXML();
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
     EXPECT_EQ(DialogService::history().last().text,
         QStringLiteral("Erro ao Gravar a Tabela Descritor!\rNenhum arquivo desta geração foi gravado: os arquivos "
                        "anteriores do mês continuam na pasta."));
@@ -613,14 +617,15 @@ TEST_F(GerarXMLTest, PreviousExerciseNotLoadedStopsTheCurrentAccountsAndFailsThe
     dm().GerarXML();
     EXPECT_EQ(carregou, 1);
     EXPECT_TRUE(chamadas.isEmpty());
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
     EXPECT_EQ(descritores(), 0);
 
     base.insert("DESCRITOR",
         { { "ENTIDADE_PLAV", 1 }, { "MES", "14" }, { "EXERC", "2023" }, { "TIPO", "CORRENTE" } });
+    DialogService::clearHistory();
     dm().GerarXML();
     EXPECT_EQ(chamadas, QStringList { "CORRENTE" });
-    EXPECT_TRUE(dm().sucesso());
+    EXPECT_TRUE(MensalTerminouBem(dm()));
 }
 
 TEST_F(GerarXMLTest, MonthThirteenFlagsDetailLeftOnZeroBalanceAccounts)
@@ -643,7 +648,7 @@ TEST_F(GerarXMLTest, MonthThirteenFlagsDetailLeftOnZeroBalanceAccounts)
         = QStringLiteral("CONTA CONTÁBIL 111110100 COM SALDO 0.00 POSSUI DETALHAMENTO COM SALDO QUE DEVE SER "
                          "ZERADA ANTES DE ENVIAR O ENCERRAMENTO 13. ");
     EXPECT_EQ(dm().LinhasMemo(), (QStringList { moldura, linha, linha, moldura }));
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
 }
 
 TEST_F(GerarXMLTest, StaleClosingEntriesGoWithTheLockLiftedAndRestored)
@@ -844,7 +849,8 @@ TEST(FimDoLote, RowsAndChartLogFollowTheFilesThatWereReallyPutInPlace)
         try {
             t.dm().GerarXML();
         } catch (const std::runtime_error &) { }
-        EXPECT_EQ(t.dm().sucesso(), c.sucesso);
+        EXPECT_EQ(static_cast<bool>(MensalTerminouBem(t.dm())), c.sucesso)
+            << MensalTerminouBem(t.dm()).message();
         QStringList arquivos;
         for (const QFileInfo &i :
             QDir(t.saida()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))

@@ -8,6 +8,7 @@
 #include "monthly/currentaccounts/contascorrentes.h"
 #include "monthly/generator/construtoresmensais.h"
 #include "shell/tdm.h"
+#include "support/fimmensal.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -77,8 +78,8 @@ protected:
 TEST_F(GerarXMLContabeisTest, GoodRunWritesBothFilesAndTheirDescriptors)
 {
     auto &m = executa();
-    EXPECT_TRUE(m.sucesso()) << log().join('\n').toStdString() << "\n"
-                             << perguntas().join('\n').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString() << "\n"
+                                      << perguntas().join('\n').toStdString();
     EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML").isEmpty());
     const QByteArray balancete = arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
     EXPECT_TRUE(balancete.contains("<MovimentoDebito>300.00</MovimentoDebito>"));
@@ -89,7 +90,7 @@ TEST_F(GerarXMLContabeisTest, UnbalancedTrialBalanceFailsTheRun)
 {
     lanca("111110100", 5, 0);
     auto &m = executa();
-    EXPECT_FALSE(m.sucesso());
+    EXPECT_FALSE(MensalTerminouBem(m));
     EXPECT_TRUE(log().contains(
         "ERRO: O total do movimento de crédito não confere com o total de movimento de débito! "
         "Entre no diário treska, anexos, e confira o balancete!"))
@@ -101,12 +102,12 @@ TEST_F(GerarXMLContabeisTest, UnbalancedTrialBalanceFailsTheRun)
 
 TEST_F(GerarXMLContabeisTest, AnUnbalancedRerunDropsTheMonthsRows)
 {
-    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    ASSERT_TRUE(MensalTerminouBem(executa())) << log().join('\n').toStdString();
     ASSERT_EQ(base.count("DESCRITOR", "MES = '05'"), 2);
     lanca("111110100", 5, 0);
     responde(QStringLiteral("Deseja recalcular o balancete?"), Dlg::ResultYes);
     auto &m = executa();
-    EXPECT_FALSE(m.sucesso());
+    EXPECT_FALSE(MensalTerminouBem(m));
     // The file is written, but the month no longer reads as generated.
     EXPECT_FALSE(arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
     EXPECT_EQ(base.count("DESCRITOR", "MES = '05' AND TIPO = 'CONTABIL'"), 0);
@@ -119,7 +120,7 @@ TEST_F(GerarXMLContabeisTest, AfterARunNoReadWriteTransactionOfTheProgramStaysOp
 {
     base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024'");
     auto &m = executa();
-    ASSERT_TRUE(m.sucesso()) << log().join('\n').toStdString();
+    ASSERT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString();
     EXPECT_EQ(base.count("TABEMPRESA", "EMPRESA = 1 AND TRAVADIARIO = '31.05.2024'"), 1);
     // The program's own attachment, besides the transaction of this look.
     db::Query q(DM->Conexao,
@@ -148,7 +149,8 @@ TEST_F(GerarXMLContabeisTest, GroupedJointRunOnCompleteDataSucceeds)
     ASSERT_EQ(base.count("CONPLA_TCE_MES", "MES = 5 AND UG = 2"), 0);
     pacote(1);
     executa(false);
-    EXPECT_TRUE(m.sucesso()) << log().join('\n').toStdString() << "\n" << perguntas().join('\n').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString() << "\n"
+                                      << perguntas().join('\n').toStdString();
     for (const QString &p : perguntas())
         EXPECT_FALSE(p.startsWith(QStringLiteral("Não foi encontrado"))) << p.toStdString();
     EXPECT_FALSE(arquivo("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML").isEmpty());
@@ -179,7 +181,8 @@ TEST_F(GerarXMLContabeisTest, JointRunRecalculatesItsOwnEntityAfterTheOthersWent
         SCOPED_TRACE(entidade);
         auto &m = dm(5);
         m.ENTIDADE = QString::fromLatin1(entidade);
-        ASSERT_TRUE(executa(false).sucesso()) << log().join('\n').toStdString();
+        DialogService::clearHistory();
+        ASSERT_TRUE(MensalTerminouBem(executa(false))) << log().join('\n').toStdString();
     }
     ASSERT_EQ(base.count("CONPLA_TCE_MES", "MES = 5 AND UG = 1"), 0);
 
@@ -188,8 +191,8 @@ TEST_F(GerarXMLContabeisTest, JointRunRecalculatesItsOwnEntityAfterTheOthersWent
     m.ENTIDADE = QStringLiteral("1");
     pacote(1);
     executa(false);
-    EXPECT_TRUE(m.sucesso()) << log().join('\n').toStdString() << "\n"
-                             << perguntas().join('\n').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString() << "\n"
+                                      << perguntas().join('\n').toStdString();
     EXPECT_FALSE(perguntas().join('\n').contains(QStringLiteral("Deseja recalcular")));
     const QByteArray conjunto = arquivo("BALANCETE-CONJUNTO_2024_05_Maio_CONTA-CONTABIL_A.XML");
     // Entity 1's own line (court code 10), and the account's total over the three entities.
@@ -212,7 +215,7 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
         QFile f(saida.filePath(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    ASSERT_TRUE(MensalTerminouBem(executa())) << log().join('\n').toStdString();
     const QByteArray doBalancete = bytes(balancete), dosCadastros = bytes(cadastros);
     ASSERT_TRUE(doBalancete.contains("<gen:Entidade>10</gen:Entidade>"));
     const QString pergunta = QStringLiteral("O arquivo ") + balancete
@@ -249,7 +252,7 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
             EXPECT_EQ(trava3(), travaAntes); // nothing generated, nothing locked
             EXPECT_EQ(base.count("DESCRITOR", "ENTIDADE_PLAV = 3 AND TIPO = 'CONTABIL'"), 0);
             EXPECT_EQ(base.count("PCASP_LOG", "TIPO_LANC = 'XML_CONTABIL'"), 1);
-            EXPECT_EQ(m.sucesso(), true) << log().join('\n').toStdString();
+            EXPECT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString();
             EXPECT_TRUE(m.MemoVazio());
             // The list tells which file was kept (its name goes in the row's first column on the form).
             QStringList linhas;
@@ -268,7 +271,7 @@ TEST_F(GerarXMLContabeisTest, AnotherEntitysFileIsReplacedOnlyWhenTheUserAgrees)
 TEST_F(GerarXMLContabeisTest, KeepingTheOnlyTickedDocumentIsNeitherAProblemNorASuccess)
 {
     const QString balancete = QStringLiteral("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
-    ASSERT_TRUE(executa(false).sucesso()) << log().join('\n').toStdString();
+    ASSERT_TRUE(MensalTerminouBem(executa(false))) << log().join('\n').toStdString();
     DialogService::clearHistory();
     m_respostas.clear();
     responde(QStringLiteral("O arquivo ") + balancete, Dlg::ResultNo);
@@ -298,7 +301,7 @@ TEST_F(GerarXMLContabeisTest, KeepingTheOnlyTickedDocumentIsNeitherAProblemNorAS
 // stops with the lost connection's one box, no end box, and the month's earlier files and rows stay.
 TEST_F(GerarXMLContabeisTest, AConnectionCutInTheMiddleOfTheRunIsToldOnce)
 {
-    ASSERT_TRUE(executa().sucesso()) << log().join('\n').toStdString();
+    ASSERT_TRUE(MensalTerminouBem(executa())) << log().join('\n').toStdString();
     const QByteArray cadastros = arquivo("BALANCETE-ISOLADO_2024_05_Maio_Cadastros-Contabeis_A.XML");
     const QByteArray balancete = arquivo("BALANCETE-ISOLADO_2024_05_Maio_CONTA-CONTABIL_A.XML");
     base.insert("VINCODIGO",

@@ -9,6 +9,7 @@
 #include "shell/tdm.h"
 #include "shell/treskaapplication.h"
 #include "support/cortaconexao.h"
+#include "support/fimmensal.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,7 +196,7 @@ TEST_F(LoteMensalTest, NoFileOfTheRunStandsWithoutItsCommittedRows)
     preparaRun(4, 0, { 1, 2, 3 });
     db::Connection::startUserAction();
     dm().GerarXML();
-    EXPECT_TRUE(dm().sucesso()) << textos().join('|').toStdString();
+    EXPECT_TRUE(MensalTerminouBem(dm())) << textos().join('|').toStdString();
     EXPECT_EQ(pasta().keys(), anteriores().keys());
     EXPECT_EQ(pasta().value(QStringLiteral("CONTABIL.XML")), QByteArray("novo"));
     EXPECT_EQ(linhasDoMes(), (QStringList { "CONCILIA=-", "CONTABIL=N", "CORRENTE=N" }));
@@ -216,7 +217,7 @@ TEST_F(LoteMensalTest, AFileThatCannotTakeItsPlaceAfterTheCommitClaimsNothing)
         }
     };
     dm().GerarXML();
-    EXPECT_FALSE(dm().sucesso());
+    EXPECT_FALSE(MensalTerminouBem(dm()));
     EXPECT_EQ(linhasDoMes(), (QStringList { "CONCILIA=-", "CONTABIL=N" }));
     EXPECT_EQ(pasta().value(QStringLiteral("CONTABIL.XML")), QByteArray("novo"));
     EXPECT_EQ(pasta().value(QStringLiteral("CONCILIA.XML")), QByteArray("novo"));

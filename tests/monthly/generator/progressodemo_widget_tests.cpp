@@ -8,6 +8,7 @@
 #include "shell/moduleregistry.h"
 #include "shell/startup.h"
 #include "support/demomensal.h"
+#include "support/fimmensal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,7 +103,7 @@ TEST_F(ProgressoDemoTest, FebruarysBarsGrowWithTheWorkAndAreFullOnlyWhenItIsDone
     QObject::connect(lista, &QAbstractItemModel::rowsInserted, m_form, [this] { grava(); });
     QObject::connect(lista, &QAbstractItemModel::dataChanged, m_form, [this] { grava(); });
     m_form->BtngerarClick();
-    ASSERT_TRUE(m_form->dmMensais()->sucesso()) << m_form->Memo1->toPlainText().toStdString();
+    ASSERT_TRUE(MensalTerminouBem(*m_form->dmMensais())) << m_form->Memo1->toPlainText().toStdString();
     const int linhasFinais = m_form->LstArqs->topLevelItemCount();
     ASSERT_GT(m_amostras.size(), 20);
 
@@ -198,7 +199,7 @@ TEST_F(ProgressoDemoTest, EveryDocumentAsksTheSameQuestionOnCancelAndKeepsItsRow
                     << m_form->Lblarqatu->text().toStdString();
                 EXPECT_LT(m_form->Progtotal->value(), m_form->Progtotal->maximum());
             } else {
-                EXPECT_TRUE(m_form->dmMensais()->sucesso()) << t.join('|').toStdString();
+                EXPECT_TRUE(MensalTerminouBem(*m_form->dmMensais())) << t.join('|').toStdString();
                 EXPECT_EQ(canceladas, 0);
             }
         }

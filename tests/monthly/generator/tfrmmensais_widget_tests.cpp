@@ -10,6 +10,7 @@
 #include "report/relatorioerros.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
+#include "support/fimmensal.h"
 #include "support/ligacoesaosair.h"
 #include "ui/evtimeedit.h"
 
@@ -201,7 +202,7 @@ TEST_F(FormMensalTest, AFinishedRunLeavesTheTicksAlone)
     f.Ckcadfundo->click();
     f.CKRENT->click();
     f.BtngerarClick();
-    EXPECT_TRUE(f.dmMensais()->sucesso()) << f.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(MensalTerminouBem(*f.dmMensais())) << f.Memo1->toPlainText().toStdString();
     EXPECT_EQ(marcados(), QStringLiteral("4"));
     EXPECT_TRUE(f.Ckcadfundo->isChecked());
     EXPECT_TRUE(f.CKRENT->isChecked());
@@ -297,7 +298,7 @@ TEST_F(FormMensalTest, ARunLocksTheChoicesAndUnlocksThemAfterwards)
     EXPECT_TRUE(f.COMBOTIPO->isEnabled());
     EXPECT_TRUE(f.RzCheckList1->isEnabled());
     EXPECT_FALSE(f.Btngerar->isHidden());
-    EXPECT_TRUE(f.dmMensais()->sucesso()) << f.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(MensalTerminouBem(*f.dmMensais())) << f.Memo1->toPlainText().toStdString();
     EXPECT_EQ(descritores("TIPO = 'CONCILIA' AND MES = '05' AND EXERC = '2021'"), 1);
     EXPECT_EQ(f.LBLREF, QStringLiteral("Maio/2021"));
     // The separators are back to the comma after the run.
@@ -358,7 +359,7 @@ TEST_F(FormMensalTest, AChangeOfMonthPackageOrEntityClearsTheLastRunsScreen_Widg
         f.marcaItem(3, true);
         f.Evfim->setTimeValue(QTime(0, 5, 0));
         f.BtngerarClick();
-        ASSERT_TRUE(f.dmMensais()->sucesso()) << f.Memo1->toPlainText().toStdString();
+        ASSERT_TRUE(MensalTerminouBem(*f.dmMensais())) << f.Memo1->toPlainText().toStdString();
         ASSERT_GT(f.LstArqs->topLevelItemCount(), 0);
         f.Memo1->setPlainText(QStringLiteral("linha do log"));
         f.Evfim->setTimeValue(QTime(0, 0, 7));

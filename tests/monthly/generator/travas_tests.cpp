@@ -9,6 +9,7 @@
 #include "shell/trataerrobanco.h"
 #include "support/comandoativo.h"
 #include "support/cortaconexao.h"
+#include "support/fimmensal.h"
 
 #include <QDate>
 
@@ -268,7 +269,7 @@ TEST(TravaNoFimDaExecucao, MovesBeforeTheSuccessBoxOrTellsTheUser)
         t.dm().GerarXML();
         if (outra)
             outra->rollback();
-        EXPECT_TRUE(t.dm().sucesso());
+        EXPECT_TRUE(MensalTerminouBem(t.dm()));
         EXPECT_EQ(t.descritores(), 2);
         const QStringList textos = t.textos();
         ASSERT_GE(textos.size(), 2);
