@@ -89,8 +89,9 @@ public:
     bool montado() const { return m_montado; }
     const QString &motivo() const { return m_motivo; }
 
-    // Every block taken, then the folder's blocks filled with names until it takes not one more.
-    void enche()
+    // Every block taken, then (unless `soBlocos`) the folder's blocks filled with names until it takes
+    // not one more.
+    void enche(bool soBlocos = false)
     {
         {
             QFile f(ocupante());
@@ -101,6 +102,8 @@ public:
                 if (f.write(bloco.constData(), tamanho) <= 0 || !f.flush())
                     tamanho /= 2;
         }
+        if (soBlocos)
+            return;
         const QDir dir(QFile::decodeName(m_pasta));
         int n = 0;
         for (const int largura : {32, 4}) {

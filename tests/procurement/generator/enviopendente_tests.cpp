@@ -864,4 +864,32 @@ TEST_F(RegistroEnvio, AFullDiskThatKeepsAWaitingFileFromItsPlaceIsTheRunsOneBoxA
     EXPECT_EQ(lote(13), u"8"_s);
 }
 
+// The disk full but its folder's blocks with room for a name: putting a whole file in place takes no
+// space, so the start puts the committed file there and says so, and nothing speaks of the disk.
+TEST_F(RegistroEnvio, AFullDiskWhoseFolderTakesTheNameStillLetsTheStartPutACommittedFileInPlace)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    const QMap<QString, QByteArray> imagem = pasta();
+    fixture::DiretorioCheio disco(saida.path());
+    if (!disco.montado())
+        GTEST_SKIP() << disco.motivo().toStdString();
+    restaura(imagem);
+    disco.enche(true);
+    {
+        const ConfiguracaoExecucao configuracao(saida.path());
+        DialogService::clearHistory();
+        ExecucaoLicitacao run(painel);
+        EXPECT_NO_THROW(run.executa(u"1"_s, todasAsLinhas()));
+    }
+    ASSERT_FALSE(caixas().isEmpty());
+    EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
+    for (const QString &c : caixas())
+        EXPECT_FALSE(c.contains(u"sem espaço"_s)) << c.toStdString();
+    EXPECT_EQ(bytes(Novo), imagem.value(temporario.mid(saida.path().size() + 1)));
+    EXPECT_FALSE(QFile::exists(temporario));
+    EXPECT_FALSE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
+}
+
 } // namespace
