@@ -180,7 +180,13 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     // A lost connection passes through: no end box and no row changed, the application's handler tells it.
     QStringList naoTentados;
     if (discoCheio) {
-        // The disk would refuse every file of the run as it refused the earlier run's.
+        // The disk would refuse every file of the run as it refused the earlier run's; the log, which
+        // the end box opens, names the waiting files as the run names its own.
+        for (const DesfechoArquivo &d : recuperados)
+            if (d.semEspaco())
+                m_saida.adicionaLinhaMemo(u"ERRO: "_s + d.textoFalha().replace(u'\r', u' ')
+                    + u" Os registros já estavam marcados como enviados: o arquivo será colocado na pasta no "_s
+                      u"início da próxima geração."_s);
         for (const int i : std::as_const(marcadas))
             naoTentados << tabela[i].legenda;
     }

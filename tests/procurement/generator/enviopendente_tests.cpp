@@ -849,6 +849,9 @@ TEST_F(RegistroEnvio, AFullDiskThatKeepsAWaitingFileFromItsPlaceIsTheRunsOneBoxA
     EXPECT_TRUE(caixa.text.contains(u"Não gerados nesta geração: "_s + LinhasGeracaoLicitacao()[1].legenda))
         << caixa.text.toStdString();
     EXPECT_TRUE(painel.arquivos().isEmpty());
+    ASSERT_EQ(painel.memo().size(), 1) << painel.memo().join(u'\n').toStdString();
+    EXPECT_TRUE(painel.memo().first().contains(saida.filePath(Novo))) << painel.memo().first().toStdString();
+    EXPECT_TRUE(painel.memo().first().contains(u"sem espaço em disco"_s)) << painel.memo().first().toStdString();
     for (auto it = imagem.cbegin(); it != imagem.cend(); ++it)
         EXPECT_EQ(bytes(it.key()), it.value()) << it.key().toStdString();
     EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
