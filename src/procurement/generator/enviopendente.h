@@ -129,6 +129,8 @@ FalhaCopias AplicaCopiasArquivo(const QByteArray &bytes, const QDate &data, cons
 // marks of its record (with at most one copy for each confirmed record that has none stored), removed
 // when it holds none of them, left alone while another station's run holds its rows, and kept with its
 // record when the record is refused or the database cannot tell. Anything else that bears such a name
-// is named and left alone. The user reads every file of the folder in one box. Never throws: nothing
-// of it stops the generation.
+// is named and left alone. The user reads every file of the folder in one box. A file that a full disk
+// keeps from its place waits with its record and goes to the run's outcomes instead (DesfechosExecucao,
+// when a run collects them), for the run's end box: the one thing of the start that stops the run.
+// Never throws.
 void RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept;

@@ -607,6 +607,12 @@ DesfechoRecuperacao colocado(const QString &temporario, const QString &destino, 
     const int erro = colocaSemSubstituir(temporario, destino, arquivo);
     if (erro == EEXIST)
         return {outro + copias};
+    if ((erro == ENOSPC || erro == EDQUOT) && DesfechosExecucao::atual()) {
+        // A full disk is the run's to tell, in its end box, and it stops the run: the file waits with
+        // its record, and its copies, stored or not, are settled by the next start.
+        DesfechosExecucao::registra({destino, Desfecho::GuardadoParaDepois, erro, MotivoFalhaGravacao(erro)});
+        return {};
+    }
     if (erro != 0)
         // The file stays under its temporary name with its record: the next run tries again.
         return {inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s

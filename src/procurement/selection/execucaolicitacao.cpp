@@ -154,10 +154,14 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     if (iniciaTotal)
         iniciaTotal(int(marcadas.size()));
     m_saida.limpa();
-    // The files a killed run left in the folder: judged and told, never an error of this run.
-    GeradorBase::RecuperaInterrompidos(argumentos.pasta, argumentos.empresa.trimmed().toInt());
     // What became of each file, as the writer tells it: the end box is worded from it.
     DesfechosExecucao desfechos;
+    // The files a killed run left in the folder: judged and told, never an error of this run, save a
+    // full disk, which the end box tells.
+    GeradorBase::RecuperaInterrompidos(argumentos.pasta, argumentos.empresa.trimmed().toInt());
+    const QList<DesfechoArquivo> &recuperados = desfechos.todos();
+    const bool discoCheio = std::any_of(
+        recuperados.begin(), recuperados.end(), [](const DesfechoArquivo &d) { return d.semEspaco(); });
     // The run's number format, given back on every way out.
     struct Formato
     {
@@ -175,8 +179,19 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     } formato;
     // A lost connection passes through: no end box and no row changed, the application's handler tells it.
     QStringList naoTentados;
+    if (discoCheio) {
+        // The disk would refuse every file of the run as it refused the earlier run's; the log, which
+        // the end box opens, names the waiting files as the run names its own.
+        for (const DesfechoArquivo &d : recuperados)
+            if (d.semEspaco())
+                m_saida.adicionaLinhaMemo(u"ERRO: "_s + d.textoFalha().replace(u'\r', u' ')
+                    + u" Os registros já estavam marcados como enviados: o arquivo será colocado na pasta no "_s
+                      u"início da próxima geração."_s);
+        for (const int i : std::as_const(marcadas))
+            naoTentados << tabela[i].legenda;
+    }
     try {
-        for (qsizetype n = 0; n < marcadas.size(); ++n) {
+        for (qsizetype n = 0; n < marcadas.size() && !discoCheio; ++n) {
             const int i = marcadas[n];
             ArgumentosGerador a = argumentos;
             a.esquema = tabela[i].prefixoEsquema + AnoLayoutLicitacao + u"_A"_s;

@@ -4,12 +4,15 @@
 // its file in place.
 #include "registroprecofixture.h"
 
+#include "diretoriocheio.h"
+
 #include "db/query.h"
 #include "procurement/generator/enviopendente.h"
 #include "procurement/selection/execucaolicitacao.h"
 #include "procurement/selection/geradoreslicitacao.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
+#include "shell/trataerrobanco.h"
 #include "shell/treskaapplication.h"
 #include "support/comoacao.h"
 #include "support/cortaconexao.h"
@@ -805,6 +808,91 @@ TEST_F(RegistroEnvio, ALargeRecordIsJudgedInABoundedNumberOfStatements)
     ASSERT_EQ(caixas().size(), 1);
     EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
     EXPECT_EQ(linhas(), linhasAntes);
+}
+
+// A waiting file whose marks are committed, kept from its place by a full disk at the start: the run's
+// one box is the full disk's, naming the folder, the waiting file and the documents not tried; the file
+// and its record wait, nothing is marked or stored, and once space is freed the next start puts the file
+// in place.
+TEST_F(RegistroEnvio, AFullDiskThatKeepsAWaitingFileFromItsPlaceIsTheRunsOneBoxAndStopsIt)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    // A procurement selected since: the run has a file of its own to write.
+    licitacao(13, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
+    licitantes(13);
+    const QMap<QString, QByteArray> imagem = pasta();
+    const QString linhasAntes = linhas();
+    fixture::DiretorioCheio disco(saida.path());
+    if (!disco.montado())
+        GTEST_SKIP() << disco.motivo().toStdString();
+    restaura(imagem);
+    disco.enche();
+    {
+        const ConfiguracaoExecucao configuracao(saida.path());
+        DialogService::clearHistory();
+        ExecucaoLicitacao run(painel);
+        bool terminou = false;
+        EXPECT_NO_THROW(terminou = run.executa(u"1"_s, todasAsLinhas()));
+        EXPECT_TRUE(terminou);
+    }
+    ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
+    const DialogRequest caixa = DialogService::history().first();
+    EXPECT_NE(caixa.caption, TituloErroBanco());
+    EXPECT_TRUE(caixa.text.startsWith(u"Não foi possível gravar os arquivos: sem espaço em disco na pasta "_s + saida.path()))
+        << caixa.text.toStdString();
+    EXPECT_TRUE(caixa.text.contains(u"Libere espaço no disco"_s)) << caixa.text.toStdString();
+    EXPECT_TRUE(caixa.text.contains(u"\rNenhum arquivo foi gerado."_s)) << caixa.text.toStdString();
+    EXPECT_TRUE(caixa.text.contains(u"Aguardam o início da próxima geração para serem colocados na pasta: "_s + Novo + u'.'))
+        << caixa.text.toStdString();
+    EXPECT_TRUE(caixa.text.contains(u"Não gerados nesta geração: "_s + LinhasGeracaoLicitacao()[1].legenda))
+        << caixa.text.toStdString();
+    EXPECT_TRUE(painel.arquivos().isEmpty());
+    ASSERT_EQ(painel.memo().size(), 1) << painel.memo().join(u'\n').toStdString();
+    EXPECT_TRUE(painel.memo().first().contains(saida.filePath(Novo))) << painel.memo().first().toStdString();
+    EXPECT_TRUE(painel.memo().first().contains(u"sem espaço em disco"_s)) << painel.memo().first().toStdString();
+    for (auto it = imagem.cbegin(); it != imagem.cend(); ++it)
+        EXPECT_EQ(bytes(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
+    EXPECT_EQ(linhas(), linhasAntes);
+
+    disco.libera();
+    geraTodos();
+    ASSERT_FALSE(caixas().isEmpty());
+    EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().join(u" | "_s).toStdString();
+    EXPECT_EQ(bytes(Novo), imagem.value(temporario.mid(saida.path().size() + 1)));
+    EXPECT_FALSE(QFile::exists(temporario));
+    EXPECT_FALSE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
+    EXPECT_EQ(lote(13), u"8"_s);
+}
+
+// The disk full but its folder's blocks with room for a name: putting a whole file in place takes no
+// space, so the start puts the committed file there and says so, and nothing speaks of the disk.
+TEST_F(RegistroEnvio, AFullDiskWhoseFolderTakesTheNameStillLetsTheStartPutACommittedFileInPlace)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    const QMap<QString, QByteArray> imagem = pasta();
+    fixture::DiretorioCheio disco(saida.path());
+    if (!disco.montado())
+        GTEST_SKIP() << disco.motivo().toStdString();
+    restaura(imagem);
+    disco.enche(true);
+    {
+        const ConfiguracaoExecucao configuracao(saida.path());
+        DialogService::clearHistory();
+        ExecucaoLicitacao run(painel);
+        EXPECT_NO_THROW(run.executa(u"1"_s, todasAsLinhas()));
+    }
+    ASSERT_FALSE(caixas().isEmpty());
+    EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
+    for (const QString &c : caixas())
+        EXPECT_FALSE(c.contains(u"sem espaço"_s)) << c.toStdString();
+    EXPECT_EQ(bytes(Novo), imagem.value(temporario.mid(saida.path().size() + 1)));
+    EXPECT_FALSE(QFile::exists(temporario));
+    EXPECT_FALSE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
 }
 
 } // namespace
