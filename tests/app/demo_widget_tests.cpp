@@ -423,20 +423,32 @@ TEST_F(DemoTest, ChangingEveryDataEntryRowWithoutTypingStoresTheSameRow)
         EXPECT_EQ(arquivosDepois.value(it.key()), it.value()) << it.key().toStdString();
 }
 
-TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
+namespace {
+
+// "Contas Anuais", isolated package: the entity typed, the documents ticked, then Gerar.
+void GeraAnualIsolado(TFrmPrincipalTreska *janela, const QString &entidade, std::initializer_list<int> itens,
+    TFrmAnual *&anual)
 {
-    m_inicio->janela()->BTNANUAL()->click();
-    TFrmAnual *anual = m_inicio->janela()->findChild<TFrmAnual *>();
+    janela->BTNANUAL()->click();
+    anual = janela->findChild<TFrmAnual *>();
     ASSERT_NE(anual, nullptr);
     anual->ComboTipo->setCurrentIndex(0);
-    anual->editempresa->setText(QStringLiteral("1"));
+    anual->editempresa->setText(entidade);
     anual->editempresaExit();
-    ASSERT_EQ(anual->ENTIDADE, QStringLiteral("1"));
-    anual->CkAnual->item(0)->setCheckState(Qt::Checked);
-    anual->CkAnual->item(2)->setCheckState(Qt::Checked);
+    ASSERT_EQ(anual->ENTIDADE, entidade);
+    for (const int item : itens)
+        anual->CkAnual->item(item)->setCheckState(Qt::Checked);
     DialogService::clearHistory();
     anual->btngerarClick();
     ASSERT_FALSE(DialogService::history().isEmpty());
+}
+
+} // namespace
+
+TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
+{
+    TFrmAnual *anual = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GeraAnualIsolado(m_inicio->janela(), QStringLiteral("1"), {0, 2}, anual));
     EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
         << anual->Memo1->toPlainText().toStdString();
     EXPECT_EQ(anual->Memo1->toPlainText(), QString());
@@ -518,17 +530,8 @@ TEST_F(DemoTest, AnnualFilesOfTheCityHallFromTheAnnualForm)
 // the accounting module collected, and opening plus flows make the closing cash.
 TEST_F(DemoTest, AnnualBalancesOfThePensionFundAddUp)
 {
-    m_inicio->janela()->BTNANUAL()->click();
-    TFrmAnual *anual = m_inicio->janela()->findChild<TFrmAnual *>();
-    ASSERT_NE(anual, nullptr);
-    anual->ComboTipo->setCurrentIndex(0);
-    anual->editempresa->setText(QStringLiteral("3"));
-    anual->editempresaExit();
-    ASSERT_EQ(anual->ENTIDADE, QStringLiteral("3"));
-    anual->CkAnual->item(0)->setCheckState(Qt::Checked);
-    DialogService::clearHistory();
-    anual->btngerarClick();
-    ASSERT_FALSE(DialogService::history().isEmpty());
+    TFrmAnual *anual = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GeraAnualIsolado(m_inicio->janela(), QStringLiteral("3"), {0}, anual));
     EXPECT_EQ(DialogService::history().last().text, QStringLiteral("Arquivos gerados com sucesso!"))
         << anual->Memo1->toPlainText().toStdString();
     EXPECT_EQ(anual->Memo1->toPlainText(), QString());
