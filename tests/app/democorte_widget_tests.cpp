@@ -2,7 +2,7 @@
 // middle of each run (one box, the lost connection's; no end box of the run; the rows of the files it
 // finished say what they said, and none claims a file the run did not put in place), and while the
 // station is idle with its forms open. Either way the first action after the server is back works.
-#include "app/marcatodos.h"
+#include "app/preparaexecucoes.h"
 #include "annual/forms/tfrmanual.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
@@ -60,37 +60,20 @@ struct Caso
 const Caso Casos[] = {
     { "monthly",
         [](TFrmPrincipalTreska &, Tfrmmensais &f) {
-            f.RzMes->setCurrentIndex(1);
-            f.COMBOTIPO->setCurrentIndex(0);
-            f.Editempresa->setText(QStringLiteral("1"));
-            f.EditempresaExit();
-            for (auto item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil,
-                     Tfrmmensais::ContaCorrente, Tfrmmensais::ConciliacaoBancaria })
-                f.marcaItem(item, true);
+            PreparaMensal(f);
             return Execucao { f.LstArqs, f.Btngerar,
                 [&f] { return static_cast<bool>(MensalTerminouBem(*f.dmMensais())); } };
         },
         true },
     { "planning",
         [](TFrmPrincipalTreska &janela, Tfrmmensais &) {
-            janela.BTNPLANEJAMENTO()->click();
-            auto *f = janela.findChild<Tfrminicial *>();
-            f->COMBOTIPO->setCurrentIndex(1);
-            f->RzMes->setCurrentIndex(1);
-            marcaTodos(f->RzCheckList1);
+            Tfrminicial *f = PreparaPlanejamento(janela);
             return Execucao { f->lstArqs, f->btngerar,
                 [] { return ultimaCaixa("Arquivos gerados com sucesso!"); } };
         } },
     { "procurement",
         [](TFrmPrincipalTreska &janela, Tfrmmensais &) {
-            janela.BTNLICITACAO()->click();
-            auto *f = janela.findChild<TFrmLicitacao *>();
-            f->editempresa->setText(QStringLiteral("1"));
-            f->editempresaExit();
-            marcaTodos(f->RzCheckList1);
-            // The focus leaves the entity field as a click on "Gerar Arquivos" takes it: a field still in
-            // focus would look its entity up again when the wait box takes the focus, in mid-run.
-            f->btngerar->setFocus(Qt::MouseFocusReason);
+            TFrmLicitacao *f = PreparaLicitacao(janela);
             // Once every file is sent, a run that works finds nothing left to send.
             return Execucao { f->lstArqs, f->btngerar, [] {
                                  return ultimaCaixa("Arquivo(s) Gerado(s) com Sucesso!")
@@ -99,13 +82,7 @@ const Caso Casos[] = {
         } },
     { "annual",
         [](TFrmPrincipalTreska &janela, Tfrmmensais &) {
-            janela.BTNANUAL()->click();
-            auto *f = janela.findChild<TFrmAnual *>();
-            f->ComboTipo->setCurrentIndex(0);
-            f->editempresa->setText(QStringLiteral("1"));
-            f->editempresaExit();
-            f->CkAnual->item(0)->setCheckState(Qt::Checked);
-            f->CkAnual->item(2)->setCheckState(Qt::Checked);
+            TFrmAnual *f = PreparaAnual(janela);
             return Execucao { f->lstArqs, f->btngerar,
                 [] { return ultimaCaixa("Arquivos gerados com sucesso!"); } };
         } },

@@ -1,7 +1,7 @@
 // The demo's runs with the output folder on a real full disk: each run ends in one box, which says
 // that the disk is full, names the folder and says what to do, claims no file, and leaves nothing
 // behind in the folder; the procurement run names the documents it did not try.
-#include "app/marcatodos.h"
+#include "app/preparaexecucoes.h"
 #include "annual/forms/tfrmanual.h"
 #include "planning/forms/tfrminicial.h"
 #include "procurement/forms/tfrmlicitacao.h"
@@ -34,44 +34,23 @@ struct Caso
 const Caso Casos[] = {
     { "monthly",
         [](TFrmPrincipalTreska &, Tfrmmensais &f) -> std::function<void()> {
-            f.RzMes->setCurrentIndex(1);
-            f.COMBOTIPO->setCurrentIndex(0);
-            f.Editempresa->setText(QStringLiteral("1"));
-            f.EditempresaExit();
-            for (auto item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil,
-                     Tfrmmensais::ContaCorrente, Tfrmmensais::ConciliacaoBancaria })
-                f.marcaItem(item, true);
+            PreparaMensal(f);
             return [&f] { f.BtngerarClick(); };
         } },
     { "planning",
         [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> std::function<void()> {
-            janela.BTNPLANEJAMENTO()->click();
-            auto *f = janela.findChild<Tfrminicial *>();
-            f->COMBOTIPO->setCurrentIndex(1);
-            f->RzMes->setCurrentIndex(1);
-            marcaTodos(f->RzCheckList1);
+            Tfrminicial *f = PreparaPlanejamento(janela);
             return [f] { f->btngerarClick(); };
         } },
     { "procurement",
         [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> std::function<void()> {
-            janela.BTNLICITACAO()->click();
-            auto *f = janela.findChild<TFrmLicitacao *>();
-            f->editempresa->setText(QStringLiteral("1"));
-            f->editempresaExit();
-            marcaTodos(f->RzCheckList1);
-            f->btngerar->setFocus(Qt::MouseFocusReason);
+            TFrmLicitacao *f = PreparaLicitacao(janela);
             return [f] { f->btngerarClick(); };
         },
         true },
     { "annual",
         [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> std::function<void()> {
-            janela.BTNANUAL()->click();
-            auto *f = janela.findChild<TFrmAnual *>();
-            f->ComboTipo->setCurrentIndex(0);
-            f->editempresa->setText(QStringLiteral("1"));
-            f->editempresaExit();
-            f->CkAnual->item(0)->setCheckState(Qt::Checked);
-            f->CkAnual->item(2)->setCheckState(Qt::Checked);
+            TFrmAnual *f = PreparaAnual(janela);
             return [f] { f->btngerarClick(); };
         } },
 };
