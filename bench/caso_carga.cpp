@@ -191,7 +191,9 @@ void executa(const Tipo &t, const QString &pasta, qint64 mb)
     cfg.pcasp = cfg.plano = pcasp;
     cfg.pastaAnterior = pasta + QLatin1Char('/');
     cfg.login.usuario = Usuario;
+    paraOServidor(cfg);
     double importacao = 0;
+    Custo antes, depois;
     qint64 guardadas = 0;
     bool gravou = false;
     QStringList mensagens;
@@ -211,16 +213,19 @@ void executa(const Tipo &t, const QString &pasta, qint64 mb)
         e.entidade = QLatin1String(t.entidade);
         e.nomeEntidade = QStringLiteral("ENTIDADE");
         e.arquivo = arquivo;
+        antes = custo();
         importacao = seconds([&] {
             carga.EscolheArquivo(arquivo);
             gravou = carga.Confirma(e);
         });
+        depois = custo();
         guardadas = linhas(dm.Conexao, t.tabelas);
         const double pico = peakMiB();
         std::printf("\n%s file: %.1f MB\n", t.nome, double(bytes) / 1024 / 1024);
         if (!gravou)
             std::printf("  the load failed: %s\n", qPrintable(mensagens.join(QStringLiteral(" | "))));
-        std::printf("  import                %8.2f s   %lld rows stored   peak memory %.1f MiB\n", importacao, guardadas, pico);
+        std::printf("  import                %s   %lld rows stored   peak memory %.1f MiB\n",
+            qPrintable(custoDe(importacao, antes, depois)), guardadas, pico);
         std::fflush(stdout);
     }
     {
@@ -229,6 +234,7 @@ void executa(const Tipo &t, const QString &pasta, qint64 mb)
         ConfiguracaoBanco cfgPiso = cfg;
         cfgPiso.principal = piso;
         cfgPiso.pcasp = cfgPiso.plano = pisoPcasp;
+        paraOServidor(cfgPiso);
         TDM dmPiso(cfgPiso);
         db::Connection origem;
         origem.open(principal, Usuario);

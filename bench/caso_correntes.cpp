@@ -136,10 +136,13 @@ void executa(const QString &pasta, int linhas, bool reusa)
     ConstrutoresMensais &construtores = ConstrutoresMensais::instancia();
     const ConstrutoresMensais anteriores = construtores;
     double balancete = 0, detalhe = 0;
+    Custo balanceteAntes, balanceteDepois, detalheAntes, detalheDepois;
     const auto contas = construtores.ContasContabeis;
     construtores.ContasContabeis = [&](TdmMensais &d) {
         bool ok = false;
+        balanceteAntes = custo();
         balancete = seconds([&] { ok = contas(d); });
+        balanceteDepois = custo();
         return ok;
     };
     construtores.CalculaBalancete = [](int mes, int tipo, const QString &entidade) {
@@ -157,7 +160,9 @@ void executa(const QString &pasta, int linhas, bool reusa)
         bool ok = false;
         relogio.start();
         ultimo = 0;
+        detalheAntes = custo();
         detalhe = seconds([&] { ok = correntes(d); });
+        detalheDepois = custo();
         return ok;
     };
 
@@ -247,8 +252,8 @@ void executa(const QString &pasta, int linhas, bool reusa)
         std::printf("  tag %2d %-28s %8.3f s %7lld rows\n", numero, qPrintable(t->tabela), t->segundos,
             qlonglong(n.field(0).asInt64()));
     }
-    std::printf("  %-36s %8.3f s\n", "current-account detail", detalhe);
-    std::printf("  %-36s %8.3f s\n", "trial balance", balancete);
+    std::printf("  %-36s %s\n", "current-account detail", qPrintable(custoDe(detalhe, detalheAntes, detalheDepois)));
+    std::printf("  %-36s %s\n", "trial balance", qPrintable(custoDe(balancete, balanceteAntes, balanceteDepois)));
 
     // What the detail cannot do without, timed on the same database: the journal has no index on its
     // account, so any statement over the marked accounts' rows walks the date range; the revenue

@@ -34,6 +34,18 @@ namespace {
 struct Tempos
 {
     std::map<QString, double> documento;
+    std::map<QString, Custo> gasto; // statements and round trips of each document
+    // Times a document under its name with what it cost.
+    bool mede(const QString &nome, const std::function<bool()> &f)
+    {
+        bool ok = false;
+        const Custo antes = custo();
+        documento[nome] += seconds([&] { ok = f(); });
+        const Custo depois = custo();
+        gasto[nome].comandos += depois.comandos - antes.comandos;
+        gasto[nome].idas += depois.idas - antes.idas;
+        return ok;
+    }
     double rollup = 0;
     qint64 heapAntes = 0;
     qint64 heapPico = 0;
@@ -45,22 +57,16 @@ void instala(Tempos &t)
     ConstrutoresMensais &c = ConstrutoresMensais::instancia();
     const auto cad = c.cadastros;
     c.cadastros = [&t, cad](TdmMensais &dm, const QString &r) {
-        bool ok = false;
-        t.documento[QStringLiteral("registers")] += seconds([&] { ok = cad(dm, r); });
-        return ok;
+        return t.mede(QStringLiteral("registers"), [&] { return cad(dm, r); });
     };
     const auto contas = c.ContasContabeis;
     c.ContasContabeis = [&t, contas](TdmMensais &dm) {
-        bool ok = false;
         t.heapAntes = t.heapPico = heapBytes();
-        t.documento[QStringLiteral("trial balance")] += seconds([&] { ok = contas(dm); });
-        return ok;
+        return t.mede(QStringLiteral("trial balance"), [&] { return contas(dm); });
     };
     const auto conc = c.Conciliacao;
     c.Conciliacao = [&t, conc](TdmMensais &dm, const QString &d) {
-        bool ok = false;
-        t.documento[QStringLiteral("bank reconciliation")] += seconds([&] { ok = conc(dm, d); });
-        return ok;
+        return t.mede(QStringLiteral("bank reconciliation"), [&] { return conc(dm, d); });
     };
     c.CalculaBalancete = [&t](int mes, int tipo, const QString &entidade) {
         t.rollup += seconds([&] {
@@ -169,7 +175,9 @@ void executa(const QString &pasta, int linhas, bool reusa)
     m.tela.lstArqs = &lista;
     preparaMensal(m, saida, 6, QStringLiteral("Junho"));
     m.ckCadContabeisChecked = m.ckContaContabilChecked = m.ckConciBancariaChecked = true;
+    const Custo inicio = custo();
     const double total = seconds([&] { m.GerarXML(); });
+    const Custo fim = custo();
     amostra.stop();
     ConstrutoresMensais::instancia() = anteriores;
 
@@ -178,12 +186,12 @@ void executa(const QString &pasta, int linhas, bool reusa)
         std::printf("the run failed:\n  %s\n", qPrintable(m.LinhasMemo().join(QStringLiteral("\n  "))));
     double documentos = 0;
     for (const auto &[nome, s] : t.documento) {
-        std::printf("  %-22s %8.3f s%s\n", qPrintable(nome), s,
+        std::printf("  %-22s %s%s\n", qPrintable(nome), qPrintable(custoDe(s, {}, t.gasto[nome])),
             nome == QLatin1String("trial balance") ? qPrintable(QStringLiteral("  (roll-up %1 s)").arg(t.rollup, 0, 'f', 3)) : "");
         documentos += s;
     }
     std::printf("  %-22s %8.3f s\n", "run's own share", total - documentos);
-    std::printf("  %-22s %8.3f s   %.2fx the trial balance\n", "whole run", total,
+    std::printf("  %-22s %s   %.2fx the trial balance\n", "whole run", qPrintable(custoDe(total, inicio, fim)),
         total / std::max(1e-9, t.documento[QStringLiteral("trial balance")]));
     for (const QString &nome : QDir(saida).entryList({QStringLiteral("*.XML")}, QDir::Files)) {
         QFile f(saida + QLatin1Char('/') + nome);

@@ -1,4 +1,5 @@
 #include "exerciciogerado.h"
+#include "harness.h"
 
 #include "db/money.h"
 #include "db/query.h"
@@ -275,7 +276,17 @@ ConfiguracaoBanco configuracaoBanco(const QString &pasta)
     cfg.pcasp = cfg.plano = pasta + QStringLiteral("/PCASP.FDB");
     cfg.pastaAnterior = pasta + QLatin1Char('/');
     cfg.login.usuario = Usuario;
+    paraOServidor(cfg);
     return cfg;
+}
+
+void paraOServidor(ConfiguracaoBanco &cfg)
+{
+    cfg.servidor = servidor();
+    if (cfg.servidor.isEmpty())
+        return;
+    cfg.login.senha = qEnvironmentVariable("TRESKA_DB_PASSWORD");
+    entregaAoServidor({ cfg.principal, cfg.pcasp, cfg.plano });
 }
 
 } // namespace bench

@@ -40,5 +40,7 @@ QString configuraSaida(const QString &pasta);
 void preparaMensal(TdmMensais &m, const QString &saida, int mes, const QString &nomeMes);
 // The databases of the generated exercise in `pasta` as the main data module opens them.
 ConfiguracaoBanco configuracaoBanco(const QString &pasta);
+// The configuration's databases reached through the bench's server (--server), when there is one.
+void paraOServidor(ConfiguracaoBanco &cfg);
 
 } // namespace bench

@@ -1,12 +1,21 @@
 // treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]]: runs one benchmark case; without arguments lists them.
 #include "harness.h"
+#include "relay.h"
+
+#include "db/query.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <grp.h>
 #include <malloc.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -29,6 +38,58 @@ const QList<Case> &cases()
             envio },
     };
     return lista;
+}
+
+namespace {
+QString servidorDasExecucoes;
+std::unique_ptr<Relay> relay;
+} // namespace
+
+QString servidor()
+{
+    return servidorDasExecucoes;
+}
+
+void entregaAoServidor(const QStringList &arquivos)
+{
+    if (servidorDasExecucoes.isEmpty())
+        return;
+    const passwd *firebird = getpwnam("firebird");
+    for (const QString &a : arquivos) {
+        const QByteArray caminho = QFile::encodeName(a);
+        if (firebird && chown(caminho.constData(), firebird->pw_uid, firebird->pw_gid) != 0)
+            std::fprintf(stderr, "cannot hand %s to the server's user\n", caminho.constData());
+        const QByteArray pasta = QFile::encodeName(QFileInfo(a).absolutePath());
+        struct stat s {};
+        if (stat(pasta.constData(), &s) == 0)
+            chmod(pasta.constData(), s.st_mode | S_IXOTH);
+    }
+}
+
+void configuraServidor(const Options &o)
+{
+    servidorDasExecucoes = o.server;
+    if (o.server.isEmpty() || o.delayMs < 0)
+        return;
+    const qsizetype barra = o.server.indexOf(QLatin1Char('/'));
+    const QString host = barra < 0 ? o.server : o.server.left(barra);
+    const int porta = barra < 0 ? 3050 : o.server.mid(barra + 1).toInt();
+    relay = std::make_unique<Relay>(host, porta, o.delayMs);
+    servidorDasExecucoes = QStringLiteral("127.0.0.1/%1").arg(relay->port());
+    std::printf("through a relay holding each chunk %.2f ms each way: %s\n", o.delayMs, qPrintable(servidorDasExecucoes));
+}
+
+Custo custo()
+{
+    return { db::Query::executados(), relay ? relay->requests() : 0 };
+}
+
+QString custoDe(double segundos, const Custo &antes, const Custo &depois)
+{
+    QString t = QStringLiteral("%1 s, %2 statements").arg(segundos, 0, 'f', 3).arg(depois.comandos - antes.comandos);
+    if (relay)
+        t += QStringLiteral(", %1 round trips").arg(depois.idas - antes.idas);
+    return t;
 }
 
 double seconds(const std::function<void()> &f)
@@ -65,12 +126,25 @@ int main(int argc, char **argv)
         args.remove(k, 2);
     }
     o.reuse = args.removeAll(QStringLiteral("--reuse")) > 0 && !o.folder.isEmpty();
+    const auto opcao = [&args](const QString &nome) {
+        const qsizetype i = args.indexOf(nome);
+        if (i < 0 || i + 1 >= args.size())
+            return QString();
+        const QString valor = args[i + 1];
+        args.remove(i, 2);
+        return valor;
+    };
+    o.server = opcao(QStringLiteral("--server"));
+    const QString atraso = opcao(QStringLiteral("--delay"));
+    if (!atraso.isEmpty() && !o.server.isEmpty())
+        o.delayMs = atraso.toDouble();
+    bench::configuraServidor(o);
     const bench::Case *escolhido = nullptr;
     for (const bench::Case &c : bench::cases())
         if (!args.isEmpty() && args.first() == QLatin1String(c.name))
             escolhido = &c;
     if (!escolhido) {
-        std::fprintf(stderr, "usage: treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]]\n");
+        std::fprintf(stderr, "usage: treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]] [--server HOST[/PORT] [--delay MS]]\n");
         for (const bench::Case &c : bench::cases())
             std::fprintf(stderr, "  %-10s %s\n", c.name, c.help);
         return 2;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QtGlobal>
+
 #include <functional>
 
 namespace bench {
@@ -15,6 +17,8 @@ struct Options
     QList<int> sizes;  // the case's sizes (journal rows, list rows…); its defaults when empty
     QString folder;    // where the generated databases go (kept with --keep)
     bool reuse = false; // --reuse: a database already in --keep's folder is used as it is
+    QString server;      // --server HOST[/PORT]: the runs go through that Firebird server (as PLAV.INI's SERVIDOR)
+    double delayMs = -1; // --delay MS: through a relay that holds each chunk MS in each direction
 };
 
 struct Case
@@ -37,6 +41,22 @@ void configuracao(const Options &o);
 void envio(const Options &o);
 
 double seconds(const std::function<void()> &f);
+
+// Where the runs' data module connects: empty (embedded), the server, or the relay in front of it.
+QString servidor();
+void configuraServidor(const Options &o);
+// Files generated embedded, handed to the server's user so that the server opens them (its folder
+// passable to others).
+void entregaAoServidor(const QStringList &arquivos);
+// Statements the data layer ran and requests the relay forwarded (0 without it) so far.
+struct Custo
+{
+    quint64 comandos = 0;
+    quint64 idas = 0;
+};
+Custo custo();
+// "1.234 s, 56 statements, 78 round trips" for the work between two readings.
+QString custoDe(double segundos, const Custo &antes, const Custo &depois);
 double peakMiB();
 // Bytes currently allocated on the heap (glibc's own count), for the memory of one structure.
 qint64 heapBytes();

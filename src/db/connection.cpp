@@ -71,6 +71,47 @@ IAttachment *ConnectionPrivate::checkedAttachment()
     return attachment;
 }
 
+IStatement *ConnectionPrivate::takeStatement(const QByteArray &text)
+{
+    if (keptInAction != Connection::userAction())
+        freeKeptStatements();
+    for (auto it = keptStatements.begin(); it != keptStatements.end(); ++it) {
+        if (it->text == text) {
+            IStatement *statement = it->statement;
+            keptStatements.erase(it);
+            return statement;
+        }
+    }
+    return nullptr;
+}
+
+void ConnectionPrivate::keepStatement(const QByteArray &text, IStatement *statement) noexcept
+{
+    if (keptInAction != Connection::userAction())
+        freeKeptStatements();
+    keptStatements.push_front({ text, statement });
+    while (keptStatements.size() > MaxKeptStatements) {
+        FbQuietStatus st;
+        IStatement *oldest = keptStatements.back().statement;
+        keptStatements.pop_back();
+        oldest->free(&st);
+        if (st.status->getState() & IStatus::STATE_ERRORS)
+            oldest->release();
+    }
+}
+
+void ConnectionPrivate::freeKeptStatements() noexcept
+{
+    for (const KeptStatement &k : keptStatements) {
+        FbQuietStatus st;
+        k.statement->free(&st);
+        if (st.status->getState() & IStatus::STATE_ERRORS)
+            k.statement->release();
+    }
+    keptStatements.clear();
+    keptInAction = Connection::userAction();
+}
+
 bool ConnectionPrivate::idle() const
 {
     if (transaction)
@@ -265,6 +306,7 @@ void Connection::close()
         query->closeQuietly();
         query->releaseStatement();
     }
+    d->freeKeptStatements();
     d->lost = false;
     FbQuietStatus st;
     if (d->transaction) {
@@ -331,6 +373,7 @@ void Connection::begin()
 {
     if (d->transaction)
         throw Error(Error::Kind::Usage, QStringLiteral("Já existe uma transação ativa nesta conexão"));
+    d->freeKeptStatements();
     d->transaction = d->startTransaction();
 }
 
@@ -370,11 +413,11 @@ void Connection::rollback()
     }
 }
 
-qint64 Connection::exec(const QString &sql, const QVariantMap &params)
+void Connection::exec(const QString &sql, const QVariantMap &params)
 {
     Query query(*this, sql);
     query.bindAll(params);
-    return query.exec();
+    query.exec();
 }
 
 Transaction::Transaction(Connection &connection) : m_connection(connection)

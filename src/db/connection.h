@@ -66,8 +66,8 @@ public:
     void commit();   // throws Error(Usage) when none is active
     void rollback(); // does nothing when none is active
 
-    // Runs one statement (values bound by name, see Query) and returns the rows it affected.
-    qint64 exec(const QString &sql, const QVariantMap &params = {});
+    // Runs one statement (values bound by name, see Query); Query::numRowsAffected() tells the rows it changed.
+    void exec(const QString &sql, const QVariantMap &params = {});
 
     ConnectionPrivate *d_func() const { return d.get(); }
 

@@ -152,8 +152,8 @@ int DataSet::applyUpdates(Connection &connection, const ApplyOptions &options)
                 }
                 Query query(connection, sql);
                 query.bindAll(params);
-                const qint64 affected = query.exec();
-                if (kind != UpdateKind::Insert && affected == 0)
+                query.exec();
+                if (kind != UpdateKind::Insert && query.numRowsAffected() == 0)
                     throw Error(Error::Kind::RowChanged,
                                 QStringLiteral("Registro não encontrado ou alterado por outro usuário"), sql);
                 applied.push_back(row);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <list>
 #include <optional>
 #include <set>
 #include <vector>
@@ -63,6 +64,21 @@ struct ConnectionPrivate
     // The attachment was lost and could not be made again yet: the next use tries once more.
     bool lost = false;
     std::set<QueryPrivate *> queries;
+    // Statements of this attachment that no query holds now, most recently left first: a query of the
+    // same text takes one instead of preparing it again (a round trip to a server).
+    struct KeptStatement
+    {
+        QByteArray text;
+        Firebird::IStatement *statement;
+    };
+    std::list<KeptStatement> keptStatements;
+    quint64 keptInAction = 0; // Connection::userAction() of the kept statements
+    static constexpr size_t MaxKeptStatements = 64;
+    Firebird::IStatement *takeStatement(const QByteArray &text);
+    void keepStatement(const QByteArray &text, Firebird::IStatement *statement) noexcept;
+    // Before DDL, before detaching, at each explicit transaction's start and user action: a kept
+    // statement holds its tables in use and keeps their triggers as they were when it was prepared.
+    void freeKeptStatements() noexcept;
 
     Firebird::IAttachment *checkedAttachment();
     // Read-only read-committed for reads outside an explicit transaction: the engine counts such a
@@ -84,6 +100,7 @@ struct QueryPrivate
     Connection *connection = nullptr;
     QString sql;
     QString preparedText; // after ":name" became "?"
+    QByteArray preparedBytes; // the same as sent, the key of the connection's kept statements
     QStringList paramNames;
     QHash<QString, QVariant> bindings;
     std::vector<std::optional<QVariant>> positional; // bind(int): by parameter mark, before the names
@@ -119,15 +136,22 @@ struct QueryPrivate
     bool dropped = false;
     bool open = false;
     bool atEnd = true;
+    // The last exec() ran; its count of changed rows is asked of the engine only when read.
+    bool executed = false;
+    std::optional<qint64> affected;
     qint64 position = 0; // rows fetched so far
     std::vector<unsigned char> outBuffer;
     std::optional<FbStatus> fetchStatus; // one for every row's fetch
     mutable QList<QVariant> cache;
     mutable std::vector<bool> cached;
 
-    void prepare();
+    // Outside an explicit transaction a statement new to the connection is prepared in a short
+    // transaction of its own; with `spare` that one is handed back (read-only as `spareReadOnly` says)
+    // for the run that follows instead of being committed, so that a lone statement costs one.
+    void prepare(Firebird::ITransaction **spare = nullptr, bool spareReadOnly = true);
     void describeOutput();
-    void releaseStatement() noexcept;
+    // `keep`: the statement goes to the connection's kept statements instead of being freed.
+    void releaseStatement(bool keep = false) noexcept;
     void closeCursor(bool commit);
     void closeQuietly() noexcept;
     // Builds the input message from the bindings; returns its metadata (caller releases) or null.
@@ -151,10 +175,11 @@ struct QueryPrivate
         FbStatus &st, Firebird::ITransaction *tra, unsigned i, const InputSlot &s, unsigned char *data);
     void writeBlob(FbStatus &st, Firebird::ITransaction *tra, const QByteArray &bytes, unsigned char *data);
     QVariant decode(int column) const;
-    Firebird::ITransaction *transactionForRun(bool readOnly = false);
+    // The explicit transaction, `spare` (see prepare) or a new one of the query's own.
+    Firebird::ITransaction *transactionForRun(bool readOnly = false, Firebird::ITransaction *spare = nullptr);
     // Prepares again when the connection was attached anew while the run's transaction began.
     void prepareAgainIfReattached(Firebird::ITransaction *tra, bool own);
-    void openCursor(bool readOnly); // the body of Query::open
+    void openCursor(bool readOnly, Firebird::ITransaction *spare = nullptr); // the body of Query::open
 
     // `waitedMs`: how long the failed call ran, so that a conflict that came only when the lock
     // timeout ran out is told apart from one that came at once (the engine reports both alike).

@@ -97,7 +97,7 @@ void QueryPrivate::fail(const FbException &e, qint64 waitedMs)
     raise(std::move(error));
 }
 
-void QueryPrivate::releaseStatement() noexcept
+void QueryPrivate::releaseStatement(bool keep) noexcept
 {
     if (inMeta) {
         inMeta->release();
@@ -112,6 +112,13 @@ void QueryPrivate::releaseStatement() noexcept
         outMeta->release();
         outMeta = nullptr;
     }
+    executed = false;
+    affected.reset();
+    if (statement && keep && connection && preparedOn && preparedOn == connection->d_func()->attachment
+        && statementType != isc_info_sql_stmt_ddl) {
+        connection->d_func()->keepStatement(preparedBytes, statement);
+        statement = nullptr;
+    }
     if (statement) {
         FbQuietStatus st;
         statement->free(&st);
@@ -122,7 +129,7 @@ void QueryPrivate::releaseStatement() noexcept
     preparedOn = nullptr;
 }
 
-void QueryPrivate::prepare()
+void QueryPrivate::prepare(ITransaction **spare, bool spareReadOnly)
 {
     if (!connection)
         throw Error(Error::Kind::Usage, QStringLiteral("A conexão desta consulta não existe mais"), sql);
@@ -136,38 +143,49 @@ void QueryPrivate::prepare()
     const ParsedSql parsed = parseNamedParameters(sql);
     preparedText = parsed.text;
     paramNames = parsed.names;
-    const QByteArray text = encodeText(preparedText);
+    preparedBytes = encodeText(preparedText);
+    fields.clear();
+    fieldIndex.clear();
+    colunas.clear();
+
+    FbStatus st;
+    if (IStatement *kept = c->takeStatement(preparedBytes)) {
+        statement = kept;
+        preparedOn = att;
+        try {
+            // Both were fetched with the statement: no round trip.
+            statementType = statement->getType(&st);
+            outMeta = statement->getOutputMetadata(&st);
+            describeOutput();
+        } catch (const FbException &e) {
+            releaseStatement();
+            fail(e);
+        }
+        return;
+    }
 
     // Preparing needs a transaction; use the explicit one or a short one of our own.
     ITransaction *tra = c->transaction;
     const bool own = tra == nullptr;
     if (own)
-        tra = c->startTransaction(true);
+        tra = c->startTransaction(spare ? spareReadOnly : true);
     att = c->attachment; // beginning may have attached anew
-    FbStatus st;
     try {
-        statement = att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
+        statement = att->prepare(&st, tra, unsigned(preparedBytes.size()), preparedBytes.constData(), 3,
                                  IStatement::PREPARE_PREFETCH_METADATA);
         preparedOn = att;
         statementType = statement->getType(&st);
         outMeta = statement->getOutputMetadata(&st);
-        if (own)
+        describeOutput();
+        if (own && spare)
+            *spare = tra;
+        else if (own)
             tra->commit(&st);
     } catch (const FbException &e) {
         if (own) {
             FbQuietStatus quiet;
             tra->rollback(&quiet);
         }
-        releaseStatement();
-        fail(e);
-    }
-
-    fields.clear();
-    fieldIndex.clear();
-    colunas.clear();
-    try {
-        describeOutput();
-    } catch (const FbException &e) {
         releaseStatement();
         fail(e);
     }
@@ -409,11 +427,13 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
     return meta;
 }
 
-ITransaction *QueryPrivate::transactionForRun(bool readOnly)
+ITransaction *QueryPrivate::transactionForRun(bool readOnly, ITransaction *spare)
 {
     ConnectionPrivate *c = connection->d_func();
     ownTransaction = c->transaction == nullptr;
     ownReadOnly = ownTransaction && readOnly;
+    if (spare)
+        return spare;
     return ownTransaction ? c->startTransaction(readOnly) : c->transaction;
 }
 
@@ -622,7 +642,7 @@ Query::~Query()
 {
     if (d->connection) {
         d->closeQuietly();
-        d->releaseStatement();
+        d->releaseStatement(true);
         d->connection->d_func()->queries.erase(d.get());
     }
 }
@@ -631,7 +651,7 @@ void Query::setSql(const QString &sql)
 {
     close();
     if (d->connection)
-        d->releaseStatement();
+        d->releaseStatement(true);
     d->sql = sql;
     d->bindings.clear();
     d->positional.clear();
@@ -684,12 +704,24 @@ void Query::open()
 {
     close();
     ++comandosExecutados;
-    d->prepare();
-    // A plain SELECT outside an explicit transaction reads in a read-only one; a selectable
-    // procedure that turns out to write gets a read-write transaction instead.
+    ITransaction *spare = nullptr;
+    d->prepare(&spare, true);
+    // A plain SELECT outside an explicit transaction reads in a read-only one (the one it was prepared
+    // in, when it was); a selectable procedure that turns out to write gets a read-write one instead.
     const bool leitura = d->statementType == isc_info_sql_stmt_select;
+    if (spare && !leitura) {
+        FbStatus st;
+        try {
+            spare->commit(&st);
+        } catch (const FbException &e) {
+            FbQuietStatus quiet;
+            spare->rollback(&quiet);
+            d->fail(e);
+        }
+        spare = nullptr;
+    }
     try {
-        d->openCursor(leitura);
+        d->openCursor(leitura, spare);
     } catch (const Error &e) {
         if (!leitura || !e.hasGdsCode(isc_read_only_trans) || !d->connection
             || d->connection->d_func()->transaction)
@@ -698,10 +730,10 @@ void Query::open()
     }
 }
 
-void QueryPrivate::openCursor(bool readOnly)
+void QueryPrivate::openCursor(bool readOnly, ITransaction *spare)
 {
     QueryPrivate *d = this;
-    ITransaction *tra = d->transactionForRun(readOnly);
+    ITransaction *tra = d->transactionForRun(readOnly, spare);
     d->cursorTransaction = tra;
     d->openedInAction = Connection::userAction();
     d->prepareAgainIfReattached(tra, d->ownTransaction);
@@ -743,15 +775,21 @@ void QueryPrivate::openCursor(bool readOnly)
     }
 }
 
-qint64 Query::exec()
+void Query::exec()
 {
     close();
     ++comandosExecutados;
-    d->prepare();
-    ITransaction *tra = d->transactionForRun();
+    d->executed = false;
+    d->affected.reset();
+    ITransaction *spare = nullptr;
+    d->prepare(&spare, false);
+    ITransaction *tra = d->transactionForRun(false, spare);
     const bool own = d->ownTransaction;
     d->ownTransaction = false;
     d->prepareAgainIfReattached(tra, own);
+    ConnectionPrivate *c = d->connection->d_func();
+    if (d->statementType == isc_info_sql_stmt_ddl)
+        c->freeKeptStatements();
     FbStatus st;
     IMessageMetadata *inMeta = nullptr;
     std::vector<unsigned char> inBuffer;
@@ -762,13 +800,12 @@ qint64 Query::exec()
         std::vector<unsigned char> out(d->outBuffer.size());
         d->statement->execute(&st, tra, inMeta, inMeta ? inBuffer.data() : nullptr,
                               d->fields.isEmpty() ? nullptr : d->outMeta, d->fields.isEmpty() ? nullptr : out.data());
-        const qint64 affected = qint64(d->statement->getAffectedRecords(&st));
         if (inMeta)
             inMeta->release();
         inMeta = nullptr;
         if (own)
             tra->commit(&st);
-        return affected;
+        d->executed = true;
     } catch (const FbException &e) {
         if (inMeta)
             inMeta->release();
@@ -786,6 +823,21 @@ qint64 Query::exec()
         }
         throw;
     }
+}
+
+qint64 Query::numRowsAffected() const
+{
+    if (!d->executed || !d->statement)
+        throw Error(Error::Kind::Usage, QStringLiteral("O comando não foi executado"), d->sql);
+    if (!d->affected) {
+        FbStatus st;
+        try {
+            d->affected = qint64(d->statement->getAffectedRecords(&st));
+        } catch (const FbException &e) {
+            d->fail(e);
+        }
+    }
+    return *d->affected;
 }
 
 void Query::close()

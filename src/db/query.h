@@ -46,9 +46,11 @@ public:
     // Runs a SELECT (also from a selectable procedure) or an EXECUTE PROCEDURE that returns values
     // (one row) and stands on the first row.
     void open();
-    // Runs a statement without a result (INSERT, UPDATE, DELETE, EXECUTE PROCEDURE, DDL); returns the
-    // rows it affected.
-    qint64 exec();
+    // Runs a statement without a result (INSERT, UPDATE, DELETE, EXECUTE PROCEDURE, DDL).
+    void exec();
+    // The rows the last exec() changed, asked of the engine only here: through a server that is a
+    // round trip of its own, which a caller that does not read it never pays.
+    qint64 numRowsAffected() const;
     // Statements every query of the process has run (opened or executed): what a step costs in them.
     static quint64 executados();
     void close();

@@ -1,5 +1,6 @@
 #include "import/lotecarga.h"
 
+#include "db/batchinsert.h"
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
@@ -15,6 +16,7 @@ namespace carga {
 struct LoteCarga::Tabela
 {
     QString nome;
+    db::BatchTable colunas;
     QList<db::FieldDef> campos;
     QHash<QString, int> porNome; // upper case
     // The rows waiting, all with the same columns written.
@@ -49,10 +51,9 @@ void LoteCarga::abre(const QString &tabela)
     auto &t = m_tabelas[nome];
     if (!t) {
         t = std::make_shared<Tabela>();
-        t->nome = db::checkedIdentifier(nome);
-        db::Query q(m_conexao, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(t->nome));
-        q.open();
-        t->campos = q.fieldDefs();
+        t->colunas = db::batchTable(m_conexao, nome);
+        t->nome = t->colunas.name;
+        t->campos = t->colunas.fields;
         for (int i = 0; i < t->campos.size(); ++i)
             t->porNome.insert(t->campos[i].name.toUpper(), i);
         m_ordemTabelas.push_back(t.get());
@@ -98,12 +99,14 @@ void LoteCarga::descarta()
     m_temLinha = false;
 }
 
-QVector<int> LoteCarga::colunasDe(const Linha &l)
+QVector<int> LoteCarga::colunasDe(const Tabela &t, const Linha &l)
 {
-    // Only the columns given are written, as a data set inserts: the others keep the table's defaults.
+    // A column with a default is written only when given, as a data set inserts, so that it keeps its
+    // default; the others are always written (NULL when not given), so that rows that fill different
+    // columns share one batch.
     QVector<int> c;
     for (int i = 0; i < l.valores.size(); ++i)
-        if (!nulo(l.valores[i]))
+        if (!nulo(l.valores[i]) || t.colunas.takesNull.contains(t.campos[i].name.toUpper()))
             c << i;
     return c;
 }
@@ -119,9 +122,9 @@ void LoteCarga::grava()
             throw db::Error(db::Error::Kind::Usage, QStringLiteral("O campo '%1' precisa ter um valor").arg(def.name));
     }
     m_temLinha = false;
-    const QVector<int> colunas = colunasDe(m_linha);
-    if (colunas.isEmpty())
+    if (std::all_of(m_linha.valores.cbegin(), m_linha.valores.cend(), nulo))
         return;
+    const QVector<int> colunas = colunasDe(t, m_linha);
     if (!t.espera.empty() && colunas != t.colunasEspera)
         descarrega(t);
     t.colunasEspera = colunas;
@@ -131,16 +134,12 @@ void LoteCarga::grava()
         descarrega(t);
 }
 
-// Rows per statement: at most 64 (the roll-up's batch), fewer for wide rows so that one statement's
-// values stay within some 48 KB.
 int LoteCarga::loteMaximo(const Tabela &t, const QVector<int> &colunas)
 {
-    qint64 bytes = 0;
-    for (int c : colunas) {
-        const db::FieldDef &d = t.campos[c];
-        bytes += d.type == db::FieldType::String ? d.size + 4 : 16;
-    }
-    return int(std::clamp<qint64>(48 * 1024 / std::max<qint64>(bytes, 1), 1, 64));
+    QStringList nomes;
+    for (int c : colunas)
+        nomes << t.campos[c].name;
+    return db::batchRows(t.colunas, nomes);
 }
 
 db::Query &LoteCarga::insercao(Tabela &t, const QVector<int> &colunas, int linhas)
@@ -152,21 +151,9 @@ db::Query &LoteCarga::insercao(Tabela &t, const QVector<int> &colunas, int linha
     if (q)
         return *q;
     QStringList nomes;
-    QStringList tipos;
-    for (int c : colunas) {
-        const QString coluna = db::checkedIdentifier(t.campos[c].name);
-        nomes << coluna;
-        tipos << QStringLiteral("TYPE OF COLUMN %1.%2").arg(t.nome, coluna);
-    }
-    QStringList partes;
-    for (int r = 0; r < linhas; ++r) {
-        QStringList valores;
-        for (int k = 0; k < tipos.size(); ++k)
-            valores << QStringLiteral("CAST(:V%1_%2 AS %3)").arg(r).arg(k).arg(tipos[k]);
-        partes << QStringLiteral("SELECT ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" FROM RDB$DATABASE");
-    }
-    q = std::make_shared<db::Query>(m_conexao, QStringLiteral("INSERT INTO %1 (%2) ").arg(t.nome, nomes.join(QStringLiteral(", ")))
-            + partes.join(QStringLiteral(" UNION ALL ")));
+    for (int c : colunas)
+        nomes << t.campos[c].name;
+    q = std::make_shared<db::Query>(m_conexao, db::batchInsertSql(t.nome, nomes, linhas));
     return *q;
 }
 
@@ -225,7 +212,7 @@ void LoteCarga::descarrega(Tabela &t)
     std::sort(antes.begin(), antes.end(), [](const auto &a, const auto &b) { return a.second->ordem < b.second->ordem; });
     for (const auto &[o, l] : antes) {
         try {
-            insere(*o, { *l }, colunasDe(*l));
+            insere(*o, { *l }, colunasDe(*o, *l));
         } catch (const db::Error &e) {
             recusa(e, *l);
         }

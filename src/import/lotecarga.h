@@ -1,6 +1,7 @@
 // The staging row the loader is mapping and the rows waiting to be inserted. Values take their
 // column's type as they are set (as a data set converts them); each table's rows wait in a batch of
-// their own and go in many to a statement that is prepared once per table, set of columns and size,
+// their own whatever columns each fills (only a column with a default splits a batch) and go in many
+// to a statement prepared once per table, size and set of columns,
 // in the caller's transaction, each table's rows in the file's order. The data set the loader used
 // before kept every row it had inserted in memory and inserted them one at a time.
 #pragma once
@@ -71,7 +72,7 @@ private:
         qint64 ordem = 0;
     };
     int indice(const QString &coluna) const;
-    static QVector<int> colunasDe(const Linha &l);
+    static QVector<int> colunasDe(const Tabela &t, const Linha &l);
     static int loteMaximo(const Tabela &t, const QVector<int> &colunas);
     db::Query &insercao(Tabela &t, const QVector<int> &colunas, int linhas);
     void insere(Tabela &t, const std::vector<Linha> &linhas, const QVector<int> &colunas);

@@ -54,9 +54,9 @@ void SqlDataSet::open()
     query().open();
 }
 
-qint64 SqlDataSet::execSQL()
+void SqlDataSet::execSQL()
 {
-    return query().exec();
+    query().exec();
 }
 
 void SqlDataSet::close()

@@ -36,8 +36,8 @@ public:
     void clearBindings() { m_params.clear(); }
 
     void open();
-    // A statement without a result (the platform's ExecSQL); returns the rows it affected.
-    qint64 execSQL();
+    // A statement without a result (the platform's ExecSQL).
+    void execSQL();
     void close();
     bool isOpen() const;
     bool eof() const;

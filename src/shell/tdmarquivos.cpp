@@ -91,7 +91,8 @@ void TDM::SAVE_XML_DB(db::DataSet &cds, const QString &arquivo)
                        "WHERE ARQUIVO = :ARQUIVO"));
     altera.bind(QStringLiteral("CONTEUDO"), conteudo);
     altera.bind(QStringLiteral("ARQUIVO"), chave);
-    if (altera.exec() == 0) {
+    altera.exec();
+    if (altera.numRowsAffected() == 0) {
         db::Query insere(Conexao,
             QStringLiteral("INSERT INTO XMLFORFILES (ARQUIVO, CONTEUDO, DATA) "
                            "VALUES (:ARQUIVO, :CONTEUDO, CURRENT_TIMESTAMP)"));

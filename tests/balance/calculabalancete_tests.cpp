@@ -294,3 +294,24 @@ TEST_F(CalculaBalanceteTest, ParameterTableIsMadeWhenMissing)
     EXPECT_EQ(base.scalar("SELECT VALOR FROM CONPLA_TCE_MES_CONFIG WHERE UG = 1 AND MES = 15").toString(), "32");
     EXPECT_EQ(linha(15, 1, "111110100", "F"), saldos(1005, 0, 210, 795));
 }
+
+// The period's rows go many to a statement: a chart ten times larger costs a batch more, not a
+// statement per account.
+TEST_F(CalculaBalanceteTest, MoreAccountsCostStatementsByBatchNotByRow)
+{
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    const auto periodo = [&](int contas) {
+        for (int i = 0; i < contas; ++i) {
+            const QString codigo = QStringLiteral("1111%1").arg(10100 + m_sequencia, 5, 10, QLatin1Char('0'));
+            cadeia(cadeiaPadrao(codigo), "F");
+            lanca(1, codigo, QDate(2024, 2, 3), 4, 10 + i, 0);
+        }
+        const quint64 antes = db::Query::executados();
+        EXPECT_TRUE(balancete().CALCULA_BALANCETE(2, 0, "1"));
+        return std::pair { db::Query::executados() - antes, linhas(2) };
+    };
+    const auto [poucos, linhasPoucas] = periodo(3);
+    const auto [muitos, linhasMuitas] = periodo(150);
+    ASSERT_GT(linhasMuitas - linhasPoucas, 140);
+    EXPECT_LE(qint64(muitos) - qint64(poucos), (linhasMuitas - linhasPoucas) / 32) << poucos << " statements, then " << muitos;
+}

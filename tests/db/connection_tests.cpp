@@ -288,7 +288,9 @@ TEST(Connection, AConnectionLostWhileIdleWorksAtItsFirstUse)
              EXPECT_EQ(q.field(0).asString(), QStringLiteral("Prefeitura"));
          }},
         {"a statement", [](db::Connection &c, db::Query &) {
-             EXPECT_EQ(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra' WHERE EMPRESA = 1")), 1);
+             db::Query atualiza(c, QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra' WHERE EMPRESA = 1"));
+             atualiza.exec();
+             EXPECT_EQ(atualiza.numRowsAffected(), 1);
          }},
         {"an explicit transaction", [](db::Connection &c, db::Query &q) {
              c.begin();
@@ -393,7 +395,9 @@ TEST(Connection, KeptDataSetsOfEveryKindLeaveTheFirstUseWorking)
     EXPECT_NO_THROW(leitura.open());
     EXPECT_EQ(leitura.field(0).asString(), QStringLiteral("Prefeitura"));
     EXPECT_NE(attachmentOf(c), antes);
-    EXPECT_EQ(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra' WHERE EMPRESA = 1")), 1);
+    db::Query atualiza(c, QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra' WHERE EMPRESA = 1"));
+    atualiza.exec();
+    EXPECT_EQ(atualiza.numRowsAffected(), 1);
 }
 
 // An open cursor depends on the lost attachment: nothing is attached behind its back, the error is a
@@ -428,7 +432,9 @@ TEST(Connection, AfterTheServerIsBackTheFirstUseAttachesAgain)
     EXPECT_FALSE(aberta.isOpen());
     ASSERT_TRUE(QFile::rename(parado, fx.path()));
 
-    EXPECT_EQ(c.exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra'")), 1);
+    db::Query atualiza(c, QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outra'"));
+    atualiza.exec();
+    EXPECT_EQ(atualiza.numRowsAffected(), 1);
     EXPECT_TRUE(c.isOpen());
     // A connection closed on purpose stays closed.
     c.close();

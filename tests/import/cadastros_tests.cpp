@@ -2,6 +2,10 @@
 // told by the file name, and a file of another exercise is refused.
 #include "cargatestbase.h"
 
+#include "db/query.h"
+
+#include <QFile>
+
 namespace {
 
 struct CadastrosTest : CargaTest
@@ -83,6 +87,33 @@ TEST_F(CadastrosTest, ASecondLoadReplacesTheFirstAndRowsWithoutExerciseGoToo)
     EXPECT_EQ(base.count("ADP_CAD_APLICACAO", "MES = '05'"), 3);
     EXPECT_EQ(base.count("ADP_CAD_APLICACAO", "FIXO = '998'"), 1);
     EXPECT_EQ(base.count("DESCRITOR"), 1);
+}
+
+// Register rows fill different columns from row to row (a bank account without its name, a history
+// without its contract): they still share their table's batches, so the statements grow by batch.
+TEST_F(CadastrosTest, ALargerRegistersFileCostsStatementsByBatchNotByRow)
+{
+    QFile f(QStringLiteral(TRESKA_GENERATOR_TEST_DATA "/cadastros_normal.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    const QByteArray abre = "<ListaCadastros>";
+    const qsizetype i = texto.indexOf(abre) + abre.size();
+    const qsizetype fim = texto.indexOf("</ListaCadastros>");
+    const auto carga = [&](int copias) {
+        const QByteArray corpo = texto.mid(i, fim - i);
+        QByteArray arquivo = texto.left(i);
+        for (int c = 0; c < copias; ++c)
+            arquivo += corpo;
+        arquivo += texto.mid(fim);
+        const QString nome = escreve(QStringLiteral("CADASTROS_MAIO_2024.xml"), arquivo);
+        const quint64 antes = db::Query::executados();
+        EXPECT_TRUE(carrega(nome, 0, 5, QStringLiteral("1"))) << textos().join(QLatin1Char('|')).toStdString();
+        return std::pair { db::Query::executados() - antes, linhasTotais() };
+    };
+    const auto [poucos, linhasPoucas] = carga(1);
+    const auto [muitos, linhasMuitas] = carga(30);
+    ASSERT_GT(linhasMuitas - linhasPoucas, 400);
+    EXPECT_LE(qint64(muitos) - qint64(poucos), (linhasMuitas - linhasPoucas) / 32) << poucos << " statements, then " << muitos;
 }
 
 TEST_F(CadastrosTest, AFileOfAnotherEntityIsRefused)

@@ -209,7 +209,8 @@ void TDmBalanceteTRESKA::GRAVA_CONFIG_MES(const QString &entidade, const QString
                                             "WHERE UG = :UG AND MES = :MES AND PARAMETRO = :PARAMETRO"));
     u.bindAll(chave);
     u.bind(QStringLiteral("VALOR"), valor);
-    if (u.exec() > 0)
+    u.exec();
+    if (u.numRowsAffected() > 0)
         return;
     db::Query i(DM->Conexao, QStringLiteral("INSERT INTO CONPLA_TCE_MES_CONFIG (UG, MES, PARAMETRO, VALOR) "
                                             "VALUES (:UG, :MES, :PARAMETRO, :VALOR)"));

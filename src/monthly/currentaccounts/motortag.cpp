@@ -4,6 +4,7 @@
 
 #include "monthly/generator/tdmmensais.h"
 
+#include "db/batchinsert.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "shell/tdm.h"
@@ -786,6 +787,55 @@ QList<Linha> MotorTag::linhasDoMes(Movimento &mv, AberturaPorChave &abertura)
     return novas;
 }
 
+// The columns a row names (NULL for an empty text), in the rows' order, many rows to a statement;
+// rows that leave out columns other rows name get NULL there where that stores the same row, so
+// that the batches do not break on them (the database numbers CODIGO in insertion order).
+void MotorTag::insereEmLotes(const QList<Linha> &novas)
+{
+    db::Connection &c = DM->Conexao;
+    QStringList todas;
+    for (const Linha &l : novas)
+        for (auto it = l.begin(); it != l.end(); ++it)
+            if (!it.key().startsWith(QLatin1Char('_')) && !todas.contains(it.key()))
+                todas << it.key();
+    if (todas.isEmpty())
+        return;
+    const db::BatchTable tabela = db::batchTable(c, m_def.tabela);
+    std::map<std::pair<QStringList, int>, std::unique_ptr<db::Query>> comandos;
+    QStringList colunas;
+    QVariantList valores;
+    int linhas = 0;
+    const auto descarrega = [&] {
+        if (linhas == 0)
+            return;
+        std::unique_ptr<db::Query> &q = comandos[{ colunas, linhas }];
+        if (!q)
+            q = std::make_unique<db::Query>(c, db::batchInsertSql(tabela.name, colunas, linhas));
+        for (int i = 0; i < valores.size(); ++i)
+            q->bind(i, valores[i]);
+        q->exec();
+        valores.clear();
+        linhas = 0;
+    };
+    for (const Linha &l : novas) {
+        QStringList daLinha;
+        for (const QString &coluna : todas)
+            if (l.contains(coluna) || tabela.takesNull.contains(coluna.toUpper()))
+                daLinha << coluna;
+        if (daLinha != colunas || linhas >= db::batchRows(tabela, colunas)) {
+            descarrega();
+            colunas = daLinha;
+        }
+        for (const QString &coluna : colunas) {
+            const QVariant v = l.value(coluna);
+            const bool vazio = v.userType() == QMetaType::QString && v.toString().isEmpty();
+            valores << (vazio ? QVariant() : v);
+        }
+        ++linhas;
+    }
+    descarrega();
+}
+
 void MotorTag::grava(const QList<Linha> &novas)
 {
     db::Connection &c = DM->Conexao;
@@ -797,29 +847,7 @@ void MotorTag::grava(const QList<Linha> &novas)
     db::Transaction td(c);
     try {
         c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes, mes);
-        // One prepared statement per column list, run once per row in the rows' order (the database
-        // numbers CODIGO in insertion order).
-        std::map<QStringList, std::unique_ptr<db::Query>> insercoes;
-        for (const Linha &l : novas) {
-            QStringList colunas;
-            QVariantList valores;
-            for (auto it = l.begin(); it != l.end(); ++it) {
-                if (it.key().startsWith(QLatin1Char('_')))
-                    continue;
-                colunas << it.key();
-                const bool vazio = it.value().userType() == QMetaType::QString && it.value().toString().isEmpty();
-                valores << (vazio ? QVariant() : it.value());
-            }
-            std::unique_ptr<db::Query> &q = insercoes[colunas];
-            if (!q)
-                q = std::make_unique<db::Query>(c,
-                    QStringLiteral("INSERT INTO ") + m_def.tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(','))
-                        + QStringLiteral(") VALUES (") + QLatin1Char(':') + colunas.join(QStringLiteral(",:"))
-                        + QStringLiteral(")"));
-            for (int i = 0; i < valores.size(); ++i)
-                q->bind(i, valores[i]);
-            q->exec();
-        }
+        insereEmLotes(novas);
         if (!m_def.semPurga)
             c.exec(QStringLiteral("DELETE FROM ") + m_def.tabela + doMes
                     + QStringLiteral(" AND SALDOINICIAL = 0 AND MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0"),

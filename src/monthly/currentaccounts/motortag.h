@@ -200,6 +200,7 @@ private:
     std::pair<db::Money, db::Money> saldos(const Linha &d, const QString &conta, Linha &l); // opening, final
     void confereNatureza(const Linha &l, const QString &conta, const db::Money &f);
     void grava(const QList<Linha> &novas);
+    void insereEmLotes(const QList<Linha> &novas);
     // The chart's normal side of the non-invertible accounts met so far (empty: none to compare).
     QHash<QString, QString> m_ladoFixo;
     // Earlier stored months, newest first, and their rows by continuity key.

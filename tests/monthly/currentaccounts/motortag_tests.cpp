@@ -260,3 +260,39 @@ TEST_F(MotorTagTest, CourtCodeGroupStoresDeletesAndReadsUnderOneEntity)
 }
 
 } // namespace
+
+// Every group of the month is a history row, stored many to a statement in the order the file lists
+// them (CODIGO numbers them as they are inserted).
+TEST_F(MotorTagTest, MoreHistoryRowsCostStatementsByBatchNotByRowAndKeepTheirOrder)
+{
+    // An entity with a budget, as every real one: the run finds its court code among the entities it
+    // read once, not by a statement per row.
+    base.insert("DESORC", { { "EMPRESA", 1 } });
+    const auto janeiro = [&](int grupos) {
+        for (int i = 0; i < grupos; ++i)
+            lanca("111110100", QDate(2024, 1, 3), 4, 10 + i, 0,
+                { { "FONGRUPO", "01" }, { "VINGRUPO", "110" },
+                    { "VINCODIGO_DET", QStringLiteral("%1").arg(100 + m_sequencia, 4, 10, QLatin1Char('0')) } });
+        const quint64 antes = db::Query::executados();
+        EXPECT_TRUE(gera(1, { 1 })) << log().join(QLatin1Char('|')).toStdString();
+        return std::pair { db::Query::executados() - antes, linhas("ADP_CCR_DISPONIBILIDADE", "MES = '01'") };
+    };
+    const auto [poucos, linhasPoucas] = janeiro(2);
+    const auto [muitos, linhasMuitas] = janeiro(80);
+    ASSERT_GE(linhasMuitas - linhasPoucas, 78) << linhasPoucas << " rows, then " << linhasMuitas << ": " << log().join(QLatin1Char('|')).toStdString();
+    EXPECT_LE(qint64(muitos) - qint64(poucos), (linhasMuitas - linhasPoucas) / 32) << poucos << " statements, then " << muitos;
+
+    QStringList porCodigo;
+    db::Query q(base.connection(), QStringLiteral("SELECT CODIGOAPLICACAO FROM ADP_CCR_DISPONIBILIDADE WHERE MES = '01' ORDER BY CODIGO"));
+    for (q.open(); !q.eof(); q.next())
+        porCodigo << q.field(0).asString().trimmed();
+    const QByteArray arquivo = this->arquivo(nomeArquivo(1, 1));
+    QStringList noArquivo;
+    const QByteArray marca = "<CodigoAplicacao>";
+    for (qsizetype i = arquivo.indexOf(marca); i >= 0; i = arquivo.indexOf(marca, i + 1)) {
+        const qsizetype inicio = i + marca.size();
+        noArquivo << QString::fromLatin1(arquivo.mid(inicio, arquivo.indexOf('<', inicio) - inicio)).trimmed();
+    }
+    EXPECT_EQ(porCodigo.size(), linhasMuitas);
+    EXPECT_EQ(porCodigo, noArquivo);
+}
