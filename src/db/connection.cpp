@@ -73,8 +73,6 @@ IAttachment *ConnectionPrivate::checkedAttachment()
 
 IStatement *ConnectionPrivate::takeStatement(const QByteArray &text)
 {
-    if (keptInAction != Connection::userAction())
-        freeKeptStatements();
     for (auto it = keptStatements.begin(); it != keptStatements.end(); ++it) {
         if (it->text == text) {
             IStatement *statement = it->statement;
@@ -87,10 +85,8 @@ IStatement *ConnectionPrivate::takeStatement(const QByteArray &text)
 
 void ConnectionPrivate::keepStatement(const QByteArray &text, IStatement *statement) noexcept
 {
-    if (keptInAction != Connection::userAction())
-        freeKeptStatements();
     keptStatements.push_front({ text, statement });
-    while (keptStatements.size() > MaxKeptStatements) {
+    while (keptStatements.size() > (reuseScopes > 0 ? MaxKeptStatements : 0)) {
         FbQuietStatus st;
         IStatement *oldest = keptStatements.back().statement;
         keptStatements.pop_back();
@@ -109,7 +105,6 @@ void ConnectionPrivate::freeKeptStatements() noexcept
             k.statement->release();
     }
     keptStatements.clear();
-    keptInAction = Connection::userAction();
 }
 
 bool ConnectionPrivate::idle() const
@@ -373,7 +368,6 @@ void Connection::begin()
 {
     if (d->transaction)
         throw Error(Error::Kind::Usage, QStringLiteral("Já existe uma transação ativa nesta conexão"));
-    d->freeKeptStatements();
     d->transaction = d->startTransaction();
 }
 
@@ -418,6 +412,18 @@ void Connection::exec(const QString &sql, const QVariantMap &params)
     Query query(*this, sql);
     query.bindAll(params);
     query.exec();
+}
+
+StatementReuse::StatementReuse(Connection &connection) : m_connection(connection)
+{
+    ++m_connection.d_func()->reuseScopes;
+}
+
+StatementReuse::~StatementReuse()
+{
+    ConnectionPrivate *d = m_connection.d_func();
+    if (--d->reuseScopes == 0)
+        d->freeKeptStatements();
 }
 
 Transaction::Transaction(Connection &connection) : m_connection(connection)

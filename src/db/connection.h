@@ -75,6 +75,22 @@ private:
     std::unique_ptr<ConnectionPrivate> d;
 };
 
+// While one lives, a query that lets go of its statement leaves it to the connection, and a later
+// query of the same text takes it instead of preparing it again (a round trip to a server): for a run
+// that reads the same rows over and over. Its end frees them, so that no idle station keeps tables in
+// use (DDL of another station would wait for them) or their triggers as they were.
+class StatementReuse
+{
+public:
+    explicit StatementReuse(Connection &connection);
+    ~StatementReuse();
+    StatementReuse(const StatementReuse &) = delete;
+    StatementReuse &operator=(const StatementReuse &) = delete;
+
+private:
+    Connection &m_connection;
+};
+
 // Transaction guard: begins on construction and commits only through commit(); a guard that is
 // destroyed without commit() rolls back. When the connection already has an active transaction the
 // guard joins it and leaves commit and rollback to that transaction's owner.

@@ -72,12 +72,12 @@ struct ConnectionPrivate
         Firebird::IStatement *statement;
     };
     std::list<KeptStatement> keptStatements;
-    quint64 keptInAction = 0; // Connection::userAction() of the kept statements
+    int reuseScopes = 0; // StatementReuse guards alive: statements are kept only inside one
     static constexpr size_t MaxKeptStatements = 64;
     Firebird::IStatement *takeStatement(const QByteArray &text);
     void keepStatement(const QByteArray &text, Firebird::IStatement *statement) noexcept;
-    // Before DDL, before detaching, at each explicit transaction's start and user action: a kept
-    // statement holds its tables in use and keeps their triggers as they were when it was prepared.
+    // Before DDL, before detaching and when the last StatementReuse ends: a kept statement holds its
+    // tables in use (another station's DDL waits for it) and keeps their triggers as they were.
     void freeKeptStatements() noexcept;
 
     Firebird::IAttachment *checkedAttachment();

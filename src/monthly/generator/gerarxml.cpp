@@ -104,6 +104,8 @@ void TdmMensais::GerarXML()
         const TdmMensais *dm;
         ~Descarrega() { dm->descarregaMemo(); }
     } descarrega { this };
+    // The run reads the same rows over and over (the client row, the entities): each text once prepared.
+    db::StatementReuse reuso(DM->Conexao);
     DM->CADCLI->Abre();
     if (ENTIDADE.trimmed().isEmpty()) {
         MsgDialog(QStringLiteral("Selecione a Entidade para Gerar o Movimento Isolado!!!"), Atencao,
