@@ -98,6 +98,8 @@ void Relay::run()
     std::vector<char> buffer(1 << 16);
     for (;;) {
         std::vector<pollfd> fds { { m_wake[0], POLLIN, 0 }, { m_listen, POLLIN, 0 } };
+        // Ways accepted below join the next poll.
+        const size_t polled = ways.size();
         for (const Way &w : ways)
             fds.push_back({ w.closed ? -1 : w.from, POLLIN, 0 });
         // Wake up when the first held chunk is due.
@@ -130,7 +132,7 @@ void Relay::run()
                     close(servidor);
             }
         }
-        for (size_t i = 0; i < ways.size(); ++i) {
+        for (size_t i = 0; i < polled; ++i) {
             Way &w = ways[i];
             if (w.closed || !(fds[i + 2].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
