@@ -248,8 +248,7 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
         }
     }
     {
-        ProtegeTemporariosCom(".espera");
-        QFile registro(tmp.filePath(".BALANCETE_A.XML.Wa1tng.espera"));
+        QFile registro(tmp.filePath(QByteArray(".BALANCETE_A.XML.Wa1tng") + SufixoRegistroEspera));
         ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
     }
     {
