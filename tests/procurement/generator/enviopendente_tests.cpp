@@ -795,6 +795,148 @@ TEST_F(RegistroEnvio, AWaitingFileGoneAfterTheCommitIsWrittenFromTheRunsBytes)
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
 }
 
+// A waiting file changed in place (the same file, other bytes) after it was written: before the commit
+// the run commits nothing for it; after the commit the file that takes the name holds the run's bytes,
+// the ones its copies hold, never the folder's.
+TEST_F(RegistroEnvio, AWaitingFileChangedInPlaceIsNeverTheCourtsFile)
+{
+    const struct
+    {
+        const char *caso;
+        GeradorBase::Etapa etapa;
+        bool confirmado;
+    } casos[] = {
+        {"before the commit", GeradorBase::Etapa::Registrado, false},
+        {"after the commit", GeradorBase::Etapa::Confirmado, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        desmarca();
+        QByteArray escrito;
+        ino_t inode = 0;
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (e != c.etapa)
+                return;
+            escrito = bytes(temporario().mid(saida.path().size() + 1));
+            struct stat s {};
+            ASSERT_EQ(::stat(QFile::encodeName(temporario()).constData(), &s), 0);
+            inode = s.st_ino;
+            QFile f(temporario());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write("<?xml forjado?>");
+        };
+        if (c.confirmado)
+            EXPECT_NO_THROW(gera());
+        else
+            EXPECT_THROW(gera(), SilentAbort);
+        GeradorBase::Interrupcao = nullptr;
+        ASSERT_FALSE(escrito.isEmpty());
+        ASSERT_NE(inode, ino_t(0));
+        if (c.confirmado) {
+            EXPECT_EQ(lote(10), u"7"_s);
+            EXPECT_EQ(bytes(Novo), escrito);
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, escrito}}).toInt(),
+                2);
+            EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+        } else {
+            EXPECT_EQ(lote(10), QString());
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS"_s).toInt(), 0);
+            EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
+            ASSERT_FALSE(caixas().isEmpty());
+            EXPECT_TRUE(caixas().first().contains(u"removido ou trocado"_s)) << caixas().join(u" | "_s).toStdString();
+        }
+    }
+}
+
+// A link at a waiting file's name, beside a record of a committed lot: the start reads no file through
+// it, names it in its one box and puts nothing in place; the link, its record and the file it leads to
+// stay as they are.
+TEST_F(RegistroEnvio, ALinkWithARecordBesideItIsNamedAndNothingGoesInPlace)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
+    QTemporaryDir fora;
+    const QString alvo = fora.filePath(u"alvo.xml"_s);
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    ASSERT_TRUE(QFile::remove(temporario));
+    ASSERT_TRUE(QFile::link(alvo, temporario));
+    const QStringList antes = QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    DialogService::clearHistory();
+
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(QDir::toNativeSeparators(temporario) + u" tem o nome de um arquivo em espera"_s))
+        << caixas().first().toStdString();
+    EXPECT_TRUE(caixas().first().contains(u"é um link simbólico"_s)) << caixas().first().toStdString();
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), antes);
+    EXPECT_TRUE(QFileInfo(temporario).isSymLink());
+    EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
+    QFile f(alvo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), conteudo);
+}
+
+// The waiting file of a committed lot swapped between the start's read and its move: changed in place,
+// it is moved but what takes the place is the stored copy; replaced by another file, that file is not
+// moved and waits for the next start.
+TEST_F(RegistroEnvio, AWaitingFileSwappedBetweenTheReadAndTheMoveNeverTakesThePlace)
+{
+    const struct
+    {
+        const char *caso;
+        bool mesmoArquivo;
+    } casos[] = {
+        {"changed in place", true},
+        {"replaced by another file", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        desmarca();
+        geraAte(GeradorBase::Etapa::Confirmado);
+        const QString temporario = this->temporario();
+        ASSERT_FALSE(temporario.isEmpty());
+        const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
+        bool trocou = false;
+        AntesDeColocarEnvio = [&](const QString &t) {
+            trocou = true;
+            if (!c.mesmoArquivo) {
+                const QString outro = saida.filePath(u"outro"_s);
+                QFile f(outro);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("<?xml forjado?>");
+                f.close();
+                ASSERT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(t).constData()), 0);
+                return;
+            }
+            QFile f(t);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write("<?xml forjado?>");
+        };
+        DialogService::clearHistory();
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+        AntesDeColocarEnvio = nullptr;
+        ASSERT_TRUE(trocou);
+        ASSERT_EQ(caixas().size(), 1);
+        if (c.mesmoArquivo) {
+            EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
+            EXPECT_EQ(bytes(Novo), conteudo);
+            EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+        } else {
+            EXPECT_TRUE(caixas().first().contains(u"ele foi trocado na pasta"_s)) << caixas().first().toStdString();
+            EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
+            EXPECT_EQ(bytes(temporario.mid(saida.path().size() + 1)), "<?xml forjado?>");
+        }
+        EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, conteudo}}).toInt(), 2);
+    }
+}
+
 TEST_F(RegistroEnvio, ARecordWhoseFileIsNotWrittenYetIsLeftToTheRunThatHoldsItsRows)
 {
     geraAte(GeradorBase::Etapa::ArquivoGravado);
