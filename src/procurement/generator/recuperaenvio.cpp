@@ -146,8 +146,8 @@ QString chaveDeCopia(const QString &c1, const QString &c2, const QString &c3, co
     return c1.trimmed() + u'\n' + c2.trimmed() + u'\n' + c3.trimmed() + u'\n' + data.toString(Qt::ISODate);
 }
 
-// One statement per lot table, one per send date, one read per copy found. The names are the kinds'
-// own; the lot, the table of the copies and the dates are bound.
+// One statement per lot table, one per send date and one read of a copy, whatever the lot's size. The
+// names are the kinds' own; the lot, the table of the copies and the dates are bound.
 Comprometido comprometido(const TipoEnvio &tipo, int lote)
 {
     Comprometido r;
@@ -176,29 +176,40 @@ Comprometido comprometido(const TipoEnvio &tipo, int lote)
                 datas << data;
         }
     }
-    QList<qint64> codigos;
+    // A record sent again the same day has the copies of both files under its key: its newest is this
+    // lot's. The copies of one run hold the same bytes, so their sizes tell copies that differ.
+    QHash<QString, std::pair<qint64, qint64>> escolhidas; // the newest copy of each record and its size
     for (const QDate &data : std::as_const(datas)) {
-        db::Query q(DM->Conexao, u"SELECT CODIGO, CHAVE, CHAVE2, CHAVE3 FROM TRESKA4_ARQUIVOS "
+        db::Query q(DM->Conexao, u"SELECT CODIGO, CHAVE, CHAVE2, CHAVE3, OCTET_LENGTH(ARQUIVO) FROM TRESKA4_ARQUIVOS "
                                  "WHERE TABELA = :TABELA AND DATA = :DATA"_s);
         q.bind(u"TABELA"_s, tipo.copia);
         q.bind(u"DATA"_s, data);
-        for (q.open(); !q.eof(); q.next())
-            if (procuradas.contains(chaveDeCopia(
-                    q.field(1).asString(), q.field(2).asString(), q.field(3).asString(), data)))
-                codigos << q.field(0).asInt64();
+        for (q.open(); !q.eof(); q.next()) {
+            const QString chave
+                = chaveDeCopia(q.field(1).asString(), q.field(2).asString(), q.field(3).asString(), data);
+            if (!procuradas.contains(chave))
+                continue;
+            const qint64 codigo = q.field(0).asInt64();
+            const qint64 tamanho = q.field(4).isNull() ? -1 : q.field(4).asInt64();
+            const auto it = escolhidas.constFind(chave);
+            if (it == escolhidas.constEnd() || it->first < codigo)
+                escolhidas.insert(chave, {codigo, tamanho});
+        }
     }
-    for (const qint64 codigo : std::as_const(codigos)) {
-        db::Query q(DM->Conexao, u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE CODIGO = :CODIGO"_s);
-        q.bind(u"CODIGO"_s, codigo);
-        q.open();
-        if (q.eof())
-            continue;
-        const QByteArray bytes = q.field(0).asBytes();
-        if (!r.copia)
-            r.copia = bytes;
-        else if (*r.copia != bytes)
-            r.divergentes = true;
+    if (escolhidas.isEmpty())
+        return r;
+    qint64 maisNova = -1;
+    QSet<qint64> tamanhos;
+    for (const auto &[codigo, tamanho] : std::as_const(escolhidas)) {
+        maisNova = std::max(maisNova, codigo);
+        tamanhos.insert(tamanho);
     }
+    r.divergentes = tamanhos.size() > 1;
+    db::Query q(DM->Conexao, u"SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE CODIGO = :CODIGO"_s);
+    q.bind(u"CODIGO"_s, maisNova);
+    q.open();
+    if (!q.eof() && !q.field(0).isNull())
+        r.copia = q.field(0).asBytes();
     return r;
 }
 
