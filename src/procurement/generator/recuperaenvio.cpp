@@ -155,7 +155,8 @@ Comprometido comprometido(const TipoEnvio &tipo, int lote)
     QList<QDate> datas;
     for (const LoteDoTipo &l : tipo.lotes) {
         db::Query q(DM->Conexao, u"SELECT "_s + tipo.chavesCopia.join(u", "_s) + u", "_s + l.data + u" FROM "_s
-                + l.tabela + u" WHERE "_s + l.lote + u" = :LOTE"_s);
+                + l.tabela + u" WHERE "_s + l.lote + u" = :LOTE"_s
+                + (l.condicao.isEmpty() ? QString() : u" AND "_s + l.condicao));
         q.bind(u"LOTE"_s, lote);
         const int n = int(tipo.chavesCopia.size());
         for (q.open(); !q.eof(); q.next()) {

@@ -13,11 +13,13 @@ TipoEnvio licitacao(const QString &base)
         {{u"CADLICITACAO"_s, u"LOTEENVIO_TCE"_s, u"DTENVIO_TCE"_s}}, u"CADLICITACAO"_s, {u"NUMLIC"_s}, {}};
 }
 
-TipoEnvio ajuste(const QString &base)
+// The contract adjustments and those by commitment share the lot column; the instrument tells them.
+TipoEnvio ajuste(const QString &base, const QString &instrumento)
 {
-    // A contract sends the commitments issued under it.
+    // An adjustment sends the commitments issued under it.
     return {base, {{u"AJUSTE_TRESKA"_s, {u"LOTEENVIO_TCE"_s, u"DTENVIO"_s, u"ENVIOU"_s}}, {u"DESPES"_s, Empenho}},
-        {{u"AJUSTE_TRESKA"_s, u"LOTEENVIO_TCE"_s, u"DTENVIO"_s}}, u"AJUSTE_TRESKA"_s, {u"CODAJUSTE"_s}, {}};
+        {{u"AJUSTE_TRESKA"_s, u"LOTEENVIO_TCE"_s, u"DTENVIO"_s, u"INSTRUMENTO = '"_s + instrumento + u'\''}},
+        u"AJUSTE_TRESKA"_s, {u"CODAJUSTE"_s}, {}};
 }
 
 } // namespace
@@ -37,8 +39,8 @@ const QList<TipoEnvio> &TiposEnvio()
         licitacao(u"TRESKA4_0_REGISTRO_PRECO"_s),
         licitacao(u"TRESKA4_1_LICITACAO"_s),
         licitacao(u"TRESKA4_3_DISPENSA_INEXIGIBILIDADE"_s),
-        ajuste(u"TRESKA4_0_AJUSTE_CONTRATO"_s),
-        ajuste(u"TRESKA4_0_AJUSTE_EMPENHO"_s),
+        ajuste(u"TRESKA4_0_AJUSTE_CONTRATO"_s, u"C"_s),
+        ajuste(u"TRESKA4_0_AJUSTE_EMPENHO"_s, u"E"_s),
         {u"TRESKA4_EMPENHO"_s, {{u"DESPES"_s, Empenho}}, {{u"DESPES"_s, u"LOTEENVIO_TCE"_s, u"DTENVIO_TCE"_s}},
             u"DESPES"_s, {u"PKEMP"_s}, {}},
         // An amendment sends the commitments issued under it; its copy is keyed by contract, date and term.

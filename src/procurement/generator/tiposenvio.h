@@ -17,6 +17,7 @@ struct LoteDoTipo
     QString tabela;
     QString lote;
     QString data;
+    QString condicao = {}; // the rows of this kind, where another kind numbers its files in the same column
 };
 
 struct TipoEnvio

@@ -224,6 +224,7 @@ TEST(DemoRecuperacao, EveryKindOfTheChecklistKilledMidWriteGoesAndKilledAfterIts
     DemoExercicio demo;
     ASSERT_TRUE(demo.pronto) << demo.erro;
     int tipos = 0;
+    std::pair<QString, QMap<QString, QByteArray>> contrato; // the contract adjustment's file and what waited
     for (const LinhaGeracao &linha : LinhasGeracaoLicitacao()) {
         if (linha.cabecalho())
             continue;
@@ -257,7 +258,9 @@ TEST(DemoRecuperacao, EveryKindOfTheChecklistKilledMidWriteGoesAndKilledAfterIts
         EXPECT_TRUE(demo.caixas().isEmpty());
 
         // Killed after its commit: put in place, byte for byte the copy the database stored.
-        demo.geraAte(linha, GeradorBase::Etapa::Confirmado);
+        const QMap<QString, QByteArray> confirmado = demo.geraAte(linha, GeradorBase::Etapa::Confirmado);
+        if (tipo->base == u"TRESKA4_0_AJUSTE_CONTRATO"_s)
+            contrato = {QFileInfo(destino).fileName(), confirmado};
         GeradorBase::RecuperaInterrompidos(demo.saida.path(), 1);
         caixas = demo.caixas();
         ASSERT_EQ(caixas.size(), 1);
@@ -275,6 +278,22 @@ TEST(DemoRecuperacao, EveryKindOfTheChecklistKilledMidWriteGoesAndKilledAfterIts
         EXPECT_TRUE(demo.caixas().isEmpty());
     }
     EXPECT_EQ(tipos, TiposEnvio().size());
+
+    // The adjustments by commitment number their files in the contracts' lot column: the contract's
+    // waiting file and record under the other kind's name are no file of that kind, and go.
+    ASSERT_EQ(contrato.second.size(), 2);
+    const QString outroTipo = QString(contrato.first).replace(u"_CONTRATO_"_s, u"_EMPENHO_"_s);
+    for (auto it = contrato.second.cbegin(); it != contrato.second.cend(); ++it) {
+        QFile f(demo.saida.filePath(QString(it.key()).replace(contrato.first, outroTipo)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+    GeradorBase::RecuperaInterrompidos(demo.saida.path(), 1);
+    const QStringList caixas = demo.caixas();
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_TRUE(caixas.first().contains(outroTipo + u" foi interrompida antes de terminar"_s)) << caixas.first().toStdString();
+    EXPECT_FALSE(QFile::exists(demo.saida.filePath(outroTipo)));
+    EXPECT_TRUE(demo.emEspera().isEmpty());
 }
 
 } // namespace
