@@ -406,8 +406,9 @@ TEST_F(GravacaoLicitacao, AnInterruptedFileWithoutItsRecordIsNeverPutInPlace)
     const QString nome = u"TRESKA4_0_REGISTRO_PRECO_LT4.XML"_s;
     const QString temporario = u"."_s + nome + u".Zz98Yy"_s;
     grava(temporario, "<?xml guardado?>");
-    base.insert(u"TRESKA4_ARQUIVOS"_s, {{u"CODIGO"_s, 1}, {u"TABELA"_s, u"CADLICITACAO"_s}, {u"CHAVE"_s, u"9"_s},
-                                           {u"ARQUIVO"_s, QByteArray("<?xml guardado?>")}});
+    // The bytes of a stored copy of another kind and lot.
+    base.insert(u"TRESKA4_ARQUIVOS"_s, {{u"CODIGO"_s, 1}, {u"TABELA"_s, u"DESPES"_s}, {u"CHAVE"_s, u"9"_s},
+                                           {u"DATA"_s, QDate(2021, 5, 10)}, {u"ARQUIVO"_s, QByteArray("<?xml guardado?>")}});
     grava(u".TRESKA4_0_REGISTRO_PRECO_LT5.XML.Qq11Ww.envio"_s, "{}");
     const QMap<QString, QByteArray> antes = pasta();
     GeradorBase::RecuperaInterrompidos(saida.path(), 1);
