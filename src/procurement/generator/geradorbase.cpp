@@ -75,11 +75,11 @@ QString mantemConfirmacaoIncerta(std::optional<ArquivoEnvio> &arquivo, const QSt
 
 // The start judges a killed run's file by what its kind marks and stores: a mark or copy the kind
 // does not declare would leave that file unjudged, so none is applied.
-void confereTipo(const QString &arquivoBase, const FilaEnvio &fila)
+void confereTipo(const DefinicaoGerador &definicao, const FilaEnvio &fila)
 {
-    const TipoEnvio *tipo = TipoEnvioDe(arquivoBase);
-    if (!tipo)
-        throw std::logic_error(("Tipo de arquivo sem marcas declaradas: " + arquivoBase).toStdString());
+    const TipoEnvio *tipo = TipoEnvioDe(definicao.arquivoBase);
+    if (!tipo || tipo->esquema != definicao.pastaEsquema)
+        throw std::logic_error(("Tipo de arquivo sem marcas declaradas: " + definicao.arquivoBase).toStdString());
     for (const LinhaEnvio &l : fila)
         if (!tipo->marca(l))
             throw std::logic_error(
@@ -341,7 +341,7 @@ void GeradorBase::gravaArquivo()
     // start of a run at another station sees them locked and leaves the file alone.
     db::Transaction transacao(DM->Conexao);
     try {
-        confereTipo(m_def.arquivoBase, fila);
+        confereTipo(m_def, fila);
         RegistraEnvio(fila, DM->Conexao);
     } catch (const std::exception &e) {
         transacao.rollback();

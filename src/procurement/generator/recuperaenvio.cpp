@@ -386,6 +386,11 @@ DesfechoRecuperacao comRegistro(const Nome &n, const Lido &arquivo, const Lido &
         return {marcados + u", mas a base de dados não guarda a cópia desse lote, e só ela diz o conteúdo do arquivo. "
                            u"O arquivo em espera e o seu registro "_s
             + nativo(caminhoRegistro) + u" foram mantidos como estão; informe o suporte."_s};
+    if (!tipo->doTipo(*c.copia))
+        // Kinds that number their files in one lot column: this lot is another kind's file.
+        return {marcados + u", mas a cópia desse lote guardada na base de dados é de outro tipo de arquivo. O arquivo em "
+                           u"espera e o seu registro "_s
+            + nativo(caminhoRegistro) + u" foram mantidos como estão; informe o suporte."_s};
     return colocado(n, arquivo, registro, *c.copia);
 }
 

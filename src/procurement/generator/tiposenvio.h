@@ -23,6 +23,7 @@ struct LoteDoTipo
 struct TipoEnvio
 {
     QString base; // the file's name without "_LT<lot>.XML": "TRESKA4_TERMOADITIVO"
+    QString esquema; // the folder word of its namespace and schema: "termoaditivo"
     QList<std::pair<QString, QStringList>> marcas; // each table and the send columns the kind sets on it
     QList<LoteDoTipo> lotes;
     QString copia; // TABELA of its stored copies
@@ -32,6 +33,8 @@ struct TipoEnvio
     QString colunaDataCopia; // the one of chavesCopia that is a date; empty when none
 
     bool marca(const LinhaEnvio &linha) const;
+    // Whether a file's bytes are of this kind: they name its schema's folder.
+    bool doTipo(const QByteArray &bytes) const;
 };
 
 // Every kind the procurement form writes.

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -224,7 +225,7 @@ TEST(DemoRecuperacao, EveryKindOfTheChecklistKilledMidWriteGoesAndKilledAfterIts
     DemoExercicio demo;
     ASSERT_TRUE(demo.pronto) << demo.erro;
     int tipos = 0;
-    std::pair<QString, QMap<QString, QByteArray>> contrato; // the contract adjustment's file and what waited
+    QHash<QString, std::pair<QString, QMap<QString, QByteArray>>> irmaos; // each kind's file and what waited
     for (const LinhaGeracao &linha : LinhasGeracaoLicitacao()) {
         if (linha.cabecalho())
             continue;
@@ -259,8 +260,7 @@ TEST(DemoRecuperacao, EveryKindOfTheChecklistKilledMidWriteGoesAndKilledAfterIts
 
         // Killed after its commit: put in place, byte for byte the copy the database stored.
         const QMap<QString, QByteArray> confirmado = demo.geraAte(linha, GeradorBase::Etapa::Confirmado);
-        if (tipo->base == u"TRESKA4_0_AJUSTE_CONTRATO"_s)
-            contrato = {QFileInfo(destino).fileName(), confirmado};
+        irmaos.insert(tipo->base, {QFileInfo(destino).fileName(), confirmado});
         GeradorBase::RecuperaInterrompidos(demo.saida.path(), 1);
         caixas = demo.caixas();
         ASSERT_EQ(caixas.size(), 1);
@@ -279,21 +279,39 @@ TEST(DemoRecuperacao, EveryKindOfTheChecklistKilledMidWriteGoesAndKilledAfterIts
     }
     EXPECT_EQ(tipos, TiposEnvio().size());
 
-    // The adjustments by commitment number their files in the contracts' lot column: the contract's
-    // waiting file and record under the other kind's name are no file of that kind, and go.
-    ASSERT_EQ(contrato.second.size(), 2);
-    const QString outroTipo = QString(contrato.first).replace(u"_CONTRATO_"_s, u"_EMPENHO_"_s);
-    for (auto it = contrato.second.cbegin(); it != contrato.second.cend(); ++it) {
-        QFile f(demo.saida.filePath(QString(it.key()).replace(contrato.first, outroTipo)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(it.value());
+    // Kinds that number their files in one lot column: a killed run's waiting file and record under
+    // the other kind's name are never put in place. The adjustments tell theirs apart by the instrument,
+    // so nothing of that kind holds the lot; the procurements' stored copy is of the other kind.
+    const struct
+    {
+        const char *caso;
+        QString de, para;
+        bool removido;
+    } irmaosCasos[] = {
+        {"contract adjustment as one by commitment", u"TRESKA4_0_AJUSTE_CONTRATO"_s, u"TRESKA4_0_AJUSTE_EMPENHO"_s, true},
+        {"price registration as a procurement", u"TRESKA4_0_REGISTRO_PRECO"_s, u"TRESKA4_1_LICITACAO"_s, false},
+    };
+    for (const auto &c : irmaosCasos) {
+        SCOPED_TRACE(c.caso);
+        const auto &[arquivo, esperava] = irmaos.value(c.de);
+        ASSERT_EQ(esperava.size(), 2);
+        const QString outro = QString(arquivo).replace(c.de, c.para);
+        for (auto it = esperava.cbegin(); it != esperava.cend(); ++it) {
+            QFile f(demo.saida.filePath(QString(it.key()).replace(arquivo, outro)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.value());
+        }
+        GeradorBase::RecuperaInterrompidos(demo.saida.path(), 1);
+        const QStringList caixas = demo.caixas();
+        ASSERT_EQ(caixas.size(), 1);
+        EXPECT_TRUE(caixas.first().contains(c.removido ? outro + u" foi interrompida antes de terminar"_s
+                                                       : u"é de outro tipo de arquivo"_s))
+            << caixas.first().toStdString();
+        EXPECT_FALSE(QFile::exists(demo.saida.filePath(outro)));
+        EXPECT_EQ(demo.emEspera().size(), c.removido ? 0 : 2);
+        for (const QString &nome : demo.emEspera().keys())
+            QFile::remove(demo.saida.filePath(nome));
     }
-    GeradorBase::RecuperaInterrompidos(demo.saida.path(), 1);
-    const QStringList caixas = demo.caixas();
-    ASSERT_EQ(caixas.size(), 1);
-    EXPECT_TRUE(caixas.first().contains(outroTipo + u" foi interrompida antes de terminar"_s)) << caixas.first().toStdString();
-    EXPECT_FALSE(QFile::exists(demo.saida.filePath(outroTipo)));
-    EXPECT_TRUE(demo.emEspera().isEmpty());
 }
 
 } // namespace
