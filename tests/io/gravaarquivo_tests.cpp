@@ -301,8 +301,9 @@ TEST(ArquivoEmEspera, WaitsBesideItsRecordAndPutsInPlaceOnlyItsBytes)
             f.write("anterior");
         }
         ASSERT_EQ(::chmod(QFile::encodeName(alvo).constData(), 0640), 0);
-        if (c.link)
+        if (c.link) {
             ASSERT_TRUE(QFile::link(alvo, arquivo));
+        }
         ArquivoEmEspera espera(arquivo, "novo", "registro");
         const QString temporario = espera.temporario();
         ASSERT_FALSE(temporario.isEmpty());
