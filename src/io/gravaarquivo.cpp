@@ -47,26 +47,16 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
     }
 }
 
-std::vector<QByteArray> &sufixosDeCompanheiro()
+// A temporary file that waits beside its record for a later run.
+bool esperaComRegistro(const QByteArray &temporario)
 {
-    static std::vector<QByteArray> sufixos;
-    return sufixos;
-}
-
-// A temporary file that a writer keeps for a later run beside its companion file.
-bool esperaComCompanheiro(const QByteArray &temporario)
-{
-    for (const QByteArray &sufixo : sufixosDeCompanheiro()) {
-        struct stat s {};
-        if (::lstat((temporario + sufixo).constData(), &s) == 0)
-            return true;
-    }
-    return false;
+    struct stat s {};
+    return ::lstat((temporario + SufixoRegistroEspera).constData(), &s) == 0;
 }
 
 // The temporary files of `alvo` that a write killed on the way left behind: ".NAME.XXXXXX" beside it,
 // the six characters as mkstemp makes them. Only plain files of that shape go, and never one that a
-// batch of this process still waits to move nor one that waits beside its companion for a later run.
+// batch of this process still waits to move nor one that waits beside its record for a later run.
 void removeSobras(const QByteArray &pasta, const QByteArray &nome)
 {
     DIR *d = ::opendir(pasta.constData());
@@ -87,11 +77,24 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
         struct stat s {};
         if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || LoteArquivos::temporarioPendente(caminho))
             continue;
-        if (esperaComCompanheiro(caminho))
+        if (esperaComRegistro(caminho))
             continue;
         ::unlink(caminho.constData());
     }
     ::closedir(d);
+}
+
+// Every byte on the disk with its mode, or the system's error; the descriptor stays open, and the
+// temporary file is removed on an error.
+void escreveNoDisco(int fd, mode_t modo, const QByteArray &bytes, const QString &arquivo, const QByteArray &temporario)
+{
+    escreve(fd, bytes, arquivo, temporario);
+    // Space the file system only promised is refused at fsync, not at write().
+    if (::fsync(fd) != 0 || ::fchmod(fd, modo) != 0) {
+        const int erro = errno;
+        ::close(fd);
+        falha(arquivo, erro, temporario);
+    }
 }
 
 // The bytes in a new file beside `alvo`, on the disk and with its mode; its name.
@@ -104,32 +107,13 @@ QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t
     const int fd = ::mkstemp(temporario.data());
     if (fd < 0)
         falha(arquivo, errno);
-
-    escreve(fd, bytes, arquivo, temporario);
-    if (::fsync(fd) != 0) {
-        // Space the file system only promised is refused here, not at write().
-        const int erro = errno;
-        ::close(fd);
-        falha(arquivo, erro, temporario);
-    }
-    if (::fchmod(fd, modo) != 0) {
-        const int erro = errno;
-        ::close(fd);
-        falha(arquivo, erro, temporario);
-    }
+    escreveNoDisco(fd, modo, bytes, arquivo, temporario);
     if (::close(fd) != 0)
         falha(arquivo, errno, temporario);
     return temporario;
 }
 
 } // namespace
-
-void ProtegeTemporariosCom(const QByteArray &sufixo)
-{
-    std::vector<QByteArray> &sufixos = sufixosDeCompanheiro();
-    if (std::find(sufixos.begin(), sufixos.end(), sufixo) == sufixos.end())
-        sufixos.push_back(sufixo);
-}
 
 QString MotivoFalhaGravacao(int erroSistema)
 {
@@ -166,31 +150,53 @@ struct Preparado
     QByteArray temporario; // empty: written in place already
 };
 
+// Where a write of `arquivo` goes: a link is followed, so the file it names is replaced and the link
+// stays; a folder is refused.
+struct Alvo
+{
+    QString caminho;
+    QByteArray destino;
+    bool existia = false;
+    mode_t modo = 0; // of the old file, or the new file's
+    bool emLugar = false; // a device or a pipe: it cannot be replaced, only written to
+};
+
+Alvo resolve(const QString &arquivo)
+{
+    const QString canonico = QFileInfo(arquivo).canonicalFilePath();
+    Alvo a;
+    a.caminho = canonico.isEmpty() ? arquivo : canonico;
+    a.destino = QFile::encodeName(a.caminho);
+    struct stat antigo {};
+    a.existia = ::stat(a.destino.constData(), &antigo) == 0;
+    if (a.existia && S_ISDIR(antigo.st_mode))
+        falha(arquivo, EISDIR);
+    a.emLugar = a.existia && !S_ISREG(antigo.st_mode);
+    a.modo = a.existia ? (antigo.st_mode & 07777) : modoNovo();
+    return a;
+}
+
+void escreveEmLugar(const QString &arquivo, const Alvo &a, const QByteArray &bytes)
+{
+    const int fd = ::open(a.destino.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        falha(arquivo, errno);
+    escreve(fd, bytes, arquivo, {});
+    if (::close(fd) != 0)
+        falha(arquivo, errno);
+}
+
 // Everything but the final rename.
 Preparado prepara(const QString &arquivo, const QByteArray &bytes)
 {
     // QSaveFile is not used: a small write that fails at its final flush still committed (Qt 6.4),
     // leaving an empty file in the place of the old one.
-    // A link is followed, so the file it names is replaced and the link stays.
-    const QString canonico = QFileInfo(arquivo).canonicalFilePath();
-    const QString alvo = canonico.isEmpty() ? arquivo : canonico;
-    const QByteArray destino = QFile::encodeName(alvo);
-    struct stat antigo {};
-    const bool existia = ::stat(destino.constData(), &antigo) == 0;
-    if (existia && S_ISDIR(antigo.st_mode))
-        falha(arquivo, EISDIR);
-    // A device or a pipe is written in place: it cannot be replaced, only written to.
-    if (existia && !S_ISREG(antigo.st_mode)) {
-        const int fd = ::open(destino.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0)
-            falha(arquivo, errno);
-        escreve(fd, bytes, arquivo, {});
-        if (::close(fd) != 0)
-            falha(arquivo, errno);
-        return { destino, {} };
+    const Alvo a = resolve(arquivo);
+    if (a.emLugar) {
+        escreveEmLugar(arquivo, a, bytes);
+        return { a.destino, {} };
     }
-
-    return { destino, escreveTemporario(arquivo, alvo, existia ? (antigo.st_mode & 07777) : modoNovo(), bytes) };
+    return { a.destino, escreveTemporario(arquivo, a.caminho, a.modo, bytes) };
 }
 
 void colocaNoLugar(const QString &arquivo, const Preparado &p, bool guardaTemporario = false)
@@ -206,6 +212,165 @@ LoteArquivos *loteAtual = nullptr;
 void GravaArquivo(const QString &arquivo, const QByteArray &bytes)
 {
     colocaNoLugar(arquivo, prepara(arquivo, bytes));
+}
+
+int MoveSemSubstituir(const QByteArray &de, const QByteArray &para)
+{
+    if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, para.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::link(de.constData(), para.constData()) == 0) {
+        ::unlink(de.constData());
+        return 0;
+    }
+    if (errno == EEXIST || (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP))
+        return errno;
+    // A file system without links either: the name is checked just before the rename.
+    struct stat s {};
+    if (::lstat(para.constData(), &s) == 0)
+        return EEXIST;
+    return std::rename(de.constData(), para.constData()) == 0 ? 0 : errno;
+}
+
+void GravaNoNome(const QString &arquivo, const QByteArray &bytes, bool substitui)
+{
+    const QByteArray destino = QFile::encodeName(QFileInfo(arquivo).absoluteFilePath());
+    struct stat antigo {};
+    const mode_t modo = ::lstat(destino.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode) ? (antigo.st_mode & 07777)
+                                                                                            : modoNovo();
+    const Preparado p{ destino, escreveTemporario(arquivo, QFile::decodeName(destino), modo, bytes) };
+    if (substitui) {
+        colocaNoLugar(arquivo, p);
+        return;
+    }
+    if (const int erro = MoveSemSubstituir(p.temporario, p.destino); erro != 0)
+        falha(arquivo, erro, p.temporario);
+}
+
+bool ContemExatamente(const QByteArray &caminho, const QByteArray &bytes)
+{
+    const int fd = ::open(caminho.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat s {};
+    bool igual = ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_size == bytes.size();
+    // Read with the bound the bytes give: one byte past them tells a file that grew meanwhile.
+    QByteArray lido(bytes.size() + 1, Qt::Uninitialized);
+    qsizetype feito = 0;
+    while (igual && feito < lido.size()) {
+        const ssize_t n = ::pread(fd, lido.data() + feito, size_t(lido.size() - feito), feito);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            igual = n == 0;
+            break;
+        }
+        feito += n;
+    }
+    ::close(fd);
+    return igual && feito == bytes.size() && std::equal(bytes.begin(), bytes.end(), lido.begin());
+}
+
+ArquivoEmEspera::ArquivoEmEspera(const QString &arquivo, const QByteArray &bytes, const QByteArray &registro)
+    : m_nome(arquivo)
+    , m_bytes(bytes)
+{
+    const Alvo a = resolve(arquivo);
+    m_destino = a.destino;
+    m_modo = a.modo;
+    if (a.emLugar) {
+        escreveEmLugar(arquivo, a, bytes);
+        m_feito = true;
+        return;
+    }
+    const QFileInfo info(a.caminho);
+    const QByteArray pasta = QFile::encodeName(info.absolutePath() + QLatin1Char('/'));
+    const QByteArray nome = QFile::encodeName(info.fileName());
+    removeSobras(pasta, nome);
+    const int sufixo = int(sizeof(SufixoRegistroEspera) - 1);
+    // The record's name is made unique first; the file takes the name the record gives it, and a name
+    // something else already holds is given up for another.
+    for (int tentativa = 0; tentativa < 20; ++tentativa) {
+        QByteArray caminhoRegistro = pasta + '.' + nome + ".XXXXXX" + SufixoRegistroEspera;
+        const int fdRegistro = ::mkstemps(caminhoRegistro.data(), sufixo);
+        if (fdRegistro < 0)
+            falha(arquivo, errno);
+        escreveNoDisco(fdRegistro, a.modo, registro, arquivo, caminhoRegistro);
+        if (::close(fdRegistro) != 0)
+            falha(arquivo, errno, caminhoRegistro);
+        const QByteArray temporario = caminhoRegistro.chopped(sufixo);
+        const int fd = ::open(temporario.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int erro = errno;
+            ::unlink(caminhoRegistro.constData());
+            if (erro == EEXIST)
+                continue;
+            falha(arquivo, erro);
+        }
+        try {
+            escreveNoDisco(fd, a.modo, bytes, arquivo, temporario);
+        } catch (...) {
+            ::unlink(caminhoRegistro.constData());
+            throw;
+        }
+        m_fd = fd;
+        m_temporario = QFile::decodeName(temporario);
+        return;
+    }
+    falha(arquivo, EEXIST);
+}
+
+ArquivoEmEspera::~ArquivoEmEspera()
+{
+    if (!m_feito) {
+        if (nomeiaOProprio())
+            ::unlink(QFile::encodeName(m_temporario).constData());
+        ::unlink(QFile::encodeName(registro()).constData());
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString ArquivoEmEspera::registro() const
+{
+    return m_temporario + QLatin1String(SufixoRegistroEspera);
+}
+
+bool ArquivoEmEspera::nomeiaOProprio() const
+{
+    struct stat meu {};
+    struct stat s {};
+    return m_fd >= 0 && ::fstat(m_fd, &meu) == 0 && ::lstat(QFile::encodeName(m_temporario).constData(), &s) == 0
+        && S_ISREG(s.st_mode) && s.st_dev == meu.st_dev && s.st_ino == meu.st_ino;
+}
+
+bool ArquivoEmEspera::intacto() const
+{
+    if (m_temporario.isEmpty())
+        return m_feito;
+    // The kept descriptor reads what the name holds, a change in place included.
+    return nomeiaOProprio() && ContemExatamente(QFile::encodeName(m_temporario), m_bytes);
+}
+
+void ArquivoEmEspera::coloca()
+{
+    if (m_temporario.isEmpty())
+        return;
+    const QByteArray temporario = QFile::encodeName(m_temporario);
+    if (::rename(temporario.constData(), m_destino.constData()) != 0 && errno != ENOENT)
+        throw FileCreateError(m_nome, errno);
+    // Whatever the name led to when it moved, the file in place must hold this run's bytes.
+    // Written again at the name resolved before, never through a link something put there since.
+    if (!ContemExatamente(m_destino, m_bytes))
+        colocaNoLugar(m_nome, { m_destino, escreveTemporario(m_nome, QFile::decodeName(m_destino), m_modo, m_bytes) });
+    m_feito = true;
+    ::unlink(QFile::encodeName(registro()).constData());
+}
+
+void ArquivoEmEspera::mantem()
+{
+    m_feito = true;
 }
 
 LoteArquivos::LoteArquivos()

@@ -51,12 +51,61 @@ QString MotivoFalhaGravacao(int erroSistema);
 // Writes `bytes` to a temporary file beside `arquivo`, forces it to the disk and only then puts it in
 // the place of the old one (a link's file is replaced; a device is written in place). Throws
 // FileCreateError with the reason; the temporary file is removed. Temporary files of the same target
-// that a killed write left behind are removed first, but for one that waits beside a companion file
-// (its name followed by a suffix given to ProtegeTemporariosCom) for a later run to put it in place.
+// that a killed write left behind are removed first, but for one that waits beside its record (its
+// name followed by SufixoRegistroEspera) for a later run to put it in place.
 void GravaArquivo(const QString &arquivo, const QByteArray &bytes);
-// A writer that keeps its temporary files waiting beside a companion file (their name followed by
-// `sufixo`) says so before it writes: GravaArquivo then leaves such files alone.
-void ProtegeTemporariosCom(const QByteArray &sufixo);
+
+// The record that a waiting file keeps beside it: the waiting file's name followed by this.
+inline constexpr char SufixoRegistroEspera[] = ".envio";
+
+// A file that waits under its temporary name beside its place, with a record for a later start to
+// judge it by. The record is written first, then the file under the name the record's name gives it,
+// both on the disk (with the mode the file gets in place) before the constructor returns, so no
+// waiting file is ever without its record. A device is written in place at once and nothing waits.
+// Unless put in place or kept, both go with the object, the file first.
+class ArquivoEmEspera
+{
+public:
+    // Throws FileCreateError naming `arquivo`; nothing is left behind then.
+    ArquivoEmEspera(const QString &arquivo, const QByteArray &bytes, const QByteArray &registro);
+    ~ArquivoEmEspera();
+    ArquivoEmEspera(const ArquivoEmEspera &) = delete;
+    ArquivoEmEspera &operator=(const ArquivoEmEspera &) = delete;
+
+    // Empty for a device written in place.
+    const QString &temporario() const { return m_temporario; }
+    QString registro() const;
+    const QByteArray &bytes() const { return m_bytes; }
+    // The temporary name still names the file written here, and it still holds the bytes.
+    bool intacto() const;
+    // Into its place, replacing what is there; what takes the name holds these bytes, or is written
+    // again from them (a waiting file removed, swapped or changed since it was written). Throws
+    // FileCreateError: the file and its record then wait.
+    void coloca();
+    // Left under its temporary name with its record, for the next start to judge.
+    void mantem();
+
+private:
+    bool nomeiaOProprio() const;
+
+    QString m_nome; // as the caller names it
+    QString m_temporario;
+    QByteArray m_destino; // the file a link at that name leads to
+    QByteArray m_bytes;
+    unsigned m_modo = 0;
+    int m_fd = -1;
+    bool m_feito = false;
+};
+
+// Moves `de` to `para` unless something is there: a rename that never replaces, or a link and an
+// unlink where the file system has no such rename. 0, or the system's error number (EEXIST).
+int MoveSemSubstituir(const QByteArray &de, const QByteArray &para);
+// `bytes` at the name `arquivo` itself (a link there is replaced, never followed), through a temporary
+// file beside it; unless `substitui`, a name something holds is left to it (FileCreateError, EEXIST).
+void GravaNoNome(const QString &arquivo, const QByteArray &bytes, bool substitui);
+
+// Whether the plain file `caminho` (a link is not followed) holds exactly `bytes`.
+bool ContemExatamente(const QByteArray &caminho, const QByteArray &bytes);
 
 // The generated files of one run: while a batch lives, GravaArquivoGerado writes each file whole under
 // a temporary name beside its place; confirma() moves them all into place once the run's bookkeeping

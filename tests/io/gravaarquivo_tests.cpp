@@ -248,8 +248,7 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
         }
     }
     {
-        ProtegeTemporariosCom(".espera");
-        QFile registro(tmp.filePath(".BALANCETE_A.XML.Wa1tng.espera"));
+        QFile registro(tmp.filePath(QByteArray(".BALANCETE_A.XML.Wa1tng") + SufixoRegistroEspera));
         ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
     }
     {
@@ -265,6 +264,83 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
     QStringList restantes = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     // The two removed, the target and the record.
     EXPECT_EQ(restantes.size(), qsizetype(std::size(sobras)) - 2 + 2) << restantes.join(' ').toStdString();
+}
+
+// A waiting file: its record on the disk before it, both with the mode the file has in place; it goes
+// with the object unless kept or put in place, and what takes its place holds its bytes, written again
+// when the waiting file was changed or swapped since. A link at the name leads to the file replaced.
+TEST(ArquivoEmEspera, WaitsBesideItsRecordAndPutsInPlaceOnlyItsBytes)
+{
+    QTemporaryDir tmp;
+    QTemporaryDir fora;
+    const QString arquivo = tmp.filePath("LIC.XML");
+    const struct
+    {
+        const char *caso;
+        std::function<void(const QString &temporario)> muda; // between the write and the move
+        bool link;
+    } casos[] = {
+        {"untouched", {}, false},
+        {"changed in place", [](const QString &t) { QFile f(t); ASSERT_TRUE(f.open(QIODevice::ReadWrite)); f.write("X"); }, false},
+        {"swapped", [](const QString &t) {
+             QFile::remove(t);
+             QFile f(t);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("outro");
+         }, false},
+        {"removed", [](const QString &t) { QFile::remove(t); }, false},
+        {"through a link", {}, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString alvo = c.link ? fora.filePath("alvo.xml") : arquivo;
+        QFile::remove(arquivo);
+        {
+            QFile f(alvo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(alvo).constData(), 0640), 0);
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(alvo, arquivo));
+        }
+        ArquivoEmEspera espera(arquivo, "novo", "registro");
+        const QString temporario = espera.temporario();
+        ASSERT_FALSE(temporario.isEmpty());
+        EXPECT_EQ(espera.registro(), temporario + QLatin1String(SufixoRegistroEspera));
+        EXPECT_EQ(lerBytes(temporario), "novo");
+        EXPECT_EQ(lerBytes(espera.registro()), "registro");
+        for (const QString &f : {temporario, espera.registro()}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0640u) << f.toStdString();
+        }
+        EXPECT_TRUE(espera.intacto());
+        if (c.muda) {
+            c.muda(temporario);
+            EXPECT_FALSE(espera.intacto());
+        }
+        espera.coloca();
+        EXPECT_EQ(lerBytes(alvo), "novo");
+        EXPECT_EQ(QFileInfo(arquivo).isSymLink(), c.link);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"LIC.XML"});
+    }
+    {
+        // Neither put in place nor kept: both go, and the old file stays.
+        ArquivoEmEspera espera(arquivo, "descartado", "registro");
+    }
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"LIC.XML"});
+    QString temporario;
+    {
+        ArquivoEmEspera espera(arquivo, "guardado", "registro");
+        temporario = espera.temporario();
+        espera.mantem();
+    }
+    EXPECT_EQ(lerBytes(temporario), "guardado");
+    // A later write of the same target leaves the waiting file and its record alone.
+    GravaArquivo(arquivo, "direto");
+    EXPECT_EQ(lerBytes(temporario), "guardado");
+    EXPECT_TRUE(QFile::exists(temporario + QLatin1String(SufixoRegistroEspera)));
 }
 
 // The writer tells each file's outcome to the run: put in place, given up (the old file stays), kept

@@ -27,8 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Versao = 2;
-// The one spelling of the record's suffix: the waiting file's name followed by it.
-constexpr char Sufixo[] = ".envio";
 
 const QStringList CamposMarca{u"TABELA"_s, u"CHAVE"_s, u"CHAVEVALOR"_s, u"CHAVE2"_s, u"CHAVEVALOR2"_s, u"CHAVE3"_s,
     u"CHAVEVALOR3"_s, u"CAMPO"_s, u"CAMPOVALOR"_s};
@@ -91,30 +89,6 @@ bool inteiro(const QJsonObject &o, const QString &nome, int &destino)
     return true;
 }
 
-// The mode a new file gets from the process's umask: the folder is shared, other stations read it.
-mode_t modoNovo()
-{
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    return 0666 & ~mascara;
-}
-
-// Every byte on the disk, or the system's error number.
-int escreveTudo(int fd, const QByteArray &bytes)
-{
-    for (qsizetype feito = 0; feito < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : EIO;
-        feito += n;
-    }
-    if (::fsync(fd) != 0)
-        return errno;
-    return ::fchmod(fd, modoNovo()) == 0 ? 0 : errno;
-}
-
 QString tipoDe(mode_t modo)
 {
     if (S_ISLNK(modo))
@@ -139,7 +113,7 @@ QSet<QString> &emCursoNesteProcesso()
 
 QString EnvioPendente::caminhoDe(const QString &temporario)
 {
-    return temporario + QLatin1String(Sufixo);
+    return temporario + QLatin1String(SufixoRegistroEspera);
 }
 
 QByteArray EnvioPendente::texto(const QByteArray &bytes) const
@@ -178,129 +152,15 @@ RegistroLido LeRegistroEnvio(const QByteArray &texto)
 }
 
 ArquivoEnvio::ArquivoEnvio(const QString &destino, const QByteArray &bytes, const EnvioPendente &envio)
-    : m_nome(destino)
-    , m_bytes(bytes)
+    : m_espera(destino, bytes, envio.texto(bytes))
 {
-    // The bottom writer leaves alone the files that wait beside a record.
-    ProtegeTemporariosCom(QByteArray(Sufixo));
-    // As every writer of the program: a link's file is replaced, a device is written in place (and
-    // then nothing waits), a folder refused.
-    const QString canonico = QFileInfo(destino).canonicalFilePath();
-    m_destino = canonico.isEmpty() ? destino : canonico;
-    struct stat antigo {};
-    if (::stat(QFile::encodeName(m_destino).constData(), &antigo) == 0 && !S_ISREG(antigo.st_mode)) {
-        if (S_ISDIR(antigo.st_mode))
-            throw FileCreateError(destino, EISDIR);
-        const int fd = ::open(QFile::encodeName(m_destino).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0)
-            throw FileCreateError(destino, errno);
-        int erro = 0;
-        for (qsizetype feito = 0; feito < bytes.size() && erro == 0;) {
-            const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                erro = n < 0 ? errno : EIO;
-            else
-                feito += n;
-        }
-        if (::close(fd) != 0 && erro == 0)
-            erro = errno;
-        if (erro != 0)
-            throw FileCreateError(destino, erro);
-        m_feito = true;
-        return;
-    }
-    const QFileInfo info(m_destino);
-    const QByteArray base = QFile::encodeName(info.absolutePath() + u'/') + '.' + QFile::encodeName(info.fileName());
-    const QByteArray texto = envio.texto(bytes);
-    const int sufixo = int(sizeof(Sufixo) - 1);
-    // The record's name is made unique first; the file takes the name the record gives it, and a name
-    // something else already holds is given up for another.
-    for (int tentativa = 0; tentativa < 20; ++tentativa) {
-        QByteArray registro = base + ".XXXXXX" + Sufixo;
-        const int fdRegistro = ::mkstemps(registro.data(), sufixo);
-        if (fdRegistro < 0)
-            throw FileCreateError(destino, errno);
-        int erro = escreveTudo(fdRegistro, texto);
-        if (::close(fdRegistro) != 0 && erro == 0)
-            erro = errno;
-        if (erro != 0) {
-            ::unlink(registro.constData());
-            throw FileCreateError(destino, erro);
-        }
-        const QByteArray temporario = registro.chopped(sufixo);
-        const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            erro = errno;
-            ::unlink(registro.constData());
-            if (erro == EEXIST)
-                continue;
-            throw FileCreateError(destino, erro);
-        }
-        struct stat s {};
-        erro = escreveTudo(fd, bytes);
-        if (erro == 0 && ::fstat(fd, &s) != 0)
-            erro = errno;
-        if (erro != 0) {
-            ::close(fd);
-            ::unlink(temporario.constData());
-            ::unlink(registro.constData());
-            throw FileCreateError(destino, erro);
-        }
-        m_fd = fd;
-        m_dev = s.st_dev;
-        m_ino = s.st_ino;
-        m_temporario = QFile::decodeName(temporario);
-        emCursoNesteProcesso().insert(m_temporario);
-        return;
-    }
-    throw FileCreateError(destino, EEXIST);
+    if (!m_espera.temporario().isEmpty())
+        emCursoNesteProcesso().insert(m_espera.temporario());
 }
 
 ArquivoEnvio::~ArquivoEnvio()
 {
-    if (!m_feito && intacto())
-        ::unlink(QFile::encodeName(m_temporario).constData());
-    if (!m_feito)
-        ::unlink(QFile::encodeName(registro()).constData());
-    if (m_fd >= 0)
-        ::close(m_fd);
-    emCursoNesteProcesso().remove(m_temporario);
-}
-
-bool ArquivoEnvio::intacto() const
-{
-    if (m_temporario.isEmpty())
-        return m_feito;
-    struct stat s {};
-    return ::lstat(QFile::encodeName(m_temporario).constData(), &s) == 0 && S_ISREG(s.st_mode) && s.st_dev == m_dev
-        && s.st_ino == m_ino;
-}
-
-void ArquivoEnvio::coloca()
-{
-    if (m_temporario.isEmpty())
-        return;
-    const QByteArray temporario = QFile::encodeName(m_temporario);
-    const QByteArray destino = QFile::encodeName(m_destino);
-    if (intacto()) {
-        if (::rename(temporario.constData(), destino.constData()) != 0 && errno != ENOENT)
-            throw FileCreateError(m_nome, errno);
-        struct stat s {};
-        if (::lstat(destino.constData(), &s) != 0 || s.st_dev != m_dev || s.st_ino != m_ino)
-            // Swapped between the look and the move: what is in place is written from the bytes.
-            GravaArquivo(m_nome, m_bytes);
-    } else {
-        GravaArquivo(m_nome, m_bytes);
-    }
-    m_feito = true;
-    ::unlink(QFile::encodeName(registro()).constData());
-}
-
-void ArquivoEnvio::mantem()
-{
-    m_feito = true;
+    emCursoNesteProcesso().remove(m_espera.temporario());
 }
 
 bool ArquivoEnvio::emCurso(const QString &temporario)
@@ -324,7 +184,7 @@ ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo)
     if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_dev != antes.st_dev || s.st_ino != antes.st_ino) {
         r = {ArquivoLido::Outro, {}, 0, 0, u"foi trocado enquanto era lido"_s};
     } else if (maximo >= 0 && s.st_size > maximo) {
-        r = {ArquivoLido::Outro, {}, 0, 0, u"é grande demais para ser o registro de um arquivo (%1 bytes)"_s.arg(qint64(s.st_size))};
+        r = {ArquivoLido::Outro, {}, 0, 0, u"é grande demais para ser um arquivo do programa (%1 bytes)"_s.arg(qint64(s.st_size))};
     } else {
         r.dev = s.st_dev;
         r.ino = s.st_ino;
@@ -341,7 +201,7 @@ ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo)
                 break;
             r.bytes.append(bloco, n);
             if (maximo >= 0 && r.bytes.size() > maximo) {
-                r = {ArquivoLido::Outro, {}, 0, 0, u"é grande demais para ser o registro de um arquivo"_s};
+                r = {ArquivoLido::Outro, {}, 0, 0, u"é grande demais para ser um arquivo do programa"_s};
                 break;
             }
         }

@@ -1,11 +1,13 @@
 // The record a procurement run keeps beside its file while the file waits under its temporary name
 // (that name followed by the record's suffix): the run's lot, entity and exercise, the file's SHA-256,
-// the marks the run commits and the stored copies it owes. The record is written before the file, so
+// the marks the run commits and the stored copies it queued. The record is written before the file, so
 // no waiting file is ever without it. The output folder is shared with other stations, so the next
-// start takes nothing from a record that the file and the database do not confirm.
+// start puts in place only what the database committed: the record tells whose file it is and which
+// rows a live run holds, never what the file must hold.
 #pragma once
 
 #include "db/error.h"
+#include "io/gravaarquivo.h"
 #include "procurement/generator/registraenvio.h"
 
 #include <QByteArray>
@@ -14,6 +16,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 #include <sys/types.h>
@@ -52,10 +55,8 @@ struct RegistroLido
 };
 RegistroLido LeRegistroEnvio(const QByteArray &texto);
 
-// The file of one run from its record to its place. The record is written first (the hash from the
-// bytes in memory), then the file beside it under the temporary name the record's name gives; both
-// are on the disk before the constructor returns. Unless put in place or kept, both go with the
-// object, the file first.
+// The file of one run from its record to its place: the program's waiting file (ArquivoEmEspera)
+// with this record, the hash from the bytes in memory.
 class ArquivoEnvio
 {
 public:
@@ -65,29 +66,20 @@ public:
     ArquivoEnvio(const ArquivoEnvio &) = delete;
     ArquivoEnvio &operator=(const ArquivoEnvio &) = delete;
 
-    const QString &temporario() const { return m_temporario; }
-    QString registro() const { return EnvioPendente::caminhoDe(m_temporario); }
-    const QByteArray &bytes() const { return m_bytes; }
-    // The temporary name still names the file written here.
-    bool intacto() const;
-    // Into its place, replacing what is there; a waiting file removed or swapped since it was written is
-    // written again from the bytes. Throws FileCreateError: the file and its record then wait.
-    void coloca();
+    const QString &temporario() const { return m_espera.temporario(); }
+    QString registro() const { return m_espera.registro(); }
+    const QByteArray &bytes() const { return m_espera.bytes(); }
+    // The temporary name still names the file written here, with its bytes.
+    bool intacto() const { return m_espera.intacto(); }
+    // Into its place, holding the run's bytes. Throws FileCreateError: the file and its record then wait.
+    void coloca() { m_espera.coloca(); }
     // Left under its temporary name with its record, for the next start to judge.
-    void mantem();
+    void mantem() { m_espera.mantem(); }
     // Whether a temporary file is one that a live run of this process still holds.
     static bool emCurso(const QString &temporario);
 
 private:
-    QString m_nome; // as the run names it
-    QString m_destino; // the file a link at that name leads to
-
-    QString m_temporario;
-    QByteArray m_bytes;
-    int m_fd = -1;
-    dev_t m_dev = 0;
-    ino_t m_ino = 0;
-    bool m_feito = false;
+    ArquivoEmEspera m_espera;
 };
 
 // A name of the shared folder as it was read, once: the bytes of a plain file, or what else it is.
@@ -125,12 +117,16 @@ struct FalhaCopias
 FalhaCopias AplicaCopiasArquivo(const QByteArray &bytes, const QDate &data, const QTime &hora);
 
 // The start of every procurement run of entity `entidade` (its local code). Each file that a run
-// left under its temporary name in `pasta` is put in place when the database holds the lot on the
-// marks of its record (with at most one copy for each confirmed record that has none stored), removed
-// when it holds none of them, left alone while another station's run holds its rows, and kept with its
-// record when the record is refused or the database cannot tell. Anything else that bears such a name
-// is named and left alone. The user reads every file of the folder in one box. A file that a full disk
-// keeps from its place waits with its record and goes to the run's outcomes instead (DesfechosExecucao,
-// when a run collects them), for the run's end box: the one thing of the start that stops the run.
+// left under its temporary name in `pasta` is judged by what the database committed for its kind and
+// lot, never by its record or its bytes: where rows of its kind hold the lot and a copy is stored for
+// them on their send date, the copy's bytes go in place; where no row holds the lot, the file and its
+// record are removed ("Gere-o novamente"), unless another station's run holds the record's rows; where
+// rows hold it but no copy is stored, both are kept and named. A record of another entity or exercise,
+// one that does not read, a file without a record and anything else that bears such a name are named
+// and left alone. The user reads every file of the folder in one box. A file that a full disk keeps
+// from its place waits with its record and goes to the run's outcomes instead (DesfechosExecucao, when
+// a run collects them), for the run's end box: the one thing of the start that stops the run.
 // Never throws.
 void RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept;
+// Tests break in here, between the start's read of a waiting file and its move into place.
+extern std::function<void(const QString &temporario)> AntesDeColocarEnvio;

@@ -1,6 +1,7 @@
 #include "procurement/generator/geradorbase.h"
 
 #include "procurement/generator/enviopendente.h"
+#include "procurement/generator/tiposenvio.h"
 
 #include "db/connection.h"
 #include "db/error.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +71,22 @@ QString mantemConfirmacaoIncerta(std::optional<ArquivoEnvio> &arquivo, const QSt
         + QDir::toNativeSeparators(arquivo->temporario()) + u" com o seu registro "_s
         + QDir::toNativeSeparators(arquivo->registro())
         + u", e o início da próxima geração o colocará na pasta ou o removerá, conforme a base de dados."_s;
+}
+
+// The start judges a killed run's file by what its kind marks and stores: a mark or copy the kind
+// does not declare would leave that file unjudged, so none is applied.
+void confereTipo(const DefinicaoGerador &definicao, const FilaEnvio &fila)
+{
+    const TipoEnvio *tipo = TipoEnvioDe(definicao.arquivoBase);
+    if (!tipo || tipo->esquema != definicao.pastaEsquema)
+        throw std::logic_error(("Tipo de arquivo sem marcas declaradas: " + definicao.arquivoBase).toStdString());
+    for (const LinhaEnvio &l : fila)
+        if (!tipo->marca(l))
+            throw std::logic_error(
+                (u"Marca não declarada para "_s + tipo->base + u": "_s + l.TABELA + u'.' + l.CAMPO).toStdString());
+    for (const CopiaEnvio &c : copiasDaExecucao())
+        if (c.tabela != tipo->copia)
+            throw std::logic_error((u"Cópia não declarada para "_s + tipo->base + u": "_s + c.tabela).toStdString());
 }
 
 } // namespace
@@ -323,6 +341,7 @@ void GeradorBase::gravaArquivo()
     // start of a run at another station sees them locked and leaves the file alone.
     db::Transaction transacao(DM->Conexao);
     try {
+        confereTipo(m_def, fila);
         RegistraEnvio(fila, DM->Conexao);
     } catch (const std::exception &e) {
         transacao.rollback();

@@ -94,9 +94,9 @@ public:
     // The steps of the writing phase, where tests break the run in as a crash would.
     enum class Etapa { ArquivoGravado, Registrado, Confirmado };
     static std::function<void(Etapa)> Interrupcao;
-    // A run that died before the rename of its file left it whole under its temporary name in `pasta`,
-    // beside its record: RecuperaEnviosPendentes (enviopendente.h) judges it for the entity of local
-    // code `entidade`. Never throws.
+    // A run that died before the rename of its file left it under its temporary name in `pasta`, beside
+    // its record: RecuperaEnviosPendentes (enviopendente.h) judges it by the database for the entity of
+    // local code `entidade`. Never throws.
     static void RecuperaInterrompidos(const QString &pasta, int entidade) noexcept;
     // The caption of a file-list row whose kind had nothing marked.
     static QString NenhumRegistro();

@@ -1,7 +1,7 @@
 // The record a killed procurement run leaves beside its waiting file is read back from a folder other
-// stations share: a record that its file and the database do not confirm keeps its file and itself,
-// is named in one box, changes no row and never stops the generation; a committed record still puts
-// its file in place.
+// stations share: only what the database committed of the file's kind and lot goes in place, byte for
+// byte its stored copy; a lot it holds no mark of goes, whatever the record or the file say; the rest is
+// named in one box, changes no row and never stops the generation.
 #include "registroprecofixture.h"
 
 #include "diretoriocheio.h"
@@ -154,9 +154,21 @@ public:
         preso->open();
         ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), preso->field(0).asInt64()));
     }
-    // The marks a waiting file's record names, committed as the run's commit would have committed them.
-    void confirmaMarcasDoRegistro()
+    // The marks a waiting file's record names and its copies of `conteudo`, committed as the run's
+    // commit would have committed them.
+    void confirmaMarcasDoRegistro(const QByteArray &conteudo)
     {
+        const QJsonObject o = registro();
+        int codigo = base.scalar(u"SELECT COALESCE(MAX(CODIGO), 0) FROM TRESKA4_ARQUIVOS"_s).toInt();
+        for (const QJsonValue &v : o.value(u"copias"_s).toArray()) {
+            const QJsonObject c = v.toObject();
+            base.insert(u"TRESKA4_ARQUIVOS"_s,
+                {{u"CODIGO"_s, ++codigo}, {u"TABELA"_s, c.value(u"TABELA"_s).toString()},
+                    {u"CHAVE"_s, c.value(u"CHAVE"_s).toString()}, {u"CHAVE2"_s, c.value(u"CHAVE2"_s).toString()},
+                    {u"CHAVE3"_s, c.value(u"CHAVE3"_s).toString()},
+                    {u"DATA"_s, QDate::fromString(o.value(u"data"_s).toString(), Qt::ISODate)},
+                    {u"ARQUIVO"_s, conteudo}});
+        }
         FilaEnvio marcas;
         for (const QJsonValue &v : registro().value(u"marcas"_s).toArray()) {
             const QJsonObject m = v.toObject();
@@ -214,13 +226,24 @@ std::vector<Caso> casos()
 {
     return {
         {"committed", GeradorBase::Etapa::Confirmado, {}, Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
+        // Only the stored copy says what was sent: the folder's bytes are never stored in its place.
         {"copies lost, one record unlocked since", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 t.altera(u"DELETE FROM TRESKA4_ARQUIVOS"_s);
                 t.altera(u"UPDATE CADLICITACAO SET ENVIOU_TCE = NULL, LOTEENVIO_TCE = NULL WHERE NUMLIC = 11"_s);
             },
-            Fim::Colocado, u"foram guardadas na base de dados agora"_s, 1},
+            Fim::Mantido, u"a base de dados não guarda a cópia desse lote"_s},
         {"not committed", GeradorBase::Etapa::ArquivoGravado, {}, Fim::Removido, u"Gere-o novamente"_s},
+        // What a kill inside the file's write leaves: the whole record beside a short file.
+        {"not committed, file cut short", GeradorBase::Etapa::ArquivoGravado,
+            [](RegistroEnvio &t) { ASSERT_TRUE(QFile::resize(t.temporario(), 100)); }, Fim::Removido,
+            u"Gere-o novamente"_s},
+        {"not committed, file empty, record forged", GeradorBase::Etapa::ArquivoGravado,
+            [](RegistroEnvio &t) {
+                t.regrava(comMarca(t.registro(), [](QJsonObject &m) { m[u"CHAVEVALOR"_s] = u"10 OR 1=1"_s; }));
+                ASSERT_TRUE(QFile::resize(t.temporario(), 0));
+            },
+            Fim::Removido, u"Gere-o novamente"_s},
         {"column not a mark", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 t.regrava(comMarca(t.registro(), [](QJsonObject &m) {
@@ -231,7 +254,7 @@ std::vector<Caso> casos()
                     m[u"CAMPOVALOR"_s] = u"N"_s;
                 }));
             },
-            Fim::Mantido, u"não é marca de envio (TABEMPRESA.GERA_TRESKA)"_s},
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"key as mark", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 t.regrava(comMarca(t.registro(), [](QJsonObject &m) {
@@ -240,7 +263,7 @@ std::vector<Caso> casos()
                     m[u"CAMPOVALOR"_s] = u"99"_s;
                 }));
             },
-            Fim::Mantido, u"não é marca de envio (CADLICITACAO.NLICITACAO)"_s},
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"value too long", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 t.regrava(comMarca(t.registro(), [](QJsonObject &m) {
@@ -249,12 +272,12 @@ std::vector<Caso> casos()
                     m[u"CAMPOVALOR"_s] = QString(35, u'S');
                 }));
             },
-            Fim::Mantido, u"não é o da coluna CADLICITACAO.ENVIOU_TCE"_s},
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"bad key type", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 t.regrava(comMarca(t.registro(), [](QJsonObject &m) { m[u"CHAVEVALOR"_s] = u"10 OR 1=1"_s; }));
             },
-            Fim::Mantido, u"tem uma chave que não é um número"_s},
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"wrong JSON type", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 t.regrava(comMarca(t.registro(), [](QJsonObject &m) { m[u"CHAVEVALOR"_s] = 10; }));
@@ -266,20 +289,20 @@ std::vector<Caso> casos()
                 o[u"lote"_s] = 6;
                 t.regrava(o);
             },
-            Fim::Mantido, u"é do lote 6, e o arquivo é do lote 7"_s},
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"wrong hash", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 QFile f(t.temporario());
                 ASSERT_TRUE(f.open(QIODevice::Append));
                 f.write("<!-- outro -->");
             },
-            Fim::Mantido, u"não corresponde ao conteúdo do arquivo"_s},
+            Fim::Colocado, u"foi colocada na pasta a cópia guardada"_s},
         {"copy not of a mark", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) { t.regrava(comCopia(t.registro(), u"CADLIC'; DROP TABLE X --"_s, u"999"_s)); },
-            Fim::Mantido, u"não é de um registro marcado"_s},
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"copy of an unmarked table", GeradorBase::Etapa::Confirmado,
-            [](RegistroEnvio &t) { t.regrava(comCopia(t.registro(), u"TABEMPRESA"_s, u"1"_s)); }, Fim::Mantido,
-            u"não é de um registro marcado (TABEMPRESA 1)"_s},
+            [](RegistroEnvio &t) { t.regrava(comCopia(t.registro(), u"TABEMPRESA"_s, u"1"_s)); },
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"another exercise", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 QJsonObject o = t.registro();
@@ -311,10 +334,33 @@ std::vector<Caso> casos()
                     m[u"CAMPOVALOR"_s] = u"S"_s;
                 }));
             },
-            Fim::Mantido, u"não é deste tipo de arquivo (AJUSTE_TRESKA.ENVIOU)"_s},
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"other bytes than the copies stored", GeradorBase::Etapa::Confirmado,
-            [](RegistroEnvio &t) { t.forjaArquivo("<?xml forjado?>"); }, Fim::Mantido,
-            u"não é o da cópia que a base de dados já guarda desse lote"_s},
+            [](RegistroEnvio &t) { t.forjaArquivo("<?xml forjado?>"); },
+            Fim::Colocado, u"foi colocada na pasta a cópia guardada"_s},
+        // A forged file whose record hashes it and lists no copies, and one whose marks are lots of
+        // another date: the database's copy is what goes in place, and no copy is added.
+        {"forged file, record listing no copies", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.forjaArquivo("<?xml forjado?>");
+                QJsonObject o = t.registro();
+                o[u"copias"_s] = QJsonArray();
+                t.regrava(o);
+            },
+            Fim::Colocado, u"foi colocada na pasta a cópia guardada"_s},
+        {"forged file, lot marks only, another date", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                t.forjaArquivo("<?xml forjado?>");
+                QJsonObject o = t.registro();
+                QJsonArray marcas;
+                for (const QJsonValue &m : o.value(u"marcas"_s).toArray())
+                    if (m.toObject().value(u"CAMPO"_s).toString() == u"LOTEENVIO_TCE"_s)
+                        marcas.append(m);
+                o[u"marcas"_s] = marcas;
+                o[u"data"_s] = u"2021-05-11"_s;
+                t.regrava(o);
+            },
+            Fim::Colocado, u"foi colocada na pasta a cópia guardada"_s},
         {"more copies than marks", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 QJsonObject o = t.registro();
@@ -322,7 +368,7 @@ std::vector<Caso> casos()
                     o = comCopia(o, u"CADLICITACAO"_s, u"10"_s);
                 t.regrava(o);
             },
-            Fim::Mantido, u"pede mais cópias (10002) do que os registros que marca (4)"_s},
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"too large to be one", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 QJsonObject o = t.registro();
@@ -333,7 +379,7 @@ std::vector<Caso> casos()
     };
 }
 
-TEST_F(RegistroEnvio, ARecordIsTrustedOnlyWhereItsFileAndTheDatabaseConfirmIt)
+TEST_F(RegistroEnvio, OnlyWhatTheDatabaseCommittedGoesInPlaceWhateverTheRecordOrTheFileSay)
 {
     for (const Caso &c : casos()) {
         SCOPED_TRACE(c.caso);
@@ -355,11 +401,13 @@ TEST_F(RegistroEnvio, ARecordIsTrustedOnlyWhereItsFileAndTheDatabaseConfirmIt)
         EXPECT_TRUE(texto.contains(QDir::toNativeSeparators(saida.filePath(Novo)))) << texto.toStdString();
         switch (c.fim) {
         case Fim::Colocado:
+            // Byte for byte the copy the run stored, and no copy added.
             EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
             EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s,
                           {{u"A"_s, bytes(Novo)}})
                           .toInt(),
                 c.copias);
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS"_s).toInt(), c.copias);
             EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE CHAVE = '11'"_s).toInt(), c.copias - 1);
             break;
         case Fim::Removido:
@@ -472,7 +520,7 @@ TEST_F(RegistroEnvio, AConnectionLostAtTheCommitEndsTheRunInTheHandlersBoxAndThe
         const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
 
         if (c.confirmado)
-            confirmaMarcasDoRegistro();
+            confirmaMarcasDoRegistro(conteudo);
         // The handler attached again: the next start judges the file and generates.
         geraTodos();
         ASSERT_FALSE(caixas().isEmpty());
@@ -565,9 +613,9 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheStartJudgesARecordKeepsItAndTheGene
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
 }
 
-// The connection lost while the start stores the copies a killed run owed: nothing of those copies is
-// left for the files the run writes after attaching again, and the file waits with its record.
-TEST_F(RegistroEnvio, AConnectionLostWhileTheStartStoresACopyLeavesNoCopyToTheNextFile)
+// A committed file whose stored copy is gone: nothing says what was sent, so the file waits with its
+// record and is named; its copies are never stored from the folder's bytes, nor left to the next file.
+TEST_F(RegistroEnvio, ACommittedFileWhoseCopyIsLostIsKeptAndNoCopyGoesToTheNextFile)
 {
     geraAte(GeradorBase::Etapa::Confirmado);
     const QString temporario = this->temporario();
@@ -576,37 +624,28 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheStartStoresACopyLeavesNoCopyToTheNe
     // A procurement selected since: the run sends it in a file of the next lot.
     licitacao(13, u"PREGÃO ELETRÔNICO"_s, {{u"CARONA"_s, u"S"_s}});
     licitantes(13);
-    ClientDataSet &copias = dm().CdsArqTreska;
-    ASSERT_FALSE(copias.onUpdateError);
-    bool cortou = false;
-    copias.afterUpdateRecord = [&](const db::UpdateRow &) {
-        if (std::exchange(cortou, true))
-            return;
-        ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), fixture::AnexoDe(dm().Conexao)));
-    };
-    db::Connection::startUserAction();
     geraTodos();
-    copias.afterUpdateRecord = nullptr;
-    ASSERT_TRUE(cortou);
 
     ASSERT_FALSE(caixas().isEmpty());
-    EXPECT_TRUE(caixas().first().contains(u"a base de dados não pôde dizer"_s)) << caixas().join(u" | "_s).toStdString();
+    EXPECT_TRUE(caixas().first().contains(u"a base de dados não guarda a cópia desse lote"_s))
+        << caixas().join(u" | "_s).toStdString();
     EXPECT_TRUE(QFile::exists(temporario));
     EXPECT_TRUE(QFile::exists(EnvioPendente::caminhoDe(temporario)));
+    EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
     const QString lote8 = u"TRESKA4_0_REGISTRO_PRECO_LT8.XML"_s;
     ASSERT_TRUE(QFile::exists(saida.filePath(lote8))) << caixas().join(u" | "_s).toStdString();
     EXPECT_EQ(base.scalar(u"SELECT LIST(TABELA || ':' || CHAVE, ' ') FROM TRESKA4_ARQUIVOS"_s).toString(),
         u"CADLICITACAO:13"_s);
     EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, bytes(lote8)}}).toInt(),
         1);
-    EXPECT_FALSE(copias.onUpdateError) << "the copies' error handler outlived its store";
 
-    // The next start stores the copies owed and puts the file in place.
+    // The next start says so again, and stores nothing of its own.
     DialogService::clearHistory();
     GeradorBase::RecuperaInterrompidos(saida.path(), 1);
     ASSERT_EQ(caixas().size(), 1);
-    EXPECT_TRUE(caixas().first().contains(u"foram guardadas na base de dados agora"_s)) << caixas().first().toStdString();
-    EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, bytes(Novo)}}).toInt(), 2);
+    EXPECT_TRUE(caixas().first().contains(u"a base de dados não guarda a cópia desse lote"_s)) << caixas().first().toStdString();
+    EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS"_s).toInt(), 1);
+    EXPECT_TRUE(QFile::exists(temporario));
 }
 
 // A committed file whose name the folder already holds: the same bytes were put in place by another
@@ -754,6 +793,148 @@ TEST_F(RegistroEnvio, AWaitingFileGoneAfterTheCommitIsWrittenFromTheRunsBytes)
     EXPECT_EQ(lote(10), u"7"_s);
     EXPECT_EQ(bytes(Novo), escrito);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+}
+
+// A waiting file changed in place (the same file, other bytes) after it was written: before the commit
+// the run commits nothing for it; after the commit the file that takes the name holds the run's bytes,
+// the ones its copies hold, never the folder's.
+TEST_F(RegistroEnvio, AWaitingFileChangedInPlaceIsNeverTheCourtsFile)
+{
+    const struct
+    {
+        const char *caso;
+        GeradorBase::Etapa etapa;
+        bool confirmado;
+    } casos[] = {
+        {"before the commit", GeradorBase::Etapa::Registrado, false},
+        {"after the commit", GeradorBase::Etapa::Confirmado, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        desmarca();
+        QByteArray escrito;
+        ino_t inode = 0;
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (e != c.etapa)
+                return;
+            escrito = bytes(temporario().mid(saida.path().size() + 1));
+            struct stat s {};
+            ASSERT_EQ(::stat(QFile::encodeName(temporario()).constData(), &s), 0);
+            inode = s.st_ino;
+            QFile f(temporario());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write("<?xml forjado?>");
+        };
+        if (c.confirmado)
+            EXPECT_NO_THROW(gera());
+        else
+            EXPECT_THROW(gera(), SilentAbort);
+        GeradorBase::Interrupcao = nullptr;
+        ASSERT_FALSE(escrito.isEmpty());
+        ASSERT_NE(inode, ino_t(0));
+        if (c.confirmado) {
+            EXPECT_EQ(lote(10), u"7"_s);
+            EXPECT_EQ(bytes(Novo), escrito);
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, escrito}}).toInt(),
+                2);
+            EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+        } else {
+            EXPECT_EQ(lote(10), QString());
+            EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS"_s).toInt(), 0);
+            EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
+            ASSERT_FALSE(caixas().isEmpty());
+            EXPECT_TRUE(caixas().first().contains(u"removido ou trocado"_s)) << caixas().join(u" | "_s).toStdString();
+        }
+    }
+}
+
+// A link at a waiting file's name, beside a record of a committed lot: the start reads no file through
+// it, names it in its one box and puts nothing in place; the link, its record and the file it leads to
+// stay as they are.
+TEST_F(RegistroEnvio, ALinkWithARecordBesideItIsNamedAndNothingGoesInPlace)
+{
+    geraAte(GeradorBase::Etapa::Confirmado);
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
+    QTemporaryDir fora;
+    const QString alvo = fora.filePath(u"alvo.xml"_s);
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    ASSERT_TRUE(QFile::remove(temporario));
+    ASSERT_TRUE(QFile::link(alvo, temporario));
+    const QStringList antes = QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    DialogService::clearHistory();
+
+    GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(QDir::toNativeSeparators(temporario) + u" tem o nome de um arquivo em espera"_s))
+        << caixas().first().toStdString();
+    EXPECT_TRUE(caixas().first().contains(u"é um link simbólico"_s)) << caixas().first().toStdString();
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), antes);
+    EXPECT_TRUE(QFileInfo(temporario).isSymLink());
+    EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
+    QFile f(alvo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), conteudo);
+}
+
+// The waiting file of a committed lot swapped between the start's read and its move: changed in place,
+// it is moved but what takes the place is the stored copy; replaced by another file, that file is not
+// moved and waits for the next start.
+TEST_F(RegistroEnvio, AWaitingFileSwappedBetweenTheReadAndTheMoveNeverTakesThePlace)
+{
+    const struct
+    {
+        const char *caso;
+        bool mesmoArquivo;
+    } casos[] = {
+        {"changed in place", true},
+        {"replaced by another file", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        desmarca();
+        geraAte(GeradorBase::Etapa::Confirmado);
+        const QString temporario = this->temporario();
+        ASSERT_FALSE(temporario.isEmpty());
+        const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
+        bool trocou = false;
+        AntesDeColocarEnvio = [&](const QString &t) {
+            trocou = true;
+            if (!c.mesmoArquivo) {
+                const QString outro = saida.filePath(u"outro"_s);
+                QFile f(outro);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("<?xml forjado?>");
+                f.close();
+                ASSERT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(t).constData()), 0);
+                return;
+            }
+            QFile f(t);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write("<?xml forjado?>");
+        };
+        DialogService::clearHistory();
+        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
+        AntesDeColocarEnvio = nullptr;
+        ASSERT_TRUE(trocou);
+        ASSERT_EQ(caixas().size(), 1);
+        if (c.mesmoArquivo) {
+            EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
+            EXPECT_EQ(bytes(Novo), conteudo);
+            EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+        } else {
+            EXPECT_TRUE(caixas().first().contains(u"ele foi trocado na pasta"_s)) << caixas().first().toStdString();
+            EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
+            EXPECT_EQ(bytes(temporario.mid(saida.path().size() + 1)), "<?xml forjado?>");
+        }
+        EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, conteudo}}).toInt(), 2);
+    }
 }
 
 TEST_F(RegistroEnvio, ARecordWhoseFileIsNotWrittenYetIsLeftToTheRunThatHoldsItsRows)

@@ -6,6 +6,7 @@
 
 #include "db/query.h"
 #include "io/gravaarquivo.h"
+#include "procurement/generator/geralicregsim.h"
 #include "procurement/selection/execucaolicitacao.h"
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
@@ -61,6 +62,34 @@ protected:
         return false;
     }
 };
+
+// A price registration that also queues a mark its kind does not declare: the start could not judge its
+// file by that mark, so the run applies none of them and writes no file.
+class RegistroPrecoComOutraMarca : public GeradorLicRegSim
+{
+public:
+    using GeradorLicRegSim::GeradorLicRegSim;
+
+protected:
+    void enfileiraEnvio() override
+    {
+        GeradorLicRegSim::enfileiraEnvio();
+        enfileira(u"DESPES"_s, u"PKEMP"_s, u"1"_s, u"ENVIOU_TCE"_s, u"S"_s);
+    }
+};
+
+TEST_F(GravacaoLicitacao, AMarkItsKindDoesNotDeclareIsNeverApplied)
+{
+    TDM &m = dm();
+    RegistroPrecoComOutraMarca(argumentos(u"TRESKA4_LIC_REG_SIM_2022_A"_s), painel, fila, {m.QrGeral, m.QrAux, m.QRAUX2})
+        .executa();
+    EXPECT_EQ(lote(10), QString());
+    EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS"_s).toInt(), 0);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
+    ASSERT_EQ(caixasDe(u"Erro ao registrar o Envio!!!"_s).size(), 1) << caixas().join(u" | "_s).toStdString();
+    EXPECT_TRUE(painel.memo().join(u'\n').contains(u"Marca não declarada para TRESKA4_0_REGISTRO_PRECO: DESPES.ENVIOU_TCE"_s))
+        << painel.memo().join(u'\n').toStdString();
+}
 
 // The copies refused by the database: the file and its marks stay, the copies go, one Portuguese box.
 // The marks refused: nothing stays, and the previous file of the same name is as it was.
@@ -172,65 +201,38 @@ TEST_F(GravacaoLicitacao, AKillAtTheFileTheCommitOrTheRenameLeavesMarksTrueToThe
 }
 
 // The copies refused (the run goes on without them), then a kill between the commit and the rename:
-// the records stand marked with neither file nor copies. The next start puts the file in place and
-// stores its copies under the user who starts it, never a name the record gives; copies refused once
-// more still leave the file in place. The
-// user is told either way, and a later start finds nothing left to do.
-TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyPutsTheFileInPlaceWithItsCopies)
+// the records stand marked with neither file nor copies. Only a stored copy says what was sent, so the
+// next start neither stores the folder's bytes as the copy nor puts them in place: the file waits with
+// its record and is named, at every start, and nothing is sent twice.
+TEST_F(GravacaoLicitacao, AKillAfterAFailedCopyKeepsTheFileAndStoresNothingFromTheFolder)
 {
-    const struct
-    {
-        const char *caso;
-        bool recusaDeNovo;
-        QString aviso;
-    } casos[] = {
-        {"copies stored at the next start", false,
-            u" As cópias do arquivo, que não tinham sido guardadas, foram guardadas na base de dados agora."_s},
-        {"copies refused again", true, u" As cópias do arquivo, porém, não puderam ser guardadas na base de dados."_s},
-    };
     base.connection().exec(u"CREATE EXCEPTION SEM_GRAVAR 'recusado pelo teste'"_s);
-    const QString recusa = u"CREATE TRIGGER TRESKA4_ARQUIVOS_RECUSA FOR TRESKA4_ARQUIVOS BEFORE INSERT AS "
-                           "BEGIN EXCEPTION SEM_GRAVAR; END"_s;
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        desmarca();
-        base.connection().exec(recusa);
-        geraAte(GeradorBase::Etapa::Confirmado);
-        EXPECT_FALSE(QFileInfo::exists(saida.filePath(Novo)));
-        EXPECT_EQ(lote(10), u"7"_s);
-        EXPECT_EQ(copias(), 0);
+    base.connection().exec(u"CREATE TRIGGER TRESKA4_ARQUIVOS_RECUSA FOR TRESKA4_ARQUIVOS BEFORE INSERT AS "
+                           "BEGIN EXCEPTION SEM_GRAVAR; END"_s);
+    desmarca();
+    geraAte(GeradorBase::Etapa::Confirmado);
+    base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
+    EXPECT_FALSE(QFileInfo::exists(saida.filePath(Novo)));
+    EXPECT_EQ(lote(10), u"7"_s);
+    EXPECT_EQ(copias(), 0);
+    const QStringList folder = QDir(saida.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(folder.size(), 3);
 
-        if (!c.recusaDeNovo)
-            base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
-        UsuarioNome = u"Outro"_s;
-        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
-        UsuarioNome = u"Maria"_s;
-        if (c.recusaDeNovo)
-            base.connection().exec(u"DROP TRIGGER TRESKA4_ARQUIVOS_RECUSA"_s);
-
-        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
-        EXPECT_TRUE(bytes(Novo).startsWith("<?xml"));
-        for (int numlic : {10, 11}) {
-            EXPECT_EQ(lote(numlic), u"7"_s);
-            EXPECT_EQ(copia(numlic), c.recusaDeNovo ? QByteArray() : bytes(Novo)) << numlic;
-        }
-        EXPECT_EQ(copias(u"USUARIO = 'Outro' AND DATA = '2021-05-10'"_s), c.recusaDeNovo ? 0 : 2);
-        ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
-        const QString texto = DialogService::history().first().text;
-        EXPECT_TRUE(texto.startsWith(u"A geração anterior foi interrompida antes de colocar o arquivo "_s
-            + QDir::toNativeSeparators(saida.filePath(Novo))
-            + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi colocado na pasta agora."_s
-            + c.aviso))
-            << texto.toStdString();
-
-        // Nothing is left for a later start, and nothing is sent twice.
+    for (const char *vez : {"first start", "second start"}) {
+        SCOPED_TRACE(vez);
         DialogService::clearHistory();
         GeradorBase::RecuperaInterrompidos(saida.path(), 1);
-        EXPECT_TRUE(DialogService::history().isEmpty()) << caixas().join(u" | "_s).toStdString();
-        gera();
-        EXPECT_EQ(painel.arquivos().last().estado, SaidaGeracao::EstadoNenhum);
-        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
+        EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), folder);
+        EXPECT_EQ(copias(), 0);
+        ASSERT_EQ(DialogService::history().size(), 1) << caixas().join(u" | "_s).toStdString();
+        const QString texto = DialogService::history().first().text;
+        EXPECT_TRUE(texto.startsWith(u"Os registros do arquivo "_s + QDir::toNativeSeparators(saida.filePath(Novo))
+            + u" foram marcados como enviados no lote 7, mas a base de dados não guarda a cópia desse lote"_s))
+            << texto.toStdString();
     }
+    gera();
+    EXPECT_EQ(painel.arquivos().last().estado, SaidaGeracao::EstadoNenhum);
+    EXPECT_FALSE(QFileInfo::exists(saida.filePath(Novo)));
 }
 
 // A committed file the folder does not take at the next start (now read-only) stays under its temporary
@@ -424,24 +426,25 @@ TEST_F(GravacaoLicitacao, TheRunStartsByTellingAnInterruptedFile)
     EXPECT_TRUE(caixas().isEmpty());
 }
 
-// A file left with no record beside it (by a version that kept none) whose copy holds its bytes was
-// committed: it goes in place. A record whose file is gone and that does not read is named and kept.
-TEST_F(GravacaoLicitacao, AnInterruptedFileWithoutItsRecordIsJudgedByItsCopy)
+// A waiting file without its record is no run's (the writer writes the record first): it is never put
+// in place, not even when its bytes are those of a stored copy, and a record alone that does not read
+// is named too. Both stay as they are, in one box.
+TEST_F(GravacaoLicitacao, AnInterruptedFileWithoutItsRecordIsNeverPutInPlace)
 {
     dm();
     const QString nome = u"TRESKA4_0_REGISTRO_PRECO_LT4.XML"_s;
-    grava(u"."_s + nome + u".Zz98Yy"_s, "<?xml guardado?>");
-    base.insert(u"TRESKA4_ARQUIVOS"_s, {{u"CODIGO"_s, 1}, {u"TABELA"_s, u"CADLICITACAO"_s}, {u"CHAVE"_s, u"9"_s},
-                                           {u"ARQUIVO"_s, QByteArray("<?xml guardado?>")}});
+    const QString temporario = u"."_s + nome + u".Zz98Yy"_s;
+    grava(temporario, "<?xml guardado?>");
+    // The bytes of a stored copy of another kind and lot.
+    base.insert(u"TRESKA4_ARQUIVOS"_s, {{u"CODIGO"_s, 1}, {u"TABELA"_s, u"DESPES"_s}, {u"CHAVE"_s, u"9"_s},
+                                           {u"DATA"_s, QDate(2021, 5, 10)}, {u"ARQUIVO"_s, QByteArray("<?xml guardado?>")}});
     grava(u".TRESKA4_0_REGISTRO_PRECO_LT5.XML.Qq11Ww.envio"_s, "{}");
+    const QMap<QString, QByteArray> antes = pasta();
     GeradorBase::RecuperaInterrompidos(saida.path(), 1);
-    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
-        (QStringList{u".TRESKA4_0_REGISTRO_PRECO_LT5.XML.Qq11Ww.envio"_s, nome, Anterior}));
-    EXPECT_EQ(bytes(nome), "<?xml guardado?>");
+    EXPECT_EQ(pasta(), antes);
     ASSERT_EQ(caixas().size(), 1);
-    EXPECT_TRUE(caixas().first().startsWith(u"A geração anterior foi interrompida antes de colocar o arquivo "_s
-        + QDir::toNativeSeparators(saida.filePath(nome))
-        + u" na pasta. Seus registros já estavam marcados como enviados: o arquivo foi colocado na pasta agora."_s))
+    EXPECT_TRUE(caixas().first().contains(QDir::toNativeSeparators(saida.filePath(temporario))
+        + u" sem o seu registro. O arquivo foi mantido como está; informe o suporte."_s))
         << caixas().first().toStdString();
     EXPECT_TRUE(caixas().first().contains(u"é de outra versão do programa"_s)) << caixas().first().toStdString();
 }

@@ -4,6 +4,7 @@
 
 #include "db/error.h"
 #include "procurement/generator/registraenvio.h"
+#include "procurement/generator/tiposenvio.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +34,32 @@ TEST(LinhaEnvio, OnlySendColumnsOfKnownTablesPass)
         l.CHAVE2 = QLatin1String(c.chave2);
         EXPECT_EQ(LinhaEnvioPermitida(l), c.permitida) << c.tabela << "." << c.campo;
     }
+}
+
+// What each kind of file marks is made only of send columns, and each kind numbers its files in a lot
+// column it marks, one of a table it marks, whose copies it names by that table's own columns.
+TEST(TiposEnvio, EveryKindMarksSendColumnsAndNumbersItsFilesInOneOfThem)
+{
+    QStringList bases;
+    for (const TipoEnvio &t : TiposEnvio()) {
+        SCOPED_TRACE(t.base.toStdString());
+        EXPECT_FALSE(bases.contains(t.base));
+        bases << t.base;
+        EXPECT_EQ(TipoEnvioDe(t.base + u".XML"_s), &t);
+        for (const auto &[tabela, campos] : t.marcas)
+            for (const QString &campo : campos)
+                EXPECT_NE(TipoMarca(tabela, campo), TipoMarcaEnvio::Nenhuma) << tabela.toStdString() << '.' << campo.toStdString();
+        ASSERT_FALSE(t.lotes.isEmpty());
+        for (const LoteDoTipo &l : t.lotes) {
+            EXPECT_EQ(TipoMarca(l.tabela, l.lote), TipoMarcaEnvio::Lote);
+            EXPECT_EQ(TipoMarca(l.tabela, l.data), TipoMarcaEnvio::Data);
+            EXPECT_TRUE(t.marca(linha(l.tabela, ChavesEnvio(l.tabela).value(0), u"1"_s, l.lote, u"1"_s)));
+        }
+        EXPECT_FALSE(t.copia.isEmpty());
+        EXPECT_FALSE(t.chavesCopia.isEmpty());
+        EXPECT_LE(t.chavesCopia.size(), 3);
+    }
+    EXPECT_EQ(TipoEnvioDe(u"TRESKA4_OUTRO"_s), nullptr);
 }
 
 using Envio = LicitacaoFixture;
