@@ -145,7 +145,9 @@ CaixaFim CaixaFimExecucao(const ResultadoExecucao &r)
         return { TituloAtencao(), t.comErros + detalhes(r, true), t.tipoErros, true };
     }
     if (colocados.isEmpty()) {
-        const QString motivo = r.nadaAEnviar ? u"\r\rNenhum registro a enviar."_s : QString();
+        // A procurement run whose generators came to no file had no record to send.
+        const bool nadaAEnviar = r.tipo == TipoExecucao::Licitacao && r.desfechos.isEmpty();
+        const QString motivo = nadaAEnviar ? u"\r\r"_s + NenhumRegistroAEnviar() + u'.' : QString();
         return { TituloAtencao(), NadaGerado + motivo + detalhes(r, false), Dlg::Warning, false };
     }
     return { t.tituloSucesso.isEmpty() ? TituloAtencao() : t.tituloSucesso, t.sucesso + detalhes(r, false),
@@ -180,10 +182,15 @@ CaixaFim MostraFimExecucao(const ResultadoExecucao &r)
     return caixa;
 }
 
-std::optional<QString> AvisoFalhaGravacao(const std::exception &erro)
+CaixaFim CaixaErroDescritor()
 {
-    const auto *arquivo = dynamic_cast<const FileCreateError *>(&erro);
-    if (arquivo && !arquivo->emUso())
-        return std::nullopt;
-    return u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s;
+    return { u"Erro"_s,
+        u"Erro ao Gravar a Tabela Descritor!\rNenhum arquivo desta geração foi gravado: os arquivos anteriores do "
+        u"mês continuam na pasta."_s,
+        Dlg::Error, false };
+}
+
+QString NenhumRegistroAEnviar()
+{
+    return u"Nenhum registro a enviar"_s;
 }

@@ -249,38 +249,10 @@ TEST(FimExecucao, NoEndBoxWhileALostConnectionIsHandled)
     }
 }
 
+// A procurement run whose generators came to no file had nothing to send.
 TEST(FimExecucao, NothingToSendSaysWhy)
 {
     ResultadoExecucao r;
     r.tipo = TipoExecucao::Licitacao;
-    r.nadaAEnviar = true;
     EXPECT_EQ(CaixaFimExecucao(r).texto, u"Nenhum arquivo foi gerado.\r\rNenhum registro a enviar."_s);
-}
-
-// A failed write asks for its cause first: only a file held by another program, or a failure that is no
-// file error, brings the collector's advice; the end box tells the rest.
-TEST(FimExecucao, TheCollectorIsAdvisedOnlyForAFileInUse)
-{
-    const QString coletor
-        = u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s;
-    const struct
-    {
-        const char *caso;
-        std::function<std::optional<QString>()> aviso;
-        bool coletor;
-    } casos[] = {
-        { "full disk", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, ENOSPC)); }, false },
-        { "quota", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EDQUOT)); }, false },
-        { "read-only", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EACCES)); }, false },
-        { "in use", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EBUSY)); }, true },
-        { "no file error", [] { return AvisoFalhaGravacao(std::runtime_error("documento sem linhas")); },
-            true },
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        const std::optional<QString> aviso = c.aviso();
-        EXPECT_EQ(aviso.has_value(), c.coletor);
-        if (aviso)
-            EXPECT_EQ(*aviso, coletor);
-    }
 }

@@ -98,8 +98,6 @@ public:
     // beside its record: RecuperaEnviosPendentes (enviopendente.h) judges it for the entity of local
     // code `entidade`. Never throws.
     static void RecuperaInterrompidos(const QString &pasta, int entidade) noexcept;
-    // The caption of a file-list row whose kind had nothing marked.
-    static QString NenhumRegistro();
     // The court's namespace of a folder word.
     static QString Namespace(const QString &pasta);
 
