@@ -161,16 +161,7 @@ bool ExecucaoComErros(const QStringList &log)
 
 bool PerdaDeConexaoEmCurso()
 {
-    const std::exception_ptr atual = std::current_exception();
-    if (!atual)
-        return false;
-    try {
-        std::rethrow_exception(atual);
-    } catch (const db::ConnectionLost &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return db::connectionLostIn(std::current_exception()) != nullptr;
 }
 
 CaixaFim MostraFimExecucao(const ResultadoExecucao &r)

@@ -5,7 +5,7 @@
 
 #include "db/error.h"
 #include "io/gravaarquivo.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
