@@ -4,7 +4,7 @@
 // its file in place.
 #include "registroprecofixture.h"
 
-#include "diretoriocheio.h"
+#include "support/discocheio.h"
 
 #include "db/query.h"
 #include "procurement/generator/enviopendente.h"
