@@ -392,13 +392,18 @@ void DesfechosExecucao::registraFalha(const FileCreateError &erro, Desfecho desf
     registra({ erro.fileName(), desfecho, erro.erro(), erro.reason(), {} });
 }
 
-QStringList DesfechosExecucao::arquivos(Desfecho desfecho) const
+QStringList ArquivosDoDesfecho(const QList<DesfechoArquivo> &desfechos, Desfecho desfecho)
 {
     QStringList r;
-    for (const DesfechoArquivo &d : m_desfechos)
+    for (const DesfechoArquivo &d : desfechos)
         if (d.desfecho == desfecho)
             r << d.arquivo;
     return r;
+}
+
+QStringList DesfechosExecucao::arquivos(Desfecho desfecho) const
+{
+    return ArquivosDoDesfecho(m_desfechos, desfecho);
 }
 
 std::optional<Desfecho> DesfechosExecucao::de(const QString &arquivo) const

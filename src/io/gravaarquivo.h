@@ -121,6 +121,9 @@ struct DesfechoArquivo
     QString textoFalha() const;
 };
 
+// The files of `desfechos` with one outcome, in their order.
+QStringList ArquivosDoDesfecho(const QList<DesfechoArquivo> &desfechos, Desfecho desfecho);
+
 // The outcomes of one run's files as the writer reports them: while one lives it is the current one
 // (they nest; the newest gets the reports). The last outcome of a file stands.
 class DesfechosExecucao
