@@ -6,6 +6,7 @@
 #include "shell/configuracao.h"
 #include "shell/cancelamento.h"
 #include "shell/dialogservice.h"
+#include "shell/falhaarquivo.h"
 #include "shell/fimexecucao.h"
 #include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
@@ -225,8 +226,7 @@ void TExecucaoAnual::grava(const QStringList &linhas, const QString &arquivo)
     } catch (const std::exception &e) {
         // The cause chooses the box: a file error is told by the run's end box with its reason; the
         // collector holding the file is the likely cause only of a file in use.
-        if (const std::optional<QString> aviso = AvisoFalhaGravacao(e))
-            DialogService::show({TituloAtencao(), *aviso, {}, Dlg::Information, Dlg::Ok, 0});
+        MostraAvisoFalhaGravacao(e);
         throw;
     }
 }
@@ -345,9 +345,10 @@ bool TExecucaoAnual::verifica(const TPedidoAnual &pedido)
     return true;
 }
 
-void TExecucaoAnual::caixaFinal(const DesfechosExecucao &desfechos, bool cancelou)
+void TExecucaoAnual::caixaFinal(const DesfechosExecucao &desfechos, bool cancelou, const QStringList &naoTentados)
 {
     ResultadoExecucao r;
+    r.naoTentados = naoTentados;
     r.tipo = TipoExecucao::Anual;
     r.desfechos = desfechos.todos();
     r.log = m_saida.memo();
@@ -355,6 +356,22 @@ void TExecucaoAnual::caixaFinal(const DesfechosExecucao &desfechos, bool cancelo
     r.pasta = pasta;
     if (MostraFimExecucao(r).mostraErros)
         m_saida.mostraPagina(1);
+}
+
+void TExecucaoAnual::geraItem(const TPedidoAnual &pedido, int item, void (TExecucaoAnual::*passo)(),
+    DocumentosExecucao &documentos)
+{
+    if (!pedido.itens[item] || !documentos.tenta(QString::fromUtf8(ItemAnual::Nomes[item])))
+        return;
+    try {
+        (this->*passo)();
+    } catch (const FileCreateError &e) {
+        // A file error of the run, not one of the database: the end box tells it with its cause.
+        m_saida.alteraEstado(SaidaGeracao::EstadoErro);
+        m_saida.adicionaLinhaMemo(RegistraFalhaArquivo(e));
+        return;
+    }
+    avancaTotal();
 }
 
 void TExecucaoAnual::executa(const TPedidoAnual &pedido)
@@ -385,29 +402,17 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
         }
         if (mostraGerando)
             mostraGerando(true);
-        if (pedido.itens[ItemAnual::Balancos]) {
-            GeraBalancos();
-            avancaTotal();
-        }
-        if (pedido.itens[ItemAnual::Precatorios]) {
-            GeraMapaPrecatorios();
-            avancaTotal();
-        }
+        DocumentosExecucao documentos;
+        geraItem(pedido, ItemAnual::Balancos, &TExecucaoAnual::GeraBalancos, documentos);
+        geraItem(pedido, ItemAnual::Precatorios, &TExecucaoAnual::GeraMapaPrecatorios, documentos);
         // The number of rows is known only at the end: the bar is filled when the run is done.
-        if (Progtotal)
-            Progtotal->setValue(Progtotal->maximum());
-        m_saida.completa();
-        caixaFinal(desfechos);
+        if (!ExecucaoEncerradaPorFalha()) {
+            if (Progtotal)
+                Progtotal->setValue(Progtotal->maximum());
+            m_saida.completa();
+        }
+        caixaFinal(desfechos, false, documentos.naoTentados());
     } catch (const SilentAbort &) {
-        fim();
-        return;
-    } catch (const FileCreateError &e) {
-        // A file the disk refused ends the run as a file error, not as one of the database: the end
-        // box tells it with its cause.
-        const QString texto = QString::fromStdString(e.what());
-        m_saida.alteraEstado(SaidaGeracao::EstadoErro);
-        m_saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
-        caixaFinal(desfechos);
         fim();
         return;
     } catch (...) {

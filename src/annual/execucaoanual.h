@@ -17,11 +17,15 @@
 #include <optional>
 
 class DesfechosExecucao;
+class DocumentosExecucao;
 class QProgressBar;
 
 // The items of the form's check list, by their index there.
 namespace ItemAnual {
 enum : int { Balancos = 0, Concessao = 1, Precatorios = 2, Atividades = 3 };
+// Their captions, which the end box also names a document by.
+inline const char *const Nomes[] = { "BALANÇOS", "CONTRATOS DE CONCESSÃO (INTERAÇÃO DIRETA NO SITE DO TRESKA)",
+    "MAPA DE PRECATORIOS", "RELATÓRIO DE ATIVIDADES (INTERAÇÃO DIRETA NO SITE DO TRESKA)" };
 }
 
 // What the user chose on the form.
@@ -115,7 +119,9 @@ private:
     // The local entity of a court code (the budget entity first); 0 when none has it.
     int entidadeLocal(const QString &codigo);
     // The end box, from the outcomes of the run's files and its error log.
-    void caixaFinal(const DesfechosExecucao &desfechos, bool cancelou = false);
+    void caixaFinal(const DesfechosExecucao &desfechos, bool cancelou = false, const QStringList &naoTentados = {});
+    // One ticked item's step: a file it could not write ends it, and the run when the rule says so.
+    void geraItem(const TPedidoAnual &pedido, int item, void (TExecucaoAnual::*passo)(), DocumentosExecucao &documentos);
 
     // The steps of the balance file.
     bool diarioEncerrado(int exercicio);

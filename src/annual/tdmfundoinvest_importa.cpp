@@ -79,7 +79,7 @@ Resposta TdmFundoInvest::ImportaAnoAnterior()
     } fim{this};
     try {
         realinhaSequencias();
-        DM->Conecta(DM->ConexaoAnt);
+        DM->AbreConexao(DM->ConexaoAnt);
         {
             db::Query q(DM->ConexaoAnt,
                 QStringLiteral("select * from rdb$relation_fields where RDB$RELATION_FIELDS.rdb$relation_name = "

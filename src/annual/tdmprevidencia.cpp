@@ -70,7 +70,7 @@ TDMPrevidencia::TDMPrevidencia(QObject *parent)
         c->usuarioLog = [] { return UsuarioLogin; };
     }
     CdsAuxAnt.setConnection(DM ? &DM->ConexaoAnt : nullptr);
-    CdsAuxAnt.setConnector([] { DM->Conecta(DM->ConexaoAnt); });
+    CdsAuxAnt.setConnector([] { DM->AbreConexao(DM->ConexaoAnt); });
 
     CdsDrpa.setCommandText(ListaDrpa);
     CdsDrpa.setTableName(QStringLiteral("ADP_DRPA"));

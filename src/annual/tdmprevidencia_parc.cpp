@@ -117,7 +117,7 @@ bool TDMPrevidencia::CADDPARC_ImportaAnoAnt(QString &FMsg, int &FTMsg)
             FMsg = QStringLiteral("Não foi possível conectar com o Banco de Dados do Exercício Anterior!!!");
             FTMsg = Dlg::Warning;
         } else {
-            DM->Conecta(DM->ConexaoAnt);
+            DM->AbreConexao(DM->ConexaoAnt);
             CdsAuxAnt.close();
             CdsAuxAnt.setCommandText(QStringLiteral("select id, codtreska, empresa, dtparc, dtparcvenc, qtdparc, obs, "
                                                     "mesenvio from adp_caddparc where empresa = :empresa"));

@@ -23,6 +23,19 @@ Error Error::withMessage(QString message) const
     return e;
 }
 
+const ConnectionLost *connectionLostIn(const std::exception_ptr &excecao) noexcept
+{
+    if (!excecao)
+        return nullptr;
+    try {
+        std::rethrow_exception(excecao);
+    } catch (const ConnectionLost &perda) {
+        return &perda;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 void raise(Error error)
 {
     if (error.isConnectionLost())

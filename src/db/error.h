@@ -86,4 +86,8 @@ private:
 // Throws the error, as ConnectionLost when it is one.
 [[noreturn]] void raise(Error error);
 
+// The lost connection `excecao` holds, null for any other exception (or none): the one place that
+// recognises it, for the application's handler, its last net and the runs' end box.
+const ConnectionLost *connectionLostIn(const std::exception_ptr &excecao) noexcept;
+
 } // namespace db

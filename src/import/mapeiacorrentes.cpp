@@ -251,7 +251,7 @@ void Percurso::carregaCatecDePara()
             DM->ConexaoPCASP.close();
         }
     } fecha;
-    DM->Conecta(DM->ConexaoPCASP);
+    DM->AbreConexao(DM->ConexaoPCASP);
     DM->CdsPCasp.close();
     DM->CdsPCasp.setCommandText(
         QStringLiteral("select a.* from correlacao_despesa a where uf = 'SP' and ano = :ANO"));

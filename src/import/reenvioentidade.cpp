@@ -3,7 +3,7 @@
 #include "db/query.h"
 #include "import/marcareenvio.h"
 #include "monthly/generator/documentomensal.h"
-#include "shell/fimexecucao.h"
+#include "shell/falhaarquivo.h"
 #include "shell/gravaxmlformatado.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"

@@ -3,7 +3,7 @@
 #include "import/pesquisasregistros.h"
 
 #include "db/error.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
 #include "shell/tdm.h"

@@ -17,7 +17,7 @@ bool TdmCarregaXML::VALIDA_CATEC(const QString &codigo)
             }
         } fecha;
         DM->CADCLI->Abre();
-        DM->Conecta(DM->ConexaoPCASP);
+        DM->AbreConexao(DM->ConexaoPCASP);
         DM->CdsPCasp.close();
         DM->CdsPCasp.setCommandText(QStringLiteral(
             "select substring(catec from 1 for 8) as catec, tipo, excluido, permite_restos from TABCATEC where uf "

@@ -117,9 +117,9 @@ QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t
 
 QString MotivoFalhaGravacao(int erroSistema)
 {
+    if (ErroSemEspaco(erroSistema))
+        return QStringLiteral("sem espaço em disco");
     switch (erroSistema) {
-    case ENOSPC:
-    case EDQUOT:
     case EFBIG:
         return QStringLiteral("sem espaço em disco");
     case EACCES:
@@ -199,10 +199,10 @@ Preparado prepara(const QString &arquivo, const QByteArray &bytes)
     return { a.destino, escreveTemporario(arquivo, a.caminho, a.modo, bytes) };
 }
 
-void colocaNoLugar(const QString &arquivo, const Preparado &p, bool guardaTemporario = false)
+void colocaNoLugar(const QString &arquivo, const Preparado &p)
 {
     if (!p.temporario.isEmpty() && ::rename(p.temporario.constData(), p.destino.constData()) != 0)
-        falha(arquivo, errno, guardaTemporario ? QByteArray() : p.temporario);
+        falha(arquivo, errno, p.temporario);
 }
 
 LoteArquivos *loteAtual = nullptr;
@@ -431,24 +431,16 @@ void LoteArquivos::remove(const QString &arquivo)
         m_remocoes.emplace_back(arquivo, destino);
 }
 
-void LoteArquivos::confirma(NaoMovido naoMovido)
-{
-    const std::vector<FileCreateError> falhas = confirmaCada(naoMovido);
-    if (!falhas.empty())
-        throw falhas.front();
-}
-
-std::vector<FileCreateError> LoteArquivos::confirmaCada(NaoMovido naoMovido)
+std::vector<FileCreateError> LoteArquivos::confirmaCada()
 {
     std::vector<FileCreateError> falhas;
     for (const Pendente &pendente : std::as_const(m_pendentes)) {
         try {
-            colocaNoLugar(pendente.arquivo, { pendente.destino, pendente.temporario }, naoMovido == NaoMovido::Guardado);
+            colocaNoLugar(pendente.arquivo, { pendente.destino, pendente.temporario });
             DesfechosExecucao::registra({ pendente.arquivo, Desfecho::NoLugar });
         } catch (const FileCreateError &e) {
             falhas.push_back(e);
-            DesfechosExecucao::registraFalha(
-                e, naoMovido == NaoMovido::Guardado ? Desfecho::GuardadoParaDepois : Desfecho::Falhou);
+            DesfechosExecucao::registraFalha(e);
         }
     }
     m_pendentes.clear();
@@ -470,11 +462,6 @@ void LoteArquivos::descarta()
     m_remocoes.clear();
 }
 
-void LoteArquivos::mantem(const QString &arquivo)
-{
-    std::erase_if(m_pendentes, [&](const Pendente &p) { return p.arquivo == arquivo; });
-}
-
 bool LoteArquivos::temporarioPendente(const QByteArray &temporario)
 {
     for (const LoteArquivos *lote = loteAtual; lote; lote = lote->m_anterior) {
@@ -494,15 +481,6 @@ QStringList LoteArquivos::pendentes() const
     for (const auto &remocao : m_remocoes)
         r << remocao.first;
     return r;
-}
-
-QString LoteArquivos::temporario(const QString &arquivo) const
-{
-    for (const Pendente &pendente : m_pendentes) {
-        if (pendente.arquivo == arquivo)
-            return QFile::decodeName(pendente.temporario);
-    }
-    return {};
 }
 
 void GravaArquivoGerado(const QString &arquivo, const QByteArray &bytes)
@@ -529,9 +507,9 @@ FileCreateError::FileCreateError(const QString &fileName, int erro)
 {
 }
 
-bool FileCreateError::semEspaco() const
+bool ErroSemEspaco(int erroSistema)
 {
-    return m_erro == ENOSPC || m_erro == EDQUOT;
+    return erroSistema == ENOSPC || erroSistema == EDQUOT;
 }
 
 bool FileCreateError::emUso() const
@@ -541,7 +519,7 @@ bool FileCreateError::emUso() const
 
 bool DesfechoArquivo::semEspaco() const
 {
-    return desfecho != Desfecho::NoLugar && (erro == ENOSPC || erro == EDQUOT);
+    return desfecho != Desfecho::NoLugar && ErroSemEspaco(erro);
 }
 
 QString DesfechoArquivo::textoFalha() const
@@ -579,13 +557,18 @@ void DesfechosExecucao::registraFalha(const FileCreateError &erro, Desfecho desf
     registra({ erro.fileName(), desfecho, erro.erro(), erro.reason(), {} });
 }
 
-QStringList DesfechosExecucao::arquivos(Desfecho desfecho) const
+QStringList ArquivosDoDesfecho(const QList<DesfechoArquivo> &desfechos, Desfecho desfecho)
 {
     QStringList r;
-    for (const DesfechoArquivo &d : m_desfechos)
+    for (const DesfechoArquivo &d : desfechos)
         if (d.desfecho == desfecho)
             r << d.arquivo;
     return r;
+}
+
+QStringList DesfechosExecucao::arquivos(Desfecho desfecho) const
+{
+    return ArquivosDoDesfecho(m_desfechos, desfecho);
 }
 
 std::optional<Desfecho> DesfechosExecucao::de(const QString &arquivo) const

@@ -13,6 +13,9 @@
 
 #include <stdexcept>
 
+// Whether a system error number of a failed write is a full file system or the user's quota.
+bool ErroSemEspaco(int erroSistema);
+
 // A file that could not be written; the old file, if any, is still in place.
 class FileCreateError : public std::runtime_error
 {
@@ -34,7 +37,7 @@ public:
     // The system's error number of the failed write; 0 when it is not known.
     int erro() const { return m_erro; }
     // The file system is full (or the user's quota): the user must free space or write elsewhere.
-    bool semEspaco() const;
+    bool semEspaco() const { return ErroSemEspaco(m_erro); }
     // The file is held by another program (the court's collector, as a rule).
     bool emUso() const;
 
@@ -108,7 +111,7 @@ void GravaNoNome(const QString &arquivo, const QByteArray &bytes, bool substitui
 bool ContemExatamente(const QByteArray &caminho, const QByteArray &bytes);
 
 // The generated files of one run: while a batch lives, GravaArquivoGerado writes each file whole under
-// a temporary name beside its place; confirma() moves them all into place once the run's bookkeeping
+// a temporary name beside its place; confirmaCada() moves them all into place once the run's bookkeeping
 // is committed, and a batch that is not confirmed removes them, so a failed run leaves no file that
 // looks complete. Batches nest; the newest is the current one.
 class LoteArquivos
@@ -124,23 +127,13 @@ public:
     void grava(const QString &arquivo, const QByteArray &bytes);
     // `arquivo` goes when the batch is confirmed: a document that has no file this time.
     void remove(const QString &arquivo);
-    // What becomes of a file that could not be moved into place: removed, or kept under its temporary
-    // name for a later run to put in place (when the run's bookkeeping already says it exists).
-    enum class NaoMovido { Removido, Guardado };
-    // Moves every file into place and removes those marked so; throws FileCreateError for the first
-    // that could not be moved (the others are still moved).
-    void confirma(NaoMovido naoMovido = NaoMovido::Removido);
-    // The same, telling every file that could not be moved or removed (empty when all went).
-    std::vector<FileCreateError> confirmaCada(NaoMovido naoMovido = NaoMovido::Removido);
+    // Moves every file into place and removes those marked so, telling every file that could not be
+    // moved or removed (empty when all went); a file not moved is removed.
+    std::vector<FileCreateError> confirmaCada();
     // Removes the files not moved yet; the files marked for removal stay.
     void descarta();
-    // The new text of `arquivo` stays under its temporary name, neither moved nor removed: a later run
-    // decides on it.
-    void mantem(const QString &arquivo);
     // The names of the files still waiting to be moved or removed, as they were given.
     QStringList pendentes() const;
-    // Where the new text of `arquivo` (as given to grava) waits; empty when it does not.
-    QString temporario(const QString &arquivo) const;
     // Whether a temporary file is one that a live batch still waits to move.
     static bool temporarioPendente(const QByteArray &temporario);
 
@@ -176,6 +169,9 @@ struct DesfechoArquivo
     // The writer's text of a failure: the file and the reason.
     QString textoFalha() const;
 };
+
+// The files of `desfechos` with one outcome, in their order.
+QStringList ArquivosDoDesfecho(const QList<DesfechoArquivo> &desfechos, Desfecho desfecho);
 
 // The outcomes of one run's files as the writer reports them: while one lives it is the current one
 // (they nest; the newest gets the reports). The last outcome of a file stands.

@@ -1,6 +1,6 @@
 #include "shell/encerramento.h"
 
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 

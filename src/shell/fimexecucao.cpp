@@ -60,13 +60,10 @@ QString nomes(const QStringList &arquivos)
     return r.join(u", "_s);
 }
 
-QStringList dos(const ResultadoExecucao &r, Desfecho desfecho)
+// A sentence ends with one full stop, also after a name that ends with its own ("Invest.").
+QString frase(const QString &texto)
 {
-    QStringList arquivos;
-    for (const DesfechoArquivo &d : r.desfechos)
-        if (d.desfecho == desfecho)
-            arquivos << d.arquivo;
-    return arquivos;
+    return texto.endsWith(u'.') ? texto : texto + u'.';
 }
 
 // The lines under the main text: what the run did with its files besides putting them in place.
@@ -74,7 +71,7 @@ QString detalhes(const ResultadoExecucao &r, bool comFalhas)
 {
     QStringList linhas;
     if (!r.naoTentados.isEmpty())
-        linhas << u"Não gerados nesta geração: "_s + r.naoTentados.join(u", "_s) + u'.';
+        linhas << frase(u"Não gerados nesta geração: "_s + r.naoTentados.join(u", "_s));
     QStringList outraEntidade;
     for (const DesfechoArquivo &d : r.desfechos)
         if (d.desfecho == Desfecho::MantidoOutraEntidade)
@@ -83,7 +80,7 @@ QString detalhes(const ResultadoExecucao &r, bool comFalhas)
         linhas << u"Mantido o arquivo "_s + outraEntidade.first() + u'.';
     else if (outraEntidade.size() > 1)
         linhas << u"Mantidos os arquivos: "_s + outraEntidade.join(u", "_s) + u'.';
-    const QStringList guardados = dos(r, Desfecho::GuardadoParaDepois);
+    const QStringList guardados = ArquivosDoDesfecho(r.desfechos, Desfecho::GuardadoParaDepois);
     if (!guardados.isEmpty())
         linhas << u"Aguardam o início da próxima geração para serem colocados na pasta: "_s + nomes(guardados)
                 + u'.';
@@ -132,8 +129,8 @@ CaixaFim cancelado(const ResultadoExecucao &r, const QStringList &colocados)
 CaixaFim CaixaFimExecucao(const ResultadoExecucao &r)
 {
     const TextosExecucao &t = textos(r.tipo);
-    const QStringList colocados = dos(r, Desfecho::NoLugar);
-    const bool falhou = !dos(r, Desfecho::Falhou).isEmpty();
+    const QStringList colocados = ArquivosDoDesfecho(r.desfechos, Desfecho::NoLugar);
+    const bool falhou = !ArquivosDoDesfecho(r.desfechos, Desfecho::Falhou).isEmpty();
     for (const DesfechoArquivo &d : r.desfechos)
         if (d.semEspaco())
             return semEspaco(r, colocados);
@@ -145,7 +142,9 @@ CaixaFim CaixaFimExecucao(const ResultadoExecucao &r)
         return { TituloAtencao(), t.comErros + detalhes(r, true), t.tipoErros, true };
     }
     if (colocados.isEmpty()) {
-        const QString motivo = r.nadaAEnviar ? u"\r\rNenhum registro a enviar."_s : QString();
+        // A procurement run whose generators came to no file had no record to send.
+        const bool nadaAEnviar = r.tipo == TipoExecucao::Licitacao && r.desfechos.isEmpty();
+        const QString motivo = nadaAEnviar ? u"\r\r"_s + NenhumRegistroAEnviar() + u'.' : QString();
         return { TituloAtencao(), NadaGerado + motivo + detalhes(r, false), Dlg::Warning, false };
     }
     return { t.tituloSucesso.isEmpty() ? TituloAtencao() : t.tituloSucesso, t.sucesso + detalhes(r, false),
@@ -159,16 +158,7 @@ bool ExecucaoComErros(const QStringList &log)
 
 bool PerdaDeConexaoEmCurso()
 {
-    const std::exception_ptr atual = std::current_exception();
-    if (!atual)
-        return false;
-    try {
-        std::rethrow_exception(atual);
-    } catch (const db::ConnectionLost &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return db::connectionLostIn(std::current_exception()) != nullptr;
 }
 
 CaixaFim MostraFimExecucao(const ResultadoExecucao &r)
@@ -180,10 +170,15 @@ CaixaFim MostraFimExecucao(const ResultadoExecucao &r)
     return caixa;
 }
 
-std::optional<QString> AvisoFalhaGravacao(const std::exception &erro)
+CaixaFim CaixaErroDescritor()
 {
-    const auto *arquivo = dynamic_cast<const FileCreateError *>(&erro);
-    if (arquivo && !arquivo->emUso())
-        return std::nullopt;
-    return u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s;
+    return { u"Erro"_s,
+        u"Erro ao Gravar a Tabela Descritor!\rNenhum arquivo desta geração foi gravado: os arquivos anteriores do "
+        u"mês continuam na pasta."_s,
+        Dlg::Error, false };
+}
+
+QString NenhumRegistroAEnviar()
+{
+    return u"Nenhum registro a enviar"_s;
 }

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 enum class TipoExecucao { Mensal, Planejamento, Anual, Licitacao };
 
 struct ResultadoExecucao
@@ -23,9 +21,7 @@ struct ResultadoExecucao
     QStringList naoGerados;
     // After a cancel: the ticked documents whose files are still those of an earlier run.
     QStringList anteriores;
-    // No record waited to be sent (procurement): the reason nothing was written.
-    bool nadaAEnviar = false;
-    // The ticked documents the run did not try after a file the disk refused (procurement).
+    // The ticked documents the run did not try once a refused file ended it (DocumentosExecucao).
     QStringList naoTentados;
 };
 
@@ -50,7 +46,7 @@ CaixaFim CaixaFimExecucao(const ResultadoExecucao &resultado);
 // Shows it through the dialog service; nothing while a lost connection is being handled.
 CaixaFim MostraFimExecucao(const ResultadoExecucao &resultado);
 
-// The box a failed write gets before the run goes on to its end: the collector's advice when the file
-// is held by another program (or the write failed for no file reason); none otherwise, as the end box
-// tells the file and its cause.
-std::optional<QString> AvisoFalhaGravacao(const std::exception &erro);
+// The monthly run's end when its descriptor rows could not be committed: no file of the run took its place.
+CaixaFim CaixaErroDescritor();
+// What a procurement document with no record to send says, on its row and in the end box.
+QString NenhumRegistroAEnviar();

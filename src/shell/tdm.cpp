@@ -122,7 +122,7 @@ TDM::TDM(const ConfiguracaoBanco &configuracao, QObject *parent)
         c->setConnection(&Conexao);
     }
 
-    const auto conectaPCASP = [this] { Conecta(ConexaoPCASP); };
+    const auto conectaPCASP = [this] { AbreConexao(ConexaoPCASP); };
     for (SqlDataSet *q : { &QrPcasp, &qrPcaspAux }) {
         q->setConnection(&ConexaoPCASP);
         q->setConnector(conectaPCASP);
@@ -156,7 +156,7 @@ TDM::TDM(const ConfiguracaoBanco &configuracao, QObject *parent)
             // Before the main window there is nothing else to show the wait. Later attaches run inside a
             // query or an error handler, where the box's repaint would let other events in.
             const std::shared_ptr<void> espera = esperaServidor(m_cfg);
-            Conecta(Conexao);
+            AbreConexao(Conexao);
         }
         CADCLI = std::make_unique<TCadCli>(Conexao);
         CADCLI->Abre();
@@ -224,7 +224,7 @@ QString TDM::BaseDados(const db::Connection &conexao) const
     return conexao.database();
 }
 
-void TDM::Conecta(db::Connection &conexao)
+void TDM::AbreConexao(db::Connection &conexao)
 {
     if (!conexao.isOpen()) {
         conexao.setLockTimeout(m_cfg.esperaBloqueio);
@@ -251,7 +251,7 @@ void TDM::Reconecta()
     if (!Conexao.database().isEmpty()) {
         Conexao.reconnect();
     } else {
-        Conecta(Conexao);
+        AbreConexao(Conexao);
     }
 }
 
@@ -265,7 +265,7 @@ int TDM::VersaoScript()
 int TDM::VersaoPlanoContas()
 {
     const bool estavaAberta = ConexaoPCASP.isOpen();
-    Conecta(ConexaoPCASP);
+    AbreConexao(ConexaoPCASP);
     int versao = 0;
     {
         db::Query q(ConexaoPCASP, QStringLiteral("SELECT MAX(VERSAO) FROM VERSAO"));

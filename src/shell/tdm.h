@@ -81,7 +81,7 @@ public:
     db::Connection ConexaoFotos; // photos; no module uses it yet
 
     // Opens the connection with its configured database when it is closed.
-    void Conecta(db::Connection &conexao);
+    void AbreConexao(db::Connection &conexao);
     // The "DataBase" text a connection takes (also when it is closed).
     QString BaseDados(const db::Connection &conexao) const;
     // After a lost connection: attaches the main database again.

@@ -11,7 +11,7 @@ QString TDM::Retorna_codre_correlacao(const QString &x, bool carregaDataSet, boo
         CADCLI->Abre();
     if (!m_codreCarregado || carregaDataSet) {
         const QString uf = UfReceita ? UfReceita() : CADCLI->FEstado;
-        Conecta(ConexaoPCASP);
+        AbreConexao(ConexaoPCASP);
         m_codre.clear();
         CdsPCasp.close();
         CdsPCasp.setCommandText(QStringLiteral("select codre_atual, codre_ant from correlacao_receita "
@@ -39,7 +39,7 @@ void TDM::carregaCorrelacao(const QString &estado, const QString &ano)
     const QString chave = estado.trimmed().toUpper() + QLatin1Char('/') + ano.trimmed();
     if (m_correlacaoCarregada && chave == m_correlacaoChave)
         return;
-    Conecta(Plano);
+    AbreConexao(Plano);
     db::Query q(Plano,
         QStringLiteral("select contaanterior, contaatual, inverte_origem from correlacao "
                        "where uf = :UF and ano = :ANO"));

@@ -1,5 +1,7 @@
 #include "shell/treskaapplication.h"
 
+#include "io/acaoguardada.h"
+
 #include "db/connection.h"
 #include "db/error.h"
 #include "shell/fonteinterface.h"
@@ -8,25 +10,36 @@
 
 #include <QLoggingCategory>
 
-#include <utility>
-
 namespace {
 
 Q_LOGGING_CATEGORY(lcAcao, "treska.acao")
 
-TreskaApplication::ObservadorRedeFinal g_observador = nullptr;
+// The guard's handler: what the handler itself throws is only logged.
+void trataSemLancar(std::exception_ptr excecao) noexcept
+{
+    try {
+        TrataExcecaoAplicacao(excecao);
+    } catch (...) {
+        try {
+            qCCritical(lcAcao).noquote() << "Falha ao mostrar o erro" << DescreveExcecao(excecao) << ":"
+                                         << DescreveExcecao(std::current_exception());
+        } catch (...) {
+        }
+    }
+}
 
 } // namespace
 
 TreskaApplication::TreskaApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    InstalaTratadorAcao(&trataSemLancar);
     AplicaFonteDaInterface();
 }
 
-TreskaApplication::ObservadorRedeFinal TreskaApplication::observaRedeFinal(ObservadorRedeFinal observador)
+TreskaApplication::~TreskaApplication()
 {
-    return std::exchange(g_observador, observador);
+    InstalaTratadorAcao(nullptr);
 }
 
 bool TreskaApplication::notify(QObject *receiver, QEvent *event)
@@ -42,11 +55,11 @@ bool TreskaApplication::notify(QObject *receiver, QEvent *event)
     } catch (...) {
         --m_profundidade;
         const std::exception_ptr excecao = std::current_exception();
-        const QString descricao = DescreveExcecao(excecao);
-        qCCritical(lcAcao).noquote() << "Exceção fora de uma ação guardada:" << descricao;
-        if (g_observador)
-            g_observador(descricao);
-        TrataExcecaoAplicacao(excecao);
+        try {
+            qCCritical(lcAcao).noquote() << "Exceção fora de uma ação guardada:" << DescreveExcecao(excecao);
+        } catch (...) {
+        }
+        EntregaAoTratador(excecao);
         return false;
     }
 }
@@ -55,12 +68,12 @@ bool TrataExcecaoAplicacao(std::exception_ptr excecao)
 {
     if (!excecao)
         return false;
+    if (const db::ConnectionLost *perda = db::connectionLostIn(excecao))
+        return TrataErroBanco(perda->error());
     try {
         std::rethrow_exception(excecao);
     } catch (const SilentAbort &) {
         return false;
-    } catch (const db::ConnectionLost &perda) {
-        return TrataErroBanco(perda.error());
     } catch (const db::Error &e) {
         return TrataErroBanco(e);
     } catch (const std::exception &e) {
@@ -70,29 +83,16 @@ bool TrataExcecaoAplicacao(std::exception_ptr excecao)
     }
 }
 
-void EntregaExcecaoAplicacao(std::exception_ptr excecao) noexcept
-{
-    try {
-        TrataExcecaoAplicacao(excecao);
-    } catch (...) {
-        try {
-            qCCritical(lcAcao).noquote() << "Falha ao mostrar o erro" << DescreveExcecao(excecao) << ":"
-                                         << DescreveExcecao(std::current_exception());
-        } catch (...) {
-        }
-    }
-}
-
 QString DescreveExcecao(std::exception_ptr excecao)
 {
     if (!excecao)
         return QString();
+    if (const db::ConnectionLost *perda = db::connectionLostIn(excecao))
+        return QStringLiteral("db::ConnectionLost: ") + QString::fromUtf8(perda->error().what());
     try {
         std::rethrow_exception(excecao);
     } catch (const SilentAbort &) {
         return QStringLiteral("SilentAbort");
-    } catch (const db::ConnectionLost &perda) {
-        return QStringLiteral("db::ConnectionLost: ") + QString::fromUtf8(perda.error().what());
     } catch (const db::Error &e) {
         return QStringLiteral("db::Error: ") + QString::fromUtf8(e.what());
     } catch (const std::exception &e) {

@@ -1,5 +1,5 @@
 #include "ui/calculatorpopup.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 
 #include <QLabel>
 #include <QLineEdit>

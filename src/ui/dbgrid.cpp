@@ -3,7 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "db/dataset.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "ui/desligasinais.h"
 
 #include <QApplication>

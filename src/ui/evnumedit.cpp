@@ -1,6 +1,6 @@
 #include "ui/evnumedit.h"
 
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "ui/avisoentrada.h"
 #include "ui/calculatorpopup.h"
 #include "ui/desligasinais.h"

@@ -2,7 +2,7 @@
 
 #include "db/dataset.h"
 #include "db/error.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "ui/maskedit.h"
 #include "ui/tdmimg.h"

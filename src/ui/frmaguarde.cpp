@@ -1,5 +1,5 @@
 #include "ui/frmaguarde.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "ui/frmpesquisaempresa.h"
 
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "ui/dbgrid.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/lookupdialog.h"
 
 #include "db/error.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/clientdataset.h"
 #include "shell/trataerrobanco.h"
 #include "ui/tdmimg.h"

@@ -1,6 +1,6 @@
 #include "ui/marcacaoreenvio.h"
 
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/gridutils.h"

@@ -1,6 +1,6 @@
 #include "ui/paginaslog.h"
 
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "ui/saidageracao.h"
 
 #include <QGridLayout>

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 // 1 for the next field, -1 for the previous one, 0 for any other event.
@@ -28,11 +29,18 @@ inline void FocoDeVoltaAoForm(QWidget *form, QWidget *alvo)
         alvo->setFocus(Qt::OtherFocusReason);
 }
 
-// True while the focus leaves a field for a cancel button ("Cancela&r", "&Cancela", "&Cancelar"): a
-// field's exit check steps aside then, as the cancel drops what it would stop and its message would
-// swallow the click. A save checks again.
+// Gives `botao` the role of its form's cancel button, by which FocoNoCancelar knows it whatever its caption.
+inline QPushButton *ComoCancelar(QPushButton *botao)
+{
+    botao->setProperty("treskaCancelar", true);
+    return botao;
+}
+
+// True while the focus leaves a field for a cancel button (ComoCancelar): a field's exit check steps
+// aside then, as the cancel drops what it would stop and its message would swallow the click. A save
+// checks again.
 inline bool FocoNoCancelar()
 {
     const auto *b = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
-    return b && QString(b->text()).remove(QLatin1Char('&')).startsWith(QLatin1String("Cancela"));
+    return b && b->property("treskaCancelar").toBool();
 }

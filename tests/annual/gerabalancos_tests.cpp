@@ -161,7 +161,8 @@ TEST_F(BalancosTest, CancellingLeavesThePreviousFileInPlace)
     EXPECT_EQ(run.Tag, 0);
 }
 
-TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsFileError)
+// A name of its own (a folder in its place) ends only its document: the court-ordered debts are written.
+TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsOnlyItsDocumentWithItsFileError)
 {
     exercicio2021();
     // A folder in the file's place: the new file cannot take it.
@@ -171,15 +172,16 @@ TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsTheRunWithItsFileError)
     // A file error, told by the run with the file and the reason; nothing reaches the database handler.
     EXPECT_NO_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}));
     EXPECT_EQ(caixas(),
-        QStringList{QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
+        QStringList{QStringLiteral("Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!\r\r"
                                    "Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta")
                         .arg(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")))});
     EXPECT_FALSE(gerando) << "the generate button comes back";
-    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
+    EXPECT_TRUE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
 }
 
 // A full output folder (the file taken only by the full device) or a read-only one: one box, none of
-// the database's, and the previous file as it was; a full disk names the folder and what to do.
+// the database's, and the previous file as it was; a full disk names the folder and what to do and stops
+// the run before the court-ordered debts, which a refused permission lets meet the folder in turn.
 TEST_F(BalancosTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
 {
     exercicio2021();
@@ -193,12 +195,13 @@ TEST_F(BalancosTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
         {"full", false,
             QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta %1.\rLibere espaço no disco, "
                            "ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos novamente.\r\r"
-                           "Nenhum arquivo foi gerado.")
+                           "Nenhum arquivo foi gerado.\r\rNão gerados nesta geração: MAPA DE PRECATORIOS.")
                 .arg(pasta.path())},
         {"read-only", true,
             QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
-                           "Não foi possível criar o arquivo \"%1\".\rsem permissão de gravação")
-                .arg(balanco)},
+                           "Não foi possível criar o arquivo \"%1\".\rsem permissão de gravação\r"
+                           "Não foi possível criar o arquivo \"%2\".\rsem permissão de gravação")
+                .arg(balanco, arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML")))},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);

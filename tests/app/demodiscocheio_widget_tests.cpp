@@ -1,20 +1,21 @@
-// The demo's runs with the output folder on a real full disk: each run ends in one box, which says
-// that the disk is full, names the folder and says what to do, claims no file, and leaves nothing
-// behind in the folder; the procurement run names the documents it did not try.
+// The demo's runs with their output folder refused, by the one rule of a refused file, each from its
+// form's real button. A full disk ends the run at its first file: one box says that the disk is full,
+// names the folder and what to do and the ticked documents not tried, claims no file and leaves none
+// behind. A folder that refuses the permission ends only the document: the run tries the next ones (the
+// monthly run stops at its next step once its log has a line, and names the documents it skipped), and
+// its one end box tells each file with the reason. No collector advice for either.
 #include "app/preparaexecucoes.h"
 #include "annual/forms/tfrmanual.h"
 #include "planning/forms/tfrminicial.h"
 #include "procurement/forms/tfrmlicitacao.h"
-#include "shell/treskaapplication.h"
 #include "support/demomensal.h"
 #include "support/discocheio.h"
+#include "support/pastasomenteleitura.h"
 
-#include <QComboBox>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,76 +27,122 @@ namespace {
 struct Caso
 {
     const char *nome;
-    // Opens the run's form, ticks its documents and returns its click.
-    std::function<std::function<void()>(TFrmPrincipalTreska &, Tfrmmensais &)> abre;
-    bool nomeiaNaoTentados = false;
+    // Opens the run's form, ticks its documents and returns its generate button.
+    std::function<QAbstractButton *(TFrmPrincipalTreska &, Tfrmmensais &)> abre;
+    // Full disk: the ticked documents after the first file, not tried.
+    const char *naoTentadosSemEspaco;
+    // Refused permission: the documents tried, each told with the reason; and those the run skips.
+    int recusadosSemPermissao;
+    const char *naoTentadosSemPermissao;
 };
 
 const Caso Casos[] = {
     { "monthly",
-        [](TFrmPrincipalTreska &, Tfrmmensais &f) -> std::function<void()> {
+        [](TFrmPrincipalTreska &, Tfrmmensais &f) -> QAbstractButton * {
             PreparaMensal(f);
-            return [&f] { f.BtngerarClick(); };
-        } },
-    { "planning",
-        [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> std::function<void()> {
-            Tfrminicial *f = PreparaPlanejamento(janela);
-            return [f] { f->btngerarClick(); };
-        } },
-    { "procurement",
-        [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> std::function<void()> {
-            TFrmLicitacao *f = PreparaLicitacao(janela);
-            return [f] { f->btngerarClick(); };
+            return f.Btngerar;
         },
-        true },
+        "CONTA-CONTABIL, CONTA-CORRENTE, CONCILIAÇÃO BANCÁRIA", 1,
+        "CONTA-CONTABIL, CONTA-CORRENTE, CONCILIAÇÃO BANCÁRIA" },
+    { "planning",
+        [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> QAbstractButton * {
+            return PreparaPlanejamento(janela)->btngerar;
+        },
+        "CADASTROS (REENVIO), CADASTROS PROGRAMAS ODS, PPA, LDO, LOA", 6, nullptr },
+    { "procurement",
+        [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> QAbstractButton * {
+            return PreparaLicitacao(janela)->btngerar;
+        },
+        "LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E NÃO CARONA / ADESÃO), "
+        "DISPENSA/INEXIGIBILIDADE, AJUSTE - CONTRATO, AJUSTE - EMPENHO SEM CONTRATO, EMPENHOS COM CONTRATO, "
+        "TERMOS ADITIVO DO CONTRATO, OBRAS, EXECUÇÃO DA LICITAÇÃO, DOCUMENTO FISCAL, PAGAMENTOS",
+        10, nullptr },
     { "annual",
-        [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> std::function<void()> {
-            TFrmAnual *f = PreparaAnual(janela);
-            return [f] { f->btngerarClick(); };
-        } },
+        [](TFrmPrincipalTreska &janela, Tfrmmensais &) -> QAbstractButton * {
+            return PreparaAnual(janela)->btngerar;
+        },
+        "MAPA DE PRECATORIOS", 2, nullptr },
 };
 
-class DemoDiscoCheioTest : public DemoMensal, public ::testing::WithParamInterface<int>
+class DemoPastaRecusada : public DemoMensal, public ::testing::WithParamInterface<int>
 {
+protected:
+    const Caso &caso() const { return Casos[GetParam()]; }
+    QString saida() const { return m_pasta.filePath(QStringLiteral("saida")); }
+
+    // The user's click on the run's button; returns the texts of the boxes it showed.
+    QStringList clica(QAbstractButton *botao)
+    {
+        DialogService::clearHistory();
+        EXPECT_TRUE(botao->isVisible() && botao->isEnabled());
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QStringList textos;
+        for (const DialogRequest &d : DialogService::history())
+            textos << d.text;
+        return textos;
+    }
+
+    static QString naoTentados(const char *documentos)
+    {
+        return documentos ? QStringLiteral("Não gerados nesta geração: ") + QString::fromUtf8(documentos) + u'.'
+                          : QString();
+    }
 };
 
-TEST_P(DemoDiscoCheioTest, AFullDiskIsOneBoxThatNamesTheFolderAndWhatToDo)
+using DemoDiscoCheioTest = DemoPastaRecusada;
+using DemoPastaSemPermissaoTest = DemoPastaRecusada;
+
+TEST_P(DemoDiscoCheioTest, AFullDiskIsOneBoxThatNamesTheFolderWhatToDoAndTheDocumentsNotTried)
 {
-    const Caso &caso = Casos[GetParam()];
-    SCOPED_TRACE(caso.nome);
-    const QString saida = m_pasta.filePath(QStringLiteral("saida"));
-    const std::function<void()> gera = caso.abre(*m_inicio->janela(), *m_form);
-    fixture::DiscoCheio disco(saida);
+    SCOPED_TRACE(caso().nome);
+    QAbstractButton *botao = caso().abre(*m_inicio->janela(), *m_form);
+    fixture::DiscoCheio disco(saida());
     if (!disco.montado())
         GTEST_SKIP() << disco.motivo().toStdString();
 
-    DialogService::clearHistory();
-    try {
-        gera();
-    } catch (...) {
-        TrataExcecaoAplicacao(std::current_exception());
-    }
-
-    QStringList textos;
-    for (const DialogRequest &d : DialogService::history())
-        textos << d.text;
+    const QStringList textos = clica(botao);
     ASSERT_EQ(textos.size(), 1) << textos.join(QStringLiteral(" | ")).toStdString();
     const QString &texto = textos.first();
     EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta ")
-        + QDir(saida).absolutePath()))
+        + QDir(saida()).absolutePath()))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Libere espaço no disco"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("\r\rNenhum arquivo foi gerado."))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(naoTentados(caso().naoTentadosSemEspaco))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Gravados nesta geração"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("coletor"))) << texto.toStdString();
-    EXPECT_EQ(texto.contains(QStringLiteral("Não gerados nesta geração: ")), caso.nomeiaNaoTentados)
-        << texto.toStdString();
     // Neither a file nor a temporary one stays behind.
-    EXPECT_EQ(QDir(saida).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden),
         QStringList { QFileInfo(disco.ocupante()).fileName() });
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, DemoDiscoCheioTest, ::testing::Range(0, int(std::size(Casos))),
-    [](const ::testing::TestParamInfo<int> &i) { return std::string(Casos[i.param].nome); });
+TEST_P(DemoPastaSemPermissaoTest, ARefusedPermissionEndsOnlyItsDocumentAndTheEndBoxTellsEachFile)
+{
+    SCOPED_TRACE(caso().nome);
+    QAbstractButton *botao = caso().abre(*m_inicio->janela(), *m_form);
+    fixture::PastaSomenteLeitura somenteLeitura(saida());
+    if (!somenteLeitura.ok())
+        GTEST_SKIP() << "the output folder cannot be made read-only here";
+
+    const QStringList textos = clica(botao);
+    ASSERT_EQ(textos.size(), 1) << textos.join(QStringLiteral(" | ")).toStdString();
+    const QString &texto = textos.first();
+    EXPECT_TRUE(texto.startsWith(
+        QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!")))
+        << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("\rsem permissão de gravação")), caso().recusadosSemPermissao)
+        << texto.toStdString();
+    const QString pulados = naoTentados(caso().naoTentadosSemPermissao);
+    EXPECT_EQ(texto.contains(QStringLiteral("Não gerados nesta geração: ")), !pulados.isEmpty()) << texto.toStdString();
+    if (!pulados.isEmpty())
+        EXPECT_TRUE(texto.contains(QStringLiteral("\r\r") + pulados + u'\r')) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("sem espaço em disco"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("coletor"))) << texto.toStdString();
+    EXPECT_TRUE(QDir(saida()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+const auto NomeDoCaso = [](const ::testing::TestParamInfo<int> &i) { return std::string(Casos[i.param].nome); };
+INSTANTIATE_TEST_SUITE_P(Runs, DemoDiscoCheioTest, ::testing::Range(0, int(std::size(Casos))), NomeDoCaso);
+INSTANTIATE_TEST_SUITE_P(Runs, DemoPastaSemPermissaoTest, ::testing::Range(0, int(std::size(Casos))), NomeDoCaso);
 
 } // namespace

@@ -2,6 +2,7 @@
 // generate button: the city hall (entity 1), February, every document the form offers ticked.
 #pragma once
 
+#include "annual/execucaoanual.h"
 #include "annual/forms/tfrmanual.h"
 #include "monthly/generator/tfrmmensais.h"
 #include "planning/forms/tfrminicial.h"
@@ -12,15 +13,39 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
-// Ticks every document a run's checklist offers, as the user ticks them one by one.
+#include <gtest/gtest.h>
+
+// Ticks a document of a run's checklist as the user does from the keyboard: its row, then the space bar.
+inline void marca(QListWidget *itens, int linha)
+{
+    itens->setFocus(Qt::OtherFocusReason);
+    itens->setCurrentRow(linha);
+    if (itens->item(linha)->checkState() != Qt::Checked)
+        QTest::keyClick(itens, Qt::Key_Space);
+}
+
+// Ticks every document a run's checklist offers, one by one.
 inline void marcaTodos(QListWidget *itens)
 {
     for (int i = 0; i < itens->count(); ++i) {
         QListWidgetItem *item = itens->item(i);
         if (!item->isHidden() && (item->flags() & Qt::ItemIsUserCheckable) && (item->flags() & Qt::ItemIsEnabled))
-            item->setCheckState(Qt::Checked);
+            marca(itens, i);
     }
+}
+
+// Types the entity's code in its field and leaves it with Tab, as the user does.
+inline void digitaEntidade(QLineEdit *campo, const QString &codigo)
+{
+    // The focus moves only in the active window, as on the user's screen.
+    campo->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(campo->window()));
+    campo->setFocus(Qt::OtherFocusReason);
+    campo->selectAll();
+    QTest::keyClicks(campo, codigo);
+    QTest::keyClick(campo, Qt::Key_Tab);
 }
 
 // "Movimentos Mensais": February's isolated package with its four documents.
@@ -28,11 +53,10 @@ inline void PreparaMensal(Tfrmmensais &f)
 {
     f.RzMes->setCurrentIndex(1);
     f.COMBOTIPO->setCurrentIndex(0);
-    f.Editempresa->setText(QStringLiteral("1"));
-    f.EditempresaExit();
+    digitaEntidade(f.Editempresa, QStringLiteral("1"));
     for (auto item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil, Tfrmmensais::ContaCorrente,
              Tfrmmensais::ConciliacaoBancaria })
-        f.marcaItem(item, true);
+        marca(f.RzCheckList1, item);
 }
 
 // "Planejamento": the updated package of the first quadrimester.
@@ -51,8 +75,7 @@ inline TFrmLicitacao *PreparaLicitacao(TFrmPrincipalTreska &janela)
 {
     janela.BTNLICITACAO()->click();
     auto *f = janela.findChild<TFrmLicitacao *>();
-    f->editempresa->setText(QStringLiteral("1"));
-    f->editempresaExit();
+    digitaEntidade(f->editempresa, QStringLiteral("1"));
     marcaTodos(f->RzCheckList1);
     // The focus leaves the entity field as a click on "Gerar Arquivos" takes it: a field still in focus
     // would look its entity up again when the wait box takes the focus, in mid-run.
@@ -66,9 +89,8 @@ inline TFrmAnual *PreparaAnual(TFrmPrincipalTreska &janela)
     janela.BTNANUAL()->click();
     auto *f = janela.findChild<TFrmAnual *>();
     f->ComboTipo->setCurrentIndex(0);
-    f->editempresa->setText(QStringLiteral("1"));
-    f->editempresaExit();
-    f->CkAnual->item(0)->setCheckState(Qt::Checked);
-    f->CkAnual->item(2)->setCheckState(Qt::Checked);
+    digitaEntidade(f->editempresa, QStringLiteral("1"));
+    marca(f->CkAnual, ItemAnual::Balancos);
+    marca(f->CkAnual, ItemAnual::Precatorios);
     return f;
 }

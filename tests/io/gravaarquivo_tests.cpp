@@ -162,7 +162,7 @@ TEST(LoteArquivos, FilesAppearOnlyWhenConfirmed)
         GravaArquivoGerado(b, "tres");
         EXPECT_FALSE(QFile::exists(a));
         EXPECT_EQ(lote.pendentes(), (QStringList{a, b}));
-        lote.confirma();
+        EXPECT_TRUE(lote.confirmaCada().empty());
         EXPECT_EQ(lerBytes(a), "dois");
         EXPECT_EQ(lerBytes(b), "tres");
     }
@@ -207,7 +207,7 @@ TEST(LoteArquivos, AFileWithoutSuccessorGoesOnlyWhenConfirmed)
         RemoveArquivoGerado(c);
         RemoveArquivoGerado(tmp.filePath("NUNCA.XML"));
         EXPECT_TRUE(QFile::exists(a));
-        lote.confirma();
+        EXPECT_TRUE(lote.confirmaCada().empty());
     }
     EXPECT_FALSE(QFile::exists(a));
     EXPECT_EQ(lerBytes(b), "novo");
@@ -256,7 +256,7 @@ TEST(GravaArquivo, TheNextWriteOfATargetRemovesItsKilledTemporaries)
         LoteArquivos lote;
         lote.grava(arquivo, "do lote");
         GravaArquivo(arquivo, "direto");
-        lote.confirma();
+        EXPECT_TRUE(lote.confirmaCada().empty());
     }
     EXPECT_EQ(lerBytes(arquivo), "do lote");
     for (const auto &s : sobras)
@@ -361,7 +361,7 @@ TEST(DesfechosExecucao, TheWriterReportsEachFilesOutcome)
             [&] {
                 LoteArquivos lote;
                 GravaArquivoGerado(pasta + "A.XML", "a");
-                lote.confirma();
+                EXPECT_TRUE(lote.confirmaCada().empty());
             },
             Desfecho::NoLugar, 0},
         {"given up with its batch",
@@ -378,16 +378,16 @@ TEST(DesfechosExecucao, TheWriterReportsEachFilesOutcome)
                 QFile::remove(pasta + "A.XML");
             },
             Desfecho::Falhou, ENOSPC},
-        {"kept for a later start when its place is taken",
+        {"not moved when its place is taken",
             [&] {
                 LoteArquivos lote;
                 GravaArquivoGerado(pasta + "A.XML", "a");
                 ASSERT_TRUE(QFile::remove(pasta + "A.XML") || !QFile::exists(pasta + "A.XML"));
                 ASSERT_TRUE(QDir(pasta).mkdir("A.XML"));
-                EXPECT_THROW(lote.confirma(LoteArquivos::NaoMovido::Guardado), FileCreateError);
+                EXPECT_EQ(lote.confirmaCada().size(), 1u);
                 QDir(pasta).rmdir("A.XML");
             },
-            Desfecho::GuardadoParaDepois, EISDIR},
+            Desfecho::Falhou, EISDIR},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);

@@ -1,10 +1,11 @@
 // The guard at the edge of every action: what an action throws is told inside its slot, reaches
 // neither Qt's frames nor the application's last net, and the widget works on after it.
 #include "db/error.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/shellexceptions.h"
 #include "shell/treskaapplication.h"
+#include "support/redefinal.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,20 +23,6 @@
 #include <stdexcept>
 
 namespace {
-
-// What reaches the last net while it lives; the test main's observer is back afterwards.
-class RedeFinal
-{
-public:
-    RedeFinal() : m_anterior(TreskaApplication::observaRedeFinal(&RedeFinal::anota)) { s_descricoes.clear(); }
-    ~RedeFinal() { TreskaApplication::observaRedeFinal(m_anterior); }
-    static const QStringList &descricoes() { return s_descricoes; }
-
-private:
-    static void anota(const QString &descricao) { s_descricoes << descricao; }
-    static inline QStringList s_descricoes;
-    TreskaApplication::ObservadorRedeFinal m_anterior;
-};
 
 QStringList textosDasCaixas()
 {
@@ -214,7 +201,7 @@ public:
     }
 };
 
-// The last net: what reaches it is described to its observer (the test main fails the test from
+// The last net: what reaches it is described in its log line (the test main fails the test from
 // it) and told to the user.
 TEST(AcaoGuardada, WhatReachesTheLastNetIsObservedAndTold)
 {

@@ -58,6 +58,7 @@ TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
         int icone;
         QString titulo;
         bool mostraErros;
+        QStringList naoTentados = {};
     } casos[] = {
         // Success keeps each run's own text.
         { "monthly success", TipoExecucao::Mensal, { a, b }, false, false, u"Arquivos gerados com sucesso!"_s,
@@ -123,6 +124,16 @@ TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
             u"na pasta: "
             u"F.XML."_s,
             Dlg::Information, u"Atenção"_s, false },
+        // The documents a run did not try after a refused file are named, in the full-disk box and the other.
+        { "procurement, full disk, documents not tried", TipoExecucao::Licitacao, { cheio }, true, false,
+            SemEspaco + u"\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS."_s,
+            Dlg::Warning, u"Atenção"_s, true, { u"OBRAS"_s, u"PAGAMENTOS"_s } },
+        { "procurement, refused file, documents not tried", TipoExecucao::Licitacao, { negado }, true, false,
+            NadaComErros + u"\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS."_s + falhaNegado.mid(1),
+            Dlg::Warning, u"Atenção"_s, true, { u"OBRAS"_s, u"PAGAMENTOS"_s } },
+        // A procurement run whose generators came to no file had nothing to send.
+        { "procurement, nothing to send", TipoExecucao::Licitacao, {}, false, false,
+            u"Nenhum arquivo foi gerado.\r\rNenhum registro a enviar."_s, Dlg::Warning, u"Atenção"_s, false },
         // A cancel keeps each run's own text and says what was written.
         { "monthly cancel", TipoExecucao::Mensal, { a }, false, true,
             u"Operação cancelada pelo usuário!\r\rGravados nesta geração: A.XML."_s, Dlg::Warning,
@@ -142,6 +153,7 @@ TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
             r.log = { u"ERRO: X"_s };
         r.cancelado = c.cancelado;
         r.pasta = Pasta;
+        r.naoTentados = c.naoTentados;
         const CaixaFim caixa = CaixaFimExecucao(r);
         EXPECT_EQ(caixa.texto, c.texto);
         EXPECT_EQ(caixa.tipo, c.icone);
@@ -194,24 +206,6 @@ TEST(FimExecucao, ALogWithTextIsARunWithErrors)
     }
 }
 
-// The documents a run did not try after a refused file are named, in the full-disk box and the other.
-TEST(FimExecucao, TheDocumentsNotTriedAreNamed)
-{
-    ResultadoExecucao r;
-    r.tipo = TipoExecucao::Licitacao;
-    r.pasta = Pasta;
-    r.naoTentados = { u"OBRAS"_s, u"PAGAMENTOS"_s };
-    r.log = { u"ERRO: X"_s };
-    r.desfechos = { no("C.XML", Desfecho::Falhou, ENOSPC) };
-    EXPECT_EQ(CaixaFimExecucao(r).texto,
-        SemEspaco + u"\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS."_s);
-    r.desfechos = { no("C.XML", Desfecho::Falhou, EACCES) };
-    EXPECT_EQ(CaixaFimExecucao(r).texto,
-        NadaComErros
-            + u"\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS.\rNão foi possível criar o arquivo "
-              u"\"/saida/C.XML\".\rsem permissão de gravação"_s);
-}
-
 // A run left by a lost connection shows no end box, whatever its outcomes; any other exception in hand
 // does not silence it.
 TEST(FimExecucao, NoEndBoxWhileALostConnectionIsHandled)
@@ -246,41 +240,5 @@ TEST(FimExecucao, NoEndBoxWhileALostConnectionIsHandled)
             }
         }
         EXPECT_EQ(DialogService::history().size(), c.caixas);
-    }
-}
-
-TEST(FimExecucao, NothingToSendSaysWhy)
-{
-    ResultadoExecucao r;
-    r.tipo = TipoExecucao::Licitacao;
-    r.nadaAEnviar = true;
-    EXPECT_EQ(CaixaFimExecucao(r).texto, u"Nenhum arquivo foi gerado.\r\rNenhum registro a enviar."_s);
-}
-
-// A failed write asks for its cause first: only a file held by another program, or a failure that is no
-// file error, brings the collector's advice; the end box tells the rest.
-TEST(FimExecucao, TheCollectorIsAdvisedOnlyForAFileInUse)
-{
-    const QString coletor
-        = u"Verifique se o coletor treska esteja sendo executado! Feche-o e tente novamente!"_s;
-    const struct
-    {
-        const char *caso;
-        std::function<std::optional<QString>()> aviso;
-        bool coletor;
-    } casos[] = {
-        { "full disk", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, ENOSPC)); }, false },
-        { "quota", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EDQUOT)); }, false },
-        { "read-only", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EACCES)); }, false },
-        { "in use", [] { return AvisoFalhaGravacao(FileCreateError(u"X.XML"_s, EBUSY)); }, true },
-        { "no file error", [] { return AvisoFalhaGravacao(std::runtime_error("documento sem linhas")); },
-            true },
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        const std::optional<QString> aviso = c.aviso();
-        EXPECT_EQ(aviso.has_value(), c.coletor);
-        if (aviso)
-            EXPECT_EQ(*aviso, coletor);
     }
 }

@@ -296,7 +296,7 @@ TEST_F(TraducaoNaSessao, TheDatabaseTriedAndARefusedReattachReadAsTheUserNeeds)
 {
     TDM &d = dm();
     try {
-        d.Conecta(d.ConexaoAnt); // the previous exercise's file is not there
+        d.AbreConexao(d.ConexaoAnt); // the previous exercise's file is not there
         ADD_FAILURE() << "attached to a file that does not exist";
     } catch (const db::Error &e) {
         const QString visto = TextoErroUsuario(e);

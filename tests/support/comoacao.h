@@ -3,7 +3,7 @@
 // it for the start of a new one (and quietly attach again under it).
 #pragma once
 
-#include "shell/treskaapplication.h"
+#include "io/acaoguardada.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -13,18 +13,14 @@
 
 namespace fixture {
 
-// What `acao` throws goes to the application's handler, as a guarded action's does.
+// What `acao` throws goes to the application's handler through the program's own guard.
 inline void ComoAcao(const std::function<void()> &acao)
 {
     bool acabou = false;
     QMetaObject::invokeMethod(
         qApp,
         [&] {
-            try {
-                acao();
-            } catch (...) {
-                TrataExcecaoAplicacao(std::current_exception());
-            }
+            ExecutaGuardada(acao);
             acabou = true;
         },
         Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 // GoogleTest.
 #include "shell/treskaapplication.h"
 #include "support/caixasemresposta.h"
+#include "support/redefinal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,10 +45,7 @@ int main(int argc, char **argv)
     TreskaApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // Every action is guarded: an exception that reaches the application's last net is a fault.
-    TreskaApplication::observaRedeFinal([](const QString &descricao) {
-        ADD_FAILURE() << "an exception left an action into Qt and reached the last net: "
-                      << descricao.toStdString();
-    });
+    RedeFinal::falhaOTesteEmCadaLinha();
     fixture::CaixasSemResposta::instala();
     return RUN_ALL_TESTS();
 }

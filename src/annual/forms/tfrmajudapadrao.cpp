@@ -1,6 +1,6 @@
 #include "annual/forms/tfrmajudapadrao.h"
 
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/tdm.h"
 
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "report/relatorioerros.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/sqldataset.h"
 #include "shell/tcadcli.h"
@@ -34,13 +34,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const char *const Itens[] = {"BALANÇOS", "CONTRATOS DE CONCESSÃO (INTERAÇÃO DIRETA NO SITE DO TRESKA)",
-    "MAPA DE PRECATORIOS", "RELATÓRIO DE ATIVIDADES (INTERAÇÃO DIRETA NO SITE DO TRESKA)"};
-
-} // namespace
 
 QIcon TFrmAnual::IconeEstado(int estado)
 {
@@ -104,7 +97,7 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     auto *anuais = new QGroupBox(u"Arquivos Anuais"_s, this);
     auto *lista = new QVBoxLayout(anuais);
     CkAnual = new QListWidget(anuais);
-    for (const char *t : Itens) {
+    for (const char *t : ItemAnual::Nomes) {
         auto *it = new QListWidgetItem(QString::fromUtf8(t), CkAnual);
         it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         it->setCheckState(Qt::Unchecked);

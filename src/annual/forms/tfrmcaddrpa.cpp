@@ -1,6 +1,6 @@
 #include "annual/forms/tfrmcaddrpa.h"
 
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"

@@ -2,7 +2,7 @@
 
 #include "annual/forms/campostela.h"
 #include "annual/forms/tfrmpesqtipotodos.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -41,7 +41,7 @@ TFrmFundoInvestTipoNovo::TFrmFundoInvestTipoNovo(QWidget *parent)
     raiz->addLayout(linha);
     auto *conf = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("&Confirmar"), this);
-    auto *cancela = new QPushButton(QStringLiteral("Cancela&r"), this);
+    auto *cancela = ComoCancelar(new QPushButton(QStringLiteral("Cancela&r"), this));
     conf->addStretch();
     conf->addWidget(ok);
     conf->addWidget(cancela);

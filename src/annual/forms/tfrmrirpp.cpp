@@ -4,7 +4,7 @@
 #include "annual/forms/tfrmcadfundoinv.h"
 #include "annual/forms/tfrmfundoinvesttiponovo.h"
 #include "monthly/generator/tfrmlocfundoinvest.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
@@ -370,7 +370,7 @@ TFrmLocFundoInvestMov::TFrmLocFundoInvestMov(TdmFundoInvestMov &dm, QWidget *par
     raiz->addWidget(DBGrid1);
     auto *botoes = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("&Confirmar"), this);
-    auto *cancela = new QPushButton(QStringLiteral("Cancela&r"), this);
+    auto *cancela = ComoCancelar(new QPushButton(QStringLiteral("Cancela&r"), this));
     botoes->addStretch();
     botoes->addWidget(ok);
     botoes->addWidget(cancela);

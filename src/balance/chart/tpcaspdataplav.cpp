@@ -19,7 +19,7 @@ std::unique_ptr<db::DataSet> TPCASPDataPLAV::ConsultaPCASP(const QString &sql, c
         m_dm.QrPcasp.close();
         m_dm.ConexaoPCASP.close();
     });
-    m_dm.Conecta(m_dm.ConexaoPCASP);
+    m_dm.AbreConexao(m_dm.ConexaoPCASP);
     auto pacote = std::make_unique<db::DataSet>();
     pacote->load(m_dm.ConexaoPCASP, sql, params);
     return pacote;
@@ -27,7 +27,7 @@ std::unique_ptr<db::DataSet> TPCASPDataPLAV::ConsultaPCASP(const QString &sql, c
 
 std::unique_ptr<db::DataSet> TPCASPDataPLAV::ConsultaBase(const QString &sql, const QVariantMap &params)
 {
-    m_dm.Conecta(m_dm.Conexao);
+    m_dm.AbreConexao(m_dm.Conexao);
     auto pacote = std::make_unique<db::DataSet>();
     pacote->load(m_dm.Conexao, sql, params);
     return pacote;

@@ -4,6 +4,7 @@
 #include "monthly/generator/tdmmensais.h"
 
 #include "io/gravaarquivo.h"
+#include "shell/falhaarquivo.h"
 #include "shell/trataerrobanco.h"
 
 #include <stdexcept>
@@ -33,7 +34,7 @@ void devolveMemoria()
 
 bool TdmMensais::chama(const QString &documento, const std::function<bool()> &construtor)
 {
-    if (m_parar)
+    if (!m_documentos.tenta(documento))
         return false;
     // Each document answers for itself whether the user kept another entity's file.
     const qsizetype mantidos = arquivosMantidosOutraEntidade().size();
@@ -45,15 +46,10 @@ bool TdmMensais::chama(const QString &documento, const std::function<bool()> &co
     try {
         gravou = construtor();
     } catch (const FileCreateError &e) {
-        // The disk refused the file: a file error of the run, not one of the database. The end box tells
-        // it with its cause, and the disk would refuse the later documents' files as well.
-        const QString texto = QString::fromStdString(e.what());
-        // A file error the writer did not report (a builder's own) still reaches the end box.
-        if (const DesfechosExecucao *d = DesfechosExecucao::atual(); d && !d->de(e.fileName()))
-            DesfechosExecucao::registraFalha(e);
+        // The disk refused the file: a file error of the run, not one of the database, which the end box
+        // tells with its cause; whether the later documents are tried is the rule's.
         alteraStatusXML(StatusProblema);
-        adicionaLinhaMemo(QStringLiteral("ERRO: ") + QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-        m_parar = true;
+        adicionaLinhaMemo(RegistraFalhaArquivo(e));
         return false;
     } catch (const std::bad_function_call &) {
         adicionaLinhaMemo(QStringLiteral("ERRO: O documento ") + documento

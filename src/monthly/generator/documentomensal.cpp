@@ -4,7 +4,7 @@
 
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
-#include "shell/fimexecucao.h"
+#include "shell/falhaarquivo.h"
 #include "shell/gravaxmlformatado.h"
 #include "ui/frmaguarde.h"
 #include "ui/waitbox.h"

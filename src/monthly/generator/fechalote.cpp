@@ -6,13 +6,17 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "io/gravaarquivo.h"
+#include "shell/falhaarquivo.h"
+#include "shell/fimexecucao.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 
-const QString TdmMensais::ErroDescritor = QStringLiteral(
-    "Erro ao Gravar a Tabela Descritor!\rNenhum arquivo desta geração foi gravado: os arquivos anteriores do mês "
-    "continuam na pasta.");
+void TdmMensais::mostraErroDescritor()
+{
+    const CaixaFim caixa = CaixaErroDescritor();
+    MsgDialog(caixa.texto, caixa.titulo, MB_ICONERROR);
+}
 
 QList<int> TdmMensais::entidadesDescritor() const
 {
@@ -87,7 +91,7 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
             TD.Rollback();
         } catch (const std::exception &) { }
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
-        MsgDialog(ErroDescritor, QStringLiteral("Erro"), MB_ICONERROR);
+        mostraErroDescritor();
         return semArquivos(recusado);
     }
 
@@ -123,7 +127,6 @@ bool TdmMensais::fechaLote(bool insere, LoteArquivos &arquivos)
     // Each file that could not be put in place is a file error of the run, logged with its name and
     // reason; the end box tells them with their cause.
     for (const FileCreateError &f : falhas)
-        adicionaLinhaMemo(
-            QStringLiteral("ERRO: ") + QString::fromStdString(f.what()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        adicionaLinhaMemo(LinhaFalhaArquivo(f));
     return true;
 }

@@ -48,6 +48,7 @@ void TdmMensais::mostraFim(bool cancelou)
     r.log = LinhasMemo();
     r.cancelado = cancelou;
     r.pasta = CAM;
+    r.naoTentados = m_documentos.naoTentados();
     if (cancelou) {
         // The database says it: a kind whose row went with this run's earlier steps counts as not
         // generated; a ticked kind that keeps its row keeps the file of an earlier run with it.

@@ -9,6 +9,7 @@
 #include "db/query.h"
 #include "io/gravaarquivo.h"
 #include "shell/dialogservice.h"
+#include "shell/falhaarquivo.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
@@ -497,7 +498,7 @@ void TdmMensais::fase20()
     m_tiposAnteriores = tiposComDescritor();
     m_sujos.clear();
     m_logsPCASP.clear();
-    m_parar = false;
+    m_documentos = {};
     // What became of each file, as the writer tells it: the end box is worded from it.
     DesfechosExecucao desfechos;
     // The files wait under temporary names until their rows are committed; a run that fails on the
@@ -559,7 +560,7 @@ void TdmMensais::fase20Documentos()
                 break;
             }
         }
-        if (reenvio && !m_parar
+        if (reenvio && !ExecucaoEncerradaPorFalha()
             && PerguntaDialog(
                    QStringLiteral(
                        "Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês "
@@ -590,10 +591,12 @@ void TdmMensais::fase20Documentos()
         verificaDetalhamento13();
 }
 
-bool TdmMensais::logAntesDoPasso()
+bool TdmMensais::logAntesDoPasso(const QStringList &documentos)
 {
     if (MemoVazio())
         return false;
+    for (const QString &d : documentos)
+        m_documentos.pula(d);
     ControlaAba(1);
     return true;
 }
@@ -643,7 +646,7 @@ void TdmMensais::geraContaContabil()
         verificaOutrasEntidades(QStringLiteral("CONTABIL"),
             QStringLiteral("XML Conta-Contábil Isolado da Entidade "), false,
             QStringLiteral("XML Conta-Contábil"));
-    if (logAntesDoPasso())
+    if (logAntesDoPasso({ QStringLiteral("CONTA-CONTABIL") }))
         return;
     refaz(QStringLiteral("CONTABIL"), QStringLiteral("CONTA-CONTABIL"), [this] { return ContasContabeis(); });
 }
@@ -676,7 +679,7 @@ void TdmMensais::geraContaCorrente()
         verificaOutrasEntidades(QStringLiteral("CORRENTE"),
             QStringLiteral("XML Conta-Corrente Isolado da Entidade "), true,
             QStringLiteral("XML Conta-Corrente"));
-    if (logAntesDoPasso())
+    if (logAntesDoPasso({ QStringLiteral("CONTA-CORRENTE") }))
         return;
     refaz(QStringLiteral("CORRENTE"), QStringLiteral("CONTA-CORRENTE"), [this] { return contasCorrentes(); });
 }
@@ -688,7 +691,7 @@ void TdmMensais::geraConciliacao()
         TdmMensais *dm;
         ~Desconecta() { dm->desconectaPCASP(); }
     } desconecta { this };
-    if (logAntesDoPasso())
+    if (logAntesDoPasso({ QStringLiteral("CONCILIAÇÃO BANCÁRIA") }))
         return;
     const QString d = DataExecucao();
     refaz(QStringLiteral("CONCILIA"), QStringLiteral("CONCILIAÇÃO BANCÁRIA"), [this, d] { return Conciliacao(d); });
@@ -701,8 +704,6 @@ void TdmMensais::geraPrevidencia()
         TdmMensais *dm;
         ~Desconecta() { DM->ConexaoPCASP.close(); }
     } desconecta { this };
-    if (logAntesDoPasso())
-        return;
     const QString mm = MM();
     const QString ano = cadcli("MEXER");
     bool algum = false;
@@ -719,6 +720,12 @@ void TdmMensais::geraPrevidencia()
         { ckCadParcChecked, "Cadastro Parcelamento com RPPS", [&] { return CadParcRPPS(mm); } },
         { ckMovParcChecked, "Movimento Parcelamento com RPPS", [&] { return MovParcRPPS(mm); } },
     };
+    QStringList marcados;
+    for (const auto &d : docs)
+        if (d.marcado)
+            marcados << QString::fromUtf8(d.nome);
+    if (logAntesDoPasso(marcados))
+        return;
     for (const auto &d : docs) {
         if (!d.marcado)
             continue;
@@ -837,7 +844,7 @@ bool TdmMensais::gravaDescritores(bool insere, const QStringList &mantidos)
         TD.Rollback();
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
     }
-    MsgDialog(ErroDescritor, QStringLiteral("Erro"), MB_ICONERROR);
+    mostraErroDescritor();
     return false;
 }
 

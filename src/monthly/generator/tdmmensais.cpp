@@ -5,7 +5,7 @@
 
 #include "db/error.h"
 #include "io/gravaarquivo.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
@@ -147,7 +147,7 @@ TdmMensais::TdmMensais(QObject *owner)
     if (DM) {
         for (ClientDataSet *c : { CdsLocReceita, CdsLocDespesa }) {
             c->setConnection(&DM->ConexaoPCASP);
-            c->setConnector([] { DM->Conecta(DM->ConexaoPCASP); });
+            c->setConnector([] { DM->AbreConexao(DM->ConexaoPCASP); });
         }
     }
     CdsFiltro->addField(QStringLiteral("BALCO"), db::FieldType::String, 21);

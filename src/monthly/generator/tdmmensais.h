@@ -5,6 +5,7 @@
 #include "monthly/generator/avancoexecucao.h"
 #include "monthly/generator/travas.h"
 #include "shell/clientdataset.h"
+#include "shell/falhaarquivo.h"
 #include "shell/sqldataset.h"
 #include "shell/tdmbase.h"
 
@@ -369,6 +370,8 @@ private:
     // kind gets its earlier rows back. False when the rows could not be written or committed (told,
     // and no file of the run took its place).
     bool fechaLote(bool insere, LoteArquivos &arquivos);
+    // The box of month rows refused: it says that none of the run's files took its place.
+    void mostraErroDescritor();
     // The end box, from the outcomes of the run's files (the writer's), its log and its cancel.
     void mostraFim(bool cancelou);
     // The files the user kept for another entity in this run, and their descriptor kinds.
@@ -380,7 +383,8 @@ private:
     // a log line for each one missing, then one naming the joint `documento` as not generated and why.
     void verificaOutrasEntidades(
         const QString &tipo, const QString &texto, bool codigoVazioConta, const QString &documento);
-    bool logAntesDoPasso();
+    // `documentos`: those of the step, named as not tried after a refused file.
+    bool logAntesDoPasso(const QStringList &documentos);
     void desconectaPCASP();
     // A builder that wrote no file and logged nothing still fails the run, unless the user kept
     // another entity's file in its place.
@@ -408,7 +412,7 @@ private:
     bool m_cancelaConfirmado = false;
     AvancoExecucao m_avanco;
     int m_documentosPrevidencia = 0; // pension documents started in this run
-    bool m_parar = false; // a file could not be written: no later builder runs
+    DocumentosExecucao m_documentos; // of this run, and those not tried after a refused file
     QStringList m_refeitos; // descriptor kinds whose step ran in this run
     QStringList m_substituidos; // descriptor kinds with a new file in this run
     QStringList m_sujos; // descriptor kinds with a document that failed or logged a line
@@ -422,8 +426,6 @@ private:
     };
     QList<LogPCASP> m_logsPCASP; // of files still waiting in the run's batch
     QString m_arquivoDasLinhas;
-    // The box of month rows refused: it says that none of the run's files took its place.
-    static const QString ErroDescritor;
     // A month's descriptor row as it was before the run.
     struct LinhaDescritor
     {

@@ -1,8 +1,9 @@
 #include "monthly/generator/tformbase.h"
 
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 
+#include "ui/teclafoco.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -63,7 +64,7 @@ TFormBase::TFormBase(QWidget *parent)
     conf->setContentsMargins(6, 4, 6, 4);
     conf->addStretch();
     BtnOk = new QPushButton(QStringLiteral("&Confirmar"), PnConf);
-    BtnCancel = new QPushButton(QStringLiteral("Cancela&r"), PnConf);
+    BtnCancel = ComoCancelar(new QPushButton(QStringLiteral("Cancela&r"), PnConf));
     PnSair = new QWidget(PnConf);
     auto *sair = new QHBoxLayout(PnSair);
     sair->setContentsMargins(0, 0, 0, 0);

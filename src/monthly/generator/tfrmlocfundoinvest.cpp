@@ -1,7 +1,7 @@
 #include "monthly/generator/tfrmlocfundoinvest.h"
 
 #include "db/query.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/frmpesquisaempresa.h"
@@ -52,7 +52,7 @@ TFrmLocFundoInvest::TFrmLocFundoInvest(QWidget *parent)
     auto *rodape = new QHBoxLayout;
     rodape->addStretch();
     BtnOk = new QPushButton(QStringLiteral("&Confirmar"), this);
-    BtnCancel = new QPushButton(QStringLiteral("Cancela&r"), this);
+    BtnCancel = ComoCancelar(new QPushButton(QStringLiteral("Cancela&r"), this));
     rodape->addWidget(BtnOk);
     rodape->addWidget(BtnCancel);
     raiz->addLayout(rodape);

@@ -1,7 +1,7 @@
 #include "planning/forms/tfrmcadlegis.h"
 
 #include "db/error.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"

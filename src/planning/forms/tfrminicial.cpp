@@ -5,7 +5,7 @@
 #include "planning/generator/execucaoplanejamento.h"
 #include "planning/tdminicial.h"
 #include "report/relatorioerros.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/sqldataset.h"
 #include "shell/tdm.h"
@@ -28,13 +28,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const char *const Itens[] = {"CADASTROS PLANEJAMENTO", "PPA", "LDO", "LOA", "CADASTROS (REENVIO)",
-    "CADASTROS PROGRAMAS ODS"};
-
-} // namespace
 
 QIcon Tfrminicial::IconeEstado(int estado)
 {
@@ -84,7 +77,7 @@ Tfrminicial::Tfrminicial(QWidget *parent)
     auto *planejamento = new QGroupBox(u"Planejamento"_s, this);
     auto *lista = new QVBoxLayout(planejamento);
     RzCheckList1 = new QListWidget(planejamento);
-    for (const char *t : Itens) {
+    for (const char *t : ItemPlanejamento::Nomes) {
         auto *it = new QListWidgetItem(QString::fromUtf8(t), RzCheckList1);
         it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         it->setCheckState(Qt::Unchecked);

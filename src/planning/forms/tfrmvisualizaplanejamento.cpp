@@ -1,7 +1,7 @@
 #include "planning/forms/tfrmvisualizaplanejamento.h"
 
 #include "db/error.h"
-#include "shell/acaoguardada.h"
+#include "io/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/trataerrobanco.h"

@@ -110,6 +110,7 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
     m_saida.alteraLabel(QString());
     // What became of each file, as the writer tells it: the end box is worded from it.
     DesfechosExecucao desfechos;
+    m_documentos = {};
     m_cancelaConfirmado = false;
     m_saida.mostraPagina(0);
     Tag = 0;
@@ -134,22 +135,13 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
         for (int i : ordem) {
             if (parou)
                 break;
-            if (pedido.itens[i])
-                parou = !item(i, pedido);
+            if (pedido.itens[i] && m_documentos.tenta(QString::fromUtf8(ItemPlanejamento::Nomes[i])))
+                parou = !geraItem(i, pedido);
         }
         // A run that went through (not stopped, not cancelled) ends on a full bar.
-        if (!parou && Tag != 1)
+        if (!parou && Tag != 1 && !ExecucaoEncerradaPorFalha())
             m_saida.completa();
     } catch (const SilentAbort &) {
-        caixaFinal(false);
-        return;
-    } catch (const FileCreateError &e) {
-        // The disk refused a file: a file error, told by the end box with the file and its cause, and
-        // the run stops there, as the monthly run does; it is no database error for the application's
-        // handler.
-        const QString texto = QString::fromStdString(e.what());
-        m_saida.alteraEstado(TGeradorPlanejamento::EstadoErro);
-        m_saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
         caixaFinal(false);
         return;
     } catch (...) {
@@ -171,6 +163,7 @@ void TExecucaoPlanejamento::caixaFinal(bool parou)
     r.cancelado = Tag == 1;
     r.log = m_saida.memo();
     r.pasta = m_contexto.pasta;
+    r.naoTentados = m_documentos.naoTentados();
     Tag = 0;
     // A run that a check stopped has shown its reason; its end box says only what else there is to say.
     if (parou && !r.cancelado && !ExecucaoComErros(r.log))
@@ -300,6 +293,19 @@ bool TExecucaoPlanejamento::verificaLdo()
         return false;
     }
     return true;
+}
+
+bool TExecucaoPlanejamento::geraItem(int i, const TPedidoPlanejamento &pedido)
+{
+    try {
+        return item(i, pedido);
+    } catch (const FileCreateError &e) {
+        // A file error of the run, not one of the database: the end box tells it with its cause.
+        m_saida.alteraEstado(TGeradorPlanejamento::EstadoErro);
+        m_saida.adicionaLinhaMemo(RegistraFalhaArquivo(e));
+        MostraAvisoFalhaGravacao(e);
+        return true;
+    }
 }
 
 bool TExecucaoPlanejamento::item(int item, const TPedidoPlanejamento &pedido)

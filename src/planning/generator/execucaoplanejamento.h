@@ -3,6 +3,7 @@
 #pragma once
 
 #include "planning/generator/geradorplanejamento.h"
+#include "shell/falhaarquivo.h"
 
 #include <array>
 #include <functional>
@@ -10,6 +11,9 @@
 // The items of the form's check list, by their index there.
 namespace ItemPlanejamento {
 enum : int { Cadastro = 0, PPA = 1, LDO = 2, LOA = 3, Reenvio = 4, ODS = 5 };
+// Their captions, which the end box also names a document by.
+inline const char *const Nomes[] = { "CADASTROS PLANEJAMENTO", "PPA", "LDO", "LOA", "CADASTROS (REENVIO)",
+    "CADASTROS PROGRAMAS ODS" };
 }
 
 // What the user chose on the form.
@@ -52,8 +56,11 @@ public:
     static bool usaQuadrimestre(int item, int tipo);
 
 private:
+    DocumentosExecucao m_documentos; // of this run, and those not tried after a refused file
     bool verifica(const TPedidoPlanejamento &pedido);
     bool item(int item, const TPedidoPlanejamento &pedido);
+    // item(), with a file it could not write told as the run's file error.
+    bool geraItem(int item, const TPedidoPlanejamento &pedido);
     bool verificaLdo();
     bool quadrimestreInformado(const TPedidoPlanejamento &pedido);
     void para(const QString &mensagem, int foco = -1);

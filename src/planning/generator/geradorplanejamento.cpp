@@ -198,7 +198,7 @@ void TGeradorPlanejamento::guarda(const std::function<void()> &corpo)
     try {
         corpo();
     } catch (const FileCreateError &) {
-        // The run tells it and stops: the disk would refuse the next files too.
+        // The run tells it and decides whether its later documents are tried.
         m_doc.reset();
         throw;
     } catch (const std::exception &e) {

@@ -9,6 +9,7 @@
 #include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
+#include "shell/falhaarquivo.h"
 #include "shell/fimexecucao.h"
 #include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
@@ -126,11 +127,6 @@ void ParaNaCaixa(const QString &titulo, const QString &complemento, SaidaGeracao
     } catch (const std::exception &e) {
         ParaNaCaixa(complemento.isEmpty() ? titulo : titulo + u'\r' + complemento, e);
     }
-}
-
-QString GeradorBase::NenhumRegistro()
-{
-    return u"Nenhum registro a enviar"_s;
 }
 
 QString GeradorBase::Namespace(const QString &pasta)
@@ -297,7 +293,7 @@ void GeradorBase::executa()
     if (Q.isEmpty()) {
         // No file: neither its name nor the state of a file written.
         saida.alteraLabel(QString());
-        saida.renomeiaArquivoAtual(NenhumRegistro());
+        saida.renomeiaArquivoAtual(NenhumRegistroAEnviar());
         saida.alteraEstado(SaidaGeracao::EstadoNenhum);
         return;
     }
@@ -410,7 +406,7 @@ void GeradorBase::gravaArquivo()
         DesfechosExecucao::registraFalha(e, Desfecho::GuardadoParaDepois);
         falhaArquivo(e,
             u"\rOs registros foram marcados como enviados no lote "_s + loteTexto()
-                + u": o arquivo será colocado na pasta no início da próxima geração."_s);
+                + u": "_s + TextoColocadoNaProximaGeracao());
         throw;
     }
     DesfechosExecucao::registra({caminho, Desfecho::NoLugar});
@@ -448,13 +444,12 @@ QString GeradorBase::gravaCopias(const QByteArray &bytes, const QString &caminho
         + (motivo.isEmpty() ? QString() : u'\r' + motivo);
 }
 
-// A file the disk refused, logged as the monthly run logs it: the file with its folder and the reason.
-// The run's end box tells it with its cause.
+// A file the disk refused, logged as every run logs it; the run's end box tells it with its cause.
 void GeradorBase::falhaArquivo(const FileCreateError &e, const QString &complemento)
 {
-    const QString texto = QString::fromStdString(e.what()) + complemento;
-    saida.adicionaLinhaMemo(u"ERRO: "_s + QString(texto).replace(u'\r', u' '));
+    saida.adicionaLinhaMemo(LinhaFalhaArquivo(e, complemento));
     saida.alteraEstado(SaidaGeracao::EstadoErro);
+    MostraAvisoFalhaGravacao(e);
 }
 
 void GeradorBase::interrompe(Etapa etapa)

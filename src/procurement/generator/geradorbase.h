@@ -77,10 +77,9 @@ public:
     GeradorBase &operator=(const GeradorBase &) = delete;
 
     // The run. A database error of the writing phase is shown and raised again; a file the disk refused
-    // (FileCreateError) is logged and raised again, for the run's end box; before the commit nothing of
-    // the file is kept. Copies that alone
-    // cannot be stored are shown and leave the file and its marks. Validation messages only refuse
-    // the file.
+    // (FileCreateError) is logged and raised again, for the run's end box and the rule of a refused file;
+    // before the commit nothing of the file is kept. Copies that alone cannot be stored are shown and
+    // leave the file and its marks. Validation messages only refuse the file.
     void executa();
 
     bool falhou() const { return m_falha; }
@@ -98,8 +97,6 @@ public:
     // its record: RecuperaEnviosPendentes (enviopendente.h) judges it by the database for the entity of
     // local code `entidade`. Never throws.
     static void RecuperaInterrompidos(const QString &pasta, int entidade) noexcept;
-    // The caption of a file-list row whose kind had nothing marked.
-    static QString NenhumRegistro();
     // The court's namespace of a folder word.
     static QString Namespace(const QString &pasta);
 

@@ -7,6 +7,7 @@
 #include "io/gravaarquivo.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/falhaarquivo.h"
 #include "shell/fimexecucao.h"
 #include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"
@@ -157,11 +158,12 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     // What became of each file, as the writer tells it: the end box is worded from it.
     DesfechosExecucao desfechos;
     // The files a killed run left in the folder: judged and told, never an error of this run, save a
-    // full disk, which the end box tells.
+    // full disk, which ends the run before its first document.
     GeradorBase::RecuperaInterrompidos(argumentos.pasta, argumentos.empresa.trimmed().toInt());
-    const QList<DesfechoArquivo> &recuperados = desfechos.todos();
-    const bool discoCheio = std::any_of(
-        recuperados.begin(), recuperados.end(), [](const DesfechoArquivo &d) { return d.semEspaco(); });
+    for (const DesfechoArquivo &d : desfechos.todos())
+        if (FalhaEncerraExecucao(d))
+            m_saida.adicionaLinhaMemo(LinhaFalhaArquivo(d.textoFalha()
+                + u" Os registros já estavam marcados como enviados: "_s + TextoColocadoNaProximaGeracao()));
     // The run's number format, given back on every way out.
     struct Formato
     {
@@ -178,31 +180,18 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
         }
     } formato;
     // A lost connection passes through: no end box and no row changed, the application's handler tells it.
-    QStringList naoTentados;
-    if (discoCheio) {
-        // The disk would refuse every file of the run as it refused the earlier run's; the log, which
-        // the end box opens, names the waiting files as the run names its own.
-        for (const DesfechoArquivo &d : recuperados)
-            if (d.semEspaco())
-                m_saida.adicionaLinhaMemo(u"ERRO: "_s + d.textoFalha().replace(u'\r', u' ')
-                    + u" Os registros já estavam marcados como enviados: o arquivo será colocado na pasta no "_s
-                      u"início da próxima geração."_s);
-        for (const int i : std::as_const(marcadas))
-            naoTentados << tabela[i].legenda;
-    }
+    DocumentosExecucao documentos;
     try {
-        for (qsizetype n = 0; n < marcadas.size() && !discoCheio; ++n) {
-            const int i = marcadas[n];
+        for (const int i : std::as_const(marcadas)) {
+            if (!documentos.tenta(tabela[i].legenda))
+                continue;
             ArgumentosGerador a = argumentos;
             a.esquema = tabela[i].prefixoEsquema + AnoLayoutLicitacao + u"_A"_s;
             try {
                 tabela[i].gera({a, m_saida, CdsGrava, *DM});
             } catch (const FileCreateError &) {
-                // The generator logged it with the file and the reason; the disk would refuse the files of
-                // the rows after it as well, so they are not tried, and the end box names them.
-                for (qsizetype k = n + 1; k < marcadas.size(); ++k)
-                    naoTentados << tabela[marcadas[k]].legenda;
-                break;
+                // The generator logged it with the file and the reason; whether the rows after it are
+                // tried is the rule's.
             }
             if (avancaTotal)
                 avancaTotal();
@@ -220,9 +209,7 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     r.desfechos = desfechos.todos();
     r.log = m_saida.memo();
     r.pasta = argumentos.pasta;
-    // No generator came to a file: no record waited to be sent.
-    r.nadaAEnviar = r.desfechos.isEmpty();
-    r.naoTentados = naoTentados;
+    r.naoTentados = documentos.naoTentados();
     if (MostraFimExecucao(r).mostraErros)
         m_saida.mostraPagina(1);
     return true;

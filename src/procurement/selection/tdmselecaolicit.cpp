@@ -192,7 +192,7 @@ void TdmSelecaoLicit::CarregaUFESP()
     m_ufesp = 0;
     try {
         DM->ConexaoPCASP.close();
-        DM->Conecta(DM->ConexaoPCASP);
+        DM->AbreConexao(DM->ConexaoPCASP);
         db::Query q(DM->ConexaoPCASP,
             u"SELECT FIRST 1 ANO, VALOR FROM INDICE WHERE INDICE = 'UFESP' ORDER BY ANO DESC"_s);
         q.open();

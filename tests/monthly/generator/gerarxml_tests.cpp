@@ -336,9 +336,9 @@ TEST_F(GerarXMLTest, ABuilderErrorIsLoggedAndStopsTheRun)
 }
 
 // A full disk late in the run (the reconciliation complement) or at its first file: one box, which says
-// so, names the output folder and what to do, and claims only the files this run put in place; never
-// the collector's box. The error is logged, the builders after it skipped, the month's rows as they were,
-// and it never reaches the application's database-error box.
+// so, names the output folder and what to do, claims only the files this run put in place and names the
+// ticked documents it then did not try; never the collector's box. The error is logged, the builders
+// after it skipped, the month's rows as they were, and it never reaches the application's database-error box.
 TEST_F(GerarXMLTest, AFullDiskIsOneBoxThatSaysWhatToDo)
 {
     const struct
@@ -354,7 +354,8 @@ TEST_F(GerarXMLTest, AFullDiskIsOneBoxThatSaysWhatToDo)
             "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML", { "CONTABIL", "CONCILIA" },
             "Gravados nesta geração: CONTABIL.XML." },
         { "first of two pension documents", { 4 }, "FUNDOINVCAD",
-            "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML", { "FUNDOINVCAD" }, "Nenhum arquivo foi gerado." },
+            "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML", { "FUNDOINVCAD" },
+            "Nenhum arquivo foi gerado.\r\rNão gerados nesta geração: Movimento dos Fundos de Invest." },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -413,7 +414,9 @@ TEST_F(GerarXMLTest, AWriteOnAFullDeviceIsTheFullDiskBox)
     ASSERT_EQ(textos().size(), 1) << textos().join('|').toStdString();
     EXPECT_TRUE(textos().first().startsWith(
         QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta ") + dm().CAM));
-    EXPECT_TRUE(textos().first().endsWith(QStringLiteral("\r\rNenhum arquivo foi gerado.")));
+    EXPECT_TRUE(textos().first().endsWith(
+        QStringLiteral("\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: CONCILIAÇÃO BANCÁRIA.")))
+        << textos().first().toStdString();
     EXPECT_FALSE(MensalTerminouBem(dm()));
 }
 

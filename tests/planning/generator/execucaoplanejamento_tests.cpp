@@ -128,9 +128,10 @@ TEST_F(ExecucaoPlanejamentoTest, WhatARunEndsWith)
     }
 }
 
-// A full output folder (the first file taken only by the full device) or a read-only one: the first
-// item's file error is told once, in the end box, with its cause; the run stops there, and nothing is
-// told as a database error.
+// A full output folder (the first file taken only by the full device) or a read-only one: the file
+// errors are told once, in the end box, with their cause, and nothing as a database error. A full disk
+// stops the run at its first file and names the item not tried; a refused permission ends only the
+// item, and the next one meets the folder in its turn.
 TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
 {
     const QString primeiro = arquivo(QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_01QUAD.XML"));
@@ -147,11 +148,11 @@ TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
     const auto caixa = [&](const auto &c) {
         return c.somenteLeitura
             ? QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
-                             "Não foi possível criar o arquivo \"%1\".\r%2")
-                  .arg(primeiro, c.motivo)
+                             "Não foi possível criar o arquivo \"%1\".\r%2\rNão foi possível criar o arquivo \"%3\".\r%2")
+                  .arg(primeiro, c.motivo, arquivo(QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_ODS_2021.XML")))
             : QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta %1.\rLibere espaço no "
                              "disco, ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos "
-                             "novamente.\r\rNenhum arquivo foi gerado.")
+                             "novamente.\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: CADASTROS PROGRAMAS ODS.")
                   .arg(pasta.path());
     };
     for (const auto &c : casos) {

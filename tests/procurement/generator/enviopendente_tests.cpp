@@ -4,7 +4,7 @@
 // named in one box, changes no row and never stops the generation.
 #include "registroprecofixture.h"
 
-#include "diretoriocheio.h"
+#include "support/discocheio.h"
 
 #include "db/query.h"
 #include "procurement/generator/enviopendente.h"

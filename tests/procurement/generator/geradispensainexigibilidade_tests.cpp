@@ -1,6 +1,7 @@
 // The direct-contracting generator: one golden file over a waiver of goods, a works non-requirement
 // and an IT waiver under Law 13303, the legal-basis codes, and the checks that refuse the file.
 #include "licitacaofixture.h"
+#include "shell/fimexecucao.h"
 
 #include "procurement/generator/fundamentolegalcontratacaodireta.h"
 #include "procurement/generator/geradispensainexigibilidade.h"
@@ -76,7 +77,7 @@ TEST_F(Dispensas, NothingMarkedLeavesARowWithoutFile)
     ASSERT_EQ(painel.arquivos().size(), 1);
     EXPECT_EQ(painel.arquivos().first().registros, 0);
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoNenhum);
-    EXPECT_EQ(painel.arquivos().first().nome, GeradorBase::NenhumRegistro());
+    EXPECT_EQ(painel.arquivos().first().nome, NenhumRegistroAEnviar());
     EXPECT_TRUE(fila.isEmpty());
 }
 

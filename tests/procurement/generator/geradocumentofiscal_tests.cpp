@@ -2,6 +2,7 @@
 // contract record and an execution measurement; which rows are taken (the chosen entity's only), the
 // lot of each kind, the marks and copies, and the pension withholding of a payment.
 #include "contratofixture.h"
+#include "shell/fimexecucao.h"
 
 #include "procurement/generator/geradocumentofiscal.h"
 #include "procurement/generator/gerapagamento.h"
@@ -140,7 +141,7 @@ TEST_F(LiquidacaoTest, NothingMarkedShowsRowsWithoutFile)
     for (const ArquivoGerado &a : painel.arquivos()) {
         EXPECT_EQ(a.registros, 0);
         EXPECT_EQ(a.estado, SaidaGeracao::EstadoNenhum);
-        EXPECT_EQ(a.nome, GeradorBase::NenhumRegistro());
+        EXPECT_EQ(a.nome, NenhumRegistroAEnviar());
     }
     EXPECT_EQ(painel.arquivos()[1].descricao, u"Pagamento"_s);
 }

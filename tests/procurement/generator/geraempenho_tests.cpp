@@ -1,6 +1,7 @@
 // The commitment file and, through it, the contract-phase frame: golden text, which commitments are
 // selected, lot, marks and copies, a kind with nothing to send, and a send that cannot be registered.
 #include "contratofixture.h"
+#include "shell/fimexecucao.h"
 
 #include "procurement/generator/geraajuste.h"
 #include "procurement/generator/geraempenho.h"
@@ -114,7 +115,7 @@ TEST_F(GeraEmpenhoTest, NothingSelectedShowsARowWithoutFileAndWritesNothing)
     ASSERT_EQ(painel.arquivos().size(), 1);
     EXPECT_EQ(painel.arquivos()[0].registros, 0);
     EXPECT_EQ(painel.arquivos()[0].estado, SaidaGeracao::EstadoNenhum);
-    EXPECT_EQ(painel.arquivos()[0].nome, GeradorBase::NenhumRegistro());
+    EXPECT_EQ(painel.arquivos()[0].nome, NenhumRegistroAEnviar());
     EXPECT_EQ(copias(), 0);
     EXPECT_TRUE(fila.isEmpty());
 }

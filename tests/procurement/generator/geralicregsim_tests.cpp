@@ -1,6 +1,7 @@
 // The price-registration generator: its golden file, the send marks and stored copies of exactly its
 // records, and a run that changes nothing when a check, the file or the copies fail.
 #include "licitacaofixture.h"
+#include "shell/fimexecucao.h"
 
 #include "db/connection.h"
 #include "db/query.h"
@@ -75,7 +76,7 @@ TEST_F(RegistroPrecoSim, NothingMarkedWritesNothing)
     ASSERT_EQ(painel.arquivos().size(), 1);
     EXPECT_EQ(painel.arquivos().first().registros, 0);
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoNenhum);
-    EXPECT_EQ(painel.arquivos().first().nome, GeradorBase::NenhumRegistro());
+    EXPECT_EQ(painel.arquivos().first().nome, NenhumRegistroAEnviar());
     EXPECT_TRUE(fila.isEmpty());
     EXPECT_TRUE(caixas().isEmpty());
 }

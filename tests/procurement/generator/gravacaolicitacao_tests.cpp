@@ -324,8 +324,9 @@ TEST_F(GravacaoLicitacao, AFileTheDiskRefusesIsAFileErrorAndMarksNothing)
 
 // The generation run over a folder that is full (a file that only the full device takes, or a real
 // full disk) or read-only: the run's one box, with the folder, the reason and what to do, or the file
-// and the reason, none of the database's; the run stopped, the rows after it named as not tried, the
-// previous file kept and nothing marked.
+// and the reason, none of the database's; the previous file kept and nothing marked. A full disk stops
+// the run and names the rows after it as not tried; a refused permission ends only its row, and the
+// rows after it, which have nothing to send here, are tried.
 TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
 {
     const ConfiguracaoExecucao configuracao(saida.path());
@@ -336,8 +337,8 @@ TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
     const QString fimSemEspaco = u".\rLibere espaço no disco, ou escolha outra pasta de saída em \"Configurações\", e "
                                  "gere os arquivos novamente.\r\rNenhum arquivo foi gerado.\r\r"_s
         + naoTentados;
-    const QString negado = u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"_s
-        + naoTentados + u"\rNão foi possível criar o arquivo \"%1\".\rsem permissão de gravação"_s.arg(saida.filePath(Novo));
+    const QString negado = u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
+                           "Não foi possível criar o arquivo \"%1\".\rsem permissão de gravação"_s.arg(saida.filePath(Novo));
 
     const struct
     {

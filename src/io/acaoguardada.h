@@ -2,10 +2,9 @@
 // tables, so an exception that leaves a slot unwinds through frames that run no destructor (a leaked
 // event, a menu whose activation guard stays set). Every action a widget or a timer triggers runs
 // through Guardada (a slot) or ExecutaGuardada (an event handler): what it throws goes to the
-// application's handler here, inside the slot.
+// application's handler here, inside the slot. It lives below every widget folder, so each can use it;
+// the application installs its handler at start.
 #pragma once
-
-#include "shell/treskaapplication.h"
 
 #include <QObject>
 
@@ -15,6 +14,14 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+
+// What an action threw goes to this handler; the application object installs its own. Returns the one
+// it replaces.
+using TratadorAcao = void (*)(std::exception_ptr excecao) noexcept;
+TratadorAcao InstalaTratadorAcao(TratadorAcao tratador);
+
+// Hands what an action threw to the installed handler, which throws nothing; without one it is logged.
+void EntregaAoTratador(std::exception_ptr excecao) noexcept;
 
 namespace acaoguardada_detalhe {
 
@@ -53,7 +60,7 @@ auto Guardada(Acao &&acao)
             auto tupla = std::forward_as_tuple(args...);
             acaoguardada_detalhe::invocaComPrimeiros<sizeof...(args)>(acao, tupla);
         } catch (...) {
-            EntregaExcecaoAplicacao(std::current_exception());
+            EntregaAoTratador(std::current_exception());
         }
     };
 }
@@ -67,7 +74,7 @@ bool ExecutaGuardada(Acao &&acao) noexcept
         std::invoke(std::forward<Acao>(acao));
         return true;
     } catch (...) {
-        EntregaExcecaoAplicacao(std::current_exception());
+        EntregaAoTratador(std::current_exception());
         return false;
     }
 }
