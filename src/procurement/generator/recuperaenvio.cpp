@@ -11,6 +11,7 @@
 #include "io/gravaarquivo.h"
 #include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
+#include "shell/falhaarquivo.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
@@ -313,10 +314,11 @@ DesfechoRecuperacao colocado(const Nome &n, const Lido &arquivo, const Lido &reg
     }
     if (erro == EEXIST)
         return {outro};
-    if ((erro == ENOSPC || erro == EDQUOT) && DesfechosExecucao::atual()) {
-        // A full disk is the run's to tell, in its end box, and it stops the run: the file waits with
-        // its record for the next start.
-        DesfechosExecucao::registra({n.destino, Desfecho::GuardadoParaDepois, erro, MotivoFalhaGravacao(erro)});
+    const DesfechoArquivo espera{n.destino, Desfecho::GuardadoParaDepois, erro, MotivoFalhaGravacao(erro)};
+    if (FalhaEncerraExecucao(espera) && DesfechosExecucao::atual()) {
+        // The run's end box tells it, and the run stops there: the file waits with its record for the
+        // next start.
+        DesfechosExecucao::registra(espera);
         return {};
     }
     if (erro != 0)
