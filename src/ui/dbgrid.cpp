@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -119,6 +120,25 @@ void TDBGrid::fitColumnsToContents(int maxWidth)
     applyWidths();
 }
 
+void TDBGrid::cresceJanelaParaColunas()
+{
+    const int falta = horizontalHeader()->length() - viewport()->width();
+    QWidget *janela = window();
+    const QScreen *tela = janela->screen();
+    if (falta <= 0 || !tela)
+        return;
+    const QRect livre = tela->availableGeometry();
+    const int moldura = janela->frameGeometry().width() - janela->width();
+    const int largura = qMin(janela->width() + falta, livre.width() - moldura);
+    if (largura <= janela->width())
+        return;
+    janela->resize(largura, janela->height());
+    // Kept whole on the screen: what grew past its right edge moves left.
+    const int alem = janela->frameGeometry().right() - livre.right();
+    if (alem > 0)
+        janela->move(qMax(livre.left(), janela->x() - alem), janela->y());
+}
+
 void TDBGrid::applyWidths()
 {
     m_syncing = true;
@@ -133,10 +153,10 @@ void TDBGrid::applyWidths()
 void TDBGrid::cedeLarguraLivre()
 {
     int livre = viewport()->width() - horizontalHeader()->length();
-    if (livre <= 0 || m_model->rowCount() == 0)
+    if (livre <= 0)
         return;
     const QScopedValueRollback<bool> sincronizando(m_syncing, true);
-    for (int i = 0; i < horizontalHeader()->count() && livre > 0; ++i) {
+    for (int i = 0; i < horizontalHeader()->count() && livre > 0 && m_model->rowCount() > 0; ++i) {
         if (isColumnHidden(i))
             continue;
         const int atual = columnWidth(i);
@@ -147,12 +167,12 @@ void TDBGrid::cedeLarguraLivre()
         setColumnWidth(i, nova);
         livre -= nova - atual;
     }
-}
-
-void TDBGrid::resizeEvent(QResizeEvent *event)
-{
-    QTableView::resizeEvent(event);
-    cedeLarguraLivre();
+    // What no column needs goes to the last one: the columns end at the grid's edge whatever it lists.
+    for (int i = horizontalHeader()->count() - 1; i >= 0 && livre > 0; --i)
+        if (!isColumnHidden(i)) {
+            setColumnWidth(i, columnWidth(i) + livre);
+            break;
+        }
 }
 
 bool TDBGrid::viewportEvent(QEvent *event)
@@ -169,6 +189,13 @@ bool TDBGrid::viewportEvent(QEvent *event)
         else
             QToolTip::hideText();
         return true;
+    }
+    // The viewport changes with the grid and with its scroll bars: the widths given start again from
+    // the layout's own.
+    if (event->type() == QEvent::Resize) {
+        const bool tratado = QTableView::viewportEvent(event);
+        applyWidths();
+        return tratado;
     }
     return QTableView::viewportEvent(event);
 }

@@ -38,6 +38,8 @@ public:
     void restoreDefaultColumns() { applyColumns(m_default); }
     // Widens each shown column to what its rows show, up to maxWidth pixels; never narrows one.
     void fitColumnsToContents(int maxWidth);
+    // Widens the grid's window, as far as its screen allows, so the columns show without scrolling sideways.
+    void cresceJanelaParaColunas();
 
     // The values offered for the cells of a column (by field name) when they are edited.
     void setPickList(const QString &field, const QStringList &values) { m_pickLists.insert(field.toUpper(), values); }
@@ -76,12 +78,12 @@ Q_SIGNALS:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyWidths();
     // The width the columns leave free at the right goes, column by column, to those whose rows it
-    // shows whole; the layout the form gave (and the user saves) keeps its own widths.
+    // shows whole, and the rest to the last column; the layout the form gave (and the user saves)
+    // keeps its own widths.
     void cedeLarguraLivre();
 
     DataSetModel *m_model;

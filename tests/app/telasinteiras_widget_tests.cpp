@@ -21,6 +21,7 @@
 #include "monthly/generator/tfrmmensais.h"
 #include "planning/forms/tfrmcadlegis.h"
 #include "planning/forms/tfrmcadplanej.h"
+#include "planning/forms/tfrmpesqplanejamento.h"
 #include "ui/dbgrid.h"
 #include "ui/marcacaoreenvio.h"
 #include "procurement/forms/tfrmlicitacao.h"
@@ -162,6 +163,9 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
         { "Parcelamento: Movimento", [&previdencia, dono] { return previdencia(new TFrmMovDParc(dono)); } },
         { "Pesquisa de Entidade", [dono] { return std::make_unique<TFrmPesquisaEmpresa>(dono, DM->Conexao); } },
         { "Envio de Cadastros (Planejamento)", [dono] { return std::make_unique<TFrmCadPlanej>(dono); } },
+        { "Pesquisa de Programas", [dono] { return std::make_unique<TFrmPesqPrograma>(dono); } },
+        { "Pesquisa de Ações", [dono] { return std::make_unique<TFrmPesqProjativ>(dono); } },
+        { "Pesquisa de Indicadores", [dono] { return std::make_unique<TFrmPesMetas>(dono); } },
         { "Cadastro de Legislação", [dono] { return std::make_unique<TFrmCadLegis>(dono); } },
         { "Seleção de Cadastros (Licitação)", [dono] { return std::make_unique<TFrmSelecaoLicit>(dono); } },
         { "Arquivos XML (Licitação)", [dono] { return std::make_unique<TFrmTreskaXML>(dono); } },
