@@ -33,17 +33,22 @@
 #include "shell/startup.h"
 #include "shell/tdm.h"
 #include "support/demofresca.h"
+#include "support/fimmensal.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/frmvisualizadorxml.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +89,8 @@ protected:
 // where a form has an entity field).
 TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
 {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
     const auto entidade = [](QLineEdit *campo, const std::function<void()> &sai) {
         campo->setText(QStringLiteral("3"));
         sai();
@@ -114,7 +121,25 @@ TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
                 auto *f = static_cast<TFrmLicitacao *>(w);
                 entidade(f->editempresa, [f] { f->editempresaExit(); });
             } },
-        { "Visualizador XML", janela()->BTNVISUALIZADORXML(), {} },
+        { "Visualizador XML", janela()->BTNVISUALIZADORXML(),
+            [&pasta](QWidget *w) {
+                // A court file's root, its schema location (a long value) and its descriptor.
+                const QString arquivo = pasta.filePath(QStringLiteral("CONTAS-CORRENTES.XML"));
+                QFile f(arquivo);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<cc:ContasCorrentes xmlns:cc="http://www.tce.sp.gov.br/audesp/xml/contascorrentes" xmlns:gen="http://www.tce.sp.gov.br/audesp/xml/generico" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://www.tce.sp.gov.br/audesp/xml/contascorrentes ../dadoscontabeis/TRESKA_CONTASCORRENTES_2021_A.XSD">
+  <cc:Descritor>
+    <gen:AnoExercicio>2021</gen:AnoExercicio>
+    <gen:TipoDocumento>Conta Corrente Isolado</gen:TipoDocumento>
+    <gen:Entidade>3</gen:Entidade>
+    <gen:Municipio>3456</gen:Municipio>
+  </cc:Descritor>
+</cc:ContasCorrentes>
+)");
+                f.close();
+                ASSERT_TRUE(static_cast<TFrmVisualizadorXML *>(w)->AbrirArquivo(arquivo));
+            } },
         { "Balancete Contábil", janela()->BTNBALANCETE(), {} },
     };
     for (const auto &c : casos) {
@@ -124,7 +149,7 @@ TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
         EXPECT_EQ(cortesPorPagina(form), QStringList()) << "as it opens";
         if (c.prepara) {
             c.prepara(form);
-            EXPECT_EQ(cortesPorPagina(form), QStringList()) << "with entity 3";
+            EXPECT_EQ(cortesPorPagina(form), QStringList()) << "as the user brings it";
         }
     }
 }
@@ -204,4 +229,21 @@ TEST_F(TelasInteiras, TheMarkingGridsGiveTheirFreeWidthToTheirColumns)
         f->close();
     }
     EXPECT_GT(linhas, 0) << "no kind has marked rows in the demo";
+}
+
+// After February's current-account detail of the city hall, the monthly form's pages list the run's
+// files and their kinds: every name and kind whole, or the width shared so it would be.
+TEST_F(TelasInteiras, TheMonthlyLogsShowTheRunsFilesWhole)
+{
+    auto *f = qobject_cast<Tfrmmensais *>(abre(janela()->BTNMOVIMENTOS()));
+    ASSERT_NE(f, nullptr);
+    f->RzMes->setCurrentIndex(1);
+    f->COMBOTIPO->setCurrentIndex(0);
+    f->Editempresa->setText(QStringLiteral("1"));
+    f->EditempresaExit();
+    f->marcaItem(Tfrmmensais::ContaCorrente, true);
+    f->BtngerarClick();
+    ASSERT_TRUE(MensalTerminouBem(*f->dmMensais())) << f->Memo1->toPlainText().toStdString();
+    ASSERT_GT(f->LstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(cortesPorPagina(f), QStringList());
 }

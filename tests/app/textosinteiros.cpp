@@ -288,8 +288,9 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
     for (const Celula &c : celulas) {
         if (c.precisa <= c.onde.width())
             continue;
+        // Cut where the spare width would show it whole, or where the others spare more than it has.
         const int livre = sobra + folgaTotal - folga[c.indice.column()];
-        if (c.precisa <= c.onde.width() + livre)
+        if (c.precisa <= c.onde.width() + livre || livre >= c.onde.width())
             cortes << descreve(v, c.indice.data(Qt::DisplayRole).toString())
                     + QStringLiteral(" row %1: needs %2 px, cut at %3 beside %4 px of free width and %5 px to spare in other columns")
                           .arg(c.indice.row())
