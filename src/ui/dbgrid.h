@@ -81,10 +81,11 @@ protected:
 
 private:
     void applyWidths();
-    // The width the columns leave free at the right goes, column by column, to those whose rows it
-    // shows whole, and the rest to the last column; the layout the form gave (and the user saves)
-    // keeps its own widths.
+    // The width the columns leave free at the right, and what a column has beyond its title's and
+    // rows' needs, goes to the columns that cut their rows, the rest to the last column, so the columns
+    // end at the grid's edge; the layout the form gave (and the user saves) keeps its own widths.
     void cedeLarguraLivre();
+    int larguraDasLinhas(int coluna) const;
 
     DataSetModel *m_model;
     QVector<GridColumn> m_default;

@@ -11,6 +11,7 @@
 #include "app/janelademo.h"
 #include "app/textosinteiros.h"
 #include "balance/forms/tfrmbalancetedetalha.h"
+#include "balance/forms/tfrmbalancetetreska.h"
 #include "import/tfrmcarregaxml.h"
 #include "import/tfrmlocalizaempenho.h"
 #include "import/tfrmreenvio.h"
@@ -140,7 +141,14 @@ TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
                 f.close();
                 ASSERT_TRUE(static_cast<TFrmVisualizadorXML *>(w)->AbrirArquivo(arquivo));
             } },
-        { "Balancete Contábil", janela()->BTNBALANCETE(), {} },
+        { "Balancete Contábil", janela()->BTNBALANCETE(),
+            [](QWidget *w) {
+                auto *f = static_cast<TfrmBalanceteTRESKA *>(w);
+                f->RzMes->setCurrentIndex(f->RzMes->findText(QStringLiteral("Fevereiro")));
+                f->BtnRecalcular->click();
+                QApplication::processEvents();
+                ASSERT_GT(f->DBGrid1->model()->rowCount(), 0);
+            } },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.modulo);

@@ -267,6 +267,14 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
             // As the view's delegate measures it; a tree's first column also holds the indentation.
             const int recuo = comTitulos ? qMax(0, celula.left() - titulos->sectionViewportPosition(c)) : 0;
             const int largura = v->sizeHintForIndex(i).width();
+            // A table that wraps its words shows a long text whole on the lines its row has.
+            if (const auto *t = qobject_cast<const QTableView *>(v); t && t->wordWrap() && largura > celula.width()) {
+                const int margem = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+                const QRect quebrado = fm.boundingRect(
+                    QRect(0, 0, celula.width() - margem, 100000), int(Qt::TextWordWrap), texto);
+                if (quebrado.width() <= celula.width() - margem && quebrado.height() <= celula.height())
+                    continue;
+            }
             precisa[c] = qMax(precisa[c], largura + recuo);
             celulas.append({ i, celula, largura });
         }
@@ -278,13 +286,23 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
     if (sobra > 0)
         cortes << descreve(v, v->objectName())
                 + QStringLiteral(": the columns end %1 px short of the view's right edge").arg(sobra);
+    // A table's grid line takes a pixel of each column.
+    const auto *tabela = qobject_cast<const QTableView *>(v);
+    const int linha = tabela && tabela->showGrid() ? 1 : 0;
     QList<int> folga(precisa.size(), 0);
     for (int c = 0; c < precisa.size(); ++c)
         if (!titulos->isSectionHidden(c))
-            folga[c] = qMax(0, titulos->sectionSize(c) - precisa[c]);
+            folga[c] = qMax(0, titulos->sectionSize(c) - linha - precisa[c]);
     int folgaTotal = 0;
     for (int f : folga)
         folgaTotal += f;
+    // Columns that run past the view's right edge while the others spare the width to bring them in.
+    const int alem = titulos->length() - v->viewport()->width();
+    if (alem > 0 && alem <= folgaTotal)
+        cortes << descreve(v, v->objectName())
+                + QStringLiteral(": the columns run %1 px past the view's right edge while %2 px are spare in them")
+                      .arg(alem)
+                      .arg(folgaTotal);
     for (const Celula &c : celulas) {
         if (c.precisa <= c.onde.width())
             continue;
