@@ -38,6 +38,7 @@
 #include "ui/frmpesquisaempresa.h"
 #include "ui/frmvisualizadorxml.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -254,4 +255,43 @@ TEST_F(TelasInteiras, TheMonthlyLogsShowTheRunsFilesWhole)
     ASSERT_TRUE(MensalTerminouBem(*f->dmMensais())) << f->Memo1->toPlainText().toStdString();
     ASSERT_GT(f->LstArqs->topLevelItemCount(), 1);
     EXPECT_EQ(cortesPorPagina(f), QStringList());
+}
+
+// The instalment movement picks its agreement by a text of number, date and observation: the pension
+// fund's agreement without observation shows whole in the field, the city hall's with its observation
+// as far as the window can grow and whole in the tool tip; the list opens as wide as its texts.
+TEST_F(TelasInteiras, TheInstalmentMovementShowsItsAgreementWhole)
+{
+    const struct
+    {
+        int entidade;
+        const char *acordo;
+    } casos[] = {
+        { 3, "Nº Parcelamento: 1201 - Dt.Parc.: 15/02/2021 - Obs:" },
+        { 1, "Nº Parcelamento: 980 - Dt.Parc.: 10/08/2018 - Obs: ACORDO DE 2018 - CONTRIBUIÇÕES DE 2016 E 2017" },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidade);
+        TFrmMovDParc f(janela());
+        f.LEmpresa = c.entidade;
+        f.show();
+        QApplication::processEvents();
+        ASSERT_EQ(f.EdNumparc->currentText().trimmed(), QString::fromUtf8(c.acordo));
+        EXPECT_LE(f.frameGeometry().width(), Tela.width());
+        EXPECT_EQ(cortesPorPagina(&f), QStringList()) << "browsing";
+        f.BtnAlterar->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.EdNumparc->isEnabled());
+        EXPECT_EQ(cortesPorPagina(&f), QStringList()) << "changing";
+        f.EdNumparc->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView *lista = f.EdNumparc->view();
+        for (int i = 0; i < f.EdNumparc->count(); ++i) {
+            const QModelIndex linha = lista->model()->index(i, 0);
+            EXPECT_LE(lista->sizeHintForIndex(linha).width(), lista->viewport()->width()) << f.EdNumparc->itemText(i).toStdString();
+            EXPECT_EQ(linha.data(Qt::ToolTipRole).toString(), f.EdNumparc->itemText(i).trimmed());
+        }
+        f.EdNumparc->hidePopup();
+        f.BtnCancel->click();
+    }
 }

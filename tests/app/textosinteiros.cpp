@@ -1,5 +1,7 @@
 #include "app/textosinteiros.h"
 
+#include "app/janelademo.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -146,8 +148,14 @@ QString listaCortada(const QComboBox *c)
         largura -= c->iconSize().width() + 4;
     const QFontMetrics fm = c->fontMetrics();
     const int precisa = fm.horizontalAdvance(visivel(c->currentText()));
-    if (precisa > largura)
+    if (precisa > largura) {
+        // Wider than the window could grow to on the 1024x768 screen (the offscreen one is smaller), the
+        // text may be read whole in the tool tip.
+        const int cresce = qMax(0, Tela.width() - c->window()->frameGeometry().width());
+        if (precisa > largura + cresce && visivel(c->toolTip()) == visivel(c->currentText()))
+            return {};
         return QStringLiteral("needs %1 px, has %2").arg(precisa).arg(largura);
+    }
     if (fm.height() > campo.height())
         return QStringLiteral("%1 px of height for a line of %2").arg(campo.height()).arg(fm.height());
     return {};
