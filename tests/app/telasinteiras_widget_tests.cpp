@@ -47,6 +47,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -266,9 +268,10 @@ TEST_F(TelasInteiras, TheInstalmentMovementShowsItsAgreementWhole)
     {
         int entidade;
         const char *acordo;
+        bool inteiro;
     } casos[] = {
-        { 3, "Nº Parcelamento: 1201 - Dt.Parc.: 15/02/2021 - Obs:" },
-        { 1, "Nº Parcelamento: 980 - Dt.Parc.: 10/08/2018 - Obs: ACORDO DE 2018 - CONTRIBUIÇÕES DE 2016 E 2017" },
+        { 3, "Nº Parcelamento: 1201 - Dt.Parc.: 15/02/2021 - Obs:", true },
+        { 1, "Nº Parcelamento: 980 - Dt.Parc.: 10/08/2018 - Obs: ACORDO DE 2018 - CONTRIBUIÇÕES DE 2016 E 2017", false },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.entidade);
@@ -278,6 +281,15 @@ TEST_F(TelasInteiras, TheInstalmentMovementShowsItsAgreementWhole)
         QApplication::processEvents();
         ASSERT_EQ(f.EdNumparc->currentText().trimmed(), QString::fromUtf8(c.acordo));
         EXPECT_LE(f.frameGeometry().width(), Tela.width());
+        if (c.inteiro) {
+            // As wide as the style asks for the text, not just a pixel or two short of cutting it.
+            QStyleOptionComboBox opcao;
+            opcao.initFrom(f.EdNumparc);
+            const QFontMetrics fm = f.EdNumparc->fontMetrics();
+            const QSize texto(fm.horizontalAdvance(f.EdNumparc->currentText().trimmed()), fm.height());
+            EXPECT_GE(f.EdNumparc->width(),
+                f.EdNumparc->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, texto, f.EdNumparc).width());
+        }
         EXPECT_EQ(cortesPorPagina(&f), QStringList()) << "browsing";
         f.BtnAlterar->click();
         QApplication::processEvents();

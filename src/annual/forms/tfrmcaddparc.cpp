@@ -191,10 +191,13 @@ void TFrmMovDParc::abre()
     QStyleOptionComboBox opcao;
     opcao.initFrom(EdNumparc);
     const QFontMetrics fm = EdNumparc->fontMetrics();
-    // The field grows, as far as the window can grow on its screen, to show every pick text that fits
-    // there whole; an observation of up to 500 characters runs past any field and is read on hover.
-    const int cabe = screen() ? EdNumparc->width() + qMax(0, screen()->availableGeometry().width() - frameGeometry().width())
-                              : EdNumparc->width();
+    // The field grows, by the room its window's layout spares or the window can grow on its screen, to
+    // show every pick text that fits there whole; an observation of up to 500 characters runs past any
+    // field and is read on hover.
+    int cresce = width() - minimumSizeHint().width();
+    if (screen())
+        cresce = qMax(cresce, screen()->availableGeometry().width() - frameGeometry().width());
+    const int cabe = EdNumparc->width() + qMax(0, cresce);
     int largura = 0;
     for (l.first(); !l.eof(); l.next()) {
         const QString texto = l.field(QStringLiteral("PARC")).asString();
