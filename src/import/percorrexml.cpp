@@ -255,14 +255,20 @@ QString Percurso::falhaSiafi(const QString &siafi)
         .arg(siafi);
 }
 
+// A file that names no municipality is told so, not as another town's with an empty code.
 void Percurso::recusaMunicipio(const QString &doArquivo)
 {
-    m_dm.recusa(QStringLiteral("Arquivo XML não é referente ao Município %1 (código SIAFI do arquivo: %2)!!!")
-                    .arg(m_municipio, doArquivo));
+    if (doArquivo.trimmed().isEmpty())
+        m_dm.recusa(QStringLiteral("Arquivo XML não informa o Município (gen:Municipio ausente ou vazio); "
+                                   "esperado o Município %1!!!")
+                        .arg(m_municipio));
+    else
+        m_dm.recusa(QStringLiteral("Arquivo XML não é referente ao Município %1 (código SIAFI do arquivo: %2)!!!")
+                        .arg(m_municipio, doArquivo));
 }
 
 // A file that does not say its municipality (the element missing or empty) cannot show it is this
-// one's: with a configured code it is refused as another's.
+// one's: with a configured code it is refused.
 bool Percurso::municipioLido()
 {
     if (m_municipioLido || m_municipio.isEmpty())

@@ -20,6 +20,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,10 +100,27 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
         { "Fornecedor (Nome)", EdNome }, { "Tipo", edTPEM }, { "Entidade", edempresa },
         { "Cod. Aplic(Vinculo)", editvincpre }, { "", editvinccod }, { "Plano Conta", edbalco }, { "Reserva", edreserva },
         { "Histórico do Emp. Contendo", edprodu } };
+    auto *vinculos = new QPushButton(QStringLiteral("..."), topo);
+    vinculos->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
+    vinculos->setAutoDefault(false);
+    auto *empresas = new QPushButton(QStringLiteral("..."), topo);
+    empresas->setToolTip(QStringLiteral("Consulta tabela da Receita"));
+    empresas->setAutoDefault(false);
+    // Each look-up button right beside the field it fills.
+    const QHash<QWidget *, QPushButton *> consultas { { edempresa, empresas }, { editvinccod, vinculos } };
     int i = 0;
     for (const auto &[titulo, w] : campos) {
         g->addWidget(new QLabel(QString::fromUtf8(titulo), topo), 1 + (i / 8) * 2, i % 8);
-        g->addWidget(w, 2 + (i / 8) * 2, i % 8);
+        if (QPushButton *consulta = consultas.value(w)) {
+            auto *lado = new QHBoxLayout;
+            lado->setSpacing(2);
+            lado->addWidget(w, 1);
+            consulta->setFixedWidth(consulta->fontMetrics().horizontalAdvance(consulta->text()) + 12);
+            lado->addWidget(consulta);
+            g->addLayout(lado, 2 + (i / 8) * 2, i % 8);
+        } else {
+            g->addWidget(w, 2 + (i / 8) * 2, i % 8);
+        }
         ++i;
     }
     for (QLineEdit *e : { edcodif, EdNome, edTPEM, edprodu })
@@ -120,14 +139,6 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
         g->addWidget(b, 8, c++);
         Conecta(b, &QCheckBox::clicked, this, [this] { btnprocuraClick(); });
     }
-    auto *vinculos = new QPushButton(QStringLiteral("..."), topo);
-    vinculos->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
-    vinculos->setAutoDefault(false);
-    auto *empresas = new QPushButton(QStringLiteral("..."), topo);
-    empresas->setToolTip(QStringLiteral("Consulta tabela da Receita"));
-    empresas->setAutoDefault(false);
-    g->addWidget(vinculos, 8, 1, Qt::AlignRight | Qt::AlignTop);
-    g->addWidget(empresas, 7, 1, Qt::AlignRight);
     Conecta(vinculos, &QPushButton::clicked, this, [this] { btnconsultaPreClick(); });
     Conecta(empresas, &QPushButton::clicked, this, [this] { btnconsultaEmpresaClick(); });
     auto *procura = new QPushButton(QStringLiteral("&Procurar"), topo);

@@ -7,14 +7,18 @@
 #include "ui/desligasinais.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +123,25 @@ void TDBGrid::fitColumnsToContents(int maxWidth)
     applyWidths();
 }
 
+void TDBGrid::cresceJanelaParaColunas()
+{
+    const int falta = horizontalHeader()->length() - viewport()->width();
+    QWidget *janela = window();
+    const QScreen *tela = janela->screen();
+    if (falta <= 0 || !tela)
+        return;
+    const QRect livre = tela->availableGeometry();
+    const int moldura = janela->frameGeometry().width() - janela->width();
+    const int largura = qMin(janela->width() + falta, livre.width() - moldura);
+    if (largura <= janela->width())
+        return;
+    janela->resize(largura, janela->height());
+    // Kept whole on the screen: what grew past its right edge moves left.
+    const int alem = janela->frameGeometry().right() - livre.right();
+    if (alem > 0)
+        janela->move(qMax(livre.left(), janela->x() - alem), janela->y());
+}
+
 void TDBGrid::applyWidths()
 {
     m_syncing = true;
@@ -130,29 +153,69 @@ void TDBGrid::applyWidths()
     cedeLarguraLivre();
 }
 
-void TDBGrid::cedeLarguraLivre()
+int TDBGrid::larguraDasLinhas(int coluna) const
 {
-    int livre = viewport()->width() - horizontalHeader()->length();
-    if (livre <= 0 || m_model->rowCount() == 0)
-        return;
-    const QScopedValueRollback<bool> sincronizando(m_syncing, true);
-    for (int i = 0; i < horizontalHeader()->count() && livre > 0; ++i) {
-        if (isColumnHidden(i))
-            continue;
-        const int atual = columnWidth(i);
-        const int precisa = sizeHintForColumn(i);
-        if (precisa <= atual)
-            continue;
-        const int nova = qMin(precisa, atual + livre);
-        setColumnWidth(i, nova);
-        livre -= nova - atual;
+    // The first rows: a long list is not measured whole at every resize. A grid that wraps its words
+    // shows a text of several words on more lines of its row, whatever its width.
+    const bool quebra = wordWrap() && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents;
+    int largura = 0;
+    const int linhas = qMin(m_model->rowCount(), 200);
+    for (int r = 0; r < linhas; ++r) {
+        const QModelIndex i = m_model->index(r, coluna);
+        if (!quebra || !i.data(Qt::DisplayRole).toString().trimmed().contains(u' '))
+            largura = qMax(largura, sizeHintForIndex(i).width());
     }
+    // The grid line takes a pixel of the column.
+    return largura > 0 && showGrid() ? largura + 1 : largura;
 }
 
-void TDBGrid::resizeEvent(QResizeEvent *event)
+void TDBGrid::cedeLarguraLivre()
 {
-    QTableView::resizeEvent(event);
-    cedeLarguraLivre();
+    const QHeaderView *titulos = horizontalHeader();
+    QList<int> mostradas;
+    for (int i = 0; i < titulos->count(); ++i)
+        if (!isColumnHidden(i))
+            mostradas << i;
+    if (mostradas.isEmpty())
+        return;
+    // What each column needs for its title and the rows on screen, and what it has beyond that.
+    QHash<int, int> precisa;
+    QHash<int, int> folga;
+    int livre = viewport()->width() - titulos->length();
+    int folgaTotal = 0;
+    for (int i : mostradas) {
+        precisa[i] = qMax(titulos->sectionSizeHint(i), larguraDasLinhas(i));
+        folga[i] = qMax(0, columnWidth(i) - precisa.value(i));
+        folgaTotal += folga.value(i);
+    }
+    // Columns past the right edge that the others' spare width cannot bring in keep the form's widths.
+    if (livre + folgaTotal < 0 || (livre <= 0 && folgaTotal == 0))
+        return;
+    const QScopedValueRollback<bool> sincronizando(m_syncing, true);
+    livre += folgaTotal;
+    for (int i : mostradas)
+        setColumnWidth(i, columnWidth(i) - folga.value(i));
+    // The width goes first to the columns that lack the least, so one long text does not take it all...
+    QList<int> faltam;
+    for (int i : mostradas)
+        if (precisa.value(i) > columnWidth(i))
+            faltam << i;
+    std::stable_sort(faltam.begin(), faltam.end(),
+        [&](int a, int b) { return precisa.value(a) - columnWidth(a) < precisa.value(b) - columnWidth(b); });
+    for (int i : faltam) {
+        const int mais = qMin(livre, precisa.value(i) - columnWidth(i));
+        setColumnWidth(i, columnWidth(i) + mais);
+        livre -= mais;
+    }
+    // ...then back to the columns that gave it, and what is left to the last one: the columns end at
+    // the grid's edge whatever it lists.
+    for (int i : mostradas) {
+        const int volta = qMin(livre, folga.value(i));
+        setColumnWidth(i, columnWidth(i) + volta);
+        livre -= volta;
+    }
+    if (livre > 0)
+        setColumnWidth(mostradas.last(), columnWidth(mostradas.last()) + livre);
 }
 
 bool TDBGrid::viewportEvent(QEvent *event)
@@ -169,6 +232,13 @@ bool TDBGrid::viewportEvent(QEvent *event)
         else
             QToolTip::hideText();
         return true;
+    }
+    // The viewport changes with the grid and with its scroll bars: the widths given start again from
+    // the layout's own.
+    if (event->type() == QEvent::Resize) {
+        const bool tratado = QTableView::viewportEvent(event);
+        applyWidths();
+        return tratado;
     }
     return QTableView::viewportEvent(event);
 }

@@ -38,6 +38,8 @@ public:
     void restoreDefaultColumns() { applyColumns(m_default); }
     // Widens each shown column to what its rows show, up to maxWidth pixels; never narrows one.
     void fitColumnsToContents(int maxWidth);
+    // Widens the grid's window, as far as its screen allows, so the columns show without scrolling sideways.
+    void cresceJanelaParaColunas();
 
     // The values offered for the cells of a column (by field name) when they are edited.
     void setPickList(const QString &field, const QStringList &values) { m_pickLists.insert(field.toUpper(), values); }
@@ -76,13 +78,14 @@ Q_SIGNALS:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyWidths();
-    // The width the columns leave free at the right goes, column by column, to those whose rows it
-    // shows whole; the layout the form gave (and the user saves) keeps its own widths.
+    // The width the columns leave free at the right, and what a column has beyond its title's and
+    // rows' needs, goes to the columns that cut their rows, the rest to the last column, so the columns
+    // end at the grid's edge; the layout the form gave (and the user saves) keeps its own widths.
     void cedeLarguraLivre();
+    int larguraDasLinhas(int coluna) const;
 
     DataSetModel *m_model;
     QVector<GridColumn> m_default;

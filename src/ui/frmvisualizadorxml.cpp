@@ -92,7 +92,11 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     buttons->addWidget(m_fileLabel, 1);
 
     m_tree->setHeaderLabels({QStringLiteral("Elemento"), QStringLiteral("Valor"), QStringLiteral("Linha")});
+    // The values (long texts, addresses) take the width the names and the line numbers leave.
+    m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_tree->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

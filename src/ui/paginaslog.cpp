@@ -88,6 +88,8 @@ void MostraNomesInteiros(QTreeWidget *lista)
     // The names of one run differ in their middle (entity, month, document): the name column is as
     // wide as its longest name, and the list scrolls sideways when the window is narrower.
     lista->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The count as wide as its numbers, so the kinds' descriptions keep the rest.
+    lista->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     lista->setTextElideMode(Qt::ElideRight);
     Conecta(lista->model(), &QAbstractItemModel::dataChanged, lista,
         [lista](const QModelIndex &de, const QModelIndex &ate, const QList<int> &papeis) {

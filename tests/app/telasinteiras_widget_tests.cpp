@@ -11,6 +11,7 @@
 #include "app/janelademo.h"
 #include "app/textosinteiros.h"
 #include "balance/forms/tfrmbalancetedetalha.h"
+#include "balance/forms/tfrmbalancetetreska.h"
 #include "import/tfrmcarregaxml.h"
 #include "import/tfrmlocalizaempenho.h"
 #include "import/tfrmreenvio.h"
@@ -21,6 +22,7 @@
 #include "monthly/generator/tfrmmensais.h"
 #include "planning/forms/tfrmcadlegis.h"
 #include "planning/forms/tfrmcadplanej.h"
+#include "planning/forms/tfrmpesqplanejamento.h"
 #include "ui/dbgrid.h"
 #include "ui/marcacaoreenvio.h"
 #include "procurement/forms/tfrmlicitacao.h"
@@ -32,17 +34,25 @@
 #include "shell/startup.h"
 #include "shell/tdm.h"
 #include "support/demofresca.h"
+#include "support/fimmensal.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/frmvisualizadorxml.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +93,8 @@ protected:
 // where a form has an entity field).
 TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
 {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
     const auto entidade = [](QLineEdit *campo, const std::function<void()> &sai) {
         campo->setText(QStringLiteral("3"));
         sai();
@@ -113,8 +125,33 @@ TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
                 auto *f = static_cast<TFrmLicitacao *>(w);
                 entidade(f->editempresa, [f] { f->editempresaExit(); });
             } },
-        { "Visualizador XML", janela()->BTNVISUALIZADORXML(), {} },
-        { "Balancete Contábil", janela()->BTNBALANCETE(), {} },
+        { "Visualizador XML", janela()->BTNVISUALIZADORXML(),
+            [&pasta](QWidget *w) {
+                // A court file's root, its schema location (a long value) and its descriptor.
+                const QString arquivo = pasta.filePath(QStringLiteral("CONTAS-CORRENTES.XML"));
+                QFile f(arquivo);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<cc:ContasCorrentes xmlns:cc="http://www.tce.sp.gov.br/audesp/xml/contascorrentes" xmlns:gen="http://www.tce.sp.gov.br/audesp/xml/generico" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://www.tce.sp.gov.br/audesp/xml/contascorrentes ../dadoscontabeis/TRESKA_CONTASCORRENTES_2021_A.XSD">
+  <cc:Descritor>
+    <gen:AnoExercicio>2021</gen:AnoExercicio>
+    <gen:TipoDocumento>Conta Corrente Isolado</gen:TipoDocumento>
+    <gen:Entidade>3</gen:Entidade>
+    <gen:Municipio>3456</gen:Municipio>
+  </cc:Descritor>
+</cc:ContasCorrentes>
+)");
+                f.close();
+                ASSERT_TRUE(static_cast<TFrmVisualizadorXML *>(w)->AbrirArquivo(arquivo));
+            } },
+        { "Balancete Contábil", janela()->BTNBALANCETE(),
+            [](QWidget *w) {
+                auto *f = static_cast<TfrmBalanceteTRESKA *>(w);
+                f->RzMes->setCurrentIndex(f->RzMes->findText(QStringLiteral("Fevereiro")));
+                f->BtnRecalcular->click();
+                QApplication::processEvents();
+                ASSERT_GT(f->DBGrid1->model()->rowCount(), 0);
+            } },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.modulo);
@@ -123,7 +160,7 @@ TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
         EXPECT_EQ(cortesPorPagina(form), QStringList()) << "as it opens";
         if (c.prepara) {
             c.prepara(form);
-            EXPECT_EQ(cortesPorPagina(form), QStringList()) << "with entity 3";
+            EXPECT_EQ(cortesPorPagina(form), QStringList()) << "as the user brings it";
         }
     }
 }
@@ -162,6 +199,9 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
         { "Parcelamento: Movimento", [&previdencia, dono] { return previdencia(new TFrmMovDParc(dono)); } },
         { "Pesquisa de Entidade", [dono] { return std::make_unique<TFrmPesquisaEmpresa>(dono, DM->Conexao); } },
         { "Envio de Cadastros (Planejamento)", [dono] { return std::make_unique<TFrmCadPlanej>(dono); } },
+        { "Pesquisa de Programas", [dono] { return std::make_unique<TFrmPesqPrograma>(dono); } },
+        { "Pesquisa de Ações", [dono] { return std::make_unique<TFrmPesqProjativ>(dono); } },
+        { "Pesquisa de Indicadores", [dono] { return std::make_unique<TFrmPesMetas>(dono); } },
         { "Cadastro de Legislação", [dono] { return std::make_unique<TFrmCadLegis>(dono); } },
         { "Seleção de Cadastros (Licitação)", [dono] { return std::make_unique<TFrmSelecaoLicit>(dono); } },
         { "Arquivos XML (Licitação)", [dono] { return std::make_unique<TFrmTreskaXML>(dono); } },
@@ -200,4 +240,70 @@ TEST_F(TelasInteiras, TheMarkingGridsGiveTheirFreeWidthToTheirColumns)
         f->close();
     }
     EXPECT_GT(linhas, 0) << "no kind has marked rows in the demo";
+}
+
+// After February's current-account detail of the city hall, the monthly form's pages list the run's
+// files and their kinds: every name and kind whole, or the width shared so it would be.
+TEST_F(TelasInteiras, TheMonthlyLogsShowTheRunsFilesWhole)
+{
+    auto *f = qobject_cast<Tfrmmensais *>(abre(janela()->BTNMOVIMENTOS()));
+    ASSERT_NE(f, nullptr);
+    f->RzMes->setCurrentIndex(1);
+    f->COMBOTIPO->setCurrentIndex(0);
+    f->Editempresa->setText(QStringLiteral("1"));
+    f->EditempresaExit();
+    f->marcaItem(Tfrmmensais::ContaCorrente, true);
+    f->BtngerarClick();
+    ASSERT_TRUE(MensalTerminouBem(*f->dmMensais())) << f->Memo1->toPlainText().toStdString();
+    ASSERT_GT(f->LstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(cortesPorPagina(f), QStringList());
+}
+
+// The instalment movement picks its agreement by a text of number, date and observation: the pension
+// fund's agreement without observation shows whole in the field, the city hall's with its observation
+// as far as the window can grow and whole in the tool tip; the list opens as wide as its texts.
+TEST_F(TelasInteiras, TheInstalmentMovementShowsItsAgreementWhole)
+{
+    const struct
+    {
+        int entidade;
+        const char *acordo;
+        bool inteiro;
+    } casos[] = {
+        { 3, "Nº Parcelamento: 1201 - Dt.Parc.: 15/02/2021 - Obs:", true },
+        { 1, "Nº Parcelamento: 980 - Dt.Parc.: 10/08/2018 - Obs: ACORDO DE 2018 - CONTRIBUIÇÕES DE 2016 E 2017", false },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidade);
+        TFrmMovDParc f(janela());
+        f.LEmpresa = c.entidade;
+        f.show();
+        QApplication::processEvents();
+        ASSERT_EQ(f.EdNumparc->currentText().trimmed(), QString::fromUtf8(c.acordo));
+        EXPECT_LE(f.frameGeometry().width(), Tela.width());
+        if (c.inteiro) {
+            // As wide as the style asks for the text, not just a pixel or two short of cutting it.
+            QStyleOptionComboBox opcao;
+            opcao.initFrom(f.EdNumparc);
+            const QFontMetrics fm = f.EdNumparc->fontMetrics();
+            const QSize texto(fm.horizontalAdvance(f.EdNumparc->currentText().trimmed()), fm.height());
+            EXPECT_GE(f.EdNumparc->width(),
+                f.EdNumparc->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, texto, f.EdNumparc).width());
+        }
+        EXPECT_EQ(cortesPorPagina(&f), QStringList()) << "browsing";
+        f.BtnAlterar->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.EdNumparc->isEnabled());
+        EXPECT_EQ(cortesPorPagina(&f), QStringList()) << "changing";
+        f.EdNumparc->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView *lista = f.EdNumparc->view();
+        for (int i = 0; i < f.EdNumparc->count(); ++i) {
+            const QModelIndex linha = lista->model()->index(i, 0);
+            EXPECT_LE(lista->sizeHintForIndex(linha).width(), lista->viewport()->width()) << f.EdNumparc->itemText(i).toStdString();
+            EXPECT_EQ(linha.data(Qt::ToolTipRole).toString(), f.EdNumparc->itemText(i).trimmed());
+        }
+        f.EdNumparc->hidePopup();
+        f.BtnCancel->click();
+    }
 }

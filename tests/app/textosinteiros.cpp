@@ -1,20 +1,31 @@
 #include "app/textosinteiros.h"
 
+#include "app/janelademo.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
@@ -137,8 +148,14 @@ QString listaCortada(const QComboBox *c)
         largura -= c->iconSize().width() + 4;
     const QFontMetrics fm = c->fontMetrics();
     const int precisa = fm.horizontalAdvance(visivel(c->currentText()));
-    if (precisa > largura)
+    if (precisa > largura) {
+        // Wider than the window could grow to on the 1024x768 screen (the offscreen one is smaller), the
+        // text may be read whole in the tool tip.
+        const int cresce = qMax(0, Tela.width() - c->window()->frameGeometry().width());
+        if (precisa > largura + cresce && visivel(c->toolTip()) == visivel(c->currentText()))
+            return {};
         return QStringLiteral("needs %1 px, has %2").arg(precisa).arg(largura);
+    }
     if (fm.height() > campo.height())
         return QStringLiteral("%1 px of height for a line of %2").arg(campo.height()).arg(fm.height());
     return {};
@@ -186,8 +203,28 @@ QString grupoCortado(const QGroupBox *g)
     return largura > g->width() ? QStringLiteral("needs %1 px, has %2").arg(largura).arg(g->width()) : QString();
 }
 
+// The rows a view shows: the top level and, in a tree, the children of every expanded row.
+QList<QModelIndex> linhasVisiveis(const QAbstractItemView *v)
+{
+    QList<QModelIndex> linhas;
+    const QAbstractItemModel *m = v->model();
+    const auto *arvore = qobject_cast<const QTreeView *>(v);
+    QList<QModelIndex> pais { v->rootIndex() };
+    while (!pais.isEmpty() && linhas.size() < 200) {
+        const QModelIndex pai = pais.takeFirst();
+        for (int r = 0; r < m->rowCount(pai) && linhas.size() < 200; ++r) {
+            const QModelIndex i = m->index(r, 0, pai);
+            linhas << i;
+            if (arvore && arvore->isExpanded(i))
+                pais << i;
+        }
+    }
+    return linhas;
+}
+
 // Column titles narrower than their text; rows lower than their font's line; cells cut while the
-// columns leave part of the view empty.
+// columns leave part of the view empty or another column is wider than what it shows; columns hidden
+// behind a horizontal scroll bar while the dialog could grow on its screen to show them.
 void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
 {
     const QAbstractItemModel *m = v->model();
@@ -198,7 +235,8 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
         titulos = t->horizontalHeader();
     else if (const auto *t = qobject_cast<const QTreeView *>(v))
         titulos = t->isHeaderHidden() ? nullptr : t->header();
-    if (titulos && titulos->isVisible()) {
+    const bool comTitulos = titulos && titulos->isVisible();
+    if (comTitulos) {
         for (int i = 0; i < titulos->count(); ++i)
             if (!titulos->isSectionHidden(i) && titulos->sectionSize(i) < titulos->sectionSizeHint(i))
                 cortes << descreve(v, m->headerData(i, Qt::Horizontal).toString())
@@ -206,12 +244,21 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
                               .arg(titulos->sectionSizeHint(i))
                               .arg(titulos->sectionSize(i));
     }
-    // The width the columns leave free at the right of the view.
-    const int sobra = titulos && titulos->count() > 0 ? qMax(0, v->viewport()->width() - titulos->length()) : 0;
-    const int linhas = qMin(m->rowCount(), 200);
-    for (int r = 0; r < linhas; ++r) {
-        for (int c = 0; c < m->columnCount(); ++c) {
-            const QModelIndex i = m->index(r, c);
+    struct Celula
+    {
+        QModelIndex indice;
+        QRect onde;
+        int precisa;
+    };
+    QList<Celula> celulas;
+    // What each column needs to show its title and its rows whole.
+    QList<int> precisa(m->columnCount(v->rootIndex()), 0);
+    for (int c = 0; c < precisa.size(); ++c)
+        if (comTitulos && !titulos->isSectionHidden(c))
+            precisa[c] = titulos->sectionSizeHint(c);
+    for (const QModelIndex &linha : linhasVisiveis(v)) {
+        for (int c = 0; c < precisa.size(); ++c) {
+            const QModelIndex i = linha.siblingAtColumn(c);
             const QRect celula = v->visualRect(i);
             if (celula.isEmpty())
                 continue;
@@ -220,18 +267,91 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
                 continue;
             const QVariant fonte = i.data(Qt::FontRole);
             const QFontMetrics fm(fonte.isValid() ? fonte.value<QFont>() : v->font());
-            const QString onde = descreve(v, texto) + QStringLiteral(" row %1").arg(r);
             if (celula.height() < fm.height())
-                cortes << onde + QStringLiteral(": %1 px of height for a line of %2").arg(celula.height()).arg(fm.height());
-            // Cut where the free width would have shown it whole, as the view's delegate measures it.
-            const int precisa = v->sizeHintForIndex(i).width();
-            if (precisa > celula.width() && precisa <= celula.width() + sobra)
-                cortes << onde + QStringLiteral(": needs %1 px, cut at %2 beside %3 px of free width")
-                                      .arg(precisa)
-                                      .arg(celula.width())
-                                      .arg(sobra);
+                cortes << descreve(v, texto) + QStringLiteral(" row %1: %2 px of height for a line of %3")
+                                                  .arg(linha.row())
+                                                  .arg(celula.height())
+                                                  .arg(fm.height());
+            // As the view's delegate measures it; a tree's first column also holds the indentation.
+            const int recuo = comTitulos ? qMax(0, celula.left() - titulos->sectionViewportPosition(c)) : 0;
+            const int largura = v->sizeHintForIndex(i).width();
+            // A table that wraps its words shows a long text whole on the lines its row has.
+            if (const auto *t = qobject_cast<const QTableView *>(v); t && t->wordWrap() && largura > celula.width()) {
+                const int margem = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+                const QRect quebrado = fm.boundingRect(
+                    QRect(0, 0, celula.width() - margem, 100000), int(Qt::TextWordWrap), texto);
+                if (quebrado.width() <= celula.width() - margem && quebrado.height() <= celula.height())
+                    continue;
+            }
+            precisa[c] = qMax(precisa[c], largura + recuo);
+            celulas.append({ i, celula, largura });
         }
     }
+    if (!comTitulos || titulos->count() == 0)
+        return;
+    // The width the columns leave free at the right of the view, and what each column has beyond its need.
+    const int sobra = qMax(0, v->viewport()->width() - titulos->length());
+    if (sobra > 0)
+        cortes << descreve(v, v->objectName())
+                + QStringLiteral(": the columns end %1 px short of the view's right edge").arg(sobra);
+    // A table's grid line takes a pixel of each column.
+    const auto *tabela = qobject_cast<const QTableView *>(v);
+    const int linha = tabela && tabela->showGrid() ? 1 : 0;
+    QList<int> folga(precisa.size(), 0);
+    for (int c = 0; c < precisa.size(); ++c)
+        if (!titulos->isSectionHidden(c))
+            folga[c] = qMax(0, titulos->sectionSize(c) - linha - precisa[c]);
+    int folgaTotal = 0;
+    for (int f : folga)
+        folgaTotal += f;
+    // Columns that run past the view's right edge while the others spare the width to bring them in.
+    const int alem = titulos->length() - v->viewport()->width();
+    if (alem > 0 && alem <= folgaTotal)
+        cortes << descreve(v, v->objectName())
+                + QStringLiteral(": the columns run %1 px past the view's right edge while %2 px are spare in them")
+                      .arg(alem)
+                      .arg(folgaTotal);
+    for (const Celula &c : celulas) {
+        if (c.precisa <= c.onde.width())
+            continue;
+        // Cut where the spare width would show it whole, or where the others spare more than it has.
+        const int livre = sobra + folgaTotal - folga[c.indice.column()];
+        if (c.precisa <= c.onde.width() + livre || livre >= c.onde.width())
+            cortes << descreve(v, c.indice.data(Qt::DisplayRole).toString())
+                    + QStringLiteral(" row %1: needs %2 px, cut at %3 beside %4 px of free width and %5 px to spare in other columns")
+                          .arg(c.indice.row())
+                          .arg(c.precisa)
+                          .arg(c.onde.width())
+                          .arg(sobra)
+                          .arg(livre - sobra);
+    }
+    // Columns behind the horizontal scroll bar of a dialog that the screen would let grow to show them.
+    const QWidget *janela = v->window();
+    const QScrollBar *rolagem = v->horizontalScrollBar();
+    if (qobject_cast<const QDialog *>(janela) && rolagem && rolagem->isVisible() && janela->screen()) {
+        const int escondido = titulos->length() - v->viewport()->width();
+        const int cresce = janela->screen()->availableGeometry().width() - janela->frameGeometry().width();
+        if (escondido > 0 && escondido <= cresce)
+            cortes << descreve(v, v->objectName())
+                    + QStringLiteral(": %1 px of columns behind a horizontal scroll bar; the window could grow by %2 px")
+                          .arg(escondido)
+                          .arg(cresce);
+    }
+}
+
+// The parts Qt's own composite widgets are built of (a list's field, a view's headers and scroll bars):
+// not the form's widgets.
+bool ehComposto(const QWidget *w)
+{
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTabBar *>(w)
+        || qobject_cast<const QSplitterHandle *>(w) || (qobject_cast<const QAbstractScrollArea *>(w) && !qobject_cast<const QScrollArea *>(w));
+}
+
+// Containers whose own parts lie over each other by design (a tab bar over its pages' frame).
+bool sobrepoePartes(const QWidget *w)
+{
+    return qobject_cast<const QTabWidget *>(w) || qobject_cast<const QScrollArea *>(w)
+        || qobject_cast<const QSplitter *>(w) || qobject_cast<const QMdiSubWindow *>(w) || qobject_cast<const QMdiArea *>(w);
 }
 
 } // namespace
@@ -248,6 +368,8 @@ QStringList TextosCortados(QWidget *janela)
         if (auto *l = qobject_cast<QLabel *>(w)) {
             texto = l->text();
             corte = rotuloCortado(l);
+            if (corte.isEmpty() && l->buddy() && !l->buddy()->isVisible())
+                corte = QStringLiteral("a caption whose field is hidden");
         } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
             texto = e->displayText();
             corte = campoCortado(e);
@@ -271,10 +393,34 @@ QStringList TextosCortados(QWidget *janela)
         }
         if (!corte.isEmpty())
             cortes << descreve(w, texto) + QStringLiteral(": ") + corte;
-        if (!dentroDasMolduras(w, janela))
-            cortes << descreve(w, texto) + QStringLiteral(": beyond the edge of what holds it");
         if (!qobject_cast<QGroupBox *>(w) && !qobject_cast<QAbstractItemView *>(w))
             comTexto << w;
+    }
+    // Every widget of the form inside its frames and clear of its siblings.
+    for (QWidget *w : janela->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->isWindow() || w->size().isEmpty() || qobject_cast<QSplitterHandle *>(w))
+            continue;
+        const QWidget *pai = w->parentWidget();
+        bool parte = false;
+        for (const QWidget *p = pai; p && !parte; p = p == janela ? nullptr : p->parentWidget())
+            parte = ehComposto(p);
+        if (parte)
+            continue;
+        if (!dentroDasMolduras(w, janela))
+            cortes << descreve(w, QString()) + QStringLiteral(": beyond the edge of what holds it");
+        if (!pai || sobrepoePartes(pai))
+            continue;
+        for (QObject *o : pai->children()) {
+            auto *irmao = qobject_cast<QWidget *>(o);
+            if (!irmao || irmao == w || !irmao->isVisible() || irmao->isWindow() || irmao->size().isEmpty())
+                continue;
+            // Each pair once, in the order of their parent's children.
+            if (pai->children().indexOf(irmao) < pai->children().indexOf(w))
+                continue;
+            if (w->geometry().intersects(irmao->geometry()))
+                cortes << descreve(w, QString()) + QStringLiteral(" and ") + descreve(irmao, QString())
+                        + QStringLiteral(": drawn over each other");
+        }
     }
     // Two controls drawn over each other hide part of one another's text.
     for (int i = 0; i < comTexto.size(); ++i) {
@@ -282,7 +428,8 @@ QStringList TextosCortados(QWidget *janela)
         for (int j = i + 1; j < comTexto.size(); ++j) {
             QWidget *x = comTexto.at(i);
             QWidget *y = comTexto.at(j);
-            if (x->isAncestorOf(y) || y->isAncestorOf(x))
+            // Siblings are compared above.
+            if (x->isAncestorOf(y) || y->isAncestorOf(x) || x->parentWidget() == y->parentWidget())
                 continue;
             if (a.intersects(naJanela(y, janela)))
                 cortes << descreve(x, QString()) + QStringLiteral(" and ") + descreve(y, QString())

@@ -49,7 +49,7 @@ TEST_F(MunicipioTest, AFileOfAnotherMunicipalityIsRefusedByEveryKindAndTheMonthS
         const struct
         {
             const char *elemento; // what stands in place of "<gen:Municipio>6291</gen:Municipio>"
-            const char *lido; // the file's code as the refusal tells it
+            const char *lido; // the file's code as the refusal tells it; empty when it names none
         } alheios[] = {
             { "<gen:Municipio>7777</gen:Municipio>", "7777" },
             { "", "" },
@@ -66,9 +66,13 @@ TEST_F(MunicipioTest, AFileOfAnotherMunicipalityIsRefusedByEveryKindAndTheMonthS
                 QStringLiteral("alheio/") + QString::fromLatin1(c.nome),
                 { { QStringLiteral("<gen:Municipio>6291</gen:Municipio>"), QString::fromLatin1(a.elemento) } });
             EXPECT_FALSE(carrega(alheio, c.tipo, 5, entidade));
-            EXPECT_EQ(textos().filter(QStringLiteral("Município")),
-                QStringList { QStringLiteral("Arquivo XML não é referente ao Município 6291 (código SIAFI do arquivo: %1)!!!")
-                        .arg(QLatin1String(a.lido)) });
+            // A file naming no municipality is told so, not as another town's with an empty code.
+            const QString recusa = *a.lido
+                ? QStringLiteral("Arquivo XML não é referente ao Município 6291 (código SIAFI do arquivo: %1)!!!")
+                      .arg(QLatin1String(a.lido))
+                : QStringLiteral("Arquivo XML não informa o Município (gen:Municipio ausente ou vazio); esperado o "
+                                 "Município 6291!!!");
+            EXPECT_EQ(textos().filter(QStringLiteral("Município")), QStringList { recusa });
             EXPECT_FALSE(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!")));
             EXPECT_EQ(linhasTotais(), antes);
             EXPECT_EQ(base.count(QString::fromLatin1(c.tabela)), doMes);

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -170,6 +173,8 @@ TFrmMovDParc::TFrmMovDParc(QWidget *parent)
     });
     NavegacaoTeclado(this);
     Conecta(static_cast<QComboBox *>(campos.controle(QStringLiteral("MESREF"))), &QComboBox::activated, this, &TFrmMovDParc::EdMesRefExit);
+    // What a field too narrow for a long observation cuts is read in its tool tip.
+    Conecta(EdNumparc, &QComboBox::currentIndexChanged, this, [this] { EdNumparc->setToolTip(EdNumparc->currentText().trimmed()); });
     Conecta(EdNumparc, &QComboBox::activated, this, [this] {
         escreveExtras();
         ControlaCamposValores(true);
@@ -183,9 +188,29 @@ void TFrmMovDParc::abre()
     ADMPrevidencia->AbreMovDParc();
     EdNumparc->clear();
     ClientDataSet &l = ADMPrevidencia->CdsLNumParc;
-    for (l.first(); !l.eof(); l.next())
-        EdNumparc->addItem(l.field(QStringLiteral("PARC")).asString(), l.field(QStringLiteral("ID")).asString());
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(EdNumparc);
+    const QFontMetrics fm = EdNumparc->fontMetrics();
+    // The field grows, by the room its window's layout spares or the window can grow on its screen, to
+    // show every pick text that fits there whole; an observation of up to 500 characters runs past any
+    // field and is read on hover.
+    int cresce = width() - minimumSizeHint().width();
+    if (screen())
+        cresce = qMax(cresce, screen()->availableGeometry().width() - frameGeometry().width());
+    const int cabe = EdNumparc->width() + qMax(0, cresce);
+    int largura = 0;
+    for (l.first(); !l.eof(); l.next()) {
+        const QString texto = l.field(QStringLiteral("PARC")).asString();
+        EdNumparc->addItem(texto, l.field(QStringLiteral("ID")).asString());
+        EdNumparc->setItemData(EdNumparc->count() - 1, texto.trimmed(), Qt::ToolTipRole);
+        const int precisa = EdNumparc->style()
+                                ->sizeFromContents(QStyle::CT_ComboBox, &opcao, QSize(fm.horizontalAdvance(texto.trimmed()), fm.height()), EdNumparc)
+                                .width();
+        if (precisa <= cabe)
+            largura = qMax(largura, precisa);
+    }
     EdNumparc->setCurrentIndex(-1);
+    EdNumparc->setMinimumWidth(largura);
 }
 
 void TFrmMovDParc::mostra()

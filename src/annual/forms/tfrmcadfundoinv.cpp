@@ -311,10 +311,14 @@ void TFrmCadFundoInv::mascaraCNPJ()
     e->setValue(texto);
 }
 
+// Each term field goes with its own caption: a caption left without its field reads as a second one.
 void TFrmCadFundoInv::mostraPrazo(bool data)
 {
-    campos.controle(QStringLiteral("PRAZORESGATEDT"))->setVisible(data);
-    campos.controle(QStringLiteral("PRAZORESGATE"))->setVisible(!data);
+    for (const auto &[campo, mostra] : { std::pair { QStringLiteral("PRAZORESGATEDT"), data },
+             std::pair { QStringLiteral("PRAZORESGATE"), !data } }) {
+        campos.controle(campo)->setVisible(mostra);
+        campos.rotulo(campo)->setVisible(mostra);
+    }
 }
 
 void TFrmCadFundoInv::mostra()

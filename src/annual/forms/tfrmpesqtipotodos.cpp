@@ -121,6 +121,7 @@ void TFrmPesqTipoTodos::FormShow()
         CdsTipo.locate(QStringLiteral("Descr"), CodigoLocateAbertura, db::LocateOption::CaseInsensitive);
     // The grid opens on the located row, with its detail under it.
     gridpesquisa->refresh();
+    gridpesquisa->cresceJanelaParaColunas();
     DBMemo1->setPlainText(CdsTipo.isEmpty() ? QString() : CdsTipo.field(QStringLiteral("Detalhado")).asString());
     setResult(0);
 }

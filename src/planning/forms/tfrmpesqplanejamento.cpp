@@ -117,6 +117,7 @@ void PesquisaPlanejamento::abre(const QString &condicao, const QVariantMap &para
         },
         {});
     grid->setDataSet(&m_dados);
+    grid->cresceJanelaParaColunas();
 }
 
 void PesquisaPlanejamento::FormShow()
