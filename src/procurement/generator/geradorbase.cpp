@@ -1,7 +1,7 @@
 #include "procurement/generator/geradorbase.h"
 
 #include "procurement/generator/enviopendente.h"
-#include "procurement/generator/tiposenvio.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 
 #include "db/connection.h"
 #include "db/error.h"
@@ -78,7 +78,7 @@ QString mantemConfirmacaoIncerta(std::optional<ArquivoEnvio> &arquivo, const QSt
 // does not declare would leave that file unjudged, so none is applied.
 void confereTipo(const DefinicaoGerador &definicao, const FilaEnvio &fila)
 {
-    const TipoEnvio *tipo = TipoEnvioDe(definicao.arquivoBase);
+    const TipoArquivoEnvio *tipo = TipoArquivoEnvioDe(definicao.arquivoBase);
     if (!tipo || tipo->esquema != definicao.pastaEsquema)
         throw std::logic_error(("Tipo de arquivo sem marcas declaradas: " + definicao.arquivoBase).toStdString());
     for (const LinhaEnvio &l : fila)

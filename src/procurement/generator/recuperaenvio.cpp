@@ -3,7 +3,7 @@
 // kind and lot. The record says whose file it is and which rows a live run holds; the bytes put in
 // place are the stored copy's, never the folder's word.
 #include "procurement/generator/enviopendente.h"
-#include "procurement/generator/tiposenvio.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 
 #include "db/connection.h"
 #include "db/error.h"
@@ -68,7 +68,7 @@ bool numeroInteiro(const QString &valor)
 
 // A mark of the record that names a row the way this kind's generator marks it: a table and column
 // of the kind, the catalogue's key columns and numbers for their values. Only such a row is locked.
-bool marcaDoTipo(const LinhaEnvio &l, const TipoEnvio &tipo)
+bool marcaDoTipo(const LinhaEnvio &l, const TipoArquivoEnvio &tipo)
 {
     const QStringList chaves = ChavesEnvio(l.TABELA);
     if (chaves.isEmpty() || !tipo.marca(l))
@@ -87,7 +87,7 @@ bool marcaDoTipo(const LinhaEnvio &l, const TipoEnvio &tipo)
 // file waits under the temporary name from before its commit until the rename, and is not this
 // start's to remove. That run holds every row of its file, so the first rows of each table tell.
 // Rows that cannot be locked (a view) tell nothing.
-bool emCursoEmOutraEstacao(const EnvioPendente &e, const TipoEnvio &tipo)
+bool emCursoEmOutraEstacao(const EnvioPendente &e, const TipoArquivoEnvio &tipo)
 {
     QHash<QString, QList<qint64>> porTabela;
     QStringList ordem;
@@ -149,7 +149,7 @@ QString chaveDeCopia(const QString &c1, const QString &c2, const QString &c3, co
 
 // One statement per lot table, one per send date and one read of a copy, whatever the lot's size. The
 // names are the kinds' own; the lot, the table of the copies and the dates are bound.
-Comprometido comprometido(const TipoEnvio &tipo, int lote)
+Comprometido comprometido(const TipoArquivoEnvio &tipo, int lote)
 {
     Comprometido r;
     QSet<QString> procuradas;
@@ -362,7 +362,7 @@ DesfechoRecuperacao comRegistro(const Nome &n, const Lido &arquivo, const Lido &
     if (QString::number(e.exercicio) != exercicioAberto())
         return mantido(n.temporario, n.destino, u"é do exercício %1"_s.arg(e.exercicio),
             u"eles serão tratados no início de uma geração desse exercício"_s);
-    const TipoEnvio *tipo = TipoEnvioDe(n.base);
+    const TipoArquivoEnvio *tipo = TipoArquivoEnvioDe(n.base);
     if (!tipo)
         return refutado(u"é de um tipo de arquivo que o programa não gera ("_s + curto(n.base) + u')');
     const Comprometido c = comprometido(*tipo, n.lote);

@@ -13,7 +13,7 @@
 #include "procurement/generator/geralicregnao1.h"
 #include "procurement/generator/gerapagamento.h"
 #include "procurement/generator/geralicregsim.h"
-#include "procurement/generator/tiposenvio.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 #include "procurement/selection/geradoreslicitacao.h"
 #include "db/query.h"
 #include "io/gravaarquivo.h"
@@ -237,7 +237,7 @@ TEST(DemoRecuperacao, EveryKindOfTheChecklistKilledMidWriteGoesAndKilledAfterIts
                                                                                                       : espera.lastKey();
         const QString nomeArquivo = nomeRegistro.chopped(int(sizeof(SufixoRegistroEspera) - 1));
         const QString destino = demo.saida.filePath(nomeArquivo.mid(1, nomeArquivo.size() - 8));
-        const TipoEnvio *tipo = TipoEnvioDe(QFileInfo(destino).fileName().section(u"_LT"_s, 0, -2));
+        const TipoArquivoEnvio *tipo = TipoArquivoEnvioDe(QFileInfo(destino).fileName().section(u"_LT"_s, 0, -2));
         ASSERT_TRUE(tipo) << destino.toStdString();
         const QByteArray bytes = espera.value(nomeArquivo);
 
@@ -277,7 +277,7 @@ TEST(DemoRecuperacao, EveryKindOfTheChecklistKilledMidWriteGoesAndKilledAfterIts
         GeradorBase::RecuperaInterrompidos(demo.saida.path(), 1);
         EXPECT_TRUE(demo.caixas().isEmpty());
     }
-    EXPECT_EQ(tipos, TiposEnvio().size());
+    EXPECT_EQ(tipos, TiposArquivoEnvio().size());
 
     // Kinds that number their files in one lot column: a killed run's waiting file and record under
     // the other kind's name are never put in place. The adjustments tell theirs apart by the instrument,

@@ -4,7 +4,7 @@
 
 #include "db/error.h"
 #include "procurement/generator/registraenvio.h"
-#include "procurement/generator/tiposenvio.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,14 +38,14 @@ TEST(LinhaEnvio, OnlySendColumnsOfKnownTablesPass)
 
 // What each kind of file marks is made only of send columns, and each kind numbers its files in a lot
 // column it marks, one of a table it marks, whose copies it names by that table's own columns.
-TEST(TiposEnvio, EveryKindMarksSendColumnsAndNumbersItsFilesInOneOfThem)
+TEST(TiposArquivoEnvio, EveryKindMarksSendColumnsAndNumbersItsFilesInOneOfThem)
 {
     QStringList bases;
-    for (const TipoEnvio &t : TiposEnvio()) {
+    for (const TipoArquivoEnvio &t : TiposArquivoEnvio()) {
         SCOPED_TRACE(t.base.toStdString());
         EXPECT_FALSE(bases.contains(t.base));
         bases << t.base;
-        EXPECT_EQ(TipoEnvioDe(t.base + u".XML"_s), &t);
+        EXPECT_EQ(TipoArquivoEnvioDe(t.base + u".XML"_s), &t);
         for (const auto &[tabela, campos] : t.marcas)
             for (const QString &campo : campos)
                 EXPECT_NE(TipoMarca(tabela, campo), TipoMarcaEnvio::Nenhuma) << tabela.toStdString() << '.' << campo.toStdString();
@@ -59,7 +59,7 @@ TEST(TiposEnvio, EveryKindMarksSendColumnsAndNumbersItsFilesInOneOfThem)
         EXPECT_FALSE(t.chavesCopia.isEmpty());
         EXPECT_LE(t.chavesCopia.size(), 3);
     }
-    EXPECT_EQ(TipoEnvioDe(u"TRESKA4_OUTRO"_s), nullptr);
+    EXPECT_EQ(TipoArquivoEnvioDe(u"TRESKA4_OUTRO"_s), nullptr);
 }
 
 using Envio = LicitacaoFixture;

@@ -1,4 +1,4 @@
-#include "procurement/generator/tiposenvio.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 
 using namespace Qt::StringLiterals;
 
@@ -7,14 +7,14 @@ namespace {
 const QStringList Padrao{u"ENVIOU_TCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s};
 const QStringList Empenho{u"DTENVIO_TCE"_s, u"ENVIO_TIPO_TCE"_s, u"ENVIOU_TCE"_s, u"LOTEENVIO_TCE"_s};
 
-TipoEnvio licitacao(const QString &base, const QString &esquema)
+TipoArquivoEnvio licitacao(const QString &base, const QString &esquema)
 {
     return {base, esquema, {{u"CADLIC"_s, {u"ENVIOTCE"_s, u"DTENVIO_TCE"_s, u"LOTEENVIO_TCE"_s}}, {u"CADLICITACAO"_s, Padrao}},
         {{u"CADLICITACAO"_s, u"LOTEENVIO_TCE"_s, u"DTENVIO_TCE"_s}}, u"CADLICITACAO"_s, {u"NUMLIC"_s}, {}};
 }
 
 // The contract adjustments and those by commitment share the lot column; the instrument tells them.
-TipoEnvio ajuste(const QString &base, const QString &instrumento)
+TipoArquivoEnvio ajuste(const QString &base, const QString &instrumento)
 {
     // An adjustment sends the commitments issued under it.
     return {base, u"ajuste"_s, {{u"AJUSTE_TRESKA"_s, {u"LOTEENVIO_TCE"_s, u"DTENVIO"_s, u"ENVIOU"_s}}, {u"DESPES"_s, Empenho}},
@@ -24,7 +24,7 @@ TipoEnvio ajuste(const QString &base, const QString &instrumento)
 
 } // namespace
 
-bool TipoEnvio::marca(const LinhaEnvio &linha) const
+bool TipoArquivoEnvio::marca(const LinhaEnvio &linha) const
 {
     for (const auto &[tabela, campos] : marcas)
         if (tabela == linha.TABELA && campos.contains(linha.CAMPO))
@@ -32,15 +32,15 @@ bool TipoEnvio::marca(const LinhaEnvio &linha) const
     return false;
 }
 
-bool TipoEnvio::doTipo(const QByteArray &bytes) const
+bool TipoArquivoEnvio::doTipo(const QByteArray &bytes) const
 {
     return bytes.contains("file:../" + esquema.toLatin1() + '/');
 }
 
-const QList<TipoEnvio> &TiposEnvio()
+const QList<TipoArquivoEnvio> &TiposArquivoEnvio()
 {
     const QStringList liquidacao{u"PKEMP"_s, u"NUMSUB"_s};
-    static const QList<TipoEnvio> tipos{
+    static const QList<TipoArquivoEnvio> tipos{
         licitacao(u"TRESKA4_0_REGISTRO_PRECO"_s, u"licitacao0"_s),
         licitacao(u"TRESKA4_1_LICITACAO"_s, u"licitacao1"_s),
         licitacao(u"TRESKA4_3_DISPENSA_INEXIGIBILIDADE"_s, u"licitacao3"_s),
@@ -74,10 +74,10 @@ const QList<TipoEnvio> &TiposEnvio()
     return tipos;
 }
 
-const TipoEnvio *TipoEnvioDe(const QString &base)
+const TipoArquivoEnvio *TipoArquivoEnvioDe(const QString &base)
 {
     const QString nome = base.endsWith(u".XML"_s) ? base.chopped(4) : base;
-    for (const TipoEnvio &t : TiposEnvio())
+    for (const TipoArquivoEnvio &t : TiposArquivoEnvio())
         if (t.base == nome)
             return &t;
     return nullptr;

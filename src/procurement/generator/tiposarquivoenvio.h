@@ -20,7 +20,7 @@ struct LoteDoTipo
     QString condicao = {}; // the rows of this kind, where another kind numbers its files in the same column
 };
 
-struct TipoEnvio
+struct TipoArquivoEnvio
 {
     QString base; // the file's name without "_LT<lot>.XML": "TRESKA4_TERMOADITIVO"
     QString esquema; // the folder word of its namespace and schema: "termoaditivo"
@@ -38,6 +38,6 @@ struct TipoEnvio
 };
 
 // Every kind the procurement form writes.
-const QList<TipoEnvio> &TiposEnvio();
+const QList<TipoArquivoEnvio> &TiposArquivoEnvio();
 // The kind of a file name's base (or of a generator's base name, ".XML" included); null for none.
-const TipoEnvio *TipoEnvioDe(const QString &base);
+const TipoArquivoEnvio *TipoArquivoEnvioDe(const QString &base);
