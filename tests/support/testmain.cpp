@@ -14,9 +14,10 @@
 
 int main(int argc, char **argv)
 {
-    // Test discovery runs the executables outside CTest's environment, so set the platform here too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Test discovery runs the executables outside CTest's environment, so set the platform here too,
+    // on a 1024x768 screen, the smallest the users have, so what must fit the screen is measured on it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRESKA_FIXTURES_DIR "/tela-1024x768.json");
     // Whatever the user's environment names (their configuration folder, a PLAV.INI that moves the
     // files to a per-user folder, their home), a test writes only below this folder, removed at exit.
     QTemporaryDir casa(QDir::tempPath() + QStringLiteral("/treska-test-XXXXXX"));
