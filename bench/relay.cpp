@@ -83,12 +83,15 @@ Relay::Relay(const QString &host, int port, double delayMs) : m_host(host), m_ta
 Relay::~Relay()
 {
     const char c = 0;
-    if (write(m_wake[1], &c, 1) < 0)
+    if (write(m_wake[1], &c, 1) < 0) {
         close(m_wake[1]);
+        m_wake[1] = -1;
+    }
     m_thread->thread.join();
     close(m_listen);
     close(m_wake[0]);
-    close(m_wake[1]);
+    if (m_wake[1] >= 0)
+        close(m_wake[1]);
 }
 
 void Relay::run()
@@ -152,7 +155,8 @@ void Relay::run()
                 while (!w.waiting.empty() && w.waiting.front().due <= t) {
                     const std::vector<char> &b = w.waiting.front().bytes;
                     for (size_t off = 0; off < b.size();) {
-                        const ssize_t k = write(w.to, b.data() + off, b.size() - off);
+                        // A peer that closed its end is no signal to end the bench on.
+                        const ssize_t k = send(w.to, b.data() + off, b.size() - off, MSG_NOSIGNAL);
                         if (k <= 0)
                             break;
                         off += size_t(k);

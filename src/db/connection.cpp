@@ -87,23 +87,16 @@ void ConnectionPrivate::keepStatement(const QByteArray &text, IStatement *statem
 {
     keptStatements.push_front({ text, statement });
     while (keptStatements.size() > (reuseScopes > 0 ? MaxKeptStatements : 0)) {
-        FbQuietStatus st;
         IStatement *oldest = keptStatements.back().statement;
         keptStatements.pop_back();
-        oldest->free(&st);
-        if (st.status->getState() & IStatus::STATE_ERRORS)
-            oldest->release();
+        freeStatementQuietly(oldest);
     }
 }
 
 void ConnectionPrivate::freeKeptStatements() noexcept
 {
-    for (const KeptStatement &k : keptStatements) {
-        FbQuietStatus st;
-        k.statement->free(&st);
-        if (st.status->getState() & IStatus::STATE_ERRORS)
-            k.statement->release();
-    }
+    for (const KeptStatement &k : keptStatements)
+        freeStatementQuietly(k.statement);
     keptStatements.clear();
 }
 

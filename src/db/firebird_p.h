@@ -45,6 +45,15 @@ struct FbQuietStatus
     Firebird::CheckStatusWrapper *operator&() { return &wrapper; }
 };
 
+// Frees a prepared statement on a clean-up path; one the engine would not free is released.
+inline void freeStatementQuietly(Firebird::IStatement *statement) noexcept
+{
+    FbQuietStatus st;
+    statement->free(&st);
+    if (st.status->getState() & Firebird::IStatus::STATE_ERRORS)
+        statement->release();
+}
+
 Error toError(const Firebird::FbException &e, const QString &sql);
 // windows-1252 bytes of a text, or Error(Conversion) naming it.
 QByteArray encodeText(const QString &text);

@@ -120,10 +120,7 @@ void QueryPrivate::releaseStatement(bool keep) noexcept
         statement = nullptr;
     }
     if (statement) {
-        FbQuietStatus st;
-        statement->free(&st);
-        if (st.status->getState() & IStatus::STATE_ERRORS)
-            statement->release();
+        freeStatementQuietly(statement);
         statement = nullptr;
     }
     preparedOn = nullptr;

@@ -107,6 +107,8 @@ void Script::run(Connection &connection, const QString &text)
     ConnectionPrivate *c = connection.d_func();
     if (c->transaction)
         throw Error(Error::Kind::Usage, QStringLiteral("Um script não pode rodar dentro de uma transação ativa"));
+    // A kept statement holds its table in use against the script's DDL.
+    c->freeKeptStatements();
     static const QRegularExpression ignored(QStringLiteral("^\\s*SET\\s+(SQL\\s+DIALECT|NAMES|AUTODDL)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression commit(QStringLiteral("^\\s*COMMIT(\\s+WORK)?\\s*$"),

@@ -15,13 +15,16 @@ namespace carga {
 
 struct LoteCarga::Tabela
 {
-    QString nome;
     db::BatchTable colunas;
-    QList<db::FieldDef> campos;
+    const QString &nome() const { return colunas.name; }
+    const QList<db::FieldDef> &campos() const { return colunas.fields; }
     QHash<QString, int> porNome; // upper case
-    // The rows waiting, all with the same columns written.
+    // By field: whether it is written as NULL when not given (it has no default to keep).
+    QVector<bool> levaNulo;
+    // The rows waiting, all with the same columns written, and how many of them make a batch.
     std::vector<Linha> espera;
     QVector<int> colunasEspera;
+    int loteEspera = 0;
     // Prepared once per set of columns and number of rows.
     QHash<QString, std::shared_ptr<db::Query>> comandos;
 };
@@ -46,16 +49,17 @@ void LoteCarga::abre(const QString &tabela)
 {
     m_temLinha = false;
     const QString nome = tabela.trimmed().toUpper();
-    if (m_tabela && m_tabela->nome == nome)
+    if (m_tabela && m_tabela->nome() == nome)
         return;
     auto &t = m_tabelas[nome];
     if (!t) {
         t = std::make_shared<Tabela>();
         t->colunas = db::batchTable(m_conexao, nome);
-        t->nome = t->colunas.name;
-        t->campos = t->colunas.fields;
-        for (int i = 0; i < t->campos.size(); ++i)
-            t->porNome.insert(t->campos[i].name.toUpper(), i);
+        for (int i = 0; i < t->campos().size(); ++i) {
+            const QString campo = t->campos()[i].name.toUpper();
+            t->porNome.insert(campo, i);
+            t->levaNulo << t->colunas.takesNull.contains(campo);
+        }
         m_ordemTabelas.push_back(t.get());
     }
     m_tabela = t.get();
@@ -75,7 +79,7 @@ void LoteCarga::novaLinha(const QString &descricao)
 {
     if (!m_tabela)
         throw db::Error(db::Error::Kind::Usage, QStringLiteral("Nenhuma tabela aberta para a linha"));
-    m_linha.valores = QList<QVariant>(m_tabela->campos.size());
+    m_linha.valores = QList<QVariant>(m_tabela->campos().size());
     m_linha.descricao = descricao;
     m_temLinha = true;
 }
@@ -83,7 +87,7 @@ void LoteCarga::novaLinha(const QString &descricao)
 void LoteCarga::setValue(const QString &coluna, const QVariant &valor)
 {
     const int i = indice(coluna);
-    m_linha.valores[i] = db::convertValue(valor, m_tabela->campos[i]);
+    m_linha.valores[i] = db::convertValue(valor, m_tabela->campos()[i]);
 }
 
 db::Field LoteCarga::field(const QString &coluna) const
@@ -91,7 +95,7 @@ db::Field LoteCarga::field(const QString &coluna) const
     if (!m_temLinha)
         return db::Field();
     const int i = indice(coluna);
-    return db::Field(m_tabela->campos[i].name, m_tabela->campos[i].type, m_linha.valores[i]);
+    return db::Field(m_tabela->campos()[i].name, m_tabela->campos()[i].type, m_linha.valores[i]);
 }
 
 void LoteCarga::descarta()
@@ -106,7 +110,7 @@ QVector<int> LoteCarga::colunasDe(const Tabela &t, const Linha &l)
     // columns share one batch.
     QVector<int> c;
     for (int i = 0; i < l.valores.size(); ++i)
-        if (!nulo(l.valores[i]) || t.colunas.takesNull.contains(t.campos[i].name.toUpper()))
+        if (!nulo(l.valores[i]) || t.levaNulo[i])
             c << i;
     return c;
 }
@@ -116,8 +120,8 @@ void LoteCarga::grava()
     if (!m_temLinha)
         return;
     Tabela &t = *m_tabela;
-    for (int i = 0; i < t.campos.size(); ++i) {
-        const db::FieldDef &def = t.campos[i];
+    for (int i = 0; i < t.campos().size(); ++i) {
+        const db::FieldDef &def = t.campos()[i];
         if (def.required && nulo(m_linha.valores[i]))
             throw db::Error(db::Error::Kind::Usage, QStringLiteral("O campo '%1' precisa ter um valor").arg(def.name));
     }
@@ -125,12 +129,14 @@ void LoteCarga::grava()
     if (std::all_of(m_linha.valores.cbegin(), m_linha.valores.cend(), nulo))
         return;
     const QVector<int> colunas = colunasDe(t, m_linha);
-    if (!t.espera.empty() && colunas != t.colunasEspera)
+    if (colunas != t.colunasEspera || t.loteEspera == 0) {
         descarrega(t);
-    t.colunasEspera = colunas;
+        t.colunasEspera = colunas;
+        t.loteEspera = loteMaximo(t, colunas);
+    }
     m_linha.ordem = ++m_ordem;
     t.espera.push_back(std::move(m_linha));
-    if (int(t.espera.size()) >= loteMaximo(t, colunas))
+    if (int(t.espera.size()) >= t.loteEspera)
         descarrega(t);
 }
 
@@ -138,7 +144,7 @@ int LoteCarga::loteMaximo(const Tabela &t, const QVector<int> &colunas)
 {
     QStringList nomes;
     for (int c : colunas)
-        nomes << t.campos[c].name;
+        nomes << t.campos()[c].name;
     return db::batchRows(t.colunas, nomes);
 }
 
@@ -152,8 +158,8 @@ db::Query &LoteCarga::insercao(Tabela &t, const QVector<int> &colunas, int linha
         return *q;
     QStringList nomes;
     for (int c : colunas)
-        nomes << t.campos[c].name;
-    q = std::make_shared<db::Query>(m_conexao, db::batchInsertSql(t.nome, nomes, linhas));
+        nomes << t.campos()[c].name;
+    q = std::make_shared<db::Query>(m_conexao, db::batchInsertSql(t.nome(), nomes, linhas));
     return *q;
 }
 

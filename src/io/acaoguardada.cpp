@@ -1,12 +1,10 @@
 #include "io/acaoguardada.h"
 
-#include <QLoggingCategory>
-
 #include <utility>
 
-namespace {
-
 Q_LOGGING_CATEGORY(lcAcao, "treska.acao")
+
+namespace {
 
 TratadorAcao g_tratador = nullptr;
 
@@ -24,7 +22,15 @@ void EntregaAoTratador(std::exception_ptr excecao) noexcept
         return;
     }
     try {
-        qCCritical(lcAcao) << "Exceção de uma ação sem tratador instalado";
+        try {
+            if (excecao)
+                std::rethrow_exception(excecao);
+            qCCritical(lcAcao) << "Exceção de uma ação sem tratador instalado";
+        } catch (const std::exception &e) {
+            qCCritical(lcAcao) << "Exceção de uma ação sem tratador instalado:" << e.what();
+        } catch (...) {
+            qCCritical(lcAcao) << "Exceção de uma ação sem tratador instalado";
+        }
     } catch (...) {
     }
 }

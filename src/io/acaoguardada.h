@@ -6,6 +6,7 @@
 // the application installs its handler at start.
 #pragma once
 
+#include <QLoggingCategory>
 #include <QObject>
 
 #include <cstddef>
@@ -22,6 +23,9 @@ TratadorAcao InstalaTratadorAcao(TratadorAcao tratador);
 
 // Hands what an action threw to the installed handler, which throws nothing; without one it is logged.
 void EntregaAoTratador(std::exception_ptr excecao) noexcept;
+
+// The log of what actions threw ("treska.acao").
+Q_DECLARE_LOGGING_CATEGORY(lcAcao)
 
 namespace acaoguardada_detalhe {
 

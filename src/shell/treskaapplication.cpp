@@ -12,8 +12,6 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcAcao, "treska.acao")
-
 // The guard's handler: what the handler itself throws is only logged.
 void trataSemLancar(std::exception_ptr excecao) noexcept
 {

@@ -78,8 +78,9 @@ TEST_P(AcaoGuardadaTest, AClickedButtonWhoseActionThrowsTellsItOnceAndWorksOnThe
     EXPECT_EQ(vezes, 1);
     const QStringList textos = textosDasCaixas();
     ASSERT_EQ(textos.size(), caso.caixa.isEmpty() ? 0 : 1) << textos.join('|').toStdString();
-    if (!caso.caixa.isEmpty())
+    if (!caso.caixa.isEmpty()) {
         EXPECT_TRUE(textos[0].contains(caso.caixa)) << textos[0].toStdString();
+    }
     EXPECT_TRUE(RedeFinal::descricoes().isEmpty()) << RedeFinal::descricoes().join('|').toStdString();
     EXPECT_FALSE(botao->isDown());
 

@@ -801,10 +801,15 @@ void MotorTag::insereEmLotes(const QList<Linha> &novas)
     if (todas.isEmpty())
         return;
     const db::BatchTable tabela = db::batchTable(c, m_def.tabela);
+    QSet<QString> nulaveis;
+    for (const QString &coluna : std::as_const(todas))
+        if (tabela.takesNull.contains(coluna.toUpper()))
+            nulaveis.insert(coluna);
     std::map<std::pair<QStringList, int>, std::unique_ptr<db::Query>> comandos;
     QStringList colunas;
     QVariantList valores;
     int linhas = 0;
+    int maximo = 0;
     const auto descarrega = [&] {
         if (linhas == 0)
             return;
@@ -820,10 +825,12 @@ void MotorTag::insereEmLotes(const QList<Linha> &novas)
     for (const Linha &l : novas) {
         QStringList daLinha;
         for (const QString &coluna : todas)
-            if (l.contains(coluna) || tabela.takesNull.contains(coluna.toUpper()))
+            if (l.contains(coluna) || nulaveis.contains(coluna))
                 daLinha << coluna;
-        if (daLinha != colunas || linhas >= db::batchRows(tabela, colunas)) {
+        if (daLinha != colunas || linhas >= maximo) {
             descarrega();
+            if (daLinha != colunas || maximo == 0)
+                maximo = db::batchRows(tabela, daLinha);
             colunas = daLinha;
         }
         for (const QString &coluna : colunas) {

@@ -135,20 +135,20 @@ RegistroLido LeRegistroEnvio(const QByteArray &texto)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(texto);
     if (!doc.isObject())
-        return {std::nullopt, {}, u"não pôde ser lido"_s};
+        return {std::nullopt, u"não pôde ser lido"_s};
     const QJsonObject o = doc.object();
     EnvioPendente e;
     int versao = 0;
     if (!inteiro(o, u"versao"_s, versao) || versao != Versao)
-        return {std::nullopt, {}, u"é de outra versão do programa"_s};
+        return {std::nullopt, u"é de outra versão do programa"_s};
     e.data = QDate::fromString(o.value(u"data"_s).toString(), Qt::ISODate);
     e.hora = QTime::fromString(o.value(u"hora"_s).toString(), Qt::ISODateWithMs);
     if (!inteiro(o, u"lote"_s, e.lote) || !inteiro(o, u"entidade"_s, e.entidade)
         || !inteiro(o, u"exercicio"_s, e.exercicio) || !o.value(u"sha256"_s).isString() || !e.data.isValid()
         || !e.hora.isValid() || !deJson(o.value(u"marcas"_s), CamposMarca, e.marcas)
         || !deJson(o.value(u"copias"_s), CamposCopia, e.copias) || e.marcas.isEmpty())
-        return {std::nullopt, {}, u"tem valores que não são do tipo de um registro"_s};
-    return {e, o.value(u"sha256"_s).toString().toLatin1(), {}};
+        return {std::nullopt, u"tem valores que não são do tipo de um registro"_s};
+    return {e, {}};
 }
 
 ArquivoEnvio::ArquivoEnvio(const QString &destino, const QByteArray &bytes, const EnvioPendente &envio)

@@ -45,12 +45,11 @@ struct EnvioPendente
     QByteArray texto(const QByteArray &bytes) const;
 };
 
-// A record read back from its text: the record and the hash it gives its file, or why its text is not
-// one of this program's records (to follow "o seu registro …").
+// A record read back from its text, or why its text is not one of this program's records (to follow
+// "o seu registro …"). The hash it gives its file decides nothing: the database does.
 struct RegistroLido
 {
     std::optional<EnvioPendente> envio;
-    QByteArray sha256; // in hex
     QString recusa;
 };
 RegistroLido LeRegistroEnvio(const QByteArray &texto);

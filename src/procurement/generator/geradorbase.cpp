@@ -76,7 +76,7 @@ QString mantemConfirmacaoIncerta(std::optional<ArquivoEnvio> &arquivo, const QSt
 
 // The start judges a killed run's file by what its kind marks and stores: a mark or copy the kind
 // does not declare would leave that file unjudged, so none is applied.
-void confereTipo(const DefinicaoGerador &definicao, const FilaEnvio &fila)
+void confereTipo(const DefinicaoGerador &definicao, const FilaEnvio &fila, const QList<CopiaEnvio> &copias)
 {
     const TipoArquivoEnvio *tipo = TipoArquivoEnvioDe(definicao.arquivoBase);
     if (!tipo || tipo->esquema != definicao.pastaEsquema)
@@ -85,7 +85,7 @@ void confereTipo(const DefinicaoGerador &definicao, const FilaEnvio &fila)
         if (!tipo->marca(l))
             throw std::logic_error(
                 (u"Marca não declarada para "_s + tipo->base + u": "_s + l.TABELA + u'.' + l.CAMPO).toStdString());
-    for (const CopiaEnvio &c : copiasDaExecucao())
+    for (const CopiaEnvio &c : copias)
         if (c.tabela != tipo->copia)
             throw std::logic_error((u"Cópia não declarada para "_s + tipo->base + u": "_s + c.tabela).toStdString());
 }
@@ -335,9 +335,11 @@ void GeradorBase::gravaArquivo()
     const QTime hora = Agora();
     // The marks come first: while the file and its record wait, their rows are this run's, and the
     // start of a run at another station sees them locked and leaves the file alone.
+    // The copies the generator queued, read once for the check and the record.
+    const QList<CopiaEnvio> copias = copiasDaExecucao();
     db::Transaction transacao(DM->Conexao);
     try {
-        confereTipo(m_def, fila);
+        confereTipo(m_def, fila, copias);
         RegistraEnvio(fila, DM->Conexao);
     } catch (const std::exception &e) {
         transacao.rollback();
@@ -363,7 +365,7 @@ void GeradorBase::gravaArquivo()
         envio.entidade = m_args.empresa.trimmed().toInt();
         envio.exercicio = DM->QrCliente.field(u"MEXER"_s).asString().trimmed().toInt();
         envio.marcas = fila;
-        envio.copias = copiasDaExecucao();
+        envio.copias = copias;
         envio.data = data;
         envio.hora = hora;
         arquivo.emplace(caminho, CodificaXMLFormatado(m_doc->XML(), m_def.chaveGravacao), envio);

@@ -314,18 +314,19 @@ DesfechoRecuperacao colocado(const Nome &n, const Lido &arquivo, const Lido &reg
     }
     if (erro == EEXIST)
         return {outro};
-    const DesfechoArquivo espera{n.destino, Desfecho::GuardadoParaDepois, erro, MotivoFalhaGravacao(erro)};
-    if (FalhaEncerraExecucao(espera) && DesfechosExecucao::atual()) {
-        // The run's end box tells it, and the run stops there: the file waits with its record for the
-        // next start.
-        DesfechosExecucao::registra(espera);
-        return {};
-    }
-    if (erro != 0)
+    if (erro != 0) {
+        const DesfechoArquivo espera{n.destino, Desfecho::GuardadoParaDepois, erro, MotivoFalhaGravacao(erro)};
+        if (FalhaEncerraExecucao(espera) && DesfechosExecucao::atual()) {
+            // The run's end box tells it, and the run stops there: the file waits with its record for
+            // the next start.
+            DesfechosExecucao::registra(espera);
+            return {};
+        }
         // The file stays under its temporary name with its record: the next run tries again.
         return {inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s
             + (erro == ESTALE ? u"ele foi trocado na pasta"_s : MotivoFalhaGravacao(erro))
             + u"). A próxima geração tentará de novo."_s};
+    }
     if (!proprio)
         RemoveSeAindaNomeia(n.temporario, arquivo);
     RemoveSeAindaNomeia(caminhoRegistro, registro);
@@ -437,6 +438,7 @@ DesfechoRecuperacao recuperaMantendo(const Nome &n, int entidade) noexcept
             const TraducaoErroBanco t = TraduzErroBanco(e);
             return semBase(n.temporario, n.destino, t.categoria == CategoriaErroBanco::Outro ? TextoErroUsuario(e) : t.mensagem);
         } catch (const std::exception &e) {
+            qCWarning(lcEnvio) << "recuperação de" << n.temporario << "interrompida:" << e.what();
             return semBase(n.temporario, n.destino, TextoErroUsuario(e));
         }
     } catch (...) {
