@@ -93,6 +93,32 @@ void ConnectionPrivate::keepStatement(const QByteArray &text, IStatement *statem
     }
 }
 
+ITransaction *ConnectionPrivate::sharedReadTransaction()
+{
+    if (!sharedRead)
+        sharedRead = startTransaction(true);
+    return sharedRead;
+}
+
+void ConnectionPrivate::leaveSharedRead() noexcept
+{
+    if (--sharedReadCursors == 0 && reuseScopes == 0)
+        endSharedRead();
+}
+
+void ConnectionPrivate::endSharedRead() noexcept
+{
+    sharedReadCursors = 0;
+    if (!sharedRead)
+        return;
+    // It only read: a commit that fails (a lost server) loses nothing.
+    FbQuietStatus st;
+    sharedRead->commit(&st);
+    if (st.status->getState() & IStatus::STATE_ERRORS)
+        sharedRead->release();
+    sharedRead = nullptr;
+}
+
 void ConnectionPrivate::freeKeptStatements() noexcept
 {
     for (const KeptStatement &k : keptStatements)
@@ -295,6 +321,7 @@ void Connection::close()
         query->releaseStatement();
     }
     d->freeKeptStatements();
+    d->endSharedRead();
     d->lost = false;
     FbQuietStatus st;
     if (d->transaction) {
@@ -415,8 +442,11 @@ StatementReuse::StatementReuse(Connection &connection) : m_connection(connection
 StatementReuse::~StatementReuse()
 {
     ConnectionPrivate *d = m_connection.d_func();
-    if (--d->reuseScopes == 0)
+    if (--d->reuseScopes == 0) {
         d->freeKeptStatements();
+        if (d->sharedReadCursors == 0)
+            d->endSharedRead();
+    }
 }
 
 Transaction::Transaction(Connection &connection) : m_connection(connection)

@@ -83,6 +83,14 @@ struct ConnectionPrivate
     std::list<KeptStatement> keptStatements;
     int reuseScopes = 0; // StatementReuse guards alive: statements are kept only inside one
     static constexpr size_t MaxKeptStatements = 64;
+    // Inside a StatementReuse, reads outside an explicit transaction share one read-only transaction
+    // rather than each starting and committing its own (two round trips to a server). It ends with
+    // the last scope, or after it with the last cursor that still reads in it.
+    Firebird::ITransaction *sharedRead = nullptr;
+    int sharedReadCursors = 0;
+    Firebird::ITransaction *sharedReadTransaction(); // begun at its first use
+    void leaveSharedRead() noexcept; // one of its cursors closed
+    void endSharedRead() noexcept;
     Firebird::IStatement *takeStatement(const QByteArray &text);
     void keepStatement(const QByteArray &text, Firebird::IStatement *statement) noexcept;
     // Before DDL, before detaching and when the last StatementReuse ends: a kept statement holds its
@@ -140,6 +148,7 @@ struct QueryPrivate
     Firebird::ITransaction *cursorTransaction = nullptr;
     bool ownTransaction = false;
     bool ownReadOnly = false; // the own transaction only reads
+    bool sharedTransaction = false; // the own transaction is the connection's shared read
     quint64 openedInAction = 0; // Connection::userAction() when the cursor was opened
     // The cursor was open when the connection attached again: reading on is an error, not an end.
     bool dropped = false;

@@ -161,11 +161,16 @@ void QueryPrivate::prepare(ITransaction **spare, bool spareReadOnly)
         return;
     }
 
-    // Preparing needs a transaction; use the explicit one or a short one of our own.
+    // Preparing needs a transaction; use the explicit one, the shared read of a reuse scope (but
+    // for a statement that will write in the one it was prepared in) or a short one of our own.
     ITransaction *tra = c->transaction;
-    const bool own = tra == nullptr;
-    if (own)
+    bool own = tra == nullptr;
+    if (own && c->reuseScopes > 0 && (!spare || spareReadOnly)) {
+        tra = c->sharedReadTransaction();
+        own = false;
+    } else if (own) {
         tra = c->startTransaction(spare ? spareReadOnly : true);
+    }
     att = c->attachment; // beginning may have attached anew
     try {
         statement = att->prepare(&st, tra, unsigned(preparedBytes.size()), preparedBytes.constData(), 3,
@@ -429,9 +434,18 @@ ITransaction *QueryPrivate::transactionForRun(bool readOnly, ITransaction *spare
     ConnectionPrivate *c = connection->d_func();
     ownTransaction = c->transaction == nullptr;
     ownReadOnly = ownTransaction && readOnly;
+    sharedTransaction = false;
     if (spare)
         return spare;
-    return ownTransaction ? c->startTransaction(readOnly) : c->transaction;
+    if (!ownTransaction)
+        return c->transaction;
+    if (readOnly && c->reuseScopes > 0) {
+        ITransaction *tra = c->sharedReadTransaction();
+        sharedTransaction = true;
+        ++c->sharedReadCursors;
+        return tra;
+    }
+    return c->startTransaction(readOnly);
 }
 
 void QueryPrivate::prepareAgainIfReattached(ITransaction *tra, bool own)
@@ -441,11 +455,16 @@ void QueryPrivate::prepareAgainIfReattached(ITransaction *tra, bool own)
     try {
         prepare();
     } catch (...) {
-        if (own) {
+        if (own && sharedTransaction) {
+            connection->d_func()->leaveSharedRead();
+            sharedTransaction = false;
+        } else if (own) {
             FbQuietStatus quiet;
             tra->rollback(&quiet);
             if (quiet.status->getState() & IStatus::STATE_ERRORS)
                 tra->release();
+        }
+        if (own) {
             cursorTransaction = nullptr;
             ownTransaction = false;
         }
@@ -463,7 +482,11 @@ void QueryPrivate::closeCursor(bool commit)
             cursor->close(&st);
             cursor = nullptr;
         }
-        if (ownTransaction && cursorTransaction) {
+        if (ownTransaction && cursorTransaction && sharedTransaction) {
+            sharedTransaction = false;
+            cursorTransaction = nullptr;
+            connection->d_func()->leaveSharedRead();
+        } else if (ownTransaction && cursorTransaction) {
             if (commit)
                 cursorTransaction->commit(&st);
             else
@@ -492,12 +515,16 @@ void QueryPrivate::closeQuietly() noexcept
             cursor->release();
         cursor = nullptr;
     }
-    if (ownTransaction && cursorTransaction) {
+    if (ownTransaction && cursorTransaction && sharedTransaction) {
+        if (connection)
+            connection->d_func()->leaveSharedRead();
+    } else if (ownTransaction && cursorTransaction) {
         st.status->init();
         cursorTransaction->rollback(&st);
         if (st.status->getState() & IStatus::STATE_ERRORS)
             cursorTransaction->release();
     }
+    sharedTransaction = false;
     cursorTransaction = nullptr;
     ownTransaction = false;
     open = false;

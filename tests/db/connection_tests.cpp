@@ -272,6 +272,69 @@ TEST(Connection, ReadsOutsideATransactionHoldNoReadWriteTransaction)
     EXPECT_EQ(readWriteTransactionsOf(c), 0);
 }
 
+// A run reads inside a reuse scope: its reads outside an explicit transaction share one read-only
+// transaction, which sees every commit as a short one would and ends with the scope, or after it
+// with the last cursor still reading in it. A server lost inside the scope ends the run's reads there;
+// the first read after it attaches again.
+TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithItOrItsLastCursor)
+{
+    fixture::Database fx;
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(2, "Câmara"));
+    db::Connection &c = fx.connection();
+    auto outro = fx.connectAgain();
+    const auto transacao = [&c] {
+        db::Query q(c, QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE"));
+        q.open();
+        return q.field(0).asInt64();
+    };
+    // Not ended yet (a server that sent every row of its cursor counts it idle, not active).
+    const auto ativa = [&c](qint64 transacao) {
+        db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = :T"));
+        q.bind(QStringLiteral("T"), transacao);
+        q.open();
+        return q.field(0).asInt64() == 1;
+    };
+    const auto empresas = [&c] {
+        db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+        q.open();
+        return q.field(0).asInt64();
+    };
+
+    EXPECT_NE(transacao(), transacao());
+    db::Query lista(c, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+    qint64 daExecucao = 0;
+    {
+        db::StatementReuse reuso(c);
+        daExecucao = transacao();
+        EXPECT_EQ(transacao(), daExecucao);
+        outro->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (3, 'Fundo')"));
+        EXPECT_EQ(empresas(), 3);
+        c.begin();
+        EXPECT_NE(transacao(), daExecucao);
+        c.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (4, 'Autarquia')"));
+        c.commit();
+        EXPECT_EQ(transacao(), daExecucao);
+        EXPECT_EQ(empresas(), 4);
+        lista.open();
+        EXPECT_EQ(readWriteTransactionsOf(c), 0);
+    }
+    EXPECT_TRUE(ativa(daExecucao));
+    ASSERT_TRUE(lista.next());
+    EXPECT_EQ(lista.field(0).asString(), QStringLiteral("Câmara"));
+    lista.close();
+    EXPECT_FALSE(ativa(daExecucao));
+
+    {
+        db::StatementReuse reuso(c);
+        transacao();
+        db::Connection::startUserAction();
+        ASSERT_TRUE(fixture::EncerraAnexo(*outro, fixture::AnexoDe(c)));
+        EXPECT_THROW(transacao(), db::ConnectionLost);
+    }
+    EXPECT_EQ(empresas(), 4);
+}
+
 // The server went away and came back while the connection was idle: its first use attaches again,
 // whatever it is, and statements prepared before run again. A station keeps a read open between
 // runs (the entity row): a read of an earlier action is no work in progress, the first use works all
