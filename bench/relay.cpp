@@ -5,11 +5,13 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -34,6 +36,9 @@ struct Way
     bool fromClient = false;
     std::deque<Chunk> waiting;
     bool closed = false;
+    // The client's way: the server wrote since the client's last chunk, so the next one is a new
+    // request (one request may come in several chunks).
+    bool answered = true;
 };
 
 int connectTo(const QString &host, int port)
@@ -96,6 +101,8 @@ Relay::~Relay()
 
 void Relay::run()
 {
+    // Wake-ups to the microsecond: the default slack of 50 us would add to every delay.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::vector<Way> ways;
     const auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(m_delayMs));
     std::vector<char> buffer(1 << 16);
@@ -105,19 +112,20 @@ void Relay::run()
         const size_t polled = ways.size();
         for (const Way &w : ways)
             fds.push_back({ w.closed ? -1 : w.from, POLLIN, 0 });
-        // Wake up when the first held chunk is due.
-        int timeout = -1;
-        const Clock::time_point now = Clock::now();
+        // Sleep until the first held chunk is due, reading all the while: a chunk that waits never
+        // holds back the reading of the next one, as on a link that keeps many packets in flight.
+        std::optional<Clock::time_point> first;
         for (const Way &w : ways)
-            if (!w.waiting.empty()) {
-                const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(w.waiting.front().due - now).count();
-                const int t = ms <= 0 ? 0 : int((ms + 999) / 1000);
-                timeout = timeout < 0 ? t : std::min(timeout, t);
-            }
-        // Sub-millisecond delays: poll to the millisecond, then spin the rest.
-        if (timeout > 0)
-            --timeout;
-        poll(fds.data(), fds.size(), timeout);
+            if (!w.waiting.empty() && (!first || w.waiting.front().due < *first))
+                first = w.waiting.front().due;
+        timespec timeout {};
+        if (first) {
+            const auto ns = std::max<long long>(
+                0, std::chrono::duration_cast<std::chrono::nanoseconds>(*first - Clock::now()).count());
+            timeout.tv_sec = time_t(ns / 1'000'000'000);
+            timeout.tv_nsec = long(ns % 1'000'000'000);
+        }
+        ppoll(fds.data(), fds.size(), first ? &timeout : nullptr, nullptr);
         if (fds[0].revents)
             break;
         if (fds[1].revents & POLLIN) {
@@ -144,30 +152,27 @@ void Relay::run()
                 w.closed = true;
                 continue;
             }
-            if (w.fromClient)
+            if (w.fromClient && w.answered) {
                 ++m_requests;
+                w.answered = false;
+            } else if (!w.fromClient) {
+                ways[i - 1].answered = true;
+            }
             w.waiting.push_back({ Clock::now() + delay, std::vector<char>(buffer.begin(), buffer.begin() + n) });
         }
-        for (;;) {
-            bool pending = false;
-            const Clock::time_point t = Clock::now();
-            for (Way &w : ways) {
-                while (!w.waiting.empty() && w.waiting.front().due <= t) {
-                    const std::vector<char> &b = w.waiting.front().bytes;
-                    for (size_t off = 0; off < b.size();) {
-                        // A peer that closed its end is no signal to end the bench on.
-                        const ssize_t k = send(w.to, b.data() + off, b.size() - off, MSG_NOSIGNAL);
-                        if (k <= 0)
-                            break;
-                        off += size_t(k);
-                    }
-                    w.waiting.pop_front();
+        const Clock::time_point t = Clock::now();
+        for (Way &w : ways) {
+            while (!w.waiting.empty() && w.waiting.front().due <= t) {
+                const std::vector<char> &b = w.waiting.front().bytes;
+                for (size_t off = 0; off < b.size();) {
+                    // A peer that closed its end is no signal to end the bench on.
+                    const ssize_t k = send(w.to, b.data() + off, b.size() - off, MSG_NOSIGNAL);
+                    if (k <= 0)
+                        break;
+                    off += size_t(k);
                 }
-                if (!w.waiting.empty() && w.waiting.front().due - t < std::chrono::milliseconds(1))
-                    pending = true;
+                w.waiting.pop_front();
             }
-            if (!pending)
-                break;
         }
         // A connection whose both ways ended and were written out is closed.
         for (size_t i = 0; i + 1 < ways.size();) {

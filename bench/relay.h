@@ -1,5 +1,6 @@
 // A relay on a loopback port in front of a Firebird server that holds each chunk a chosen delay in
-// each direction, as a LAN's round trip would; it counts the requests (chunks from the client).
+// each direction, as a LAN's round trip would; it counts the requests (what the client sends between
+// two answers of the server, in one chunk or several).
 #pragma once
 
 #include <QString>
