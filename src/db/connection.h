@@ -11,8 +11,9 @@ namespace db {
 struct ConnectionPrivate;
 
 // At most one explicit transaction per connection (begin/commit/rollback, or a db::Transaction guard).
-// A statement run while none is active runs in its own short transaction and is committed at once;
-// a cursor opened that way keeps its transaction until it is closed.
+// A statement run while none is active runs in its own short transaction and is committed at once
+// (reads inside a StatementReuse share one instead); a cursor opened that way keeps its transaction
+// until it is closed.
 // Ending the explicit transaction closes the cursors that were opened inside it.
 class Connection
 {
@@ -77,8 +78,10 @@ private:
 
 // While one lives, a query that lets go of its statement leaves it to the connection, and a later
 // query of the same text takes it instead of preparing it again (a round trip to a server): for a run
-// that reads the same rows over and over. Its end frees them, so that no idle station keeps tables in
-// use (DDL of another station would wait for them) or their triggers as they were.
+// that reads the same rows over and over. Reads outside an explicit transaction then also share one
+// read-only transaction instead of a short one each. Its end frees the statements, so that no idle
+// station keeps tables in use (DDL of another station would wait for them) or their triggers as they
+// were, and ends that transaction (or its last cursor still reading does).
 class StatementReuse
 {
 public:
