@@ -111,12 +111,17 @@ void ConnectionPrivate::endSharedRead() noexcept
     sharedReadCursors = 0;
     if (!sharedRead)
         return;
-    // It only read: a commit that fails (a lost server) loses nothing.
+    // It only read: a commit that fails (a lost server) loses nothing. Once a read in it met a lost
+    // attachment, the server may answer nothing more on it: the handle is only let go.
     FbQuietStatus st;
-    sharedRead->commit(&st);
-    if (st.status->getState() & IStatus::STATE_ERRORS)
+    if (sharedReadLost)
+        sharedRead->release();
+    else
+        sharedRead->commit(&st);
+    if (!sharedReadLost && (st.status->getState() & IStatus::STATE_ERRORS))
         sharedRead->release();
     sharedRead = nullptr;
+    sharedReadLost = false;
 }
 
 void ConnectionPrivate::freeKeptStatements() noexcept

@@ -88,6 +88,7 @@ struct ConnectionPrivate
     // the last scope, or after it with the last cursor that still reads in it.
     Firebird::ITransaction *sharedRead = nullptr;
     int sharedReadCursors = 0;
+    bool sharedReadLost = false; // a read in it met a lost attachment
     Firebird::ITransaction *sharedReadTransaction(); // begun at its first use
     void leaveSharedRead() noexcept; // one of its cursors closed
     void endSharedRead() noexcept;

@@ -94,6 +94,8 @@ void QueryPrivate::fail(const FbException &e, qint64 waitedMs)
     const qint64 limite = timeout > 1 ? qint64(timeout - 1) * 1000 - 100 : 500;
     if (timeout > 0 && waitedMs >= limite && error.isDeadlock())
         error.markLockTimeout();
+    if (connection && connection->d_func()->sharedRead && error.isConnectionLost())
+        connection->d_func()->sharedReadLost = true;
     raise(std::move(error));
 }
 
