@@ -113,13 +113,14 @@ void ConnectionPrivate::endSharedRead() noexcept
         return;
     // It only read: a commit that fails (a lost server) loses nothing. Once a read in it met a lost
     // attachment, the server may answer nothing more on it: the handle is only let go.
-    FbQuietStatus st;
-    if (sharedReadLost)
+    if (sharedReadLost) {
         sharedRead->release();
-    else
+    } else {
+        FbQuietStatus st;
         sharedRead->commit(&st);
-    if (!sharedReadLost && (st.status->getState() & IStatus::STATE_ERRORS))
-        sharedRead->release();
+        if (st.status->getState() & IStatus::STATE_ERRORS)
+            sharedRead->release();
+    }
     sharedRead = nullptr;
     sharedReadLost = false;
 }

@@ -9,7 +9,6 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "io/gravaarquivo.h"
-#include "shell/clientdataset.h"
 #include "shell/dialogservice.h"
 #include "shell/falhaarquivo.h"
 #include "shell/generalfunctions.h"
