@@ -502,6 +502,14 @@ namespace {
 DesfechosExecucao *desfechosAtuais = nullptr;
 } // namespace
 
+QString TextoFalhaArquivo(const QString &fileName, const QString &reason)
+{
+    QString texto = QStringLiteral("Não foi possível criar o arquivo \"%1\"").arg(fileName);
+    if (!reason.isEmpty())
+        texto += QStringLiteral(": ") + reason;
+    return texto.endsWith(QLatin1Char('.')) ? texto : texto + QLatin1Char('.');
+}
+
 FileCreateError::FileCreateError(const QString &fileName, int erro)
     : FileCreateError(fileName, MotivoFalhaGravacao(erro), erro)
 {

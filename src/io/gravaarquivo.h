@@ -16,14 +16,15 @@
 // Whether a system error number of a failed write is a full file system or the user's quota.
 bool ErroSemEspaco(int erroSistema);
 
+// The one sentence that tells a file not written, with its reason: the box and the error log alike.
+QString TextoFalhaArquivo(const QString &fileName, const QString &reason);
+
 // A file that could not be written; the old file, if any, is still in place.
 class FileCreateError : public std::runtime_error
 {
 public:
     FileCreateError(const QString &fileName, const QString &reason, int erro = 0)
-        : std::runtime_error(QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2")
-                                 .arg(fileName, reason)
-                                 .toStdString())
+        : std::runtime_error(TextoFalhaArquivo(fileName, reason).toStdString())
         , m_fileName(fileName)
         , m_reason(reason)
         , m_erro(erro)

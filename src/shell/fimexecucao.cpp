@@ -109,7 +109,7 @@ CaixaFim semEspaco(const ResultadoExecucao &r, const QStringList &colocados)
         + u".\rLibere espaço no disco, ou escolha outra pasta de saída em \"Configurações\", e gere os "
           u"arquivos "
           u"novamente.\r\r"_s
-        + gravadosNestaGeracao(colocados) + detalhes(r, false);
+        + gravadosNestaGeracao(colocados) + detalhes(r, true);
     return { TituloAtencao(), texto, Dlg::Warning, true };
 }
 

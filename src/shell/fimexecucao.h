@@ -40,8 +40,9 @@ struct CaixaFim
     bool mostraErros = false; // the "Log Erros" page is shown after it
 };
 
-// The end box, from the outcomes: disk full (one box that names the folder and what to do), cancelled,
-// errors, success or nothing written. Files are claimed only when this run put one in place.
+// The end box, from the outcomes: disk full (one box that names the folder, what to do and the file the
+// full disk refused), cancelled, errors, success or nothing written. Files are claimed only when this
+// run put one in place.
 CaixaFim CaixaFimExecucao(const ResultadoExecucao &resultado);
 // Shows it through the dialog service; nothing while a lost connection is being handled.
 CaixaFim MostraFimExecucao(const ResultadoExecucao &resultado);

@@ -173,7 +173,7 @@ TEST_F(BalancosTest, AFileThatCannotBeWrittenEndsOnlyItsDocumentWithItsFileError
     EXPECT_NO_THROW(executa(0, QStringLiteral("1"), {ItemAnual::Balancos, ItemAnual::Precatorios}));
     EXPECT_EQ(caixas(),
         QStringList{QStringLiteral("Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!\r\r"
-                                   "Não foi possível criar o arquivo \"%1\".\ro nome é de uma pasta")
+                                   "Não foi possível criar o arquivo \"%1\": o nome é de uma pasta.")
                         .arg(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")))});
     EXPECT_FALSE(gerando) << "the generate button comes back";
     EXPECT_TRUE(QFile::exists(arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML"))));
@@ -195,12 +195,13 @@ TEST_F(BalancosTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
         {"full", false,
             QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta %1.\rLibere espaço no disco, "
                            "ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos novamente.\r\r"
-                           "Nenhum arquivo foi gerado.\r\rNão gerados nesta geração: MAPA DE PRECATORIOS.")
-                .arg(pasta.path())},
+                           "Nenhum arquivo foi gerado.\r\rNão gerados nesta geração: MAPA DE PRECATORIOS.\r"
+                           "Não foi possível criar o arquivo \"%2\": sem espaço em disco.")
+                .arg(pasta.path(), balanco)},
         {"read-only", true,
             QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
-                           "Não foi possível criar o arquivo \"%1\".\rsem permissão de gravação\r"
-                           "Não foi possível criar o arquivo \"%2\".\rsem permissão de gravação")
+                           "Não foi possível criar o arquivo \"%1\": sem permissão de gravação.\r"
+                           "Não foi possível criar o arquivo \"%2\": sem permissão de gravação.")
                 .arg(balanco, arquivo(QStringLiteral("TRESKA_PRECATORIOS_ISOLADO_2021.XML")))},
     };
     for (const auto &c : casos) {

@@ -167,7 +167,7 @@ TEST_F(ReexecucaoDemo, ARefusedOrCancelledRerunKeepsEveryMonthlyFileAndItsRow)
                 if (r.caption == QStringLiteral("Atenção")
                     && r.text.contains(QStringLiteral("\r\rNão foi possível criar o arquivo \"") + saida())
                     && r.text.contains(QString::fromUtf8(d.arquivo))
-                    && r.text.endsWith(QStringLiteral("\".\rsem permissão de gravação")))
+                    && r.text.endsWith(QStringLiteral("\": sem permissão de gravação.")))
                     erroDeArquivo = true;
             }
             EXPECT_TRUE(erroDeArquivo) << relato().toStdString();

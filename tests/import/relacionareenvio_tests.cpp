@@ -265,7 +265,7 @@ TEST_F(RelacionaReenvioTest, TheReSendFormChecksItsChoicesAndWritesTheFileOffscr
     ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("Não foi possível criar o arquivo")))
         << textos()[0].toStdString();
-    EXPECT_TRUE(textos()[0].endsWith(QStringLiteral("\ro nome é de uma pasta"))) << textos()[0].toStdString();
+    EXPECT_TRUE(textos()[0].endsWith(QStringLiteral("\": o nome é de uma pasta."))) << textos()[0].toStdString();
     ASSERT_TRUE(QDir().rmdir(arquivo));
     ASSERT_TRUE(QFile::rename(arquivo + QStringLiteral(".bak"), arquivo));
 

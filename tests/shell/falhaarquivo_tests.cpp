@@ -44,7 +44,7 @@ TEST(FalhaArquivo, TheCauseDecidesWhetherTheRunEndsAndWhetherTheCollectorIsAdvis
         if (aviso)
             EXPECT_EQ(*aviso, Coletor);
         EXPECT_EQ(LinhaFalhaArquivo(erro, u"\rdepois"_s),
-            u"ERRO: Não foi possível criar o arquivo \"/saida/X.XML\". "_s + erro.reason() + u" depois"_s);
+            u"ERRO: Não foi possível criar o arquivo \"/saida/X.XML\": "_s + erro.reason() + u". depois"_s);
     }
     EXPECT_EQ(AvisoFalhaGravacao(std::runtime_error("documento sem linhas")), Coletor);
 }

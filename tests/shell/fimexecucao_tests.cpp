@@ -46,7 +46,9 @@ TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
     const DesfechoArquivo depois = no("F.XML", Desfecho::GuardadoParaDepois, ENOSPC);
     const DesfechoArquivo depoisNegado = no("F.XML", Desfecho::GuardadoParaDepois, EACCES);
     const QString falhaNegado
-        = u"\r\rNão foi possível criar o arquivo \"/saida/C.XML\".\rsem permissão de gravação"_s;
+        = u"\r\rNão foi possível criar o arquivo \"/saida/C.XML\": sem permissão de gravação."_s;
+    // The full-disk box names the file the disk refused (a quota too), as the log does.
+    const QString falhaCheio = u"Não foi possível criar o arquivo \"/saida/C.XML\": sem espaço em disco."_s;
     const struct
     {
         const char *caso;
@@ -105,13 +107,13 @@ TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
             NadaComErros + falhaNegado, Dlg::Warning, u"Atenção"_s, true },
         // A full disk is one box of its own, whatever else the run did, and claims only what went in place.
         { "monthly, full disk, nothing written", TipoExecucao::Mensal, { cheio }, true, false,
-            SemEspaco + u"\r\rNenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, true },
+            SemEspaco + u"\r\rNenhum arquivo foi gerado.\r\r"_s + falhaCheio, Dlg::Warning, u"Atenção"_s, true },
         { "monthly, full disk after a file", TipoExecucao::Mensal, { a, cheio }, true, false,
-            SemEspaco + u"\r\rGravados nesta geração: A.XML."_s, Dlg::Warning, u"Atenção"_s, true },
+            SemEspaco + u"\r\rGravados nesta geração: A.XML.\r\r"_s + falhaCheio, Dlg::Warning, u"Atenção"_s, true },
         { "annual, quota exceeded", TipoExecucao::Anual, { cota }, true, false,
-            SemEspaco + u"\r\rNenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, true },
+            SemEspaco + u"\r\rNenhum arquivo foi gerado.\r\r"_s + falhaCheio, Dlg::Warning, u"Atenção"_s, true },
         { "monthly, full disk while cancelled", TipoExecucao::Mensal, { cheio }, true, true,
-            SemEspaco + u"\r\rNenhum arquivo foi gerado."_s, Dlg::Warning, u"Atenção"_s, true },
+            SemEspaco + u"\r\rNenhum arquivo foi gerado.\r\r"_s + falhaCheio, Dlg::Warning, u"Atenção"_s, true },
         { "procurement, full disk at the move", TipoExecucao::Licitacao, { depois }, false, false,
             SemEspaco
                 + u"\r\rNenhum arquivo foi gerado.\r\rAguardam o início da próxima geração para serem "
@@ -126,7 +128,8 @@ TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
             Dlg::Information, u"Atenção"_s, false },
         // The documents a run did not try after a refused file are named, in the full-disk box and the other.
         { "procurement, full disk, documents not tried", TipoExecucao::Licitacao, { cheio }, true, false,
-            SemEspaco + u"\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS."_s,
+            SemEspaco + u"\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS.\r"_s
+                + falhaCheio,
             Dlg::Warning, u"Atenção"_s, true, { u"OBRAS"_s, u"PAGAMENTOS"_s } },
         { "procurement, refused file, documents not tried", TipoExecucao::Licitacao, { negado }, true, false,
             NadaComErros + u"\r\rNão gerados nesta geração: OBRAS, PAGAMENTOS."_s + falhaNegado.mid(1),

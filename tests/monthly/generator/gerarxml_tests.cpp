@@ -349,13 +349,14 @@ TEST_F(GerarXMLTest, AFullDiskIsOneBoxThatSaysWhatToDo)
         const char *arquivo;
         QStringList chamadas;
         const char *gravados; // the trial balance was written before, the pension documents wrote none
+        const char *naoTentados; // before the file the disk refused, which the box names last
     } casos[] = {
         { "reconciliation complement", { 1, 3 }, "CONCILIA",
             "TRESKA_CONCILIACAO_COMPLEMENTO_2024_05_ENT_1.XML", { "CONTABIL", "CONCILIA" },
-            "Gravados nesta geração: CONTABIL.XML." },
+            "Gravados nesta geração: CONTABIL.XML.", "" },
         { "first of two pension documents", { 4 }, "FUNDOINVCAD",
-            "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML", { "FUNDOINVCAD" },
-            "Nenhum arquivo foi gerado.\r\rNão gerados nesta geração: Movimento dos Fundos de Invest." },
+            "TRESKA_CADASTRO_FUNDOS_INVESTIMENTO_05.XML", { "FUNDOINVCAD" }, "Nenhum arquivo foi gerado.",
+            "Não gerados nesta geração: Movimento dos Fundos de Invest.\r" },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -387,12 +388,14 @@ TEST_F(GerarXMLTest, AFullDiskIsOneBoxThatSaysWhatToDo)
                 + t.dm().CAM
                 + QStringLiteral(".\rLibere espaço no disco, ou escolha outra pasta de saída em \"Configurações\", e "
                                  "gere os arquivos novamente.\r\r")
-                + QString::fromUtf8(c.gravados) });
+                + QString::fromUtf8(c.gravados) + QStringLiteral("\r\r")
+                + QString::fromUtf8(c.naoTentados) + QStringLiteral("Não foi possível criar o arquivo \"") + arquivo
+                + QStringLiteral("\": sem espaço em disco.") });
         for (const DialogRequest &r : DialogService::history())
             EXPECT_EQ(r.caption, QStringLiteral("Atenção"));
         // One line of the log: the reason after the name.
         EXPECT_TRUE(t.dm().LinhasMemo().contains(QStringLiteral("ERRO: Não foi possível criar o arquivo \"") + arquivo
-            + QStringLiteral("\". sem espaço em disco")))
+            + QStringLiteral("\": sem espaço em disco.")))
             << t.memo.toPlainText().toStdString();
         EXPECT_EQ(t.descritores("TIPO IN ('CONCILIA', 'FUNDOINV')"), 2);
         EXPECT_EQ(t.travaDe(1), QString());
@@ -415,7 +418,9 @@ TEST_F(GerarXMLTest, AWriteOnAFullDeviceIsTheFullDiskBox)
     EXPECT_TRUE(textos().first().startsWith(
         QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta ") + dm().CAM));
     EXPECT_TRUE(textos().first().endsWith(
-        QStringLiteral("\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: CONCILIAÇÃO BANCÁRIA.")))
+        QStringLiteral("\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: CONCILIAÇÃO BANCÁRIA.\r"
+                       "Não foi possível criar o arquivo \"")
+        + saida() + QStringLiteral("/CONTABIL.XML\": sem espaço em disco.")))
         << textos().first().toStdString();
     EXPECT_FALSE(MensalTerminouBem(dm()));
 }

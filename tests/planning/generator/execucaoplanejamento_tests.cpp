@@ -148,12 +148,13 @@ TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
     const auto caixa = [&](const auto &c) {
         return c.somenteLeitura
             ? QStringLiteral("Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
-                             "Não foi possível criar o arquivo \"%1\".\r%2\rNão foi possível criar o arquivo \"%3\".\r%2")
+                             "Não foi possível criar o arquivo \"%1\": %2.\rNão foi possível criar o arquivo \"%3\": %2.")
                   .arg(primeiro, c.motivo, arquivo(QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_ODS_2021.XML")))
             : QStringLiteral("Não foi possível gravar os arquivos: sem espaço em disco na pasta %1.\rLibere espaço no "
                              "disco, ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos "
-                             "novamente.\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: CADASTROS PROGRAMAS ODS.")
-                  .arg(pasta.path());
+                             "novamente.\r\rNenhum arquivo foi gerado.\r\rNão gerados nesta geração: CADASTROS PROGRAMAS ODS.\r"
+                             "Não foi possível criar o arquivo \"%2\": sem espaço em disco.")
+                  .arg(pasta.path(), primeiro);
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -177,7 +178,7 @@ TEST_F(ExecucaoPlanejamentoTest, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
             EXPECT_NE(r.caption, TituloErroBanco());
         EXPECT_TRUE(nomes().isEmpty());
         EXPECT_TRUE(saida.memo().contains(
-            QStringLiteral("ERRO: Não foi possível criar o arquivo \"%1\". %2").arg(primeiro, c.motivo)));
+            QStringLiteral("ERRO: Não foi possível criar o arquivo \"%1\": %2.").arg(primeiro, c.motivo)));
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
             c.somenteLeitura ? QStringList() : QStringList{QStringLiteral("TRESKA_CADASTRO_PLANEJAMENTO_01QUAD.XML")});
     }

@@ -130,7 +130,7 @@ TEST_F(RegistroPrecoSim, UnwritableFileChangesNothing)
     EXPECT_EQ(painel.arquivos().first().estado, SaidaGeracao::EstadoErro);
     // The run's end box tells it; the log says which file and why.
     EXPECT_TRUE(caixas().isEmpty());
-    EXPECT_EQ(painel.memo(), QStringList{u"ERRO: Não foi possível criar o arquivo \"%1\". o nome é de uma pasta"_s.arg(
+    EXPECT_EQ(painel.memo(), QStringList{u"ERRO: Não foi possível criar o arquivo \"%1\": o nome é de uma pasta."_s.arg(
                                  saida.filePath(u"TRESKA4_0_REGISTRO_PRECO_LT1.XML"_s))});
 }
 

@@ -285,7 +285,7 @@ TEST_F(GravacaoLicitacao, AFileNotMovedAfterTheCommitIsPutInPlaceAtTheNextStart)
     EXPECT_EQ(caixas(), QStringList{u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
                                     "Aguardam o início da próxima geração para serem colocados na pasta: "_s
                                     + Novo + u'.'});
-    EXPECT_EQ(painel.memo(), QStringList{u"ERRO: Não foi possível criar o arquivo \"%1\". o nome é de uma pasta Os "
+    EXPECT_EQ(painel.memo(), QStringList{u"ERRO: Não foi possível criar o arquivo \"%1\": o nome é de uma pasta. Os "
                                          "registros foram marcados como enviados no lote 7: o arquivo será colocado na "
                                          "pasta no início da próxima geração."_s.arg(saida.filePath(Novo))});
 
@@ -338,7 +338,7 @@ TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
                                  "gere os arquivos novamente.\r\rNenhum arquivo foi gerado.\r\r"_s
         + naoTentados;
     const QString negado = u"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\r\r"
-                           "Não foi possível criar o arquivo \"%1\".\rsem permissão de gravação"_s.arg(saida.filePath(Novo));
+                           "Não foi possível criar o arquivo \"%1\": sem permissão de gravação."_s.arg(saida.filePath(Novo));
 
     const struct
     {
@@ -391,7 +391,10 @@ TEST_F(GravacaoLicitacao, AFullOrReadOnlyFolderIsOneFileErrorOfTheRun)
         ASSERT_EQ(textos.size(), 1) << textos.join(u" | "_s).toStdString();
         if (c.cheio) {
             EXPECT_TRUE(textos.first().startsWith(semEspaco + saida.path())) << textos.first().toStdString();
-            EXPECT_TRUE(textos.first().endsWith(fimSemEspaco)) << textos.first().toStdString();
+            // The file the disk refused is named last, as the log names it.
+            EXPECT_TRUE(textos.first().endsWith(fimSemEspaco + u"\rNão foi possível criar o arquivo \""_s
+                + saida.filePath(Novo) + u"\": sem espaço em disco."_s))
+                << textos.first().toStdString();
         } else {
             EXPECT_EQ(textos.first(), negado);
         }
