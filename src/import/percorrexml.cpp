@@ -1,4 +1,5 @@
 #include "import/percurso_p.h"
+#include "import/reparoxml.h"
 #include "import/tdmcarregaxml.h"
 
 #include "db/error.h"
@@ -34,8 +35,42 @@ QString municipioConfigurado(const QString &siafi)
     return siafi.trimmed().isEmpty() ? QString() : siafi.mid(29, 4);
 }
 
+// The URIs the loader's names are read by, on the configured base of the court's namespaces.
+struct Espacos
+{
+    QString base;
+    QByteArray generico, auxiliar, tribunal;
+};
+
+const Espacos &espacos()
+{
+    static Espacos e;
+    if (e.tribunal.isEmpty() || e.base != BaseNamespaceTribunal) {
+        e.base = BaseNamespaceTribunal;
+        e.generico = carga::EspacoTribunal("generico").toUtf8();
+        e.auxiliar = carga::EspacoTribunal("auxiliar").toUtf8();
+        e.tribunal = carga::EspacoTribunal("").toUtf8();
+    }
+    return e;
+}
+
 } // namespace
 
+QString carga::no::nomeDe(const xmlNode *no)
+{
+    const QString local = QString::fromUtf8(reinterpret_cast<const char *>(no->name)).toUpper();
+    if (!no->ns || !no->ns->href || !*no->ns->href)
+        return local;
+    const Espacos &e = espacos();
+    const QByteArrayView uri(reinterpret_cast<const char *>(no->ns->href));
+    if (uri == e.generico)
+        return QStringLiteral("GEN:") + local;
+    if (uri == e.auxiliar)
+        return QStringLiteral("AUX:") + local;
+    if (uri.startsWith(e.tribunal))
+        return local;
+    return QLatin1Char('{') + QString::fromUtf8(uri) + QLatin1Char('}') + local;
+}
 
 Percurso::Percurso(TdmCarregaXML &dm)
     : m_dm(dm)

@@ -16,16 +16,13 @@
 
 class TdmCarregaXML;
 
-// How the loader reads a node: its qualified name upper-cased, prefix included.
 namespace carga::no {
 
-inline QString nomeDe(const xmlNode *no)
-{
-    QString nome = QString::fromUtf8(reinterpret_cast<const char *>(no->name));
-    if (no->ns && no->ns->prefix)
-        nome = QString::fromUtf8(reinterpret_cast<const char *>(no->ns->prefix)) + QLatin1Char(':') + nome;
-    return nome.toUpper();
-}
+// How the loader reads an element: its local name upper-cased, behind "GEN:" or "AUX:" when its
+// namespace is the court's generic or auxiliary one, whatever prefix the file binds to it (or none,
+// as a default namespace). The document's own namespaces, or none, give the bare name; any other
+// namespace keeps its URI in braces, so that no rule takes the element for one of the court's.
+QString nomeDe(const xmlNode *no);
 
 // An element whose children are all text: a header or value element. An empty one is not.
 inline bool soTexto(const xmlNode *no)

@@ -40,7 +40,7 @@ const Topo topos[] = {
 
 QString ns(const char *caminho)
 {
-    return BaseNamespaceTribunal + QStringLiteral("/treska/xml/") + QLatin1String(caminho);
+    return EspacoTribunal(caminho);
 }
 
 QString linhasCanonicas(const Topo &t, int ano)
@@ -59,6 +59,11 @@ QString linhasCanonicas(const Topo &t, int ano)
 }
 
 } // namespace
+
+QString EspacoTribunal(const char *caminho)
+{
+    return BaseNamespaceTribunal + QStringLiteral("/treska/xml/") + QLatin1String(caminho);
+}
 
 QString AlteraTopoXml(const QString &texto, int ano, bool *achou)
 {

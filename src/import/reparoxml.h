@@ -15,6 +15,10 @@ namespace carga {
 // that shares its lines stays. `achou` says whether a known root was met.
 QString AlteraTopoXml(const QString &texto, int ano, bool *achou = nullptr);
 
+// The court's namespace of a path after "/treska/xml/" ("generico", "auxiliar", "dadoscontabeis"), on
+// the configured base: the URI the canonical root declares and the loader reads elements by.
+QString EspacoTribunal(const char *caminho);
+
 // Removes empty default-namespace declarations and escapes every "&" that starts no character or
 // entity reference; references stay as they are.
 QString LimpaTexto(const QString &texto);

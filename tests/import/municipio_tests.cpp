@@ -2,6 +2,9 @@
 // as it was: the entity codes of two towns may be the same.
 #include "cargatestbase.h"
 
+#include "db/query.h"
+#include "import/reparoxml.h"
+#include "import/tabelascarga.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 
@@ -146,6 +149,85 @@ TEST_F(MunicipioTest, TheCodeIsComparedAsANumberAndAnUnsetOneTakesAnyFile)
         EXPECT_EQ(carrega(arquivo, 2, 5), c.aceito) << textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(mostrou(QStringLiteral("Arquivo XML não é referente ao Município")), !c.aceito);
     }
+}
+
+// The loader knows the court's elements by their namespace, as the schema does: another prefix bound
+// to the generic namespace names the municipality, the generic prefix bound elsewhere does not, and
+// neither does an element of the document's own namespace that only shares the local name.
+TEST_F(MunicipioTest, TheMunicipalityElementIsKnownByItsNamespaceNotItsPrefix)
+{
+    configuraMunicipio(QStringLiteral("6291"));
+    const QString generico = carga::EspacoTribunal("generico");
+    const QString naoInforma = QStringLiteral(
+        "Arquivo XML não informa o Município (gen:Municipio ausente ou vazio); esperado o Município 6291!!!");
+    const struct
+    {
+        const char *caso;
+        QString elemento; // in place of "<gen:Municipio>6291</gen:Municipio>"
+        QString recusa; // empty: accepted
+    } casos[] = {
+        { "another prefix, the generic namespace",
+            QStringLiteral("<g:Municipio xmlns:g=\"%1\">6291</g:Municipio>").arg(generico), {} },
+        { "the generic namespace as the default one",
+            QStringLiteral("<Municipio xmlns=\"%1\">6291</Municipio>").arg(generico), {} },
+        { "another prefix, read as the municipality it names",
+            QStringLiteral("<g:Municipio xmlns:g=\"%1\">7777</g:Municipio>").arg(generico),
+            QStringLiteral("Arquivo XML não é referente ao Município 6291 (código SIAFI do arquivo: 7777)!!!") },
+        { "the generic prefix bound to another namespace",
+            QStringLiteral("<gen:Municipio xmlns:gen=\"http://outro.exemplo/generico\">6291</gen:Municipio>"),
+            naoInforma },
+        { "the generic prefix bound to another of the court's namespaces",
+            QStringLiteral("<gen:Municipio xmlns:gen=\"%1\">6291</gen:Municipio>").arg(carga::EspacoTribunal("auxiliar")),
+            naoInforma },
+        { "the document's own namespace", QStringLiteral("<Municipio>6291</Municipio>"), naoInforma },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DialogService::clearHistory();
+        const QString arquivo = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("c.xml"),
+            { { QStringLiteral("<gen:Municipio>6291</gen:Municipio>"), c.elemento } });
+        EXPECT_EQ(carrega(arquivo, 2, 5), c.recusa.isEmpty()) << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(textos().filter(QStringLiteral("Município")),
+            c.recusa.isEmpty() ? QStringList() : QStringList { c.recusa });
+    }
+}
+
+// Every element the loader maps is read by its namespace too: a file that binds other prefixes to the
+// generic and auxiliary namespaces stores the same rows as the one with the usual prefixes.
+TEST_F(MunicipioTest, RecordsWithOtherPrefixesForTheCourtsNamespacesStoreTheSameRows)
+{
+    const auto linhas = [this] {
+        QStringList todas;
+        for (const carga::TipoRegistro &t : carga::TiposCorrentes()) {
+            db::Query q(DM->Conexao, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(t.tabela));
+            for (q.open(); !q.eof(); q.next()) {
+                QStringList valores;
+                // The row's key comes from a sequence: a second load numbers its rows anew.
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    if (q.fieldDefs().at(i).name != QLatin1String("CODIGO"))
+                        valores << q.fieldDefs().at(i).name + u'=' + q.field(i).asString();
+                todas << QString::fromLatin1(t.tabela) + u':' + valores.join(u'|');
+            }
+        }
+        todas.sort();
+        return todas;
+    };
+    const QString usual = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("usual.xml"));
+    ASSERT_TRUE(carrega(usual, 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
+    const QStringList esperadas = linhas();
+    ASSERT_FALSE(esperadas.isEmpty());
+    ASSERT_TRUE(esperadas.join(u'\n').contains(QStringLiteral("=45|"))) << "the commitment's gen:Numero is stored";
+
+    const QString declara = QStringLiteral(" xmlns:g=\"%1\" xmlns:x=\"%2\">")
+                                .arg(carga::EspacoTribunal("generico"), carga::EspacoTribunal("auxiliar"));
+    const QString outros = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("outros.xml"),
+        { { QStringLiteral("<gen:"), QStringLiteral("<g:") }, { QStringLiteral("</gen:"), QStringLiteral("</g:") },
+            { QStringLiteral("<aux:"), QStringLiteral("<x:") }, { QStringLiteral("</aux:"), QStringLiteral("</x:") },
+            { QStringLiteral("<Descritor>"), QStringLiteral("<Descritor") + declara },
+            { QStringLiteral("<ContasCorrentes>"), QStringLiteral("<ContasCorrentes") + declara } });
+    DialogService::clearHistory();
+    ASSERT_TRUE(carrega(outros, 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas(), esperadas);
 }
 
 } // namespace
