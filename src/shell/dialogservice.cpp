@@ -1,9 +1,15 @@
 #include "shell/dialogservice.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -65,12 +71,52 @@ QString paraExibir(QString texto)
     return texto;
 }
 
+// A box grows with its text: one taller than half the screen shows it in a scrolling pane instead, so
+// the box and its buttons stay on the screen (room is left for the details and the buttons). The
+// box's own label keeps the text, hidden.
+void cabeNaTela(QMessageBox &box)
+{
+    auto *rotulo = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grade = qobject_cast<QGridLayout *>(box.layout());
+    const QScreen *tela = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!rotulo || !grade || !tela)
+        return;
+    const QRect livre = tela->availableGeometry();
+    auto *texto = new QLabel;
+    texto->setTextFormat(rotulo->textFormat());
+    texto->setText(rotulo->text());
+    texto->setTextInteractionFlags(rotulo->textInteractionFlags());
+    texto->setOpenExternalLinks(rotulo->openExternalLinks());
+    texto->setFont(rotulo->font());
+    const int largura = std::min(texto->sizeHint().width(), std::min(livre.width() / 2, 500));
+    texto->setWordWrap(true);
+    const int alturaMaxima = livre.height() / 2;
+    if (texto->heightForWidth(largura) <= alturaMaxima) {
+        delete texto;
+        return;
+    }
+    int linha = 0, coluna = 0, linhas = 1, colunas = 1;
+    grade->getItemPosition(grade->indexOf(rotulo), &linha, &coluna, &linhas, &colunas);
+    auto *painel = new QScrollArea;
+    painel->setObjectName(QStringLiteral("treska_msgbox_texto"));
+    painel->setFrameShape(QFrame::NoFrame);
+    painel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    painel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    painel->setWidgetResizable(true);
+    painel->setWidget(texto);
+    const int barra = painel->verticalScrollBar()->sizeHint().width();
+    painel->setFixedSize(largura + barra + 2 * painel->frameWidth(), alturaMaxima);
+    rotulo->hide();
+    grade->addWidget(painel, linha, coluna, linhas, colunas);
+}
+
 int showBox(const DialogRequest &request)
 {
     QMessageBox box(iconOf(request.type), request.caption, paraExibir(request.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     if (!request.detail.isEmpty())
         box.setDetailedText(paraExibir(request.detail));
+    cabeNaTela(box);
     const int buttons = request.buttons == 0 ? int(Dlg::Ok) : request.buttons;
     QList<std::pair<QAbstractButton *, int>> added;
     for (const int b : kButtonOrder) {

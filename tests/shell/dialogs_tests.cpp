@@ -10,9 +10,13 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -57,6 +61,8 @@ TEST(DialogServiceWidget, RealBoxShowsPortugueseButtonsAndLineBreaks)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         texto = box->text();
+        // A short text stays in the box's own label.
+        EXPECT_EQ(box->findChild<QScrollArea *>(), nullptr);
         QPushButton *nao = nullptr;
         for (QAbstractButton *b : box->buttons()) {
             botoes << b->text();
@@ -71,6 +77,60 @@ TEST(DialogServiceWidget, RealBoxShowsPortugueseButtonsAndLineBreaks)
     EXPECT_EQ(r, Dlg::ResultNo);
     EXPECT_EQ(texto, "Linha 1\nLinha 2");
     EXPECT_TRUE(botoes.contains(QStringLiteral("&Sim")));
+}
+
+// A box grows with its text: one of a run's 200 waiting files must still fit the smallest screen with
+// its buttons on it, its details opened too, and every line stays reachable in a pane that scrolls.
+TEST(DialogServiceWidget, AVeryLongTextFitsTheScreenWithItsButtonsAndScrolls)
+{
+    ScopedDialogAnswerer caixasReais(DialogService::Answerer {});
+    QStringList linhas;
+    for (int i = 1; i <= 200; ++i)
+        linhas << QStringLiteral("O arquivo LICITACAO-%1_A.XML aguarda o início da próxima geração para ser "
+                                 "colocado na pasta.")
+                      .arg(i);
+    const QString texto = linhas.join(u'\r');
+    const auto confereNaTela = [](QMessageBox *box, const char *quando) {
+        SCOPED_TRACE(quando);
+        const QRect livre = box->screen()->availableGeometry();
+        EXPECT_TRUE(livre.contains(box->frameGeometry())) << box->frameGeometry().height();
+        for (QAbstractButton *b : box->buttons()) {
+            if (!b->isVisible())
+                continue;
+            const QRect onde(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_TRUE(livre.contains(onde)) << b->text().toStdString() << " at y = " << onde.y();
+        }
+    };
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        visto = true;
+        EXPECT_EQ(box->text(), QString(texto).replace(u'\r', u'\n'));
+        confereNaTela(box, "closed details");
+        auto *painel = box->findChild<QScrollArea *>();
+        ASSERT_NE(painel, nullptr);
+        auto *rotulo = qobject_cast<QLabel *>(painel->widget());
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_EQ(rotulo->text(), box->text());
+        EXPECT_TRUE(painel->isVisible());
+        // The last line is reached by scrolling to the end.
+        QScrollBar *barra = painel->verticalScrollBar();
+        EXPECT_GT(barra->maximum(), 0);
+        EXPECT_EQ(barra->maximum(), rotulo->height() - painel->viewport()->height());
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::ActionRole)
+                b->click();
+        QApplication::processEvents();
+        confereNaTela(box, "open details");
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QStringLiteral("OK"))
+                b->click();
+    });
+    EXPECT_EQ(DialogService::show({ TituloAtencao(), texto, QStringLiteral("Lote 12: 200 arquivos em espera."),
+                  Dlg::Information, Dlg::Ok, 0 }),
+        Dlg::ResultOk);
+    EXPECT_TRUE(visto);
 }
 
 TEST(TrataErroBanco, TranslationTable)
