@@ -292,4 +292,93 @@ TEST_F(DemoConjunto, EveryRegisterRowMarkedForReSendLeavesFebruaryInSuccess_Widg
     ASSERT_NO_FATAL_FAILURE(geraFevereiro(0, 3, 5));
 }
 
+// The pension fund's isolated February run with the city hall's files still in the folder, "Não" to
+// replacing one of them: that document of the pension fund is not generated. The joint package has no
+// registers, so only a missing trial balance (the joint run then writes nothing) or a missing detail
+// (it writes its trial balance alone) holds it back, and its log says what to generate first.
+class DemoConjuntoMantido : public DemoConjunto, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(DemoConjuntoMantido, WhatTheJointRunWritesAfterANoToReplacingACityHallsFile_Widget)
+{
+    const struct
+    {
+        const char *caso;
+        const char *mantido; // the end of the file kept
+        QStringList conjunto; // the joint run's files
+        const char *log; // the joint run's log line asking for the pension fund's document; none: success
+    } casos[] = {
+        { "registers", "_Cadastros-Contabeis_A.XML",
+            { QStringLiteral("BALANCETE-CONJUNTO_2021_02_Fevereiro_CONTA-CONTABIL_A.XML"),
+                QStringLiteral("BALANCETE-CONJUNTO_2021_02_Fevereiro_CONTAS-CORRENTES_A.XML") },
+            nullptr },
+        { "trial balance", "_CONTA-CONTABIL_A.XML", {},
+            "O XML Conta-Contábil Conjunto não foi gerado: gere antes o XML Conta-Contábil Isolado do Mês de "
+            "Fevereiro de cada entidade acima, ou carregue o arquivo dela." },
+        { "current-account detail", "_CONTAS-CORRENTES_A.XML",
+            { QStringLiteral("BALANCETE-CONJUNTO_2021_02_Fevereiro_CONTA-CONTABIL_A.XML") },
+            "O XML Conta-Corrente Conjunto não foi gerado: gere antes o XML Conta-Corrente Isolado do Mês de "
+            "Fevereiro de cada entidade acima, ou carregue o arquivo dela." },
+    };
+    const auto &c = casos[GetParam()];
+    SCOPED_TRACE(c.caso);
+    ASSERT_NO_FATAL_FAILURE(geraFevereiro(0, 1, 4));
+
+    const QString mantido = QStringLiteral("BALANCETE-ISOLADO_2021_02_Fevereiro") + QString::fromUtf8(c.mantido);
+    QStringList perguntas;
+    {
+        ScopedDialogAnswerer nao([&](const DialogRequest &r) {
+            if (r.text.contains(QStringLiteral("será substituído pelo da entidade 3")))
+                perguntas << r.text;
+            if (r.text.startsWith(QStringLiteral("O arquivo ") + mantido + u' '))
+                return int(Dlg::ResultNo);
+            return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+        });
+        m_form->COMBOTIPO->setCurrentIndex(0);
+        m_form->Editempresa->setText(QStringLiteral("3"));
+        m_form->EditempresaExit();
+        for (int item : { Tfrmmensais::CadastrosContabeis, Tfrmmensais::ContaContabil, Tfrmmensais::ContaCorrente,
+                 Tfrmmensais::ConciliacaoBancaria })
+            m_form->marcaItem(item, m_form->itemHabilitado(item));
+        DialogService::clearHistory();
+        m_form->BtngerarClick();
+    }
+    EXPECT_EQ(perguntas.size(), 3) << perguntas.join('\n').toStdString();
+    QStringList textos;
+    for (const DialogRequest &r : DialogService::history())
+        textos << r.text;
+    EXPECT_TRUE(textos.contains(QStringLiteral("Arquivos gerados com sucesso!\r\rMantido o arquivo ") + mantido
+        + QStringLiteral(" da entidade 1.")))
+        << textos.join('\n').toStdString();
+
+    // The joint February, its folder empty as the isolated files went to the court.
+    QDir pasta(m_pasta.filePath(QStringLiteral("saida")));
+    for (const QString &a : saida())
+        ASSERT_TRUE(pasta.remove(a)) << a.toStdString();
+    m_form->COMBOTIPO->setCurrentIndex(1);
+    for (int item : { Tfrmmensais::ContaContabil, Tfrmmensais::ContaCorrente })
+        m_form->marcaItem(item, m_form->itemHabilitado(item));
+    DialogService::clearHistory();
+    m_form->BtngerarClick();
+    textos.clear();
+    for (const DialogRequest &r : DialogService::history())
+        textos << r.text;
+    EXPECT_EQ(saida(), c.conjunto);
+    const QString log = m_form->Memo1->toPlainText();
+    if (!c.log) {
+        EXPECT_TRUE(MensalTerminouBem(*m_form->dmMensais())) << textos.join('\n').toStdString();
+        EXPECT_EQ(log, QString());
+    } else {
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.log))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Isolado da Entidade 3-"))) << log.toStdString();
+    }
+}
+
+const auto NomeDoMantido = [](const ::testing::TestParamInfo<int> &i) {
+    static const char *const nomes[] = { "registers", "trial_balance", "detail" };
+    return std::string(nomes[i.param]);
+};
+INSTANTIATE_TEST_SUITE_P(Mantidos, DemoConjuntoMantido, ::testing::Range(0, 3), NomeDoMantido);
+
 } // namespace
