@@ -58,6 +58,24 @@ QString linhasCanonicas(const Topo &t, int ano)
     return s;
 }
 
+// The prefixes the file's root binds besides the canonical ones, as declarations to keep: the elements
+// that use them must still have their namespace once the root is replaced.
+QString outrosPrefixos(const QString &inicioRaiz, const Topo &t)
+{
+    static const QRegularExpression declaracao(
+        QStringLiteral("\\sxmlns:([A-Za-z_][A-Za-z0-9._-]*)\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+    QString s;
+    for (auto it = declaracao.globalMatch(inicioRaiz); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString prefixo = m.captured(1);
+        if (prefixo == QLatin1String("aux") || prefixo == QLatin1String("gen") || prefixo == QLatin1String("xsi")
+            || (*t.cadc && prefixo == QLatin1String("cadc")))
+            continue;
+        s += QStringLiteral("\r\nxmlns:") + prefixo + QLatin1Char('=') + m.captured(2);
+    }
+    return s;
+}
+
 } // namespace
 
 QString EspacoTribunal(const char *caminho)
@@ -85,6 +103,7 @@ QString AlteraTopoXml(const QString &texto, int ano, bool *achou)
             // A self-closing root keeps its "/".
             const bool vazio = texto.at(fim - 1) == QLatin1Char('/');
             QString novo = linhasCanonicas(t, ano);
+            novo.insert(novo.size() - 1, outrosPrefixos(texto.mid(inicio, fim - inicio), t));
             if (vazio)
                 novo.insert(novo.size() - 1, QLatin1Char('/'));
             saida = texto.left(inicio) + novo + texto.mid(fim + 1);

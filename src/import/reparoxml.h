@@ -12,7 +12,8 @@ namespace carga {
 
 // The root start tag of a foreign file replaced by the canonical one of its kind (year = exercise of
 // the entity master), then every "><" split onto two lines. Only the start tag is replaced, so markup
-// that shares its lines stays. `achou` says whether a known root was met.
+// that shares its lines stays; prefixes the root binds besides the canonical ones keep their
+// declarations. `achou` says whether a known root was met.
 QString AlteraTopoXml(const QString &texto, int ano, bool *achou = nullptr);
 
 // The court's namespace of a path after "/treska/xml/" ("generico", "auxiliar", "dadoscontabeis"), on

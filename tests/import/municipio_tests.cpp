@@ -193,7 +193,8 @@ TEST_F(MunicipioTest, TheMunicipalityElementIsKnownByItsNamespaceNotItsPrefix)
 }
 
 // Every element the loader maps is read by its namespace too: a file that binds other prefixes to the
-// generic and auxiliary namespaces stores the same rows as the one with the usual prefixes.
+// generic and auxiliary namespaces, on its root or on the elements that hold them, stores the same rows
+// as the one with the usual prefixes.
 TEST_F(MunicipioTest, RecordsWithOtherPrefixesForTheCourtsNamespacesStoreTheSameRows)
 {
     const auto linhas = [this] {
@@ -220,14 +221,30 @@ TEST_F(MunicipioTest, RecordsWithOtherPrefixesForTheCourtsNamespacesStoreTheSame
 
     const QString declara = QStringLiteral(" xmlns:g=\"%1\" xmlns:x=\"%2\">")
                                 .arg(carga::EspacoTribunal("generico"), carga::EspacoTribunal("auxiliar"));
-    const QString outros = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("outros.xml"),
-        { { QStringLiteral("<gen:"), QStringLiteral("<g:") }, { QStringLiteral("</gen:"), QStringLiteral("</g:") },
-            { QStringLiteral("<aux:"), QStringLiteral("<x:") }, { QStringLiteral("</aux:"), QStringLiteral("</x:") },
-            { QStringLiteral("<Descritor>"), QStringLiteral("<Descritor") + declara },
-            { QStringLiteral("<ContasCorrentes>"), QStringLiteral("<ContasCorrentes") + declara } });
-    DialogService::clearHistory();
-    ASSERT_TRUE(carrega(outros, 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(linhas(), esperadas);
+    const std::map<QString, QString> prefixos = { { QStringLiteral("<gen:"), QStringLiteral("<g:") },
+        { QStringLiteral("</gen:"), QStringLiteral("</g:") }, { QStringLiteral("<aux:"), QStringLiteral("<x:") },
+        { QStringLiteral("</aux:"), QStringLiteral("</x:") } };
+    const struct
+    {
+        const char *caso;
+        std::map<QString, QString> declaracoes;
+    } casos[] = {
+        { "on the root",
+            { { QStringLiteral("xmlns:aux=\"http://www.tce.sp.gov.br/treska/xml/auxiliar\">"),
+                QStringLiteral("xmlns:aux=\"http://www.tce.sp.gov.br/treska/xml/auxiliar\"") + declara } } },
+        { "on the elements that hold them",
+            { { QStringLiteral("<Descritor>"), QStringLiteral("<Descritor") + declara },
+                { QStringLiteral("<ContasCorrentes>"), QStringLiteral("<ContasCorrentes") + declara } } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::map<QString, QString> troca = prefixos;
+        troca.insert(c.declaracoes.begin(), c.declaracoes.end());
+        const QString outros = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("outros.xml"), troca);
+        DialogService::clearHistory();
+        ASSERT_TRUE(carrega(outros, 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(linhas(), esperadas);
+    }
 }
 
 } // namespace

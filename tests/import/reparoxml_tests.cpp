@@ -30,6 +30,24 @@ TEST(ReparoXmlTest, AMultiLineRegistersRootBecomesTheFiveCanonicalLines)
     EXPECT_EQ(r, esperado);
 }
 
+// A file may bind prefixes of its own on its root: they keep their declarations after the canonical
+// ones, and a canonical prefix is declared once, as the canonical tag has it.
+TEST(ReparoXmlTest, ThePrefixesARootBindsBesidesTheCanonicalOnesAreKept)
+{
+    const QString texto = QStringLiteral("<DetalheMovimentoMensal xmlns=\"x\" xmlns:g=\"") + B
+        + QStringLiteral("generico\"\n  xmlns:gen=\"y\" xmlns:a = '") + B
+        + QStringLiteral("auxiliar' a=\"1\"><g:Ano>1</g:Ano></DetalheMovimentoMensal>");
+    const QString r = AlteraTopoXml(texto, 2024);
+    const QString fim = QStringLiteral("TRESKA_CONTASCORRENTES_2024_A.XSD\"\r\nxmlns:g=\"") + B
+        + QStringLiteral("generico\"\r\nxmlns:a='") + B + QStringLiteral("auxiliar'>\r\n<g:Ano>1</g:Ano>");
+    EXPECT_TRUE(r.contains(fim)) << r.toStdString();
+    EXPECT_EQ(r.count(QStringLiteral("xmlns:gen=")), 1) << r.toStdString();
+    EXPECT_FALSE(r.contains(QStringLiteral("\"y\""))) << r.toStdString();
+    // Self-closing, the declarations come before its "/".
+    EXPECT_TRUE(AlteraTopoXml(QStringLiteral("<CadastrosContabeis xmlns:g=\"z\"/>"), 2024)
+                    .endsWith(QStringLiteral("_A.XSD\"\r\nxmlns:g=\"z\"/>")));
+}
+
 TEST(ReparoXmlTest, EachKindGetsItsNamespacesAndSchemaYear)
 {
     struct Caso
