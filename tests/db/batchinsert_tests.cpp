@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using fixture::Database;
@@ -123,6 +125,40 @@ TEST(BatchWriter, ManyRowsGoByFullStatementsInTheirOrder)
     EXPECT_EQ(db::Query::executados() - antes, 3u);
     EXPECT_EQ(linhas(c), esperadas);
     EXPECT_THROW(db::BatchWriter(c, QStringLiteral("LOTE"), { QStringLiteral("X") }), db::Error);
+}
+
+// Rows that write other columns each time: the two statements are prepared once each while the writer
+// lives, however often it goes back to one (as another attachment sees them).
+TEST(BatchWriter, EachTextIsPreparedOnceWhileTheWriterLives)
+{
+    Database fx;
+    db::Connection &c = fx.connection();
+    criaLote(c);
+    const QVariant anexo = fx.scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    const std::unique_ptr<db::Connection> outra = fx.connectAgain();
+    QSet<qint64> comandos;
+    const auto olha = [&] {
+        db::Query q(*outra, QStringLiteral("SELECT MON$STATEMENT_ID FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = :A "
+                                           "AND MON$SQL_TEXT STARTING WITH 'INSERT INTO LOTE'"));
+        q.bind(QStringLiteral("A"), anexo);
+        for (q.open(); !q.eof(); q.next())
+            comandos.insert(q.field(0).asInt64());
+    };
+    {
+        db::BatchWriter w(c, QStringLiteral("LOTE"));
+        for (int i = 1; i <= 8; ++i) {
+            w.add(linha(w, i % 2 ? QVariantMap { { "A", i } } : QVariantMap { { "A", i }, { "B", i } }));
+            olha();
+        }
+        w.flush();
+        olha();
+        EXPECT_EQ(w.inserted(), 8);
+    }
+    EXPECT_EQ(comandos.size(), 2) << comandos.size();
+    comandos.clear();
+    olha();
+    // Its end frees them.
+    EXPECT_TRUE(comandos.isEmpty());
 }
 
 // A refused batch stores the rows before the refused one and names that row; the rows after it go.
