@@ -1,29 +1,22 @@
 // The staging row the loader is mapping and the rows waiting to be inserted. Values take their
 // column's type as they are set (as a data set converts them); each table's rows wait in a batch of
 // their own whatever columns each fills (only a column with a default splits a batch) and go in many
-// to a statement prepared once per table, size and set of columns,
-// in the caller's transaction, each table's rows in the file's order. The data set the loader used
-// before kept every row it had inserted in memory and inserted them one at a time.
+// to a statement (db::BatchWriter), in the caller's transaction, each table's rows in the file's
+// order. The data set the loader used before kept every row it had inserted in memory and inserted
+// them one at a time.
 #pragma once
 
+#include "db/batchinsert.h"
 #include "db/field.h"
 
 #include <QHash>
-#include <QList>
 #include <QString>
 #include <QVariant>
-#include <QVector>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
-
-namespace db {
-class Connection;
-class Error;
-class Query;
-} // namespace db
 
 namespace carga {
 
@@ -59,34 +52,23 @@ public:
     void descarrega();
     // Rows waiting are forgotten (the run is being rolled back).
     void esquece();
-    qint64 inseridas() const { return m_inseridas; }
+    qint64 inseridas() const;
 
     std::function<void(const db::Error &erro, const QString &descricao)> recusada;
 
 private:
-    struct Tabela;
-    struct Linha
-    {
-        QList<QVariant> valores;
-        QString descricao;
-        qint64 ordem = 0;
-    };
     int indice(const QString &coluna) const;
-    static QVector<int> colunasDe(const Tabela &t, const Linha &l);
-    static int loteMaximo(const Tabela &t, const QVector<int> &colunas);
-    db::Query &insercao(Tabela &t, const QVector<int> &colunas, int linhas);
-    void insere(Tabela &t, const std::vector<Linha> &linhas, const QVector<int> &colunas);
-    void descarrega(Tabela &t);
-    [[noreturn]] void recusa(const db::Error &e, const Linha &l);
+    [[noreturn]] void recusa(const db::Error &e, const QString &descricao);
+    // `r` refused, or the first row of the file's order before it that the database refuses.
+    [[noreturn]] void recusaPrimeira(const db::RefusedRow &r);
 
     db::Connection &m_conexao;
-    QHash<QString, std::shared_ptr<Tabela>> m_tabelas;
-    std::vector<Tabela *> m_ordemTabelas;
-    Tabela *m_tabela = nullptr;
+    QHash<QString, std::shared_ptr<db::BatchWriter>> m_tabelas;
+    std::vector<db::BatchWriter *> m_ordemTabelas;
+    db::BatchWriter *m_tabela = nullptr;
     bool m_temLinha = false;
-    Linha m_linha;
+    db::BatchRow m_linha; // its mark: its place among the rows of every table
     qint64 m_ordem = 0;
-    qint64 m_inseridas = 0;
 };
 
 } // namespace carga

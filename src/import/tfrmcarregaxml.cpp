@@ -1,6 +1,6 @@
 #include "import/tfrmcarregaxml.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"

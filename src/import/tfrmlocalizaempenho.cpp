@@ -4,7 +4,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"

@@ -3,7 +3,7 @@
 #include "import/pesquisasregistros.h"
 
 #include "db/error.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/inifile.h"
 #include "shell/tdm.h"

@@ -1,6 +1,6 @@
 #include "import/tfrmreenvio.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"

@@ -5,7 +5,7 @@
 #include "import/tfrmrelacionareenvio.h"
 
 #include "db/query.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tcadcli.h"

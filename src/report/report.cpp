@@ -3,7 +3,7 @@
 #include "report/reportdatasource.h"
 
 #include "io/gravaarquivo.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "shell/encerramento.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 

@@ -1,6 +1,6 @@
 #include "shell/frmconfiguracao.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/inifile.h"
 

@@ -1,6 +1,6 @@
 #include "shell/frmprincipaltreska.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/frmconfiguracao.h"

@@ -1,6 +1,6 @@
 #include "shell/treskaapplication.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 
 #include "db/connection.h"
 #include "db/error.h"

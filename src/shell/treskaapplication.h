@@ -1,4 +1,4 @@
-// The application object. Every action runs through the guard of io/acaoguardada.h, which hands what it
+// The application object. Every action runs through the guard of acao/acaoguardada.h, which hands what it
 // throws to the handler this object installs, inside the slot; notify() only marks where each user
 // action starts and is the last net for an exception that left a handler anyway (a handler left
 // unguarded, which is a fault): it logs it under treska.acao and tells the user through the same handler.

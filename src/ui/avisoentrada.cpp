@@ -1,6 +1,6 @@
 #include "ui/avisoentrada.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 #include "ui/calculatorpopup.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "db/dataset.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "ui/desligasinais.h"
 
 #include <QApplication>

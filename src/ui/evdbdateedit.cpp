@@ -1,6 +1,6 @@
 #include "ui/evdbdateedit.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "ui/avisoentrada.h"
 #include "ui/evdateedit.h"
 #include "ui/desligasinais.h"

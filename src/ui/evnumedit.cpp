@@ -1,6 +1,6 @@
 #include "ui/evnumedit.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "ui/avisoentrada.h"
 #include "ui/calculatorpopup.h"
 #include "ui/desligasinais.h"

@@ -2,7 +2,7 @@
 
 #include "db/dataset.h"
 #include "db/error.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "ui/maskedit.h"
 #include "ui/tdmimg.h"

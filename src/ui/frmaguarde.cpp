@@ -1,5 +1,5 @@
 #include "ui/frmaguarde.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 
 #include <QApplication>
 #include <QEvent>

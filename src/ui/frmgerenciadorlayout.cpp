@@ -2,7 +2,7 @@
 
 #include "db/error.h"
 #include "report/report.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/trataerrobanco.h"
 #include "ui/tdmimg.h"

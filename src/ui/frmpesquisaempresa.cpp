@@ -1,6 +1,6 @@
 #include "ui/frmpesquisaempresa.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "ui/dbgrid.h"
 
 #include <QLabel>

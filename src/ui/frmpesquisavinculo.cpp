@@ -1,5 +1,5 @@
 #include "ui/frmpesquisavinculo.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "ui/desligasinais.h"
 
 #include <QTreeWidget>

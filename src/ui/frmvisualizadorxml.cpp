@@ -2,7 +2,7 @@
 
 #include "report/report.h"
 #include "report/reportdatasource.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 

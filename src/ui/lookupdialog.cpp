@@ -1,7 +1,7 @@
 #include "ui/lookupdialog.h"
 
 #include "db/error.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/clientdataset.h"
 #include "shell/trataerrobanco.h"
 #include "ui/tdmimg.h"

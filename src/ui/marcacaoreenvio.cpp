@@ -1,6 +1,6 @@
 #include "ui/marcacaoreenvio.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/gridutils.h"

@@ -1,6 +1,6 @@
 #include "ui/paginaslog.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "ui/saidageracao.h"
 
 #include <QGridLayout>

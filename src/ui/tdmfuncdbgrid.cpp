@@ -2,7 +2,7 @@
 
 #include "db/field.h"
 #include "io/gravaarquivo.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/inifile.h"

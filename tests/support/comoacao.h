@@ -3,7 +3,7 @@
 // it for the start of a new one (and quietly attach again under it).
 #pragma once
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

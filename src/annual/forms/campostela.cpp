@@ -4,7 +4,7 @@
 #include "db/money.h"
 #include "monthly/generator/tformbase.h"
 #include "monthly/generator/tfrmlocfundoinvest.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/tdm.h"
 #include "ui/frmpesquisaempresa.h"
 #include "shell/dialogservice.h"

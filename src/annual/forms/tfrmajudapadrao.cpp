@@ -1,6 +1,6 @@
 #include "annual/forms/tfrmajudapadrao.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/tdm.h"
 
 #include <QHBoxLayout>

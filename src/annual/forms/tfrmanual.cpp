@@ -6,7 +6,7 @@
 #include "report/relatorioerros.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/sqldataset.h"
 #include "shell/tcadcli.h"

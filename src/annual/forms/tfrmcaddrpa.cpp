@@ -1,6 +1,6 @@
 #include "annual/forms/tfrmcaddrpa.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"

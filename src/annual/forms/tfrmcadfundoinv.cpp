@@ -3,7 +3,7 @@
 #include "annual/codigosfundo.h"
 #include "annual/forms/impressao.h"
 #include "monthly/generator/tfrmlocfundoinvest.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"

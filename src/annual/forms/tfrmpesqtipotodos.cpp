@@ -3,7 +3,7 @@
 #include "annual/forms/campostela.h"
 
 #include "annual/tipostodos.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"

@@ -1,7 +1,7 @@
 #include "annual/forms/tfrmprevidenciabase.h"
 
 #include "annual/forms/tfrmajudapadrao.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"

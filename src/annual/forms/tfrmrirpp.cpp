@@ -4,7 +4,7 @@
 #include "annual/forms/tfrmcadfundoinv.h"
 #include "annual/forms/tfrmfundoinvesttiponovo.h"
 #include "monthly/generator/tfrmlocfundoinvest.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"

@@ -1,7 +1,7 @@
 #include "balance/forms/tfrmbalancetedetalha.h"
 
 #include "balance/rollup/selecaodetalhe.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "ui/dbgrid.h"
 #include "ui/desligasinais.h"

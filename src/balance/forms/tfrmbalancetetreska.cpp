@@ -5,7 +5,7 @@
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "db/error.h"
 #include "report/relatorioerros.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
 #include "shell/tcadcli.h"

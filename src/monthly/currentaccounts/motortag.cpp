@@ -15,7 +15,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -787,12 +786,10 @@ QList<Linha> MotorTag::linhasDoMes(Movimento &mv, AberturaPorChave &abertura)
     return novas;
 }
 
-// The columns a row names (NULL for an empty text), in the rows' order, many rows to a statement;
-// rows that leave out columns other rows name get NULL there where that stores the same row, so
-// that the batches do not break on them (the database numbers CODIGO in insertion order).
+// The columns a row names (NULL for an empty text), in the rows' order, many rows to a statement
+// (the database numbers CODIGO in insertion order).
 void MotorTag::insereEmLotes(const QList<Linha> &novas)
 {
-    db::Connection &c = DM->Conexao;
     QStringList todas;
     for (const Linha &l : novas)
         for (auto it = l.begin(); it != l.end(); ++it)
@@ -800,47 +797,19 @@ void MotorTag::insereEmLotes(const QList<Linha> &novas)
                 todas << it.key();
     if (todas.isEmpty())
         return;
-    const db::BatchTable tabela = db::batchTable(c, m_def.tabela);
-    QSet<QString> nulaveis;
-    for (const QString &coluna : std::as_const(todas))
-        if (tabela.takesNull.contains(coluna.toUpper()))
-            nulaveis.insert(coluna);
-    std::map<std::pair<QStringList, int>, std::unique_ptr<db::Query>> comandos;
-    QStringList colunas;
-    QVariantList valores;
-    int linhas = 0;
-    int maximo = 0;
-    const auto descarrega = [&] {
-        if (linhas == 0)
-            return;
-        std::unique_ptr<db::Query> &q = comandos[{ colunas, linhas }];
-        if (!q)
-            q = std::make_unique<db::Query>(c, db::batchInsertSql(tabela.name, colunas, linhas));
-        for (int i = 0; i < valores.size(); ++i)
-            q->bind(i, valores[i]);
-        q->exec();
-        valores.clear();
-        linhas = 0;
-    };
+    db::BatchWriter lote(DM->Conexao, m_def.tabela, todas);
     for (const Linha &l : novas) {
-        QStringList daLinha;
-        for (const QString &coluna : todas)
-            if (l.contains(coluna) || nulaveis.contains(coluna))
-                daLinha << coluna;
-        if (daLinha != colunas || linhas >= maximo) {
-            descarrega();
-            if (daLinha != colunas || maximo == 0)
-                maximo = db::batchRows(tabela, daLinha);
-            colunas = daLinha;
+        db::BatchRow linha;
+        for (const QString &coluna : std::as_const(todas)) {
+            const auto it = l.constFind(coluna);
+            const bool nomeada = it != l.constEnd();
+            const bool vazio = nomeada && it->userType() == QMetaType::QString && it->toString().isEmpty();
+            linha.values << (nomeada && !vazio ? *it : QVariant());
+            linha.named << nomeada;
         }
-        for (const QString &coluna : colunas) {
-            const QVariant v = l.value(coluna);
-            const bool vazio = v.userType() == QMetaType::QString && v.toString().isEmpty();
-            valores << (vazio ? QVariant() : v);
-        }
-        ++linhas;
+        lote.add(std::move(linha));
     }
-    descarrega();
+    lote.flush();
 }
 
 void MotorTag::grava(const QList<Linha> &novas)

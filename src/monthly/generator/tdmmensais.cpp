@@ -5,7 +5,7 @@
 
 #include "db/error.h"
 #include "io/gravaarquivo.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"

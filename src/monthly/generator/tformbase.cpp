@@ -1,6 +1,6 @@
 #include "monthly/generator/tformbase.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 
 #include "ui/teclafoco.h"

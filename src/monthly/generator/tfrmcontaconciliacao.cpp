@@ -2,7 +2,7 @@
 
 #include "monthly/generator/construtoresmensais.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/formatsettings.h"
 #include "shell/generalfunctions.h"

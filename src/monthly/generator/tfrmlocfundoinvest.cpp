@@ -1,7 +1,7 @@
 #include "monthly/generator/tfrmlocfundoinvest.h"
 
 #include "db/query.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/frmpesquisaempresa.h"

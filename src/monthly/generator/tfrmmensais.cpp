@@ -6,7 +6,7 @@
 
 #include "db/query.h"
 #include "report/report.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/encerramento.h"

@@ -1,7 +1,7 @@
 #include "planning/forms/tfrmcadlegis.h"
 
 #include "db/error.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"

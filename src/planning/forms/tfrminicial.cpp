@@ -5,7 +5,7 @@
 #include "planning/generator/execucaoplanejamento.h"
 #include "planning/tdminicial.h"
 #include "report/relatorioerros.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/sqldataset.h"
 #include "shell/tdm.h"

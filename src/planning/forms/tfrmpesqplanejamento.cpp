@@ -1,7 +1,7 @@
 #include "planning/forms/tfrmpesqplanejamento.h"
 
 #include "db/error.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 #include "ui/dbgrid.h"

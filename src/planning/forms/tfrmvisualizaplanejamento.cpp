@@ -1,7 +1,7 @@
 #include "planning/forms/tfrmvisualizaplanejamento.h"
 
 #include "db/error.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/trataerrobanco.h"

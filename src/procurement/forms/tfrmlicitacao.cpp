@@ -5,7 +5,7 @@
 #include "procurement/selection/geradoreslicitacao.h"
 
 #include "report/relatorioerros.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/tcadcli.h"

@@ -5,7 +5,7 @@
 #include "procurement/forms/tfrmtreskaxml.h"
 #include "procurement/selection/copiasarmazenadas.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"

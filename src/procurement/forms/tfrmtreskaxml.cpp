@@ -2,7 +2,7 @@
 
 #include "procurement/selection/copiasarmazenadas.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"

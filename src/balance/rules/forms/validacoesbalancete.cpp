@@ -3,7 +3,7 @@
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "balance/rules/relatorioinconsistencias.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "ui/datasetmodel.h"
 
 #include <QBoxLayout>

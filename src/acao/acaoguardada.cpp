@@ -1,4 +1,4 @@
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The guard at the edge of every action: what an action throws is told inside its slot, reaches
 // neither Qt's frames nor the application's last net, and the widget works on after it.
 #include "db/error.h"
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
 #include "shell/shellexceptions.h"
 #include "shell/treskaapplication.h"

@@ -2,8 +2,8 @@
 // tables, so an exception that leaves a slot unwinds through frames that run no destructor (a leaked
 // event, a menu whose activation guard stays set). Every action a widget or a timer triggers runs
 // through Guardada (a slot) or ExecutaGuardada (an event handler): what it throws goes to the
-// application's handler here, inside the slot. It lives below every widget folder, so each can use it;
-// the application installs its handler at start.
+// application's handler here, inside the slot. It is no file work: a library of its own below report
+// and every widget folder, so each can use it; the application installs its handler at start.
 #pragma once
 
 #include <QLoggingCategory>
