@@ -33,7 +33,7 @@ qint64 leDiario(TDM &dm, const QDate &ate)
 void balancete(const Options &o)
 {
     RegistraPCASP();
-    for (const int linhas : o.sizes.isEmpty() ? QList<int> {50'000, 200'000, 400'000} : o.sizes) {
+    for (const int linhas : o.sizes) {
         QElapsedTimer montagem;
         montagem.start();
         Tamanho t;

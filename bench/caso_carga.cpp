@@ -223,7 +223,7 @@ void executa(const Tipo &t, const QString &pasta, qint64 mb)
         const double pico = peakMiB();
         std::printf("\n%s file: %.1f MB\n", t.nome, double(bytes) / 1024 / 1024);
         if (!gravou)
-            std::printf("  the load failed: %s\n", qPrintable(mensagens.join(QStringLiteral(" | "))));
+            throw std::runtime_error("the load failed: " + mensagens.join(QStringLiteral(" | ")).toStdString());
         std::printf("  import                %s   %lld rows stored   peak memory %.1f MiB\n",
             qPrintable(custoDe(importacao, antes, depois)), guardadas, pico);
         std::fflush(stdout);
@@ -259,8 +259,7 @@ void carga(const Options &o)
         { "CADASTROS", "monthly/generator/data/cadastros_normal.xml", "ListaCadastros", 0, "1",
             tabelas(carga::TiposCadastro()) },
     };
-    const QList<int> tamanhos = o.sizes.isEmpty() ? QList<int> { 20, 200 } : o.sizes;
-    for (const int mb : tamanhos)
+    for (const int mb : o.sizes)
         for (const Tipo &t : tipos)
             executa(t, o.folder, mb);
 }

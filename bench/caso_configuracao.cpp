@@ -44,7 +44,7 @@ QByteArray treskaIni(int secoes)
 
 void configuracao(const Options &o)
 {
-    const QList<int> tamanhos = o.sizes.isEmpty() ? QList<int>{500, 50000} : o.sizes;
+    const QList<int> tamanhos = o.sizes;
     qputenv("TRESKA_CONFIG_DIR", QFile::encodeName(o.folder));
     grava(QDir(o.folder).filePath(QStringLiteral("PLAV.INI")),
         "[PLAV]\r\nano=2024\r\nCAMINHO=C:\\Contab\\Bases\\\r\n[DIRETORIOS]\r\nB=C:\\Contab\\Bases\\\r\n"

@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace bench {
 
@@ -214,6 +215,9 @@ void executa(const QString &pasta, int linhas, bool reusa)
             std::printf("  %s: %s\n", nome, qPrintable(mensagens[i].text));
         std::printf("  %s ends: %s\n", nome,
             mensagens.isEmpty() ? "(no message)" : qPrintable(mensagens.last().text));
+        // A month that failed, or logged errors, leaves the next months and the figures nothing to stand on.
+        if (!log.isEmpty() || mensagens.isEmpty() || !mensagens.last().text.startsWith(QStringLiteral("Arquivos gerados com sucesso!")))
+            throw std::runtime_error(std::string(nome) + " did not end in success");
         // What the month wrote, beside the databases, so that the runs of two builds can be compared.
         QFile registro(pasta + QLatin1Char('/') + QString::fromUtf8(nome) + QStringLiteral(".log"));
         if (registro.open(QIODevice::WriteOnly))
@@ -299,7 +303,7 @@ void correntes(const Options &o)
     RegistraPCASP();
     RegistraConstrutoresContabeis();
     RegistraContasCorrentes();
-    for (const int linhas : o.sizes.isEmpty() ? QList<int> { 100'000, 400'000 } : o.sizes)
+    for (const int linhas : o.sizes)
         executa(o.folder, linhas, o.reuse);
 }
 

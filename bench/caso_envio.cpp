@@ -7,6 +7,7 @@
 
 #include "db/query.h"
 #include "procurement/generator/enviopendente.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "support/datamodulefixture.h"
@@ -29,8 +30,14 @@ constexpr int Lote = 7;
 void envio(const Options &o)
 {
     // 4 000 procurements make a record of about 4 MiB, their six marks and one copy each.
-    const QList<int> tamanhos = o.sizes.isEmpty() ? QList<int>{100, 1000, 4000} : o.sizes;
-    const QByteArray conteudo = QByteArray("<?xml version=\"1.0\"?>\r\n<Licitacao/>\r\n").repeated(200);
+    const QList<int> tamanhos = o.sizes;
+    // The copies are a price-registration file's: the start judges a copy by the schema folder it names.
+    const TipoArquivoEnvio &tipo = *TipoArquivoEnvioDe(QStringLiteral("TRESKA4_0_REGISTRO_PRECO"));
+    const QByteArray esquema = tipo.esquema.toLatin1();
+    const QByteArray conteudo = "<?xml version=\"1.0\"?>\r\n<ns3:Licitacao xmlns:ns3=\"http://www.tce.sp.gov.br/treska/xml/"
+        + esquema + "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"http://www.tce.sp.gov.br/treska/xml/"
+        + esquema + " file:../" + esquema + "/TRESKA4_LIC_REG_SIM_2022_A.XSD\">\r\n"
+        + QByteArray("<ns3:Licitacao/>\r\n").repeated(400) + "</ns3:Licitacao>\r\n";
     QList<double> porRegistro;
     for (const int n : tamanhos) {
         fixture::MainDataModule m({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
@@ -61,15 +68,15 @@ void envio(const Options &o)
                 e.marcas << linhaEnvio(tabela, QStringLiteral("NUMLIC"), chave, QStringLiteral("LOTEENVIO_TCE"),
                     QString::number(Lote));
             }
-            e.copias.append({QStringLiteral("CADLICITACAO"), chave, {}, {}});
+            e.copias.append({tipo.copia, chave, {}, {}});
             m.base.insert(QStringLiteral("TRESKA4_ARQUIVOS"), {{QStringLiteral("CODIGO"), numlic},
-                {QStringLiteral("TABELA"), QStringLiteral("CADLICITACAO")}, {QStringLiteral("CHAVE"), chave},
+                {QStringLiteral("TABELA"), tipo.copia}, {QStringLiteral("CHAVE"), chave},
                 {QStringLiteral("DATA"), data}, {QStringLiteral("HORA"), e.hora}, {QStringLiteral("ARQUIVO"), conteudo}});
         }
         TDM &dm = m.mainModule(2021);
         const QString pasta = QDir(o.folder).filePath(QStringLiteral("envio%1").arg(n));
         QDir().mkpath(pasta);
-        const QString destino = QDir(pasta).filePath(QStringLiteral("TRESKA4_0_REGISTRO_PRECO_LT%1.XML").arg(Lote));
+        const QString destino = QDir(pasta).filePath(QStringLiteral("%1_LT%2.XML").arg(tipo.base).arg(Lote));
         QFile::remove(destino);
         qint64 tamanho = 0;
         {

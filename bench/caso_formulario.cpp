@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -39,7 +40,7 @@ void preparaDados(fixture::Database &base, int linhas)
                                   "REINVESTIMENTO, RENDIMENTOPERIODO, SALDO, NUMERODOCUMENTOAPR, VALUEATRISK, "
                                   "VOLATILIDADE, FATORELEVANTE, PROVISIONAMENTO, QTDCOTAS, VALORUNITCOTA, "
                                   "QTDCOTISTAS, PATRIMONIOLIQUIDO) VALUES (:C, 1, '04', 10.5, 0, 100, -250.5, "
-                                  "150000, 'APR 12/2021', 1.2, '0.35', 'Nenhum', 0, 1000.12345, '1,234567', 55, "
+                                  "150000, 'APR 12/2021', 1.2, '0.35', 'Nenhum', 0, 1000.12345, 1.234567, 55, "
                                   "9999999.99)"));
     for (int i = 1; i <= linhas; ++i) {
         q.bind(QStringLiteral("C"), i);
@@ -65,7 +66,7 @@ double tempo(TdmMensais &dm)
     QElapsedTimer t;
     t.start();
     if (!previdencia::FundoInvestMov(dm, QStringLiteral("04")))
-        std::fprintf(stderr, "o construtor não gravou o arquivo\n");
+        throw std::runtime_error("the builder wrote no file");
     return double(t.elapsed()) / 1000.0;
 }
 
@@ -114,6 +115,6 @@ void mede(int linhas)
 
 void bench::formulario(const Options &o)
 {
-    for (const int linhas : o.sizes.isEmpty() ? QList<int> { 60000 } : o.sizes)
+    for (const int linhas : o.sizes)
         mede(linhas);
 }

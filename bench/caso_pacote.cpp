@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 
 namespace bench {
 
@@ -183,7 +184,7 @@ void executa(const QString &pasta, int linhas, bool reusa)
 
     // What its user would read: the success box and an empty error log.
     if (!caixaSucesso || !m.MemoVazio())
-        std::printf("the run failed:\n  %s\n", qPrintable(m.LinhasMemo().join(QStringLiteral("\n  "))));
+        throw std::runtime_error("the run failed:\n  " + m.LinhasMemo().join(QStringLiteral("\n  ")).toStdString());
     double documentos = 0;
     for (const auto &[nome, s] : t.documento) {
         std::printf("  %-22s %s%s\n", qPrintable(nome), qPrintable(custoDe(s, {}, t.gasto[nome])),
@@ -216,7 +217,7 @@ void pacote(const Options &o)
     RegistraPCASP();
     RegistraConstrutoresContabeis();
     conciliacao::Registra();
-    for (const int linhas : o.sizes.isEmpty() ? QList<int> {100'000, 400'000} : o.sizes)
+    for (const int linhas : o.sizes)
         executa(o.folder, linhas, o.reuse);
 }
 

@@ -1,4 +1,5 @@
-// treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]]: runs one benchmark case; without arguments lists them.
+// treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]]: runs one benchmark case; without arguments lists them;
+// treska-bench --check runs every case once at its small size and fails when one does.
 #include "harness.h"
 #include "relay.h"
 
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <grp.h>
@@ -25,17 +27,20 @@ namespace bench {
 const QList<Case> &cases()
 {
     static const QList<Case> lista {
-        { "balancete", "the monthly roll-up beside a plain read of the journal (50k, 200k, 400k rows)", balancete },
-        { "pacote", "the monthly run of June in process: registers, trial balance, bank reconciliation (100k, 400k rows)",
-            pacote },
-        { "formulario", "the fund-movement builder with the monthly form shown beside it alone (60k rows)",
-            formulario },
-        { "correntes", "the current-account detail of June beside the trial balance of the same run (100k, 400k rows)", correntes },
-        { "carga", "the entity import of a current-account and a registers file beside its floor (20, 200 MB)", carga },
-        { "configuracao", "the settings checks of the start over a TRESKA.INI of many sections (500, 50k sections)",
-            configuracao },
-        { "envio", "the start judging a procurement run's waiting record, up to 4 MiB (100, 1000, 1700 procurements)",
-            envio },
+        { "balancete", "the monthly roll-up beside a plain read of the journal", "journal rows", {50'000, 200'000, 400'000},
+            2'000, balancete },
+        { "pacote", "the monthly run of June in process: registers, trial balance, bank reconciliation", "journal rows",
+            {100'000, 400'000}, 2'000, pacote },
+        { "formulario", "the fund-movement builder with the monthly form shown beside it alone", "movement rows", {60'000},
+            500, formulario },
+        { "correntes", "the current-account detail of June beside the trial balance of the same run", "journal rows",
+            {100'000, 400'000}, 2'000, correntes },
+        { "carga", "the entity import of a current-account and a registers file beside its floor", "MB", {20, 200}, 1,
+            carga },
+        { "configuracao", "the settings checks of the start over a TRESKA.INI of many sections", "sections", {500, 50'000},
+            500, configuracao },
+        { "envio", "the start judging a procurement run's waiting record, up to 4 MiB", "procurements", {100, 1'000, 4'000},
+            100, envio },
     };
     return lista;
 }
@@ -92,6 +97,36 @@ QString custoDe(double segundos, const Custo &antes, const Custo &depois)
     return t;
 }
 
+// Each case in a process of its own (a case sets up process-wide state: the main data module, the
+// configuration folder, the builders), so that one case's failure or crash is told as its own.
+int verifica()
+{
+    int falhas = 0;
+    for (const Case &c : cases()) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        std::printf("== treska-bench %s %d\n", c.name, c.small);
+        std::fflush(stdout);
+        bool terminou = false;
+        const double t = seconds([&] {
+            p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(c.name), QString::number(c.small)});
+            terminou = p.waitForFinished(-1);
+        });
+        const bool normal = terminou && p.exitStatus() == QProcess::NormalExit;
+        const bool ok = normal && p.exitCode() == 0;
+        falhas += ok ? 0 : 1;
+        if (ok)
+            std::printf("== %s: ok (%.1f s)\n", c.name, t);
+        else
+            std::printf("== %s: FAILED (%s)\n", c.name,
+                normal ? qPrintable(QStringLiteral("exit %1").arg(p.exitCode())) : terminou ? "crashed" : "did not start");
+        std::fflush(stdout);
+    }
+    if (falhas)
+        std::printf("%d of %lld bench cases failed\n", falhas, static_cast<long long>(cases().size()));
+    return falhas ? 1 : 0;
+}
+
 double seconds(const std::function<void()> &f)
 {
     QElapsedTimer t;
@@ -139,18 +174,33 @@ int main(int argc, char **argv)
     if (!atraso.isEmpty() && !o.server.isEmpty())
         o.delayMs = atraso.toDouble();
     bench::configuraServidor(o);
+    if (args == QStringList{QStringLiteral("--check")})
+        return bench::verifica();
     const bench::Case *escolhido = nullptr;
     for (const bench::Case &c : bench::cases())
         if (!args.isEmpty() && args.first() == QLatin1String(c.name))
             escolhido = &c;
     if (!escolhido) {
-        std::fprintf(stderr, "usage: treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]] [--server HOST[/PORT] [--delay MS]]\n");
-        for (const bench::Case &c : bench::cases())
-            std::fprintf(stderr, "  %-10s %s\n", c.name, c.help);
+        std::fprintf(stderr, "usage: treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]] [--server HOST[/PORT] [--delay MS]]\n"
+                             "       treska-bench --check   (every case once at its small size; exits 1 when one fails)\n");
+        for (const bench::Case &c : bench::cases()) {
+            QStringList tamanhos;
+            for (const int n : c.sizes)
+                tamanhos << QString::number(n);
+            std::fprintf(stderr, "  %-12s %s (%s %s)\n", c.name, c.help, qPrintable(tamanhos.join(QStringLiteral(", "))), c.unit);
+        }
         return 2;
     }
-    for (const QString &a : args.mid(1))
-        o.sizes << a.toInt();
+    for (const QString &a : args.mid(1)) {
+        bool ok = false;
+        o.sizes << a.toInt(&ok);
+        if (!ok || o.sizes.last() <= 0) {
+            std::fprintf(stderr, "treska-bench %s: %s is no size\n", escolhido->name, qPrintable(a));
+            return 2;
+        }
+    }
+    if (o.sizes.isEmpty())
+        o.sizes = escolhido->sizes;
     QTemporaryDir temporaria;
     if (o.folder.isEmpty())
         o.folder = temporaria.path();

@@ -1,5 +1,6 @@
 // The benchmark harness: named cases run by hand (`treska-bench <case> [sizes] [--keep FOLDER [--reuse]]`),
-// with the timing, memory and generated-exercise helpers they share.
+// or each once at its small size (`treska-bench --check`, as CI runs it), with the timing, memory and
+// generated-exercise helpers they share.
 #pragma once
 
 #include <QList>
@@ -14,7 +15,7 @@ namespace bench {
 
 struct Options
 {
-    QList<int> sizes;  // the case's sizes (journal rows, list rows…); its defaults when empty
+    QList<int> sizes;  // the case's sizes (journal rows, list rows…): the given ones, or the case's own
     QString folder;    // where the generated databases go (kept with --keep)
     bool reuse = false; // --reuse: a database already in --keep's folder is used as it is
     QString server;      // --server HOST[/PORT]: the runs go through that Firebird server (as PLAV.INI's SERVIDOR)
@@ -25,12 +26,17 @@ struct Case
 {
     const char *name;
     const char *help;
+    const char *unit; // what a size counts: "journal rows", "MB"…
+    QList<int> sizes; // run when none is given
+    int small;        // a size that runs in seconds, for `--check`
     std::function<void(const Options &)> run;
 };
 
 // The cases this executable knows, in the order `treska-bench` lists them; a new case is a file of its
 // own and one line in this list (harness.cpp).
 const QList<Case> &cases();
+// Every case once at its small size, each in a process of its own: 1 when one fails or crashes.
+int verifica();
 
 void balancete(const Options &o);
 void pacote(const Options &o);
