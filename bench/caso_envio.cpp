@@ -1,5 +1,5 @@
 // The start of a procurement run judging the record a killed run left beside its waiting file, at
-// growing sizes up to the largest record the reader takes (4 MiB): procurements sent in the record's
+// growing sizes towards the largest record the reader takes (4 MiB): procurements sent in the record's
 // lot, committed with their copies (the kill came after the commit). Per size: the record's bytes, the
 // time of the judgment and the statements it ran; last, the ratio of the largest size's time per
 // procurement to the smallest's (1 when the judgment is linear).
@@ -28,7 +28,7 @@ constexpr int Lote = 7;
 
 void envio(const Options &o)
 {
-    // 4 000 procurements make a record of about 4 MiB, their six marks and one copy each.
+    // 4 000 procurements make a record of about 3 MiB, their six marks each, and one copy each.
     const QList<int> tamanhos = o.sizes.isEmpty() ? QList<int>{100, 1000, 4000} : o.sizes;
     const QByteArray conteudo = QByteArray("<?xml version=\"1.0\"?>\r\n<Licitacao/>\r\n").repeated(200);
     QList<double> porRegistro;
@@ -39,12 +39,10 @@ void envio(const Options &o)
             {QStringLiteral("pcasp")});
         m.base.insert(QStringLiteral("CADCLI"), {{QStringLiteral("MEXER"), QStringLiteral("2021")}, {QStringLiteral("EMPRESA"), 1}});
         const QDate data(2021, 5, 10);
+        const QTime hora(14, 30);
         EnvioPendente e;
-        e.lote = Lote;
         e.entidade = 1;
         e.exercicio = 2021;
-        e.data = data;
-        e.hora = QTime(14, 30);
         for (int numlic = 1; numlic <= n; ++numlic) {
             m.base.insert(QStringLiteral("CADLIC"), {{QStringLiteral("NUMLIC"), numlic}, {QStringLiteral("ENVIOTCE"), QStringLiteral("S")},
                 {QStringLiteral("DTENVIO_TCE"), data}, {QStringLiteral("LOTEENVIO_TCE"), Lote}});
@@ -61,10 +59,9 @@ void envio(const Options &o)
                 e.marcas << linhaEnvio(tabela, QStringLiteral("NUMLIC"), chave, QStringLiteral("LOTEENVIO_TCE"),
                     QString::number(Lote));
             }
-            e.copias.append({QStringLiteral("CADLICITACAO"), chave, {}, {}});
             m.base.insert(QStringLiteral("TRESKA4_ARQUIVOS"), {{QStringLiteral("CODIGO"), numlic},
                 {QStringLiteral("TABELA"), QStringLiteral("CADLICITACAO")}, {QStringLiteral("CHAVE"), chave},
-                {QStringLiteral("DATA"), data}, {QStringLiteral("HORA"), e.hora}, {QStringLiteral("ARQUIVO"), conteudo}});
+                {QStringLiteral("DATA"), data}, {QStringLiteral("HORA"), hora}, {QStringLiteral("ARQUIVO"), conteudo}});
         }
         TDM &dm = m.mainModule(2021);
         const QString pasta = QDir(o.folder).filePath(QStringLiteral("envio%1").arg(n));

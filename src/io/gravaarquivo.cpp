@@ -1,7 +1,10 @@
 #include "io/gravaarquivo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <optional>
@@ -47,6 +50,68 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
     }
 }
 
+// The one registry of the temporary files this process's live writers hold, by the real path of
+// their folder, so that a folder named through a link or with a relative path is the same folder.
+QHash<QByteArray, int> &vivos()
+{
+    static QHash<QByteArray, int> temporarios;
+    return temporarios;
+}
+
+QByteArray chaveViva(const QByteArray &temporario)
+{
+    const QString caminho = QFile::decodeName(temporario);
+    const QFileInfo info(caminho);
+    const QString pasta = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QFile::encodeName((pasta.isEmpty() ? info.absolutePath() : pasta) + QLatin1Char('/') + info.fileName());
+}
+
+void registraVivo(const QByteArray &temporario)
+{
+    if (!temporario.isEmpty())
+        ++vivos()[chaveViva(temporario)];
+}
+
+void liberaVivo(const QByteArray &temporario)
+{
+    if (temporario.isEmpty())
+        return;
+    const auto it = vivos().find(chaveViva(temporario));
+    if (it != vivos().end() && --*it <= 0)
+        vivos().erase(it);
+}
+
+// The lock of a record: an open-file-description lock, so that it conflicts with every other open of
+// the file, this process's own included, and goes only with its descriptor (or the process).
+flock travaInteira(short tipo)
+{
+    flock f {};
+    f.l_type = tipo;
+    f.l_whence = SEEK_SET;
+    f.l_start = 0;
+    f.l_len = 0;
+    f.l_pid = 0;
+    return f;
+}
+
+enum class Travada { Sim, EmUso, SemTravas };
+
+Travada trava(int fd)
+{
+    flock f = travaInteira(F_WRLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &f) == 0)
+        return Travada::Sim;
+    return errno == EAGAIN || errno == EACCES ? Travada::EmUso : Travada::SemTravas;
+}
+
+bool mesmoArquivo(int fd, const QByteArray &caminho)
+{
+    struct stat meu {};
+    struct stat s {};
+    return ::fstat(fd, &meu) == 0 && ::lstat(caminho.constData(), &s) == 0 && S_ISREG(s.st_mode)
+        && s.st_dev == meu.st_dev && s.st_ino == meu.st_ino;
+}
+
 // A temporary file that waits beside its record for a later run.
 bool esperaComRegistro(const QByteArray &temporario)
 {
@@ -75,7 +140,7 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
             continue;
         const QByteArray caminho = pasta + n;
         struct stat s {};
-        if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || LoteArquivos::temporarioPendente(caminho))
+        if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || TemporarioEmCurso(caminho))
             continue;
         if (esperaComRegistro(caminho))
             continue;
@@ -296,14 +361,24 @@ ArquivoEmEspera::ArquivoEmEspera(const QString &arquivo, const QByteArray &bytes
         const int fdRegistro = ::mkstemps(caminhoRegistro.data(), sufixo);
         if (fdRegistro < 0)
             falha(arquivo, errno);
-        escreveNoDisco(fdRegistro, a.modo, registro, arquivo, caminhoRegistro);
-        if (::close(fdRegistro) != 0)
-            falha(arquivo, errno, caminhoRegistro);
+        // Locked before its first byte: an empty or half-written record that no one holds is a killed
+        // writer's. A start that took it first, or removed it meanwhile, keeps it: another name is tried.
+        if (trava(fdRegistro) == Travada::EmUso || !mesmoArquivo(fdRegistro, caminhoRegistro)) {
+            ::close(fdRegistro);
+            continue;
+        }
+        escreve(fdRegistro, registro, arquivo, caminhoRegistro);
+        if (::fsync(fdRegistro) != 0 || ::fchmod(fdRegistro, a.modo) != 0) {
+            const int erro = errno;
+            ::close(fdRegistro);
+            falha(arquivo, erro, caminhoRegistro);
+        }
         const QByteArray temporario = caminhoRegistro.chopped(sufixo);
         const int fd = ::open(temporario.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int erro = errno;
             ::unlink(caminhoRegistro.constData());
+            ::close(fdRegistro);
             if (erro == EEXIST)
                 continue;
             falha(arquivo, erro);
@@ -312,10 +387,13 @@ ArquivoEmEspera::ArquivoEmEspera(const QString &arquivo, const QByteArray &bytes
             escreveNoDisco(fd, a.modo, bytes, arquivo, temporario);
         } catch (...) {
             ::unlink(caminhoRegistro.constData());
+            ::close(fdRegistro);
             throw;
         }
         m_fd = fd;
+        m_fdRegistro = fdRegistro;
         m_temporario = QFile::decodeName(temporario);
+        registraVivo(temporario);
         return;
     }
     falha(arquivo, EEXIST);
@@ -330,6 +408,10 @@ ArquivoEmEspera::~ArquivoEmEspera()
     }
     if (m_fd >= 0)
         ::close(m_fd);
+    // The record's lock goes last, once both names are settled.
+    if (m_fdRegistro >= 0)
+        ::close(m_fdRegistro);
+    liberaVivo(QFile::encodeName(m_temporario));
 }
 
 QString ArquivoEmEspera::registro() const
@@ -405,10 +487,12 @@ void LoteArquivos::grava(const QString &arquivo, const QByteArray &bytes)
         DesfechosExecucao::registra({ arquivo, Desfecho::NoLugar });
         return;
     }
+    registraVivo(p.temporario);
     // A file written again in the same run: the newer text replaces the older one.
     for (Pendente &pendente : m_pendentes) {
         if (pendente.destino == p.destino) {
             ::unlink(pendente.temporario.constData());
+            liberaVivo(pendente.temporario);
             pendente = { arquivo, p.destino, p.temporario };
             return;
         }
@@ -425,6 +509,7 @@ void LoteArquivos::remove(const QString &arquivo)
         if (p.destino != destino)
             return false;
         ::unlink(p.temporario.constData());
+        liberaVivo(p.temporario);
         return true;
     });
     if (std::none_of(m_remocoes.begin(), m_remocoes.end(), [&](const auto &r) { return r.second == destino; }))
@@ -442,6 +527,7 @@ std::vector<FileCreateError> LoteArquivos::confirmaCada()
             falhas.push_back(e);
             DesfechosExecucao::registraFalha(e);
         }
+        liberaVivo(pendente.temporario);
     }
     m_pendentes.clear();
     for (const auto &[arquivo, destino] : std::as_const(m_remocoes)) {
@@ -456,21 +542,16 @@ void LoteArquivos::descarta()
 {
     for (const Pendente &pendente : std::as_const(m_pendentes)) {
         ::unlink(pendente.temporario.constData());
+        liberaVivo(pendente.temporario);
         DesfechosExecucao::registra({ pendente.arquivo, Desfecho::MantidoAnterior });
     }
     m_pendentes.clear();
     m_remocoes.clear();
 }
 
-bool LoteArquivos::temporarioPendente(const QByteArray &temporario)
+bool TemporarioEmCurso(const QByteArray &temporario)
 {
-    for (const LoteArquivos *lote = loteAtual; lote; lote = lote->m_anterior) {
-        for (const Pendente &pendente : lote->m_pendentes) {
-            if (pendente.temporario == temporario)
-                return true;
-        }
-    }
-    return false;
+    return vivos().contains(chaveViva(temporario));
 }
 
 QStringList LoteArquivos::pendentes() const
@@ -585,4 +666,201 @@ void RemoveArquivoGerado(const QString &arquivo)
         lote->remove(arquivo);
     else
         QFile::remove(arquivo);
+}
+
+namespace {
+
+QString tipoDe(mode_t modo)
+{
+    if (S_ISLNK(modo))
+        return QStringLiteral("é um link simbólico");
+    if (S_ISDIR(modo))
+        return QStringLiteral("é uma pasta");
+    if (S_ISFIFO(modo))
+        return QStringLiteral("é um pipe nomeado (FIFO)");
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return QStringLiteral("é um dispositivo");
+    return QStringLiteral("não é um arquivo comum");
+}
+
+ArquivoLido outro(const QString &recusa)
+{
+    ArquivoLido r;
+    r.estado = ArquivoLido::Outro;
+    r.recusa = recusa;
+    return r;
+}
+
+// A name beside `caminho` that no writer and no start takes for one of theirs.
+QByteArray aoLado(const QByteArray &caminho)
+{
+    static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray r = caminho + ".~";
+    for (int i = 0; i < 8; ++i)
+        r += letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
+    return r;
+}
+
+bool nomeia(const QByteArray &caminho, const ArquivoLido &lido)
+{
+    struct stat s {};
+    return lido.estado == ArquivoLido::Comum && ::lstat(caminho.constData(), &s) == 0 && S_ISREG(s.st_mode)
+        && s.st_dev == lido.dev && s.st_ino == lido.ino;
+}
+
+} // namespace
+
+ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat antes {};
+    if (::lstat(nome.constData(), &antes) != 0)
+        return errno == ENOENT ? ArquivoLido{} : outro(QStringLiteral("não pôde ser lido"));
+    if (!S_ISREG(antes.st_mode))
+        return outro(tipoDe(antes.st_mode));
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ArquivoLido{}
+                               : outro(errno == ELOOP ? tipoDe(S_IFLNK) : QStringLiteral("não pôde ser lido"));
+    struct stat s {};
+    ArquivoLido r;
+    r.estado = ArquivoLido::Comum;
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_dev != antes.st_dev || s.st_ino != antes.st_ino) {
+        r = outro(QStringLiteral("foi trocado enquanto era lido"));
+    } else if (maximo >= 0 && s.st_size > maximo) {
+        r = outro(QStringLiteral("é grande demais para ser um arquivo do programa (%1 bytes)").arg(qint64(s.st_size)));
+    } else {
+        r.dev = s.st_dev;
+        r.ino = s.st_ino;
+        char bloco[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, bloco, sizeof bloco);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                r = outro(QStringLiteral("não pôde ser lido"));
+                break;
+            }
+            if (n == 0)
+                break;
+            r.bytes.append(bloco, n);
+            if (maximo >= 0 && r.bytes.size() > maximo) {
+                r = outro(QStringLiteral("é grande demais para ser um arquivo do programa"));
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return r;
+}
+
+bool AindaNomeia(const QString &caminho, const ArquivoLido &lido)
+{
+    return nomeia(QFile::encodeName(caminho), lido);
+}
+
+void RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido)
+{
+    if (lido.estado != ArquivoLido::Comum)
+        return;
+    const QByteArray nome = QFile::encodeName(caminho);
+    const QByteArray lado = aoLado(nome);
+    if (::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, lado.constData(), RENAME_NOREPLACE) != 0) {
+        // A file system without such a rename: the name is checked just before the unlink.
+        if ((errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) && nomeia(nome, lido))
+            ::unlink(nome.constData());
+        return;
+    }
+    if (nomeia(lado, lido))
+        ::unlink(lado.constData());
+    else
+        ::renameat2(AT_FDCWD, lado.constData(), AT_FDCWD, nome.constData(), RENAME_NOREPLACE);
+}
+
+int MoveSobreArquivoLido(const QString &de, const ArquivoLido &lido, const QString &para, const ArquivoLido &antigo)
+{
+    const QByteArray origem = QFile::encodeName(de);
+    const QByteArray destino = QFile::encodeName(para);
+    if (!nomeia(origem, lido))
+        return ESTALE;
+    if (antigo.estado == ArquivoLido::Ausente)
+        return MoveSemSubstituir(origem, destino);
+    if (antigo.estado != ArquivoLido::Comum)
+        return EEXIST;
+    // Exchanged, so that what left the place can be looked at: put back unless it is the file read.
+    if (::renameat2(AT_FDCWD, origem.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) == 0) {
+        if (nomeia(origem, antigo)) {
+            ::unlink(origem.constData());
+            return 0;
+        }
+        ::renameat2(AT_FDCWD, origem.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE);
+        return ESTALE;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    // A file system without an exchange: the name is checked just before the rename.
+    if (!nomeia(destino, antigo))
+        return ESTALE;
+    return ::rename(origem.constData(), destino.constData()) == 0 ? 0 : errno;
+}
+
+int SubstituiArquivoLido(const QString &caminho, const ArquivoLido &antigo, const QByteArray &bytes)
+{
+    const QByteArray destino = QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
+    struct stat velho {};
+    const mode_t modo = ::lstat(destino.constData(), &velho) == 0 && S_ISREG(velho.st_mode) ? (velho.st_mode & 07777)
+                                                                                           : modoNovo();
+    QByteArray temporario;
+    try {
+        temporario = escreveTemporario(caminho, QFile::decodeName(destino), modo, bytes);
+    } catch (const FileCreateError &e) {
+        return e.erro() != 0 ? e.erro() : EIO;
+    }
+    ArquivoLido novo;
+    struct stat s {};
+    if (::lstat(temporario.constData(), &s) == 0) {
+        novo.estado = ArquivoLido::Comum;
+        novo.dev = s.st_dev;
+        novo.ino = s.st_ino;
+    }
+    const int erro = MoveSobreArquivoLido(QFile::decodeName(temporario), novo, QFile::decodeName(destino), antigo);
+    if (erro != 0)
+        ::unlink(temporario.constData());
+    return erro;
+}
+
+TravaEspera::TravaEspera(const QString &registro)
+{
+    const QByteArray nome = QFile::encodeName(registro);
+    // Read-write, as a lock that excludes a writer needs; a folder only read is only asked.
+    m_fd = ::open(nome.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool escrita = m_fd >= 0;
+    if (!escrita)
+        m_fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat s {};
+    if (m_fd < 0 || ::fstat(m_fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    m_dev = s.st_dev;
+    m_ino = s.st_ino;
+    if (escrita) {
+        m_emUso = trava(m_fd) == Travada::EmUso;
+        return;
+    }
+    flock f = travaInteira(F_RDLCK);
+    m_emUso = ::fcntl(m_fd, F_OFD_GETLK, &f) == 0 && f.l_type != F_UNLCK;
+}
+
+TravaEspera::~TravaEspera()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool TravaEspera::sobre(const ArquivoLido &lido) const
+{
+    return m_fd < 0 || (lido.estado == ArquivoLido::Comum && lido.dev == m_dev && lido.ino == m_ino);
 }

@@ -158,15 +158,16 @@ public:
     // commit would have committed them.
     void confirmaMarcasDoRegistro(const QByteArray &conteudo)
     {
-        const QJsonObject o = registro();
+        // One copy per procurement the marks name, on their send date.
         int codigo = base.scalar(u"SELECT COALESCE(MAX(CODIGO), 0) FROM TRESKA4_ARQUIVOS"_s).toInt();
-        for (const QJsonValue &v : o.value(u"copias"_s).toArray()) {
-            const QJsonObject c = v.toObject();
+        for (const QJsonValue &v : registro().value(u"marcas"_s).toArray()) {
+            const QJsonObject m = v.toObject();
+            if (m.value(u"TABELA"_s).toString() != u"CADLICITACAO"_s || m.value(u"CAMPO"_s).toString() != u"DTENVIO_TCE"_s)
+                continue;
             base.insert(u"TRESKA4_ARQUIVOS"_s,
-                {{u"CODIGO"_s, ++codigo}, {u"TABELA"_s, c.value(u"TABELA"_s).toString()},
-                    {u"CHAVE"_s, c.value(u"CHAVE"_s).toString()}, {u"CHAVE2"_s, c.value(u"CHAVE2"_s).toString()},
-                    {u"CHAVE3"_s, c.value(u"CHAVE3"_s).toString()},
-                    {u"DATA"_s, QDate::fromString(o.value(u"data"_s).toString(), Qt::ISODate)},
+                {{u"CODIGO"_s, ++codigo}, {u"TABELA"_s, u"CADLICITACAO"_s},
+                    {u"CHAVE"_s, m.value(u"CHAVEVALOR"_s).toString()}, {u"CHAVE2"_s, u""_s}, {u"CHAVE3"_s, u""_s},
+                    {u"DATA"_s, QDate::fromString(m.value(u"CAMPOVALOR"_s).toString(), u"dd.MM.yyyy"_s)},
                     {u"ARQUIVO"_s, conteudo}});
         }
         FilaEnvio marcas;
@@ -904,7 +905,10 @@ TEST_F(RegistroEnvio, AWaitingFileSwappedBetweenTheReadAndTheMoveNeverTakesThePl
         ASSERT_FALSE(temporario.isEmpty());
         const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
         bool trocou = false;
-        AntesDeColocarEnvio = [&](const QString &t) {
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (e != GeradorBase::Etapa::AntesDeColocarPendente)
+                return;
+            const QString &t = temporario;
             trocou = true;
             if (!c.mesmoArquivo) {
                 const QString outro = saida.filePath(u"outro"_s);
@@ -921,7 +925,7 @@ TEST_F(RegistroEnvio, AWaitingFileSwappedBetweenTheReadAndTheMoveNeverTakesThePl
         };
         DialogService::clearHistory();
         GeradorBase::RecuperaInterrompidos(saida.path(), 1);
-        AntesDeColocarEnvio = nullptr;
+        GeradorBase::Interrupcao = nullptr;
         ASSERT_TRUE(trocou);
         ASSERT_EQ(caixas().size(), 1);
         if (c.mesmoArquivo) {
