@@ -378,6 +378,19 @@ std::vector<Caso> casos()
                 t.regrava(o);
             },
             Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
+        // Written by the previous version, with what it held besides: read as the start reads it.
+        {"record of the previous version", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                QJsonObject o = t.registro();
+                o[u"versao"_s] = 2;
+                o[u"lote"_s] = 7;
+                o[u"sha256"_s] = QString(64, u'0');
+                o[u"data"_s] = u"2021-05-10"_s;
+                o[u"hora"_s] = u"14:30:00.000"_s;
+                o[u"copias"_s] = QJsonArray();
+                t.regrava(o);
+            },
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
         {"too large to be one", GeradorBase::Etapa::Confirmado,
             [](RegistroEnvio &t) {
                 QJsonObject o = t.registro();
@@ -584,13 +597,18 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheWriterStoresTheCopiesLeavesNothingW
 }
 
 // The connection lost while the start judges a record: the database cannot tell, so the file and its
-// record wait, named in the start's one box; the run attaches again and generates, and a later start
-// puts the file in place.
+// record wait, named in the start's one box, and the start ends there: a second waiting file is not
+// judged without a connection. The run attaches again and generates, and a later start puts the file in
+// place.
 TEST_F(RegistroEnvio, AConnectionLostWhileTheStartJudgesARecordKeepsItAndTheGenerationGoesOn)
 {
     geraAte(GeradorBase::Etapa::Confirmado);
     const QString temporario = this->temporario();
     ASSERT_FALSE(temporario.isEmpty());
+    // The same run's pair again under another name, judged after the first.
+    const QString segundo = saida.filePath(u".TRESKA4_0_REGISTRO_PRECO_LT7.XML.zzzzzz"_s);
+    ASSERT_TRUE(QFile::copy(temporario, segundo));
+    ASSERT_TRUE(QFile::copy(EnvioPendente::caminhoDe(temporario), EnvioPendente::caminhoDe(segundo)));
     const QMap<QString, QByteArray> antes = pasta();
     const QString linhasAntes = linhas();
 
@@ -610,7 +628,7 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheStartJudgesARecordKeepsItAndTheGene
             sobreOArquivo << caixa.text;
     }
     ASSERT_EQ(sobreOArquivo.size(), 1) << caixas().join(u" | "_s).toStdString();
-    EXPECT_TRUE(sobreOArquivo.first().contains(u"a base de dados não pôde dizer"_s)) << sobreOArquivo.first().toStdString();
+    EXPECT_EQ(sobreOArquivo.first().count(u"a base de dados não pôde dizer"_s), 1) << sobreOArquivo.first().toStdString();
     EXPECT_TRUE(sobreOArquivo.first().contains(registro)) << sobreOArquivo.first().toStdString();
     EXPECT_EQ(pasta(), antes);
     EXPECT_EQ(linhas(), linhasAntes);
