@@ -1,6 +1,5 @@
 #include "io/gravaarquivo.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -362,8 +361,10 @@ ArquivoEmEspera::ArquivoEmEspera(const QString &arquivo, const QByteArray &bytes
         if (fdRegistro < 0)
             falha(arquivo, errno);
         // Locked before its first byte: an empty or half-written record that no one holds is a killed
-        // writer's. A start that took it first, or removed it meanwhile, keeps it: another name is tried.
-        if (trava(fdRegistro) == Travada::EmUso || !mesmoArquivo(fdRegistro, caminhoRegistro)) {
+        // writer's. One that a start took first, or removed meanwhile, is given up for another name.
+        if (const Travada t = trava(fdRegistro); t == Travada::EmUso || !mesmoArquivo(fdRegistro, caminhoRegistro)) {
+            if (t == Travada::EmUso && mesmoArquivo(fdRegistro, caminhoRegistro))
+                ::unlink(caminhoRegistro.constData());
             ::close(fdRegistro);
             continue;
         }
