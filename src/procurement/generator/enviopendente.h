@@ -115,11 +115,11 @@ struct JulgamentoEnvio
     int lote = 0;
     QString nomeado; // for Alheio: the name that is not one to judge
     QString motivo; // why a record or a name was refused, another entity or exercise, the database's words
-    bool silencioso = false; // nothing to tell: only leftovers without a file went
+    bool silencioso = false; // nothing to tell here: leftovers without a file, a live run's, the run's end box's
     bool trocado = false; // the waiting file did not hold the stored copy: the copy was written, the file went
 };
 
-// The paragraph the user reads of a verdict, and whether it asks for care.
+// The paragraph the user reads of a verdict (empty when nothing is told), and whether it asks for care.
 QString TextoJulgamento(const JulgamentoEnvio &j);
 bool JulgamentoPedeCuidado(const JulgamentoEnvio &j);
 

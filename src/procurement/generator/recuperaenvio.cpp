@@ -264,10 +264,10 @@ JulgamentoEnvio alheio(const Nome &n, const QString &nomeado, const QString &mot
     return j;
 }
 
-// The waiting file that was read is moved into the place of `antigo` (nothing, or the older file of
-// that name) only while it still holds the copy's bytes, checked just before the move; whatever the
-// name led to when it moved, the place must then hold the copy's bytes. 0, or the system's error
-// number (EEXIST; ESTALE when a name no longer points at the file read).
+// The waiting file that was read, found to hold the copy's bytes just before, is moved into the place
+// of `antigo` (nothing, or the older file of that name); whatever the name led to when it moved, the
+// place must then hold the copy's bytes. 0, or the system's error number (EEXIST; ESTALE when a name
+// no longer points at the file read).
 int moveOProprio(const Nome &n, const Lido &lido, const Lido &antigo, const QByteArray &copia)
 {
     const int erro = MoveSobreArquivoLido(n.temporario, lido, n.destino, antigo);
@@ -285,8 +285,10 @@ int moveOProprio(const Nome &n, const Lido &lido, const Lido &antigo, const QByt
 }
 
 // The lot stands with its stored copy: the copy's bytes go in place, unless the folder holds another
-// file of that name that is no stored copy of the kind. The waiting file is moved when it holds them;
-// otherwise they are written from the database and the waiting file goes.
+// file of that name. The older file of a lot that an unlock emptied and a run sent again (bytes the
+// database stores as a copy of the kind) is replaced, as the run would have replaced it. The waiting
+// file is moved when it holds the copy's bytes; otherwise they are written from the database and the
+// waiting file goes.
 JulgamentoEnvio colocado(const Nome &n, const TipoArquivoEnvio &tipo, const Lido &arquivo, const Lido &registro,
     const QByteArray &copia)
 {
