@@ -30,7 +30,10 @@ void envio(const Options &o)
 {
     // 4 000 procurements make a record of about 3 MiB, their six marks each, and one copy each.
     const QList<int> tamanhos = o.sizes.isEmpty() ? QList<int>{100, 1000, 4000} : o.sizes;
-    const QByteArray conteudo = QByteArray("<?xml version=\"1.0\"?>\r\n<Licitacao/>\r\n").repeated(200);
+    // A file of the kind: it names its schema's folder.
+    const QByteArray conteudo = QByteArray("<?xml version=\"1.0\"?>\r\n<Licitacao xsi:schemaLocation=\"x file:../licitacao0/"
+                                           "TRESKA4_LIC_REG_SIM_2022_A.XSD\"/>\r\n")
+        + QByteArray("<!-- registro -->\r\n").repeated(200);
     QList<double> porRegistro;
     for (const int n : tamanhos) {
         fixture::MainDataModule m({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
