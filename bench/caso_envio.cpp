@@ -46,12 +46,10 @@ void envio(const Options &o)
             {QStringLiteral("pcasp")});
         m.base.insert(QStringLiteral("CADCLI"), {{QStringLiteral("MEXER"), QStringLiteral("2021")}, {QStringLiteral("EMPRESA"), 1}});
         const QDate data(2021, 5, 10);
+        const QTime hora(14, 30);
         EnvioPendente e;
-        e.lote = Lote;
         e.entidade = 1;
         e.exercicio = 2021;
-        e.data = data;
-        e.hora = QTime(14, 30);
         for (int numlic = 1; numlic <= n; ++numlic) {
             m.base.insert(QStringLiteral("CADLIC"), {{QStringLiteral("NUMLIC"), numlic}, {QStringLiteral("ENVIOTCE"), QStringLiteral("S")},
                 {QStringLiteral("DTENVIO_TCE"), data}, {QStringLiteral("LOTEENVIO_TCE"), Lote}});
@@ -68,10 +66,9 @@ void envio(const Options &o)
                 e.marcas << linhaEnvio(tabela, QStringLiteral("NUMLIC"), chave, QStringLiteral("LOTEENVIO_TCE"),
                     QString::number(Lote));
             }
-            e.copias.append({tipo.copia, chave, {}, {}});
             m.base.insert(QStringLiteral("TRESKA4_ARQUIVOS"), {{QStringLiteral("CODIGO"), numlic},
                 {QStringLiteral("TABELA"), tipo.copia}, {QStringLiteral("CHAVE"), chave},
-                {QStringLiteral("DATA"), data}, {QStringLiteral("HORA"), e.hora}, {QStringLiteral("ARQUIVO"), conteudo}});
+                {QStringLiteral("DATA"), data}, {QStringLiteral("HORA"), hora}, {QStringLiteral("ARQUIVO"), conteudo}});
         }
         TDM &dm = m.mainModule(2021);
         const QString pasta = QDir(o.folder).filePath(QStringLiteral("envio%1").arg(n));

@@ -1,7 +1,9 @@
 #include "io/gravaarquivo.h"
+#include "io/gravaarquivo_interno.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -14,15 +16,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace gravacao {
 
-// The mode a new file gets from the process's umask, as an ordinary create would give it.
 mode_t modoNovo()
 {
     const mode_t mascara = ::umask(0);
     ::umask(mascara);
     return 0666 & ~mascara;
 }
+
+} // namespace gravacao
+
+using namespace gravacao;
+
+namespace {
 
 [[noreturn]] void falha(const QString &arquivo, int erro, const QByteArray &temporario = {})
 {
@@ -45,6 +52,45 @@ void escreve(int fd, const QByteArray &bytes, const QString &arquivo, const QByt
         }
         feito += n;
     }
+}
+
+// The one registry of the temporary files this process's live writers hold, by the real path of
+// their folder, so that a folder named through a link or with a relative path is the same folder.
+QHash<QByteArray, int> &vivos()
+{
+    static QHash<QByteArray, int> temporarios;
+    return temporarios;
+}
+
+QByteArray chaveViva(const QByteArray &temporario)
+{
+    const QString caminho = QFile::decodeName(temporario);
+    const QFileInfo info(caminho);
+    const QString pasta = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QFile::encodeName((pasta.isEmpty() ? info.absolutePath() : pasta) + QLatin1Char('/') + info.fileName());
+}
+
+void registraVivo(const QByteArray &temporario)
+{
+    if (!temporario.isEmpty())
+        ++vivos()[chaveViva(temporario)];
+}
+
+void liberaVivo(const QByteArray &temporario)
+{
+    if (temporario.isEmpty())
+        return;
+    const auto it = vivos().find(chaveViva(temporario));
+    if (it != vivos().end() && --*it <= 0)
+        vivos().erase(it);
+}
+
+bool mesmoArquivo(int fd, const QByteArray &caminho)
+{
+    struct stat meu {};
+    struct stat s {};
+    return ::fstat(fd, &meu) == 0 && ::lstat(caminho.constData(), &s) == 0 && S_ISREG(s.st_mode)
+        && s.st_dev == meu.st_dev && s.st_ino == meu.st_ino;
 }
 
 // A temporary file that waits beside its record for a later run.
@@ -75,7 +121,7 @@ void removeSobras(const QByteArray &pasta, const QByteArray &nome)
             continue;
         const QByteArray caminho = pasta + n;
         struct stat s {};
-        if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || LoteArquivos::temporarioPendente(caminho))
+        if (::lstat(caminho.constData(), &s) != 0 || !S_ISREG(s.st_mode) || TemporarioEmCurso(caminho))
             continue;
         if (esperaComRegistro(caminho))
             continue;
@@ -97,8 +143,9 @@ void escreveNoDisco(int fd, mode_t modo, const QByteArray &bytes, const QString 
     }
 }
 
-// The bytes in a new file beside `alvo`, on the disk and with its mode; its name.
-QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t modo, const QByteArray &bytes)
+} // namespace
+
+QByteArray gravacao::escreveTemporario(const QString &arquivo, const QString &alvo, mode_t modo, const QByteArray &bytes)
 {
     const QFileInfo info(alvo);
     const QByteArray pasta = QFile::encodeName(info.absolutePath() + QLatin1Char('/'));
@@ -113,7 +160,6 @@ QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t
     return temporario;
 }
 
-} // namespace
 
 QString MotivoFalhaGravacao(int erroSistema)
 {
@@ -296,14 +342,26 @@ ArquivoEmEspera::ArquivoEmEspera(const QString &arquivo, const QByteArray &bytes
         const int fdRegistro = ::mkstemps(caminhoRegistro.data(), sufixo);
         if (fdRegistro < 0)
             falha(arquivo, errno);
-        escreveNoDisco(fdRegistro, a.modo, registro, arquivo, caminhoRegistro);
-        if (::close(fdRegistro) != 0)
-            falha(arquivo, errno, caminhoRegistro);
+        // Locked before its first byte: an empty or half-written record that no one holds is a killed
+        // writer's. One that a start took first, or removed meanwhile, is given up for another name.
+        if (const Travada t = trava(fdRegistro); t == Travada::EmUso || !mesmoArquivo(fdRegistro, caminhoRegistro)) {
+            if (t == Travada::EmUso && mesmoArquivo(fdRegistro, caminhoRegistro))
+                ::unlink(caminhoRegistro.constData());
+            ::close(fdRegistro);
+            continue;
+        }
+        escreve(fdRegistro, registro, arquivo, caminhoRegistro);
+        if (::fsync(fdRegistro) != 0 || ::fchmod(fdRegistro, a.modo) != 0) {
+            const int erro = errno;
+            ::close(fdRegistro);
+            falha(arquivo, erro, caminhoRegistro);
+        }
         const QByteArray temporario = caminhoRegistro.chopped(sufixo);
         const int fd = ::open(temporario.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int erro = errno;
             ::unlink(caminhoRegistro.constData());
+            ::close(fdRegistro);
             if (erro == EEXIST)
                 continue;
             falha(arquivo, erro);
@@ -312,10 +370,13 @@ ArquivoEmEspera::ArquivoEmEspera(const QString &arquivo, const QByteArray &bytes
             escreveNoDisco(fd, a.modo, bytes, arquivo, temporario);
         } catch (...) {
             ::unlink(caminhoRegistro.constData());
+            ::close(fdRegistro);
             throw;
         }
         m_fd = fd;
+        m_fdRegistro = fdRegistro;
         m_temporario = QFile::decodeName(temporario);
+        registraVivo(temporario);
         return;
     }
     falha(arquivo, EEXIST);
@@ -330,6 +391,10 @@ ArquivoEmEspera::~ArquivoEmEspera()
     }
     if (m_fd >= 0)
         ::close(m_fd);
+    // The record's lock goes last, once both names are settled.
+    if (m_fdRegistro >= 0)
+        ::close(m_fdRegistro);
+    liberaVivo(QFile::encodeName(m_temporario));
 }
 
 QString ArquivoEmEspera::registro() const
@@ -405,10 +470,12 @@ void LoteArquivos::grava(const QString &arquivo, const QByteArray &bytes)
         DesfechosExecucao::registra({ arquivo, Desfecho::NoLugar });
         return;
     }
+    registraVivo(p.temporario);
     // A file written again in the same run: the newer text replaces the older one.
     for (Pendente &pendente : m_pendentes) {
         if (pendente.destino == p.destino) {
             ::unlink(pendente.temporario.constData());
+            liberaVivo(pendente.temporario);
             pendente = { arquivo, p.destino, p.temporario };
             return;
         }
@@ -425,6 +492,7 @@ void LoteArquivos::remove(const QString &arquivo)
         if (p.destino != destino)
             return false;
         ::unlink(p.temporario.constData());
+        liberaVivo(p.temporario);
         return true;
     });
     if (std::none_of(m_remocoes.begin(), m_remocoes.end(), [&](const auto &r) { return r.second == destino; }))
@@ -442,6 +510,7 @@ std::vector<FileCreateError> LoteArquivos::confirmaCada()
             falhas.push_back(e);
             DesfechosExecucao::registraFalha(e);
         }
+        liberaVivo(pendente.temporario);
     }
     m_pendentes.clear();
     for (const auto &[arquivo, destino] : std::as_const(m_remocoes)) {
@@ -456,21 +525,16 @@ void LoteArquivos::descarta()
 {
     for (const Pendente &pendente : std::as_const(m_pendentes)) {
         ::unlink(pendente.temporario.constData());
+        liberaVivo(pendente.temporario);
         DesfechosExecucao::registra({ pendente.arquivo, Desfecho::MantidoAnterior });
     }
     m_pendentes.clear();
     m_remocoes.clear();
 }
 
-bool LoteArquivos::temporarioPendente(const QByteArray &temporario)
+bool TemporarioEmCurso(const QByteArray &temporario)
 {
-    for (const LoteArquivos *lote = loteAtual; lote; lote = lote->m_anterior) {
-        for (const Pendente &pendente : lote->m_pendentes) {
-            if (pendente.temporario == temporario)
-                return true;
-        }
-    }
-    return false;
+    return vivos().contains(chaveViva(temporario));
 }
 
 QStringList LoteArquivos::pendentes() const
@@ -594,3 +658,4 @@ void RemoveArquivoGerado(const QString &arquivo)
     else
         QFile::remove(arquivo);
 }
+

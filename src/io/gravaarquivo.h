@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 
+#include <sys/types.h>
+
 // Whether a system error number of a failed write is a full file system or the user's quota.
 bool ErroSemEspaco(int erroSistema);
 
@@ -62,11 +64,17 @@ void GravaArquivo(const QString &arquivo, const QByteArray &bytes);
 // The record that a waiting file keeps beside it: the waiting file's name followed by this.
 inline constexpr char SufixoRegistroEspera[] = ".envio";
 
+// Whether a temporary file is one that a live writer of this process still holds: a batch's file not
+// moved yet, or a waiting file whose object lives.
+bool TemporarioEmCurso(const QByteArray &temporario);
+
 // A file that waits under its temporary name beside its place, with a record for a later start to
 // judge it by. The record is written first, then the file under the name the record's name gives it,
 // both on the disk (with the mode the file gets in place) before the constructor returns, so no
-// waiting file is ever without its record. A device is written in place at once and nothing waits.
-// Unless put in place or kept, both go with the object, the file first.
+// waiting file is ever without its record. While the object lives its record is locked (TravaEspera),
+// so that a start at any station that shares the folder leaves both alone; a kill or a power loss ends
+// the lock with the process. A device is written in place at once and nothing waits. Unless put in
+// place or kept, both go with the object, the file first.
 class ArquivoEmEspera
 {
 public:
@@ -98,7 +106,58 @@ private:
     QByteArray m_bytes;
     unsigned m_modo = 0;
     int m_fd = -1;
+    int m_fdRegistro = -1; // holds the record's lock
     bool m_feito = false;
+};
+
+// A name of a shared folder as it was read, once: the bytes of a plain file, or what else it is.
+struct ArquivoLido
+{
+    enum Estado { Ausente, Comum, Outro };
+    Estado estado = Ausente;
+    QByteArray bytes;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    QString recusa; // for Outro: "é um link simbólico", "não pôde ser lido", …
+};
+// Opened without following a link and without waiting on a pipe, checked on the descriptor, read
+// whole; more than `maximo` bytes (when not negative) is refused unread.
+ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo = -1);
+// The name still points at the file that was read.
+bool AindaNomeia(const QString &caminho, const ArquivoLido &lido);
+// Removes the file that was read, never another that took its name since: the name is moved aside
+// first, and what was moved is removed only when it is that file (else it is put back).
+void RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido);
+// `bytes` at `caminho` in the place of the file `antigo` that was read there, never of another that
+// took the name since (a link there is replaced, never followed). 0, or the system's error number
+// (ESTALE when the name no longer points at that file); nothing is changed then.
+int SubstituiArquivoLido(const QString &caminho, const ArquivoLido &antigo, const QByteArray &bytes);
+// Moves `de` (the file `lido` that was read there) to `para` in the place of the file `antigo` read
+// at `para`, with the same guarantees.
+int MoveSobreArquivoLido(const QString &de, const ArquivoLido &lido, const QString &para, const ArquivoLido &antigo);
+
+// The lock of a waiting file's record, as a start takes it: held, the start judges the file alone
+// until the object goes; a live writer anywhere that holds it makes the file not the start's to touch.
+// The lock is the system's, on the file itself, so a shared folder carries it to every station; a
+// folder whose file system has no locks holds none, and tells nothing.
+class TravaEspera
+{
+public:
+    explicit TravaEspera(const QString &registro);
+    ~TravaEspera();
+    TravaEspera(const TravaEspera &) = delete;
+    TravaEspera &operator=(const TravaEspera &) = delete;
+
+    // A live writer holds the record.
+    bool emUso() const { return m_emUso; }
+    // The record this lock is on is the file that was read.
+    bool sobre(const ArquivoLido &lido) const;
+
+private:
+    int m_fd = -1;
+    bool m_emUso = false;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
 };
 
 // Moves `de` to `para` unless something is there: a rename that never replaces, or a link and an
@@ -135,9 +194,6 @@ public:
     void descarta();
     // The names of the files still waiting to be moved or removed, as they were given.
     QStringList pendentes() const;
-    // Whether a temporary file is one that a live batch still waits to move.
-    static bool temporarioPendente(const QByteArray &temporario);
-
 private:
     struct Pendente
     {

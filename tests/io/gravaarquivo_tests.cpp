@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <functional>
 #include <iterator>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -345,6 +346,50 @@ TEST(ArquivoEmEspera, WaitsBesideItsRecordAndPutsInPlaceOnlyItsBytes)
 
 // The writer tells each file's outcome to the run: put in place, given up (the old file stays), kept
 // for a later start, or failed with the system's cause; the last outcome of a file stands.
+// While a waiting file's object lives, its record is held: a start anywhere sees it held, even from this
+// process through another descriptor; once the object goes, the record is free. A start removes only the
+// file it read: another that took the name since stays, and nothing is left beside it.
+TEST(ArquivoEmEspera, ItsRecordIsHeldWhileItLivesAndAStartRemovesOnlyTheFileItRead)
+{
+    QTemporaryDir tmp;
+    QString temporario;
+    QString registro;
+    {
+        ArquivoEmEspera espera(tmp.filePath("LIC_LT1.XML"), "<?xml?>", "{}");
+        temporario = espera.temporario();
+        registro = espera.registro();
+        ASSERT_TRUE(TemporarioEmCurso(QFile::encodeName(temporario)));
+        const TravaEspera trava(registro);
+        EXPECT_TRUE(trava.emUso());
+        espera.mantem();
+    }
+    EXPECT_FALSE(TemporarioEmCurso(QFile::encodeName(temporario)));
+    {
+        const TravaEspera trava(registro);
+        EXPECT_FALSE(trava.emUso()) << "the lock outlived its writer";
+    }
+
+    const ArquivoLido lido = LeSemSeguirLink(temporario);
+    ASSERT_EQ(lido.estado, ArquivoLido::Comum);
+    EXPECT_EQ(lido.bytes, "<?xml?>");
+    const QString outro = tmp.filePath("outro");
+    {
+        QFile f(outro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("outro");
+    }
+    ASSERT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(temporario).constData()), 0);
+    const QStringList antes = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    RemoveSeAindaNomeia(temporario, lido);
+    EXPECT_EQ(lerBytes(temporario), "outro");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), antes);
+
+    const ArquivoLido atual = LeSemSeguirLink(temporario);
+    RemoveSeAindaNomeia(temporario, atual);
+    EXPECT_FALSE(QFile::exists(temporario));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(registro).fileName()});
+}
+
 TEST(DesfechosExecucao, TheWriterReportsEachFilesOutcome)
 {
     QTemporaryDir tmp;

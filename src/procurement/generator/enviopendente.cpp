@@ -4,41 +4,31 @@
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
-#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Versao = 2;
+// The record of version 2 held the lot, the file's hash, its copies, its date and time besides: the
+// start never read them.
+constexpr int Versao = 3;
+constexpr int VersaoAnterior = 2;
 
 const QStringList CamposMarca{u"TABELA"_s, u"CHAVE"_s, u"CHAVEVALOR"_s, u"CHAVE2"_s, u"CHAVEVALOR2"_s, u"CHAVE3"_s,
     u"CHAVEVALOR3"_s, u"CAMPO"_s, u"CAMPOVALOR"_s};
-const QStringList CamposCopia{u"TABELA"_s, u"CHAVE"_s, u"CHAVE2"_s, u"CHAVE3"_s};
 
 QList<QString *> campos(LinhaEnvio &l)
 {
     return {&l.TABELA, &l.CHAVE, &l.CHAVEVALOR, &l.CHAVE2, &l.CHAVEVALOR2, &l.CHAVE3, &l.CHAVEVALOR3, &l.CAMPO,
         &l.CAMPOVALOR};
-}
-
-QList<QString *> campos(CopiaEnvio &c)
-{
-    return {&c.tabela, &c.chave, &c.chave2, &c.chave3};
 }
 
 template <class Linha>
@@ -87,26 +77,6 @@ bool inteiro(const QJsonObject &o, const QString &nome, int &destino)
     return true;
 }
 
-QString tipoDe(mode_t modo)
-{
-    if (S_ISLNK(modo))
-        return u"é um link simbólico"_s;
-    if (S_ISDIR(modo))
-        return u"é uma pasta"_s;
-    if (S_ISFIFO(modo))
-        return u"é um pipe nomeado (FIFO)"_s;
-    if (S_ISCHR(modo) || S_ISBLK(modo))
-        return u"é um dispositivo"_s;
-    return u"não é um arquivo comum"_s;
-}
-
-
-QSet<QString> &emCursoNesteProcesso()
-{
-    static QSet<QString> temporarios;
-    return temporarios;
-}
-
 } // namespace
 
 QString EnvioPendente::caminhoDe(const QString &temporario)
@@ -114,111 +84,36 @@ QString EnvioPendente::caminhoDe(const QString &temporario)
     return temporario + QLatin1String(SufixoRegistroEspera);
 }
 
-QByteArray EnvioPendente::texto(const QByteArray &bytes) const
+QByteArray EnvioPendente::texto() const
 {
     QJsonObject o;
     o.insert(u"versao"_s, Versao);
-    o.insert(u"lote"_s, lote);
     o.insert(u"entidade"_s, entidade);
     o.insert(u"exercicio"_s, exercicio);
-    o.insert(u"sha256"_s, QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
-    o.insert(u"data"_s, data.toString(Qt::ISODate));
-    o.insert(u"hora"_s, hora.toString(Qt::ISODateWithMs));
     o.insert(u"marcas"_s, paraJson(marcas, CamposMarca));
-    o.insert(u"copias"_s, paraJson(copias, CamposCopia));
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 RegistroLido LeRegistroEnvio(const QByteArray &texto)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(texto);
+    QJsonParseError erro;
+    const QJsonDocument doc = QJsonDocument::fromJson(texto, &erro);
     if (!doc.isObject())
-        return {std::nullopt, u"não pôde ser lido"_s};
+        return {std::nullopt, u"não pôde ser lido"_s, erro.error != QJsonParseError::NoError};
     const QJsonObject o = doc.object();
     EnvioPendente e;
     int versao = 0;
-    if (!inteiro(o, u"versao"_s, versao) || versao != Versao)
+    if (!inteiro(o, u"versao"_s, versao) || (versao != Versao && versao != VersaoAnterior))
         return {std::nullopt, u"é de outra versão do programa"_s};
-    e.data = QDate::fromString(o.value(u"data"_s).toString(), Qt::ISODate);
-    e.hora = QTime::fromString(o.value(u"hora"_s).toString(), Qt::ISODateWithMs);
-    if (!inteiro(o, u"lote"_s, e.lote) || !inteiro(o, u"entidade"_s, e.entidade)
-        || !inteiro(o, u"exercicio"_s, e.exercicio) || !o.value(u"sha256"_s).isString() || !e.data.isValid()
-        || !e.hora.isValid() || !deJson(o.value(u"marcas"_s), CamposMarca, e.marcas)
-        || !deJson(o.value(u"copias"_s), CamposCopia, e.copias) || e.marcas.isEmpty())
+    if (!inteiro(o, u"entidade"_s, e.entidade) || !inteiro(o, u"exercicio"_s, e.exercicio)
+        || !deJson(o.value(u"marcas"_s), CamposMarca, e.marcas) || e.marcas.isEmpty())
         return {std::nullopt, u"tem valores que não são do tipo de um registro"_s};
     return {e, {}};
 }
 
 ArquivoEnvio::ArquivoEnvio(const QString &destino, const QByteArray &bytes, const EnvioPendente &envio)
-    : m_espera(destino, bytes, envio.texto(bytes))
+    : m_espera(destino, bytes, envio.texto())
 {
-    if (!m_espera.temporario().isEmpty())
-        emCursoNesteProcesso().insert(m_espera.temporario());
-}
-
-ArquivoEnvio::~ArquivoEnvio()
-{
-    emCursoNesteProcesso().remove(m_espera.temporario());
-}
-
-bool ArquivoEnvio::emCurso(const QString &temporario)
-{
-    return emCursoNesteProcesso().contains(temporario);
-}
-
-ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo)
-{
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat antes {};
-    if (::lstat(nome.constData(), &antes) != 0)
-        return errno == ENOENT ? ArquivoLido{} : ArquivoLido{ArquivoLido::Outro, {}, 0, 0, u"não pôde ser lido"_s};
-    if (!S_ISREG(antes.st_mode))
-        return {ArquivoLido::Outro, {}, 0, 0, tipoDe(antes.st_mode)};
-    const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ArquivoLido{} : ArquivoLido{ArquivoLido::Outro, {}, 0, 0, errno == ELOOP ? tipoDe(S_IFLNK) : u"não pôde ser lido"_s};
-    struct stat s {};
-    ArquivoLido r{ArquivoLido::Comum, {}, 0, 0, {}};
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_dev != antes.st_dev || s.st_ino != antes.st_ino) {
-        r = {ArquivoLido::Outro, {}, 0, 0, u"foi trocado enquanto era lido"_s};
-    } else if (maximo >= 0 && s.st_size > maximo) {
-        r = {ArquivoLido::Outro, {}, 0, 0, u"é grande demais para ser um arquivo do programa (%1 bytes)"_s.arg(qint64(s.st_size))};
-    } else {
-        r.dev = s.st_dev;
-        r.ino = s.st_ino;
-        char bloco[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, bloco, sizeof bloco);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                r = {ArquivoLido::Outro, {}, 0, 0, u"não pôde ser lido"_s};
-                break;
-            }
-            if (n == 0)
-                break;
-            r.bytes.append(bloco, n);
-            if (maximo >= 0 && r.bytes.size() > maximo) {
-                r = {ArquivoLido::Outro, {}, 0, 0, u"é grande demais para ser um arquivo do programa"_s};
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return r;
-}
-
-bool AindaNomeia(const QString &caminho, const ArquivoLido &lido)
-{
-    struct stat s {};
-    return ::lstat(QFile::encodeName(caminho).constData(), &s) == 0 && S_ISREG(s.st_mode) && s.st_dev == lido.dev
-        && s.st_ino == lido.ino;
-}
-
-void RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido)
-{
-    if (AindaNomeia(caminho, lido))
-        ::unlink(QFile::encodeName(caminho).constData());
 }
 
 QString FalhaCopias::motivo() const

@@ -1,9 +1,9 @@
 // The record a procurement run keeps beside its file while the file waits under its temporary name
-// (that name followed by the record's suffix): the run's lot, entity and exercise, the file's SHA-256,
-// the marks the run commits and the stored copies it queued. The record is written before the file, so
-// no waiting file is ever without it. The output folder is shared with other stations, so the next
-// start puts in place only what the database committed: the record tells whose file it is and which
-// rows a live run holds, never what the file must hold.
+// (that name followed by the record's suffix): what the start reads of it, the run's entity and
+// exercise and the marks the run commits. The record is written before the file, so no waiting file is
+// ever without it, and it is locked while the run lives. The output folder is shared with other
+// stations, so the next start puts in place only what the database committed: the record tells whose
+// file it is and which rows a live run holds, never what the file must hold.
 #pragma once
 
 #include "db/error.h"
@@ -16,10 +16,7 @@
 #include <QString>
 #include <QTime>
 
-#include <functional>
 #include <optional>
-
-#include <sys/types.h>
 
 // One stored copy of the file: the key of a row of TRESKA4_ARQUIVOS.
 struct CopiaEnvio
@@ -32,36 +29,31 @@ struct CopiaEnvio
 
 struct EnvioPendente
 {
-    int lote = 0;
     int entidade = 0; // local code of the run's entity
     int exercicio = 0;
     FilaEnvio marcas;
-    QList<CopiaEnvio> copias;
-    QDate data;
-    QTime hora;
 
     static QString caminhoDe(const QString &temporario);
-    // The record's text, with the SHA-256 of `bytes`.
-    QByteArray texto(const QByteArray &bytes) const;
+    QByteArray texto() const;
 };
 
 // A record read back from its text, or why its text is not one of this program's records (to follow
-// "o seu registro …"). The hash it gives its file decides nothing: the database does.
+// "o seu registro …"). A record of the previous version reads too; what it held besides is not read.
 struct RegistroLido
 {
     std::optional<EnvioPendente> envio;
     QString recusa;
+    bool cortado = false; // not even a whole text: empty, or cut short as a kill inside its write leaves it
 };
 RegistroLido LeRegistroEnvio(const QByteArray &texto);
 
 // The file of one run from its record to its place: the program's waiting file (ArquivoEmEspera)
-// with this record, the hash from the bytes in memory.
+// with this record.
 class ArquivoEnvio
 {
 public:
     // Throws FileCreateError naming `destino`; nothing is left behind then.
     ArquivoEnvio(const QString &destino, const QByteArray &bytes, const EnvioPendente &envio);
-    ~ArquivoEnvio();
     ArquivoEnvio(const ArquivoEnvio &) = delete;
     ArquivoEnvio &operator=(const ArquivoEnvio &) = delete;
 
@@ -74,29 +66,10 @@ public:
     void coloca() { m_espera.coloca(); }
     // Left under its temporary name with its record, for the next start to judge.
     void mantem() { m_espera.mantem(); }
-    // Whether a temporary file is one that a live run of this process still holds.
-    static bool emCurso(const QString &temporario);
 
 private:
     ArquivoEmEspera m_espera;
 };
-
-// A name of the shared folder as it was read, once: the bytes of a plain file, or what else it is.
-struct ArquivoLido
-{
-    enum Estado { Ausente, Comum, Outro };
-    Estado estado = Ausente;
-    QByteArray bytes;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    QString recusa; // for Outro: "é um link simbólico", "não pôde ser lido (…)", …
-};
-// Opened without following a link and without waiting on a pipe, checked on the descriptor, read
-// whole; more than `maximo` bytes (when not negative) is refused unread.
-ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo = -1);
-// The name still points at the file that was read.
-bool AindaNomeia(const QString &caminho, const ArquivoLido &lido);
-void RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido);
 
 // How the stored copies of a file fared; nothing failed when `falhou` is false.
 struct FalhaCopias
@@ -115,17 +88,53 @@ struct FalhaCopias
 // them on a failure. One failure is kept for the whole file, not one box per copy.
 FalhaCopias AplicaCopiasArquivo(const QByteArray &bytes, const QDate &data, const QTime &hora);
 
+// What the start made of one waiting file (or of its record, or of a name only shaped like theirs).
+enum class VereditoEnvio {
+    Colocado, // the lot's stored copy put in place now
+    JaNoLugar, // the folder held the stored copy already; the leftovers went
+    Removido, // no row holds the lot: nothing was sent, the leftovers went ("Gere-o novamente")
+    OutroNoLugar, // the folder holds another file of that name, not a copy of its kind: kept
+    NaoColocadoAgora, // the copy could not be put in place now; the next start tries again
+    SemCopia, // rows hold the lot, but no copy is stored for them: kept
+    CopiasDivergentes, // the lot's stored copies differ between them: kept
+    CopiaDeOutroTipo, // the lot's stored copy is another kind's file: kept
+    SemRegistro, // a waiting file without its record: kept
+    RegistroRecusado, // a record that is not one this program accepts: kept
+    OutraEntidade, // the record is another entity's: kept for a start of that entity
+    OutroExercicio, // the record is another exercise's: kept for a start of that exercise
+    Alheio, // a name shaped like a waiting file's that is not one (a link, a FIFO, another spelling)
+    SemBase, // the database could not tell: kept for the next start
+    EmCurso, // a live run holds its record: left alone, not told
+};
+
+struct JulgamentoEnvio
+{
+    VereditoEnvio veredito = VereditoEnvio::Removido;
+    QString temporario; // the waiting file's name
+    QString destino; // its place
+    int lote = 0;
+    QString nomeado; // for Alheio: the name that is not one to judge
+    QString motivo; // why a record or a name was refused, another entity or exercise, the database's words
+    bool silencioso = false; // nothing to tell here: leftovers without a file, a live run's, the run's end box's
+    bool trocado = false; // the waiting file did not hold the stored copy: the copy was written, the file went
+};
+
+// The paragraph the user reads of a verdict (empty when nothing is told), and whether it asks for care.
+QString TextoJulgamento(const JulgamentoEnvio &j);
+bool JulgamentoPedeCuidado(const JulgamentoEnvio &j);
+
 // The start of every procurement run of entity `entidade` (its local code). Each file that a run
 // left under its temporary name in `pasta` is judged by what the database committed for its kind and
 // lot, never by its record or its bytes: where rows of its kind hold the lot and a copy is stored for
-// them on their send date, the copy's bytes go in place; where no row holds the lot, the file and its
-// record are removed ("Gere-o novamente"), unless another station's run holds the record's rows; where
-// rows hold it but no copy is stored, both are kept and named. A record of another entity or exercise,
-// one that does not read, a file without a record and anything else that bears such a name are named
-// and left alone. The user reads every file of the folder in one box. A file that a full disk keeps
-// from its place waits with its record and goes to the run's outcomes instead (DesfechosExecucao, when
-// a run collects them), for the run's end box: the one thing of the start that stops the run.
-// Never throws.
-void RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept;
-// Tests break in here, between the start's read of a waiting file and its move into place.
-extern std::function<void(const QString &temporario)> AntesDeColocarEnvio;
+// them on their send date, the copy's bytes go in place (in the place of an older file of that name
+// that is a stored copy of the kind, as the run would have put it); where no row holds the lot, the
+// file and its record are removed ("Gere-o novamente"), a record cut short by a kill included; where
+// rows hold it but no copy is stored, both are kept and named. A file whose record a live run holds
+// locked, at this station or another, is left alone and not told. A record of another entity or
+// exercise, one that does not read, a file without a record, a lot not written as the run writes it and
+// anything else that bears such a name are named and left alone. The user reads every file of the
+// folder in one box. A lost connection ends the start at that file; the rest wait for the next. A file
+// that a full disk keeps from its place waits with its record and goes to the run's outcomes instead
+// (DesfechosExecucao, when a run collects them), for the run's end box: the one thing of the start that
+// stops the run. Returns what was made of each file. Never throws.
+QList<JulgamentoEnvio> RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept;

@@ -47,7 +47,7 @@ void caixa(const QString &texto, int tipo, const QString &detalhe = {})
     DialogService::show({TituloAtencao(), texto, detalhe, tipo, Dlg::Ok, 0});
 }
 
-// The copies the run has queued, for its pending record.
+// The copies the run has queued, for the check of its kind.
 QList<CopiaEnvio> copiasDaExecucao()
 {
     QList<CopiaEnvio> r;
@@ -242,7 +242,7 @@ void GeradorBase::processaRegistro()
 void GeradorBase::enfileiraEnvio()
 {
     const QString numlic = Q.field(u"NUMLIC"_s).asString();
-    const QString hoje = Hoje().toString(u"dd.MM.yyyy"_s);
+    const QString hoje = hojeEnvio();
     const QString lote = QString::number(m_lote);
     for (const QString &tabela : {u"CADLIC"_s, u"CADLICITACAO"_s}) {
         const bool cadlic = tabela == u"CADLIC"_s;
@@ -265,6 +265,8 @@ void GeradorBase::executa()
     fila.clear();
     m_falha = false;
     m_lote = 0;
+    m_data = Hoje();
+    m_hora = Agora();
     m_gravado.clear();
     m_arquivo = m_def.arquivoBase;
     if (m_def.inicioProgresso != DefinicaoGerador::Progresso::Nenhum)
@@ -331,11 +333,11 @@ void GeradorBase::gravaArquivo()
     const QString caminho = pasta + m_arquivo;
 
     std::optional<ArquivoEnvio> arquivo;
-    const QDate data = Hoje();
-    const QTime hora = Agora();
+    const QDate data = m_data;
+    const QTime hora = m_hora;
     // The marks come first: while the file and its record wait, their rows are this run's, and the
     // start of a run at another station sees them locked and leaves the file alone.
-    // The copies the generator queued, read once for the check and the record.
+    // The copies the generator queued, read once for the check.
     const QList<CopiaEnvio> copias = copiasDaExecucao();
     db::Transaction transacao(DM->Conexao);
     try {
@@ -361,13 +363,9 @@ void GeradorBase::gravaArquivo()
         // What the next run needs to finish this one if it dies before the file is in place, written
         // before the file from the bytes the file gets.
         EnvioPendente envio;
-        envio.lote = m_lote;
         envio.entidade = m_args.empresa.trimmed().toInt();
         envio.exercicio = DM->QrCliente.field(u"MEXER"_s).asString().trimmed().toInt();
         envio.marcas = fila;
-        envio.copias = copias;
-        envio.data = data;
-        envio.hora = hora;
         arquivo.emplace(caminho, CodificaXMLFormatado(m_doc->XML(), m_def.chaveGravacao), envio);
     } catch (const FileCreateError &e) {
         DM->CdsArqTreska.close();

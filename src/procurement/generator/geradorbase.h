@@ -87,11 +87,13 @@ public:
     // Full path of the file written; empty when none was.
     const QString &arquivoGravado() const { return m_gravado; }
 
-    // The clock of the run; tests fix it.
+    // The clock, read once at the start of a run: its marks, its document and its stored copies carry
+    // that date, a run that crosses midnight too. Tests fix it.
     static std::function<QDate()> Hoje;
     static std::function<QTime()> Agora;
-    // The steps of the writing phase, where tests break the run in as a crash would.
-    enum class Etapa { ArquivoGravado, Registrado, Confirmado };
+    // The steps of the writing phase, where tests break the run in as a crash would, and the start's
+    // step between its read of a waiting file and its move into place.
+    enum class Etapa { ArquivoGravado, Registrado, Confirmado, AntesDeColocarPendente };
     static std::function<void(Etapa)> Interrupcao;
     // A run that died before the rename of its file left it under its temporary name in `pasta`, beside
     // its record: RecuperaEnviosPendentes (enviopendente.h) judges it by the database for the entity of
@@ -136,7 +138,7 @@ protected:
         d->Set_TipoDocumento(m_def.tipoDocumento);
         d->Set_Entidade(m_args.entidadeTce);
         d->Set_Municipio(m_args.municipio);
-        d->Set_DataCriacaoXML(Hoje().toString(QStringLiteral("yyyy-MM-dd")));
+        d->Set_DataCriacaoXML(m_data.toString(QStringLiteral("yyyy-MM-dd")));
         return raiz;
     }
 
@@ -148,7 +150,8 @@ protected:
     // The same for a record with two keys.
     void enfileira(const QString &tabela, const QString &chave, const QString &valor, const QString &chave2,
         const QString &valor2, const QString &campo, const QString &campoValor);
-    static QString hojeEnvio() { return Hoje().toString(QStringLiteral("dd.MM.yyyy")); }
+    // The run's date, as the send marks hold it.
+    QString hojeEnvio() const { return m_data.toString(QStringLiteral("dd.MM.yyyy")); }
     QString loteTexto() const { return QString::number(m_lote); }
 
     ClientDataSet &Q;
@@ -170,6 +173,8 @@ private:
     xmlbind::Ref<xmlbind::TXMLDocument> m_doc;
     bool m_falha = false;
     int m_lote = 0;
+    QDate m_data;
+    QTime m_hora;
     QString m_arquivo;
     QString m_gravado;
 };

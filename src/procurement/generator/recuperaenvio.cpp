@@ -3,6 +3,7 @@
 // kind and lot. The record says whose file it is and which rows a live run holds; the bytes put in
 // place are the stored copy's, never the folder's word.
 #include "procurement/generator/enviopendente.h"
+#include "procurement/generator/geradorbase.h"
 #include "procurement/generator/tiposarquivoenvio.h"
 
 #include "db/connection.h"
@@ -23,6 +24,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -33,8 +35,7 @@
 using namespace Qt::StringLiterals;
 
 using Lido = ArquivoLido;
-
-std::function<void(const QString &)> AntesDeColocarEnvio;
+using V = VereditoEnvio;
 
 namespace {
 
@@ -214,35 +215,19 @@ Comprometido comprometido(const TipoArquivoEnvio &tipo, int lote)
     return r;
 }
 
-// What the start did with one file: the paragraph the user reads, and whether it asks for care.
-struct DesfechoRecuperacao
+// Whether `bytes` are a copy the database stores of the kind: the older file of a lot that was
+// emptied by an unlock and sent again, which the run would have replaced.
+bool copiaGuardadaDoTipo(const TipoArquivoEnvio &tipo, const QByteArray &bytes)
 {
-    QString texto; // empty: nothing to tell
-    bool aviso = true;
-};
-
-// A record refused, as one that does not read: nothing is removed on its word.
-DesfechoRecuperacao mantido(const QString &temporario, const QString &destino, const QString &motivo,
-    const QString &fazer = u"informe o suporte"_s)
-{
-    return {u"A geração anterior do arquivo "_s + nativo(destino) + u" foi interrompida e o seu registro "_s
-        + nativo(EnvioPendente::caminhoDe(temporario)) + u' ' + motivo
-        + u". O arquivo e o registro foram mantidos como estão; "_s + fazer + u'.'};
-}
-
-DesfechoRecuperacao semBase(const QString &temporario, const QString &destino, const QString &motivo)
-{
-    return {u"A geração anterior do arquivo "_s + nativo(destino)
-        + u" foi interrompida, e a base de dados não pôde dizer se os seus registros foram marcados como enviados ("_s
-        + motivo + u"). O arquivo e o seu registro "_s + nativo(EnvioPendente::caminhoDe(temporario))
-        + u" foram mantidos; a próxima geração tentará de novo."_s};
-}
-
-// Something named like a waiting file or its record that is not one to judge.
-DesfechoRecuperacao alheio(const QString &caminho, const QString &motivo)
-{
-    return {u"O arquivo "_s + nativo(caminho) + u" tem o nome de um arquivo em espera de uma geração anterior, mas "_s
-        + motivo + u". Foi deixado como está; informe o suporte."_s};
+    if (!tipo.doTipo(bytes))
+        return false;
+    db::Query q(DM->Conexao, u"SELECT FIRST 1 CODIGO FROM TRESKA4_ARQUIVOS WHERE TABELA = :TABELA "
+                             "AND OCTET_LENGTH(ARQUIVO) = :TAMANHO AND ARQUIVO = :ARQUIVO"_s);
+    q.bind(u"TABELA"_s, tipo.copia);
+    q.bind(u"TAMANHO"_s, qint64(bytes.size()));
+    q.bind(u"ARQUIVO"_s, bytes);
+    q.open();
+    return !q.eof();
 }
 
 struct Nome
@@ -253,18 +238,42 @@ struct Nome
     int lote = 0;
 };
 
-// Moves the waiting file that was read into its place unless something is there; whatever the name
-// led to when it moved, the place must then hold the copy's bytes. 0, or the system's error number
-// (EEXIST; ESTALE when the name no longer points at the file read).
-int colocaSemSubstituir(const Nome &n, const Lido &lido, const QByteArray &copia)
+JulgamentoEnvio julgamento(V veredito, const Nome &n, const QString &motivo = {})
 {
-    if (AntesDeColocarEnvio)
-        AntesDeColocarEnvio(n.temporario);
-    if (!AindaNomeia(n.temporario, lido))
-        return ESTALE;
-    const QByteArray destino = QFile::encodeName(n.destino);
-    if (const int erro = MoveSemSubstituir(QFile::encodeName(n.temporario), destino); erro != 0)
+    JulgamentoEnvio j;
+    j.veredito = veredito;
+    j.temporario = n.temporario;
+    j.destino = n.destino;
+    j.lote = n.lote;
+    j.motivo = motivo;
+    return j;
+}
+
+JulgamentoEnvio silencioso(V veredito, const Nome &n)
+{
+    JulgamentoEnvio j = julgamento(veredito, n);
+    j.silencioso = true;
+    return j;
+}
+
+// Something named like a waiting file or its record that is not one to judge.
+JulgamentoEnvio alheio(const Nome &n, const QString &nomeado, const QString &motivo)
+{
+    JulgamentoEnvio j = julgamento(V::Alheio, n, motivo);
+    j.nomeado = nomeado;
+    return j;
+}
+
+// The waiting file that was read, found to hold the copy's bytes just before, is moved into the place
+// of `antigo` (nothing, or the older file of that name); whatever the name led to when it moved, the
+// place must then hold the copy's bytes. 0, or the system's error number (EEXIST; ESTALE when a name
+// no longer points at the file read).
+int moveOProprio(const Nome &n, const Lido &lido, const Lido &antigo, const QByteArray &copia)
+{
+    const int erro = MoveSobreArquivoLido(n.temporario, lido, n.destino, antigo);
+    if (erro != 0)
         return erro;
+    const QByteArray destino = QFile::encodeName(n.destino);
     if (!ContemExatamente(destino, copia)) {
         try {
             GravaNoNome(n.destino, copia, true);
@@ -276,60 +285,59 @@ int colocaSemSubstituir(const Nome &n, const Lido &lido, const QByteArray &copia
 }
 
 // The lot stands with its stored copy: the copy's bytes go in place, unless the folder holds another
-// file of that name. The waiting file is moved when it holds them; otherwise they are written from the
-// database and the waiting file goes.
-DesfechoRecuperacao colocado(const Nome &n, const Lido &arquivo, const Lido &registro, const QByteArray &copia)
+// file of that name. The older file of a lot that an unlock emptied and a run sent again (bytes the
+// database stores as a copy of the kind) is replaced, as the run would have replaced it. The waiting
+// file is moved when it holds the copy's bytes; otherwise they are written from the database and the
+// waiting file goes.
+JulgamentoEnvio colocado(const Nome &n, const TipoArquivoEnvio &tipo, const Lido &arquivo, const Lido &registro,
+    const QByteArray &copia)
 {
-    const QString inicio = u"A geração anterior foi interrompida antes de colocar o arquivo "_s + nativo(n.destino)
-        + u" na pasta. Seus registros já estavam marcados como enviados"_s;
-    const QString outro = inicio + u", mas a pasta já tem outro arquivo com esse nome, que não foi substituído. O arquivo da "
-                                   u"geração interrompida foi mantido em "_s
-        + nativo(n.temporario) + u" com o seu registro; informe o suporte."_s;
     const QString caminhoRegistro = EnvioPendente::caminhoDe(n.temporario);
-    const bool proprio = arquivo.estado == Lido::Comum && arquivo.bytes == copia;
-    const QString trocado = arquivo.estado == Lido::Ausente || proprio
-        ? QString()
-        : u" O arquivo em espera não tinha o conteúdo que a base de dados guarda desse lote: foi colocada na pasta a "
-          u"cópia guardada, e o arquivo em espera foi removido."_s;
+    bool proprio = arquivo.estado == Lido::Comum && arquivo.bytes == copia;
     const Lido la = LeSemSeguirLink(n.destino, TamanhoMaximoArquivo);
     if (la.estado == Lido::Comum && la.bytes == copia) {
         RemoveSeAindaNomeia(n.temporario, arquivo);
         RemoveSeAindaNomeia(caminhoRegistro, registro);
-        if (arquivo.estado == Lido::Ausente)
-            return {};
-        return {inicio + u", e o arquivo já estava na pasta."_s + trocado, !trocado.isEmpty()};
+        JulgamentoEnvio j = julgamento(V::JaNoLugar, n);
+        j.trocado = arquivo.estado != Lido::Ausente && !proprio;
+        j.silencioso = arquivo.estado == Lido::Ausente;
+        return j;
     }
-    if (la.estado != Lido::Ausente)
-        return {outro};
+    if (la.estado == Lido::Outro || (la.estado == Lido::Comum && !copiaGuardadaDoTipo(tipo, la.bytes)))
+        return julgamento(V::OutroNoLugar, n);
     int erro = 0;
     if (proprio) {
-        erro = colocaSemSubstituir(n, arquivo, copia);
-    } else {
-        try {
-            GravaNoNome(n.destino, copia, false);
-        } catch (const FileCreateError &e) {
-            erro = e.erro() != 0 ? e.erro() : EIO;
-        }
+        if (GeradorBase::Interrupcao)
+            GeradorBase::Interrupcao(GeradorBase::Etapa::AntesDeColocarPendente);
+        if (!AindaNomeia(n.temporario, arquivo))
+            erro = ESTALE;
+        // Changed in place since it was read: never renamed into the place; the copy is written instead.
+        else if (!ContemExatamente(QFile::encodeName(n.temporario), copia))
+            proprio = false;
+        else
+            erro = moveOProprio(n, arquivo, la, copia);
     }
+    if (!proprio && erro == 0)
+        erro = SubstituiArquivoLido(n.destino, la, copia);
     if (erro == EEXIST)
-        return {outro};
+        return julgamento(V::OutroNoLugar, n);
     if (erro != 0) {
         const DesfechoArquivo espera{n.destino, Desfecho::GuardadoParaDepois, erro, MotivoFalhaGravacao(erro)};
         if (FalhaEncerraExecucao(espera) && DesfechosExecucao::atual()) {
             // The run's end box tells it, and the run stops there: the file waits with its record for
             // the next start.
             DesfechosExecucao::registra(espera);
-            return {};
+            return silencioso(V::NaoColocadoAgora, n);
         }
         // The file stays under its temporary name with its record: the next run tries again.
-        return {inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s
-            + (erro == ESTALE ? u"ele foi trocado na pasta"_s : MotivoFalhaGravacao(erro))
-            + u"). A próxima geração tentará de novo."_s};
+        return julgamento(V::NaoColocadoAgora, n, erro == ESTALE ? u"ele foi trocado na pasta"_s : MotivoFalhaGravacao(erro));
     }
     if (!proprio)
         RemoveSeAindaNomeia(n.temporario, arquivo);
     RemoveSeAindaNomeia(caminhoRegistro, registro);
-    return {inicio + u": o arquivo foi colocado na pasta agora."_s + trocado, !trocado.isEmpty()};
+    JulgamentoEnvio j = julgamento(V::Colocado, n);
+    j.trocado = arquivo.estado != Lido::Ausente && !proprio;
+    return j;
 }
 
 QString exercicioAberto()
@@ -339,110 +347,114 @@ QString exercicioAberto()
     return DM->QrCliente.field(u"MEXER"_s).asString().trimmed();
 }
 
+// Nothing of the lot was committed, so nothing was sent: the file and its record go, whatever they say.
+JulgamentoEnvio removido(const Nome &n, const Lido &arquivo, const Lido &registro)
+{
+    RemoveSeAindaNomeia(n.temporario, arquivo);
+    RemoveSeAindaNomeia(EnvioPendente::caminhoDe(n.temporario), registro);
+    return arquivo.estado == Lido::Ausente ? silencioso(V::Removido, n) : julgamento(V::Removido, n);
+}
+
 // A waiting file with its record, or a record whose file is gone. The record tells whose run it was
 // (its entity and exercise) and which rows that run holds while it lives; whether the file was sent,
 // and what it holds, only the database tells: the rows of its kind that hold its lot, and the copy
 // stored for them on their send date.
-DesfechoRecuperacao comRegistro(const Nome &n, const Lido &arquivo, const Lido &registro, int entidade)
+JulgamentoEnvio comRegistro(const Nome &n, const Lido &arquivo, const Lido &registro, int entidade)
 {
     const QString caminhoRegistro = EnvioPendente::caminhoDe(n.temporario);
     const RegistroLido lido = LeRegistroEnvio(registro.bytes);
+    const TipoArquivoEnvio *tipo = TipoArquivoEnvioDe(n.base);
     const auto refutado = [&](const QString &motivo) {
         // A record alone is no file's: it is named as what it is.
         return arquivo.estado == Lido::Ausente
-            ? alheio(caminhoRegistro, u"não é um registro que o programa aceite (ele "_s + motivo + u')')
-            : mantido(n.temporario, n.destino, motivo);
+            ? alheio(n, caminhoRegistro, u"não é um registro que o programa aceite (ele "_s + motivo + u')')
+            : julgamento(V::RegistroRecusado, n, motivo);
     };
-    if (!lido.envio)
+    if (!lido.envio) {
+        // A kill inside the record's write, before the file was begun (or a power loss before either
+        // reached the disk): its name tells the kind and lot, and a lot no row holds was never sent.
+        const bool semArquivo = arquivo.estado == Lido::Ausente || arquivo.bytes.isEmpty();
+        if (lido.cortado && semArquivo && tipo && !comprometido(*tipo, n.lote).marcado)
+            return removido(n, arquivo, registro);
         return refutado(lido.recusa);
+    }
     const EnvioPendente &e = *lido.envio;
     if (e.entidade != entidade)
-        return mantido(n.temporario, n.destino, u"é da entidade %1"_s.arg(e.entidade),
-            u"eles serão tratados no início de uma geração dessa entidade"_s);
+        return julgamento(V::OutraEntidade, n, QString::number(e.entidade));
     if (QString::number(e.exercicio) != exercicioAberto())
-        return mantido(n.temporario, n.destino, u"é do exercício %1"_s.arg(e.exercicio),
-            u"eles serão tratados no início de uma geração desse exercício"_s);
-    const TipoArquivoEnvio *tipo = TipoArquivoEnvioDe(n.base);
+        return julgamento(V::OutroExercicio, n, QString::number(e.exercicio));
     if (!tipo)
         return refutado(u"é de um tipo de arquivo que o programa não gera ("_s + curto(n.base) + u')');
     const Comprometido c = comprometido(*tipo, n.lote);
     if (!c.marcado) {
         if (emCursoEmOutraEstacao(e, *tipo))
-            return {};
-        // Nothing of the lot was committed, so nothing was sent: whatever the record or the file say.
-        RemoveSeAindaNomeia(n.temporario, arquivo);
-        RemoveSeAindaNomeia(caminhoRegistro, registro);
-        if (arquivo.estado == Lido::Ausente)
-            return {};
-        return {u"A geração anterior do arquivo "_s + nativo(n.destino)
-            + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s};
+            return silencioso(V::EmCurso, n);
+        return removido(n, arquivo, registro);
     }
-    const QString marcados = u"Os registros do arquivo "_s + nativo(n.destino) + u" foram marcados como enviados no lote "_s
-        + QString::number(n.lote);
     if (c.divergentes)
-        return {marcados + u", mas as cópias desse lote guardadas na base de dados não são iguais entre si. O arquivo em "
-                           u"espera e o seu registro "_s
-            + nativo(caminhoRegistro) + u" foram mantidos como estão; informe o suporte."_s};
+        return julgamento(V::CopiasDivergentes, n);
     if (!c.copia)
         // Only the stored copy says what was sent: the folder's bytes attest nothing.
-        return {marcados + u", mas a base de dados não guarda a cópia desse lote, e só ela diz o conteúdo do arquivo. "
-                           u"O arquivo em espera e o seu registro "_s
-            + nativo(caminhoRegistro) + u" foram mantidos como estão; informe o suporte."_s};
+        return julgamento(V::SemCopia, n);
     if (!tipo->doTipo(*c.copia))
         // Kinds that number their files in one lot column: this lot is another kind's file.
-        return {marcados + u", mas a cópia desse lote guardada na base de dados é de outro tipo de arquivo. O arquivo em "
-                           u"espera e o seu registro "_s
-            + nativo(caminhoRegistro) + u" foram mantidos como estão; informe o suporte."_s};
-    return colocado(n, arquivo, registro, *c.copia);
+        return julgamento(V::CopiaDeOutroTipo, n);
+    return colocado(n, *tipo, arquivo, registro, *c.copia);
 }
 
-DesfechoRecuperacao recupera(const Nome &n, int entidade)
+JulgamentoEnvio recupera(const Nome &n, int entidade)
 {
     WaitBox espera(u"Verificando arquivos pendentes..."_s);
     const QString caminhoRegistro = EnvioPendente::caminhoDe(n.temporario);
+    // A live run, at this station or another, holds its record locked: the file is its own.
+    const TravaEspera trava(caminhoRegistro);
+    if (trava.emUso())
+        return silencioso(V::EmCurso, n);
     // The record first, as the writer writes it first.
     const Lido registro = LeSemSeguirLink(caminhoRegistro, TamanhoMaximo);
     const Lido arquivo = LeSemSeguirLink(n.temporario, TamanhoMaximoArquivo);
     if (arquivo.estado == Lido::Outro)
-        return alheio(n.temporario, arquivo.recusa);
-    if (registro.estado == Lido::Outro)
-        return arquivo.estado == Lido::Ausente ? alheio(caminhoRegistro, registro.recusa)
-                                               : mantido(n.temporario, n.destino, registro.recusa);
+        return alheio(n, n.temporario, arquivo.recusa);
+    const QString recusa = registro.estado == Lido::Comum && !trava.sobre(registro) ? u"foi trocado enquanto era lido"_s
+                                                                                    : registro.recusa;
+    if (registro.estado == Lido::Outro || !recusa.isEmpty())
+        return arquivo.estado == Lido::Ausente ? alheio(n, caminhoRegistro, recusa)
+                                               : julgamento(V::RegistroRecusado, n, recusa);
     if (registro.estado == Lido::Ausente) {
         if (arquivo.estado == Lido::Ausente)
-            return {};
+            return silencioso(V::Removido, n);
         // The writer writes the record first: a file without one is no run's, and never goes in place.
-        return {u"A geração anterior do arquivo "_s + nativo(n.destino) + u" foi interrompida e deixou o arquivo "_s
-            + nativo(n.temporario)
-            + u" sem o seu registro. O arquivo foi mantido como está; informe o suporte."_s};
+        return julgamento(V::SemRegistro, n);
     }
     return comRegistro(n, arquivo, registro, entidade);
 }
 
 // Any failure keeps the file and its record: a database error is logged, and a lost connection
-// attached again, so that the generation goes on.
-DesfechoRecuperacao recuperaMantendo(const Nome &n, int entidade) noexcept
+// attached again, so that the generation goes on; `perdida` tells the loss, which ends the start.
+JulgamentoEnvio recuperaMantendo(const Nome &n, int entidade, bool &perdida) noexcept
 {
     try {
         try {
             return recupera(n, entidade);
         } catch (const db::ConnectionLost &perda) {
             const db::Error &e = perda.error();
+            perdida = true;
             RegistraErroBanco(e);
             RecuperaDoErroBanco(e);
-            return semBase(n.temporario, n.destino, TraduzErroBanco(e).mensagem);
+            return julgamento(V::SemBase, n, TraduzErroBanco(e).mensagem);
         } catch (const db::Error &e) {
             RegistraErroBanco(e);
             RecuperaDoErroBanco(e);
             const TraducaoErroBanco t = TraduzErroBanco(e);
-            return semBase(n.temporario, n.destino, t.categoria == CategoriaErroBanco::Outro ? TextoErroUsuario(e) : t.mensagem);
+            return julgamento(
+                V::SemBase, n, t.categoria == CategoriaErroBanco::Outro ? TextoErroUsuario(e) : t.mensagem);
         } catch (const std::exception &e) {
             qCWarning(lcEnvio) << "recuperação de" << n.temporario << "interrompida:" << e.what();
-            return semBase(n.temporario, n.destino, TextoErroUsuario(e));
+            return julgamento(V::SemBase, n, TextoErroUsuario(e));
         }
     } catch (...) {
         qCWarning(lcEnvio) << "recuperação interrompida de" << n.temporario << "por uma exceção desconhecida";
-        return {u"A geração anterior do arquivo "_s + nativo(n.destino) + u" foi interrompida; o arquivo e o seu registro foram mantidos."_s};
+        return julgamento(V::SemBase, n);
     }
 }
 
@@ -456,8 +468,85 @@ const QRegularExpression &NomeTemporario()
 
 } // namespace
 
-void RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept
+QString TextoJulgamento(const JulgamentoEnvio &j)
 {
+    if (j.silencioso)
+        return {};
+    const QString destino = nativo(j.destino);
+    const QString registro = nativo(EnvioPendente::caminhoDe(j.temporario));
+    const QString inicio = u"A geração anterior foi interrompida antes de colocar o arquivo "_s + destino
+        + u" na pasta. Seus registros já estavam marcados como enviados"_s;
+    const QString trocado = j.trocado
+        ? u" O arquivo em espera não tinha o conteúdo que a base de dados guarda desse lote: foi colocada na pasta a "
+          u"cópia guardada, e o arquivo em espera foi removido."_s
+        : QString();
+    const QString marcados = u"Os registros do arquivo "_s + destino + u" foram marcados como enviados no lote "_s;
+    const QString lote = QString::number(j.lote);
+    const QString mantidos = u". O arquivo em espera e o seu registro "_s + registro
+        + u" foram mantidos como estão; informe o suporte."_s;
+    // A record refused, as one that does not read: nothing is removed on its word.
+    const auto mantido = [&](const QString &motivo, const QString &fazer) {
+        return u"A geração anterior do arquivo "_s + destino + u" foi interrompida e o seu registro "_s + registro + u' '
+            + motivo + u". O arquivo e o registro foram mantidos como estão; "_s + fazer + u'.';
+    };
+    switch (j.veredito) {
+    case V::Colocado:
+        return inicio + u": o arquivo foi colocado na pasta agora."_s + trocado;
+    case V::JaNoLugar:
+        return inicio + u", e o arquivo já estava na pasta."_s + trocado;
+    case V::Removido:
+        return u"A geração anterior do arquivo "_s + destino
+            + u" foi interrompida antes de terminar e o arquivo não foi gravado. Gere-o novamente."_s;
+    case V::OutroNoLugar:
+        return inicio + u", mas a pasta já tem outro arquivo com esse nome, que não foi substituído. O arquivo da "
+                        u"geração interrompida foi mantido em "_s
+            + nativo(j.temporario) + u" com o seu registro; informe o suporte."_s;
+    case V::NaoColocadoAgora:
+        return inicio + u", mas o arquivo não pôde ser colocado na pasta agora ("_s + j.motivo
+            + u"). A próxima geração tentará de novo."_s;
+    case V::SemCopia:
+        return marcados + lote + u", mas a base de dados não guarda a cópia desse lote, e só ela diz o conteúdo do arquivo"_s
+            + mantidos;
+    case V::CopiasDivergentes:
+        return marcados + lote + u", mas as cópias desse lote guardadas na base de dados não são iguais entre si"_s
+            + mantidos;
+    case V::CopiaDeOutroTipo:
+        return marcados + lote + u", mas a cópia desse lote guardada na base de dados é de outro tipo de arquivo"_s
+            + mantidos;
+    case V::SemRegistro:
+        return u"A geração anterior do arquivo "_s + destino + u" foi interrompida e deixou o arquivo "_s
+            + nativo(j.temporario) + u" sem o seu registro. O arquivo foi mantido como está; informe o suporte."_s;
+    case V::RegistroRecusado:
+        return mantido(j.motivo, u"informe o suporte"_s);
+    case V::OutraEntidade:
+        return mantido(u"é da entidade "_s + j.motivo, u"eles serão tratados no início de uma geração dessa entidade"_s);
+    case V::OutroExercicio:
+        return mantido(u"é do exercício "_s + j.motivo, u"eles serão tratados no início de uma geração desse exercício"_s);
+    case V::Alheio:
+        return u"O arquivo "_s + nativo(j.nomeado) + u" tem o nome de um arquivo em espera de uma geração anterior, mas "_s
+            + j.motivo + u". Foi deixado como está; informe o suporte."_s;
+    case V::SemBase:
+        if (j.motivo.isEmpty())
+            return u"A geração anterior do arquivo "_s + destino + u" foi interrompida; o arquivo e o seu registro foram mantidos."_s;
+        return u"A geração anterior do arquivo "_s + destino
+            + u" foi interrompida, e a base de dados não pôde dizer se os seus registros foram marcados como enviados ("_s
+            + j.motivo + u"). O arquivo e o seu registro "_s + registro + u" foram mantidos; a próxima geração tentará de novo."_s;
+    case V::EmCurso:
+        return {};
+    }
+    return {};
+}
+
+bool JulgamentoPedeCuidado(const JulgamentoEnvio &j)
+{
+    if (j.veredito == V::Colocado || j.veredito == V::JaNoLugar)
+        return j.trocado;
+    return true;
+}
+
+QList<JulgamentoEnvio> RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept
+{
+    QList<JulgamentoEnvio> julgados;
     try {
         const QDir dir(pasta);
         const QStringList nomes = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -469,19 +558,36 @@ void RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept
             if (!m.hasMatch())
                 continue;
             const QString temporario = dir.filePath(nome.chopped(m.captured(4).size()));
-            if (vistos.contains(temporario) || ArquivoEnvio::emCurso(temporario))
+            if (vistos.contains(temporario) || TemporarioEmCurso(QFile::encodeName(temporario)))
                 continue;
             vistos << temporario;
-            pendentes.append({temporario, dir.filePath(m.captured(1)), m.captured(2), m.captured(3).toInt()});
+            const Nome n{temporario, dir.filePath(m.captured(1)), m.captured(2), m.captured(3).toInt()};
+            // The run names lot 2 "LT2", never "LT02": another spelling would put the lot in the court's
+            // folder under a second name.
+            if (m.captured(3) != QString::number(n.lote)) {
+                const QString proprio = n.base + u"_LT"_s + QString::number(n.lote) + u".XML"_s;
+                julgados << alheio(n, dir.filePath(nome),
+                    u"o número do seu lote não está escrito como o programa o escreve (o arquivo desse lote se chama "_s
+                        + proprio + u')');
+                continue;
+            }
+            pendentes.append(n);
+        }
+        for (const Nome &n : std::as_const(pendentes)) {
+            bool perdida = false;
+            julgados << recuperaMantendo(n, entidade, perdida);
+            // Without its connection the start tells nothing more: the files left wait for the next.
+            if (perdida)
+                break;
         }
         QStringList textos;
         bool aviso = false;
-        for (const Nome &n : std::as_const(pendentes)) {
-            const DesfechoRecuperacao d = recuperaMantendo(n, entidade);
-            if (d.texto.isEmpty())
+        for (const JulgamentoEnvio &j : std::as_const(julgados)) {
+            const QString texto = TextoJulgamento(j);
+            if (texto.isEmpty())
                 continue;
-            textos << d.texto;
-            aviso = aviso || d.aviso;
+            textos << texto;
+            aviso = aviso || JulgamentoPedeCuidado(j);
         }
         if (!textos.isEmpty())
             DialogService::show({TituloAtencao(), textos.join(u"\r\r"_s), {},
@@ -490,4 +596,5 @@ void RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept
         // What could not be looked at stays as it is for the next start; the log says so.
         qCWarning(lcEnvio) << "arquivos pendentes da pasta" << pasta << "não examinados: exceção desconhecida";
     }
+    return julgados;
 }

@@ -2,7 +2,7 @@
 // stations share: only what the database committed of the file's kind and lot goes in place, byte for
 // byte its stored copy; a lot it holds no mark of goes, whatever the record or the file say; the rest is
 // named in one box, changes no row and never stops the generation.
-#include "registroprecofixture.h"
+#include "registroenviofixture.h"
 
 #include "support/discocheio.h"
 
@@ -17,11 +17,9 @@
 #include "support/comoacao.h"
 #include "support/cortaconexao.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QTemporaryDir>
@@ -37,159 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class RegistroEnvio : public RegistroPrecoFixture
-{
-public:
-    RegistroEnvio()
-        : RegistroPrecoFixture({u"contratos"_s, u"pagamentos"_s})
-    {
-    }
-
-    // The commit of the marks fails as a lost connection's would: the run cannot know its outcome.
-    void geraPerdendoCommit()
-    {
-        base.connection().exec(u"CREATE EXCEPTION COMMIT_PERDIDO 'commit perdido'"_s);
-        base.connection().exec(u"CREATE TRIGGER PERDE_COMMIT ON TRANSACTION COMMIT AS BEGIN "
-                               "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PERDE_COMMIT') = '1') THEN "
-                               "EXCEPTION COMMIT_PERDIDO; END"_s);
-        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
-            if (e == GeradorBase::Etapa::Registrado)
-                db::Query(dm().Conexao,
-                    u"SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'PERDE_COMMIT', '1') FROM RDB$DATABASE"_s)
-                    .open();
-        };
-        EXPECT_THROW(gera(), SilentAbort);
-        GeradorBase::Interrupcao = nullptr;
-        base.connection().exec(u"DROP TRIGGER PERDE_COMMIT"_s);
-    }
-    void perdeConexao() { dm().Conexao.close(); }
-    void altera(const QString &sql) { db::Query(base.connection(), sql).exec(); }
-    // The waiting file: the one hidden name of the folder without ".envio".
-    QString temporario() const
-    {
-        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden))
-            if (nome.startsWith(u'.') && !nome.endsWith(u".envio"_s))
-                return saida.filePath(nome);
-        return {};
-    }
-    // The waiting file given other bytes, and its record the hash of them: a forgery the hash cannot tell.
-    void forjaArquivo(const QByteArray &conteudo)
-    {
-        QJsonObject o = registro();
-        {
-            QFile f(temporario());
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(conteudo);
-        }
-        o[u"sha256"_s] = QString::fromLatin1(QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex());
-        regrava(o);
-    }
-    QJsonObject registro() const
-    {
-        QFile f(EnvioPendente::caminhoDe(temporario()));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QJsonDocument::fromJson(f.readAll()).object();
-    }
-    void regrava(const QJsonObject &o)
-    {
-        QFile f(EnvioPendente::caminhoDe(temporario()));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QJsonDocument(o).toJson());
-    }
-    // Every row a record could reach: the marks of the procurements, the entities' flag, the copies.
-    QString linhas()
-    {
-        QStringList r;
-        for (const QString &sql : {u"SELECT LIST(NLICITACAO || ':' || COALESCE(ENVIOU_TCE, '-') || COALESCE(LOTEENVIO_TCE, "
-                                    "'-') || COALESCE(CADLIC, '-'), ' ') FROM CADLICITACAO"_s,
-                 u"SELECT LIST(NUMLIC || ':' || COALESCE(ENVIOTCE, '-') || COALESCE(LOTEENVIO_TCE, '-'), ' ') FROM CADLIC"_s,
-                 u"SELECT LIST(EMPRESA || ':' || COALESCE(GERA_TRESKA, '-'), ' ') FROM TABEMPRESA"_s,
-                 u"SELECT LIST(TABELA || ':' || CHAVE || ':' || COALESCE(USUARIO, '-'), ' ') FROM TRESKA4_ARQUIVOS"_s})
-            r << base.scalar(sql).toString();
-        return r.join(u" | "_s);
-    }
-    QString lote(int numlic)
-    {
-        return base.scalar(u"SELECT LOTEENVIO_TCE FROM CADLICITACAO WHERE NUMLIC = :N AND ENVIOU_TCE = 'S'"_s,
-                       {{u"N"_s, numlic}})
-            .toString();
-    }
-    // Every row of the generation, and how many of them are generators.
-    static QList<int> todasAsLinhas(int *geradores = nullptr)
-    {
-        QList<int> linhas;
-        for (int i = 0; i < LinhasGeracaoLicitacao().size(); ++i) {
-            linhas << i;
-            if (geradores)
-                *geradores += LinhasGeracaoLicitacao()[i].cabecalho() ? 0 : 1;
-        }
-        return linhas;
-    }
-    // The generation run of every kind, as the form starts it: whether every generator ran. `aoIniciar`
-    // is told of the run's start, once its checks are done.
-    void geraTodos(const std::function<void()> &aoIniciar = {})
-    {
-        const ConfiguracaoExecucao configuracao(saida.path());
-        int geradores = 0;
-        const QList<int> linhas = todasAsLinhas(&geradores);
-        DialogService::clearHistory();
-        ExecucaoLicitacao run(painel);
-        if (aoIniciar)
-            run.iniciaTotal = [&](int partes) {
-                if (partes > 0)
-                    aoIniciar();
-            };
-        bool gerou = false;
-        EXPECT_NO_THROW(gerou = run.executa(u"1"_s, linhas));
-        EXPECT_TRUE(gerou);
-        EXPECT_EQ(painel.arquivos().size(), geradores) << caixas().join(u" | "_s).toStdString();
-    }
-    // Ends the station's attachment from the fixture's own, as a stopping server does. A read of the
-    // action under way stays open in `preso`, so that the data layer cannot quietly attach again: the
-    // next statement meets the loss.
-    void corta(std::unique_ptr<db::Query> &preso)
-    {
-        preso = std::make_unique<db::Query>(dm().Conexao, u"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"_s);
-        preso->open();
-        ASSERT_TRUE(fixture::EncerraAnexo(base.connection(), preso->field(0).asInt64()));
-    }
-    // The marks a waiting file's record names and its copies of `conteudo`, committed as the run's
-    // commit would have committed them.
-    void confirmaMarcasDoRegistro(const QByteArray &conteudo)
-    {
-        const QJsonObject o = registro();
-        int codigo = base.scalar(u"SELECT COALESCE(MAX(CODIGO), 0) FROM TRESKA4_ARQUIVOS"_s).toInt();
-        for (const QJsonValue &v : o.value(u"copias"_s).toArray()) {
-            const QJsonObject c = v.toObject();
-            base.insert(u"TRESKA4_ARQUIVOS"_s,
-                {{u"CODIGO"_s, ++codigo}, {u"TABELA"_s, c.value(u"TABELA"_s).toString()},
-                    {u"CHAVE"_s, c.value(u"CHAVE"_s).toString()}, {u"CHAVE2"_s, c.value(u"CHAVE2"_s).toString()},
-                    {u"CHAVE3"_s, c.value(u"CHAVE3"_s).toString()},
-                    {u"DATA"_s, QDate::fromString(o.value(u"data"_s).toString(), Qt::ISODate)},
-                    {u"ARQUIVO"_s, conteudo}});
-        }
-        FilaEnvio marcas;
-        for (const QJsonValue &v : registro().value(u"marcas"_s).toArray()) {
-            const QJsonObject m = v.toObject();
-            LinhaEnvio l;
-            l.TABELA = m.value(u"TABELA"_s).toString();
-            l.CHAVE = m.value(u"CHAVE"_s).toString();
-            l.CHAVEVALOR = m.value(u"CHAVEVALOR"_s).toString();
-            l.CHAVE2 = m.value(u"CHAVE2"_s).toString();
-            l.CHAVEVALOR2 = m.value(u"CHAVEVALOR2"_s).toString();
-            l.CHAVE3 = m.value(u"CHAVE3"_s).toString();
-            l.CHAVEVALOR3 = m.value(u"CHAVEVALOR3"_s).toString();
-            l.CAMPO = m.value(u"CAMPO"_s).toString();
-            l.CAMPOVALOR = m.value(u"CAMPOVALOR"_s).toString();
-            marcas.append(l);
-        }
-        ASSERT_FALSE(marcas.isEmpty());
-        db::Transaction t(base.connection());
-        RegistraEnvio(marcas, base.connection());
-        t.commit();
-    }
-};
 
 QJsonObject comMarca(QJsonObject o, const std::function<void(QJsonObject &)> &muda)
 {
@@ -207,6 +52,12 @@ QJsonObject comCopia(QJsonObject o, const QString &tabela, const QString &chave)
     copias.append(QJsonObject{{u"TABELA"_s, tabela}, {u"CHAVE"_s, chave}, {u"CHAVE2"_s, u""_s}, {u"CHAVE3"_s, u""_s}});
     o.insert(u"copias"_s, copias);
     return o;
+}
+
+ino_t inode(const QString &caminho)
+{
+    struct stat s {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &s) == 0 ? s.st_ino : ino_t(0);
 }
 
 enum class Fim { Colocado, Removido, Mantido };
@@ -366,6 +217,19 @@ std::vector<Caso> casos()
                 QJsonObject o = t.registro();
                 for (int i = 0; i < 10000; ++i)
                     o = comCopia(o, u"CADLICITACAO"_s, u"10"_s);
+                t.regrava(o);
+            },
+            Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
+        // Written by the previous version, with what it held besides: read as the start reads it.
+        {"record of the previous version", GeradorBase::Etapa::Confirmado,
+            [](RegistroEnvio &t) {
+                QJsonObject o = t.registro();
+                o[u"versao"_s] = 2;
+                o[u"lote"_s] = 7;
+                o[u"sha256"_s] = QString(64, u'0');
+                o[u"data"_s] = u"2021-05-10"_s;
+                o[u"hora"_s] = u"14:30:00.000"_s;
+                o[u"copias"_s] = QJsonArray();
                 t.regrava(o);
             },
             Fim::Colocado, u"o arquivo foi colocado na pasta agora"_s},
@@ -575,13 +439,18 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheWriterStoresTheCopiesLeavesNothingW
 }
 
 // The connection lost while the start judges a record: the database cannot tell, so the file and its
-// record wait, named in the start's one box; the run attaches again and generates, and a later start
-// puts the file in place.
+// record wait, named in the start's one box, and the start ends there: a second waiting file is not
+// judged without a connection. The run attaches again and generates, and a later start puts the file in
+// place.
 TEST_F(RegistroEnvio, AConnectionLostWhileTheStartJudgesARecordKeepsItAndTheGenerationGoesOn)
 {
     geraAte(GeradorBase::Etapa::Confirmado);
     const QString temporario = this->temporario();
     ASSERT_FALSE(temporario.isEmpty());
+    // The same run's pair again under another name, judged after the first.
+    const QString segundo = saida.filePath(u".TRESKA4_0_REGISTRO_PRECO_LT7.XML.zzzzzz"_s);
+    ASSERT_TRUE(QFile::copy(temporario, segundo));
+    ASSERT_TRUE(QFile::copy(EnvioPendente::caminhoDe(temporario), EnvioPendente::caminhoDe(segundo)));
     const QMap<QString, QByteArray> antes = pasta();
     const QString linhasAntes = linhas();
 
@@ -601,7 +470,7 @@ TEST_F(RegistroEnvio, AConnectionLostWhileTheStartJudgesARecordKeepsItAndTheGene
             sobreOArquivo << caixa.text;
     }
     ASSERT_EQ(sobreOArquivo.size(), 1) << caixas().join(u" | "_s).toStdString();
-    EXPECT_TRUE(sobreOArquivo.first().contains(u"a base de dados não pôde dizer"_s)) << sobreOArquivo.first().toStdString();
+    EXPECT_EQ(sobreOArquivo.first().count(u"a base de dados não pôde dizer"_s), 1) << sobreOArquivo.first().toStdString();
     EXPECT_TRUE(sobreOArquivo.first().contains(registro)) << sobreOArquivo.first().toStdString();
     EXPECT_EQ(pasta(), antes);
     EXPECT_EQ(linhas(), linhasAntes);
@@ -904,8 +773,13 @@ TEST_F(RegistroEnvio, AWaitingFileSwappedBetweenTheReadAndTheMoveNeverTakesThePl
         ASSERT_FALSE(temporario.isEmpty());
         const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
         bool trocou = false;
-        AntesDeColocarEnvio = [&](const QString &t) {
+        ino_t emEspera = 0;
+        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
+            if (e != GeradorBase::Etapa::AntesDeColocarPendente)
+                return;
+            const QString &t = temporario;
             trocou = true;
+            emEspera = inode(t);
             if (!c.mesmoArquivo) {
                 const QString outro = saida.filePath(u"outro"_s);
                 QFile f(outro);
@@ -921,12 +795,14 @@ TEST_F(RegistroEnvio, AWaitingFileSwappedBetweenTheReadAndTheMoveNeverTakesThePl
         };
         DialogService::clearHistory();
         GeradorBase::RecuperaInterrompidos(saida.path(), 1);
-        AntesDeColocarEnvio = nullptr;
+        GeradorBase::Interrupcao = nullptr;
         ASSERT_TRUE(trocou);
         ASSERT_EQ(caixas().size(), 1);
         if (c.mesmoArquivo) {
             EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
             EXPECT_EQ(bytes(Novo), conteudo);
+            // Checked before the move: the changed file never took the place, not even for a moment.
+            EXPECT_NE(inode(saida.filePath(Novo)), emEspera);
             EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
         } else {
             EXPECT_TRUE(caixas().first().contains(u"ele foi trocado na pasta"_s)) << caixas().first().toStdString();
