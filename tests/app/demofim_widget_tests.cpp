@@ -35,7 +35,8 @@ void recusaDescritores()
     const LoginBanco &login = DM->configuracao().login;
     db::Connection outra;
     outra.open(DM->BaseDados(DM->Conexao), login.usuario, login.senha);
-    outra.exec(QStringLiteral("ALTER TABLE DESCRITOR ADD CONSTRAINT SEM_CORRENTE CHECK (TIPO <> 'CORRENTE')"));
+    outra.exec(
+        QStringLiteral("ALTER TABLE DESCRITOR ADD CONSTRAINT SEM_CORRENTE CHECK (TIPO <> 'CORRENTE')"));
 }
 
 const Caso Casos[] = {
@@ -94,9 +95,11 @@ TEST_P(DemoFimTest, WhileTheEndBoxWaitsTheStationHoldsNothingOnTheServer)
         db::Connection outra;
         outra.open(base, login.usuario, login.senha);
         const QStringList escrita = fixture::TransacoesDeEscrita(outra);
-        EXPECT_TRUE(escrita.isEmpty()) << caixa.toStdString() << ": " << escrita.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(escrita.isEmpty())
+            << caixa.toStdString() << ": " << escrita.join(QStringLiteral(", ")).toStdString();
         try {
-            const ReservaGeracao outraEstacao(base, login.usuario, login.senha, 1, QStringLiteral("02"), exercicio);
+            const ReservaGeracao outraEstacao(
+                base, login.usuario, login.senha, 1, QStringLiteral("02"), exercicio);
         } catch (const std::exception &e) {
             ADD_FAILURE() << caixa.toStdString() << ": " << e.what();
         }

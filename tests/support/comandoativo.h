@@ -57,9 +57,10 @@ inline bool EsperaFimDoAnexo(db::Connection &c, qint64 anexo, int segundos = 60)
 // so it sees the monitoring tables anew.
 inline QStringList TransacoesDeEscrita(db::Connection &c)
 {
-    db::Query q(c, QStringLiteral("SELECT MON$TRANSACTION_ID, MON$ATTACHMENT_ID FROM MON$TRANSACTIONS "
-                                  "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                                  "AND MON$READ_ONLY = 0 ORDER BY 1"));
+    db::Query q(c,
+        QStringLiteral("SELECT MON$TRANSACTION_ID, MON$ATTACHMENT_ID FROM MON$TRANSACTIONS "
+                       "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                       "AND MON$READ_ONLY = 0 ORDER BY 1"));
     QStringList r;
     for (q.open(); !q.eof(); q.next())
         r << QStringLiteral("T%1 do anexo %2").arg(q.field(0).asInt64()).arg(q.field(1).asInt64());

@@ -193,25 +193,25 @@ void TdmMensais::executaGeracao()
     SIAFI = CAMINHO(CNPJ_CLI, QStringLiteral("SIAFI_CODIGO")).mid(29, 4);
     if (SIAFI.trimmed().isEmpty()) {
         encerraCom(QStringLiteral(
-                      "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código "
-                      "SIAFI do município!"),
+                       "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código "
+                       "SIAFI do município!"),
             Atencao, MB_ICONWARNING);
         return;
     }
     ANULAREPNUM = cadcli("ANULAREPNUM") == QLatin1String("S");
     if (cadcli("EMPRESA").isEmpty()) {
         encerraCom(QStringLiteral(
-                      "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
-                      "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil "
-                      "referente a este controle contábil!"),
+                       "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
+                       "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil "
+                       "referente a este controle contábil!"),
             Atencao, MB_ICONWARNING);
         return;
     }
     TCE = QString::number(RETORNA_ENTIDADE(ENTIDADE));
     if (CAM.trimmed().isEmpty()) {
         encerraCom(QStringLiteral(
-                      "O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
-                      "\"Configurações Iniciais\" e  especifique!"),
+                       "O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
+                       "\"Configurações Iniciais\" e  especifique!"),
             Atencao, MB_ICONWARNING);
         return;
     }
@@ -221,8 +221,8 @@ void TdmMensais::executaGeracao()
                 Atencao, MB_YESNO_NAO)
             != IDYES) {
             encerraCom(QStringLiteral(
-                          "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não "
-                          "existir!"),
+                           "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não "
+                           "existir!"),
                 Atencao, MB_ICONWARNING);
             return;
         }
@@ -321,8 +321,8 @@ bool TdmMensais::verificaCodigosTreska()
                    "UNION SELECT EMPRESA FROM DESCON) X LEFT JOIN TABEMPRESA T ON T.EMPRESA = X.EMPRESA "
                    "WHERE X.EMPRESA IS NOT NULL AND T.CODTRESKA IS NULL"),
             {})) {
-        encerraCom(QStringLiteral("Existem empresas") + fim + QStringLiteral("entidades existentes!"), Atencao,
-            MB_ICONWARNING);
+        encerraCom(QStringLiteral("Existem empresas") + fim + QStringLiteral("entidades existentes!"),
+            Atencao, MB_ICONWARNING);
         return false;
     }
     const QString usadas
