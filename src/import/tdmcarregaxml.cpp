@@ -651,11 +651,12 @@ bool TdmCarregaXML::finaliza()
     descritor.setValue(QStringLiteral("QUEMBREL"), QUEMBREL);
     descritor.setValue(QStringLiteral("TIPO"), palavra);
     descritor.post();
-    descritor.onUpdateError = [this](const db::UpdateRow &, const db::Error &e) {
+    // The refusal is told once the load is rolled back: no box waits inside its transaction.
+    QStringList recusas;
+    descritor.onUpdateError = [this, &recusas](const db::UpdateRow &, const db::Error &e) {
         anotaFalha(e);
-        MensagemDlg(QStringLiteral("Atenção: O seguinte erro ocorreu: \r\n\r\n") + e.message()
-                + QStringLiteral("\r\n\r\nOperação Cancelada !!!"),
-            Dlg::Warning, Dlg::Ok);
+        recusas << QStringLiteral("Atenção: O seguinte erro ocorreu: \r\n\r\n") + e.message()
+                + QStringLiteral("\r\n\r\nOperação Cancelada !!!");
     };
     ERROR += descritor.applyUpdates(-1);
     if (ERROR != 0) {
@@ -663,6 +664,8 @@ bool TdmCarregaXML::finaliza()
         DM->CdsPCasp.close();
         DM->ConexaoPCASP.close();
         DM->Plano.close();
+        for (const QString &recusa : std::as_const(recusas))
+            MensagemDlg(recusa, Dlg::Warning, Dlg::Ok);
         MensagemDlg(QStringLiteral("Erro ao Gravar os Registros do XML!!!"), Dlg::Error, Dlg::Ok);
         return false;
     }

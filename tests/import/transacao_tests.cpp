@@ -127,6 +127,85 @@ TEST_F(TransacaoTest, AFailingDescriptorRowRollsTheStagingRowsBack)
     EXPECT_EQ(linhasTotais(), 0);
 }
 
+// A box that ends a load, whatever it tells, waits for the user with the load's transaction ended:
+// seen from another attachment as each box comes up, no read-write transaction is open.
+TEST_F(TransacaoTest, NoBoxOfALoadWaitsInsideItsTransaction)
+{
+    QByteArray bruto;
+    {
+        QFile f(amostra(QStringLiteral("bruto.xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bruto = f.readAll();
+    }
+    QStringList vistas;
+    const ScopedDialogAnswerer observa([&](const DialogRequest &r) {
+        db::Connection outra;
+        outra.open(base.connectionText(), QLatin1String(fixture::Database::User), fixture::testPassword());
+        const QStringList escrita = fixture::TransacoesDeEscrita(outra);
+        EXPECT_TRUE(escrita.isEmpty())
+            << r.text.toStdString() << ": " << escrita.join(QStringLiteral(", ")).toStdString();
+        vistas << r.text.section(QLatin1Char('\r'), 0, 0);
+        return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+    });
+    const struct
+    {
+        const char *nome;
+        std::function<bool()> carga;
+        QStringList caixas; // the boxes of the load, the question first
+    } casos[] = {
+        { "good load", [&] { return carrega(amostra(QStringLiteral("a.xml")), 2, 5); },
+            { QStringLiteral(
+                  "O dados já incluidos de CONTAS CORRENTES do mês de MAIO pertencente a entidade CÂMARA "
+                  "serão excluídos para a Importação!!!"),
+                QStringLiteral("Registros do XML Gravados com Sucesso!!!") } },
+        { "refused row",
+            [&] {
+                return carrega(escreve(QStringLiteral("recusada.xml"),
+                                   QByteArray(bruto).replace(
+                                       "<ContaCorrente>56789<", "<ContaCorrente>123456789012345678901234<")),
+                    2, 5);
+            },
+            { QStringLiteral(
+                  "O dados já incluidos de CONTAS CORRENTES do mês de MAIO pertencente a entidade CÂMARA "
+                  "serão excluídos para a Importação!!!"),
+                QStringLiteral("Erro ao Gravar os Registros do XML!!!") } },
+        { "file of another entity",
+            [&] {
+                return carrega(escreve(QStringLiteral("alheia.xml"),
+                                   QByteArray(bruto).replace("<gen:Entidade>20<", "<gen:Entidade>10<")),
+                    2, 5);
+            },
+            { QStringLiteral(
+                  "O dados já incluidos de CONTAS CORRENTES do mês de MAIO pertencente a entidade CÂMARA "
+                  "serão excluídos para a Importação!!!"),
+                QStringLiteral("XML selecionado não pertence a Entidade selecionada!!!") } },
+        { "descriptor row refused",
+            [&] {
+                base.connection().exec(QStringLiteral("CREATE EXCEPTION E_DESCRITOR 'descritor recusado'"));
+                base.connection().exec(
+                    QStringLiteral("CREATE TRIGGER DESCRITOR_RECUSA FOR DESCRITOR ACTIVE BEFORE INSERT AS "
+                                   "BEGIN IF (NEW.ENTIDADE_PLAV = 5) THEN EXCEPTION E_DESCRITOR; END"));
+                return carrega(amostra(QStringLiteral("b.xml")), 2, 5);
+            },
+            { QStringLiteral(
+                  "O dados já incluidos de CONTAS CORRENTES do mês de MAIO pertencente a entidade CÂMARA "
+                  "serão excluídos para a Importação!!!"),
+                QStringLiteral("Atenção: O seguinte erro ocorreu: "),
+                QStringLiteral("Erro ao Gravar os Registros do XML!!!") } },
+        { "deleted month", [&] { return exclui(2, 5); },
+            { QStringLiteral(
+                  "Deseja realmente excluir os registros de CONTAS CORRENTES referente ao mês de MAIO "
+                  "pertencente a entidade CÂMARA?"),
+                QStringLiteral("Registros do Excluídos com Sucesso!!!") } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        vistas.clear();
+        c.carga();
+        EXPECT_EQ(vistas, c.caixas);
+    }
+}
+
 TEST_F(TransacaoTest, EarlyChecksStopWithTheirMessageAndChangeNothing)
 {
     struct Caso

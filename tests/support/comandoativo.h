@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <thread>
@@ -49,6 +50,21 @@ inline bool EsperaFimDoAnexo(db::Connection &c, qint64 anexo, int segundos = 60)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (relogio.elapsed() < segundos * 1000);
     return false;
+}
+
+// The read-write transactions open on the database, but those of `c`'s own attachment: what holds the
+// server's garbage collection back ("T<transaction> do anexo <attachment>"). A transaction of its own,
+// so it sees the monitoring tables anew.
+inline QStringList TransacoesDeEscrita(db::Connection &c)
+{
+    db::Query q(c,
+        QStringLiteral("SELECT MON$TRANSACTION_ID, MON$ATTACHMENT_ID FROM MON$TRANSACTIONS "
+                       "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                       "AND MON$READ_ONLY = 0 ORDER BY 1"));
+    QStringList r;
+    for (q.open(); !q.eof(); q.next())
+        r << QStringLiteral("T%1 do anexo %2").arg(q.field(0).asInt64()).arg(q.field(1).asInt64());
+    return r;
 }
 
 } // namespace fixture

@@ -15,7 +15,7 @@
 void TdmMensais::mostraErroDescritor()
 {
     const CaixaFim caixa = CaixaErroDescritor();
-    MsgDialog(caixa.texto, caixa.titulo, MB_ICONERROR);
+    encerraCom(caixa.texto, caixa.titulo, MB_ICONERROR);
 }
 
 QList<int> TdmMensais::entidadesDescritor() const

@@ -63,9 +63,12 @@ void TdmMensais::mostraFim(bool cancelou)
                 r.anteriores << QString::fromUtf8(item.nome);
         }
     }
+    // Worded now, from the run's rows; shown once the run has ended.
     const CaixaFim caixa = CaixaFimExecucao(r);
-    MsgDialog(caixa.texto, caixa.titulo,
-        caixa.tipo == Dlg::Error ? MB_ICONERROR : caixa.tipo == Dlg::Information ? MB_ICONINFORMATION : MB_ICONWARNING);
-    if (caixa.mostraErros)
-        ControlaAba(1);
+    aoFim([this, caixa] {
+        MsgDialog(caixa.texto, caixa.titulo,
+            caixa.tipo == Dlg::Error ? MB_ICONERROR : caixa.tipo == Dlg::Information ? MB_ICONINFORMATION : MB_ICONWARNING);
+        if (caixa.mostraErros)
+            ControlaAba(1);
+    });
 }

@@ -99,6 +99,31 @@ QList<int> TdmMensais::entidadesDoCodigo(const QString &codtreska) const
 
 void TdmMensais::GerarXML()
 {
+    m_caixasDoFim.clear();
+    try {
+        executaGeracao();
+    } catch (...) {
+        // What ends a run by an exception tells itself (a lost connection, once, by the application).
+        m_caixasDoFim.clear();
+        throw;
+    }
+    // The claim, the run's shared read and its units of work are gone: the user may leave these open.
+    for (const std::function<void()> &caixa : std::exchange(m_caixasDoFim, {}))
+        caixa();
+}
+
+void TdmMensais::aoFim(std::function<void()> caixa)
+{
+    m_caixasDoFim.push_back(std::move(caixa));
+}
+
+void TdmMensais::encerraCom(const QString &Msg, const QString &Titulo, int Tipo)
+{
+    aoFim([this, Msg, Titulo, Tipo] { MsgDialog(Msg, Titulo, Tipo); });
+}
+
+void TdmMensais::executaGeracao()
+{
     // However the run ends, its log is whole in the memo.
     struct Descarrega
     {
@@ -109,7 +134,7 @@ void TdmMensais::GerarXML()
     db::StatementReuse reuso(DM->Conexao);
     DM->CADCLI->Abre();
     if (ENTIDADE.trimmed().isEmpty()) {
-        MsgDialog(QStringLiteral("Selecione a Entidade para Gerar o Movimento Isolado!!!"), Atencao,
+        encerraCom(QStringLiteral("Selecione a Entidade para Gerar o Movimento Isolado!!!"), Atencao,
             MB_ICONWARNING);
         return;
     }
@@ -120,7 +145,7 @@ void TdmMensais::GerarXML()
         reserva.emplace(DM->BaseDados(conexao()), login.usuario, login.senha, ENTIDADE.toInt(), MM(),
             QString::number(exercicio()));
     } catch (const EntidadeEmGeracao &e) {
-        MsgDialog(QString::fromStdString(e.what()), Atencao, MB_ICONWARNING);
+        encerraCom(QString::fromStdString(e.what()), Atencao, MB_ICONWARNING);
         return;
     }
     CAMPO_ENTIDADE_TRESKA = QStringLiteral(" CONDIA_TCE.UG ");
@@ -158,7 +183,7 @@ void TdmMensais::GerarXML()
     } catch (const std::exception &e) {
         alteraStatusXML(StatusProblema);
         adicionaLinhaMemo(QStringLiteral("ERRO: ") + TextoErroUsuario(e));
-        MsgDialog(TextoErroUsuario(e), Atencao, MB_ICONWARNING);
+        encerraCom(TextoErroUsuario(e), Atencao, MB_ICONWARNING);
         return;
     }
     if (!verificaCodigosTreska())
@@ -167,26 +192,26 @@ void TdmMensais::GerarXML()
     CAM = CAMINHO(CNPJ_CLI, QStringLiteral("DIR") + Ano);
     SIAFI = CAMINHO(CNPJ_CLI, QStringLiteral("SIAFI_CODIGO")).mid(29, 4);
     if (SIAFI.trimmed().isEmpty()) {
-        MsgDialog(QStringLiteral(
-                      "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código "
-                      "SIAFI do município!"),
+        encerraCom(QStringLiteral(
+                       "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código "
+                       "SIAFI do município!"),
             Atencao, MB_ICONWARNING);
         return;
     }
     ANULAREPNUM = cadcli("ANULAREPNUM") == QLatin1String("S");
     if (cadcli("EMPRESA").isEmpty()) {
-        MsgDialog(QStringLiteral(
-                      "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
-                      "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil "
-                      "referente a este controle contábil!"),
+        encerraCom(QStringLiteral(
+                       "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
+                       "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil "
+                       "referente a este controle contábil!"),
             Atencao, MB_ICONWARNING);
         return;
     }
     TCE = QString::number(RETORNA_ENTIDADE(ENTIDADE));
     if (CAM.trimmed().isEmpty()) {
-        MsgDialog(QStringLiteral(
-                      "O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
-                      "\"Configurações Iniciais\" e  especifique!"),
+        encerraCom(QStringLiteral(
+                       "O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
+                       "\"Configurações Iniciais\" e  especifique!"),
             Atencao, MB_ICONWARNING);
         return;
     }
@@ -195,9 +220,9 @@ void TdmMensais::GerarXML()
                     + QStringLiteral(" onde serão salvos os arquivos XML não existe! Deseja criar?"),
                 Atencao, MB_YESNO_NAO)
             != IDYES) {
-            MsgDialog(QStringLiteral(
-                          "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não "
-                          "existir!"),
+            encerraCom(QStringLiteral(
+                           "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não "
+                           "existir!"),
                 Atencao, MB_ICONWARNING);
             return;
         }
@@ -205,13 +230,13 @@ void TdmMensais::GerarXML()
     }
     limpaTela();
     if (ComboTipoIndex == -1) {
-        MsgDialog(QStringLiteral("Informe o tipo de pacote a ser gerado!"), Atencao, MB_ICONWARNING);
+        encerraCom(QStringLiteral("Informe o tipo de pacote a ser gerado!"), Atencao, MB_ICONWARNING);
         return;
     }
     if (mes() == 12
         && !existe(QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE = :D"),
             { { QStringLiteral("D"), QDate(exercicio(), 12, 31) } })) {
-        MsgDialog(
+        encerraCom(
             QStringLiteral("Efetue a Finalização do Diário antes de efetuar o envio do mês de dezembro!"),
             Atencao, MB_ICONWARNING);
         return;
@@ -296,8 +321,8 @@ bool TdmMensais::verificaCodigosTreska()
                    "UNION SELECT EMPRESA FROM DESCON) X LEFT JOIN TABEMPRESA T ON T.EMPRESA = X.EMPRESA "
                    "WHERE X.EMPRESA IS NOT NULL AND T.CODTRESKA IS NULL"),
             {})) {
-        MsgDialog(QStringLiteral("Existem empresas") + fim + QStringLiteral("entidades existentes!"), Atencao,
-            MB_ICONWARNING);
+        encerraCom(QStringLiteral("Existem empresas") + fim + QStringLiteral("entidades existentes!"),
+            Atencao, MB_ICONWARNING);
         return false;
     }
     const QString usadas
@@ -307,7 +332,7 @@ bool TdmMensais::verificaCodigosTreska()
                 + QStringLiteral("LEFT JOIN TABORGAO O ON O.PODER = X.PODER AND O.ORGAO = X.ORGAO "
                                  "WHERE X.PODER IS NOT NULL AND O.CODTRESKA IS NULL"),
             {})) {
-        MsgDialog(QStringLiteral("Existem Unidades Orçamentárias") + fim
+        encerraCom(QStringLiteral("Existem Unidades Orçamentárias") + fim
                 + QStringLiteral("Unidades Orçamentárias existentes!"),
             Atencao, MB_ICONWARNING);
         return false;
@@ -316,7 +341,7 @@ bool TdmMensais::verificaCodigosTreska()
                 + QStringLiteral("LEFT JOIN TABUNIDADE U ON U.PODER = X.PODER AND U.ORGAO = X.ORGAO AND "
                                  "U.UNIDADE = X.UNIDADE WHERE X.PODER IS NOT NULL AND U.CODTRESKA IS NULL"),
             {})) {
-        MsgDialog(QStringLiteral("Existem Unidades Executoras") + fim
+        encerraCom(QStringLiteral("Existem Unidades Executoras") + fim
                 + QStringLiteral("Unidades Executoras existentes!"),
             Atencao, MB_ICONWARNING);
         return false;
@@ -359,7 +384,7 @@ bool TdmMensais::verificaDiario()
         if (r.condicao.contains(QLatin1String(":DI")))
             p.insert(periodo);
         if (existe(semDetalhe + r.condicao, p)) {
-            informa(r.texto);
+            aoFim([t = r.texto] { informa(t); });
             return false;
         }
     }
@@ -396,7 +421,7 @@ bool TdmMensais::verificaDiario()
             erro = inteiro(detalhe) != inteiro(semDetalhaTreska ? codigo : detalhaTreska);
         }
         if (erro) {
-            informa(QStringLiteral("Efetue novamente o lançamento de rotina para o Mês!!!"));
+            aoFim([] { informa(QStringLiteral("Efetue novamente o lançamento de rotina para o Mês!!!")); });
             return false;
         }
     }
@@ -507,7 +532,7 @@ void TdmMensais::fase20()
     try {
         fase20Documentos();
         terminaAvanco();
-        // The elapsed time is the work's: it stops before the final box waits for the user.
+        // The elapsed time is the work's: it stops before the final box is left for the user.
         TimerAtivo(false);
         fimDaFase(arquivos);
     } catch (const db::ConnectionLost &) {
@@ -542,7 +567,7 @@ void TdmMensais::fimDaFase(LoteArquivos &arquivos)
         LIBERA_TRAVA();
     mostraFim(cancelou);
     if (trava)
-        avisaTrava(*trava);
+        aoFim([this, movimento = *trava] { avisaTrava(movimento); });
 }
 
 void TdmMensais::fase20Documentos()

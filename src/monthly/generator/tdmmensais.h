@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class LoteArquivos;
 class QCheckBox;
@@ -260,6 +261,9 @@ public:
     void passosDocumento(int passos);
 
     // The run -----------------------------------------------------------------------------------
+    // The boxes that end it (its outcome, the journal lock's, a check that stopped it) are shown once
+    // its claim on the entity and every transaction of it have ended: a box left open holds nothing on
+    // the server. A question in its middle keeps the claim.
     void GerarXML();
     // The month number of the run and its two-digit text.
     int mes() const { return ComboMesIndex + 1; }
@@ -348,6 +352,12 @@ private:
     void descarregaMemo() const;
 
     // Run steps.
+    // The run up to its end; GerarXML shows the boxes it left for after it.
+    void executaGeracao();
+    // A box that ends the run, shown after it (GerarXML).
+    void aoFim(std::function<void()> caixa);
+    void encerraCom(const QString &Msg, const QString &Titulo, int Tipo);
+    std::vector<std::function<void()>> m_caixasDoFim;
     bool verificaVersoes();
     void limpaEncerramentos();
     bool verificaCodigosTreska();
@@ -370,7 +380,8 @@ private:
     // kind gets its earlier rows back. False when the rows could not be written or committed (told,
     // and no file of the run took its place).
     bool fechaLote(bool insere, LoteArquivos &arquivos);
-    // The box of month rows refused: it says that none of the run's files took its place.
+    // The box of month rows refused: it says that none of the run's files took its place. Left for
+    // the run's end, as the end box is.
     void mostraErroDescritor();
     // The end box, from the outcomes of the run's files (the writer's), its log and its cancel.
     void mostraFim(bool cancelou);

@@ -4,6 +4,7 @@
 
 #include "db/query.h"
 #include "io/gravaarquivo.h"
+#include "shell/reservageracao.h"
 #include "support/fimmensal.h"
 
 #include <QCoreApplication>
@@ -142,8 +143,29 @@ TEST_F(GerarXMLTest, EachStopCheckShowsItsTextAndBuildsNothing)
         t.instalaConstrutores();
         t.preparaRun(c.mes, c.tipo, { 1, 2 });
         c.prepara(t);
+        // While a stop box (not a question) waits, another station may claim the entity and month.
+        QStringList recusas;
+        int paradas = 0;
+        const ScopedDialogAnswerer outraEstacao([&](const DialogRequest &r) {
+            if (!(r.buttons & Dlg::Yes) && r.text.startsWith(QString::fromUtf8(c.texto))) {
+                ++paradas;
+                try {
+                    const ReservaGeracao reserva(t.base.connectionText(),
+                        QLatin1String(fixture::Database::User), fixture::testPassword(), 1,
+                        QStringLiteral("%1").arg(c.mes + 1, 2, 10, QLatin1Char('0')), QStringLiteral("2024"));
+                } catch (const std::exception &e) {
+                    recusas << QString::fromUtf8(e.what());
+                }
+            }
+            for (const auto &[prefixo, resultado] : t.respostas)
+                if (r.text.startsWith(prefixo))
+                    return resultado;
+            return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+        });
         t.dm().GerarXML();
+        EXPECT_EQ(recusas, QStringList());
         ASSERT_FALSE(t.textos().isEmpty());
+        EXPECT_EQ(paradas, (DialogService::history().last().buttons & Dlg::Yes) ? 0 : 1);
         EXPECT_TRUE(t.textos().last().startsWith(QString::fromUtf8(c.texto)))
             << t.textos().last().toStdString();
         EXPECT_TRUE(t.chamadas.isEmpty()) << t.chamadas.join(',').toStdString();
