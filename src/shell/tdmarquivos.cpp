@@ -134,10 +134,10 @@ namespace {
 // autonomous transaction of its own. The copy is written into that row in the run's transaction, so a
 // new key is never one that another station's open transaction holds: neither station waits for the
 // other. A run rolled back leaves its rows empty, and they go once it has ended.
-const QString ReservaCodigoArquivo = QStringLiteral(
-    "EXECUTE BLOCK RETURNS (CODIGO INTEGER) AS BEGIN IN AUTONOMOUS TRANSACTION DO BEGIN "
-    "CODIGO = (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TRESKA4_ARQUIVOS); "
-    "INSERT INTO TRESKA4_ARQUIVOS (CODIGO) VALUES (:CODIGO); END SUSPEND; END");
+const QString ReservaCodigoArquivo
+    = QStringLiteral("EXECUTE BLOCK RETURNS (CODIGO INTEGER) AS BEGIN IN AUTONOMOUS TRANSACTION DO BEGIN "
+                     "CODIGO = (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TRESKA4_ARQUIVOS); "
+                     "INSERT INTO TRESKA4_ARQUIVOS (CODIGO) VALUES (:CODIGO); END SUSPEND; END");
 
 // Two claims at the same instant take the same key; the later one then claims again above it.
 constexpr int TentativasReserva = 100;
@@ -168,7 +168,8 @@ void TDM::descartaReservasVazias()
         return;
     try {
         while (!m_codigosReservados.isEmpty()) {
-            const QList<int> codigos = m_codigosReservados.first(std::min<qsizetype>(m_codigosReservados.size(), 500));
+            const QList<int> codigos
+                = m_codigosReservados.first(std::min<qsizetype>(m_codigosReservados.size(), 500));
             QStringList marcadores;
             for (qsizetype i = 0; i < codigos.size(); ++i)
                 marcadores << QStringLiteral(":C%1").arg(i);
@@ -244,18 +245,20 @@ int TDM::GravaArqTreska(const QByteArray &bytes, const QDate &data, const QTime 
                 return;
             const int codigo = reservaCodigoArquivo();
             db::Query q(Conexao,
-                QStringLiteral("UPDATE TRESKA4_ARQUIVOS SET TABELA = :TABELA, CHAVE = :CHAVE, CHAVE2 = :CHAVE2, "
-                               "CHAVE3 = :CHAVE3, USUARIO = :USUARIO, DATA = :DATA, HORA = :HORA, ARQUIVO = :ARQUIVO "
-                               "WHERE CODIGO = :CODIGO"));
-            for (const QString &coluna : { QStringLiteral("TABELA"), QStringLiteral("CHAVE"), QStringLiteral("CHAVE2"),
-                     QStringLiteral("CHAVE3"), QStringLiteral("USUARIO"), QStringLiteral("DATA"),
-                     QStringLiteral("HORA"), QStringLiteral("ARQUIVO") })
+                QStringLiteral(
+                    "UPDATE TRESKA4_ARQUIVOS SET TABELA = :TABELA, CHAVE = :CHAVE, CHAVE2 = :CHAVE2, "
+                    "CHAVE3 = :CHAVE3, USUARIO = :USUARIO, DATA = :DATA, HORA = :HORA, ARQUIVO = :ARQUIVO "
+                    "WHERE CODIGO = :CODIGO"));
+            for (const QString &coluna : { QStringLiteral("TABELA"), QStringLiteral("CHAVE"),
+                     QStringLiteral("CHAVE2"), QStringLiteral("CHAVE3"), QStringLiteral("USUARIO"),
+                     QStringLiteral("DATA"), QStringLiteral("HORA"), QStringLiteral("ARQUIVO") })
                 q.bind(coluna, row.value(coluna));
             q.bind(QStringLiteral("CODIGO"), codigo);
             q.exec();
             if (q.numRowsAffected() != 1)
                 throw db::Error(db::Error::Kind::RowChanged,
-                    QStringLiteral("A cópia do arquivo não encontrou a linha %1 reservada para ela").arg(codigo));
+                    QStringLiteral("A cópia do arquivo não encontrou a linha %1 reservada para ela")
+                        .arg(codigo));
             row.setValue(QStringLiteral("CODIGO"), codigo);
             row.skip();
         };

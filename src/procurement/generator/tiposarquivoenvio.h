@@ -21,7 +21,8 @@ struct ColunasEnvio
     QString indicador;
     QString data;
     QString lote;
-    QList<std::pair<QString, TipoMarcaEnvio>> outras; // also set by the marks: the commitment's kind, the amendment's code
+    // Also set by the marks: the commitment's sending kind, the amendment's court code.
+    QList<std::pair<QString, TipoMarcaEnvio>> outras;
     QString reinicio;
 
     // The flag, date, lot and other columns, in that order.

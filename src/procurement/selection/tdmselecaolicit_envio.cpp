@@ -18,7 +18,7 @@ namespace {
 
 const QString NaoPermitido = u"Desbloqueio não permitido!!!"_s;
 
-// The send columns of the rows a kind's marking and unlocking also set, as the one table names them.
+// The send columns of the other rows a kind's marking and unlocking set, as TabelasEnvio names them.
 const ColunasEnvio &Cadlic()
 {
     return ColunasEnvioDe(u"CADLIC"_s, u"ENVIOTCE"_s);
