@@ -174,10 +174,15 @@ public:
     // Opens CdsArqTreska empty ("select * from TRESKA4_ARQUIVOS where codigo = -1") and appends one
     // pending copy (CODIGO -1, USUARIO = UsuarioNome). A row appended by hand needs CODIGO -1 too.
     void AbreArqTreska();
+    // Closes CdsArqTreska, dropping its pending rows; once no transaction is open, the rows claimed for
+    // copies that were rolled back go too.
+    void FechaArqTreska();
     void AdicionaArqTreska(
         const QString &tabela, const QString &chave, const QString &chave2 = {}, const QString &chave3 = {});
     // Stores the file's bytes, date and time in every pending row and applies them in one transaction:
-    // all or none. Shows "Erro ao Gravar Log dos Arquivos !!!" on an error and never raises; closes
+    // all or none. Each copy takes the highest CODIGO + 1, claimed in a transaction of its own that is
+    // committed at once, and is written into that row in the caller's transaction: two stations storing
+    // copies at once never wait for each other's transaction nor take the same key. Shows "Erro ao Gravar Log dos Arquivos !!!" on an error and never raises; closes
     // CdsArqTreska in every case.
     void TRESKA4_CARREGA_ARQ(const QString &arquivo, const QDate &data, const QTime &hora);
     void TRESKA4_CARREGA_ARQ(const QTime &hora, const QDate &data, const QString &arquivo);
@@ -201,10 +206,14 @@ private:
     QString chaveXML(const QString &arquivo) const;
     void importaArquivoLocal(const QString &arquivo);
     void carregaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora);
+    int reservaCodigoArquivo();
+    void descartaReservasVazias();
     void publica(const QString &grupo, const QString &empresa, const QString &sigla, const QString &subgrupo,
         const QString &titulo, const QString &periodo, const QByteArray &pdf);
 
     ConfiguracaoBanco m_cfg;
+    // Keys of TRESKA4_ARQUIVOS this module claimed whose copies may have been rolled back since.
+    QList<int> m_codigosReservados;
     int m_tamanhoConta = 0;
     int m_niveisConta = 0;
     std::shared_ptr<TVerificacoesCadastro> m_cVCad;

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 QString TDM::chaveXML(const QString &arquivo) const
 {
     QString nome = arquivo.trimmed();
@@ -126,8 +128,74 @@ bool TDM::VerificaAssinatura(int empresa)
     return resposta != Dlg::ResultYes;
 }
 
+namespace {
+
+// The claim of a stored copy's key: the highest CODIGO + 1, taken by an empty row committed in an
+// autonomous transaction of its own. The copy is written into that row in the run's transaction, so a
+// new key is never one that another station's open transaction holds: neither station waits for the
+// other. A run rolled back leaves its rows empty, and they go once it has ended.
+const QString ReservaCodigoArquivo
+    = QStringLiteral("EXECUTE BLOCK RETURNS (CODIGO INTEGER) AS BEGIN IN AUTONOMOUS TRANSACTION DO BEGIN "
+                     "CODIGO = (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TRESKA4_ARQUIVOS); "
+                     "INSERT INTO TRESKA4_ARQUIVOS (CODIGO) VALUES (:CODIGO); END SUSPEND; END");
+
+// Two claims at the same instant take the same key; the later one then claims again above it.
+constexpr int TentativasReserva = 100;
+
+} // namespace
+
+int TDM::reservaCodigoArquivo()
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            db::Query q(Conexao, ReservaCodigoArquivo);
+            q.open();
+            const int codigo = q.field(0).asInt();
+            m_codigosReservados << codigo;
+            return codigo;
+        } catch (const db::Error &e) {
+            if (tentativa >= TentativasReserva || !(e.isUniqueViolation() || e.isDeadlock()))
+                throw;
+        }
+    }
+}
+
+// Claimed rows still empty once no transaction is open are those of copies rolled back: they go, in
+// one statement by this module's own keys, which no other station's transaction ever holds.
+void TDM::descartaReservasVazias()
+{
+    if (m_codigosReservados.isEmpty() || Conexao.inTransaction() || !Conexao.isOpen())
+        return;
+    try {
+        while (!m_codigosReservados.isEmpty()) {
+            const QList<int> codigos
+                = m_codigosReservados.first(std::min<qsizetype>(m_codigosReservados.size(), 500));
+            QStringList marcadores;
+            for (qsizetype i = 0; i < codigos.size(); ++i)
+                marcadores << QStringLiteral(":C%1").arg(i);
+            db::Query q(Conexao,
+                QStringLiteral("DELETE FROM TRESKA4_ARQUIVOS WHERE CODIGO IN (%1) AND TABELA IS NULL "
+                               "AND DATA IS NULL AND ARQUIVO IS NULL")
+                    .arg(marcadores.join(QStringLiteral(", "))));
+            for (qsizetype i = 0; i < codigos.size(); ++i)
+                q.bind(QStringLiteral("C%1").arg(i), codigos[i]);
+            q.exec();
+            m_codigosReservados.remove(0, codigos.size());
+        }
+    } catch (const std::exception &) {
+        // An empty row is no copy anyone reads: the next store tries again.
+    }
+}
+
+void TDM::FechaArqTreska()
+{
+    CdsArqTreska.close();
+    descartaReservasVazias();
+}
+
 void TDM::AbreArqTreska()
 {
+    descartaReservasVazias();
     CdsArqTreska.close();
     CdsArqTreska.setCommandText(QStringLiteral("select * from TRESKA4_ARQUIVOS where codigo = -1"));
     CdsArqTreska.setKeyFields({ QStringLiteral("CODIGO") });
@@ -171,13 +239,28 @@ int TDM::GravaArqTreska(const QByteArray &bytes, const QDate &data, const QTime 
     }
     int falhas = 0;
     if (CdsArqTreska.changeCount() > 0) {
-        // A new copy takes the highest CODIGO + 1, read inside the transaction of the apply.
+        // A new copy is written into the row of the key it claims, in the caller's transaction.
         CdsArqTreska.beforeUpdateRecord = [this](db::UpdateRow &row) {
             if (row.kind() != db::UpdateKind::Insert || row.field(QStringLiteral("CODIGO")).asInt() > 0)
                 return;
-            db::Query q(Conexao, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TRESKA4_ARQUIVOS"));
-            q.open();
-            row.setValue(QStringLiteral("CODIGO"), q.field(0).asInt());
+            const int codigo = reservaCodigoArquivo();
+            db::Query q(Conexao,
+                QStringLiteral(
+                    "UPDATE TRESKA4_ARQUIVOS SET TABELA = :TABELA, CHAVE = :CHAVE, CHAVE2 = :CHAVE2, "
+                    "CHAVE3 = :CHAVE3, USUARIO = :USUARIO, DATA = :DATA, HORA = :HORA, ARQUIVO = :ARQUIVO "
+                    "WHERE CODIGO = :CODIGO"));
+            for (const QString &coluna : { QStringLiteral("TABELA"), QStringLiteral("CHAVE"),
+                     QStringLiteral("CHAVE2"), QStringLiteral("CHAVE3"), QStringLiteral("USUARIO"),
+                     QStringLiteral("DATA"), QStringLiteral("HORA"), QStringLiteral("ARQUIVO") })
+                q.bind(coluna, row.value(coluna));
+            q.bind(QStringLiteral("CODIGO"), codigo);
+            q.exec();
+            if (q.numRowsAffected() != 1)
+                throw db::Error(db::Error::Kind::RowChanged,
+                    QStringLiteral("A cópia do arquivo não encontrou a linha %1 reservada para ela")
+                        .arg(codigo));
+            row.setValue(QStringLiteral("CODIGO"), codigo);
+            row.skip();
         };
         struct Restaura
         {
@@ -221,7 +304,7 @@ void TDM::TRESKA4_CARREGA_ARQ(const QString &arquivo, const QDate &data, const Q
     } catch (const std::exception &e) {
         falhou(TextoErroUsuario(e));
     }
-    CdsArqTreska.close();
+    FechaArqTreska();
 }
 
 void TDM::TRESKA4_CARREGA_ARQ(const QTime &hora, const QDate &data, const QString &arquivo)

@@ -263,6 +263,61 @@ TEST_F(DmTest, StoredCopiesCommitTogetherOrNotAtAll)
     EXPECT_FALSE(d.CdsArqTreska.isActive());
 }
 
+// Two workstations, two attachments to one database, each storing copies inside its own open
+// transaction, one after the other and back: neither waits for the other (a wait would fail at once,
+// since neither waits at all), neither is refused a key, and all the copies are stored with their
+// bytes under keys above the highest. A run rolled back leaves no row once the next one starts.
+TEST_F(DmTest, TwoStationsStoreCopiesAtOnceWithoutWaitingForEachOther)
+{
+    base.insert("TRESKA4_ARQUIVOS", { { "CODIGO", 41 }, { "TABELA", "ANTIGA" } });
+    TDM &a = dm();
+    TDM b(fixture::configuracao(base, plano, 2024));
+    DM = &a;
+    UsuarioNome = QStringLiteral("Maria");
+    for (TDM *estacao : { &a, &b }) {
+        estacao->Conexao.setLockTimeout(db::Connection::NoWait);
+        estacao->Conexao.begin();
+    }
+    const auto guarda = [](TDM &estacao, const QString &tabela, const QStringList &chaves, const QByteArray &bytes) {
+        for (const QString &chave : chaves)
+            estacao.AdicionaArqTreska(tabela, chave);
+        QStringList erros;
+        estacao.CdsArqTreska.onUpdateError = [&erros](const db::UpdateRow &, const db::Error &e) {
+            erros << e.message();
+        };
+        const int falhas = estacao.GravaArqTreska(bytes, QDate(2024, 5, 2), QTime(10, 0));
+        estacao.CdsArqTreska.onUpdateError = nullptr;
+        estacao.CdsArqTreska.close();
+        EXPECT_EQ(falhas, 0) << erros.join(QLatin1Char(' ')).toStdString();
+    };
+    guarda(a, QStringLiteral("CADLICITACAO"), { QStringLiteral("10"), QStringLiteral("11") }, "<a/>");
+    guarda(b, QStringLiteral("DESPES"), { QStringLiteral("7") }, "<b/>");
+    guarda(a, QStringLiteral("CADLICITACAO"), { QStringLiteral("12") }, "<a2/>");
+    guarda(b, QStringLiteral("DESPES"), { QStringLiteral("8") }, "<b2/>");
+    b.Conexao.commit();
+    a.Conexao.commit();
+
+    EXPECT_EQ(base.scalar("SELECT LIST(CODIGO || ':' || TABELA || ':' || CHAVE, ' ') FROM "
+                          "(SELECT CODIGO, TABELA, CHAVE FROM TRESKA4_ARQUIVOS WHERE CODIGO > 41 ORDER BY CODIGO)")
+                  .toString(),
+        QStringLiteral("42:CADLICITACAO:10 43:CADLICITACAO:11 44:DESPES:7 45:CADLICITACAO:12 46:DESPES:8"));
+    const std::pair<const char *, QByteArray> bytes[] = { { "10", "<a/>" }, { "11", "<a/>" }, { "7", "<b/>" },
+        { "12", "<a2/>" }, { "8", "<b2/>" } };
+    for (const auto &[chave, conteudo] : bytes)
+        EXPECT_EQ(base.scalar("SELECT ARQUIVO FROM TRESKA4_ARQUIVOS WHERE CHAVE = :C", { { "C", chave } }).toByteArray(),
+            conteudo)
+            << chave;
+
+    // A run that rolls its copies back: their empty rows go when the next run starts its copies.
+    b.Conexao.begin();
+    guarda(b, QStringLiteral("DESPES"), { QStringLiteral("9"), QStringLiteral("10") }, "<b3/>");
+    b.Conexao.rollback();
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS"), 8);
+    b.AbreArqTreska();
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS"), 6);
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS", "TABELA IS NULL"), 0);
+}
+
 TEST_F(DmTest, DataSetKeptAsFileRoundTripsAndALocalFileIsImportedOnce)
 {
     TDM &d = dm();

@@ -391,12 +391,12 @@ void GeradorBase::gravaArquivo()
         } catch (const std::exception &) {
             // A commit lost with its connection cannot be rolled back either.
         }
-        DM->CdsArqTreska.close();
+        DM->FechaArqTreska();
         saida.alteraEstado(SaidaGeracao::EstadoErro);
         const QString t = confirmando ? mantemConfirmacaoIncerta(arquivo, loteTexto()) : QString();
         ParaNaCaixa(u"Erro ao Gerar o xml "_s + m_arquivo + u'!', t, saida);
     }
-    DM->CdsArqTreska.close();
+    DM->FechaArqTreska();
     interrompe(Etapa::Confirmado);
     try {
         arquivo->coloca();

@@ -1,11 +1,11 @@
 #include "procurement/generator/registraenvio.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 
 #include "db/connection.h"
 #include "db/query.h"
 #include "shell/configuracao.h"
 #include "shell/tdmlog.h"
 
-#include <QHash>
 #include <QVariantMap>
 
 #include <stdexcept>
@@ -13,49 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TabelaEnvio
-{
-    QStringList chaves;
-    QHash<QString, TipoMarcaEnvio> marcas;
-};
-
-// The send columns and keys of the record kinds that generators mark; names in the queue come only
-// from the generators, and nothing else may reach the statement's text.
-const QHash<QString, TabelaEnvio> &TabelasEnvio()
-{
-    using T = TipoMarcaEnvio;
-    const QHash<QString, TipoMarcaEnvio> padrao{
-        {u"ENVIOU_TCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote}};
-    const QStringList liquidacao{u"PKEMP"_s, u"NUMSUB"_s};
-    static const QHash<QString, TabelaEnvio> tabelas{
-        {u"CADLIC"_s,
-            {{u"NUMLIC"_s}, {{u"ENVIOTCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote}}}},
-        {u"CADLICITACAO"_s, {{u"NUMLIC"_s}, padrao}},
-        {u"AJUSTE_TRESKA"_s,
-            {{u"CODAJUSTE"_s},
-                {{u"ENVIOU"_s, T::Indicador}, {u"DTENVIO"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote},
-                    {u"ENVIOU_TCE_CADOBRA"_s, T::Indicador}, {u"DTENVIO_TCE_CADOBRA"_s, T::Data},
-                    {u"LOTEENVIO_TCE_CADOBRA"_s, T::Lote}}}},
-        {u"CONTRATOSADITAMENTO"_s,
-            {{u"CODIGO"_s},
-                {{u"ENVIOU_TCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote},
-                    {u"CODTCE"_s, T::CodigoTce}}}},
-        {u"DESPES"_s,
-            {{u"PKEMP"_s},
-                {{u"ENVIOU_TCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote},
-                    {u"ENVIO_TIPO_TCE"_s, T::TipoEnvio}}}},
-        {u"AJUSTE_TRESKA_EXECUCAO"_s, {{u"ID"_s}, padrao}},
-        {u"VIEWLIQ"_s,
-            {liquidacao,
-                {{u"ENVIOU_TCE"_s, T::Indicador}, {u"DTENVIO_TCE"_s, T::Data}, {u"LOTEENVIO_TCE"_s, T::Lote},
-                    {u"ENVIOU_DOC_TCE"_s, T::Indicador}, {u"DTENVIO_DOC_TCE"_s, T::Data}}}},
-        {u"NOTA"_s, {liquidacao, padrao}},
-        {u"VIEWLIQ_DOCFISCAL"_s, {liquidacao, padrao}},
-        {u"DESSUB"_s, {liquidacao, padrao}},
-    };
-    return tabelas;
-}
 
 QString nome(const QString &identificador)
 {
@@ -78,14 +35,14 @@ LinhaEnvio linhaEnvio(
 
 TipoMarcaEnvio TipoMarca(const QString &tabela, const QString &campo)
 {
-    const auto t = TabelasEnvio().constFind(nome(tabela));
-    return t == TabelasEnvio().constEnd() ? TipoMarcaEnvio::Nenhuma
-                                          : t->marcas.value(nome(campo), TipoMarcaEnvio::Nenhuma);
+    const TabelaEnvio *t = TabelaEnvioDe(tabela);
+    return t ? t->marca(campo) : TipoMarcaEnvio::Nenhuma;
 }
 
 QStringList ChavesEnvio(const QString &tabela)
 {
-    return TabelasEnvio().value(nome(tabela)).chaves;
+    const TabelaEnvio *t = TabelaEnvioDe(tabela);
+    return t ? t->chaves : QStringList();
 }
 
 bool LinhaEnvioPermitida(const LinhaEnvio &linha)
@@ -106,13 +63,14 @@ void RegistraEnvio(const FilaEnvio &fila, db::Connection &conexao)
         if (!LinhaEnvioPermitida(linha))
             throw std::invalid_argument(
                 (u"Coluna de envio desconhecida: "_s + linha.TABELA + u'.' + linha.CAMPO).toStdString());
-        const QString tabela = nome(linha.TABELA);
+        const TabelaEnvio &definicao = *TabelaEnvioDe(linha.TABELA);
+        const QString tabela = definicao.tabela;
         QString sql = u"UPDATE "_s + tabela + u" SET "_s + nome(linha.CAMPO) + u" = :VALOR"_s;
         QString log = sql;
         log.replace(u":VALOR"_s, u'\'' + linha.CAMPOVALOR + u'\'');
-        if (tabela == u"CADLICITACAO"_s) {
-            sql += u", CADLIC = 'S'"_s;
-            log += u", CADLIC = 'S'"_s;
+        if (!definicao.cadastro.isEmpty()) {
+            sql += u", "_s + definicao.cadastro + u" = 'S'"_s;
+            log += u", "_s + definicao.cadastro + u" = 'S'"_s;
         }
         QVariantMap valores{{u"VALOR"_s, linha.CAMPOVALOR}};
         const QList<std::pair<QString, QString>> chaves{

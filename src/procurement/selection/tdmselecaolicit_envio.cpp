@@ -18,6 +18,19 @@ namespace {
 
 const QString NaoPermitido = u"Desbloqueio não permitido!!!"_s;
 
+// The send columns of the other rows a kind's marking and unlocking set, as TabelasEnvio names them.
+const ColunasEnvio &Cadlic()
+{
+    return ColunasEnvioDe(u"CADLIC"_s, u"ENVIOTCE"_s);
+}
+
+const ColunasEnvio &Colunas(const QString &tabela)
+{
+    return ColunasEnvioDe(tabela, u"ENVIOU_TCE"_s);
+}
+
+using L = ColunasEnvio;
+
 // The user's message for a write that was rolled back; a database error also goes to the log, with its codes.
 QString erroOperacao(const std::exception &e)
 {
@@ -97,8 +110,7 @@ bool TdmSelecaoLicit::Bloqueia(Tipo tipo)
             const QString numlic = tipo == Licitacao ? c.field(u"NUMLIC"_s).asString().trimmed() : QString();
             if (!numlic.isEmpty()) {
                 p.insert(u"NUMLIC"_s, numlic.toInt());
-                DM->Conexao.exec(
-                    u"UPDATE CADLIC SET ENVIOTCE = 'S', DTENVIO_TCE = :DATA, LOTEENVIO_TCE = :LOTE WHERE NUMLIC = :NUMLIC"_s, p);
+                DM->Conexao.exec(u"UPDATE CADLIC SET "_s + Cadlic().marcaSql() + u" WHERE NUMLIC = :NUMLIC"_s, p);
             }
             if (tipo == Aditivo) {
                 const QString contrato = c.field(u"CONTRATO"_s).asString().trimmed();
@@ -106,16 +118,16 @@ bool TdmSelecaoLicit::Bloqueia(Tipo tipo)
                 if (!contrato.isEmpty() && !termo.isEmpty()) {
                     p.insert(u"CONTRATO"_s, contrato);
                     p.insert(u"TERMO"_s, termo);
-                    DM->Conexao.exec(u"UPDATE DESPES D SET D.ENVIOU_TCE = 'S', D.DTENVIO_TCE = :DATA, D.LOTEENVIO_TCE = :LOTE "
-                                     "WHERE D.CONTRATO = :CONTRATO AND D.TERMO = :TERMO "
-                                     "AND COALESCE(D.ENVIOU_TCE, 'N') IN ('N', '') "
-                                     "AND CAST(D.VADEM - COALESCE(D.ANULA, 0) AS NUMERIC(15,2)) > 0 "
-                                     "AND EXISTS (SELECT 1 FROM CADLICITACAO L WHERE L.NLICITACAO = D.NUMLIC AND L.ENVIOU_TCE = 'S') "
-                                     "AND EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO T WHERE T.CONTRATO = D.CONTRATO "
-                                     "AND T.TERMO = D.TERMO AND COALESCE(T.ENVIOU_TCE, 'N') IN ('N', '')) "
-                                     "AND EXISTS (SELECT 1 FROM DESDIS G WHERE G.FICHA = D.FICHA) "
-                                     "AND EXISTS (SELECT 1 FROM CONTRATOS K INNER JOIN AJUSTE_TRESKA J "
-                                     "ON J.CODAJUSTE = K.AJUSTE_TRESKA WHERE K.CODIGO = D.CONTRATO)"_s,
+                    DM->Conexao.exec(u"UPDATE DESPES D SET "_s + Colunas(u"DESPES"_s).marcaSql(u"D."_s)
+                            + u" WHERE D.CONTRATO = :CONTRATO AND D.TERMO = :TERMO "
+                              "AND COALESCE(D.ENVIOU_TCE, 'N') IN ('N', '') "
+                              "AND CAST(D.VADEM - COALESCE(D.ANULA, 0) AS NUMERIC(15,2)) > 0 "
+                              "AND EXISTS (SELECT 1 FROM CADLICITACAO L WHERE L.NLICITACAO = D.NUMLIC AND L.ENVIOU_TCE = 'S') "
+                              "AND EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO T WHERE T.CONTRATO = D.CONTRATO "
+                              "AND T.TERMO = D.TERMO AND COALESCE(T.ENVIOU_TCE, 'N') IN ('N', '')) "
+                              "AND EXISTS (SELECT 1 FROM DESDIS G WHERE G.FICHA = D.FICHA) "
+                              "AND EXISTS (SELECT 1 FROM CONTRATOS K INNER JOIN AJUSTE_TRESKA J "
+                              "ON J.CODAJUSTE = K.AJUSTE_TRESKA WHERE K.CODIGO = D.CONTRATO)"_s,
                         p);
                 }
             }
@@ -125,12 +137,10 @@ bool TdmSelecaoLicit::Bloqueia(Tipo tipo)
                 if (!pkemp.isEmpty() && !numsub.isEmpty()) {
                     p.insert(u"PKEMP"_s, pkemp.toInt());
                     p.insert(u"NUMSUB"_s, numsub.toInt());
-                    executa({u"UPDATE NOTA SET ENVIOU_TCE = 'S', DTENVIO_TCE = :DATA, LOTEENVIO_TCE = :LOTE "
-                             "WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s,
-                                u"UPDATE VIEWLIQ_DOCFISCAL SET ENVIOU_TCE = 'S', DTENVIO_TCE = :DATA, LOTEENVIO_TCE = :LOTE "
-                                "WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s,
-                                u"UPDATE VIEWLIQ SET ENVIOU_DOC_TCE = 'S', DTENVIO_DOC_TCE = :DATA, LOTEENVIO_TCE = :LOTE "
-                                "WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s},
+                    const QString linha = u" WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s;
+                    executa({u"UPDATE NOTA SET "_s + Colunas(u"NOTA"_s).marcaSql() + linha,
+                                u"UPDATE VIEWLIQ_DOCFISCAL SET "_s + Colunas(u"VIEWLIQ_DOCFISCAL"_s).marcaSql() + linha,
+                                u"UPDATE "_s + def.tabela + u" SET "_s + def.envio->marcaSql() + linha},
                         p);
                 }
             } else {
@@ -139,7 +149,7 @@ bool TdmSelecaoLicit::Bloqueia(Tipo tipo)
                 c.setValue(def.data, hoje);
                 c.setValue(def.lote, lote);
                 if (!numlic.isEmpty())
-                    c.setValue(u"CADLIC"_s, u"S"_s);
+                    c.setValue(def.registro->cadastro, u"S"_s);
                 c.post();
                 if (const std::optional<QString> erro = gravaListagem(tipo))
                     throw db::Error(db::Error::Kind::Database, *erro);
@@ -330,56 +340,59 @@ bool TdmSelecaoLicit::desbloqueiaLote(Tipo tipo, const QVariantMap &p)
     }
 
     // Rows of other kinds that carry the same number in a shared lot column stay as they are.
+    const TipoEnvio &def = TipoEnvio::de(tipo);
+    const QString doLote = u" WHERE "_s + def.lote + u" = :LOTE"_s;
+    // The kind's own rows of the lot, their send columns emptied.
+    const QString proprias = u"UPDATE "_s + def.tabela + u" SET "_s + def.envio->reinicioSql({}) + doLote;
+    const ColunasEnvio &despes = Colunas(u"DESPES"_s);
     QStringList comandos;
     switch (tipo) {
     case Licitacao:
-        comandos = {u"UPDATE CADLICITACAO SET CADLIC = 'S', ENVIOU_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-                    "WHERE LOTEENVIO_TCE = :LOTE"_s,
-            u"UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = :LOTE"_s};
+        comandos = {u"UPDATE "_s + def.tabela + u" SET "_s + def.registro->cadastro + u" = 'S', "_s
+                + def.envio->reinicioSql({}) + doLote,
+            u"UPDATE CADLIC SET "_s + Cadlic().reinicioSql({}) + u" WHERE "_s + Cadlic().lote + u" = :LOTE"_s};
         break;
     case Ajuste:
-        comandos = {u"UPDATE DESPES D SET D.ENVIOU_TCE = 'N', D.DTENVIO_TCE = NULL, D.ENVIO_TIPO_TCE = NULL "
-                    "WHERE D.ENVIOU_TCE = 'S' AND D.LOTEENVIO_TCE = :LOTE AND ((D.ENVIO_TIPO_TCE = 'C' AND D.CONTRATO IN "
-                    "(SELECT K.CODIGO FROM CONTRATOS K INNER JOIN AJUSTE_TRESKA J ON J.CODAJUSTE = K.AJUSTE_TRESKA "
-                    "WHERE J.LOTEENVIO_TCE = :LOTE)) OR (D.ENVIO_TIPO_TCE = 'E' AND D.AJUSTE_TRESKA IN "
-                    "(SELECT J.CODAJUSTE FROM AJUSTE_TRESKA J WHERE J.LOTEENVIO_TCE = :LOTE)))"_s,
-            u"UPDATE AJUSTE_TRESKA SET ENVIOU = 'N', DTENVIO = NULL, LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = :LOTE"_s};
+        comandos = {u"UPDATE DESPES D SET "_s + despes.reinicioSql(despes.reinicio, L::MantemLote, L::LimpaOutras, u"D."_s)
+                + u" WHERE D.ENVIOU_TCE = 'S' AND D.LOTEENVIO_TCE = :LOTE AND ((D.ENVIO_TIPO_TCE = 'C' AND D.CONTRATO IN "
+                  "(SELECT K.CODIGO FROM CONTRATOS K INNER JOIN AJUSTE_TRESKA J ON J.CODAJUSTE = K.AJUSTE_TRESKA "
+                  "WHERE J.LOTEENVIO_TCE = :LOTE)) OR (D.ENVIO_TIPO_TCE = 'E' AND D.AJUSTE_TRESKA IN "
+                  "(SELECT J.CODAJUSTE FROM AJUSTE_TRESKA J WHERE J.LOTEENVIO_TCE = :LOTE)))"_s,
+            u"UPDATE "_s + def.tabela + u" SET "_s + def.envio->reinicioSql(def.reinicio) + doLote};
         break;
     case Aditivo:
-        comandos = {u"UPDATE DESPES D SET D.ENVIOU_TCE = NULL, D.DTENVIO_TCE = NULL, D.LOTEENVIO_TCE = NULL "
-                    "WHERE D.LOTEENVIO_TCE = :LOTE AND COALESCE(D.ENVIO_TIPO_TCE, 'A') = 'A' AND EXISTS (SELECT 1 "
-                    "FROM CONTRATOSADITAMENTO T WHERE T.LOTEENVIO_TCE = :LOTE AND T.CONTRATO = D.CONTRATO "
-                    "AND T.TERMO = D.TERMO)"_s,
-            u"UPDATE CONTRATOSADITAMENTO SET ENVIOU_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-            "WHERE LOTEENVIO_TCE = :LOTE"_s};
+        comandos = {u"UPDATE DESPES D SET "_s + despes.reinicioSql({}, L::LimpaLote, L::MantemOutras, u"D."_s)
+                + u" WHERE D.LOTEENVIO_TCE = :LOTE AND COALESCE(D.ENVIO_TIPO_TCE, 'A') = 'A' AND EXISTS (SELECT 1 "
+                  "FROM CONTRATOSADITAMENTO T WHERE T.LOTEENVIO_TCE = :LOTE AND T.CONTRATO = D.CONTRATO "
+                  "AND T.TERMO = D.TERMO)"_s,
+            proprias};
         break;
     case Empenho:
-        comandos = {u"UPDATE DESPES D SET D.ENVIOU_TCE = NULL, D.DTENVIO_TCE = NULL, D.LOTEENVIO_TCE = NULL "
-                    "WHERE D.LOTEENVIO_TCE = :LOTE AND "_s
-            + EmpenhoProprio};
+        comandos = {u"UPDATE DESPES D SET "_s + despes.reinicioSql({}, L::LimpaLote, L::MantemOutras, u"D."_s)
+            + u" WHERE D.LOTEENVIO_TCE = :LOTE AND "_s + EmpenhoProprio};
         break;
     case RegObra:
-        comandos = {u"UPDATE AJUSTE_TRESKA SET ENVIOU_TCE_CADOBRA = NULL, DTENVIO_TCE_CADOBRA = NULL, "
-                    "LOTEENVIO_TCE_CADOBRA = NULL WHERE LOTEENVIO_TCE_CADOBRA = :LOTE"_s};
+        comandos = {proprias};
         break;
-    case Exec:
-        comandos = {u"UPDATE VIEWLIQ SET ENVIOU_TCE = 'N', DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-                    "WHERE LOTEENVIO_TCE = :LOTE AND AJUSTEEXEC IN (SELECT X.ID FROM AJUSTE_TRESKA_EXECUCAO X "
-                    "WHERE X.LOTEENVIO_TCE = :LOTE)"_s,
-            u"UPDATE AJUSTE_TRESKA_EXECUCAO SET ENVIOU_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-            "WHERE LOTEENVIO_TCE = :LOTE"_s};
+    case Exec: {
+        const ColunasEnvio &liquidacao = Colunas(u"VIEWLIQ"_s);
+        comandos = {u"UPDATE VIEWLIQ SET "_s + liquidacao.reinicioSql(liquidacao.reinicio)
+                + u" WHERE LOTEENVIO_TCE = :LOTE AND AJUSTEEXEC IN (SELECT X.ID FROM AJUSTE_TRESKA_EXECUCAO X "
+                  "WHERE X.LOTEENVIO_TCE = :LOTE)"_s,
+            proprias};
         break;
+    }
     case DocFiscal:
-        comandos = {u"UPDATE VIEWLIQ V SET V.ENVIOU_DOC_TCE = NULL, V.DTENVIO_DOC_TCE = NULL, V.LOTEENVIO_TCE = NULL "
-                    "WHERE V.LOTEENVIO_TCE = :LOTE AND V.ENVIOU_DOC_TCE = 'S' AND (EXISTS (SELECT 1 FROM NOTA N "
-                    "WHERE N.LOTEENVIO_TCE = :LOTE AND N.PKEMP = V.PKEMP AND N.NUMSUB = V.NUMSUB) OR EXISTS (SELECT 1 "
-                    "FROM VIEWLIQ_DOCFISCAL N WHERE N.LOTEENVIO_TCE = :LOTE AND N.PKEMP = V.PKEMP AND N.NUMSUB = V.NUMSUB))"_s,
-            u"UPDATE NOTA SET ENVIOU_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = :LOTE"_s,
-            u"UPDATE VIEWLIQ_DOCFISCAL SET ENVIOU_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-            "WHERE LOTEENVIO_TCE = :LOTE"_s};
+        comandos = {u"UPDATE VIEWLIQ V SET "_s + def.envio->reinicioSql({}, L::LimpaLote, L::MantemOutras, u"V."_s)
+                + u" WHERE V.LOTEENVIO_TCE = :LOTE AND V.ENVIOU_DOC_TCE = 'S' AND (EXISTS (SELECT 1 FROM NOTA N "
+                  "WHERE N.LOTEENVIO_TCE = :LOTE AND N.PKEMP = V.PKEMP AND N.NUMSUB = V.NUMSUB) OR EXISTS (SELECT 1 "
+                  "FROM VIEWLIQ_DOCFISCAL N WHERE N.LOTEENVIO_TCE = :LOTE AND N.PKEMP = V.PKEMP AND N.NUMSUB = V.NUMSUB))"_s,
+            u"UPDATE NOTA SET "_s + Colunas(u"NOTA"_s).reinicioSql({}) + u" WHERE LOTEENVIO_TCE = :LOTE"_s,
+            u"UPDATE VIEWLIQ_DOCFISCAL SET "_s + Colunas(u"VIEWLIQ_DOCFISCAL"_s).reinicioSql({})
+                + u" WHERE LOTEENVIO_TCE = :LOTE"_s};
         break;
     case Pag:
-        comandos = {u"UPDATE DESSUB SET ENVIOU_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = :LOTE"_s};
+        comandos = {proprias};
         break;
     case QuantidadeTipos:
         break;
@@ -402,33 +415,36 @@ bool TdmSelecaoLicit::desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool con
     ClientDataSet &c = listagem(tipo);
     const TipoEnvio &def = TipoEnvio::de(tipo);
     const QString numlic = tipo == Licitacao ? c.field(u"NUMLIC"_s).asString().trimmed() : QString();
+    const ColunasEnvio &despes = Colunas(u"DESPES"_s);
+    // An unlocked row's own set: its kind's reset flag, the date and lot emptied.
+    const auto reinicia = [](const ColunasEnvio &colunas, L::Lote lote = L::LimpaLote, L::Outras outras = L::MantemOutras) {
+        return colunas.reinicioSql(colunas.reinicio, lote, outras);
+    };
     QStringList comandos;
     switch (tipo) {
     case Licitacao:
         if (!numlic.isEmpty())
-            comandos << u"UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE NUMLIC = :NUMLIC"_s;
+            comandos << u"UPDATE CADLIC SET "_s + Cadlic().reinicioSql({}) + u" WHERE NUMLIC = :NUMLIC"_s;
         break;
     case Ajuste:
-        comandos << (contrato ? u"UPDATE DESPES SET ENVIOU_TCE = 'N', DTENVIO_TCE = NULL, ENVIO_TIPO_TCE = NULL "
-                                "WHERE CONTRATO IN (SELECT CODIGO FROM CONTRATOS WHERE AJUSTE_TRESKA = :CODAJUSTE) "
-                                "AND ENVIOU_TCE = 'S' AND ENVIO_TIPO_TCE = 'C'"_s
-                              : u"UPDATE DESPES SET ENVIOU_TCE = 'N', DTENVIO_TCE = NULL, ENVIO_TIPO_TCE = NULL "
-                                "WHERE AJUSTE_TRESKA = :CODAJUSTE AND ENVIOU_TCE = 'S' AND ENVIO_TIPO_TCE = 'E'"_s);
+        comandos << u"UPDATE DESPES SET "_s + reinicia(despes, L::MantemLote, L::LimpaOutras)
+                + (contrato ? u" WHERE CONTRATO IN (SELECT CODIGO FROM CONTRATOS WHERE AJUSTE_TRESKA = :CODAJUSTE) "
+                              "AND ENVIOU_TCE = 'S' AND ENVIO_TIPO_TCE = 'C'"_s
+                            : u" WHERE AJUSTE_TRESKA = :CODAJUSTE AND ENVIOU_TCE = 'S' AND ENVIO_TIPO_TCE = 'E'"_s);
         break;
     case Aditivo:
         // Commitments marked with the amendment by hand carry its lot but no sending kind.
-        comandos << u"UPDATE DESPES SET ENVIOU_TCE = 'N', DTENVIO_TCE = NULL, ENVIO_TIPO_TCE = NULL, LOTEENVIO_TCE = NULL "
-                    "WHERE CONTRATO = :CONTRATO AND TERMO = :TERMO AND ENVIOU_TCE = 'S' AND (ENVIO_TIPO_TCE = 'A' "
-                    "OR (COALESCE(ENVIO_TIPO_TCE, '') = '' AND LOTEENVIO_TCE = :LOTE))"_s;
+        comandos << u"UPDATE DESPES SET "_s + reinicia(despes, L::LimpaLote, L::LimpaOutras)
+                + u" WHERE CONTRATO = :CONTRATO AND TERMO = :TERMO AND ENVIOU_TCE = 'S' AND (ENVIO_TIPO_TCE = 'A' "
+                  "OR (COALESCE(ENVIO_TIPO_TCE, '') = '' AND LOTEENVIO_TCE = :LOTE))"_s;
         break;
     case Exec:
-        comandos << u"UPDATE VIEWLIQ SET ENVIOU_TCE = 'N', DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE AJUSTEEXEC = :ID"_s;
+        comandos << u"UPDATE VIEWLIQ SET "_s + reinicia(Colunas(u"VIEWLIQ"_s)) + u" WHERE AJUSTEEXEC = :ID"_s;
         break;
     case DocFiscal:
-        comandos << u"UPDATE NOTA SET ENVIOU_TCE = 'N', DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-                    "WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s
-                 << u"UPDATE VIEWLIQ_DOCFISCAL SET ENVIOU_TCE = 'N', DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-                    "WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s;
+        for (const QString &tabela : {u"NOTA"_s, u"VIEWLIQ_DOCFISCAL"_s})
+            comandos << u"UPDATE "_s + tabela + u" SET "_s + reinicia(Colunas(tabela))
+                    + u" WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s;
         break;
     default:
         break;
@@ -442,9 +458,11 @@ bool TdmSelecaoLicit::desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool con
             c.setValue(def.data, QVariant());
             c.setValue(def.lote, QVariant());
             if (!numlic.isEmpty())
-                c.setValue(u"CADLIC"_s, u"S"_s);
-            if (tipo == Empenho)
-                c.setValue(u"ENVIO_TIPO_TCE"_s, QVariant());
+                c.setValue(def.registro->cadastro, u"S"_s);
+            // The other columns the marks set, where the listing writes them (the commitment's kind).
+            for (const auto &[coluna, marca] : def.envio->outras)
+                if (def.gravaveis.contains(coluna))
+                    c.setValue(coluna, QVariant());
             c.post();
             if (const std::optional<QString> erro = gravaListagem(tipo))
                 throw db::Error(db::Error::Kind::Database, *erro);

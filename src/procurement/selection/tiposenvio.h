@@ -1,14 +1,18 @@
-// The send columns of the eight record kinds of the selection module, as one table: the table and key a
-// listing row is written back to, its flag, date and lot columns, the columns that may be written, and
+// The eight record kinds of the selection module: the record table and set of send columns of the one
+// table of what the procurement files send (the table and key a listing row is written back to, its
+// flag, date and lot columns, the flag an unlocked row gets back), the columns that may be written, and
 // the texts of marking and unlocking.
 #pragma once
 
+#include "procurement/generator/tiposarquivoenvio.h"
 #include "procurement/selection/tdmselecaolicit.h"
 
 #include <QStringList>
 
 struct TipoEnvio
 {
+    const TabelaEnvio *registro;
+    const ColunasEnvio *envio;
     QString tabela;
     QStringList chave;
     QString flag;

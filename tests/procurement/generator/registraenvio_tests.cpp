@@ -60,6 +60,17 @@ TEST(TiposArquivoEnvio, EveryKindMarksSendColumnsAndNumbersItsFilesInOneOfThem)
         EXPECT_LE(t.chavesCopia.size(), 3);
     }
     EXPECT_EQ(TipoArquivoEnvioDe(u"TRESKA4_OUTRO"_s), nullptr);
+
+    // Every set of send columns of a record table is one that some kind of file marks whole.
+    for (const TabelaEnvio &tabela : TabelasEnvio())
+        for (const ColunasEnvio &envio : tabela.envios) {
+            SCOPED_TRACE((tabela.tabela + u'.' + envio.indicador).toStdString());
+            bool marcado = false;
+            for (const TipoArquivoEnvio &t : TiposArquivoEnvio())
+                for (const auto &[nome, campos] : t.marcas)
+                    marcado = marcado || (nome == tabela.tabela && campos == envio.colunas());
+            EXPECT_TRUE(marcado);
+        }
 }
 
 using Envio = LicitacaoFixture;

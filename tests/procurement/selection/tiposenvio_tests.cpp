@@ -3,6 +3,8 @@
 // with the refusals of their dependants and a lot-wide unlock that keeps to its own kind.
 #include "selecaofixture.h"
 
+#include "procurement/generator/tiposarquivoenvio.h"
+#include "procurement/selection/tiposenvio.h"
 #include "shell/dialogservice.h"
 
 using namespace Qt::StringLiterals;
@@ -57,27 +59,28 @@ struct Tabela
     QString linha;         // the not-sent row the cases work on
     QString flagSql;       // the row's flag in the database
     QString loteSql;       // the row's lot in the database
+    QString arquivo;       // the kind of file that sends the row
 };
 
 const Tabela tabelas[] = {
     {TdmSelecaoLicit::Ajuste, {u"CODAJUSTE"_s}, u"11"_s,
         u"SELECT ENVIOU FROM AJUSTE_TRESKA WHERE CODAJUSTE = 11"_s,
-        u"SELECT LOTEENVIO_TCE FROM AJUSTE_TRESKA WHERE CODAJUSTE = 11"_s},
+        u"SELECT LOTEENVIO_TCE FROM AJUSTE_TRESKA WHERE CODAJUSTE = 11"_s, u"TRESKA4_0_AJUSTE_EMPENHO"_s},
     {TdmSelecaoLicit::Aditivo, {u"CODIGO"_s}, u"1"_s, u"SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE CODIGO = 1"_s,
-        u"SELECT LOTEENVIO_TCE FROM CONTRATOSADITAMENTO WHERE CODIGO = 1"_s},
+        u"SELECT LOTEENVIO_TCE FROM CONTRATOSADITAMENTO WHERE CODIGO = 1"_s, u"TRESKA4_TERMOADITIVO"_s},
     {TdmSelecaoLicit::Empenho, {u"PKEMP"_s}, u"101"_s, u"SELECT ENVIOU_TCE FROM DESPES WHERE PKEMP = 101"_s,
-        u"SELECT LOTEENVIO_TCE FROM DESPES WHERE PKEMP = 101"_s},
+        u"SELECT LOTEENVIO_TCE FROM DESPES WHERE PKEMP = 101"_s, u"TRESKA4_EMPENHO"_s},
     {TdmSelecaoLicit::RegObra, {u"CODAJUSTE"_s, u"SEQUENCIAL"_s}, u"10/7"_s,
         u"SELECT ENVIOU_TCE_CADOBRA FROM AJUSTE_TRESKA WHERE CODAJUSTE = 10"_s,
-        u"SELECT LOTEENVIO_TCE_CADOBRA FROM AJUSTE_TRESKA WHERE CODAJUSTE = 10"_s},
+        u"SELECT LOTEENVIO_TCE_CADOBRA FROM AJUSTE_TRESKA WHERE CODAJUSTE = 10"_s, u"TRESKA4_EXIGENCIAOBRA"_s},
     {TdmSelecaoLicit::Exec, {u"ID"_s}, u"21"_s, u"SELECT ENVIOU_TCE FROM AJUSTE_TRESKA_EXECUCAO WHERE ID = 21"_s,
-        u"SELECT LOTEENVIO_TCE FROM AJUSTE_TRESKA_EXECUCAO WHERE ID = 21"_s},
+        u"SELECT LOTEENVIO_TCE FROM AJUSTE_TRESKA_EXECUCAO WHERE ID = 21"_s, u"TRESKA4_EXECUCAO"_s},
     {TdmSelecaoLicit::DocFiscal, {u"PKEMP"_s, u"NUMSUB"_s}, u"100/1"_s,
         u"SELECT ENVIOU_DOC_TCE FROM VIEWLIQ WHERE PKEMP = 100 AND NUMSUB = 1"_s,
-        u"SELECT LOTEENVIO_TCE FROM VIEWLIQ WHERE PKEMP = 100 AND NUMSUB = 1"_s},
+        u"SELECT LOTEENVIO_TCE FROM VIEWLIQ WHERE PKEMP = 100 AND NUMSUB = 1"_s, u"TRESKA4_DOCUMENTOFISCAL"_s},
     {TdmSelecaoLicit::Pag, {u"PKEMP"_s, u"NUMSUB"_s}, u"100/3"_s,
         u"SELECT ENVIOU_TCE FROM DESSUB WHERE PKEMP = 100 AND NUMSUB = 3"_s,
-        u"SELECT LOTEENVIO_TCE FROM DESSUB WHERE PKEMP = 100 AND NUMSUB = 3"_s},
+        u"SELECT LOTEENVIO_TCE FROM DESSUB WHERE PKEMP = 100 AND NUMSUB = 3"_s, u"TRESKA4_PAGAMENTO"_s},
 };
 
 const Tabela &tabela(Tipo t)
@@ -99,6 +102,17 @@ protected:
         return modulo().listagem(t);
     }
     QString valor(const QString &sql) { return base.scalar(sql).toString().trimmed(); }
+    // The rows of a file kind's lot sent on `data`, as the start looks for the records of a killed run.
+    int doLote(const TipoArquivoEnvio &tipo, qint64 lote, const QDate &data)
+    {
+        int n = 0;
+        for (const LoteDoTipo &l : tipo.lotes)
+            n += base.scalar(u"SELECT COUNT(*) FROM "_s + l.tabela + u" WHERE "_s + l.lote + u" = :L AND "_s + l.data
+                        + u" = :D"_s + (l.condicao.isEmpty() ? QString() : u" AND "_s + l.condicao),
+                         {{u"L"_s, lote}, {u"D"_s, data}})
+                     .toInt();
+        return n;
+    }
     void executa(const QString &sql) { base.connection().exec(sql); }
 
     // Questions asked; the answers are taken in turn, No when none is left.
@@ -317,6 +331,15 @@ TEST_P(CicloEnvio, SelectMarkAndUnlockARow)
     ASSERT_TRUE(m.Bloqueia(tipo)) << m.MsgErro().toStdString();
     EXPECT_EQ(valor(t.flagSql), u"S"_s);
     EXPECT_EQ(base.scalar(t.loteSql).toLongLong(), proximoLote);
+    // The columns the selection marks are those its kind of file marks, and the start finds the row in
+    // that kind's lot on its send date, as it finds a generator's.
+    const TipoArquivoEnvio *arquivo = TipoArquivoEnvioDe(t.arquivo);
+    ASSERT_TRUE(arquivo);
+    const TipoEnvio &def = TipoEnvio::de(tipo);
+    for (const QString &coluna : {def.flag, def.data, def.lote})
+        EXPECT_TRUE(arquivo->marca(linhaEnvio(def.tabela, def.chave.first(), u"1"_s, coluna, u"1"_s))) << coluna.toStdString();
+    const QDate hoje = TdmSelecaoLicit::Hoje();
+    EXPECT_GE(doLote(*arquivo, proximoLote, hoje), 1);
     if (tipo == TdmSelecaoLicit::Aditivo) { // the amendment's commitment goes with it
         EXPECT_EQ(valor(u"SELECT ENVIOU_TCE || '-' || LOTEENVIO_TCE FROM DESPES WHERE PKEMP = 103"_s), u"S-1"_s);
     }
@@ -336,6 +359,7 @@ TEST_P(CicloEnvio, SelectMarkAndUnlockARow)
     const QString reinicio = tipo == TdmSelecaoLicit::RegObra ? QString() : u"N"_s;
     EXPECT_EQ(valor(t.flagSql), reinicio);
     EXPECT_TRUE(base.scalar(t.loteSql).isNull());
+    EXPECT_EQ(doLote(*arquivo, proximoLote, hoje), 0);
     if (tipo == TdmSelecaoLicit::Aditivo) {
         EXPECT_EQ(valor(u"SELECT COALESCE(ENVIOU_TCE, '') || '-' || COALESCE(LOTEENVIO_TCE, 0) FROM DESPES WHERE PKEMP = 103"_s),
             u"N-0"_s);
