@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -45,6 +46,34 @@ QFont FonteDaInterface(const QFont &plataforma)
             return candidata;
     }
     return plataforma;
+}
+
+QFont FonteDeLarguraFixa()
+{
+    const QFont plataforma = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(plataforma).fixedPitch())
+        return plataforma;
+    QStringList mono;
+    QStringList outras;
+    for (const QString &familia : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (!QFontDatabase::isFixedPitch(familia) || QFontDatabase::isPrivateFamily(familia)
+            || QFontDatabase::writingSystems(familia).contains(QFontDatabase::Symbol))
+            continue;
+        (familia.contains(QLatin1String("Mono"), Qt::CaseInsensitive) ? mono : outras) << familia;
+    }
+    // One that keeps its accents inside its line first, as the interface's own face does.
+    QFont primeira;
+    for (const QString &familia : mono + outras) {
+        QFont candidata = plataforma;
+        candidata.setFamilies({ familia });
+        if (!QFontInfo(candidata).fixedPitch())
+            continue;
+        if (DesenhaDentroDaLinha(candidata))
+            return candidata;
+        if (primeira.families().isEmpty())
+            primeira = candidata;
+    }
+    return primeira.families().isEmpty() ? plataforma : primeira;
 }
 
 void AplicaFonteDaInterface()

@@ -125,7 +125,12 @@ void TDBGrid::fitColumnsToContents(int maxWidth)
 
 void TDBGrid::cresceJanelaParaColunas()
 {
-    const int falta = horizontalHeader()->length() - viewport()->width();
+    // What the columns lack for their titles and rows, beyond the widths they have.
+    int precisam = 0;
+    for (int i = 0; i < horizontalHeader()->count(); ++i)
+        if (!isColumnHidden(i))
+            precisam += std::max({ columnWidth(i), horizontalHeader()->sectionSizeHint(i), larguraDasLinhas(i) });
+    const int falta = precisam - viewport()->width();
     QWidget *janela = window();
     const QScreen *tela = janela->screen();
     if (falta <= 0 || !tela)
@@ -146,18 +151,19 @@ void TDBGrid::applyWidths()
 {
     m_syncing = true;
     const QVector<GridColumn> shown = m_model->visibleColumns();
-    // A title is never cut: a column is at least as wide as its caption needs.
+    // A title is never cut: a column is at least as wide as its caption needs; nor is a value of one
+    // piece (a code, a number, a date), which elided or clipped reads as another value.
     for (int i = 0; i < shown.size(); ++i)
-        setColumnWidth(i, qMax(shown.at(i).width, horizontalHeader()->sectionSizeHint(i)));
+        setColumnWidth(i, std::max({ shown.at(i).width, horizontalHeader()->sectionSizeHint(i), larguraDasLinhas(i, true) }));
     m_syncing = false;
     cedeLarguraLivre();
 }
 
-int TDBGrid::larguraDasLinhas(int coluna) const
+int TDBGrid::larguraDasLinhas(int coluna, bool soSemBrancos) const
 {
     // The first rows: a long list is not measured whole at every resize. A grid that wraps its words
     // shows a text of several words on more lines of its row, whatever its width.
-    const bool quebra = wordWrap() && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents;
+    const bool quebra = soSemBrancos || (wordWrap() && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents);
     int largura = 0;
     const int linhas = qMin(m_model->rowCount(), 200);
     for (int r = 0; r < linhas; ++r) {
