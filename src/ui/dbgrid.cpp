@@ -49,11 +49,39 @@ public:
     }
 };
 
+// The column titles; a title of several words may take two lines, split at the blank that leaves its
+// longer line the shortest.
+class Titulos : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+    bool duasLinhas = false;
+
+protected:
+    QSize sectionSizeFromContents(int secao) const override
+    {
+        QSize tamanho = QHeaderView::sectionSizeFromContents(secao);
+        if (!duasLinhas || !model())
+            return tamanho;
+        const QString titulo = model()->headerData(secao, orientation()).toString();
+        const QFontMetrics fm = fontMetrics();
+        const int umaLinha = fm.horizontalAdvance(titulo);
+        int melhor = umaLinha;
+        for (qsizetype i = titulo.indexOf(u' '); i > 0; i = titulo.indexOf(u' ', i + 1))
+            melhor = qMin(melhor, qMax(fm.horizontalAdvance(titulo.left(i)), fm.horizontalAdvance(titulo.mid(i + 1))));
+        // A pixel for the rounding of each line's advance.
+        tamanho.setWidth(tamanho.width() - umaLinha + melhor + 1);
+        tamanho.setHeight(tamanho.height() + fm.lineSpacing());
+        return tamanho;
+    }
+};
+
 } // namespace
 
 TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new DataSetModel(this))
 {
     setModel(m_model);
+    setHorizontalHeader(new Titulos(Qt::Horizontal, this));
     setItemDelegate(new ListDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,6 +140,19 @@ void TDBGrid::applyColumns(const QVector<GridColumn> &columns)
     m_model->setColumns(columns);
     applyWidths();
     refresh();
+}
+
+void TDBGrid::setTitulosEmDuasLinhas(bool duas)
+{
+    auto *titulos = static_cast<Titulos *>(horizontalHeader());
+    titulos->duasLinhas = duas;
+    titulos->setDefaultAlignment(Qt::Alignment::fromInt(duas ? Qt::AlignCenter | Qt::TextWordWrap : Qt::AlignCenter));
+    // Wrapped, never elided on its first line.
+    titulos->setTextElideMode(duas ? Qt::ElideNone : Qt::ElideRight);
+    if (titulos->count() > 0)
+        titulos->headerDataChanged(Qt::Horizontal, 0, titulos->count() - 1);
+    titulos->updateGeometry();
+    applyWidths();
 }
 
 void TDBGrid::fitColumnsToContents(int maxWidth)

@@ -36,6 +36,8 @@ public:
     QVector<GridColumn> columns() const;
     void applyColumns(const QVector<GridColumn> &columns);
     void restoreDefaultColumns() { applyColumns(m_default); }
+    // Titles of several words on two lines, so a long title takes half its width.
+    void setTitulosEmDuasLinhas(bool duas);
     // Widens each shown column to what its rows show, up to maxWidth pixels; never narrows one.
     void fitColumnsToContents(int maxWidth);
     // Widens the grid's window, as far as its screen allows, so the columns show their titles and rows

@@ -277,6 +277,8 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
     QList<Celula> celulas;
     // What each column needs to show its title and its rows whole.
     QList<int> precisa(m->columnCount(v->rootIndex()), 0);
+    // And what its rows alone need.
+    QList<int> precisamLinhas(precisa.size(), 0);
     for (int c = 0; c < precisa.size(); ++c)
         if (comTitulos && !titulos->isSectionHidden(c))
             precisa[c] = titulos->sectionSizeHint(c);
@@ -308,6 +310,7 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
                     continue;
             }
             precisa[c] = qMax(precisa[c], largura + recuo);
+            precisamLinhas[c] = qMax(precisamLinhas[c], largura + recuo);
             celulas.append({ i, celula, largura });
         }
     }
@@ -387,6 +390,27 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
                     + QStringLiteral(": %1 px of columns behind a horizontal scroll bar; the window could grow by %2 px")
                           .arg(escondido)
                           .arg(cresce);
+        // Or that would all show, on the grown window, with their long titles on two lines.
+        const QFontMetrics fm = titulos->fontMetrics();
+        const bool jaQuebra = titulos->defaultAlignment().toInt() & Qt::TextWordWrap;
+        int emDuasLinhas = 0;
+        for (int c = 0; c < precisa.size(); ++c) {
+            if (titulos->isSectionHidden(c))
+                continue;
+            const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+            int texto = fm.horizontalAdvance(titulo);
+            const int margem = titulos->sectionSizeHint(c) - texto;
+            if (!jaQuebra)
+                for (qsizetype i = titulo.indexOf(u' '); i > 0; i = titulo.indexOf(u' ', i + 1))
+                    texto = qMin(texto, qMax(fm.horizontalAdvance(titulo.left(i)), fm.horizontalAdvance(titulo.mid(i + 1))));
+            emDuasLinhas += qMax(precisamLinhas[c] + linha, texto + margem);
+        }
+        if (escondido > 0 && escondido > cresce && emDuasLinhas <= v->viewport()->width() + cresce)
+            cortes << descreve(v, v->objectName())
+                    + QStringLiteral(": %1 px of columns behind a horizontal scroll bar; with their titles on two lines they need %2 px, the window could give %3")
+                          .arg(escondido)
+                          .arg(emDuasLinhas)
+                          .arg(v->viewport()->width() + cresce);
     }
 }
 

@@ -284,6 +284,8 @@ void TFrmSelecaoLicit::montaGrades(const AbaSelecao &def, Aba &a, QVBoxLayout *l
     a.grade->setItemDelegate(new PinturaSelecao(def.colunas.first().field, def.corPor,
         def.tipo == TdmSelecaoLicit::Licitacao, a.grade));
     a.grade->horizontalHeader()->setStyleSheet(EstiloTitulos);
+    // Long titles on two lines: a tab of few columns shows them all without scrolling sideways.
+    a.grade->setTitulosEmDuasLinhas(true);
     if (def.tipo == TdmSelecaoLicit::Licitacao)
         a.grade->viewport()->installEventFilter(this);
     meio->addWidget(a.grade, 3);
