@@ -12,7 +12,6 @@ ListaElidida::ListaElidida(QWidget *parent) : QComboBox(parent)
     // The field's width is its layout's, never its texts'.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
-    view()->setTextElideMode(Qt::ElideRight);
     Conecta(this, &QComboBox::currentTextChanged, this, [this](const QString &texto) { setToolTip(texto.trimmed()); });
 }
 
