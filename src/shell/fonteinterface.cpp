@@ -18,6 +18,15 @@ bool cabeNaLinha(const QFont &fonte)
     return -tinta.top() <= fm.ascent() + 1 && tinta.bottom() + 1 <= fm.descent();
 }
 
+// Fixed-pitch by its letters' advances: fontconfig tells no spacing for some mono faces (Noto Sans
+// Mono), and QFontInfo then says they have none.
+bool larguraFixa(const QFont &fonte)
+{
+    const QFontMetricsF fm(fonte);
+    return QFontInfo(fonte).fixedPitch()
+        || qAbs(fm.horizontalAdvance(QStringLiteral("iiiiiiiiii")) - fm.horizontalAdvance(QStringLiteral("MMMMMMMMMM"))) < 0.5;
+}
+
 } // namespace
 
 bool DesenhaDentroDaLinha(const QFont &fonte)
@@ -51,12 +60,12 @@ QFont FonteDaInterface(const QFont &plataforma)
 QFont FonteDeLarguraFixa()
 {
     const QFont plataforma = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (QFontInfo(plataforma).fixedPitch())
+    if (larguraFixa(plataforma))
         return plataforma;
     QStringList mono;
     QStringList outras;
     for (const QString &familia : QFontDatabase::families(QFontDatabase::Latin)) {
-        if (!QFontDatabase::isFixedPitch(familia) || QFontDatabase::isPrivateFamily(familia)
+        if (QFontDatabase::isPrivateFamily(familia)
             || QFontDatabase::writingSystems(familia).contains(QFontDatabase::Symbol))
             continue;
         (familia.contains(QLatin1String("Mono"), Qt::CaseInsensitive) ? mono : outras) << familia;
@@ -66,7 +75,7 @@ QFont FonteDeLarguraFixa()
     for (const QString &familia : mono + outras) {
         QFont candidata = plataforma;
         candidata.setFamilies({ familia });
-        if (!QFontInfo(candidata).fixedPitch())
+        if (!larguraFixa(candidata))
             continue;
         if (DesenhaDentroDaLinha(candidata))
             return candidata;

@@ -235,9 +235,12 @@ void TDBGrid::cedeLarguraLivre()
         folga[i] = qMax(0, columnWidth(i) - precisa.value(i));
         folgaTotal += folga.value(i);
     }
-    // Columns past the right edge that the others' spare width cannot bring in keep the form's widths.
-    if (livre + folgaTotal < 0 || (livre <= 0 && folgaTotal == 0))
+    if (livre <= 0 && folgaTotal == 0)
         return;
+    // Columns past the right edge that the others' spare width cannot bring in stay there: the spare
+    // width still goes to the columns that cut their rows, the columns' whole width stays as it is.
+    if (livre + folgaTotal < 0)
+        livre = 0;
     const QScopedValueRollback<bool> sincronizando(m_syncing, true);
     livre += folgaTotal;
     for (int i : mostradas)

@@ -215,7 +215,13 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
         { "Pesquisa de Ações", [dono] { return std::make_unique<TFrmPesqProjativ>(dono); } },
         { "Pesquisa de Indicadores", [dono] { return std::make_unique<TFrmPesMetas>(dono); } },
         { "Cadastro de Legislação", [dono] { return std::make_unique<TFrmCadLegis>(dono); } },
-        { "Seleção de Cadastros (Licitação)", [dono] { return std::make_unique<TFrmSelecaoLicit>(dono); } },
+        // For the city hall, whose procurement the demo holds, as its form opens it.
+        { "Seleção de Cadastros (Licitação)",
+            [dono] {
+                auto d = std::make_unique<TFrmSelecaoLicit>(dono);
+                d->_empresa = QStringLiteral("1");
+                return d;
+            } },
         { "Arquivos XML (Licitação)", [dono] { return std::make_unique<TFrmTreskaXML>(dono); } },
         { "Detalhe do Balancete", [dono] { return std::make_unique<TFrmBalanceteDetalha>(dono); } },
     };

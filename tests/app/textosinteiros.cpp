@@ -179,8 +179,12 @@ QString larguraFixaPerdida(const QWidget *w)
     const QString nome = fonte.family().toLower();
     const bool pede = fonte.fixedPitch() || fonte.styleHint() == QFont::Monospace || fonte.styleHint() == QFont::TypeWriter
         || nome == QLatin1String("monospace") || nome == QLatin1String("courier new") || nome == QLatin1String("courier");
+    if (!pede)
+        return {};
+    // By the advances of its narrowest and widest letters: fontconfig tells no spacing for some mono faces.
+    const QFontMetricsF fm(fonte);
     const QFontInfo face(fonte);
-    if (!pede || face.fixedPitch())
+    if (qAbs(fm.horizontalAdvance(QStringLiteral("iiiiiiiiii")) - fm.horizontalAdvance(QStringLiteral("MMMMMMMMMM"))) < 0.5)
         return {};
     return QStringLiteral("asks for a fixed pitch and is drawn in \"%1\", which has none").arg(face.family());
 }

@@ -315,6 +315,7 @@ void TFrmSelecaoLicit::montaLateral(const AbaSelecao &def, Aba &a, QHBoxLayout *
     l->addWidget(a.tituloLateral);
     a.gradeLateral = new TDBGrid(a.lateral);
     a.gradeLateral->horizontalHeader()->setStyleSheet(EstiloTitulos);
+    a.gradeLateral->setTitulosEmDuasLinhas(true);
     if (def.tipo == TdmSelecaoLicit::Exec)
         a.gradeLateral->setColumns({{u"NEMPG"_s, u"Empenho"_s, 80}, {u"NUMSUB"_s, u"Liquidação"_s, 70},
             {u"DATAE"_s, u"Data Liquidação"_s, 90}, {u"VENCI"_s, u"Venci. Liquidação"_s, 90},
