@@ -2,6 +2,7 @@
 
 #include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
+#include "shell/fonteinterface.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 #include "ui/frmaguarde.h"
@@ -89,7 +90,7 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
 
     MemoXml = new QPlainTextEdit(this);
     MemoXml->setReadOnly(true);
-    MemoXml->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    MemoXml->setFont(FonteDeLarguraFixa());
     MemoXml->setLineWrapMode(QPlainTextEdit::NoWrap);
     principal->addWidget(MemoXml, 1);
 

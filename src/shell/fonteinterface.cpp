@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -15,6 +16,15 @@ bool cabeNaLinha(const QFont &fonte)
     const QFontMetrics fm(fonte);
     const QRect tinta = fm.tightBoundingRect(Amostra);
     return -tinta.top() <= fm.ascent() + 1 && tinta.bottom() + 1 <= fm.descent();
+}
+
+// Fixed-pitch by its letters' advances: fontconfig tells no spacing for some mono faces (Noto Sans
+// Mono), and QFontInfo then says they have none.
+bool larguraFixa(const QFont &fonte)
+{
+    const QFontMetricsF fm(fonte);
+    return QFontInfo(fonte).fixedPitch()
+        || qAbs(fm.horizontalAdvance(QStringLiteral("iiiiiiiiii")) - fm.horizontalAdvance(QStringLiteral("MMMMMMMMMM"))) < 0.5;
 }
 
 } // namespace
@@ -45,6 +55,34 @@ QFont FonteDaInterface(const QFont &plataforma)
             return candidata;
     }
     return plataforma;
+}
+
+QFont FonteDeLarguraFixa()
+{
+    const QFont plataforma = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (larguraFixa(plataforma))
+        return plataforma;
+    QStringList mono;
+    QStringList outras;
+    for (const QString &familia : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (QFontDatabase::isPrivateFamily(familia)
+            || QFontDatabase::writingSystems(familia).contains(QFontDatabase::Symbol))
+            continue;
+        (familia.contains(QLatin1String("Mono"), Qt::CaseInsensitive) ? mono : outras) << familia;
+    }
+    // One that keeps its accents inside its line first, as the interface's own face does.
+    QFont primeira;
+    for (const QString &familia : mono + outras) {
+        QFont candidata = plataforma;
+        candidata.setFamilies({ familia });
+        if (!larguraFixa(candidata))
+            continue;
+        if (DesenhaDentroDaLinha(candidata))
+            return candidata;
+        if (primeira.families().isEmpty())
+            primeira = candidata;
+    }
+    return primeira.families().isEmpty() ? plataforma : primeira;
 }
 
 void AplicaFonteDaInterface()

@@ -15,5 +15,11 @@ bool DesenhaDentroDaLinha(const QFont &fonte);
 // machine's proportional Latin families that does (a "Sans" one first), or the platform's when none does.
 QFont FonteDaInterface(const QFont &plataforma);
 
+// The face of texts that line up by column (an XML file, the generator's error log): the platform's
+// fixed-pitch font when it resolves to a fixed-pitch face; otherwise, at its size, the first of the
+// machine's fixed-pitch Latin families (a "Mono" one first) that does, preferring one that draws inside
+// its line. Without alias rules the platform's "monospace" may resolve to a proportional serif.
+QFont FonteDeLarguraFixa();
+
 // Puts FonteDaInterface(QApplication::font()) in place as the application's font.
 void AplicaFonteDaInterface();

@@ -49,11 +49,39 @@ public:
     }
 };
 
+// The column titles; a title of several words may take two lines, split at the blank that leaves its
+// longer line the shortest.
+class Titulos : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+    bool duasLinhas = false;
+
+protected:
+    QSize sectionSizeFromContents(int secao) const override
+    {
+        QSize tamanho = QHeaderView::sectionSizeFromContents(secao);
+        if (!duasLinhas || !model())
+            return tamanho;
+        const QString titulo = model()->headerData(secao, orientation()).toString();
+        const QFontMetrics fm = fontMetrics();
+        const int umaLinha = fm.horizontalAdvance(titulo);
+        int melhor = umaLinha;
+        for (qsizetype i = titulo.indexOf(u' '); i > 0; i = titulo.indexOf(u' ', i + 1))
+            melhor = qMin(melhor, qMax(fm.horizontalAdvance(titulo.left(i)), fm.horizontalAdvance(titulo.mid(i + 1))));
+        // A pixel for the rounding of each line's advance.
+        tamanho.setWidth(tamanho.width() - umaLinha + melhor + 1);
+        tamanho.setHeight(tamanho.height() + fm.lineSpacing());
+        return tamanho;
+    }
+};
+
 } // namespace
 
 TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new DataSetModel(this))
 {
     setModel(m_model);
+    setHorizontalHeader(new Titulos(Qt::Horizontal, this));
     setItemDelegate(new ListDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -114,6 +142,19 @@ void TDBGrid::applyColumns(const QVector<GridColumn> &columns)
     refresh();
 }
 
+void TDBGrid::setTitulosEmDuasLinhas(bool duas)
+{
+    auto *titulos = static_cast<Titulos *>(horizontalHeader());
+    titulos->duasLinhas = duas;
+    titulos->setDefaultAlignment(Qt::Alignment::fromInt(duas ? Qt::AlignCenter | Qt::TextWordWrap : Qt::AlignCenter));
+    // Wrapped, never elided on its first line.
+    titulos->setTextElideMode(duas ? Qt::ElideNone : Qt::ElideRight);
+    if (titulos->count() > 0)
+        titulos->headerDataChanged(Qt::Horizontal, 0, titulos->count() - 1);
+    titulos->updateGeometry();
+    applyWidths();
+}
+
 void TDBGrid::fitColumnsToContents(int maxWidth)
 {
     // Only the widths change: the rows already read stay as they are.
@@ -125,7 +166,12 @@ void TDBGrid::fitColumnsToContents(int maxWidth)
 
 void TDBGrid::cresceJanelaParaColunas()
 {
-    const int falta = horizontalHeader()->length() - viewport()->width();
+    // What the columns lack for their titles and rows, beyond the widths they have.
+    int precisam = 0;
+    for (int i = 0; i < horizontalHeader()->count(); ++i)
+        if (!isColumnHidden(i))
+            precisam += std::max({ columnWidth(i), horizontalHeader()->sectionSizeHint(i), larguraDasLinhas(i) });
+    const int falta = precisam - viewport()->width();
     QWidget *janela = window();
     const QScreen *tela = janela->screen();
     if (falta <= 0 || !tela)
@@ -146,18 +192,19 @@ void TDBGrid::applyWidths()
 {
     m_syncing = true;
     const QVector<GridColumn> shown = m_model->visibleColumns();
-    // A title is never cut: a column is at least as wide as its caption needs.
+    // A title is never cut: a column is at least as wide as its caption needs; nor is a value of one
+    // piece (a code, a number, a date), which elided or clipped reads as another value.
     for (int i = 0; i < shown.size(); ++i)
-        setColumnWidth(i, qMax(shown.at(i).width, horizontalHeader()->sectionSizeHint(i)));
+        setColumnWidth(i, std::max({ shown.at(i).width, horizontalHeader()->sectionSizeHint(i), larguraDasLinhas(i, true) }));
     m_syncing = false;
     cedeLarguraLivre();
 }
 
-int TDBGrid::larguraDasLinhas(int coluna) const
+int TDBGrid::larguraDasLinhas(int coluna, bool soSemBrancos) const
 {
     // The first rows: a long list is not measured whole at every resize. A grid that wraps its words
     // shows a text of several words on more lines of its row, whatever its width.
-    const bool quebra = wordWrap() && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents;
+    const bool quebra = soSemBrancos || (wordWrap() && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents);
     int largura = 0;
     const int linhas = qMin(m_model->rowCount(), 200);
     for (int r = 0; r < linhas; ++r) {
@@ -188,9 +235,12 @@ void TDBGrid::cedeLarguraLivre()
         folga[i] = qMax(0, columnWidth(i) - precisa.value(i));
         folgaTotal += folga.value(i);
     }
-    // Columns past the right edge that the others' spare width cannot bring in keep the form's widths.
-    if (livre + folgaTotal < 0 || (livre <= 0 && folgaTotal == 0))
+    if (livre <= 0 && folgaTotal == 0)
         return;
+    // Columns past the right edge that the others' spare width cannot bring in stay there: the spare
+    // width still goes to the columns that cut their rows, the columns' whole width stays as it is.
+    if (livre + folgaTotal < 0)
+        livre = 0;
     const QScopedValueRollback<bool> sincronizando(m_syncing, true);
     livre += folgaTotal;
     for (int i : mostradas)

@@ -36,9 +36,12 @@ public:
     QVector<GridColumn> columns() const;
     void applyColumns(const QVector<GridColumn> &columns);
     void restoreDefaultColumns() { applyColumns(m_default); }
+    // Titles of several words on two lines, so a long title takes half its width.
+    void setTitulosEmDuasLinhas(bool duas);
     // Widens each shown column to what its rows show, up to maxWidth pixels; never narrows one.
     void fitColumnsToContents(int maxWidth);
-    // Widens the grid's window, as far as its screen allows, so the columns show without scrolling sideways.
+    // Widens the grid's window, as far as its screen allows, so the columns show their titles and rows
+    // whole without scrolling sideways.
     void cresceJanelaParaColunas();
 
     // The values offered for the cells of a column (by field name) when they are edited.
@@ -85,7 +88,8 @@ private:
     // rows' needs, goes to the columns that cut their rows, the rest to the last column, so the columns
     // end at the grid's edge; the layout the form gave (and the user saves) keeps its own widths.
     void cedeLarguraLivre();
-    int larguraDasLinhas(int coluna) const;
+    // What the column's rows need (only those whose text has no blank, with `soSemBrancos`).
+    int larguraDasLinhas(int coluna, bool soSemBrancos = false) const;
 
     DataSetModel *m_model;
     QVector<GridColumn> m_default;

@@ -43,5 +43,7 @@ void TFrmPesquisaEmpresa::FormShow()
 {
     AbreGuardado(cdsLocEmpresa);
     DBGrid1->refresh();
+    // A long name shows whole as far as the screen lets the dialog grow.
+    DBGrid1->cresceJanelaParaColunas();
     DBGrid1->setFocus();
 }

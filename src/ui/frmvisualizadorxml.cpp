@@ -5,13 +5,13 @@
 #include "acao/acaoguardada.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/fonteinterface.h"
 
 #include <QLoggingCategory>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -99,7 +99,7 @@ TFrmVisualizadorXML::TFrmVisualizadorXML(QWidget *parent)
     m_tree->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_text->setFont(FonteDeLarguraFixa());
     m_tabs->addTab(m_tree, QStringLiteral("Árvore"));
     m_tabs->addTab(m_text, QStringLiteral("Texto"));
 

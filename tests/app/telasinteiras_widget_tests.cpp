@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -169,6 +170,9 @@ TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
 // where it asks for an entity.
 TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
 {
+    // The pension fund's first fund waits for its new classification under an old one of the longest
+    // texts, as after the change of rules.
+    DM->Conexao.exec(QStringLiteral("UPDATE TABFUNDOINVEST SET RENDAFIXA_ANT = 7, RENDAFIXA = NULL WHERE CODFI = 1"));
     auto *mensal = qobject_cast<Tfrmmensais *>(abre(janela()->BTNMOVIMENTOS()));
     ASSERT_NE(mensal, nullptr);
     QWidget *dono = mensal;
@@ -193,6 +197,14 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
         { "Impressão de Fundos", [dono] { return std::make_unique<TFrmImpRIRPP>(dono); } },
         { "Localiza Fundo", [dono] { return std::make_unique<TFrmLocFundoInvest>(dono); } },
         { "Tipos", [dono] { return std::make_unique<TFrmPesqTipoTodos>(dono); } },
+        // As F2 in the reclassification opens it.
+        { "Tipos: Enquadramento de Fundos de Investimento",
+            [dono] {
+                auto d = std::make_unique<TFrmPesqTipoTodos>(dono);
+                d->DBMemo1->hide();
+                d->FormVindo = QStringLiteral("FrmFundoInvestTipoNovo");
+                return d;
+            } },
         { "DRPA", [&previdencia, dono] { return previdencia(new TFrmCadDRPA(dono)); } },
         { "DREI", [&previdencia, dono] { return previdencia(new TFrmCadDREI(dono)); } },
         { "Parcelamento: Cadastro", [&previdencia, dono] { return previdencia(new TFrmCadDParc(dono)); } },
@@ -203,7 +215,13 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
         { "Pesquisa de Ações", [dono] { return std::make_unique<TFrmPesqProjativ>(dono); } },
         { "Pesquisa de Indicadores", [dono] { return std::make_unique<TFrmPesMetas>(dono); } },
         { "Cadastro de Legislação", [dono] { return std::make_unique<TFrmCadLegis>(dono); } },
-        { "Seleção de Cadastros (Licitação)", [dono] { return std::make_unique<TFrmSelecaoLicit>(dono); } },
+        // For the city hall, whose procurement the demo holds, as its form opens it.
+        { "Seleção de Cadastros (Licitação)",
+            [dono] {
+                auto d = std::make_unique<TFrmSelecaoLicit>(dono);
+                d->_empresa = QStringLiteral("1");
+                return d;
+            } },
         { "Arquivos XML (Licitação)", [dono] { return std::make_unique<TFrmTreskaXML>(dono); } },
         { "Detalhe do Balancete", [dono] { return std::make_unique<TFrmBalanceteDetalha>(dono); } },
     };
@@ -260,8 +278,9 @@ TEST_F(TelasInteiras, TheMonthlyLogsShowTheRunsFilesWhole)
 }
 
 // The instalment movement picks its agreement by a text of number, date and observation: the pension
-// fund's agreement without observation shows whole in the field, the city hall's with its observation
-// as far as the window can grow and whole in the tool tip; the list opens as wide as its texts.
+// fund's agreement without observation shows whole in the field, the city hall's with its observation of
+// 150 characters elided with its whole text in the tool tip; the fields stand where they stood whatever
+// the agreements say; the list opens as wide as its texts, as far as the screen allows.
 TEST_F(TelasInteiras, TheInstalmentMovementShowsItsAgreementWhole)
 {
     const struct
@@ -271,8 +290,20 @@ TEST_F(TelasInteiras, TheInstalmentMovementShowsItsAgreementWhole)
         bool inteiro;
     } casos[] = {
         { 3, "Nº Parcelamento: 1201 - Dt.Parc.: 15/02/2021 - Obs:", true },
-        { 1, "Nº Parcelamento: 980 - Dt.Parc.: 10/08/2018 - Obs: ACORDO DE 2018 - CONTRIBUIÇÕES DE 2016 E 2017", false },
+        { 1, "Nº Parcelamento: 980 - Dt.Parc.: 10/08/2018 - Obs: ACORDO DE 2018 - CONTRIBUIÇÕES PATRONAIS DE 2016 E 2017 NÃO "
+             "REPASSADAS, PARCELADAS EM 120 VEZES CONFORME LEI MUNICIPAL Nº 1.234/2018 E TERMO Nº 7/2018",
+            false },
     };
+    // Where each field of the form stands, by name.
+    const auto lugares = [](QWidget *form) {
+        QMap<QString, QRect> r;
+        for (QWidget *w : form->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty() && w->isVisible()
+                && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w)))
+                r.insert(w->objectName(), QRect(w->mapTo(form, QPoint()), w->size()));
+        return r;
+    };
+    QMap<QString, QRect> primeiros;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.entidade);
         TFrmMovDParc f(janela());
@@ -290,6 +321,10 @@ TEST_F(TelasInteiras, TheInstalmentMovementShowsItsAgreementWhole)
             EXPECT_GE(f.EdNumparc->width(),
                 f.EdNumparc->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, texto, f.EdNumparc).width());
         }
+        if (primeiros.isEmpty())
+            primeiros = lugares(&f);
+        else
+            EXPECT_EQ(lugares(&f), primeiros) << "the fields moved with the agreement's text";
         EXPECT_EQ(cortesPorPagina(&f), QStringList()) << "browsing";
         f.BtnAlterar->click();
         QApplication::processEvents();
@@ -298,9 +333,11 @@ TEST_F(TelasInteiras, TheInstalmentMovementShowsItsAgreementWhole)
         f.EdNumparc->showPopup();
         QApplication::processEvents();
         QAbstractItemView *lista = f.EdNumparc->view();
+        const int tela = f.screen()->availableGeometry().width();
         for (int i = 0; i < f.EdNumparc->count(); ++i) {
             const QModelIndex linha = lista->model()->index(i, 0);
-            EXPECT_LE(lista->sizeHintForIndex(linha).width(), lista->viewport()->width()) << f.EdNumparc->itemText(i).toStdString();
+            EXPECT_TRUE(lista->sizeHintForIndex(linha).width() <= lista->viewport()->width() || lista->window()->width() >= tela)
+                << f.EdNumparc->itemText(i).toStdString();
             EXPECT_EQ(linha.data(Qt::ToolTipRole).toString(), f.EdNumparc->itemText(i).trimmed());
         }
         f.EdNumparc->hidePopup();

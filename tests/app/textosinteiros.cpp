@@ -1,6 +1,7 @@
 #include "app/textosinteiros.h"
 
 #include "app/janelademo.h"
+#include "ui/listaelidida.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +102,10 @@ QString rotuloCortado(const QLabel *l)
     } else {
         precisa = tamanhoTexto(l, visivel(l->text()), l->buddy() != nullptr);
     }
+    // An indent made of blanks stays on the first line: the lines after it start at the edge.
+    if (!rico && l->wordWrap() && l->text().startsWith(u' ') && precisa.height() > l->fontMetrics().height())
+        return QStringLiteral("wraps on %1 lines, the ones after the first without its indent of blanks")
+            .arg(precisa.height() / l->fontMetrics().lineSpacing() + 1);
     if (precisa.width() <= livre.width() && precisa.height() <= livre.height())
         return {};
     // Elided with the whole text in its tool tip.
@@ -149,16 +155,38 @@ QString listaCortada(const QComboBox *c)
     const QFontMetrics fm = c->fontMetrics();
     const int precisa = fm.horizontalAdvance(visivel(c->currentText()));
     if (precisa > largura) {
-        // Wider than the window could grow to on the 1024x768 screen (the offscreen one is smaller), the
-        // text may be read whole in the tool tip.
-        const int cresce = qMax(0, Tela.width() - c->window()->frameGeometry().width());
-        if (precisa > largura + cresce && visivel(c->toolTip()) == visivel(c->currentText()))
+        // A list that shows its text elided, with the whole text in its tool tip; a plain one cuts it
+        // wherever its field ends, in the middle of a letter.
+        const auto *elidida = qobject_cast<const ListaElidida *>(c);
+        const QString mostrado = elidida ? elidida->textoMostrado() : QString();
+        if (mostrado.endsWith(QChar(0x2026)) && fm.horizontalAdvance(mostrado) <= largura
+            && visivel(c->currentText()).startsWith(mostrado.chopped(1)) && visivel(c->toolTip()) == visivel(c->currentText()))
             return {};
         return QStringLiteral("needs %1 px, has %2").arg(precisa).arg(largura);
     }
     if (fm.height() > campo.height())
         return QStringLiteral("%1 px of height for a line of %2").arg(campo.height()).arg(fm.height());
     return {};
+}
+
+// A widget whose font asks for a fixed pitch (a hint, the flag or a generic fixed-pitch name) drawn in
+// a face that is not: its columns no longer line up. Told once, where the font is set.
+QString larguraFixaPerdida(const QWidget *w)
+{
+    const QFont fonte = w->font();
+    if (w->parentWidget() && w->parentWidget()->font() == fonte)
+        return {};
+    const QString nome = fonte.family().toLower();
+    const bool pede = fonte.fixedPitch() || fonte.styleHint() == QFont::Monospace || fonte.styleHint() == QFont::TypeWriter
+        || nome == QLatin1String("monospace") || nome == QLatin1String("courier new") || nome == QLatin1String("courier");
+    if (!pede)
+        return {};
+    // By the advances of its narrowest and widest letters: fontconfig tells no spacing for some mono faces.
+    const QFontMetricsF fm(fonte);
+    const QFontInfo face(fonte);
+    if (qAbs(fm.horizontalAdvance(QStringLiteral("iiiiiiiiii")) - fm.horizontalAdvance(QStringLiteral("MMMMMMMMMM"))) < 0.5)
+        return {};
+    return QStringLiteral("asks for a fixed pitch and is drawn in \"%1\", which has none").arg(face.family());
 }
 
 QString botaoCortado(const QAbstractButton *b)
@@ -253,6 +281,8 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
     QList<Celula> celulas;
     // What each column needs to show its title and its rows whole.
     QList<int> precisa(m->columnCount(v->rootIndex()), 0);
+    // And what its rows alone need.
+    QList<int> precisamLinhas(precisa.size(), 0);
     for (int c = 0; c < precisa.size(); ++c)
         if (comTitulos && !titulos->isSectionHidden(c))
             precisa[c] = titulos->sectionSizeHint(c);
@@ -284,6 +314,7 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
                     continue;
             }
             precisa[c] = qMax(precisa[c], largura + recuo);
+            precisamLinhas[c] = qMax(precisamLinhas[c], largura + recuo);
             celulas.append({ i, celula, largura });
         }
     }
@@ -304,16 +335,44 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
     int folgaTotal = 0;
     for (int f : folga)
         folgaTotal += f;
-    // Columns that run past the view's right edge while the others spare the width to bring them in.
+    // What the window could still grow by on its screen.
+    const QWidget *janela = v->window();
+    const int cresceJanela = qobject_cast<const QDialog *>(janela) && janela->screen()
+        ? qMax(0, janela->screen()->availableGeometry().width() - janela->frameGeometry().width())
+        : 0;
+    // Columns that run past the view's right edge while the others spare the width to bring them in,
+    // with what the window could grow by.
     const int alem = titulos->length() - v->viewport()->width();
-    if (alem > 0 && alem <= folgaTotal)
+    if (alem > 0 && alem <= folgaTotal + cresceJanela)
         cortes << descreve(v, v->objectName())
-                + QStringLiteral(": the columns run %1 px past the view's right edge while %2 px are spare in them")
+                + QStringLiteral(": the columns run %1 px past the view's right edge while %2 px are spare in them and the window could grow by %3 px")
                       .arg(alem)
-                      .arg(folgaTotal);
+                      .arg(folgaTotal)
+                      .arg(cresceJanela);
     for (const Celula &c : celulas) {
         if (c.precisa <= c.onde.width())
             continue;
+        const QString texto = c.indice.data(Qt::DisplayRole).toString();
+        // A value of one piece (a code, a number, a date, an amount) cut is a wrong value, whatever
+        // the columns beside it take: its column is at least as wide as the widest the list holds.
+        if (!texto.trimmed().contains(u' ')) {
+            cortes << descreve(v, texto)
+                    + QStringLiteral(" row %1: a value without blanks needs %2 px, its column has %3")
+                          .arg(c.indice.row())
+                          .arg(c.precisa)
+                          .arg(c.onde.width());
+            continue;
+        }
+        // A dialog that could grow on its screen to show the text whole.
+        if (c.precisa <= c.onde.width() + cresceJanela) {
+            cortes << descreve(v, texto)
+                    + QStringLiteral(" row %1: needs %2 px, cut at %3 while the window could grow by %4 px")
+                          .arg(c.indice.row())
+                          .arg(c.precisa)
+                          .arg(c.onde.width())
+                          .arg(cresceJanela);
+            continue;
+        }
         // Cut where the spare width would show it whole, or where the others spare more than it has.
         const int livre = sobra + folgaTotal - folga[c.indice.column()];
         if (c.precisa <= c.onde.width() + livre || livre >= c.onde.width())
@@ -326,7 +385,6 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
                           .arg(livre - sobra);
     }
     // Columns behind the horizontal scroll bar of a dialog that the screen would let grow to show them.
-    const QWidget *janela = v->window();
     const QScrollBar *rolagem = v->horizontalScrollBar();
     if (qobject_cast<const QDialog *>(janela) && rolagem && rolagem->isVisible() && janela->screen()) {
         const int escondido = titulos->length() - v->viewport()->width();
@@ -336,6 +394,27 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
                     + QStringLiteral(": %1 px of columns behind a horizontal scroll bar; the window could grow by %2 px")
                           .arg(escondido)
                           .arg(cresce);
+        // Or that would all show, on the grown window, with their long titles on two lines.
+        const QFontMetrics fm = titulos->fontMetrics();
+        const bool jaQuebra = titulos->defaultAlignment().toInt() & Qt::TextWordWrap;
+        int emDuasLinhas = 0;
+        for (int c = 0; c < precisa.size(); ++c) {
+            if (titulos->isSectionHidden(c))
+                continue;
+            const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+            int texto = fm.horizontalAdvance(titulo);
+            const int margem = titulos->sectionSizeHint(c) - texto;
+            if (!jaQuebra)
+                for (qsizetype i = titulo.indexOf(u' '); i > 0; i = titulo.indexOf(u' ', i + 1))
+                    texto = qMin(texto, qMax(fm.horizontalAdvance(titulo.left(i)), fm.horizontalAdvance(titulo.mid(i + 1))));
+            emDuasLinhas += qMax(precisamLinhas[c] + linha, texto + margem);
+        }
+        if (escondido > 0 && escondido > cresce && emDuasLinhas <= v->viewport()->width() + cresce)
+            cortes << descreve(v, v->objectName())
+                    + QStringLiteral(": %1 px of columns behind a horizontal scroll bar; with their titles on two lines they need %2 px, the window could give %3")
+                          .arg(escondido)
+                          .arg(emDuasLinhas)
+                          .arg(v->viewport()->width() + cresce);
     }
 }
 
@@ -363,6 +442,8 @@ QStringList TextosCortados(QWidget *janela)
     for (QWidget *w : janela->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
+        if (const QString fixa = larguraFixaPerdida(w); !fixa.isEmpty())
+            cortes << descreve(w, QString()) + QStringLiteral(": ") + fixa;
         QString texto;
         QString corte;
         if (auto *l = qobject_cast<QLabel *>(w)) {

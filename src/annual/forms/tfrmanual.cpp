@@ -8,6 +8,7 @@
 #include "report/reportdatasource.h"
 #include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
+#include "shell/fonteinterface.h"
 #include "shell/sqldataset.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
@@ -141,7 +142,8 @@ TFrmAnual::TFrmAnual(QWidget *parent)
     lstArqs = log.lstArqs;
     lstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
     Memo1 = log.Memo1;
-    Memo1->setStyleSheet(u"color: red; font-family: monospace;"_s);
+    Memo1->setStyleSheet(u"color: red;"_s);
+    Memo1->setFont(FonteDeLarguraFixa());
     BitBtn1 = log.imprimeErros;
     raiz->addWidget(RzPageControl1, 1);
 

@@ -5,6 +5,7 @@
 #include "shell/tdm.h"
 #include "ui/dbgrid.h"
 #include "ui/evnumedit.h"
+#include "ui/listaelidida.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
@@ -100,8 +100,17 @@ TFrmMovDParc::TFrmMovDParc(QWidget *parent)
     periodoFixoAoAlterar = false;
     int linha = campos.cria(Painel, Grade,
         {{QStringLiteral("MESREF"), QStringLiteral("Período de Referência"), TipoCampo::Lista, 0, quadrimestres(), {}, QStringLiteral("EdMesRef")}}, 0, 1);
-    EdNumparc = new QComboBox(Painel);
+    EdNumparc = new ListaElidida(Painel);
     EdNumparc->setObjectName(QStringLiteral("EdNumparc"));
+    {
+        // Wide enough for an agreement's number and date whatever the data: the observation after them
+        // is elided, read whole in the tool tip and in the list.
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(EdNumparc);
+        const QString modelo = QStringLiteral("Nº Parcelamento: 000000 - Dt.Parc.: 00/00/0000 - Obs: ");
+        const QSize texto(EdNumparc->fontMetrics().horizontalAdvance(modelo), EdNumparc->fontMetrics().height());
+        EdNumparc->setMinimumWidth(EdNumparc->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, texto, EdNumparc).width());
+    }
     Grade->addWidget(new QLabel(QStringLiteral("Nº do Parcelamento"), Painel), linha, 0);
     Grade->addWidget(EdNumparc, linha++, 1);
     campos.liga(QStringLiteral("IDCADPARC"), EdNumparc, TipoCampo::Lista);
@@ -173,8 +182,6 @@ TFrmMovDParc::TFrmMovDParc(QWidget *parent)
     });
     NavegacaoTeclado(this);
     Conecta(static_cast<QComboBox *>(campos.controle(QStringLiteral("MESREF"))), &QComboBox::activated, this, &TFrmMovDParc::EdMesRefExit);
-    // What a field too narrow for a long observation cuts is read in its tool tip.
-    Conecta(EdNumparc, &QComboBox::currentIndexChanged, this, [this] { EdNumparc->setToolTip(EdNumparc->currentText().trimmed()); });
     Conecta(EdNumparc, &QComboBox::activated, this, [this] {
         escreveExtras();
         ControlaCamposValores(true);
@@ -188,29 +195,12 @@ void TFrmMovDParc::abre()
     ADMPrevidencia->AbreMovDParc();
     EdNumparc->clear();
     ClientDataSet &l = ADMPrevidencia->CdsLNumParc;
-    QStyleOptionComboBox opcao;
-    opcao.initFrom(EdNumparc);
-    const QFontMetrics fm = EdNumparc->fontMetrics();
-    // The field grows, by the room its window's layout spares or the window can grow on its screen, to
-    // show every pick text that fits there whole; an observation of up to 500 characters runs past any
-    // field and is read on hover.
-    int cresce = width() - minimumSizeHint().width();
-    if (screen())
-        cresce = qMax(cresce, screen()->availableGeometry().width() - frameGeometry().width());
-    const int cabe = EdNumparc->width() + qMax(0, cresce);
-    int largura = 0;
     for (l.first(); !l.eof(); l.next()) {
         const QString texto = l.field(QStringLiteral("PARC")).asString();
         EdNumparc->addItem(texto, l.field(QStringLiteral("ID")).asString());
         EdNumparc->setItemData(EdNumparc->count() - 1, texto.trimmed(), Qt::ToolTipRole);
-        const int precisa = EdNumparc->style()
-                                ->sizeFromContents(QStyle::CT_ComboBox, &opcao, QSize(fm.horizontalAdvance(texto.trimmed()), fm.height()), EdNumparc)
-                                .width();
-        if (precisa <= cabe)
-            largura = qMax(largura, precisa);
     }
     EdNumparc->setCurrentIndex(-1);
-    EdNumparc->setMinimumWidth(largura);
 }
 
 void TFrmMovDParc::mostra()

@@ -78,7 +78,9 @@ void TFrmFundoInvestTipoNovo::FormShow()
 {
     DM->CaptionForm(this);
     dm.Abre();
-    DBGrid1->dataModel()->refresh();
+    DBGrid1->refresh();
+    // The funds' names and classifications show whole as far as the screen lets the dialog grow.
+    DBGrid1->cresceJanelaParaColunas();
     mostra();
 }
 

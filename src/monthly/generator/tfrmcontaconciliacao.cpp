@@ -136,6 +136,8 @@ TFrmContaConciliacao::TFrmContaConciliacao(QWidget *parent)
                               {QStringLiteral("POSSUI_PENDENCIAS"), QStringLiteral("Possui Lançamentos não Compensados"), 90}});
     for (int c = 4; c <= 7; ++c)
         gridpesquisa->setItemDelegateForColumn(c, new DelegadoValores(gridpesquisa));
+    // The balances' and the pending flag's long titles would push the last columns out of sight.
+    gridpesquisa->setTitulosEmDuasLinhas(true);
     raiz->addWidget(gridpesquisa, 1);
     LbBancoDisp = new QLabel(this);
     LbTceDisp = new QLabel(this);
@@ -257,6 +259,7 @@ void TFrmContaConciliacao::abre_cds()
     m_dados->abre(CdsConta, CdsSit, CkMovimento->isChecked());
     filtra(CdsConta, gridpesquisa, EdContaDisp, EdDescricaoDisp, EdCompletaDisp);
     filtra(CdsSit, DBGrid1, EdContaMes, EdDescricaoMes, EdCompletaMes);
+    gridpesquisa->cresceJanelaParaColunas();
 }
 
 void TFrmContaConciliacao::filtra(ClientDataSet &cds, TDBGrid *grid, QLineEdit *conta, QLineEdit *descricao,

@@ -10,6 +10,7 @@
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
 #include "shell/encerramento.h"
+#include "shell/fonteinterface.h"
 #include "shell/formatsettings.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/tcadcli.h"
@@ -272,7 +273,8 @@ void Tfrmmensais::criaLogErros()
     Memo1->setReadOnly(true);
     // Read from the keyboard too: the focus shows as its cursor.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setStyleSheet(QStringLiteral("color: red; font-family: 'Courier New';"));
+    Memo1->setStyleSheet(QStringLiteral("color: red;"));
+    Memo1->setFont(FonteDeLarguraFixa());
     errosLayout->addWidget(Memo1);
     BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
     errosLayout->addWidget(BitBtn1);

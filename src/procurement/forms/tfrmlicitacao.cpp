@@ -7,6 +7,7 @@
 #include "report/relatorioerros.h"
 #include "acao/acaoguardada.h"
 #include "shell/dialogservice.h"
+#include "shell/fonteinterface.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
@@ -116,7 +117,8 @@ TFrmLicitacao::TFrmLicitacao(QWidget *parent)
     lstArqs = log.lstArqs;
     lstArqs->setColumnWidth(2, 210);
     Memo1 = log.Memo1;
-    Memo1->setStyleSheet(u"color: red; font-family: 'Courier New';"_s);
+    Memo1->setStyleSheet(u"color: red;"_s);
+    Memo1->setFont(FonteDeLarguraFixa());
     BitBtn1 = log.imprimeErros;
     raiz->addWidget(RzPageControl1, 1);
 

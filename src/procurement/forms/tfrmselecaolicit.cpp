@@ -284,6 +284,8 @@ void TFrmSelecaoLicit::montaGrades(const AbaSelecao &def, Aba &a, QVBoxLayout *l
     a.grade->setItemDelegate(new PinturaSelecao(def.colunas.first().field, def.corPor,
         def.tipo == TdmSelecaoLicit::Licitacao, a.grade));
     a.grade->horizontalHeader()->setStyleSheet(EstiloTitulos);
+    // Long titles on two lines: a tab of few columns shows them all without scrolling sideways.
+    a.grade->setTitulosEmDuasLinhas(true);
     if (def.tipo == TdmSelecaoLicit::Licitacao)
         a.grade->viewport()->installEventFilter(this);
     meio->addWidget(a.grade, 3);
@@ -305,13 +307,15 @@ void TFrmSelecaoLicit::montaLateral(const AbaSelecao &def, Aba &a, QHBoxLayout *
     a.lateral->setMaximumWidth(436);
     auto *l = new QVBoxLayout(a.lateral);
     l->setContentsMargins(0, 0, 0, 0);
-    a.tituloLateral = new QLabel(QString::fromUtf8(lateral), a.lateral);
+    a.tituloLateral = new QLabel(a.lateral);
     a.tituloLateral->setStyleSheet(u"background: #405060; color: white; font-weight: bold;"_s);
     // In a wider font the title takes a second line rather than losing its end.
     a.tituloLateral->setWordWrap(true);
+    poeTituloLateral(a.tituloLateral, QString::fromUtf8(lateral));
     l->addWidget(a.tituloLateral);
     a.gradeLateral = new TDBGrid(a.lateral);
     a.gradeLateral->horizontalHeader()->setStyleSheet(EstiloTitulos);
+    a.gradeLateral->setTitulosEmDuasLinhas(true);
     if (def.tipo == TdmSelecaoLicit::Exec)
         a.gradeLateral->setColumns({{u"NEMPG"_s, u"Empenho"_s, 80}, {u"NUMSUB"_s, u"Liquidação"_s, 70},
             {u"DATAE"_s, u"Data Liquidação"_s, 90}, {u"VENCI"_s, u"Venci. Liquidação"_s, 90},
@@ -323,6 +327,16 @@ void TFrmSelecaoLicit::montaLateral(const AbaSelecao &def, Aba &a, QHBoxLayout *
     meio->addWidget(a.lateral, 2);
     if (def.tipo == TdmSelecaoLicit::Ajuste)
         a.lateral->hide();
+}
+
+void TFrmSelecaoLicit::poeTituloLateral(QLabel *titulo, const QString &texto)
+{
+    qsizetype brancos = 0;
+    while (brancos < texto.size() && texto.at(brancos) == u' ')
+        ++brancos;
+    titulo->ensurePolished();
+    titulo->setIndent(titulo->fontMetrics().horizontalAdvance(texto.left(brancos)));
+    titulo->setText(texto.mid(brancos));
 }
 
 // The record count and the send-deadline warning below the list.

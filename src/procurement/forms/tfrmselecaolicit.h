@@ -84,6 +84,9 @@ private:
     void ligaFiltros(const AbaSelecao &def);
     void montaGrades(const AbaSelecao &def, Aba &a, QVBoxLayout *layout);
     void montaLateral(const AbaSelecao &def, Aba &a, QHBoxLayout *meio);
+    // The side list's title: its leading blanks become an indent of their width, which a second line
+    // keeps too.
+    static void poeTituloLateral(QLabel *titulo, const QString &texto);
     void montaRodape(const AbaSelecao &def, Aba &a, QVBoxLayout *layout);
     void montaMenu(const AbaSelecao &def, Aba &a);
     void mensagem(const QString &texto);

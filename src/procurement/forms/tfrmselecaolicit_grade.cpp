@@ -43,11 +43,11 @@ void TFrmSelecaoLicit::mostraLateral(Tipo tipo)
     if (tipo == TdmSelecaoLicit::Ajuste) {
         const bool contrato = linha && c.field(u"NOMEINSTR"_s).asString().trimmed().toUpper() == u"CONTRATO"_s;
         a.lateral->setVisible(contrato);
-        a.tituloLateral->setText(linha && c.field(u"ENVIOU"_s).asString().trimmed() == u"S"_s
+        poeTituloLateral(a.tituloLateral, linha && c.field(u"ENVIOU"_s).asString().trimmed() == u"S"_s
                 ? u"   EMPENHOS ENVIADOS JUNTO COM O CONTRATO"_s
                 : u"   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O CONTRATO "_s);
     } else if (tipo == TdmSelecaoLicit::Aditivo) {
-        a.tituloLateral->setText(linha && c.field(u"ENVIOU_TCE"_s).asString().trimmed() == u"S"_s
+        poeTituloLateral(a.tituloLateral, linha && c.field(u"ENVIOU_TCE"_s).asString().trimmed() == u"S"_s
                 ? u"   EMPENHOS ENVIADOS JUNTO COM O TERMO"_s
                 : u"   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O TERMO "_s);
     }
