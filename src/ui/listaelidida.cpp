@@ -1,6 +1,6 @@
 #include "ui/listaelidida.h"
 
-#include "io/acaoguardada.h"
+#include "acao/acaoguardada.h"
 
 #include <QAbstractItemView>
 #include <QScreen>
