@@ -264,7 +264,7 @@ struct QueryPrivate
     // `waitedMs`: how long the failed call ran, so that a conflict that came only when the lock
     // timeout ran out is told apart from one that came at once (the engine reports both alike).
     // True for a lost attachment, which is then abandoned: before the clean-up that talks to it.
-    bool abandonIfLost(const Firebird::FbException &e);
+    bool abandonIfLost(const Firebird::FbException &e) const;
     // `ownTransaction`: a transaction of the query's own that the failure ends, rolled back only once
     // a lost attachment was abandoned.
     [[noreturn]] void fail(const Firebird::FbException &e, qint64 waitedMs = -1,

@@ -101,7 +101,7 @@ void QueryPrivate::fail(const FbException &e, qint64 waitedMs, ITransaction *own
     raise(std::move(error));
 }
 
-bool QueryPrivate::abandonIfLost(const FbException &e)
+bool QueryPrivate::abandonIfLost(const FbException &e) const
 {
     if (!toError(e, {}).isConnectionLost())
         return false;
@@ -573,8 +573,12 @@ void QueryPrivate::leaveSharedReadOpen() noexcept
         }
         if (cabe)
             rowsAhead = std::move(lidas);
+    } catch (const FbException &e) {
+        abandonIfLost(e);
+        closeQuietly();
+        state = State::Dropped;
+        return;
     } catch (...) {
-        outBuffer = atual;
         closeQuietly();
         state = State::Dropped;
         return;
@@ -620,6 +624,12 @@ void QueryPrivate::reopenAtRow(qint64 linha) noexcept
     } catch (...) {
         if (in)
             in->release();
+        try {
+            throw;
+        } catch (const FbException &e) {
+            abandonIfLost(e);
+        } catch (...) {
+        }
         if (tra && !cursorTransaction)
             rollbackQuietly(tra);
         closeQuietly();
@@ -737,6 +747,7 @@ QVariant QueryPrivate::decode(int column) const
                 }
                 blob->close(&st);
             } catch (const FbException &e) {
+                abandonIfLost(e);
                 raise(toError(e, sql));
             }
             v = c.subType == 1 ? QVariant(win1252::decode(bytes)) : QVariant(bytes);
