@@ -390,6 +390,24 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithIt)
     EXPECT_EQ(empresas(), 4);
 }
 
+// A path is opened by the embedded engine alone: a file a server on this machine holds is refused as
+// in use, never opened through that server unnoticed (nor tried there slowly when it is missing).
+TEST(Connection, APathIsOpenedInProcessOnlyAlsoWhereAServerRuns)
+{
+    if (fixture::testServer().isEmpty())
+        GTEST_SKIP() << "needs TRESKA_TEST_SERVER: a server that holds the file";
+    fixture::Database fx; // attached through the server, which now holds the file
+    db::Connection local;
+    try {
+        local.open(fx.path(), QLatin1String(fixture::Database::User), fixture::testPassword());
+        FAIL() << "the file the server holds was opened by its path";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Database already opened with engine instance")))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(local.isOpen());
+}
+
 // The server went away and came back while the connection was idle: its first use attaches again,
 // whatever it is, and statements prepared before run again. A station keeps a read open between
 // runs (the entity row): a read of an earlier action is no work in progress, the first use works all
