@@ -93,6 +93,15 @@ void ConnectionPrivate::keepStatement(const QByteArray &text, IStatement *statem
     }
 }
 
+void ConnectionPrivate::abandonAttachment() noexcept
+{
+    if (!attachment || abandoned)
+        return;
+    abandoned = true;
+    FbQuietStatus st;
+    attachment->cancelOperation(&st, fb_cancel_abort);
+}
+
 ITransaction *ConnectionPrivate::sharedReadTransaction()
 {
     if (!sharedRead)
@@ -100,29 +109,21 @@ ITransaction *ConnectionPrivate::sharedReadTransaction()
     return sharedRead;
 }
 
-void ConnectionPrivate::leaveSharedRead() noexcept
-{
-    if (--sharedReadCursors == 0 && reuseScopes == 0)
-        endSharedRead();
-}
-
 void ConnectionPrivate::endSharedRead() noexcept
 {
-    sharedReadCursors = 0;
     if (!sharedRead)
         return;
-    // It only read: a commit that fails (a lost server) loses nothing. Once a read in it met a lost
-    // attachment, the server may answer nothing more on it: the handle is only let go.
-    if (sharedReadLost) {
+    // It only read: a commit that fails (a lost server) loses nothing. Once its attachment is
+    // abandoned, there is nobody to tell: the handle is only let go.
+    if (abandoned) {
         sharedRead->release();
     } else {
         FbQuietStatus st;
-        sharedRead->commit(&st);
+        commitTransaction(sharedRead, &st);
         if (st.status->getState() & IStatus::STATE_ERRORS)
             sharedRead->release();
     }
     sharedRead = nullptr;
-    sharedReadLost = false;
 }
 
 void ConnectionPrivate::freeKeptStatements() noexcept
@@ -139,7 +140,8 @@ bool ConnectionPrivate::idle() const
     // Cursors of earlier user actions run in transactions of their own, which the server ended with
     // the attachment: whatever data sets a form keeps open, they hold no work of the action under way.
     for (const QueryPrivate *query : queries) {
-        if (query->open && !(query->ownTransaction && query->openedInAction != Connection::userAction()))
+        if (query->isOpen()
+            && !(query->source != QueryPrivate::Source::Explicit && query->openedInAction != Connection::userAction()))
             return false;
     }
     return true;
@@ -151,9 +153,10 @@ void ConnectionPrivate::reattach()
     const QString keptUser = user;
     const QString keptPassword = password;
     for (QueryPrivate *query : queries) {
-        if (query->open)
-            query->dropped = true;
+        if (query->isOpen())
+            query->state = QueryPrivate::State::Dropped;
     }
+    abandonAttachment();
     q->close();
     database = keptDatabase;
     user = keptUser;
@@ -193,6 +196,8 @@ ITransaction *ConnectionPrivate::startTransaction(bool readOnly)
             return att->startTransaction(&st, length, tpb);
         } catch (const FbException &e) {
             Error error = toError(e, {});
+            if (error.isConnectionLost())
+                abandonAttachment();
             // The server went away and came back while nothing but idle reads used the attachment:
             // attach again once, so that the user's first action after the restart works.
             if (again && error.isConnectionLost() && idle()) {
@@ -229,6 +234,11 @@ void ConnectionPrivate::attach(bool create, int pageSize, bool forcedWrites)
         dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
         if (connectTimeout > 0)
             dpb->insertInt(&st, isc_dpb_connect_timeout, connectTimeout);
+        // A path is the embedded engine's alone: a file it cannot open would otherwise be tried once
+        // more through a server on this machine (the loopback provider), slowly, and opened there
+        // unnoticed when that server can.
+        if (hostOf(database).isEmpty())
+            dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
         const QByteArray path = database.toUtf8();
         relogio.start();
         if (create) {
@@ -267,16 +277,43 @@ void ConnectionPrivate::attach(bool create, int pageSize, bool forcedWrites)
 void ConnectionPrivate::closeCursorsOf(ITransaction *tra) noexcept
 {
     for (QueryPrivate *query : queries) {
-        if (query->open && query->cursorTransaction == tra && !query->ownTransaction)
+        if (query->isOpen() && query->cursorTransaction == tra && query->source == QueryPrivate::Source::Explicit)
             query->closeQuietly();
     }
+}
+
+void ConnectionPrivate::endReuse() noexcept
+{
+    freeKeptStatements();
+    // A data set a form keeps (the entity row) may have been opened again by the run.
+    std::vector<QueryPrivate *> lendo;
+    for (QueryPrivate *query : queries) {
+        if (query->isOpen() && query->source == QueryPrivate::Source::SharedRead)
+            lendo.push_back(query);
+    }
+    for (QueryPrivate *query : lendo) {
+        if (queries.count(query) && query->isOpen() && query->source == QueryPrivate::Source::SharedRead)
+            query->leaveSharedReadOpen();
+    }
+    endSharedRead();
 }
 
 namespace {
 
 std::atomic<quint64> acaoUsuario{0};
+std::atomic<quint64> finsDeTransacao{0};
 
 } // namespace
+
+void countTransactionEnd() noexcept
+{
+    ++finsDeTransacao;
+}
+
+quint64 Connection::transacoesEncerradas()
+{
+    return finsDeTransacao.load();
+}
 
 void Connection::startUserAction()
 {
@@ -329,20 +366,18 @@ void Connection::close()
     d->freeKeptStatements();
     d->endSharedRead();
     d->lost = false;
-    FbQuietStatus st;
     if (d->transaction) {
-        d->transaction->rollback(&st);
-        if (st.status->getState() & IStatus::STATE_ERRORS)
-            d->transaction->release();
+        rollbackQuietly(d->transaction);
         d->transaction = nullptr;
     }
     if (d->attachment) {
-        st.status->init();
+        FbQuietStatus st;
         d->attachment->detach(&st);
         if (st.status->getState() & IStatus::STATE_ERRORS)
             d->attachment->release();
         d->attachment = nullptr;
     }
+    d->abandoned = false;
 }
 
 void Connection::reconnect()
@@ -404,11 +439,14 @@ void Connection::commit()
     d->closeCursorsOf(d->transaction);
     FbStatus st;
     try {
-        d->transaction->commit(&st);
+        commitTransaction(d->transaction, &st);
         d->transaction = nullptr;
     } catch (const FbException &e) {
         // The transaction stays active: the caller may still roll it back.
-        raise(toError(e, QStringLiteral("COMMIT")));
+        Error error = toError(e, QStringLiteral("COMMIT"));
+        if (error.isConnectionLost())
+            d->abandonAttachment();
+        raise(std::move(error));
     }
 }
 
@@ -421,7 +459,7 @@ void Connection::rollback()
     d->transaction = nullptr;
     FbStatus st;
     try {
-        tra->rollback(&st);
+        rollbackTransaction(tra, &st);
     } catch (const FbException &e) {
         tra->release();
         Error error = toError(e, QStringLiteral("ROLLBACK"));
@@ -448,11 +486,8 @@ StatementReuse::StatementReuse(Connection &connection) : m_connection(connection
 StatementReuse::~StatementReuse()
 {
     ConnectionPrivate *d = m_connection.d_func();
-    if (--d->reuseScopes == 0) {
-        d->freeKeptStatements();
-        if (d->sharedReadCursors == 0)
-            d->endSharedRead();
-    }
+    if (--d->reuseScopes == 0)
+        d->endReuse();
 }
 
 Transaction::Transaction(Connection &connection) : m_connection(connection)

@@ -12,8 +12,8 @@ struct ConnectionPrivate;
 
 // At most one explicit transaction per connection (begin/commit/rollback, or a db::Transaction guard).
 // A statement run while none is active runs in its own short transaction and is committed at once
-// (reads inside a StatementReuse share one instead); a cursor opened that way keeps its transaction
-// until it is closed.
+// (reads inside a StatementReuse share one instead, until the scope ends); a cursor opened that way
+// keeps its transaction until it is closed.
 // Ending the explicit transaction closes the cursors that were opened inside it.
 class Connection
 {
@@ -70,6 +70,10 @@ public:
     // Runs one statement (values bound by name, see Query); Query::numRowsAffected() tells the rows it changed.
     void exec(const QString &sql, const QVariantMap &params = {});
 
+    // Commits and rollbacks every connection of the process has sent (with Query::executados, what a
+    // step costs).
+    static quint64 transacoesEncerradas();
+
     ConnectionPrivate *d_func() const { return d.get(); }
 
 private:
@@ -81,7 +85,8 @@ private:
 // that reads the same rows over and over. Reads outside an explicit transaction then also share one
 // read-only transaction instead of a short one each. Its end frees the statements, so that no idle
 // station keeps tables in use (DDL of another station would wait for them) or their triggers as they
-// were, and ends that transaction (or its last cursor still reading does).
+// were, and ends that transaction: a cursor still open in it (a data set a form keeps) is opened again
+// in a read-only transaction of its own and reads on from the row it stood on.
 class StatementReuse
 {
 public:

@@ -31,6 +31,10 @@ const ConnectionLost *connectionLostIn(const std::exception_ptr &excecao) noexce
         std::rethrow_exception(excecao);
     } catch (const ConnectionLost &perda) {
         return &perda;
+    } catch (const std::nested_exception &envolta) {
+        // A step that told its failure in its own words (std::throw_with_nested) keeps the loss inside;
+        // the outer exception, which holds it, lives as long as `excecao`.
+        return connectionLostIn(envolta.nested_ptr());
     } catch (...) {
         return nullptr;
     }

@@ -86,8 +86,9 @@ private:
 // Throws the error, as ConnectionLost when it is one.
 [[noreturn]] void raise(Error error);
 
-// The lost connection `excecao` holds, null for any other exception (or none): the one place that
-// recognises it, for the application's handler, its last net and the runs' end box.
+// The lost connection `excecao` holds, also inside another one (std::throw_with_nested), null for any
+// other exception (or none): the one place that recognises it, for the application's handler, its last
+// net and the runs' end box.
 const ConnectionLost *connectionLostIn(const std::exception_ptr &excecao) noexcept;
 
 } // namespace db

@@ -54,6 +54,32 @@ inline void freeStatementQuietly(Firebird::IStatement *statement) noexcept
         statement->release();
 }
 
+// Every commit and rollback the layer sends goes through these, so that Connection::transacoesEncerradas
+// counts them.
+void countTransactionEnd() noexcept;
+template <class Status>
+void commitTransaction(Firebird::ITransaction *tra, Status *st)
+{
+    countTransactionEnd();
+    tra->commit(st);
+}
+template <class Status>
+void rollbackTransaction(Firebird::ITransaction *tra, Status *st)
+{
+    countTransactionEnd();
+    tra->rollback(st);
+}
+
+// The one quiet end of a transaction, for clean-up paths: rolled back, or only let go when the engine
+// would not roll it back (a lost attachment).
+inline void rollbackQuietly(Firebird::ITransaction *tra) noexcept
+{
+    FbQuietStatus st;
+    rollbackTransaction(tra, &st);
+    if (st.status->getState() & Firebird::IStatus::STATE_ERRORS)
+        tra->release();
+}
+
 Error toError(const Firebird::FbException &e, const QString &sql);
 // windows-1252 bytes of a text, or Error(Conversion) naming it.
 QByteArray encodeText(const QString &text);
@@ -85,12 +111,9 @@ struct ConnectionPrivate
     static constexpr size_t MaxKeptStatements = 64;
     // Inside a StatementReuse, reads outside an explicit transaction share one read-only transaction
     // rather than each starting and committing its own (two round trips to a server). It ends with
-    // the last scope, or after it with the last cursor that still reads in it.
+    // the last scope (endReuse), or with the attachment.
     Firebird::ITransaction *sharedRead = nullptr;
-    int sharedReadCursors = 0;
-    bool sharedReadLost = false; // a read in it met a lost attachment
     Firebird::ITransaction *sharedReadTransaction(); // begun at its first use
-    void leaveSharedRead() noexcept; // one of its cursors closed
     void endSharedRead() noexcept;
     Firebird::IStatement *takeStatement(const QByteArray &text);
     void keepStatement(const QByteArray &text, Firebird::IStatement *statement) noexcept;
@@ -99,6 +122,11 @@ struct ConnectionPrivate
     void freeKeptStatements() noexcept;
 
     Firebird::IAttachment *checkedAttachment();
+    // The attachment met a loss: nothing more is said to the server on it. A server that ended it may
+    // answer no later request (a transaction let go waits for ever), so its connection is cut on this
+    // side and every later call on its handles fails at once, leaving only their release.
+    void abandonAttachment() noexcept;
+    bool abandoned = false;
     // Read-only read-committed for reads outside an explicit transaction: the engine counts such a
     // transaction as committed from its start, so an idle cursor holds back no garbage collection.
     Firebird::ITransaction *startTransaction(bool readOnly = false);
@@ -111,6 +139,9 @@ struct ConnectionPrivate
     void reattach();
     // Closes the cursors that run in `tra` before it ends.
     void closeCursorsOf(Firebird::ITransaction *tra) noexcept;
+    // The last reuse scope ended: cursors still reading in the shared read move to transactions of
+    // their own (see QueryPrivate::leaveSharedReadOpen), so that the shared read ends with the scope.
+    void endReuse() noexcept;
 };
 
 struct QueryPrivate
@@ -147,16 +178,29 @@ struct QueryPrivate
 
     Firebird::IResultSet *cursor = nullptr;
     Firebird::ITransaction *cursorTransaction = nullptr;
-    bool ownTransaction = false;
-    bool ownReadOnly = false; // the own transaction only reads
-    bool sharedTransaction = false; // the own transaction is the connection's shared read
+    // Where the transaction of the open cursor (or of the statement being run) comes from, which
+    // tells who ends it.
+    enum class Source {
+        None,
+        Explicit,   // the connection's explicit transaction: its owner ends it
+        Own,        // begun for this query, committed when the cursor closes
+        OwnRead,    // the same, read-only: a close that meets a lost attachment loses nothing
+        SharedRead, // the reuse scope's shared read: the connection ends it
+    };
+    Source source = Source::None;
+    bool ownsTransaction() const { return source == Source::Own || source == Source::OwnRead; }
+    enum class State {
+        Closed,
+        Open,
+        // The last exec() ran; its count of changed rows is asked of the engine only when read.
+        Executed,
+        // The cursor was open when the connection attached again: reading on is an error, not an end.
+        Dropped,
+    };
+    State state = State::Closed;
+    bool isOpen() const { return state == State::Open; }
     quint64 openedInAction = 0; // Connection::userAction() when the cursor was opened
-    // The cursor was open when the connection attached again: reading on is an error, not an end.
-    bool dropped = false;
-    bool open = false;
     bool atEnd = true;
-    // The last exec() ran; its count of changed rows is asked of the engine only when read.
-    bool executed = false;
     std::optional<qint64> affected;
     qint64 position = 0; // rows fetched so far
     std::vector<unsigned char> outBuffer;
@@ -171,8 +215,23 @@ struct QueryPrivate
     void describeOutput();
     // `keep`: the statement goes to the connection's kept statements instead of being freed.
     void releaseStatement(bool keep = false) noexcept;
-    void closeCursor(bool commit);
+    void closeCursor();
     void closeQuietly() noexcept;
+    // The cursor reads in the shared read as the last reuse scope ends. The rows it has left, a few
+    // as a kept data set has, are read now and served from memory, so that it holds no transaction;
+    // past MaxRowsAhead it is opened again in a read-only transaction of its own and brought back to
+    // the row it stood on. When that fails it is dropped, as by attaching again.
+    void leaveSharedReadOpen() noexcept;
+    static constexpr size_t MaxRowsAhead = 1000;
+    struct RowAhead
+    {
+        std::vector<unsigned char> buffer;
+        QList<QVariant> blobs; // the blob columns' values, read while their transaction lived
+    };
+    std::list<RowAhead> rowsAhead;
+    // Reads the current row's blobs into the cache while the cursor's transaction lives.
+    void readBlobs() const;
+    void reopenAtRow(qint64 row) noexcept;
     // Builds the input message from the bindings; returns its metadata (caller releases) or null.
     Firebird::IMessageMetadata *buildInput(Firebird::ITransaction *tra, std::vector<unsigned char> &buffer);
     // A parameter on its way into the input message: its value, its bytes (text or blob) and the type
@@ -197,12 +256,19 @@ struct QueryPrivate
     // The explicit transaction, `spare` (see prepare) or a new one of the query's own.
     Firebird::ITransaction *transactionForRun(bool readOnly = false, Firebird::ITransaction *spare = nullptr);
     // Prepares again when the connection was attached anew while the run's transaction began.
-    void prepareAgainIfReattached(Firebird::ITransaction *tra, bool own);
+    void prepareAgainIfReattached(Firebird::ITransaction *tra);
+    // Ends the transaction of `source` quietly (a shared read is left to the connection) and forgets it.
+    void endTransactionQuietly() noexcept;
     void openCursor(bool readOnly, Firebird::ITransaction *spare = nullptr); // the body of Query::open
 
     // `waitedMs`: how long the failed call ran, so that a conflict that came only when the lock
     // timeout ran out is told apart from one that came at once (the engine reports both alike).
-    [[noreturn]] void fail(const Firebird::FbException &e, qint64 waitedMs = -1);
+    // True for a lost attachment, which is then abandoned: before the clean-up that talks to it.
+    bool abandonIfLost(const Firebird::FbException &e) const;
+    // `ownTransaction`: a transaction of the query's own that the failure ends, rolled back only once
+    // a lost attachment was abandoned.
+    [[noreturn]] void fail(const Firebird::FbException &e, qint64 waitedMs = -1,
+        Firebird::ITransaction *ownTransaction = nullptr);
 };
 
 } // namespace db

@@ -85,7 +85,7 @@ int metaType(const QVariant &v)
 
 } // namespace
 
-void QueryPrivate::fail(const FbException &e, qint64 waitedMs)
+void QueryPrivate::fail(const FbException &e, qint64 waitedMs, ITransaction *ownTransaction)
 {
     Error error = toError(e, sql);
     const int timeout = connection ? connection->d_func()->lockTimeout : 0;
@@ -94,9 +94,20 @@ void QueryPrivate::fail(const FbException &e, qint64 waitedMs)
     const qint64 limite = timeout > 1 ? qint64(timeout - 1) * 1000 - 100 : 500;
     if (timeout > 0 && waitedMs >= limite && error.isDeadlock())
         error.markLockTimeout();
-    if (connection && connection->d_func()->sharedRead && error.isConnectionLost())
-        connection->d_func()->sharedReadLost = true;
+    if (connection && error.isConnectionLost())
+        connection->d_func()->abandonAttachment();
+    if (ownTransaction)
+        rollbackQuietly(ownTransaction);
     raise(std::move(error));
+}
+
+bool QueryPrivate::abandonIfLost(const FbException &e) const
+{
+    if (!toError(e, {}).isConnectionLost())
+        return false;
+    if (connection)
+        connection->d_func()->abandonAttachment();
+    return true;
 }
 
 void QueryPrivate::releaseStatement(bool keep) noexcept
@@ -114,7 +125,8 @@ void QueryPrivate::releaseStatement(bool keep) noexcept
         outMeta->release();
         outMeta = nullptr;
     }
-    executed = false;
+    if (state == State::Executed)
+        state = State::Closed;
     affected.reset();
     if (statement && keep && connection && preparedOn && preparedOn == connection->d_func()->attachment
         && statementType != isc_info_sql_stmt_ddl) {
@@ -184,14 +196,10 @@ void QueryPrivate::prepare(ITransaction **spare, bool spareReadOnly)
         if (own && spare)
             *spare = tra;
         else if (own)
-            tra->commit(&st);
+            commitTransaction(tra, &st);
     } catch (const FbException &e) {
-        if (own) {
-            FbQuietStatus quiet;
-            tra->rollback(&quiet);
-        }
         releaseStatement();
-        fail(e);
+        fail(e, -1, own ? tra : nullptr);
     }
 }
 
@@ -434,103 +442,199 @@ IMessageMetadata *QueryPrivate::buildInput(ITransaction *tra, std::vector<unsign
 ITransaction *QueryPrivate::transactionForRun(bool readOnly, ITransaction *spare)
 {
     ConnectionPrivate *c = connection->d_func();
-    ownTransaction = c->transaction == nullptr;
-    ownReadOnly = ownTransaction && readOnly;
-    sharedTransaction = false;
-    if (spare)
-        return spare;
-    if (!ownTransaction)
+    if (c->transaction) {
+        source = Source::Explicit;
         return c->transaction;
+    }
+    if (spare) {
+        source = readOnly ? Source::OwnRead : Source::Own;
+        return spare;
+    }
     if (readOnly && c->reuseScopes > 0) {
         ITransaction *tra = c->sharedReadTransaction();
-        sharedTransaction = true;
-        ++c->sharedReadCursors;
+        source = Source::SharedRead;
         return tra;
     }
-    return c->startTransaction(readOnly);
+    ITransaction *tra = c->startTransaction(readOnly);
+    source = readOnly ? Source::OwnRead : Source::Own;
+    return tra;
 }
 
-void QueryPrivate::prepareAgainIfReattached(ITransaction *tra, bool own)
+void QueryPrivate::endTransactionQuietly() noexcept
+{
+    // The shared read is the connection's to end.
+    if (cursorTransaction && ownsTransaction())
+        rollbackQuietly(cursorTransaction);
+    cursorTransaction = nullptr;
+    source = Source::None;
+}
+
+void QueryPrivate::prepareAgainIfReattached(ITransaction *tra)
 {
     if (statement && preparedOn == connection->d_func()->attachment)
         return;
     try {
         prepare();
     } catch (...) {
-        if (own && sharedTransaction) {
-            connection->d_func()->leaveSharedRead();
-            sharedTransaction = false;
-        } else if (own) {
-            FbQuietStatus quiet;
-            tra->rollback(&quiet);
-            if (quiet.status->getState() & IStatus::STATE_ERRORS)
-                tra->release();
-        }
-        if (own) {
-            cursorTransaction = nullptr;
-            ownTransaction = false;
-        }
+        cursorTransaction = tra;
+        endTransactionQuietly();
         throw;
     }
 }
 
-void QueryPrivate::closeCursor(bool commit)
+void QueryPrivate::closeCursor()
 {
     FbStatus st;
-    const bool soLeitura = ownTransaction && ownReadOnly;
+    const bool soLeitura = source == Source::OwnRead;
     try {
         // Each handle is let go once it ended; one that failed to end is released by closeQuietly.
         if (cursor) {
             cursor->close(&st);
             cursor = nullptr;
         }
-        if (ownTransaction && cursorTransaction && sharedTransaction) {
-            sharedTransaction = false;
-            cursorTransaction = nullptr;
-            connection->d_func()->leaveSharedRead();
-        } else if (ownTransaction && cursorTransaction) {
-            if (commit)
-                cursorTransaction->commit(&st);
-            else
-                cursorTransaction->rollback(&st);
+        if (cursorTransaction && ownsTransaction()) {
+            commitTransaction(cursorTransaction, &st);
             cursorTransaction = nullptr;
         }
     } catch (const FbException &e) {
+        const bool perdida = abandonIfLost(e);
         closeQuietly();
         // A read whose attachment went with the server loses nothing by closing: a form that kept it
         // open can read again once attached anew. A write that may not have been committed is told.
-        if (!(soLeitura && toError(e, sql).isConnectionLost()))
+        if (!(soLeitura && perdida))
             fail(e);
     }
     cursorTransaction = nullptr;
-    ownTransaction = false;
-    open = false;
+    source = Source::None;
+    if (state == State::Open)
+        state = State::Closed;
     atEnd = true;
+    rowsAhead.clear();
 }
 
 void QueryPrivate::closeQuietly() noexcept
 {
-    FbQuietStatus st;
     if (cursor) {
+        FbQuietStatus st;
         cursor->close(&st);
         if (st.status->getState() & IStatus::STATE_ERRORS)
             cursor->release();
         cursor = nullptr;
     }
-    if (ownTransaction && cursorTransaction && sharedTransaction) {
-        if (connection)
-            connection->d_func()->leaveSharedRead();
-    } else if (ownTransaction && cursorTransaction) {
-        st.status->init();
-        cursorTransaction->rollback(&st);
-        if (st.status->getState() & IStatus::STATE_ERRORS)
-            cursorTransaction->release();
-    }
-    sharedTransaction = false;
-    cursorTransaction = nullptr;
-    ownTransaction = false;
-    open = false;
+    endTransactionQuietly();
+    if (state == State::Open)
+        state = State::Closed;
     atEnd = true;
+    rowsAhead.clear();
+}
+
+void QueryPrivate::readBlobs() const
+{
+    for (int i = 0; i < int(colunas.size()); ++i) {
+        if (colunas[size_t(i)].type == SQL_BLOB)
+            decode(i);
+    }
+}
+
+void QueryPrivate::leaveSharedReadOpen() noexcept
+{
+    if (atEnd || !cursor) {
+        closeQuietly();
+        state = State::Open; // at its end: nothing left to read, nothing held
+        atEnd = true;
+        return;
+    }
+    const std::vector<unsigned char> atual = outBuffer;
+    bool cabe = true;
+    try {
+        readBlobs();
+        const QList<QVariant> valores = cache;
+        const std::vector<bool> lidos = cached;
+        const auto volta = qScopeGuard([&] {
+            outBuffer = atual;
+            cache = valores;
+            cached = lidos;
+        });
+        FbStatus st;
+        std::list<RowAhead> lidas;
+        while (cursor->fetchNext(&st, outBuffer.data()) == IStatus::RESULT_OK) {
+            if (lidas.size() == MaxRowsAhead) {
+                cabe = false;
+                break;
+            }
+            RowAhead r { outBuffer, {} };
+            for (int i = 0; i < int(colunas.size()); ++i) {
+                if (colunas[size_t(i)].type == SQL_BLOB) {
+                    cached[size_t(i)] = false;
+                    r.blobs << decode(i);
+                }
+            }
+            lidas.push_back(std::move(r));
+        }
+        if (cabe)
+            rowsAhead = std::move(lidas);
+    } catch (const FbException &e) {
+        abandonIfLost(e);
+        closeQuietly();
+        state = State::Dropped;
+        return;
+    } catch (...) {
+        closeQuietly();
+        state = State::Dropped;
+        return;
+    }
+    // Closing the cursor ends nothing: the shared read is the connection's.
+    FbQuietStatus st;
+    cursor->close(&st);
+    if (st.status->getState() & IStatus::STATE_ERRORS)
+        cursor->release();
+    cursor = nullptr;
+    cursorTransaction = nullptr;
+    source = Source::None;
+    if (!cabe)
+        reopenAtRow(position);
+}
+
+void QueryPrivate::reopenAtRow(qint64 linha) noexcept
+{
+    ConnectionPrivate *c = connection->d_func();
+    ITransaction *tra = nullptr;
+    IMessageMetadata *in = nullptr;
+    try {
+        tra = c->startTransaction(true);
+        // Beginning it may have attached anew, which dropped this cursor with every other.
+        if (state != State::Open || !statement || preparedOn != c->attachment) {
+            rollbackQuietly(tra);
+            state = State::Dropped;
+            atEnd = true;
+            return;
+        }
+        cursorTransaction = tra;
+        source = Source::OwnRead;
+        std::vector<unsigned char> inBuffer;
+        in = buildInput(tra, inBuffer);
+        FbStatus st;
+        cursor = statement->openCursor(&st, tra, in, in ? inBuffer.data() : nullptr, outMeta, 0);
+        if (in)
+            in->release();
+        in = nullptr;
+        for (qint64 i = 0; i <= linha && !atEnd; ++i)
+            atEnd = cursor->fetchNext(&st, outBuffer.data()) != IStatus::RESULT_OK;
+        cached.assign(cached.size(), false);
+    } catch (...) {
+        if (in)
+            in->release();
+        try {
+            throw;
+        } catch (const FbException &e) {
+            abandonIfLost(e);
+        } catch (...) {
+        }
+        if (tra && !cursorTransaction)
+            rollbackQuietly(tra);
+        closeQuietly();
+        state = State::Dropped;
+    }
 }
 
 QByteArrayView QueryPrivate::texto(const Coluna &c, const unsigned char *data)
@@ -545,7 +649,7 @@ QByteArrayView QueryPrivate::texto(const Coluna &c, const unsigned char *data)
 
 QVariant QueryPrivate::decode(int column) const
 {
-    if (!open || atEnd)
+    if (!isOpen() || atEnd)
         return {};
     if (cached[size_t(column)])
         return cache[column];
@@ -643,6 +747,7 @@ QVariant QueryPrivate::decode(int column) const
                 }
                 blob->close(&st);
             } catch (const FbException &e) {
+                abandonIfLost(e);
                 raise(toError(e, sql));
             }
             v = c.subType == 1 ? QVariant(win1252::decode(bytes)) : QVariant(bytes);
@@ -719,6 +824,7 @@ void Query::clearBindings()
 
 namespace {
 std::atomic<quint64> comandosExecutados{0};
+std::atomic<quint64> contagensPedidasAoBanco{0};
 } // namespace
 
 quint64 Query::executados()
@@ -726,9 +832,15 @@ quint64 Query::executados()
     return comandosExecutados.load();
 }
 
+quint64 Query::contagensPedidas()
+{
+    return contagensPedidasAoBanco.load();
+}
+
 void Query::open()
 {
     close();
+    d->state = QueryPrivate::State::Closed;
     ++comandosExecutados;
     ITransaction *spare = nullptr;
     d->prepare(&spare, true);
@@ -738,11 +850,9 @@ void Query::open()
     if (spare && !leitura) {
         FbStatus st;
         try {
-            spare->commit(&st);
+            commitTransaction(spare, &st);
         } catch (const FbException &e) {
-            FbQuietStatus quiet;
-            spare->rollback(&quiet);
-            d->fail(e);
+            d->fail(e, -1, spare);
         }
         spare = nullptr;
     }
@@ -762,7 +872,7 @@ void QueryPrivate::openCursor(bool readOnly, ITransaction *spare)
     ITransaction *tra = d->transactionForRun(readOnly, spare);
     d->cursorTransaction = tra;
     d->openedInAction = Connection::userAction();
-    d->prepareAgainIfReattached(tra, d->ownTransaction);
+    d->prepareAgainIfReattached(tra);
     FbStatus st;
     IMessageMetadata *inMeta = nullptr;
     std::vector<unsigned char> inBuffer;
@@ -777,11 +887,11 @@ void QueryPrivate::openCursor(bool readOnly, ITransaction *spare)
         if (d->statementType == isc_info_sql_stmt_exec_procedure) {
             // A procedure's output parameters form the one row of the result.
             d->statement->execute(&st, tra, inMeta, const_cast<unsigned char *>(in), d->outMeta, d->outBuffer.data());
-            d->open = true;
+            d->state = State::Open;
             d->atEnd = d->fields.isEmpty();
         } else if (d->statementType == isc_info_sql_stmt_select || d->statementType == isc_info_sql_stmt_select_for_upd) {
             d->cursor = d->statement->openCursor(&st, tra, inMeta, const_cast<unsigned char *>(in), d->outMeta, 0);
-            d->open = true;
+            d->state = State::Open;
             d->atEnd = d->cursor->fetchNext(&st, d->outBuffer.data()) != IStatus::RESULT_OK;
         } else {
             throw Error(Error::Kind::Usage, QStringLiteral("O comando não devolve registros; use exec()"), d->sql);
@@ -791,6 +901,7 @@ void QueryPrivate::openCursor(bool readOnly, ITransaction *spare)
     } catch (const FbException &e) {
         if (inMeta)
             inMeta->release();
+        d->abandonIfLost(e);
         d->closeQuietly();
         d->fail(e, espera.elapsed());
     } catch (...) {
@@ -805,14 +916,15 @@ void Query::exec()
 {
     close();
     ++comandosExecutados;
-    d->executed = false;
+    d->state = QueryPrivate::State::Closed;
     d->affected.reset();
     ITransaction *spare = nullptr;
     d->prepare(&spare, false);
     ITransaction *tra = d->transactionForRun(false, spare);
-    const bool own = d->ownTransaction;
-    d->ownTransaction = false;
-    d->prepareAgainIfReattached(tra, own);
+    // No cursor keeps it: a transaction of its own ends here, whatever happens.
+    const bool own = d->ownsTransaction();
+    d->prepareAgainIfReattached(tra);
+    d->source = QueryPrivate::Source::None;
     ConnectionPrivate *c = d->connection->d_func();
     if (d->statementType == isc_info_sql_stmt_ddl)
         c->freeKeptStatements();
@@ -830,32 +942,27 @@ void Query::exec()
             inMeta->release();
         inMeta = nullptr;
         if (own)
-            tra->commit(&st);
-        d->executed = true;
+            commitTransaction(tra, &st);
+        d->state = QueryPrivate::State::Executed;
     } catch (const FbException &e) {
         if (inMeta)
             inMeta->release();
-        if (own) {
-            FbQuietStatus quiet;
-            tra->rollback(&quiet);
-        }
-        d->fail(e, espera.elapsed());
+        d->fail(e, espera.elapsed(), own ? tra : nullptr);
     } catch (...) {
         if (inMeta)
             inMeta->release();
-        if (own) {
-            FbQuietStatus quiet;
-            tra->rollback(&quiet);
-        }
+        if (own)
+            rollbackQuietly(tra);
         throw;
     }
 }
 
 qint64 Query::numRowsAffected() const
 {
-    if (!d->executed || !d->statement)
+    if (d->state != QueryPrivate::State::Executed || !d->statement)
         throw Error(Error::Kind::Usage, QStringLiteral("O comando não foi executado"), d->sql);
     if (!d->affected) {
+        ++contagensPedidasAoBanco;
         FbStatus st;
         try {
             d->affected = qint64(d->statement->getAffectedRecords(&st));
@@ -868,34 +975,35 @@ qint64 Query::numRowsAffected() const
 
 void Query::close()
 {
-    d->dropped = false;
-    if (d->open)
-        d->closeCursor(true);
+    if (d->state == QueryPrivate::State::Open)
+        d->closeCursor();
+    else if (d->state == QueryPrivate::State::Dropped)
+        d->state = QueryPrivate::State::Closed;
 }
 
 bool Query::isOpen() const
 {
-    return d->open;
+    return d->isOpen();
 }
 
 bool Query::droppedOnFirstRow() const
 {
-    return d->dropped && !d->open && d->position == 0;
+    return d->state == QueryPrivate::State::Dropped && d->position == 0;
 }
 
 bool Query::eof() const
 {
-    return !d->open || d->atEnd;
+    return !d->isOpen() || d->atEnd;
 }
 
 bool Query::isEmpty() const
 {
-    return !d->open || (d->atEnd && d->position == 0);
+    return !d->isOpen() || (d->atEnd && d->position == 0);
 }
 
 void Query::first()
 {
-    if (!d->open)
+    if (!d->isOpen())
         throw Error(Error::Kind::Usage, QStringLiteral("A consulta não está aberta"), d->sql);
     if (d->position > 0)
         open();
@@ -903,16 +1011,29 @@ void Query::first()
 
 bool Query::next()
 {
-    if (d->dropped) {
+    if (d->state == QueryPrivate::State::Dropped) {
         Error refeita(Error::Kind::Usage,
             QStringLiteral("A leitura foi interrompida: a conexão com a base de dados foi refeita"), d->sql);
         refeita.markConnectionLost();
         raise(std::move(refeita));
     }
-    if (!d->open || d->atEnd)
+    if (!d->isOpen() || d->atEnd)
         return false;
     ++d->position;
     d->cached.assign(d->cached.size(), false);
+    if (!d->cursor && !d->rowsAhead.empty()) {
+        QueryPrivate::RowAhead &r = d->rowsAhead.front();
+        d->outBuffer = std::move(r.buffer);
+        qsizetype blob = 0;
+        for (int i = 0; i < int(d->colunas.size()); ++i) {
+            if (d->colunas[size_t(i)].type == SQL_BLOB) {
+                d->cache[i] = r.blobs[blob++];
+                d->cached[size_t(i)] = true;
+            }
+        }
+        d->rowsAhead.pop_front();
+        return true;
+    }
     if (!d->cursor) {
         d->atEnd = true;
         return false;
@@ -922,6 +1043,7 @@ bool Query::next()
     try {
         d->atEnd = d->cursor->fetchNext(&*d->fetchStatus, d->outBuffer.data()) != IStatus::RESULT_OK;
     } catch (const FbException &e) {
+        d->abandonIfLost(e);
         d->closeQuietly();
         d->fail(e);
     }
@@ -978,7 +1100,7 @@ Query::Bruto Query::bruto(int index) const
     if (index < 0 || index >= d->fields.size())
         throw Error(Error::Kind::FieldNotFound, QStringLiteral("Campo número %1 não existe").arg(index), d->sql);
     Bruto r;
-    if (!d->open || d->atEnd)
+    if (!d->isOpen() || d->atEnd)
         return r;
     const QueryPrivate::Coluna &c = d->colunas[size_t(index)];
     const unsigned char *base = d->outBuffer.data();

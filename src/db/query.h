@@ -53,6 +53,8 @@ public:
     qint64 numRowsAffected() const;
     // Statements every query of the process has run (opened or executed): what a step costs in them.
     static quint64 executados();
+    // Counts of changed rows every query of the process asked of the engine (numRowsAffected).
+    static quint64 contagensPedidas();
     void close();
     bool isOpen() const;
     // Closed when the connection attached again (a server restart) while it stood on its first row:

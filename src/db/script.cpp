@@ -121,10 +121,9 @@ void Script::run(Connection &connection, const QString &text)
             return;
         FbStatus st;
         try {
-            tra->commit(&st);
+            commitTransaction(tra, &st);
         } catch (const FbException &e) {
-            FbQuietStatus quiet;
-            tra->rollback(&quiet);
+            rollbackQuietly(tra);
             tra = nullptr;
             raise(toError(e, QStringLiteral("COMMIT")));
         }
@@ -149,10 +148,8 @@ void Script::run(Connection &connection, const QString &text)
         }
         commitBatch();
     } catch (...) {
-        if (tra) {
-            FbQuietStatus quiet;
-            tra->rollback(&quiet);
-        }
+        if (tra)
+            rollbackQuietly(tra);
         throw;
     }
 }

@@ -106,7 +106,8 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
 TraducaoErroBanco TraduzErroBanco(const QString &erro)
 {
     using C = CategoriaErroBanco;
-    // Order matters: the key texts all contain "constraint", a lost connection may say "shutdown".
+    // Order matters: the key texts all contain "constraint". A lost connection is told by the data
+    // layer's codes alone (see the db::Error overload), never by a text.
     // The data layer's own first line names the server; the network text after it is only the cause.
     if (erro.startsWith(QLatin1String("O servidor de banco de dados")) && erro.contains(QStringLiteral("não responde")))
         return TraducaoDaCategoria(C::ServidorSemResposta, erro);
@@ -138,11 +139,9 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
     if (contem(erro, {"deadlock", "lock conflict", "update conflicts with concurrent update",
                       "concurrent transaction"}))
         return TraducaoDaCategoria(C::Deadlock, erro);
-    if (contem(erro, {"connection lost", "connection shutdown", "connection rejected",
-                      "Error reading data from the connection", "Error writing data to the connection",
-                      "Unable to complete network request", "network error"}))
-        return TraducaoDaCategoria(C::ConexaoPerdida, erro);
-    if (contem(erro, {"shutdown", "database is locked", "bloqueada para manuten"}))
+    static const QRegularExpression baseEncerrada(QStringLiteral("database\\b[^\\r\\n]*\\bshutdown"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (baseEncerrada.match(erro).hasMatch() || contem(erro, {"database is locked", "bloqueada para manuten"}))
         return TraducaoDaCategoria(C::BaseBloqueada, erro);
     return TraducaoDaCategoria(C::Outro, erro);
 }

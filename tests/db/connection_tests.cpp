@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -273,10 +274,11 @@ TEST(Connection, ReadsOutsideATransactionHoldNoReadWriteTransaction)
 }
 
 // A run reads inside a reuse scope: its reads outside an explicit transaction share one read-only
-// transaction, which sees every commit as a short one would and ends with the scope, or after it
-// with the last cursor still reading in it. A server lost inside the scope ends the run's reads there;
-// the first read after it attaches again.
-TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithItOrItsLastCursor)
+// transaction, which sees every commit as a short one would and ends with the scope, as another
+// attachment sees it (MON$TRANSACTIONS): also when a cursor opened in it is kept open past the scope
+// (a form's data set), which reads on from its row holding no transaction, blobs included; one with
+// more rows left than are worth keeping in memory reads on in a read-only transaction of its own.
+TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithIt)
 {
     fixture::Database fx;
     fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
@@ -288,9 +290,9 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithItOrItsLas
         q.open();
         return q.field(0).asInt64();
     };
-    // Not ended yet (a server that sent every row of its cursor counts it idle, not active).
-    const auto ativa = [&c](qint64 transacao) {
-        db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = :T"));
+    // Not ended yet, as the server tells another attachment.
+    const auto ativa = [&outro](qint64 transacao) {
+        db::Query q(*outro, QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = :T"));
         q.bind(QStringLiteral("T"), transacao);
         q.open();
         return q.field(0).asInt64() == 1;
@@ -302,12 +304,13 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithItOrItsLas
     };
 
     EXPECT_NE(transacao(), transacao());
-    db::Query lista(c, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
     qint64 daExecucao = 0;
+    // Every cursor closed inside the scope.
     {
         db::StatementReuse reuso(c);
         daExecucao = transacao();
         EXPECT_EQ(transacao(), daExecucao);
+        EXPECT_TRUE(ativa(daExecucao));
         outro->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (3, 'Fundo')"));
         EXPECT_EQ(empresas(), 3);
         c.begin();
@@ -316,23 +319,93 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithItOrItsLas
         c.commit();
         EXPECT_EQ(transacao(), daExecucao);
         EXPECT_EQ(empresas(), 4);
-        lista.open();
-        EXPECT_EQ(readWriteTransactionsOf(c), 0);
     }
-    EXPECT_TRUE(ativa(daExecucao));
-    ASSERT_TRUE(lista.next());
-    EXPECT_EQ(lista.field(0).asString(), QStringLiteral("Câmara"));
-    lista.close();
     EXPECT_FALSE(ativa(daExecucao));
 
+    // Cursors kept past the scope: one on a later row with a blob to read, one already at its end.
+    db::Query lista(c, QStringLiteral("SELECT NOME, CAST(NOME AS BLOB SUB_TYPE TEXT) AS TEXTO FROM TABEMPRESA "
+                                      "ORDER BY EMPRESA"));
+    db::Query fim(c, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"));
+    const auto doPrograma = [&outro, &c] {
+        db::Query q(*outro, QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = :A"));
+        q.bind(QStringLiteral("A"), fixture::AnexoDe(c));
+        q.open();
+        return q.field(0).asInt64();
+    };
     {
         db::StatementReuse reuso(c);
+        daExecucao = transacao();
+        lista.open();
+        ASSERT_TRUE(lista.next());
+        fim.open();
+        EXPECT_FALSE(fim.next());
+        EXPECT_EQ(readWriteTransactionsOf(c), 0);
+    }
+    EXPECT_FALSE(ativa(daExecucao));
+    // The look at the attachment's number is a transaction of its own, ended before the count.
+    EXPECT_EQ(doPrograma(), 0);
+    ASSERT_TRUE(lista.isOpen());
+    EXPECT_EQ(lista.field(0).asString(), QStringLiteral("Câmara"));
+    EXPECT_EQ(lista.field(1).asString(), QStringLiteral("Câmara"));
+    ASSERT_TRUE(lista.next());
+    EXPECT_EQ(lista.field(1).asString(), QStringLiteral("Fundo"));
+    ASSERT_TRUE(lista.next());
+    EXPECT_FALSE(lista.next());
+    EXPECT_TRUE(fim.isOpen());
+    EXPECT_TRUE(fim.eof());
+    lista.close();
+    fim.close();
+
+    db::Query longa(c, QStringLiteral("WITH RECURSIVE N AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL "
+                                      "SELECT I + 1 FROM N WHERE I < 40) "
+                                      "SELECT A.I * 100 + B.I AS V FROM N A CROSS JOIN N B ORDER BY 1"));
+    {
+        db::StatementReuse reuso(c);
+        daExecucao = transacao();
+        longa.open();
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(longa.next());
+    }
+    EXPECT_FALSE(ativa(daExecucao));
+    ASSERT_TRUE(longa.isOpen());
+    EXPECT_EQ(longa.field(0).asInt(), 106);
+    int linhas = 6;
+    while (longa.next())
+        ++linhas;
+    EXPECT_EQ(linhas, 1600);
+    longa.close();
+
+    // A server lost inside the scope ends the run's reads there; the first read after it attaches
+    // again. The shared read that met the loss is only let go: the server may answer nothing more on it.
+    {
+        std::optional<db::StatementReuse> reuso(std::in_place, c);
         transacao();
         db::Connection::startUserAction();
         ASSERT_TRUE(fixture::EncerraAnexo(*outro, fixture::AnexoDe(c)));
         EXPECT_THROW(transacao(), db::ConnectionLost);
+        const quint64 encerradas = db::Connection::transacoesEncerradas();
+        reuso.reset();
+        EXPECT_EQ(db::Connection::transacoesEncerradas(), encerradas);
     }
     EXPECT_EQ(empresas(), 4);
+}
+
+// A path is opened by the embedded engine alone: a file a server on this machine holds is refused as
+// in use, never opened through that server unnoticed (nor tried there slowly when it is missing).
+TEST(Connection, APathIsOpenedInProcessOnlyAlsoWhereAServerRuns)
+{
+    if (fixture::testServer().isEmpty())
+        GTEST_SKIP() << "needs TRESKA_TEST_SERVER: a server that holds the file";
+    fixture::Database fx; // attached through the server, which now holds the file
+    db::Connection local;
+    try {
+        local.open(fx.path(), QLatin1String(fixture::Database::User), fixture::testPassword());
+        FAIL() << "the file the server holds was opened by its path";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Database already opened with engine instance")))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(local.isOpen());
 }
 
 // The server went away and came back while the connection was idle: its first use attaches again,

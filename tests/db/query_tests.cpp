@@ -312,6 +312,54 @@ TEST(Query, OpenOnAStatementWithoutResultIsAUsageError)
     EXPECT_FALSE(q.isOpen());
 }
 
+// Through a server the count of changed rows is a round trip of its own: a data-changing statement
+// asks it only when its caller reads it, once however often it is read, and never for a statement
+// that was not the last one run.
+TEST(Query, TheChangedRowCountIsAskedOnlyWhenItsCallerReadsIt)
+{
+    Database fx;
+    db::Connection &c = fx.connection();
+    const quint64 antes = db::Query::contagensPedidas();
+    const struct
+    {
+        const char *sql;
+        qint64 linhas;
+    } comandos[] = {
+        { "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')", 1 },
+        { "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'Câmara')", 1 },
+        { "UPDATE TABEMPRESA SET NOME = NOME || '.'", 2 },
+        { "DELETE FROM TABEMPRESA WHERE EMPRESA = 2", 1 },
+        { "UPDATE TABEMPRESA SET NOME = 'Outra' WHERE EMPRESA = 2", 0 },
+    };
+    c.exec(u("DELETE FROM TABEMPRESA"));
+    db::Query q(c);
+    for (const auto &k : comandos) {
+        q.setSql(u(k.sql));
+        q.exec();
+        c.exec(u("UPDATE TABEMPRESA SET NOME = NOME WHERE EMPRESA = -1"));
+    }
+    {
+        db::Transaction t(c);
+        q.exec();
+        t.commit();
+    }
+    EXPECT_EQ(db::Query::contagensPedidas() - antes, 0u);
+
+    c.exec(u("DELETE FROM TABEMPRESA"));
+    for (const auto &k : comandos) {
+        q.setSql(u(k.sql));
+        q.exec();
+        const quint64 lidas = db::Query::contagensPedidas();
+        EXPECT_EQ(q.numRowsAffected(), k.linhas) << k.sql;
+        EXPECT_EQ(q.numRowsAffected(), k.linhas) << k.sql;
+        EXPECT_EQ(db::Query::contagensPedidas() - lidas, 1u) << k.sql;
+    }
+    // A read run after it is no statement of whose changes to ask.
+    q.setSql(u("SELECT COUNT(*) FROM TABEMPRESA"));
+    q.open();
+    EXPECT_THROW(q.numRowsAffected(), db::Error);
+}
+
 } // namespace
 
 TEST(SqlText, QualifiedNamesAreCheckedPartByPart)

@@ -1,4 +1,5 @@
 // The dialog service (answered in tests, a real box offscreen) and the database-error translation.
+#include "db/error.h"
 #include "shell/dialogservice.h"
 #include "shell/portuguesemessages.h"
 #include "shell/shellexceptions.h"
@@ -22,6 +23,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <ibase.h>
+#include <stdexcept>
 
 TEST(DialogService, FunctionsSendTheirCaptionTypeAndButtons)
 {
@@ -155,8 +158,9 @@ TEST(TrataErroBanco, TranslationTable)
         {"I/O error during \"lock\" operation for file \"/dados/PLAV2021.FDB\"\n-Database already opened with "
          "engine instance, incompatible with current",
          C::BaseEmUso, "já está aberto por outro programa (talvez outra cópia do Treska)."},
-        {"Error writing data to the connection.", C::ConexaoPerdida, "conexão"},
-        {"connection shutdown", C::ConexaoPerdida, "conexão"},
+        // A lost connection is told by its codes only (see the next test): its text alone is no loss.
+        {"Error writing data to the connection.", C::Outro, "Ocorreram Problemas..."},
+        {"connection shutdown", C::Outro, "Ocorreram Problemas..."},
         {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},
         {"exception 12\nE_BLOQUEIO\nBase bloqueada para manutenção por JOAO: fechamento do mês",
          C::BaseBloqueada, "por JOAO: fechamento do mês"},
@@ -169,6 +173,67 @@ TEST(TrataErroBanco, TranslationTable)
         EXPECT_EQ(t.categoria, c.categoria) << c.erro;
         EXPECT_TRUE(t.mensagem.contains(QString::fromUtf8(c.trecho))) << c.erro << " -> " << t.mensagem.toStdString();
     }
+}
+
+// A lost connection is known by the engine's codes alone, however its text reads, also when a step
+// wrapped it in an exception of its own.
+TEST(TrataErroBanco, ALostConnectionIsKnownByItsCodesAlsoInsideAnotherException)
+{
+    using C = CategoriaErroBanco;
+    const struct
+    {
+        const char *texto;
+        QList<qint64> codigos;
+        C categoria;
+    } casos[] = {
+        { "Unable to complete network request to host \"x\".", { isc_network_error, isc_net_read_err },
+            C::ConexaoPerdida },
+        { "Erro qualquer", { isc_att_shutdown }, C::ConexaoPerdida },
+        // The words of a loss in a failure that is none (a procedure's own exception text).
+        { "exception 7\nE_REDE\nnetwork error: connection lost", { isc_except }, C::Outro },
+        { "Unable to complete network request", {}, C::Outro },
+    };
+    for (const auto &c : casos) {
+        const db::Error e(QString::fromUtf8(c.texto), {}, -902, c.codigos);
+        EXPECT_EQ(TraduzErroBanco(e).categoria, c.categoria) << c.texto;
+        EXPECT_EQ(e.isConnectionLost(), c.categoria == C::ConexaoPerdida) << c.texto;
+    }
+
+    const db::Error perdida(QStringLiteral("connection shutdown"), {}, -902, { isc_att_shutdown });
+    const auto envolta = [&perdida] {
+        try {
+            try {
+                db::raise(perdida);
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("Falha ao gravar o arquivo"));
+            }
+        } catch (...) {
+            return std::current_exception();
+        }
+        return std::exception_ptr();
+    }();
+    ASSERT_NE(db::connectionLostIn(envolta), nullptr);
+    EXPECT_TRUE(db::connectionLostIn(envolta)->error().hasGdsCode(isc_att_shutdown));
+    DialogService::clearHistory();
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+    TrataExcecaoAplicacao(envolta);
+    ASSERT_EQ(DialogService::history().size(), 1);
+    EXPECT_TRUE(DialogService::history()[0].text.startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
+        << DialogService::history()[0].text.toStdString();
+
+    const auto semPerda = [] {
+        try {
+            try {
+                throw std::runtime_error("interna");
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("externa"));
+            }
+        } catch (...) {
+            return std::current_exception();
+        }
+        return std::exception_ptr();
+    }();
+    EXPECT_EQ(db::connectionLostIn(semPerda), nullptr);
 }
 
 TEST(TrataErroBanco, ShowsTheMessageAndDoesNotEndTheProgramOnDeadlock)

@@ -256,9 +256,28 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
             << erro->message().toStdString();
         EXPECT_EQ(TraduzErroBanco(*erro).categoria, caso.categoria) << erro->message().toStdString();
         confere("at a call site", TextoErroUsuario(*erro), caso.ingles, caso.portugues);
-        // The same text wrapped by a caller that lost the type.
-        confere("as a plain exception", TextoErroUsuario(std::runtime_error(erro->message().toStdString())),
-            caso.ingles, caso.portugues);
+        // The same text wrapped by a caller that lost the type; a loss is known by its codes alone,
+        // which a caller that words it anew keeps inside its own exception.
+        if (caso.categoria != C::ConexaoPerdida) {
+            confere("as a plain exception", TextoErroUsuario(std::runtime_error(erro->message().toStdString())),
+                caso.ingles, caso.portugues);
+        } else {
+            EXPECT_FALSE(TextoErroUsuario(std::runtime_error(erro->message().toStdString()))
+                             .startsWith(QString::fromUtf8(caso.portugues)));
+            DialogService::clearHistory();
+            ScopedDialogAnswerer ok(Dlg::ResultOk);
+            try {
+                try {
+                    db::raise(*erro);
+                } catch (...) {
+                    std::throw_with_nested(std::runtime_error("Falha na gravação"));
+                }
+            } catch (...) {
+                EXPECT_TRUE(TrataExcecaoAplicacao(std::current_exception()));
+            }
+            ASSERT_EQ(DialogService::history().size(), 1);
+            confere("nested in another exception", DialogService::history()[0].text, caso.ingles, caso.portugues);
+        }
         DialogService::clearHistory();
         ScopedDialogAnswerer ok(Dlg::ResultOk);
         EXPECT_TRUE(TrataExcecaoAplicacao(std::make_exception_ptr(*erro)));

@@ -2,6 +2,7 @@
 // balance with their descriptor rows; an unbalanced trial balance fails the run without them; a file of
 // the month under an older name goes only with the run's committed rows.
 #include "contabeistest.h"
+#include "support/cortaconexao.h"
 #include "support/cortenaverificacao.h"
 
 #include "db/query.h"
@@ -130,6 +131,40 @@ TEST_F(GerarXMLContabeisTest, AfterARunNoReadWriteTransactionOfTheProgramStaysOp
     for (q.open(); !q.eof(); q.next())
         abertas << q.field(0).asString();
     EXPECT_EQ(abertas, QStringList());
+}
+
+// The run's reads share one read-only transaction, which ends with the run, as another attachment sees
+// it: after the first run (its balance computed, the entity row opened again inside it and kept by the
+// data module) and after a run that recalculates the balance, the program's attachment holds no
+// transaction it did not hold before the run.
+TEST_F(GerarXMLContabeisTest, AfterARunItsSharedReadIsGoneAlsoWhenItComputedTheBalance)
+{
+    const auto doPrograma = [this] {
+        db::Query q(base.connection(),
+            "SELECT MON$TRANSACTION_ID FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = :A ORDER BY 1");
+        q.bind("A", fixture::AnexoDe(DM->Conexao));
+        QStringList ids;
+        for (q.open(); !q.eof(); q.next())
+            ids << q.field(0).asString();
+        return ids;
+    };
+    base.connection().exec("UPDATE TABEMPRESA SET TRAVADIARIO = '30.04.2024'");
+    dm(5);
+    // A station keeps the entity row open from its start.
+    if (!DM->QrCliente.isOpen())
+        DM->QrCliente.open();
+    for (const bool recalcula : { false, true }) {
+        SCOPED_TRACE(recalcula ? "recalculated" : "first run");
+        if (recalcula)
+            responde(QStringLiteral("Deseja recalcular o balancete?"), Dlg::ResultYes);
+        const QStringList antes = doPrograma();
+        auto &m = executa();
+        ASSERT_TRUE(MensalTerminouBem(m)) << log().join('\n').toStdString();
+        ASSERT_TRUE(DM->QrCliente.isOpen());
+        for (const QString &id : doPrograma())
+            EXPECT_TRUE(antes.contains(id)) << "transaction " << id.toStdString() << " outlived the run";
+        EXPECT_FALSE(DM->QrCliente.field("MEXER").asString().isEmpty());
+    }
 }
 
 // Court-code grouping keeps the group's balance under the installation's entity: the joint package
