@@ -14,6 +14,9 @@
 
 #include <QMap>
 
+#include <optional>
+#include <utility>
+
 namespace conciliacao {
 
 namespace CB = TRESKA_CONCILIACOESBANCARIASMENSAIS_2013_A;
@@ -51,6 +54,22 @@ struct Domicilio
     }
 };
 
+// One selected account as the account phase stores it: read, checked and worded first, written
+// afterwards in one short unit of work.
+struct ContaLida
+{
+    QString conta, banco, numero, dvConta, agencia, dvAgencia;
+    QPair<db::Money, db::Money> saldo;
+    struct Item
+    {
+        int tipo;
+        QString historico;
+        QVariant data;
+        db::Money valor;
+    };
+    QList<Item> itens;
+};
+
 class Construtor
 {
 public:
@@ -74,19 +93,23 @@ private:
     }
     int enviadas(bool exclui3111);
     bool fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz);
-    void gravaConta(const QString &conta, const QMap<QString, QPair<db::Money, db::Money>> &saldos);
-    bool faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, db::Transaction &t);
+    // False for an account missing from DESCON.
+    bool leConta(const QString &conta, const QMap<QString, QPair<db::Money, db::Money>> &saldos, ContaLida &lida);
+    void gravaConta(const QString &conta, const ContaLida *lida);
+    bool faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, QStringList &enviadas);
     void domicilio(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, const Domicilio &d, db::Money banco,
-                   db::Money contabil);
+                   db::Money contabil, QStringList &enviadas);
+    void marcaEnviada(const QString &conta);
     void erro(const QString &texto)
     {
         m_dm.adicionaLinhaMemo(texto);
         m_erro = true;
     }
-    // A save that failed: rolled back, reported, and the run fails.
-    bool falhaGravacao(db::Transaction &t, const QString &detalhe)
+    // A save that failed: rolled back before the box, reported, and the run fails.
+    bool falhaGravacao(db::Transaction *t, const QString &detalhe)
     {
-        t.rollback();
+        if (t)
+            t->rollback();
         m_dm.MsgDialog(ErroGerar, QString(), 0);
         m_dm.adicionaLinhaMemo(ErroGerar + QLatin1Char(' ') + detalhe);
         return false;
@@ -138,24 +161,32 @@ bool Construtor::executa()
     m_dm.processaMensagens();
     if (m_dm.CANCELA())
         return false;
-    // The sent marks and locks are kept only once the file is on disk.
-    db::Transaction t(m_con);
-    if (!faseDomicilios(raiz, t))
+    QStringList enviadas;
+    if (!faseDomicilios(raiz, enviadas))
         return false;
     if (m_erro)
         doc.marcaProblema();
+    // Written with no transaction open: its question and its boxes hold nothing on the server.
     if (!doc.grava())
         return false;
+    // The sent marks and locks are kept only once the file is on disk, and only for a run free of errors.
     if (m_erro)
-        t.rollback();
-    else
+        return true;
+    db::Transaction t(m_con);
+    try {
+        for (const QString &conta : std::as_const(enviadas))
+            marcaEnviada(conta);
         t.commit();
+    } catch (const db::Error &e) {
+        return falhaGravacao(&t, e.message());
+    }
     return true;
 }
 
 bool Construtor::fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz)
 {
-    db::Transaction t(m_con);
+    // Everything is read, checked and worded before anything is written: a "Cancelar?" or a box of
+    // this phase waits with no transaction open, and a "Sim" finds nothing written.
     const QString juncao = QStringLiteral(" JOIN DESCON D ON D.CONTA = P.CONTA JOIN TABEMPRESA T ON T.EMPRESA = D.EMPRESA");
     const QVariantMap params{{QStringLiteral("D"), m_data}, {QStringLiteral("ENT"), m_dm.ENTIDADE.toInt()},
                              {QStringLiteral("MM"), m_mm}};
@@ -185,30 +216,41 @@ bool Construtor::fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t>
     if (contas.isEmpty()) {
         raiz->Set_DeclaracaoNegativa(QStringLiteral("Nenhum dado a declarar"));
         m_dm.alteraStatusXML(TdmMensais::StatusGerado);
-        t.commit();
         return true;
     }
     QStringList lista;
     for (contas.first(); !contas.eof(); contas.next())
         lista << contas.field(QStringLiteral("CONTA")).asString().trimmed();
+    // An account missing from DESCON keeps no entry: only its old rows go.
+    QList<std::pair<QString, std::optional<ContaLida>>> lidas;
     try {
         for (const QString &conta : lista) {
             m_dm.processaMensagens();
             if (m_dm.CANCELA())
-                return false; // the guard rolls the account phase back
-            gravaConta(conta, saldos);
+                return false;
+            ContaLida lida;
+            const bool existe = leConta(conta, saldos, lida);
+            lidas.append({conta, existe ? std::optional<ContaLida>(std::move(lida)) : std::nullopt});
             m_dm.atualizaProgressBar(m_dm.tela.Progresso, -1, -1, true, false);
         }
         if (m_dm.CANCELA())
             return false;
+    } catch (const db::Error &e) {
+        return falhaGravacao(nullptr, e.message());
+    }
+    // The history rows, whole: no question is asked and no box waits while this unit of work lives.
+    db::Transaction t(m_con);
+    try {
+        for (const auto &[conta, lida] : std::as_const(lidas))
+            gravaConta(conta, lida ? &*lida : nullptr);
         t.commit();
     } catch (const db::Error &e) {
-        return falhaGravacao(t, e.message());
+        return falhaGravacao(&t, e.message());
     }
     return true;
 }
 
-void Construtor::gravaConta(const QString &conta, const QMap<QString, QPair<db::Money, db::Money>> &saldos)
+void Construtor::gravaConta(const QString &conta, const ContaLida *lida)
 {
     const QVariantMap chave{{QStringLiteral("EX"), m_exerc}, {QStringLiteral("MM"), m_mm}, {QStringLiteral("C"), conta}};
     for (const char *tabela : {"ADP_CONCILIAMOV", "ADP_CONCILIA"}) {
@@ -217,11 +259,39 @@ void Construtor::gravaConta(const QString &conta, const QMap<QString, QPair<db::
         d.bindAll(chave);
         d.exec();
     }
+    if (!lida)
+        return;
+    db::Query i(m_con, QStringLiteral("INSERT INTO ADP_CONCILIA (CONTA_PLAV, EXERC, MES, BANCO, CONTA_XML, DV_CONTA_XML, "
+                                      "AGENCIA_XML, DV_AGENCIA_XML, SALDO_BANCO, SALDO_CONTABIL) VALUES (:C, :EX, :MM, :B, "
+                                      ":CX, :DVC, :AG, :DVA, :SB, :SC)"));
+    i.bindAll(chave);
+    i.bind(QStringLiteral("B"), lida->banco);
+    i.bind(QStringLiteral("CX"), lida->numero);
+    i.bind(QStringLiteral("DVC"), lida->dvConta.isEmpty() ? QVariant() : QVariant(lida->dvConta));
+    i.bind(QStringLiteral("AG"), lida->agencia);
+    i.bind(QStringLiteral("DVA"), lida->dvAgencia.isEmpty() ? QVariant() : QVariant(lida->dvAgencia));
+    i.bind(QStringLiteral("SB"), lida->saldo.first);
+    i.bind(QStringLiteral("SC"), lida->saldo.second);
+    i.exec();
+    db::Query m(m_con, QStringLiteral("INSERT INTO ADP_CONCILIAMOV (CODMOV, CONTA_PLAV, EXERC, MES, TIPO_TAG, HISTORICO, "
+                                      "DATA, VALOR) VALUES (0, :C, :EX, :MM, :T, :H, :DT, :V)"));
+    for (const ContaLida::Item &item : lida->itens) {
+        m.bindAll(chave);
+        m.bind(QStringLiteral("T"), item.tipo);
+        m.bind(QStringLiteral("H"), item.historico);
+        m.bind(QStringLiteral("DT"), item.data);
+        m.bind(QStringLiteral("V"), item.valor);
+        m.exec();
+    }
+}
+
+bool Construtor::leConta(const QString &conta, const QMap<QString, QPair<db::Money, db::Money>> &saldos, ContaLida &lida)
+{
     db::Query c(m_con, QStringLiteral("SELECT FIRST 1 * FROM DESCON WHERE CONTA = :C"));
     c.bind(QStringLiteral("C"), conta);
     c.open();
     if (c.eof())
-        return;
+        return false;
 
     QString banco = c.field(QStringLiteral("BANCO")).asString().trimmed();
     // A missing bank code is an error like an unknown one, never a made-up bank.
@@ -250,19 +320,13 @@ void Construtor::gravaConta(const QString &conta, const QMap<QString, QPair<db::
         agencia = PreencheZeros(5, digitos.left(4));
         dvAgencia = digitos.size() >= 6 ? digitos.mid(5, 1) : QStringLiteral("0");
     }
-    const auto saldo = saldos.value(conta);
-    db::Query i(m_con, QStringLiteral("INSERT INTO ADP_CONCILIA (CONTA_PLAV, EXERC, MES, BANCO, CONTA_XML, DV_CONTA_XML, "
-                                      "AGENCIA_XML, DV_AGENCIA_XML, SALDO_BANCO, SALDO_CONTABIL) VALUES (:C, :EX, :MM, :B, "
-                                      ":CX, :DVC, :AG, :DVA, :SB, :SC)"));
-    i.bindAll(chave);
-    i.bind(QStringLiteral("B"), banco);
-    i.bind(QStringLiteral("CX"), numero);
-    i.bind(QStringLiteral("DVC"), dvConta.isEmpty() ? QVariant() : QVariant(dvConta));
-    i.bind(QStringLiteral("AG"), agencia);
-    i.bind(QStringLiteral("DVA"), dvAgencia.isEmpty() ? QVariant() : QVariant(dvAgencia));
-    i.bind(QStringLiteral("SB"), saldo.first);
-    i.bind(QStringLiteral("SC"), saldo.second);
-    i.exec();
+    lida.conta = conta;
+    lida.banco = banco;
+    lida.numero = numero;
+    lida.dvConta = dvConta;
+    lida.agencia = agencia;
+    lida.dvAgencia = dvAgencia;
+    lida.saldo = saldos.value(conta);
 
     // Postings that agree in all of these columns are one item.
     db::Query q(m_con, QStringLiteral(
@@ -279,12 +343,10 @@ void Construtor::gravaConta(const QString &conta, const QMap<QString, QPair<db::
         "ORDER BY P.GRUPO, P.DTLAN, P.CHEQN"));
     q.bind(QStringLiteral("D"), m_data);
     q.bind(QStringLiteral("C"), conta);
-    db::Query m(m_con, QStringLiteral("INSERT INTO ADP_CONCILIAMOV (CODMOV, CONTA_PLAV, EXERC, MES, TIPO_TAG, HISTORICO, "
-                                      "DATA, VALOR) VALUES (0, :C, :EX, :MM, :T, :H, :DT, :V)"));
     for (q.open(); !q.eof(); q.next()) {
         m_dm.processaMensagens();
         if (m_dm.CANCELA())
-            return;
+            return true;
         const Item item = TipoItem(q.field(QStringLiteral("GRUPO")).asInt(), q.field(QStringLiteral("CREDI")).asMoney(),
                                    q.field(QStringLiteral("DEBIT")).asMoney());
         if (item.tipo == 0) {
@@ -313,16 +375,14 @@ void Construtor::gravaConta(const QString &conta, const QMap<QString, QPair<db::
         } else {
             historico = QStringLiteral("DOC N.º ") + doc + QStringLiteral(" - ") + nome;
         }
-        m.bindAll(chave);
-        m.bind(QStringLiteral("T"), item.tipo);
-        m.bind(QStringLiteral("H"), historico.left(255));
-        m.bind(QStringLiteral("DT"), q.field(QStringLiteral("DTLAN")).value());
-        m.bind(QStringLiteral("V"), item.valor);
-        m.exec();
+        lida.itens.append({item.tipo, historico.left(255), q.field(QStringLiteral("DTLAN")).value(), item.valor});
     }
+    return true;
 }
 
-bool Construtor::faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, db::Transaction &t)
+// Reads and words the domiciles; the accounts to mark as sent are only listed, for the unit of work
+// that follows the file.
+bool Construtor::faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, QStringList &enviadas)
 {
     QList<std::tuple<Domicilio, db::Money, db::Money>> grupos;
     {
@@ -348,18 +408,18 @@ bool Construtor::faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias
             // A cancelled reconciliation marks nothing as sent and writes no file.
             if (m_dm.CANCELA())
                 return false;
-            domicilio(raiz, d, banco, contabil);
+            domicilio(raiz, d, banco, contabil, enviadas);
         }
         if (m_dm.CANCELA())
             return false;
     } catch (const db::Error &e) {
-        return falhaGravacao(t, e.message());
+        return falhaGravacao(nullptr, e.message());
     }
     return true;
 }
 
 void Construtor::domicilio(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, const Domicilio &d, db::Money banco,
-                           db::Money contabil)
+                           db::Money contabil, QStringList &enviadas)
 {
     auto c = raiz->Get_Conciliacao()->Add();
     auto dom = c->Get_DomicilioBancario();
@@ -441,15 +501,20 @@ void Construtor::domicilio(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &
                  + QStringLiteral(" na Conciliação Bancária da Conta: ") + conta + QLatin1Char('.'));
             continue;
         }
-        db::Query s(m_con, QStringLiteral("UPDATE DESCON_CONCILIA SET SIT = 'E' WHERE CONTA = :C AND MES = :MM"));
-        s.bind(QStringLiteral("C"), conta);
-        s.bind(QStringLiteral("MM"), m_mm);
-        s.exec();
-        db::Query u(m_con, QStringLiteral("UPDATE DESCON SET TRAVA_CONCILIA = :D WHERE CONTA = :C"));
-        u.bind(QStringLiteral("D"), QDate(m_exerc.toInt(), m_dm.mes(), UltimoDiaMes(m_dm.mes(), m_exerc.toInt())));
-        u.bind(QStringLiteral("C"), conta);
-        u.exec();
+        enviadas << conta;
     }
+}
+
+void Construtor::marcaEnviada(const QString &conta)
+{
+    db::Query s(m_con, QStringLiteral("UPDATE DESCON_CONCILIA SET SIT = 'E' WHERE CONTA = :C AND MES = :MM"));
+    s.bind(QStringLiteral("C"), conta);
+    s.bind(QStringLiteral("MM"), m_mm);
+    s.exec();
+    db::Query u(m_con, QStringLiteral("UPDATE DESCON SET TRAVA_CONCILIA = :D WHERE CONTA = :C"));
+    u.bind(QStringLiteral("D"), QDate(m_exerc.toInt(), m_dm.mes(), UltimoDiaMes(m_dm.mes(), m_exerc.toInt())));
+    u.bind(QStringLiteral("C"), conta);
+    u.exec();
 }
 
 } // namespace

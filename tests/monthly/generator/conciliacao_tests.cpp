@@ -6,8 +6,13 @@
 #include "db/query.h"
 #include "monthly/generator/conciliacao.h"
 #include "shell/shellexceptions.h"
+#include "support/comandoativo.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <functional>
 
 using conciliacao::Conciliacao;
 
@@ -187,16 +192,82 @@ TEST_F(ConciliacaoBancaria, DifferenceOrBadBankMarksNothing)
     EXPECT_FALSE(trava("222-2").isValid());
 }
 
-TEST_F(ConciliacaoBancaria, CancelWritesNoFileAndStoresNothing)
+// "Cancelar" pressed before the run, among the accounts (the first one read) and once the history rows
+// are stored: "Cancelar?" is asked once and waits with no read-write transaction open, as another
+// attachment sees it; "Sim" writes no file and marks nothing (the history rows stay only once their
+// phase has ended), "Não" gives the run a run without a cancel gives.
+TEST_F(ConciliacaoBancaria, CancelAsksWithNoTransactionOpenAndSimOrNaoKeepTheirOutcome)
 {
     mesReconciliado();
     TdmMensais &dm = mensais(4);
-    const ScopedDialogAnswerer sim(Dlg::ResultYes); // "Cancelar?"
-    dm.BtnGerarTag = 1;
-    EXPECT_FALSE(Conciliacao(dm, QStringLiteral("30.04.2021")));
-    EXPECT_FALSE(existe(QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML")));
-    EXPECT_EQ(base.count("ADP_CONCILIA"), 0);
-    EXPECT_EQ(situacao("12345-6", "04"), "S");
+    db::Connection outra;
+    outra.open(base.connectionText(), QLatin1String(fixture::Database::User), fixture::testPassword());
+    const auto guardadas = [&] {
+        db::Query q(outra, QStringLiteral("SELECT COUNT(*) FROM ADP_CONCILIA"));
+        q.open();
+        return q.field(0).asInt();
+    };
+    const QString nome = QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML");
+    const struct
+    {
+        const char *quando;
+        std::function<bool()> aperta; // true once "Cancelar" is to be pressed
+        int linhasComSim;             // ADP_CONCILIA rows a "Sim" leaves
+    } casos[] = {
+        {"before the run", [] { return true; }, 0},
+        {"among the accounts", [&] { return dm.tela.Progresso.completo() >= 1; }, 0},
+        {"after the accounts", [&] { return guardadas() == 3; }, 3},
+    };
+    for (const auto &c : casos) {
+        for (const int resposta : {int(Dlg::ResultYes), int(Dlg::ResultNo)}) {
+            SCOPED_TRACE(std::string(c.quando) + (resposta == int(Dlg::ResultYes) ? " / Sim" : " / Não"));
+            db::Query(base.connection(), "DELETE FROM ADP_CONCILIAMOV").exec();
+            db::Query(base.connection(), "DELETE FROM ADP_CONCILIA").exec();
+            db::Query(base.connection(), "UPDATE DESCON_CONCILIA SET SIT = 'S'").exec();
+            db::Query(base.connection(), "UPDATE DESCON SET TRAVA_CONCILIA = NULL").exec();
+            QFile::remove(QDir(saida.path()).filePath(nome));
+            dm.limpaTela();
+            DialogService::clearHistory();
+            QStringList abertas;
+            const ScopedDialogAnswerer responde([&](const DialogRequest &r) {
+                abertas += fixture::TransacoesDeEscrita(outra);
+                return r.text == QStringLiteral("Cancelar?") ? resposta : int(Dlg::ResultOk);
+            });
+            dm.BtnGerarTag = 0;
+            dm.CONTINUA(); // a new run: the last one's "Sim" is forgotten
+            QTimer botao;
+            QObject::connect(&botao, &QTimer::timeout, [&] {
+                if (c.aperta()) {
+                    dm.BtnGerarTag = 1;
+                    botao.stop();
+                }
+            });
+            if (c.aperta())
+                dm.BtnGerarTag = 1;
+            else
+                botao.start(0);
+            const bool gerou = Conciliacao(dm, QStringLiteral("30.04.2021"));
+            EXPECT_EQ(caixas(), QStringList{QStringLiteral("Cancelar?")});
+            EXPECT_TRUE(abertas.isEmpty()) << abertas.join(QStringLiteral(", ")).toStdString();
+            if (resposta == int(Dlg::ResultYes)) {
+                EXPECT_FALSE(gerou);
+                EXPECT_FALSE(existe(nome));
+                EXPECT_EQ(base.count("ADP_CONCILIA"), c.linhasComSim);
+                EXPECT_EQ(situacao("12345-6", "04"), "S");
+                EXPECT_TRUE(trava("12345-6").isNull());
+            } else {
+                EXPECT_TRUE(gerou);
+                EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
+                expectGolden(nome, QStringLiteral("conciliacao_2021_04.xml"));
+                EXPECT_EQ(base.count("ADP_CONCILIA"), 3);
+                EXPECT_EQ(base.count("ADP_CONCILIAMOV"), 4);
+                for (const char *conta : {"12345-6", "777-1", "778-1"}) {
+                    EXPECT_EQ(situacao(conta, "04"), "E") << conta;
+                    EXPECT_EQ(trava(conta).toDate(), QDate(2021, 4, 30)) << conta;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ConciliacaoBancaria, FailedSaveRollsBackAndFailsTheRun)
@@ -243,7 +314,17 @@ TEST_F(ConciliacaoBancaria, UnreadAccountListWritesNoDeclaration)
     mesReconciliado();
     TdmMensais &dm = mensais(4);
     dm.cds.QRGERAL = nullptr; // the work data set fails, as a failed query would
+    // Its box waits with no read-write transaction open, as another attachment sees it.
+    db::Connection outra;
+    outra.open(base.connectionText(), QLatin1String(fixture::Database::User), fixture::testPassword());
+    QStringList abertas;
+    const ScopedDialogAnswerer observa([&](const DialogRequest &) {
+        abertas += fixture::TransacoesDeEscrita(outra);
+        return int(Dlg::ResultOk);
+    });
     EXPECT_FALSE(Conciliacao(dm, QStringLiteral("30.04.2021")));
+    EXPECT_EQ(caixas(), QStringList{QStringLiteral("Conjunto de dados de trabalho não preparado.")});
+    EXPECT_TRUE(abertas.isEmpty()) << abertas.join(QStringLiteral(", ")).toStdString();
     ASSERT_FALSE(log().isEmpty());
     EXPECT_TRUE(log()[0].startsWith(QStringLiteral("ERRO: "))) << log()[0].toStdString();
     EXPECT_FALSE(existe(QStringLiteral("TRESKA_CONCILIACAO_2021_04_ENT_1.XML")));
