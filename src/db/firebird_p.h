@@ -223,6 +223,13 @@ struct QueryPrivate
     // the row it stood on. When that fails it is dropped, as by attaching again.
     void leaveSharedReadOpen() noexcept;
     static constexpr size_t MaxRowsAhead = 1000;
+    // Reads the rows after the current one into rowsAhead, blobs included, until the cursor ends
+    // (true) or more than `most` were read (false: the cursor goes on after them).
+    bool readAhead(size_t most);
+    // A read-only transaction of the query's own ends once its cursor has nothing left to give: the
+    // current row (blobs read) and the rows ahead are served from memory, so that a read the caller
+    // keeps open (a form's one-row look-up) holds nothing on the server.
+    void endOwnReadAtItsEnd();
     struct RowAhead
     {
         std::vector<unsigned char> buffer;

@@ -536,6 +536,43 @@ void QueryPrivate::readBlobs() const
     }
 }
 
+bool QueryPrivate::readAhead(size_t most)
+{
+    const std::vector<unsigned char> atual = outBuffer;
+    const QList<QVariant> valores = cache;
+    const std::vector<bool> lidos = cached;
+    const auto volta = qScopeGuard([&] {
+        outBuffer = atual;
+        cache = valores;
+        cached = lidos;
+    });
+    FbStatus st;
+    while (cursor->fetchNext(&st, outBuffer.data()) == IStatus::RESULT_OK) {
+        RowAhead r { outBuffer, {} };
+        for (int i = 0; i < int(colunas.size()); ++i) {
+            if (colunas[size_t(i)].type == SQL_BLOB) {
+                cached[size_t(i)] = false;
+                r.blobs << decode(i);
+            }
+        }
+        rowsAhead.push_back(std::move(r));
+        if (rowsAhead.size() > most)
+            return false;
+    }
+    return true;
+}
+
+void QueryPrivate::endOwnReadAtItsEnd()
+{
+    readBlobs();
+    const bool fim = atEnd;
+    std::list<RowAhead> linhas = std::move(rowsAhead);
+    closeCursor();
+    state = State::Open;
+    atEnd = fim;
+    rowsAhead = std::move(linhas);
+}
+
 void QueryPrivate::leaveSharedReadOpen() noexcept
 {
     if (atEnd || !cursor) {
@@ -544,35 +581,12 @@ void QueryPrivate::leaveSharedReadOpen() noexcept
         atEnd = true;
         return;
     }
-    const std::vector<unsigned char> atual = outBuffer;
     bool cabe = true;
     try {
         readBlobs();
-        const QList<QVariant> valores = cache;
-        const std::vector<bool> lidos = cached;
-        const auto volta = qScopeGuard([&] {
-            outBuffer = atual;
-            cache = valores;
-            cached = lidos;
-        });
-        FbStatus st;
-        std::list<RowAhead> lidas;
-        while (cursor->fetchNext(&st, outBuffer.data()) == IStatus::RESULT_OK) {
-            if (lidas.size() == MaxRowsAhead) {
-                cabe = false;
-                break;
-            }
-            RowAhead r { outBuffer, {} };
-            for (int i = 0; i < int(colunas.size()); ++i) {
-                if (colunas[size_t(i)].type == SQL_BLOB) {
-                    cached[size_t(i)] = false;
-                    r.blobs << decode(i);
-                }
-            }
-            lidas.push_back(std::move(r));
-        }
-        if (cabe)
-            rowsAhead = std::move(lidas);
+        cabe = readAhead(MaxRowsAhead);
+        if (!cabe)
+            rowsAhead.clear();
     } catch (const FbException &e) {
         abandonIfLost(e);
         closeQuietly();
@@ -893,6 +907,9 @@ void QueryPrivate::openCursor(bool readOnly, ITransaction *spare)
             d->cursor = d->statement->openCursor(&st, tra, inMeta, const_cast<unsigned char *>(in), d->outMeta, 0);
             d->state = State::Open;
             d->atEnd = d->cursor->fetchNext(&st, d->outBuffer.data()) != IStatus::RESULT_OK;
+            // A look-up of one row is read whole here and holds nothing past its open.
+            if (d->source == Source::OwnRead && (d->atEnd || d->readAhead(0)))
+                d->endOwnReadAtItsEnd();
         } else {
             throw Error(Error::Kind::Usage, QStringLiteral("O comando não devolve registros; use exec()"), d->sql);
         }
@@ -1021,7 +1038,7 @@ bool Query::next()
         return false;
     ++d->position;
     d->cached.assign(d->cached.size(), false);
-    if (!d->cursor && !d->rowsAhead.empty()) {
+    if (!d->rowsAhead.empty()) {
         QueryPrivate::RowAhead &r = d->rowsAhead.front();
         d->outBuffer = std::move(r.buffer);
         qsizetype blob = 0;
@@ -1047,6 +1064,8 @@ bool Query::next()
         d->closeQuietly();
         d->fail(e);
     }
+    if (d->atEnd && d->source == QueryPrivate::Source::OwnRead)
+        d->endOwnReadAtItsEnd();
     return !d->atEnd;
 }
 

@@ -1,7 +1,8 @@
 // A station whose run shows its end box holds nothing on the server while the box waits for the user
 // (who may have gone to lunch): seen from another attachment as each box from the end box on comes
-// up, no read-write transaction of the station is open (the server's garbage collection goes on for
-// every station) and the run's entity and month can be claimed again by another station.
+// up and once the run is over, no transaction of the station is open, read-only ones included (the
+// server's garbage collection goes on for every station), and while the boxes wait the run's entity
+// and month can be claimed again by another station.
 #include "app/preparaexecucoes.h"
 #include "db/connection.h"
 #include "shell/reservageracao.h"
@@ -94,9 +95,9 @@ TEST_P(DemoFimTest, WhileTheEndBoxWaitsTheStationHoldsNothingOnTheServer)
         vistas << caixa;
         db::Connection outra;
         outra.open(base, login.usuario, login.senha);
-        const QStringList escrita = fixture::TransacoesDeEscrita(outra);
-        EXPECT_TRUE(escrita.isEmpty())
-            << caixa.toStdString() << ": " << escrita.join(QStringLiteral(", ")).toStdString();
+        const QStringList abertas = fixture::TransacoesAbertas(outra);
+        EXPECT_TRUE(abertas.isEmpty())
+            << caixa.toStdString() << ": " << abertas.join(QStringLiteral(", ")).toStdString();
         try {
             const ReservaGeracao outraEstacao(
                 base, login.usuario, login.senha, 1, QStringLiteral("02"), exercicio);
@@ -110,6 +111,11 @@ TEST_P(DemoFimTest, WhileTheEndBoxWaitsTheStationHoldsNothingOnTheServer)
     for (const DialogRequest &r : DialogService::history())
         textos << r.text;
     EXPECT_EQ(vistas.size(), caso.caixas) << textos.join(QStringLiteral(" | ")).toStdString();
+    // Nor once the run is over: the data sets its forms keep read on from memory.
+    db::Connection outra;
+    outra.open(base, login.usuario, login.senha);
+    const QStringList abertas = fixture::TransacoesAbertas(outra);
+    EXPECT_TRUE(abertas.isEmpty()) << "after the run: " << abertas.join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DemoFimTest, ::testing::Range(0, int(std::size(Casos))),

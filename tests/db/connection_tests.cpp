@@ -390,6 +390,66 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithIt)
     EXPECT_EQ(empresas(), 4);
 }
 
+// Outside any scope a read has a read-only transaction of its own, which ends as soon as its cursor
+// has nothing left to give, as another attachment sees it (MON$TRANSACTIONS): a one-row look-up a
+// form keeps open (the entity row) is read whole at its open, blobs included, and a list read to its
+// end holds nothing while it stays open. Each open sees what another station committed before it.
+TEST(Connection, AReadOutsideAScopeHoldsNoTransactionOnceReadToItsEnd)
+{
+    fixture::Database fx;
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(1, "Prefeitura"));
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(2, "Câmara"));
+    fx.insert(QStringLiteral("TABEMPRESA"), entity(3, "Fundo"));
+    db::Connection &c = fx.connection();
+    auto outro = fx.connectAgain();
+    const qint64 anexo = fixture::AnexoDe(c);
+    const auto doPrograma = [&outro, anexo] {
+        db::Query q(*outro, QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = :A"));
+        q.bind(QStringLiteral("A"), anexo);
+        q.open();
+        return q.field(0).asInt64();
+    };
+    ASSERT_EQ(doPrograma(), 0);
+
+    db::Query entidade(c, QStringLiteral("SELECT NOME, CAST(NOME AS BLOB SUB_TYPE TEXT) AS TEXTO FROM TABEMPRESA "
+                                         "WHERE EMPRESA = 1"));
+    entidade.open();
+    EXPECT_EQ(doPrograma(), 0);
+    ASSERT_TRUE(entidade.isOpen());
+    ASSERT_FALSE(entidade.eof());
+    EXPECT_EQ(entidade.field(0).asString(), QStringLiteral("Prefeitura"));
+    EXPECT_EQ(entidade.field(1).asString(), QStringLiteral("Prefeitura"));
+    EXPECT_FALSE(entidade.next());
+    EXPECT_TRUE(entidade.eof());
+    EXPECT_FALSE(entidade.isEmpty());
+
+    // The list holds its transaction while rows are left and reads them in order, a blob each.
+    db::Query lista(c, QStringLiteral("SELECT NOME, CAST(NOME AS BLOB SUB_TYPE TEXT) AS TEXTO FROM TABEMPRESA "
+                                      "ORDER BY EMPRESA"));
+    lista.open();
+    EXPECT_EQ(doPrograma(), 1);
+    QStringList nomes;
+    for (; !lista.eof(); lista.next())
+        nomes << lista.field(0).asString() + QLatin1Char('/') + lista.field(1).asString();
+    EXPECT_EQ(nomes, QStringList({ QStringLiteral("Prefeitura/Prefeitura"), QStringLiteral("Câmara/Câmara"),
+                         QStringLiteral("Fundo/Fundo") }));
+    EXPECT_TRUE(lista.isOpen());
+    EXPECT_EQ(doPrograma(), 0);
+
+    outro->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Prefeitura Municipal' WHERE EMPRESA = 1"));
+    entidade.open();
+    EXPECT_EQ(entidade.field(1).asString(), QStringLiteral("Prefeitura Municipal"));
+    lista.first();
+    EXPECT_EQ(lista.field(0).asString(), QStringLiteral("Prefeitura Municipal"));
+    lista.close();
+    EXPECT_EQ(doPrograma(), 0);
+
+    db::Query vazia(c, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 9"));
+    vazia.open();
+    EXPECT_TRUE(vazia.isEmpty());
+    EXPECT_EQ(doPrograma(), 0);
+}
+
 // A path is opened by the embedded engine alone: a file a server on this machine holds is refused as
 // in use, never opened through that server unnoticed (nor tried there slowly when it is missing).
 TEST(Connection, APathIsOpenedInProcessOnlyAlsoWhereAServerRuns)

@@ -67,4 +67,34 @@ inline QStringList TransacoesDeEscrita(db::Connection &c)
     return r;
 }
 
+// Every transaction the users' attachments hold open, read-only ones included, but those of `c`'s own
+// attachment: what a station that holds nothing must not show ("T<transaction> do anexo <attachment>",
+// " ro" for a read-only one, then the text of each statement running in it). The engine's own
+// attachments (the garbage collector reads in one) are no station's. A transaction of its own, so it
+// sees the monitoring tables anew.
+inline QStringList TransacoesAbertas(db::Connection &c)
+{
+    db::Query q(c,
+        QStringLiteral("SELECT T.MON$TRANSACTION_ID, T.MON$ATTACHMENT_ID, T.MON$READ_ONLY, S.MON$SQL_TEXT "
+                       "FROM MON$TRANSACTIONS T JOIN MON$ATTACHMENTS A "
+                       "ON A.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID AND A.MON$SYSTEM_FLAG = 0 "
+                       "LEFT JOIN MON$STATEMENTS S ON S.MON$TRANSACTION_ID = T.MON$TRANSACTION_ID "
+                       "WHERE T.MON$ATTACHMENT_ID <> CURRENT_CONNECTION ORDER BY 1"));
+    QStringList r;
+    qint64 anterior = -1;
+    for (q.open(); !q.eof(); q.next()) {
+        const qint64 t = q.field(0).asInt64();
+        const QString comando = q.field(3).asString().simplified();
+        if (t != anterior) {
+            r << QStringLiteral("T%1 do anexo %2").arg(t).arg(q.field(1).asInt64());
+            if (q.field(2).asInt() != 0)
+                r.last() += QStringLiteral(" ro");
+            anterior = t;
+        }
+        if (!comando.isEmpty())
+            r.last() += QStringLiteral(" [%1]").arg(comando);
+    }
+    return r;
+}
+
 } // namespace fixture
