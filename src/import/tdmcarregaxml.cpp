@@ -41,6 +41,12 @@ struct Cancelada : std::exception
 {
 };
 
+// A Cancelar heard inside the load's transaction: it is asked once the load is rolled back, so that the
+// question holds nothing on the server while it waits.
+struct CancelarNaTransacao : std::exception
+{
+};
+
 // The error that stopped a reader (the first fatal one), else the first error it met.
 struct PrimeiroErro
 {
@@ -394,6 +400,8 @@ void TdmCarregaXML::recusa(const QString &mensagem)
     SITUACAO = 99;
     if (m_transacao)
         m_transacao->rollback();
+    m_transacao.reset();
+    registraFalhas();
     liberaAguarde();
     aviso(mensagem);
 }
@@ -406,6 +414,9 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     DM->CdsVincDetalhe.close();
     cancelar = false;
     m_cancelaConfirmado = false;
+    m_falhas.clear();
+    m_barra = -1;
+    m_barraAte = -1;
     m_textoAguarde.clear();
     m_relogio.start();
     m_ultimoProgresso = -1;
@@ -463,21 +474,46 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     struct Fim
     {
         TdmCarregaXML *dm;
-        ~Fim() { dm->m_transacao.reset(); }
+        ~Fim()
+        {
+            dm->m_transacao.reset();
+            dm->registraFalhas();
+        }
     } fim { this };
     try {
         if (escolha.OPERACAO == QLatin1String("E"))
             return exclui();
-        return carrega() && finaliza();
+        if (!carrega())
+            return false;
+        // The load is all or nothing: a "Não" to a Cancelar heard inside it starts it again from the
+        // state its first walk started from, in a fresh transaction, so that every row and line is
+        // there once.
+        const EstadoPercurso inicio = estadoPercurso();
+        for (;;) {
+            try {
+                return percorre() && finaliza();
+            } catch (const CancelarNaTransacao &) {
+                // Taken first: a rollback that fails is told as the load's failure, not rolled back twice.
+                const std::unique_ptr<db::Transaction> transacao = std::move(m_transacao);
+                transacao->rollback();
+                if (perguntaCancelar())
+                    throw Cancelada();
+                m_falhas.clear();
+                restaura(inicio);
+                m_barraAte = m_barra;
+            }
+        }
     } catch (const Cancelada &) {
         if (m_transacao)
             m_transacao->rollback();
+        registraFalhas();
         detalhe = QStringLiteral("Carga cancelada pelo usuário.");
         MensagemDlg(QStringLiteral("Operação Cancelada pelo usuário!!!\rNada foi gravado."), Dlg::Information, Dlg::Ok);
         return false;
     } catch (const std::exception &e) {
         if (m_transacao)
             m_transacao->rollback();
+        registraFalhas();
         detalhe = TextoErroUsuario(e);
         const TextoComDetalhe t = TextoErroComDetalhe(e);
         DialogService::show({ TituloAtencao(),
@@ -498,7 +534,38 @@ void TdmCarregaXML::abreTransacao()
 void TdmCarregaXML::anotaFalha(const db::Error &e)
 {
     detalhe = e.message();
-    RegistraErroBanco(e);
+    m_falhas.push_back(e);
+}
+
+void TdmCarregaXML::registraFalhas()
+{
+    for (const db::Error &e : std::as_const(m_falhas))
+        RegistraErroBanco(e);
+    m_falhas.clear();
+}
+
+TdmCarregaXML::EstadoPercurso TdmCarregaXML::estadoPercurso() const
+{
+    return { SITUACAO, ERROR, GRAVAR, LANCA, CONJUNTO, TAGMASTER, TAGPAI, EXERC, NATI, NATF, detalhe, ENTIDADETRESKA,
+        ENTIDADEPLAV, foco };
+}
+
+void TdmCarregaXML::restaura(const EstadoPercurso &e)
+{
+    SITUACAO = e.SITUACAO;
+    ERROR = e.ERROR;
+    GRAVAR = e.GRAVAR;
+    LANCA = e.LANCA;
+    CONJUNTO = e.CONJUNTO;
+    TAGMASTER = e.TAGMASTER;
+    TAGPAI = e.TAGPAI;
+    EXERC = e.EXERC;
+    NATI = e.NATI;
+    NATF = e.NATF;
+    detalhe = e.detalhe;
+    ENTIDADETRESKA = e.ENTIDADETRESKA;
+    ENTIDADEPLAV = e.ENTIDADEPLAV;
+    foco = e.foco;
 }
 
 // Delete mode: the month's rows and its descriptor row go; no descriptor row is written, so the month
@@ -516,6 +583,7 @@ bool TdmCarregaXML::exclui()
     } catch (const db::Error &e) {
         m_transacao->rollback();
         anotaFalha(e);
+        registraFalhas();
         MensagemDlg(QStringLiteral("Erro ao Excluir os Registros!!!"), Dlg::Error, Dlg::Ok);
         return false;
     }
@@ -570,6 +638,13 @@ bool TdmCarregaXML::carrega()
             return false;
         }
     }
+    return true;
+}
+
+// The walk of the copy in the load's transaction, from the month's deletes to its last row; false when
+// the file was refused.
+bool TdmCarregaXML::percorre()
+{
     texto(QStringLiteral("Carregando XML..."));
     Leitor leitor(xmlReaderForFile(QFile::encodeName(m_copia).constData(), nullptr, OpcoesLeitura));
     if (!leitor)
@@ -618,16 +693,27 @@ void TdmCarregaXML::avanca(qint64 lidos, qint64 total, bool ja)
     if (!ja && m_ultimoProgresso >= 0 && agora - m_ultimoProgresso < 100)
         return;
     m_ultimoProgresso = agora;
-    if (progresso)
-        progresso(int(std::clamp<qint64>(lidos * 100 / std::max<qint64>(total, 1), 0, 100)));
+    // A walk started again keeps the bar where the first one had brought it.
+    const int barra = int(std::clamp<qint64>(lidos * 100 / std::max<qint64>(total, 1), 0, 100));
+    if (progresso && barra >= m_barraAte) {
+        m_barra = barra;
+        progresso(barra);
+    }
     // The user's Cancelar is asked about once, as the monthly run asks it; "Não" lets the load go on.
     if (cancelar) {
-        int pedido = 1;
-        const bool confirmado = CancelamentoConfirmado(pedido, m_cancelaConfirmado);
-        cancelar = pedido == 1;
-        if (confirmado)
+        if (m_transacao)
+            throw CancelarNaTransacao();
+        if (perguntaCancelar())
             throw Cancelada();
     }
+}
+
+bool TdmCarregaXML::perguntaCancelar()
+{
+    int pedido = 1;
+    const bool confirmado = CancelamentoConfirmado(pedido, m_cancelaConfirmado);
+    cancelar = pedido == 1;
+    return confirmado;
 }
 
 // The descriptor row and the end of the transaction: commit only when no row failed.
@@ -661,6 +747,7 @@ bool TdmCarregaXML::finaliza()
     ERROR += descritor.applyUpdates(-1);
     if (ERROR != 0) {
         m_transacao->rollback();
+        registraFalhas();
         DM->CdsPCasp.close();
         DM->ConexaoPCASP.close();
         DM->Plano.close();

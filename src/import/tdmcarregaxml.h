@@ -7,6 +7,7 @@
 #include "import/pastacarga.h"
 #include "import/tabelascarga.h"
 #include "db/connection.h"
+#include "db/error.h"
 #include "shell/clientdataset.h"
 
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 class TdmCarregaXML
 {
@@ -84,7 +86,8 @@ public:
     std::function<void(int porcento)> progresso;
     // Set while a load runs (the form's Cancelar): the load asks "Cancelar?" at its next step and, on
     // "Sim", stops there, rolled back, and says so ("Operação Cancelada pelo usuário!!!"); "Não" clears
-    // it. Cleared when a load starts.
+    // it. Heard inside the load's transaction, the load is rolled back before the question and, on "Não",
+    // walked again from its start. Cleared when a load starts.
     bool cancelar = false;
     static constexpr qint64 MemoMaximo = 256 * 1024;
 
@@ -127,6 +130,7 @@ private:
     void APAGA_TABELA();
     void abreTransacao();
     bool carrega();
+    bool percorre();
     bool exclui();
     bool finaliza();
     int exercicioArquivo() const; // the exercise of the loaded file: MEXER, or MEXER - 1
@@ -138,8 +142,28 @@ private:
     // A step's bytes read of its file: the bar moves, and a cancel asked for stops the load here. At
     // most every 100 ms, unless `agora`.
     void avanca(qint64 lidos, qint64 total, bool agora = false);
+    // "Cancelar?" for the request under way: true on "Sim" (or when the program is being ended).
+    bool perguntaCancelar();
+
+    // What a walk changes of the run's state: taken before the first walk, put back before a walk is
+    // started again after a "Cancelar?" answered "Não" (the question waits with the load rolled back).
+    struct EstadoPercurso
+    {
+        int SITUACAO, ERROR;
+        bool GRAVAR, LANCA, CONJUNTO;
+        QString TAGMASTER, TAGPAI, EXERC, NATI, NATF, detalhe;
+        int ENTIDADETRESKA, ENTIDADEPLAV;
+        Foco foco;
+    };
+    EstadoPercurso estadoPercurso() const;
+    void restaura(const EstadoPercurso &e);
+    // The log lines of the walk under way, written once it is known not to start again.
+    void registraFalhas();
 
     Escolha m_escolha;
+    std::vector<db::Error> m_falhas;
+    int m_barra = -1;    // the bar last shown
+    int m_barraAte = -1; // the bar a walk started again keeps until it gets past it
     bool m_cancelaConfirmado = false; // the user answered "Sim" to this load's "Cancelar?"
     PastaCarga m_pasta;
     QString m_copia;

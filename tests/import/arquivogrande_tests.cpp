@@ -5,6 +5,7 @@
 #include "cargatestbase.h"
 
 #include "shell/tdm.h"
+#include "support/comandoativo.h"
 
 #include <QFile>
 
@@ -86,43 +87,167 @@ TEST_F(ArquivoGrandeTest, ACancelledLoadStoresNothingAndKeepsTheEarlierLoad)
     EXPECT_FALSE(DM->Conexao.inTransaction());
 }
 
-// Cancelar during a load asks "Cancelar?" once, as the monthly run does: "Sim" stops it with nothing
-// stored, "Não" lets it go on to its end.
-TEST_F(ArquivoGrandeTest, ACancelIsAskedOnceAndNoLetsTheLoadGoOn)
+// Cancelar pressed in the validation, among the month's deletes or in the walk (once, or again after
+// a "Não"): "Cancelar?" is asked once per press, as the monthly run does, and waits with no read-write
+// transaction of the station open, as another attachment sees it. "Sim" stops the load with the earlier
+// one kept; "Não" gives the rows, log and detail an uninterrupted load gives, each once.
+TEST_F(ArquivoGrandeTest, CancelAsksWithNoTransactionOpenAndSimOrNaoKeepTheirOutcome)
 {
+    db::Connection outra;
+    outra.open(base.connectionText(), QLatin1String(fixture::Database::User), fixture::testPassword());
+    // The month's rows of every table the load writes, their generated keys left out.
+    const auto linhas = [&] {
+        QStringList r;
+        QStringList tabelas { QStringLiteral("DESCRITOR") };
+        for (const auto &t : carga::TiposCorrentes())
+            tabelas << QString::fromLatin1(t.tabela);
+        for (const QString &t : std::as_const(tabelas)) {
+            db::Query q(base.connection(), QStringLiteral("SELECT * FROM %1").arg(t));
+            for (q.open(); !q.eof(); q.next()) {
+                QStringList valores { t };
+                const QList<db::FieldDef> campos = q.fieldDefs();
+                for (int i = 0; i < campos.size(); ++i)
+                    if (campos.at(i).name != QLatin1String("CODIGO"))
+                        valores << q.field(i).asString();
+                r << valores.join(QLatin1Char('|'));
+            }
+        }
+        r.sort();
+        return r;
+    };
+    static QStringList registro;
+    const auto carregaRegistrando = [&](const QString &arquivo) {
+        registro.clear();
+        const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
+            if (c.category && QByteArray(c.category) == "treska.banco")
+                registro << m;
+        });
+        const bool carregou = carrega(arquivo, 2, 5);
+        qInstallMessageHandler(anterior);
+        return carregou;
+    };
+    ASSERT_TRUE(carregaRegistrando(grande(1500))) << textos().join(QLatin1Char('|')).toStdString();
+    const QStringList inteira = linhas();
+    const QStringList registroInteiro = registro;
+    const QString detalheInteiro = dm().detalhe;
+    ASSERT_EQ(base.count(QStringLiteral("ADP_CCR_BANCARIO")), 1500);
+
+    enum class Quando { Validacao, Exclusoes, Percurso, PercursoDuasVezes };
     const struct
     {
-        const char *caso;
-        int resposta;
-        bool carregou;
+        const char *nome;
+        Quando quando;
+        int apertos; // presses a "Não" answers
     } casos[] = {
-        { "Sim", Dlg::ResultYes, false },
-        { "Não", Dlg::ResultNo, true },
+        { "validação", Quando::Validacao, 1 },
+        { "exclusões do mês", Quando::Exclusoes, 1 },
+        { "percurso", Quando::Percurso, 1 },
+        { "percurso, duas vezes", Quando::PercursoDuasVezes, 2 },
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        ASSERT_TRUE(carrega(grande(1), 2, 5));
-        DialogService::clearHistory();
-        respostas[QStringLiteral("Cancelar?")] = c.resposta;
-        bool andando = false;
-        int avisos = 0;
-        dm().aguarde = [&](const QString &t) { andando = andando || t == QStringLiteral("Carregando XML..."); };
-        // Pressed twice while the walk goes on: a confirmed request is not asked again, a withdrawn one is
-        // pressed anew.
-        dm().progresso = [&](int) {
-            if (andando && (++avisos == 2 || avisos == 3))
-                dm().cancelar = true;
-        };
-        EXPECT_EQ(carrega(grande(1500), 2, 5), c.carregou) << textos().join(QLatin1Char('|')).toStdString();
-        dm().aguarde = nullptr;
-        dm().progresso = nullptr;
-        respostas.erase(QStringLiteral("Cancelar?"));
-        EXPECT_EQ(textos().count(QStringLiteral("Cancelar?")), c.carregou ? 2 : 1)
-            << textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(mostrou(QStringLiteral("Operação Cancelada pelo usuário!!!\rNada foi gravado.")), !c.carregou);
-        EXPECT_EQ(bancarios(), c.carregou ? 1500 : 1);
-        EXPECT_FALSE(DM->Conexao.inTransaction());
+        for (const int resposta : { int(Dlg::ResultYes), int(Dlg::ResultNo) }) {
+            const bool sim = resposta == int(Dlg::ResultYes);
+            SCOPED_TRACE(std::string(c.nome) + (sim ? " / Sim" : " / Não"));
+            ASSERT_TRUE(carrega(grande(1), 2, 5));
+            const QStringList anterior = linhas();
+            DialogService::clearHistory();
+            QStringList abertas;
+            const ScopedDialogAnswerer responde([&](const DialogRequest &r) {
+                if (r.text != QStringLiteral("Cancelar?"))
+                    return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+                abertas += fixture::TransacoesDeEscrita(outra);
+                return resposta;
+            });
+            bool andando = false;
+            bool apertou = false;
+            int avisos = 0;
+            const QString passo = c.quando == Quando::Validacao ? QStringLiteral("Validando...")
+                                                                : QStringLiteral("Verificando Arquivo...");
+            dm().aguarde = [&](const QString &t) {
+                andando = andando || t == QStringLiteral("Carregando XML...");
+                if (!apertou && t == passo && (c.quando == Quando::Validacao || c.quando == Quando::Exclusoes)) {
+                    apertou = true;
+                    dm().cancelar = true;
+                }
+            };
+            // In the walk: once the file is being read (the month's deletes show the bar at 0).
+            dm().progresso = [&](int porcento) {
+                if (!andando || porcento == 0 || (c.quando != Quando::Percurso && c.quando != Quando::PercursoDuasVezes))
+                    return;
+                ++avisos;
+                if (avisos == 1 || (c.quando == Quando::PercursoDuasVezes && avisos == 2))
+                    dm().cancelar = true;
+            };
+            const bool carregou = carregaRegistrando(grande(1500));
+            dm().aguarde = nullptr;
+            dm().progresso = nullptr;
+            const QString vistos = textos().join(QLatin1Char('|'));
+            EXPECT_TRUE(c.quando == Quando::Validacao || c.quando == Quando::Exclusoes ? apertou : avisos >= (sim ? 1 : c.apertos));
+            EXPECT_EQ(carregou, !sim) << vistos.toStdString();
+            EXPECT_EQ(textos().count(QStringLiteral("Cancelar?")), sim ? 1 : c.apertos) << vistos.toStdString();
+            EXPECT_TRUE(abertas.isEmpty()) << abertas.join(QStringLiteral(", ")).toStdString();
+            EXPECT_EQ(mostrou(QStringLiteral("Operação Cancelada pelo usuário!!!\rNada foi gravado.")), sim);
+            EXPECT_EQ(mostrou(QStringLiteral("Registros do XML Gravados com Sucesso!!!")), !sim);
+            if (sim) {
+                EXPECT_TRUE(linhas() == anterior) << linhas().size() << " linhas, antes " << anterior.size();
+            } else {
+                EXPECT_EQ(textos().count(QStringLiteral("Registros do XML Gravados com Sucesso!!!")), 1);
+                EXPECT_TRUE(linhas() == inteira) << linhas().size() << " linhas, sem cancelar " << inteira.size();
+                EXPECT_EQ(registro, registroInteiro);
+                EXPECT_EQ(dm().detalhe, detalheInteiro);
+            }
+            EXPECT_FALSE(DM->Conexao.inTransaction());
+        }
     }
+}
+
+// A row refused among an incorporated entity's sources and categories is logged and the walk goes on to
+// fail at its end: after a Cancelar answered "Não" in the walk, the refusal is logged and told once, as
+// without the Cancelar.
+TEST_F(ArquivoGrandeTest, ANaoToCancelLogsARefusalOnce)
+{
+    db::Query(base.connection(), "ALTER TABLE MSC_DEPARA_CATEC ADD CONSTRAINT CK_TESTE_CATEC CHECK (CATEC <> '3.3.90.30.00')").exec();
+    static QStringList registro;
+    const auto carregaRegistrando = [&] {
+        QFile f(grande(1500));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString arquivo = escreve(QStringLiteral("incorporada.xml"), f.readAll().replace(">20<", ">30<"));
+        registro.clear();
+        DialogService::clearHistory();
+        const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
+            if (c.category && QByteArray(c.category) == "treska.banco")
+                registro << m;
+        });
+        const bool carregou = carrega(arquivo, 2, 5, QStringLiteral("6"));
+        qInstallMessageHandler(anterior);
+        return carregou;
+    };
+    ASSERT_FALSE(carregaRegistrando());
+    const QStringList registroInteiro = registro;
+    const QStringList caixasInteiras = textos();
+    const QString detalheInteiro = dm().detalhe;
+    ASSERT_EQ(registroInteiro.size(), 1) << registroInteiro.join(QLatin1Char('|')).toStdString();
+
+    respostas[QStringLiteral("Cancelar?")] = Dlg::ResultNo;
+    bool andando = false;
+    int avisos = 0;
+    dm().aguarde = [&](const QString &t) { andando = andando || t == QStringLiteral("Carregando XML..."); };
+    // Once the file is being read, past the first record of its first copy (the refused one).
+    dm().progresso = [&](int porcento) {
+        if (andando && porcento > 0 && ++avisos == 1)
+            dm().cancelar = true;
+    };
+    EXPECT_FALSE(carregaRegistrando());
+    EXPECT_GE(avisos, 1);
+    dm().aguarde = nullptr;
+    dm().progresso = nullptr;
+    respostas.erase(QStringLiteral("Cancelar?"));
+    QStringList caixas = textos();
+    EXPECT_EQ(caixas.removeAll(QStringLiteral("Cancelar?")), 1);
+    EXPECT_EQ(caixas, caixasInteiras);
+    EXPECT_EQ(registro, registroInteiro);
+    EXPECT_EQ(dm().detalhe, detalheInteiro);
+    EXPECT_EQ(linhasTotais(), 0);
 }
 
 // Cancelar is heard in every step of a load before the next one begins: the cleaning of the copy, its
