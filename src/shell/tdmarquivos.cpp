@@ -182,8 +182,11 @@ void TDM::descartaReservasVazias()
             q.exec();
             m_codigosReservados.remove(0, codigos.size());
         }
-    } catch (const std::exception &) {
-        // An empty row is no copy anyone reads: the next store tries again.
+    } catch (const db::Error &e) {
+        // An empty row is no copy anyone reads: the next store tries again; the log keeps why.
+        RegistraErroBanco(e);
+    } catch (const std::exception &e) {
+        qWarning() << "linhas reservadas vazias de TRESKA4_ARQUIVOS não removidas:" << e.what();
     }
 }
 
