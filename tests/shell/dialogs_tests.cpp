@@ -200,18 +200,20 @@ TEST(TrataErroBanco, ALostConnectionIsKnownByItsCodesAlsoInsideAnotherException)
     }
 
     const db::Error perdida(QStringLiteral("connection shutdown"), {}, -902, { isc_att_shutdown });
-    const auto envolta = [&perdida] {
+    // `lanca`'s exception nested in a runtime_error of `externa`.
+    const auto aninhada = [](const auto &lanca, const char *externa) {
         try {
             try {
-                db::raise(perdida);
+                lanca();
             } catch (...) {
-                std::throw_with_nested(std::runtime_error("Falha ao gravar o arquivo"));
+                std::throw_with_nested(std::runtime_error(externa));
             }
         } catch (...) {
             return std::current_exception();
         }
         return std::exception_ptr();
-    }();
+    };
+    const auto envolta = aninhada([&perdida] { db::raise(perdida); }, "Falha ao gravar o arquivo");
     ASSERT_NE(db::connectionLostIn(envolta), nullptr);
     EXPECT_TRUE(db::connectionLostIn(envolta)->error().hasGdsCode(isc_att_shutdown));
     DialogService::clearHistory();
@@ -221,18 +223,7 @@ TEST(TrataErroBanco, ALostConnectionIsKnownByItsCodesAlsoInsideAnotherException)
     EXPECT_TRUE(DialogService::history()[0].text.startsWith(QStringLiteral("A conexão com a base de dados foi perdida!")))
         << DialogService::history()[0].text.toStdString();
 
-    const auto semPerda = [] {
-        try {
-            try {
-                throw std::runtime_error("interna");
-            } catch (...) {
-                std::throw_with_nested(std::runtime_error("externa"));
-            }
-        } catch (...) {
-            return std::current_exception();
-        }
-        return std::exception_ptr();
-    }();
+    const auto semPerda = aninhada([] { throw std::runtime_error("interna"); }, "externa");
     EXPECT_EQ(db::connectionLostIn(semPerda), nullptr);
 }
 

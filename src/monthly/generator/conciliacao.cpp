@@ -58,7 +58,7 @@ struct Domicilio
 // afterwards in one short unit of work.
 struct ContaLida
 {
-    QString conta, banco, numero, dvConta, agencia, dvAgencia;
+    QString banco, numero, dvConta, agencia, dvAgencia;
     QPair<db::Money, db::Money> saldo;
     struct Item
     {
@@ -93,8 +93,8 @@ private:
     }
     int enviadas(bool exclui3111);
     bool fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz);
-    // False for an account missing from DESCON.
-    bool leConta(const QString &conta, const QMap<QString, QPair<db::Money, db::Money>> &saldos, ContaLida &lida);
+    // Nothing for an account missing from DESCON.
+    std::optional<ContaLida> leConta(const QString &conta, const QMap<QString, QPair<db::Money, db::Money>> &saldos);
     void gravaConta(const QString &conta, const ContaLida *lida);
     bool faseDomicilios(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, QStringList &enviadas);
     void domicilio(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t> &raiz, const Domicilio &d, db::Money banco,
@@ -228,9 +228,7 @@ bool Construtor::fasesContas(const xmlbind::Ref<CB::TXMLConciliacoesBancarias_t>
             m_dm.processaMensagens();
             if (m_dm.CANCELA())
                 return false;
-            ContaLida lida;
-            const bool existe = leConta(conta, saldos, lida);
-            lidas.append({conta, existe ? std::optional<ContaLida>(std::move(lida)) : std::nullopt});
+            lidas.append({conta, leConta(conta, saldos)});
             m_dm.atualizaProgressBar(m_dm.tela.Progresso, -1, -1, true, false);
         }
         if (m_dm.CANCELA())
@@ -285,15 +283,18 @@ void Construtor::gravaConta(const QString &conta, const ContaLida *lida)
     }
 }
 
-bool Construtor::leConta(const QString &conta, const QMap<QString, QPair<db::Money, db::Money>> &saldos, ContaLida &lida)
+std::optional<ContaLida> Construtor::leConta(const QString &conta,
+                                             const QMap<QString, QPair<db::Money, db::Money>> &saldos)
 {
     db::Query c(m_con, QStringLiteral("SELECT FIRST 1 * FROM DESCON WHERE CONTA = :C"));
     c.bind(QStringLiteral("C"), conta);
     c.open();
     if (c.eof())
-        return false;
+        return std::nullopt;
 
-    QString banco = c.field(QStringLiteral("BANCO")).asString().trimmed();
+    ContaLida lida;
+    QString &banco = lida.banco;
+    banco = c.field(QStringLiteral("BANCO")).asString().trimmed();
     // A missing bank code is an error like an unknown one, never a made-up bank.
     if (banco.isEmpty() || !m_dm.VALIDA_BANCO(banco)) {
         erro(QStringLiteral("ERRO: MÓDULO CONTAS - CONTA CORRENTE - ") + c.field(QStringLiteral("CONTA")).asString().trimmed()
@@ -302,7 +303,7 @@ bool Construtor::leConta(const QString &conta, const QMap<QString, QPair<db::Mon
         banco = QStringLiteral("999");
     }
     const QString contaXml = c.field(QStringLiteral("CONTA_XML")).asString().trimmed();
-    QString numero, dvConta;
+    QString &numero = lida.numero, &dvConta = lida.dvConta;
     if (!contaXml.isEmpty()) {
         numero = contaXml;
         dvConta = c.field(QStringLiteral("DV_CONTA_XML")).asString().trimmed();
@@ -311,7 +312,7 @@ bool Construtor::leConta(const QString &conta, const QMap<QString, QPair<db::Mon
         dvConta = UltimoCaractere(conta);
     }
     const QString agenciaXml = c.field(QStringLiteral("AGENCIA_XML")).asString().trimmed();
-    QString agencia, dvAgencia;
+    QString &agencia = lida.agencia, &dvAgencia = lida.dvAgencia;
     if (!agenciaXml.isEmpty()) {
         agencia = agenciaXml;
         dvAgencia = c.field(QStringLiteral("DVAGENCIA_XML")).asString().trimmed();
@@ -320,12 +321,6 @@ bool Construtor::leConta(const QString &conta, const QMap<QString, QPair<db::Mon
         agencia = PreencheZeros(5, digitos.left(4));
         dvAgencia = digitos.size() >= 6 ? digitos.mid(5, 1) : QStringLiteral("0");
     }
-    lida.conta = conta;
-    lida.banco = banco;
-    lida.numero = numero;
-    lida.dvConta = dvConta;
-    lida.agencia = agencia;
-    lida.dvAgencia = dvAgencia;
     lida.saldo = saldos.value(conta);
 
     // Postings that agree in all of these columns are one item.
@@ -346,7 +341,7 @@ bool Construtor::leConta(const QString &conta, const QMap<QString, QPair<db::Mon
     for (q.open(); !q.eof(); q.next()) {
         m_dm.processaMensagens();
         if (m_dm.CANCELA())
-            return true;
+            return lida;
         const Item item = TipoItem(q.field(QStringLiteral("GRUPO")).asInt(), q.field(QStringLiteral("CREDI")).asMoney(),
                                    q.field(QStringLiteral("DEBIT")).asMoney());
         if (item.tipo == 0) {
@@ -377,7 +372,7 @@ bool Construtor::leConta(const QString &conta, const QMap<QString, QPair<db::Mon
         }
         lida.itens.append({item.tipo, historico.left(255), q.field(QStringLiteral("DTLAN")).value(), item.valor});
     }
-    return true;
+    return lida;
 }
 
 // Reads and words the domiciles; the accounts to mark as sent are only listed, for the unit of work
