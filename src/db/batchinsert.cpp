@@ -67,8 +67,7 @@ bool isNull(const QVariant &v)
 } // namespace
 
 BatchWriter::BatchWriter(Connection &connection, const QString &table, const QStringList &columns)
-    : m_connection(connection)
-    , m_reuse(connection)
+    : m_reuse(connection)
     , m_table(batchTable(connection, table))
     , m_insert(connection)
 {

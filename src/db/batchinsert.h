@@ -106,7 +106,6 @@ private:
     QList<int> written(const BatchRow &row) const;
     void insert(const BatchRow *rows, int count, const QList<int> &columns);
 
-    Connection &m_connection;
     StatementReuse m_reuse;
     BatchTable m_table;
     QList<FieldDef> m_columns;

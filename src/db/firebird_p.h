@@ -217,6 +217,7 @@ struct QueryPrivate
     void releaseStatement(bool keep = false) noexcept;
     void closeCursor();
     void closeQuietly() noexcept;
+    void releaseCursorQuietly() noexcept; // the cursor's handle only, its transaction left as it is
     // The cursor reads in the shared read as the last reuse scope ends. The rows it has left, a few
     // as a kept data set has, are read now and served from memory, so that it holds no transaction;
     // past MaxRowsAhead it is opened again in a read-only transaction of its own and brought back to

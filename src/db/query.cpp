@@ -512,15 +512,20 @@ void QueryPrivate::closeCursor()
     rowsAhead.clear();
 }
 
+void QueryPrivate::releaseCursorQuietly() noexcept
+{
+    if (!cursor)
+        return;
+    FbQuietStatus st;
+    cursor->close(&st);
+    if (st.status->getState() & IStatus::STATE_ERRORS)
+        cursor->release();
+    cursor = nullptr;
+}
+
 void QueryPrivate::closeQuietly() noexcept
 {
-    if (cursor) {
-        FbQuietStatus st;
-        cursor->close(&st);
-        if (st.status->getState() & IStatus::STATE_ERRORS)
-            cursor->release();
-        cursor = nullptr;
-    }
+    releaseCursorQuietly();
     endTransactionQuietly();
     if (state == State::Open)
         state = State::Closed;
@@ -598,11 +603,7 @@ void QueryPrivate::leaveSharedReadOpen() noexcept
         return;
     }
     // Closing the cursor ends nothing: the shared read is the connection's.
-    FbQuietStatus st;
-    cursor->close(&st);
-    if (st.status->getState() & IStatus::STATE_ERRORS)
-        cursor->release();
-    cursor = nullptr;
+    releaseCursorQuietly();
     cursorTransaction = nullptr;
     source = Source::None;
     if (!cabe)
@@ -614,6 +615,14 @@ void QueryPrivate::reopenAtRow(qint64 linha) noexcept
     ConnectionPrivate *c = connection->d_func();
     ITransaction *tra = nullptr;
     IMessageMetadata *in = nullptr;
+    const auto dropCursor = [&]() noexcept {
+        if (in)
+            in->release();
+        if (tra && !cursorTransaction)
+            rollbackQuietly(tra);
+        closeQuietly();
+        state = State::Dropped;
+    };
     try {
         tra = c->startTransaction(true);
         // Beginning it may have attached anew, which dropped this cursor with every other.
@@ -635,19 +644,11 @@ void QueryPrivate::reopenAtRow(qint64 linha) noexcept
         for (qint64 i = 0; i <= linha && !atEnd; ++i)
             atEnd = cursor->fetchNext(&st, outBuffer.data()) != IStatus::RESULT_OK;
         cached.assign(cached.size(), false);
+    } catch (const FbException &e) {
+        abandonIfLost(e);
+        dropCursor();
     } catch (...) {
-        if (in)
-            in->release();
-        try {
-            throw;
-        } catch (const FbException &e) {
-            abandonIfLost(e);
-        } catch (...) {
-        }
-        if (tra && !cursorTransaction)
-            rollbackQuietly(tra);
-        closeQuietly();
-        state = State::Dropped;
+        dropCursor();
     }
 }
 

@@ -182,8 +182,8 @@ public:
     // Stores the file's bytes, date and time in every pending row and applies them in one transaction:
     // all or none. Each copy takes the highest CODIGO + 1, claimed in a transaction of its own that is
     // committed at once, and is written into that row in the caller's transaction: two stations storing
-    // copies at once never wait for each other's transaction nor take the same key. Shows "Erro ao Gravar Log dos Arquivos !!!" on an error and never raises; closes
-    // CdsArqTreska in every case.
+    // copies at once never wait for each other's transaction nor take the same key. Shows "Erro ao
+    // Gravar Log dos Arquivos !!!" on an error and never raises; closes CdsArqTreska in every case.
     void TRESKA4_CARREGA_ARQ(const QString &arquivo, const QDate &data, const QTime &hora);
     void TRESKA4_CARREGA_ARQ(const QTime &hora, const QDate &data, const QString &arquivo);
     // The same storing inside the caller's transaction, which it neither begins nor ends; returns the
