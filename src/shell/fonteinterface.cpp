@@ -59,30 +59,39 @@ QFont FonteDaInterface(const QFont &plataforma)
 
 QFont FonteDeLarguraFixa()
 {
-    const QFont plataforma = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (larguraFixa(plataforma))
-        return plataforma;
-    QStringList mono;
-    QStringList outras;
-    for (const QString &familia : QFontDatabase::families(QFontDatabase::Latin)) {
-        if (QFontDatabase::isPrivateFamily(familia)
-            || QFontDatabase::writingSystems(familia).contains(QFontDatabase::Symbol))
-            continue;
-        (familia.contains(QLatin1String("Mono"), Qt::CaseInsensitive) ? mono : outras) << familia;
-    }
-    // One that keeps its accents inside its line first, as the interface's own face does.
-    QFont primeira;
-    for (const QString &familia : mono + outras) {
-        QFont candidata = plataforma;
-        candidata.setFamilies({ familia });
-        if (!larguraFixa(candidata))
-            continue;
-        if (DesenhaDentroDaLinha(candidata))
-            return candidata;
-        if (primeira.families().isEmpty())
-            primeira = candidata;
-    }
-    return primeira.families().isEmpty() ? plataforma : primeira;
+    // The machine's fonts do not change while the program runs: the family is chosen once, not at every
+    // form that shows a log (a walk over every family when the platform's is not fixed-pitch). Kept as
+    // names, so no font outlives the application; empty for the platform's own.
+    static const QStringList escolhida = [] {
+        const QFont plataforma = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        if (larguraFixa(plataforma))
+            return QStringList();
+        QStringList mono;
+        QStringList outras;
+        for (const QString &familia : QFontDatabase::families(QFontDatabase::Latin)) {
+            if (QFontDatabase::isPrivateFamily(familia)
+                || QFontDatabase::writingSystems(familia).contains(QFontDatabase::Symbol))
+                continue;
+            (familia.contains(QLatin1String("Mono"), Qt::CaseInsensitive) ? mono : outras) << familia;
+        }
+        // One that keeps its accents inside its line first, as the interface's own face does.
+        QStringList primeira;
+        for (const QString &familia : mono + outras) {
+            QFont candidata = plataforma;
+            candidata.setFamilies({ familia });
+            if (!larguraFixa(candidata))
+                continue;
+            if (DesenhaDentroDaLinha(candidata))
+                return QStringList{ familia };
+            if (primeira.isEmpty())
+                primeira = QStringList{ familia };
+        }
+        return primeira;
+    }();
+    QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!escolhida.isEmpty())
+        fonte.setFamilies(escolhida);
+    return fonte;
 }
 
 void AplicaFonteDaInterface()

@@ -170,7 +170,7 @@ void TDBGrid::cresceJanelaParaColunas()
     int precisam = 0;
     for (int i = 0; i < horizontalHeader()->count(); ++i)
         if (!isColumnHidden(i))
-            precisam += std::max({ columnWidth(i), horizontalHeader()->sectionSizeHint(i), larguraDasLinhas(i) });
+            precisam += std::max({ columnWidth(i), horizontalHeader()->sectionSizeHint(i), larguraDasLinhas(i).precisam });
     const int falta = precisam - viewport()->width();
     QWidget *janela = window();
     const QScreen *tela = janela->screen();
@@ -194,29 +194,44 @@ void TDBGrid::applyWidths()
     const QVector<GridColumn> shown = m_model->visibleColumns();
     // A title is never cut: a column is at least as wide as its caption needs; nor is a value of one
     // piece (a code, a number, a date), which elided or clipped reads as another value.
-    for (int i = 0; i < shown.size(); ++i)
-        setColumnWidth(i, std::max({ shown.at(i).width, horizontalHeader()->sectionSizeHint(i), larguraDasLinhas(i, true) }));
+    // The rows are measured once here: this runs at every resize of the viewport.
+    QVector<int> linhas(shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        const LargurasDasLinhas medida = larguraDasLinhas(i);
+        linhas[i] = medida.precisam;
+        setColumnWidth(i, std::max({ shown.at(i).width, horizontalHeader()->sectionSizeHint(i), medida.semBrancos }));
+    }
     m_syncing = false;
-    cedeLarguraLivre();
+    cedeLarguraLivre(linhas);
 }
 
-int TDBGrid::larguraDasLinhas(int coluna, bool soSemBrancos) const
+TDBGrid::LargurasDasLinhas TDBGrid::larguraDasLinhas(int coluna) const
 {
     // The first rows: a long list is not measured whole at every resize. A grid that wraps its words
     // shows a text of several words on more lines of its row, whatever its width.
-    const bool quebra = soSemBrancos || (wordWrap() && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents);
-    int largura = 0;
+    const bool quebra = wordWrap() && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents;
+    LargurasDasLinhas largura;
     const int linhas = qMin(m_model->rowCount(), 200);
     for (int r = 0; r < linhas; ++r) {
         const QModelIndex i = m_model->index(r, coluna);
-        if (!quebra || !i.data(Qt::DisplayRole).toString().trimmed().contains(u' '))
-            largura = qMax(largura, sizeHintForIndex(i).width());
+        const bool brancos = i.data(Qt::DisplayRole).toString().trimmed().contains(u' ');
+        if (quebra && brancos)
+            continue;
+        const int w = sizeHintForIndex(i).width();
+        largura.precisam = qMax(largura.precisam, w);
+        if (!brancos)
+            largura.semBrancos = qMax(largura.semBrancos, w);
     }
     // The grid line takes a pixel of the column.
-    return largura > 0 && showGrid() ? largura + 1 : largura;
+    const int linha = showGrid() ? 1 : 0;
+    if (largura.precisam > 0)
+        largura.precisam += linha;
+    if (largura.semBrancos > 0)
+        largura.semBrancos += linha;
+    return largura;
 }
 
-void TDBGrid::cedeLarguraLivre()
+void TDBGrid::cedeLarguraLivre(const QVector<int> &linhas)
 {
     const QHeaderView *titulos = horizontalHeader();
     QList<int> mostradas;
@@ -231,7 +246,7 @@ void TDBGrid::cedeLarguraLivre()
     int livre = viewport()->width() - titulos->length();
     int folgaTotal = 0;
     for (int i : mostradas) {
-        precisa[i] = qMax(titulos->sectionSizeHint(i), larguraDasLinhas(i));
+        precisa[i] = qMax(titulos->sectionSizeHint(i), linhas.value(i));
         folga[i] = qMax(0, columnWidth(i) - precisa.value(i));
         folgaTotal += folga.value(i);
     }

@@ -87,9 +87,15 @@ private:
     // The width the columns leave free at the right, and what a column has beyond its title's and
     // rows' needs, goes to the columns that cut their rows, the rest to the last column, so the columns
     // end at the grid's edge; the layout the form gave (and the user saves) keeps its own widths.
-    void cedeLarguraLivre();
-    // What the column's rows need (only those whose text has no blank, with `soSemBrancos`).
-    int larguraDasLinhas(int coluna, bool soSemBrancos = false) const;
+    // `linhas`: what each shown column's rows need, as larguraDasLinhas tells it.
+    void cedeLarguraLivre(const QVector<int> &linhas);
+    struct LargurasDasLinhas
+    {
+        int precisam = 0;   // what the column's rows need
+        int semBrancos = 0; // what its rows whose text has no blank need
+    };
+    // Both in one pass over the first rows.
+    LargurasDasLinhas larguraDasLinhas(int coluna) const;
 
     DataSetModel *m_model;
     QVector<GridColumn> m_default;
