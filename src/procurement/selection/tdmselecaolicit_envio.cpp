@@ -39,23 +39,6 @@ QString erroOperacao(const std::exception &e)
     return u"Erro:"_s + texto + QuebraLinha() + QuebraLinha() + u"Operação Cancelada!"_s;
 }
 
-// The first row of a read-only check, or nothing.
-bool existe(const QString &sql, const QVariantMap &p)
-{
-    db::Query q(DM->Conexao, sql);
-    q.bindAll(p);
-    q.open();
-    return !q.eof();
-}
-
-qint64 conta(const QString &sql, const QVariantMap &p)
-{
-    db::Query q(DM->Conexao, sql);
-    q.bindAll(p);
-    q.open();
-    return q.eof() || q.field(0).isNull() ? 0 : q.field(0).asInt64();
-}
-
 // The values of `valores` that the statement's own parameters name.
 QVariantMap parametros(const QString &sql, const QVariantMap &valores)
 {
@@ -63,6 +46,23 @@ QVariantMap parametros(const QString &sql, const QVariantMap &valores)
     for (const QString &nome : db::parseNamedParameters(sql).names)
         r.insert(nome, valores.value(nome));
     return r;
+}
+
+// The first row of a read-only check, or nothing.
+bool existe(const QString &sql, const QVariantMap &p)
+{
+    db::Query q(DM->Conexao, sql);
+    q.bindAll(parametros(sql, p));
+    q.open();
+    return !q.eof();
+}
+
+qint64 conta(const QString &sql, const QVariantMap &p)
+{
+    db::Query q(DM->Conexao, sql);
+    q.bindAll(parametros(sql, p));
+    q.open();
+    return q.eof() || q.field(0).isNull() ? 0 : q.field(0).asInt64();
 }
 
 void executa(const QStringList &comandos, const QVariantMap &valores)
