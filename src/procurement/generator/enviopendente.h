@@ -18,15 +18,6 @@
 
 #include <optional>
 
-// One stored copy of the file: the key of a row of TRESKA4_ARQUIVOS.
-struct CopiaEnvio
-{
-    QString tabela;
-    QString chave;
-    QString chave2;
-    QString chave3;
-};
-
 struct EnvioPendente
 {
     int entidade = 0; // local code of the run's entity

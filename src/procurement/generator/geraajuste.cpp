@@ -48,7 +48,7 @@ void GeraAjuste(const ArgumentosGerador &argumentos, const QString &tipo, SaidaG
 
 DefinicaoGerador GeradorAjuste::Definicao(const QString &tipo)
 {
-    return GeradorContrato::Definicao(u"TRESKA4_0_AJUSTE_"_s + tipo + u".XML"_s, u"ns3:Ajuste"_s, u"ajuste"_s,
+    return GeradorContrato::Definicao(u"TRESKA4_0_AJUSTE_"_s + tipo + u".XML"_s, u"ns3:Ajuste"_s,
         u"AJUSTE"_s, tipo == TipoContrato ? u"Ajuste - Contratos"_s : u"Ajuste - Empenho"_s);
 }
 
@@ -123,7 +123,7 @@ void GeradorAjuste::registroContrato(const Item &item)
         contrato({item.no->Get_Contrato()->Add(), A.field(u"CONTRATO"_s).asString()});
     A.close();
     enfileiraAjuste(f(u"CODAJUSTE"_s).asString());
-    DM->AdicionaArqTreska(u"AJUSTE_TRESKA"_s, f(u"CODAJUSTE"_s).asString());
+    guardaCopia(f(u"CODAJUSTE"_s).asString());
 }
 
 void GeradorAjuste::contrato(const Contrato &c)
@@ -279,10 +279,7 @@ void GeradorAjuste::empenhosContrato(const Contrato &c)
         notaEmpenho(c.no->Get_NotaEmpenho()->Add(), A2, u"NEMPG"_s, u"NOTAEMPENHODT"_s, u"VALOR"_s);
         calculaLote(A3);
         const QString pkemp = A2.field(u"PKEMP"_s).asString();
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"LOTEENVIO_TCE"_s, loteTexto());
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIOU_TCE"_s, u"S"_s);
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"DTENVIO_TCE"_s, hojeEnvio());
-        enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIO_TIPO_TCE"_s, u"C"_s);
+        marca(u"DESPES"_s, {pkemp});
     }
     A2.close();
 }
@@ -292,9 +289,7 @@ void GeradorAjuste::enfileiraAjuste(const QString &codajuste)
     // A record whose contracts have no commitment is refused anyway; its lot is still the kind's next.
     if (lote() == 0)
         calculaLote(A3);
-    enfileira(u"AJUSTE_TRESKA"_s, u"CODAJUSTE"_s, codajuste, u"LOTEENVIO_TCE"_s, loteTexto());
-    enfileira(u"AJUSTE_TRESKA"_s, u"CODAJUSTE"_s, codajuste, u"DTENVIO"_s, hojeEnvio());
-    enfileira(u"AJUSTE_TRESKA"_s, u"CODAJUSTE"_s, codajuste, u"ENVIOU"_s, u"S"_s);
+    marca(u"AJUSTE_TRESKA"_s, {codajuste});
 }
 
 void GeradorAjuste::registroEmpenho(const Item &item)
@@ -353,9 +348,9 @@ void GeradorAjuste::registroEmpenho(const Item &item)
         }
 
         calculaLote(A3);
-        enfileiraEmpenho(pkemp, u"E"_s);
+        marca(u"DESPES"_s, {pkemp});
         enfileiraAjuste(campo(u"CODAJUSTE"_s).asString());
-        DM->AdicionaArqTreska(u"AJUSTE_TRESKA"_s, campo(u"CODAJUSTE"_s).asString());
+        guardaCopia(campo(u"CODAJUSTE"_s).asString());
     }
     A2.close();
 }

@@ -36,7 +36,6 @@ public:
 protected:
     void criaDocumento() override;
     ConsultaLic consultaPrincipal() const override { return ConsultaPrincipal(m_tipo, m_args.empresa); }
-    ConsultaLic consultaLote() const override { return maxLote(QStringLiteral("AJUSTE_TRESKA")); }
     void preencheRegistro() override;
     // The marks and copies are queued while the record is built (they repeat per commitment).
     void processaRegistro() override { preencheRegistro(); }

@@ -25,7 +25,7 @@ void GeraDispensaInexigibilidade(const ArgumentosGerador &argumentos, SaidaGerac
 
 DefinicaoGerador GeradorDispensaInexigibilidade::Definicao()
 {
-    return {u"TRESKA4_3_DISPENSA_INEXIGIBILIDADE.XML"_s, u"ns3:Licitacao"_s, u"licitacao3"_s,
+    return {u"TRESKA4_3_DISPENSA_INEXIGIBILIDADE.XML"_s, u"ns3:Licitacao"_s,
         TTRESKA_LicSQL::TipoContratacaoDireta, u"Dispensa/Inexigibilidade"_s, u"LIC_DISP_INEX"_s};
 }
 

@@ -1,4 +1,5 @@
 #include "procurement/generator/geradocumentofiscal.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 
 #include "shell/tdm.h"
 
@@ -21,7 +22,7 @@ void GeraDocumentoFiscal(const ArgumentosGerador &argumentos, SaidaGeracao &said
 DefinicaoGerador GeradorDocumentoFiscal::Definicao()
 {
     return GeradorContrato::Definicao(u"TRESKA4_DOCUMENTOFISCAL.XML"_s, u"ns1:DocumentoFiscal"_s,
-        u"documentofiscal"_s, u"DOCUMENTO-FISCAL"_s, u"Documento Fiscal"_s);
+        u"DOCUMENTO-FISCAL"_s, u"Documento Fiscal"_s);
 }
 
 GeradorDocumentoFiscal::GeradorDocumentoFiscal(const ArgumentosGerador &argumentos, SaidaGeracao &saida,
@@ -88,15 +89,6 @@ ConsultaLic GeradorDocumentoFiscal::ConsultaPrincipal(const QString &empresa)
         {{u"EMPRESA"_s, licsql::chaveInteira(empresa)}}};
 }
 
-// The liquidation's lot column also takes the execution file's lots, so the invoice lots are counted
-// on the documents, which only this file marks.
-ConsultaLic GeradorDocumentoFiscal::ConsultaLote()
-{
-    return {u"SELECT MAX(L) AS LOTEENVIO_TCE FROM (SELECT MAX(COALESCE(LOTEENVIO_TCE, 0)) AS L FROM NOTA "
-            "UNION ALL SELECT MAX(COALESCE(LOTEENVIO_TCE, 0)) FROM VIEWLIQ_DOCFISCAL)"_s,
-        {}};
-}
-
 void GeradorDocumentoFiscal::criaDocumento()
 {
     m_raiz->no = montaDocumento<DOC::TXMLDocumentoFiscal>();
@@ -120,24 +112,14 @@ void GeradorDocumentoFiscal::enfileiraEnvio()
 {
     const QString pkemp = f(u"PKEMP"_s).asString();
     const QString numsub = f(u"NUMSUB"_s).asString();
-    const auto marca = [&](const QString &tabela, const QString &campo, const QString &valor) {
-        enfileira(tabela, u"PKEMP"_s, pkemp, u"NUMSUB"_s, numsub, campo, valor);
-    };
-    marca(u"VIEWLIQ"_s, u"DTENVIO_DOC_TCE"_s, hojeEnvio());
-    marca(u"VIEWLIQ"_s, u"ENVIOU_DOC_TCE"_s, u"S"_s);
     // The liquidation's lot column is the execution file's too: the file that sent the liquidation
-    // first keeps its lot there (the execution file leaves it alone once the document was sent).
-    if (valorlic::aparado(f(u"ENVIOU_LIQ_TCE"_s)) != u"S"_s)
-        marca(u"VIEWLIQ"_s, u"LOTEENVIO_TCE"_s, loteTexto());
-    // Both document tables are marked; the one the row did not come from has no such row.
-    for (const QString &tabela : {u"NOTA"_s, u"VIEWLIQ_DOCFISCAL"_s}) {
-        marca(tabela, u"DTENVIO_TCE"_s, hojeEnvio());
-        marca(tabela, u"ENVIOU_TCE"_s, u"S"_s);
-        marca(tabela, u"LOTEENVIO_TCE"_s, loteTexto());
-    }
+    // first keeps its lot there (the execution file leaves it alone once the document was sent). Both
+    // document tables are marked; the one the row did not come from has no such row.
+    for (const MarcaDoTipo &m : tipo().marcas)
+        marca(m.tabela, {pkemp, numsub}, m.tabela != u"VIEWLIQ"_s || valorlic::aparado(f(u"ENVIOU_LIQ_TCE"_s)) != u"S"_s);
 }
 
 void GeradorDocumentoFiscal::adicionaCopia()
 {
-    DM->AdicionaArqTreska(u"VIEWLIQ"_s, f(u"PKEMP"_s).asString(), f(u"NUMSUB"_s).asString());
+    guardaCopia(f(u"PKEMP"_s).asString(), f(u"NUMSUB"_s).asString());
 }

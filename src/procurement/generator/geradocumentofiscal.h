@@ -19,13 +19,10 @@ public:
     ~GeradorDocumentoFiscal() override;
     static DefinicaoGerador Definicao();
     static ConsultaLic ConsultaPrincipal(const QString &empresa);
-    // The kind's own lot: the highest of the invoices and other documents sent, plus one.
-    static ConsultaLic ConsultaLote();
 
 protected:
     void criaDocumento() override;
     ConsultaLic consultaPrincipal() const override { return ConsultaPrincipal(m_args.empresa); }
-    ConsultaLic consultaLote() const override { return ConsultaLote(); }
     void preencheRegistro() override;
     void enfileiraEnvio() override;
     void adicionaCopia() override;

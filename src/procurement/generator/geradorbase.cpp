@@ -47,19 +47,6 @@ void caixa(const QString &texto, int tipo, const QString &detalhe = {})
     DialogService::show({TituloAtencao(), texto, detalhe, tipo, Dlg::Ok, 0});
 }
 
-// The copies the run has queued, for the check of its kind.
-QList<CopiaEnvio> copiasDaExecucao()
-{
-    QList<CopiaEnvio> r;
-    ClientDataSet &copias = DM->CdsArqTreska;
-    if (!copias.isActive())
-        return r;
-    for (copias.first(); !copias.eof(); copias.next())
-        r.append({copias.field(u"TABELA"_s).asString(), copias.field(u"CHAVE"_s).asString(),
-            copias.field(u"CHAVE2"_s).asString(), copias.field(u"CHAVE3"_s).asString()});
-    return r;
-}
-
 // A commit whose outcome is unknown: whether it was done is for the database to say at the next start,
 // which puts the file in place or removes it, so the file and its record wait for it. Returns the
 // user's text, empty when no file waits.
@@ -74,20 +61,13 @@ QString mantemConfirmacaoIncerta(std::optional<ArquivoEnvio> &arquivo, const QSt
         + u", e o início da próxima geração o colocará na pasta ou o removerá, conforme a base de dados."_s;
 }
 
-// The start judges a killed run's file by what its kind marks and stores: a mark or copy the kind
-// does not declare would leave that file unjudged, so none is applied.
-void confereTipo(const DefinicaoGerador &definicao, const FilaEnvio &fila, const QList<CopiaEnvio> &copias)
+// The kind of a generator's file, whose table says what the file marks, numbers and stores.
+const TipoArquivoEnvio &tipoDe(const DefinicaoGerador &definicao)
 {
     const TipoArquivoEnvio *tipo = TipoArquivoEnvioDe(definicao.arquivoBase);
-    if (!tipo || tipo->esquema != definicao.pastaEsquema)
+    if (!tipo)
         throw std::logic_error(("Tipo de arquivo sem marcas declaradas: " + definicao.arquivoBase).toStdString());
-    for (const LinhaEnvio &l : fila)
-        if (!tipo->marca(l))
-            throw std::logic_error(
-                (u"Marca não declarada para "_s + tipo->base + u": "_s + l.TABELA + u'.' + l.CAMPO).toStdString());
-    for (const CopiaEnvio &c : copias)
-        if (c.tabela != tipo->copia)
-            throw std::logic_error((u"Cópia não declarada para "_s + tipo->base + u": "_s + c.tabela).toStdString());
+    return *tipo;
 }
 
 } // namespace
@@ -101,6 +81,7 @@ GeradorBase::GeradorBase(DefinicaoGerador definicao, ArgumentosGerador argumento
     , fila(filaEnvio)
     , m_def(std::move(definicao))
     , m_args(std::move(argumentos))
+    , m_tipo(tipoDe(m_def))
 { }
 
 GeradorBase::~GeradorBase() = default;
@@ -139,7 +120,7 @@ void GeradorBase::cabecalho(xmlbind::TXMLNode &raiz)
     m_doc->SetVersion(u"1.0"_s);
     m_doc->SetEncoding(u"ISO-8859-1"_s);
     m_doc->SetOptions(xmlbind::doNodeAutoCreate | xmlbind::doNodeAutoIndent);
-    const QString proprio = Namespace(m_def.pastaEsquema);
+    const QString proprio = Namespace(m_tipo.esquema);
     const QString comum = Namespace(u"tagcomum"_s);
     const QString generico = Namespace(u"generico"_s);
     raiz.DeclareNamespace(QString(), proprio + u' ');
@@ -149,7 +130,7 @@ void GeradorBase::cabecalho(xmlbind::TXMLNode &raiz)
     // The schema-instance prefix of the attribute is declared where the attribute is.
     raiz.DeclareNamespace(u"xsi"_s, Xsi);
     raiz.SetAttributeNS(u"xsi:schemaLocation"_s, Xsi,
-        proprio + u" file:../"_s + m_def.pastaEsquema + u'/' + m_args.esquema + u".XSD"_s);
+        proprio + u" file:../"_s + m_tipo.esquema + u'/' + m_args.esquema + u".XSD"_s);
 }
 
 void GeradorBase::erro(const QString &mensagem)
@@ -187,29 +168,37 @@ bool GeradorBase::abreConsultaGeracao()
     }
 }
 
-ConsultaLic GeradorBase::consultaLote() const
+void GeradorBase::marca(const QString &tabela, const QStringList &chaves, bool comLote, const QString &codigo)
 {
-    return TTRESKA_LicSQL::sql_maxLoteEnvioTCE();
+    const MarcaDoTipo &m = m_tipo.marcaDe(tabela);
+    const ColunasEnvio &c = m.envio();
+    const QStringList nomes = ChavesEnvio(m.tabela);
+    if (nomes.size() != chaves.size())
+        throw std::logic_error((u"Chaves da marca de "_s + m.tabela + u" para "_s + m_tipo.base).toStdString());
+    for (const TipoMarcaEnvio t : m.ordem) {
+        QString valor;
+        switch (t) {
+        case TipoMarcaEnvio::Indicador: valor = u"S"_s; break;
+        case TipoMarcaEnvio::Data: valor = m_data.toString(u"dd.MM.yyyy"_s); break;
+        case TipoMarcaEnvio::Lote:
+            if (!comLote)
+                continue;
+            valor = loteTexto();
+            break;
+        case TipoMarcaEnvio::TipoEnvio: valor = m.tipoEnvio; break;
+        case TipoMarcaEnvio::CodigoTce: valor = codigo; break;
+        case TipoMarcaEnvio::Nenhuma: continue;
+        }
+        LinhaEnvio linha = linhaEnvio(m.tabela, nomes.value(0), chaves.value(0), c.coluna(t), valor);
+        linha.CHAVE2 = nomes.value(1);
+        linha.CHAVEVALOR2 = chaves.value(1);
+        fila.append(linha);
+    }
 }
 
-void GeradorBase::enfileira(
-    const QString &tabela, const QString &chave, const QString &valor, const QString &campo, const QString &campoValor)
+void GeradorBase::guardaCopia(const QString &chave, const QString &chave2, const QString &chave3)
 {
-    fila.append(linhaEnvio(tabela, chave, valor, campo, campoValor));
-}
-
-void GeradorBase::enfileira(const QString &tabela, const QString &chave, const QString &valor, const QString &chave2,
-    const QString &valor2, const QString &campo, const QString &campoValor)
-{
-    LinhaEnvio linha = linhaEnvio(tabela, chave, valor, campo, campoValor);
-    linha.CHAVE2 = chave2;
-    linha.CHAVEVALOR2 = valor2;
-    fila.append(linha);
-}
-
-ConsultaLic GeradorBase::maxLote(const QString &tabela, const QString &coluna)
-{
-    return {u"SELECT MAX(COALESCE("_s + coluna + u", 0)) AS "_s + coluna + u" FROM "_s + tabela, {}};
+    DM->AdicionaArqTreska(m_tipo.copia, chave, chave2, chave3);
 }
 
 void GeradorBase::calculaLote()
@@ -219,10 +208,15 @@ void GeradorBase::calculaLote()
 
 void GeradorBase::calculaLote(ClientDataSet &ds)
 {
-    AbreConsultaLic(ds, consultaLote());
-    const db::Field maior = ds.isEmpty() ? db::Field() : ds.field(colunaLote());
-    m_lote = maior.isNull() ? 1 : maior.asInt() + 1;
+    AbreConsultaLic(ds, {m_tipo.sqlMaiorLote(), {}});
+    // The statement names its one column after the lot column of the first table.
+    const db::Field maior = ds.isEmpty() ? db::Field() : ds.field(m_tipo.lotes().first()->envio().lote);
+    const qint64 valor = maior.isNull() ? 0 : maior.asInt64();
     ds.close();
+    const std::optional<int> lote = LoteSeguinte(valor);
+    if (!lote)
+        throw LoteEsgotado(TextoLoteEsgotado(m_tipo, valor));
+    m_lote = *lote;
 }
 
 void GeradorBase::marcaGerado()
@@ -242,19 +236,13 @@ void GeradorBase::processaRegistro()
 void GeradorBase::enfileiraEnvio()
 {
     const QString numlic = Q.field(u"NUMLIC"_s).asString();
-    const QString hoje = hojeEnvio();
-    const QString lote = QString::number(m_lote);
-    for (const QString &tabela : {u"CADLIC"_s, u"CADLICITACAO"_s}) {
-        const bool cadlic = tabela == u"CADLIC"_s;
-        enfileira(tabela, u"NUMLIC"_s, numlic, cadlic ? u"ENVIOTCE"_s : u"ENVIOU_TCE"_s, u"S"_s);
-        enfileira(tabela, u"NUMLIC"_s, numlic, u"DTENVIO_TCE"_s, hoje);
-        enfileira(tabela, u"NUMLIC"_s, numlic, u"LOTEENVIO_TCE"_s, lote);
-    }
+    for (const MarcaDoTipo &m : m_tipo.marcas)
+        marca(m.tabela, {numlic});
 }
 
 void GeradorBase::adicionaCopia()
 {
-    DM->AdicionaArqTreska(u"CADLICITACAO"_s, Q.field(u"NUMLIC"_s).asString());
+    guardaCopia(Q.field(u"NUMLIC"_s).asString());
 }
 
 void GeradorBase::executa()
@@ -302,9 +290,18 @@ void GeradorBase::executa()
     if (!m_def.documentoAntesDaConsulta)
         criaDocumento();
     saida.AtualizaProgresso(0, Q.recordCount(), false);
-    for (Q.first(); !Q.eof(); Q.next()) {
-        saida.AtualizaProgresso(0, 0, true);
-        processaRegistro();
+    try {
+        for (Q.first(); !Q.eof(); Q.next()) {
+            saida.AtualizaProgresso(0, 0, true);
+            processaRegistro();
+        }
+    } catch (const LoteEsgotado &e) {
+        // No lot for the file: nothing of it is written, and the box names the table to mend.
+        saida.adicionaLinhaMemo(u"ERRO: "_s + e.texto());
+        saida.alteraEstado(SaidaGeracao::EstadoErro);
+        DM->CdsArqTreska.close();
+        caixa(e.texto(), Dlg::Warning);
+        return;
     }
     if (m_falha) {
         if (m_def.avisoFalha) {
@@ -337,11 +334,8 @@ void GeradorBase::gravaArquivo()
     const QTime hora = m_hora;
     // The marks come first: while the file and its record wait, their rows are this run's, and the
     // start of a run at another station sees them locked and leaves the file alone.
-    // The copies the generator queued, read once for the check.
-    const QList<CopiaEnvio> copias = copiasDaExecucao();
     db::Transaction transacao(DM->Conexao);
     try {
-        confereTipo(m_def, fila, copias);
         RegistraEnvio(fila, DM->Conexao);
     } catch (const std::exception &e) {
         transacao.rollback();

@@ -19,6 +19,7 @@
 
 class ClientDataSet;
 class FileCreateError;
+struct TipoArquivoEnvio;
 
 // Arguments 1 to 5 of every generator.
 struct ArgumentosGerador
@@ -34,8 +35,7 @@ struct ArgumentosGerador
 struct DefinicaoGerador
 {
     QString arquivoBase; // "TRESKA4_0_REGISTRO_PRECO.XML"; the file is <base>_LT<lot>.XML
-    QString raiz; // root element with its prefix
-    QString pastaEsquema; // folder word of the own namespace and of the schema location
+    QString raiz; // root element with its prefix; the kind's folder word is the table's (TiposArquivoEnvio)
     QString tipoDocumento; // the descriptor's TipoDocumento
     QString descricao; // description of the file-list row
     QString chaveGravacao; // document-kind key of the finishing writer
@@ -108,10 +108,8 @@ protected:
     virtual ConsultaLic consultaPrincipal() const = 0;
     // Step 7.2: the record element of the main data set's current row.
     virtual void preencheRegistro() = 0;
-    // Step 7.3 to 7.5; by default the lot of CADLICITACAO, the six marks of CADLIC and CADLICITACAO
-    // keyed by NUMLIC, and one stored copy under "CADLICITACAO".
-    virtual ConsultaLic consultaLote() const;
-    virtual QString colunaLote() const { return QStringLiteral("LOTEENVIO_TCE"); }
+    // Step 7.3 to 7.5; by default the marks of CADLIC and CADLICITACAO keyed by NUMLIC, and one stored
+    // copy keyed by NUMLIC.
     virtual void enfileiraEnvio();
     virtual void adicionaCopia();
     // One record of the main query: by default its element, its lot, its marks and its copy.
@@ -119,11 +117,10 @@ protected:
     // Checks over the whole main query before any record is built; false ends the run quietly.
     virtual bool verificaConsulta() { return true; }
 
-    // The lot of this file: the highest of the kind plus one, read on `ds` (by default QRAUX2).
+    // The lot of this file: the highest of the kind's tables plus one, read on `ds` (by default QRAUX2).
+    // Throws LoteEsgotado when it no longer fits their lot column.
     void calculaLote();
     void calculaLote(ClientDataSet &ds);
-    // "SELECT MAX(COALESCE(<coluna>, 0)) AS <coluna> FROM <tabela>"; names are the generators' own.
-    static ConsultaLic maxLote(const QString &tabela, const QString &coluna = QStringLiteral("LOTEENVIO_TCE"));
     // The row shows the document done, unless a message already refused it.
     void marcaGerado();
 
@@ -144,14 +141,14 @@ protected:
 
     // A failed check: the message in the memo, the row in state 0, the run refused.
     void erro(const QString &mensagem);
-    // The send marks of one record: flag "S", today and the lot.
-    void enfileira(const QString &tabela, const QString &chave, const QString &valor, const QString &campo,
-        const QString &campoValor);
-    // The same for a record with two keys.
-    void enfileira(const QString &tabela, const QString &chave, const QString &valor, const QString &chave2,
-        const QString &valor2, const QString &campo, const QString &campoValor);
-    // The run's date, as the send marks hold it.
-    QString hojeEnvio() const { return m_data.toString(QStringLiteral("dd.MM.yyyy")); }
+    // The marks of one record on `tabela`, keyed by the values of its key columns, as the kind's table
+    // sets them and in its order: "S", the run's date, the lot and the kind's sending kind; `codigo` is
+    // the court code the record is given. Without `comLote` the lot column is left to the other kind
+    // whose lot it holds. Throws std::logic_error for a table the kind does not mark.
+    void marca(const QString &tabela, const QStringList &chaves, bool comLote = true, const QString &codigo = {});
+    // The stored copy of one record, under the kind's table of copies.
+    void guardaCopia(const QString &chave, const QString &chave2 = {}, const QString &chave3 = {});
+    const TipoArquivoEnvio &tipo() const { return m_tipo; }
     QString loteTexto() const { return QString::number(m_lote); }
 
     ClientDataSet &Q;
@@ -170,6 +167,7 @@ private:
     void falhaArquivo(const FileCreateError &e, const QString &complemento = {});
     void interrompe(Etapa etapa);
 
+    const TipoArquivoEnvio &m_tipo;
     xmlbind::Ref<xmlbind::TXMLDocument> m_doc;
     bool m_falha = false;
     int m_lote = 0;

@@ -5,10 +5,10 @@
 
 using namespace Qt::StringLiterals;
 
-DefinicaoGerador GeradorContrato::Definicao(const QString &arquivoBase, const QString &raiz, const QString &pasta,
+DefinicaoGerador GeradorContrato::Definicao(const QString &arquivoBase, const QString &raiz,
     const QString &tipoDocumento, const QString &descricao, const QString &chaveGravacao)
 {
-    DefinicaoGerador d{arquivoBase, raiz, pasta, tipoDocumento, descricao, chaveGravacao};
+    DefinicaoGerador d{arquivoBase, raiz, tipoDocumento, descricao, chaveGravacao};
     d.raizNs1 = raiz.startsWith(u"ns1:"_s);
     d.documentoAntesDaConsulta = false;
     d.inicioProgresso = DefinicaoGerador::Progresso::MantemTotal;
@@ -64,12 +64,4 @@ void GeradorContrato::mensagem(const QString &texto, const QString &solucao)
         erro(solucao);
         erro(QString());
     }
-}
-
-void GeradorContrato::enfileiraEmpenho(const QString &pkemp, const QString &tipoEnvio)
-{
-    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"DTENVIO_TCE"_s, hojeEnvio());
-    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIO_TIPO_TCE"_s, tipoEnvio);
-    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"ENVIOU_TCE"_s, u"S"_s);
-    enfileira(u"DESPES"_s, u"PKEMP"_s, pkemp, u"LOTEENVIO_TCE"_s, loteTexto());
 }

@@ -18,7 +18,7 @@ public:
     // The frame of a contract-phase file: the document made once the query has rows, the progress
     // total left as the query sets it, the row "generated" after a loop without messages, and no
     // closing box of its own (the form's final message tells).
-    static DefinicaoGerador Definicao(const QString &arquivoBase, const QString &raiz, const QString &pasta,
+    static DefinicaoGerador Definicao(const QString &arquivoBase, const QString &raiz,
         const QString &tipoDocumento, const QString &descricao, const QString &chaveGravacao = {});
 
     // The court's source-of-funds code of a group: 91 to 98 are 1 to 8, any other stays.
@@ -35,8 +35,6 @@ protected:
     db::Field f(const QString &nome) const { return Q.field(nome); }
     // A failed check, then its solution line and an empty line when there is one.
     void mensagem(const QString &texto, const QString &solucao = {});
-    // The four marks of a commitment sent as a commitment note ("E") or with an amendment ("A").
-    void enfileiraEmpenho(const QString &pkemp, const QString &tipoEnvio);
 
     // One signer per row of `ds`: CPF digits, name, the e-mails when they are not blank and whether
     // they signed (in upper case when `maiusculas`). `limite` keeps only the first rows.

@@ -21,7 +21,7 @@ void GeraEmpenho(const ArgumentosGerador &argumentos, SaidaGeracao &saida, FilaE
 DefinicaoGerador GeradorEmpenho::Definicao()
 {
     return GeradorContrato::Definicao(
-        u"TRESKA4_EMPENHO.XML"_s, u"ns3:Empenho"_s, u"empenho"_s, u"EMPENHO"_s, u"Empenho"_s);
+        u"TRESKA4_EMPENHO.XML"_s, u"ns3:Empenho"_s, u"EMPENHO"_s, u"Empenho"_s);
 }
 
 GeradorEmpenho::GeradorEmpenho(const ArgumentosGerador &argumentos, SaidaGeracao &saida, FilaEnvio &fila,
@@ -72,10 +72,10 @@ void GeradorEmpenho::preencheRegistro()
 
 void GeradorEmpenho::enfileiraEnvio()
 {
-    enfileiraEmpenho(f(u"PKEMP"_s).asString(), u"E"_s);
+    marca(u"DESPES"_s, {f(u"PKEMP"_s).asString()});
 }
 
 void GeradorEmpenho::adicionaCopia()
 {
-    DM->AdicionaArqTreska(u"DESPES"_s, f(u"PKEMP"_s).asString());
+    guardaCopia(f(u"PKEMP"_s).asString());
 }

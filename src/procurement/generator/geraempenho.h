@@ -20,7 +20,6 @@ public:
 protected:
     void criaDocumento() override;
     ConsultaLic consultaPrincipal() const override { return ConsultaPrincipal(m_args.empresa); }
-    ConsultaLic consultaLote() const override { return maxLote(QStringLiteral("DESPES")); }
     void preencheRegistro() override;
     void enfileiraEnvio() override;
     void adicionaCopia() override;

@@ -25,7 +25,7 @@ void GeraExecucao(const ArgumentosGerador &argumentos, SaidaGeracao &saida, Fila
 DefinicaoGerador GeradorExecucao::Definicao()
 {
     return GeradorContrato::Definicao(
-        u"TRESKA4_EXECUCAO.XML"_s, u"ns3:Execucao"_s, u"execucao"_s, u"EXECUCAO"_s, u"Execução"_s);
+        u"TRESKA4_EXECUCAO.XML"_s, u"ns3:Execucao"_s, u"EXECUCAO"_s, u"Execução"_s);
 }
 
 GeradorExecucao::GeradorExecucao(const ArgumentosGerador &argumentos, SaidaGeracao &saida, FilaEnvio &fila,
@@ -119,10 +119,8 @@ void GeradorExecucao::processaRegistro()
     }
     marcaGerado();
     const QString id = f(u"ID"_s).asString();
-    enfileira(u"AJUSTE_TRESKA_EXECUCAO"_s, u"ID"_s, id, u"LOTEENVIO_TCE"_s, loteTexto());
-    enfileira(u"AJUSTE_TRESKA_EXECUCAO"_s, u"ID"_s, id, u"ENVIOU_TCE"_s, u"S"_s);
-    enfileira(u"AJUSTE_TRESKA_EXECUCAO"_s, u"ID"_s, id, u"DTENVIO_TCE"_s, hojeEnvio());
-    DM->AdicionaArqTreska(u"AJUSTE_TRESKA_EXECUCAO"_s, id);
+    marca(u"AJUSTE_TRESKA_EXECUCAO"_s, {id});
+    guardaCopia(id);
 }
 
 template <class B>
@@ -201,10 +199,7 @@ void GeradorExecucao::liquidacoes(const xmlbind::Ref<B> &b)
         const QString numsub = A.field(u"NUMSUB"_s).asString();
         // A liquidation whose invoice was sent keeps the invoice file's lot in the shared column; the
         // execution lot stays on the execution record.
-        if (aparado(A.field(u"ENVIOU_DOC_TCE"_s)) != u"S"_s)
-            enfileira(u"VIEWLIQ"_s, u"PKEMP"_s, pkemp, u"NUMSUB"_s, numsub, u"LOTEENVIO_TCE"_s, loteTexto());
-        enfileira(u"VIEWLIQ"_s, u"PKEMP"_s, pkemp, u"NUMSUB"_s, numsub, u"DTENVIO_TCE"_s, hojeEnvio());
-        enfileira(u"VIEWLIQ"_s, u"PKEMP"_s, pkemp, u"NUMSUB"_s, numsub, u"ENVIOU_TCE"_s, u"S"_s);
+        marca(u"VIEWLIQ"_s, {pkemp, numsub}, aparado(A.field(u"ENVIOU_DOC_TCE"_s)) != u"S"_s);
     }
     A.close();
     for (const auto &[chave, total] : grupos) {

@@ -28,7 +28,6 @@ public:
 protected:
     void criaDocumento() override;
     ConsultaLic consultaPrincipal() const override { return ConsultaPrincipal(m_args.empresa); }
-    ConsultaLic consultaLote() const override { return maxLote(QStringLiteral("AJUSTE_TRESKA_EXECUCAO")); }
     void preencheRegistro() override { }
     void processaRegistro() override;
 

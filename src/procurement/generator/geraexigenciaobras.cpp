@@ -28,7 +28,7 @@ void GeraExigenciaObras(const ArgumentosGerador &argumentos, SaidaGeracao &saida
 DefinicaoGerador GeradorExigenciaObras::Definicao()
 {
     DefinicaoGerador d = GeradorContrato::Definicao(u"TRESKA4_EXIGENCIAOBRA.XML"_s, u"ns1:ExigenciasObras"_s,
-        u"exigenciasobras"_s, u"EXIGENCIAS-OBRAS"_s, u"Exigência Obras"_s);
+        u"EXIGENCIAS-OBRAS"_s, u"Exigência Obras"_s);
     // This file is made before its query, shows its errors on the error page, and its row turns
     // generated with each record that has its court code.
     d.documentoAntesDaConsulta = true;
@@ -187,12 +187,10 @@ void GeradorExigenciaObras::preencheRegistro()
 void GeradorExigenciaObras::enfileiraEnvio()
 {
     const QString codigo = f(u"CODIGOCONTRATO"_s).asString();
-    enfileira(u"AJUSTE_TRESKA"_s, u"CODAJUSTE"_s, codigo, u"LOTEENVIO_TCE_CADOBRA"_s, loteTexto());
-    enfileira(u"AJUSTE_TRESKA"_s, u"CODAJUSTE"_s, codigo, u"DTENVIO_TCE_CADOBRA"_s, hojeEnvio());
-    enfileira(u"AJUSTE_TRESKA"_s, u"CODAJUSTE"_s, codigo, u"ENVIOU_TCE_CADOBRA"_s, u"S"_s);
+    marca(u"AJUSTE_TRESKA"_s, {codigo});
 }
 
 void GeradorExigenciaObras::adicionaCopia()
 {
-    DM->AdicionaArqTreska(u"AJUSTE_TRESKA(OBRA)"_s, f(u"CODIGOCONTRATO"_s).asString());
+    guardaCopia(f(u"CODIGOCONTRATO"_s).asString());
 }

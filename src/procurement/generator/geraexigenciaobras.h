@@ -24,11 +24,6 @@ public:
 protected:
     void criaDocumento() override;
     ConsultaLic consultaPrincipal() const override { return ConsultaPrincipal(m_args.empresa); }
-    ConsultaLic consultaLote() const override
-    {
-        return maxLote(QStringLiteral("AJUSTE_TRESKA"), QStringLiteral("LOTEENVIO_TCE_CADOBRA"));
-    }
-    QString colunaLote() const override { return QStringLiteral("LOTEENVIO_TCE_CADOBRA"); }
     bool verificaConsulta() override;
     void preencheRegistro() override;
     void enfileiraEnvio() override;

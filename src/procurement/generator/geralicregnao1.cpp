@@ -24,7 +24,7 @@ void GeraLicRegNao1(const ArgumentosGerador &argumentos, SaidaGeracao &saida, Fi
 
 DefinicaoGerador GeradorLicRegNao1::Definicao()
 {
-    return {u"TRESKA4_1_LICITACAO.XML"_s, u"ns3:Licitacao"_s, u"licitacao1"_s, TTRESKA_LicSQL::TipoRegistroPrecoNao,
+    return {u"TRESKA4_1_LICITACAO.XML"_s, u"ns3:Licitacao"_s, TTRESKA_LicSQL::TipoRegistroPrecoNao,
         u"Licitação todas Modalidades"_s, u"LIC_REG_NAO"_s};
 }
 

@@ -19,8 +19,7 @@ void GeraLicRegSim(const ArgumentosGerador &argumentos, SaidaGeracao &saida, Fil
 
 DefinicaoGerador GeradorLicRegSim::Definicao()
 {
-    return {u"TRESKA4_0_REGISTRO_PRECO.XML"_s, u"ns3:Licitacao"_s, u"licitacao0"_s,
-        TTRESKA_LicSQL::TipoRegistroPrecoSim, u"Registro de Preço"_s, u"LIC_REG_SIM"_s};
+    return {u"TRESKA4_0_REGISTRO_PRECO.XML"_s, u"ns3:Licitacao"_s, TTRESKA_LicSQL::TipoRegistroPrecoSim, u"Registro de Preço"_s, u"LIC_REG_SIM"_s};
 }
 
 GeradorLicRegSim::GeradorLicRegSim(

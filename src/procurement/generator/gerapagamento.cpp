@@ -22,7 +22,7 @@ void GeraPagamento(const ArgumentosGerador &argumentos, SaidaGeracao &saida, Fil
 DefinicaoGerador GeradorPagamento::Definicao()
 {
     DefinicaoGerador d = GeradorContrato::Definicao(
-        u"TRESKA4_PAGAMENTO.XML"_s, u"ns1:Pagamento"_s, u"pagamento"_s, u"PAGAMENTO"_s, u"Pagamento"_s);
+        u"TRESKA4_PAGAMENTO.XML"_s, u"ns1:Pagamento"_s, u"PAGAMENTO"_s, u"Pagamento"_s);
     d.inicioProgresso = DefinicaoGerador::Progresso::Nenhum;
     return d;
 }
@@ -107,12 +107,10 @@ void GeradorPagamento::enfileiraEnvio()
 {
     const QString pkemp = f(u"PKEMP"_s).asString();
     const QString numsub = f(u"NUMSUB"_s).asString();
-    enfileira(u"DESSUB"_s, u"PKEMP"_s, pkemp, u"NUMSUB"_s, numsub, u"DTENVIO_TCE"_s, hojeEnvio());
-    enfileira(u"DESSUB"_s, u"PKEMP"_s, pkemp, u"NUMSUB"_s, numsub, u"ENVIOU_TCE"_s, u"S"_s);
-    enfileira(u"DESSUB"_s, u"PKEMP"_s, pkemp, u"NUMSUB"_s, numsub, u"LOTEENVIO_TCE"_s, loteTexto());
+    marca(u"DESSUB"_s, {pkemp, numsub});
 }
 
 void GeradorPagamento::adicionaCopia()
 {
-    DM->AdicionaArqTreska(u"DESSUB"_s, f(u"PKEMP"_s).asString(), f(u"NUMSUB"_s).asString());
+    guardaCopia(f(u"PKEMP"_s).asString(), f(u"NUMSUB"_s).asString());
 }

@@ -23,7 +23,6 @@ public:
 protected:
     void criaDocumento() override;
     ConsultaLic consultaPrincipal() const override { return ConsultaPrincipal(m_args.empresa); }
-    ConsultaLic consultaLote() const override { return maxLote(QStringLiteral("DESSUB")); }
     void preencheRegistro() override;
     void enfileiraEnvio() override;
     void adicionaCopia() override;

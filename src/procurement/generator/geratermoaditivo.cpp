@@ -31,7 +31,7 @@ void GeraTermoAditivo(const ArgumentosGerador &argumentos, SaidaGeracao &saida, 
 
 DefinicaoGerador GeradorTermoAditivo::Definicao()
 {
-    return GeradorContrato::Definicao(u"TRESKA4_TERMOADITIVO.XML"_s, u"ns3:TermoAditivo"_s, u"termoaditivo"_s,
+    return GeradorContrato::Definicao(u"TRESKA4_TERMOADITIVO.XML"_s, u"ns3:TermoAditivo"_s,
         u"TERMOADITIVO"_s, u"Termo Aditivo"_s, u"TERMOADITIVO"_s);
 }
 
@@ -206,7 +206,7 @@ void GeradorTermoAditivo::preencheRegistro()
         notaEmpenho(t->Get_NotaEmpenhoDocSimilarSim()->Add(), A, u"NUMNOTAEMPENHO"_s, u"NOTAEMPENHODT"_s,
             u"NOTAEMPENHOVALOR"_s);
         const QString pkemp = A.field(u"PKEMP"_s).asString();
-        enfileiraEmpenho(pkemp, u"A"_s);
+        marca(u"DESPES"_s, {pkemp});
     }
     A.close();
 
@@ -241,10 +241,7 @@ void GeradorTermoAditivo::preencheRegistro()
         A2.close();
     }
 
-    enfileira(u"CONTRATOSADITAMENTO"_s, u"CODIGO"_s, codigoTermoLocal, u"DTENVIO_TCE"_s, hojeEnvio());
-    enfileira(u"CONTRATOSADITAMENTO"_s, u"CODIGO"_s, codigoTermoLocal, u"CODTCE"_s, codigo);
-    enfileira(u"CONTRATOSADITAMENTO"_s, u"CODIGO"_s, codigoTermoLocal, u"ENVIOU_TCE"_s, u"S"_s);
-    enfileira(u"CONTRATOSADITAMENTO"_s, u"CODIGO"_s, codigoTermoLocal, u"LOTEENVIO_TCE"_s, loteTexto());
+    marca(u"CONTRATOSADITAMENTO"_s, {codigoTermoLocal}, true, codigo);
     const QDate data = f(u"DTTERMO"_s).isNull() ? QDate() : f(u"DTTERMO"_s).asDate();
-    DM->AdicionaArqTreska(u"CONTRATOSADITAMENTO"_s, contrato, data.toString(u"dd.MM.yyyy"_s), termo);
+    guardaCopia(contrato, data.toString(u"dd.MM.yyyy"_s), termo);
 }

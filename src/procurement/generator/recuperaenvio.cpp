@@ -154,10 +154,13 @@ Comprometido comprometido(const TipoArquivoEnvio &tipo, int lote)
     Comprometido r;
     QSet<QString> procuradas;
     QList<QDate> datas;
-    for (const LoteDoTipo &l : tipo.lotes) {
-        db::Query q(DM->Conexao, u"SELECT "_s + tipo.chavesCopia.join(u", "_s) + u", "_s + l.data + u" FROM "_s
-                + l.tabela + u" WHERE "_s + l.lote + u" = :LOTE"_s
-                + (l.condicao.isEmpty() ? QString() : u" AND "_s + l.condicao));
+    QStringList colunas;
+    for (const QString &c : tipo.chavesCopia)
+        colunas << MarcaDoTipo::em(c);
+    // The kind's own rows of the lot, as its table tells them from other kinds' rows of that number.
+    for (const MarcaDoTipo *l : tipo.lotes()) {
+        db::Query q(DM->Conexao, u"SELECT "_s + colunas.join(u", "_s) + u", "_s + MarcaDoTipo::em(l->envio().data)
+                + u" FROM "_s + l->de() + u" WHERE "_s + l->doLote());
         q.bind(u"LOTE"_s, lote);
         const int n = int(tipo.chavesCopia.size());
         for (q.open(); !q.eof(); q.next()) {

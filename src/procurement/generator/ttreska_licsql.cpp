@@ -1,6 +1,7 @@
 // The procurement-level statements: the main query of the generators, the judging kind, the lot and
 // the detail queries of one procurement.
 #include "procurement/generator/ttreska_licsql.h"
+#include "procurement/generator/tiposarquivoenvio.h"
 
 #include "shell/clientdataset.h"
 
@@ -276,7 +277,7 @@ ConsultaLic TTRESKA_LicSQL::sql_tipoLic(const QString &vNUMLIC)
 
 ConsultaLic TTRESKA_LicSQL::sql_maxLoteEnvioTCE()
 {
-    return {u"SELECT MAX(COALESCE(LOTEENVIO_TCE, 0)) AS LOTEENVIO_TCE FROM CADLICITACAO"_s, {}};
+    return {TipoArquivoEnvioDe(u"TRESKA4_0_REGISTRO_PRECO"_s)->sqlMaiorLote(), {}};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "db/sqltext.h"
 #include "shell/configuracao.h"
 #include "shell/servicosbanco.h"
 #include "shell/tdm.h"
@@ -70,7 +71,7 @@ int &TdmSelecaoLicit::contador(Tipo tipo)
 
 QString TdmSelecaoLicit::campoFlag(Tipo tipo)
 {
-    return TipoEnvio::de(tipo).flag;
+    return TipoEnvio::de(tipo).envio->indicador;
 }
 
 void TdmSelecaoLicit::InicializaCds(bool TabLicitVisible, bool TabAjustesVisible, bool TabEmpenhoVisible,
@@ -127,22 +128,18 @@ void TdmSelecaoLicit::abreListagem(Tipo tipo)
     db::Query q(DM->Conexao, u"SELECT FIRST 1 MEXER FROM CADCLI"_s);
     q.open();
     const QString exercicio = q.eof() ? QString() : q.field(0).asString().trimmed();
-    const QString sql = c.commandText();
-    if (sql.contains(u":ANONUM"_s))
-        c.setParam(u"ANONUM"_s, exercicio.toInt());
-    if (sql.contains(u":ANOLAYOUT"_s))
-        c.setParam(u"ANOLAYOUT"_s, AnoLayoutLicitacao);
-    if (sql.contains(u":ANO "_s) || sql.contains(u":ANO,"_s) || sql.contains(u":ANO)"_s))
-        c.setParam(u"ANO"_s, exercicio);
-    if (sql.contains(u":EMPRESA"_s))
-        c.setParam(u"EMPRESA"_s, _empresa.toInt());
+    const QVariantMap valores{{u"ANONUM"_s, exercicio.toInt()}, {u"ANOLAYOUT"_s, AnoLayoutLicitacao},
+        {u"ANO"_s, exercicio}, {u"EMPRESA"_s, _empresa.toInt()}};
+    for (const QString &nome : db::parseNamedParameters(c.commandText()).names)
+        c.setParam(nome, valores.value(nome));
     c.open();
     CriaIndicesCds(c);
     // The written columns are fixed once the fields are known: every other one is never written.
     const TipoEnvio &def = TipoEnvio::de(tipo);
+    const QStringList gravaveis = def.gravaveis();
     QStringList pular;
     for (const db::FieldDef &f : c.fieldDefs())
-        if (!def.gravaveis.contains(f.name, Qt::CaseInsensitive))
+        if (!gravaveis.contains(f.name, Qt::CaseInsensitive))
             pular << f.name;
     c.setSkipFields(pular);
     if (tipo == Aditivo)
@@ -166,8 +163,8 @@ void TdmSelecaoLicit::configuraGravacao(Tipo tipo)
 {
     ClientDataSet &c = listagem(tipo);
     const TipoEnvio &def = TipoEnvio::de(tipo);
-    c.setTableName(def.tabela);
-    c.setKeyFields(def.chave);
+    c.setTableName(def.registro->tabela);
+    c.setKeyFields(def.registro->chaveDaLinha());
     c.usuarioLog = [this] { return Plav_Usuario(); };
     c.onUpdateError = [this](const db::UpdateRow &, const db::Error &e) {
         if (m_erroGravacao.isEmpty())

@@ -155,7 +155,7 @@ private:
     void cdsLicCalcFields(db::Record &linha) const;
     // Applies the listing's pending changes; the first error's text, or nothing.
     std::optional<QString> gravaListagem(Tipo tipo);
-    bool desbloqueiaLote(Tipo tipo, const QVariantMap &p);
+    bool desbloqueiaLote(Tipo tipo, const QVariantMap &p, bool porEmpenho);
     bool desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool contrato);
     QDate SomaDiasUteis(int dias, bool soUteis, bool contaInicio, const QDate &inicio) const;
 

@@ -7,6 +7,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "db/sqltext.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tdm.h"
@@ -29,8 +30,6 @@ const ColunasEnvio &Colunas(const QString &tabela)
     return ColunasEnvioDe(tabela, u"ENVIOU_TCE"_s);
 }
 
-using L = ColunasEnvio;
-
 // The user's message for a write that was rolled back; a database error also goes to the log, with its codes.
 QString erroOperacao(const std::exception &e)
 {
@@ -40,11 +39,20 @@ QString erroOperacao(const std::exception &e)
     return u"Erro:"_s + texto + QuebraLinha() + QuebraLinha() + u"Operação Cancelada!"_s;
 }
 
+// The values of `valores` that the statement's own parameters name.
+QVariantMap parametros(const QString &sql, const QVariantMap &valores)
+{
+    QVariantMap r;
+    for (const QString &nome : db::parseNamedParameters(sql).names)
+        r.insert(nome, valores.value(nome));
+    return r;
+}
+
 // The first row of a read-only check, or nothing.
 bool existe(const QString &sql, const QVariantMap &p)
 {
     db::Query q(DM->Conexao, sql);
-    q.bindAll(p);
+    q.bindAll(parametros(sql, p));
     q.open();
     return !q.eof();
 }
@@ -52,22 +60,16 @@ bool existe(const QString &sql, const QVariantMap &p)
 qint64 conta(const QString &sql, const QVariantMap &p)
 {
     db::Query q(DM->Conexao, sql);
-    q.bindAll(p);
+    q.bindAll(parametros(sql, p));
     q.open();
-    return q.eof() ? 0 : q.field(0).asInt();
+    return q.eof() || q.field(0).isNull() ? 0 : q.field(0).asInt64();
 }
 
-void executa(const QStringList &comandos, const QVariantMap &p)
+void executa(const QStringList &comandos, const QVariantMap &valores)
 {
     for (const QString &sql : comandos)
-        DM->Conexao.exec(sql, p);
+        DM->Conexao.exec(sql, parametros(sql, valores));
 }
-
-// Commitments that belong to the commitment kind's own lots: not sent with a contract, a commitment
-// instrument or an amendment, and not an adjustment of their own.
-const QString EmpenhoProprio = u"COALESCE(D.ENVIO_TIPO_TCE, '') NOT IN ('C', 'E', 'A') AND COALESCE(D.AJUSTE_TRESKA, 0) = 0 "
-    "AND NOT EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO T WHERE T.CONTRATO = D.CONTRATO AND T.TERMO = D.TERMO "
-    "AND T.LOTEENVIO_TCE = D.LOTEENVIO_TCE)"_s;
 
 const QString LiquidacaoEnviada = u"SELECT FIRST 1 1 FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
     "INNER JOIN DESDIS G ON G.FICHA = B.FICHA WHERE A.ENVIOU_TCE = 'S' AND "_s;
@@ -75,13 +77,50 @@ const QString LiquidacaoEnviada = u"SELECT FIRST 1 1 FROM VIEWLIQ A INNER JOIN D
 const QString NotaEnviada = u"SELECT FIRST 1 1 FROM NOTA N INNER JOIN VIEWLIQ A ON A.PKEMP = N.PKEMP AND A.NUMSUB = N.NUMSUB "
     "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS G ON G.FICHA = B.FICHA WHERE N.ENVIOU_TCE = 'S' AND "_s;
 
-// The documents of a lot whose liquidation has its commitment, procurement and budget record.
-QString documentosLote(const QString &tabela)
+// The rows of a kind's lot in each table that numbers its files, as the kind's table tells them from
+// the rows of other kinds that carry the same number. A fiscal document counts when its liquidation
+// has its commitment, procurement and budget record, an amendment when its contract has its
+// procurement and adjustment.
+qint64 contaLote(TdmSelecaoLicit::Tipo tipo, const TipoArquivoEnvio &arquivo, const QVariantMap &p)
 {
-    return u"SELECT COUNT(*) FROM "_s + tabela
-        + u" N WHERE N.LOTEENVIO_TCE = :LOTE AND EXISTS (SELECT 1 FROM VIEWLIQ A INNER JOIN DESPES B "
-          "ON B.PKEMP = A.PKEMP INNER JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC INNER JOIN DESDIS G "
-          "ON G.FICHA = B.FICHA WHERE A.PKEMP = N.PKEMP AND A.NUMSUB = N.NUMSUB)"_s;
+    qint64 n = 0;
+    for (const MarcaDoTipo *m : arquivo.lotes()) {
+        QString sql = u"SELECT COUNT(*) FROM "_s + m->de();
+        if (tipo == TdmSelecaoLicit::Aditivo)
+            sql += u" INNER JOIN CONTRATOS B ON B.CODIGO = R.CONTRATO INNER JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC "
+                   "INNER JOIN AJUSTE_TRESKA D ON D.CODAJUSTE = B.AJUSTE_TRESKA"_s;
+        sql += u" WHERE "_s + m->doLote();
+        if (tipo == TdmSelecaoLicit::DocFiscal)
+            sql += u" AND EXISTS (SELECT 1 FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN "
+                   "CADLICITACAO C ON C.NLICITACAO = B.NUMLIC INNER JOIN DESDIS G ON G.FICHA = B.FICHA "
+                   "WHERE A.PKEMP = R.PKEMP AND A.NUMSUB = R.NUMSUB)"_s;
+        n += conta(sql, p);
+    }
+    return n;
+}
+
+// The kind's marks of a lot undone, table by table: the rows that went with the kind's records first,
+// since their rule reads the records' lot, then the records. The flags go back as each kind's lot
+// unlock sets them; the commitments of an adjustment keep its number.
+QStringList reiniciaLote(TdmSelecaoLicit::Tipo tipo, const TipoArquivoEnvio &arquivo)
+{
+    QStringList primeiro;
+    QStringList depois;
+    for (const MarcaDoTipo &m : arquivo.marcas) {
+        const bool ajuste = tipo == TdmSelecaoLicit::Ajuste;
+        QString reinicio;
+        if (m.numera) {
+            const QString cadastro = TabelaEnvioDe(m.tabela)->cadastro;
+            reinicio = (cadastro.isEmpty() ? QString() : MarcaDoTipo::em(cadastro) + u" = 'S', "_s)
+                + m.reinicioSql(ajuste ? m.envio().reinicio : QString());
+        } else if (ajuste) {
+            reinicio = m.reinicioSql(m.envio().reinicio, ColunasEnvio::MantemLote, ColunasEnvio::LimpaOutras);
+        } else {
+            reinicio = m.reinicioSql(tipo == TdmSelecaoLicit::Exec ? m.envio().reinicio : QString());
+        }
+        (m.numera ? depois : primeiro) << u"UPDATE "_s + m.de() + u" SET "_s + reinicio + u" WHERE "_s + m.doLote();
+    }
+    return primeiro + depois;
 }
 
 } // namespace
@@ -94,15 +133,24 @@ bool TdmSelecaoLicit::Bloqueia(Tipo tipo)
         return true;
     const TipoEnvio &def = TipoEnvio::de(tipo);
     // A fiscal document is sent when its own row says so.
-    const QString enviado = c.field(tipo == DocFiscal ? u"ENVIOU_TCE"_s : def.flag).asString().trimmed();
+    const ColunasEnvio &envio = *def.envio;
+    const QString enviado = c.field(tipo == DocFiscal ? u"ENVIOU_TCE"_s : envio.indicador).asString().trimmed();
     if (enviado == u"S"_s) {
         FMsgErro = def.jaEnviado;
         return false;
     }
-    const bool selecionado = c.field(def.flag).asString().trimmed() == u"X"_s;
+    const bool selecionado = c.field(envio.indicador).asString().trimmed() == u"X"_s;
     bool ok = true;
     try {
-        const qint64 lote = conta(u"SELECT MAX(COALESCE("_s + def.lote + u", 0)) AS LOTEENVIO_TCE FROM "_s + def.tabela, {}) + 1;
+        // The lot the kind's files take next, numbered where its generator numbers them.
+        const TipoArquivoEnvio &arquivo = def.arquivo();
+        const qint64 maior = conta(arquivo.sqlMaiorLote(), {});
+        const std::optional<int> seguinte = LoteSeguinte(maior);
+        if (!seguinte) {
+            FMsgErro = TextoLoteEsgotado(arquivo, maior);
+            return false;
+        }
+        const int lote = *seguinte;
         const QDate hoje = Hoje();
         db::Transaction transacao(DM->Conexao);
         try {
@@ -140,14 +188,14 @@ bool TdmSelecaoLicit::Bloqueia(Tipo tipo)
                     const QString linha = u" WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s;
                     executa({u"UPDATE NOTA SET "_s + Colunas(u"NOTA"_s).marcaSql() + linha,
                                 u"UPDATE VIEWLIQ_DOCFISCAL SET "_s + Colunas(u"VIEWLIQ_DOCFISCAL"_s).marcaSql() + linha,
-                                u"UPDATE "_s + def.tabela + u" SET "_s + def.envio->marcaSql() + linha},
+                                u"UPDATE "_s + def.registro->tabela + u" SET "_s + envio.marcaSql() + linha},
                         p);
                 }
             } else {
                 c.edit();
-                c.setValue(def.flag, u"S"_s);
-                c.setValue(def.data, hoje);
-                c.setValue(def.lote, lote);
+                c.setValue(envio.indicador, u"S"_s);
+                c.setValue(envio.data, hoje);
+                c.setValue(envio.lote, lote);
                 if (!numlic.isEmpty())
                     c.setValue(def.registro->cadastro, u"S"_s);
                 c.post();
@@ -181,7 +229,7 @@ bool TdmSelecaoLicit::Desbloqueia(Tipo tipo)
     if (!c.isActive() || c.isEmpty())
         return true;
     const TipoEnvio &def = TipoEnvio::de(tipo);
-    if (c.field(def.flag).asString().trimmed() != u"S"_s) {
+    if (c.field(def.envio->indicador).asString().trimmed() != u"S"_s) {
         FMsgErro = def.naoEnviado;
         return false;
     }
@@ -195,6 +243,8 @@ bool TdmSelecaoLicit::Desbloqueia(Tipo tipo)
         if (c.hasField(campo))
             p.insert(campo, valor(campo));
     const bool contrato = tipo == Ajuste && valor(u"NOMEINSTR"_s).left(1) == u"C"_s;
+    // The adjustment's kind of file, and with it the commitments of its lot, by its instrument.
+    const bool porEmpenho = tipo == Ajuste && !contrato;
 
     // Dependants sent to the court keep the record locked.
     QString recusa;
@@ -259,33 +309,15 @@ bool TdmSelecaoLicit::Desbloqueia(Tipo tipo)
         return false;
     }
 
-    const QString lote = valor(def.lote);
+    const QString lote = valor(def.envio->lote);
     p.insert(u"LOTE"_s, lote.toLongLong());
     if (!lote.isEmpty()) {
-        qint64 quantos = 0;
-        switch (tipo) {
-        case Licitacao: quantos = conta(u"SELECT COUNT(*) FROM CADLICITACAO WHERE LOTEENVIO_TCE = :LOTE"_s, p); break;
-        case Ajuste: quantos = conta(u"SELECT COUNT(*) FROM AJUSTE_TRESKA WHERE LOTEENVIO_TCE = :LOTE"_s, p); break;
-        case Aditivo:
-            quantos = conta(u"SELECT COUNT(*) FROM CONTRATOSADITAMENTO A INNER JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO "
-                            "INNER JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC INNER JOIN AJUSTE_TRESKA D "
-                            "ON D.CODAJUSTE = B.AJUSTE_TRESKA WHERE A.LOTEENVIO_TCE = :LOTE"_s,
-                p);
-            break;
-        case Empenho:
-            quantos = conta(u"SELECT COUNT(*) FROM DESPES D WHERE D.LOTEENVIO_TCE = :LOTE AND "_s + EmpenhoProprio, p);
-            break;
-        case RegObra: quantos = conta(u"SELECT COUNT(*) FROM AJUSTE_TRESKA WHERE LOTEENVIO_TCE_CADOBRA = :LOTE"_s, p); break;
-        case Exec: quantos = conta(u"SELECT COUNT(*) FROM AJUSTE_TRESKA_EXECUCAO WHERE LOTEENVIO_TCE = :LOTE"_s, p); break;
-        case DocFiscal: quantos = conta(documentosLote(u"NOTA"_s), p) + conta(documentosLote(u"VIEWLIQ_DOCFISCAL"_s), p); break;
-        case Pag: quantos = conta(u"SELECT COUNT(*) FROM DESSUB WHERE LOTEENVIO_TCE = :LOTE"_s, p); break;
-        case QuantidadeTipos: break;
-        }
+        const qint64 quantos = contaLote(tipo, def.arquivo(porEmpenho), p);
         if (quantos >= 2) {
             const QString pergunta = u"Deseja desbloquear os \""_s + QString::number(quantos) + u"\" "_s + def.nomeLote
                 + u" do Lote de Geração Número \""_s + lote + u"\"?"_s;
             if (PerguntaDlg(pergunta, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No) == Dlg::ResultYes)
-                return desbloqueiaLote(tipo, p);
+                return desbloqueiaLote(tipo, p, porEmpenho);
             QStringList chave;
             for (const QString &campo : def.chaveTexto)
                 chave << valor(campo);
@@ -298,15 +330,18 @@ bool TdmSelecaoLicit::Desbloqueia(Tipo tipo)
     return desbloqueiaLinha(tipo, p, contrato);
 }
 
-bool TdmSelecaoLicit::desbloqueiaLote(Tipo tipo, const QVariantMap &p)
+bool TdmSelecaoLicit::desbloqueiaLote(Tipo tipo, const QVariantMap &p, bool porEmpenho)
 {
+    const TipoArquivoEnvio &arquivo = TipoEnvio::de(tipo).arquivo(porEmpenho);
+    // The kind's records of the lot, for the checks of what was sent with them.
+    const auto registros = [&](const QString &tabela) { return arquivo.marcaDe(tabela).doLote(); };
     QString recusa;
     const QString r = QuebraLinha();
     switch (tipo) {
     case Licitacao: {
-        db::Query q(DM->Conexao, u"SELECT FIRST 1 L.PROCLIC FROM CADLICITACAO L WHERE L.LOTEENVIO_TCE = :LOTE "
-                                 "AND EXISTS (SELECT 1 FROM AJUSTE_TRESKA A WHERE A.NLICITACAO = L.NLICITACAO "
-                                 "AND A.ENVIOU = 'S') ORDER BY L.NLICITACAO"_s);
+        db::Query q(DM->Conexao, u"SELECT FIRST 1 R.PROCLIC FROM CADLICITACAO R WHERE "_s + registros(u"CADLICITACAO"_s)
+                + u" AND EXISTS (SELECT 1 FROM AJUSTE_TRESKA A WHERE A.NLICITACAO = R.NLICITACAO "
+                  "AND A.ENVIOU = 'S') ORDER BY R.NLICITACAO"_s);
         q.bind(u"LOTE"_s, p.value(u"LOTE"_s));
         q.open();
         if (!q.eof())
@@ -315,22 +350,26 @@ bool TdmSelecaoLicit::desbloqueiaLote(Tipo tipo, const QVariantMap &p)
         break;
     }
     case Empenho:
-        if (existe(LiquidacaoEnviada + u"EXISTS (SELECT 1 FROM DESPES D WHERE D.PKEMP = A.PKEMP AND D.LOTEENVIO_TCE = :LOTE AND "_s
-                    + EmpenhoProprio + u')',
+        if (existe(LiquidacaoEnviada + u"EXISTS (SELECT 1 FROM DESPES R WHERE R.PKEMP = A.PKEMP AND "_s
+                    + registros(u"DESPES"_s) + u')',
                 p))
             recusa = NaoPermitido + r + u"Existem Liquidações enviadas ao TCE!!!"_s;
         break;
     case Exec:
-        if (existe(NotaEnviada + u"A.AJUSTEEXEC IN (SELECT X.ID FROM AJUSTE_TRESKA_EXECUCAO X WHERE X.LOTEENVIO_TCE = :LOTE)"_s, p))
+        if (existe(NotaEnviada + u"A.AJUSTEEXEC IN (SELECT R.ID FROM AJUSTE_TRESKA_EXECUCAO R WHERE "_s
+                    + registros(u"AJUSTE_TRESKA_EXECUCAO"_s) + u')',
+                p))
             recusa = NaoPermitido + r + u"Existem Notas Fiscais enviadas ao TCE!!!"_s;
         break;
-    case DocFiscal:
-        if (existe(u"SELECT FIRST 1 1 FROM DESSUB P WHERE P.ENVIOU_TCE = 'S' AND (EXISTS (SELECT 1 FROM NOTA N "
-                   "WHERE N.LOTEENVIO_TCE = :LOTE AND N.PKEMP = P.PKEMP AND N.NUMSUB = P.NUMLIQ) OR EXISTS (SELECT 1 "
-                   "FROM VIEWLIQ_DOCFISCAL N WHERE N.LOTEENVIO_TCE = :LOTE AND N.PKEMP = P.PKEMP AND N.NUMSUB = P.NUMLIQ))"_s,
-                p))
+    case DocFiscal: {
+        QStringList documentos;
+        for (const MarcaDoTipo *m : arquivo.lotes())
+            documentos << u"EXISTS (SELECT 1 FROM "_s + m->de() + u" WHERE "_s + m->doLote()
+                    + u" AND R.PKEMP = P.PKEMP AND R.NUMSUB = P.NUMLIQ)"_s;
+        if (existe(u"SELECT FIRST 1 1 FROM DESSUB P WHERE P.ENVIOU_TCE = 'S' AND ("_s + documentos.join(u" OR "_s) + u')', p))
             recusa = NaoPermitido + r + u"Existem Pagamentos deste Documento Fiscal enviados ao TCE!!!"_s;
         break;
+    }
     default:
         break;
     }
@@ -339,68 +378,11 @@ bool TdmSelecaoLicit::desbloqueiaLote(Tipo tipo, const QVariantMap &p)
         return false;
     }
 
-    // Rows of other kinds that carry the same number in a shared lot column stay as they are.
-    const TipoEnvio &def = TipoEnvio::de(tipo);
-    const QString doLote = u" WHERE "_s + def.lote + u" = :LOTE"_s;
-    // The kind's own rows of the lot, their send columns emptied.
-    const QString proprias = u"UPDATE "_s + def.tabela + u" SET "_s + def.envio->reinicioSql({}) + doLote;
-    const ColunasEnvio &despes = Colunas(u"DESPES"_s);
-    QStringList comandos;
-    switch (tipo) {
-    case Licitacao:
-        comandos = {u"UPDATE "_s + def.tabela + u" SET "_s + def.registro->cadastro + u" = 'S', "_s
-                + def.envio->reinicioSql({}) + doLote,
-            u"UPDATE CADLIC SET "_s + Cadlic().reinicioSql({}) + u" WHERE "_s + Cadlic().lote + u" = :LOTE"_s};
-        break;
-    case Ajuste:
-        comandos = {u"UPDATE DESPES D SET "_s + despes.reinicioSql(despes.reinicio, L::MantemLote, L::LimpaOutras, u"D."_s)
-                + u" WHERE D.ENVIOU_TCE = 'S' AND D.LOTEENVIO_TCE = :LOTE AND ((D.ENVIO_TIPO_TCE = 'C' AND D.CONTRATO IN "
-                  "(SELECT K.CODIGO FROM CONTRATOS K INNER JOIN AJUSTE_TRESKA J ON J.CODAJUSTE = K.AJUSTE_TRESKA "
-                  "WHERE J.LOTEENVIO_TCE = :LOTE)) OR (D.ENVIO_TIPO_TCE = 'E' AND D.AJUSTE_TRESKA IN "
-                  "(SELECT J.CODAJUSTE FROM AJUSTE_TRESKA J WHERE J.LOTEENVIO_TCE = :LOTE)))"_s,
-            u"UPDATE "_s + def.tabela + u" SET "_s + def.envio->reinicioSql(def.reinicio) + doLote};
-        break;
-    case Aditivo:
-        comandos = {u"UPDATE DESPES D SET "_s + despes.reinicioSql({}, L::LimpaLote, L::MantemOutras, u"D."_s)
-                + u" WHERE D.LOTEENVIO_TCE = :LOTE AND COALESCE(D.ENVIO_TIPO_TCE, 'A') = 'A' AND EXISTS (SELECT 1 "
-                  "FROM CONTRATOSADITAMENTO T WHERE T.LOTEENVIO_TCE = :LOTE AND T.CONTRATO = D.CONTRATO "
-                  "AND T.TERMO = D.TERMO)"_s,
-            proprias};
-        break;
-    case Empenho:
-        comandos = {u"UPDATE DESPES D SET "_s + despes.reinicioSql({}, L::LimpaLote, L::MantemOutras, u"D."_s)
-            + u" WHERE D.LOTEENVIO_TCE = :LOTE AND "_s + EmpenhoProprio};
-        break;
-    case RegObra:
-        comandos = {proprias};
-        break;
-    case Exec: {
-        const ColunasEnvio &liquidacao = Colunas(u"VIEWLIQ"_s);
-        comandos = {u"UPDATE VIEWLIQ SET "_s + liquidacao.reinicioSql(liquidacao.reinicio)
-                + u" WHERE LOTEENVIO_TCE = :LOTE AND AJUSTEEXEC IN (SELECT X.ID FROM AJUSTE_TRESKA_EXECUCAO X "
-                  "WHERE X.LOTEENVIO_TCE = :LOTE)"_s,
-            proprias};
-        break;
-    }
-    case DocFiscal:
-        comandos = {u"UPDATE VIEWLIQ V SET "_s + def.envio->reinicioSql({}, L::LimpaLote, L::MantemOutras, u"V."_s)
-                + u" WHERE V.LOTEENVIO_TCE = :LOTE AND V.ENVIOU_DOC_TCE = 'S' AND (EXISTS (SELECT 1 FROM NOTA N "
-                  "WHERE N.LOTEENVIO_TCE = :LOTE AND N.PKEMP = V.PKEMP AND N.NUMSUB = V.NUMSUB) OR EXISTS (SELECT 1 "
-                  "FROM VIEWLIQ_DOCFISCAL N WHERE N.LOTEENVIO_TCE = :LOTE AND N.PKEMP = V.PKEMP AND N.NUMSUB = V.NUMSUB))"_s,
-            u"UPDATE NOTA SET "_s + Colunas(u"NOTA"_s).reinicioSql({}) + u" WHERE LOTEENVIO_TCE = :LOTE"_s,
-            u"UPDATE VIEWLIQ_DOCFISCAL SET "_s + Colunas(u"VIEWLIQ_DOCFISCAL"_s).reinicioSql({})
-                + u" WHERE LOTEENVIO_TCE = :LOTE"_s};
-        break;
-    case Pag:
-        comandos = {proprias};
-        break;
-    case QuantidadeTipos:
-        break;
-    }
+    // Only the rows of the kind's lot: other kinds' rows that carry the same number stay as they are.
     bool ok = true;
     try {
         db::Transaction transacao(DM->Conexao);
-        executa(comandos, {{u"LOTE"_s, p.value(u"LOTE"_s)}});
+        executa(reiniciaLote(tipo, arquivo), p);
         transacao.commit();
     } catch (const std::exception &e) {
         FMsgErro = erroOperacao(e);
@@ -414,10 +396,12 @@ bool TdmSelecaoLicit::desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool con
 {
     ClientDataSet &c = listagem(tipo);
     const TipoEnvio &def = TipoEnvio::de(tipo);
+    const ColunasEnvio &envio = *def.envio;
     const QString numlic = tipo == Licitacao ? c.field(u"NUMLIC"_s).asString().trimmed() : QString();
     const ColunasEnvio &despes = Colunas(u"DESPES"_s);
     // An unlocked row's own set: its kind's reset flag, the date and lot emptied.
-    const auto reinicia = [](const ColunasEnvio &colunas, L::Lote lote = L::LimpaLote, L::Outras outras = L::MantemOutras) {
+    const auto reinicia = [](const ColunasEnvio &colunas, ColunasEnvio::Lote lote = ColunasEnvio::LimpaLote,
+                              ColunasEnvio::Outras outras = ColunasEnvio::MantemOutras) {
         return colunas.reinicioSql(colunas.reinicio, lote, outras);
     };
     QStringList comandos;
@@ -427,25 +411,36 @@ bool TdmSelecaoLicit::desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool con
             comandos << u"UPDATE CADLIC SET "_s + Cadlic().reinicioSql({}) + u" WHERE NUMLIC = :NUMLIC"_s;
         break;
     case Ajuste:
-        comandos << u"UPDATE DESPES SET "_s + reinicia(despes, L::MantemLote, L::LimpaOutras)
+        comandos << u"UPDATE DESPES SET "_s + reinicia(despes, ColunasEnvio::MantemLote, ColunasEnvio::LimpaOutras)
                 + (contrato ? u" WHERE CONTRATO IN (SELECT CODIGO FROM CONTRATOS WHERE AJUSTE_TRESKA = :CODAJUSTE) "
                               "AND ENVIOU_TCE = 'S' AND ENVIO_TIPO_TCE = 'C'"_s
                             : u" WHERE AJUSTE_TRESKA = :CODAJUSTE AND ENVIOU_TCE = 'S' AND ENVIO_TIPO_TCE = 'E'"_s);
         break;
     case Aditivo:
         // Commitments marked with the amendment by hand carry its lot but no sending kind.
-        comandos << u"UPDATE DESPES SET "_s + reinicia(despes, L::LimpaLote, L::LimpaOutras)
+        comandos << u"UPDATE DESPES SET "_s + reinicia(despes, ColunasEnvio::LimpaLote, ColunasEnvio::LimpaOutras)
                 + u" WHERE CONTRATO = :CONTRATO AND TERMO = :TERMO AND ENVIOU_TCE = 'S' AND (ENVIO_TIPO_TCE = 'A' "
                   "OR (COALESCE(ENVIO_TIPO_TCE, '') = '' AND LOTEENVIO_TCE = :LOTE))"_s;
         break;
-    case Exec:
-        comandos << u"UPDATE VIEWLIQ SET "_s + reinicia(Colunas(u"VIEWLIQ"_s)) + u" WHERE AJUSTEEXEC = :ID"_s;
+    case Exec: {
+        // The liquidations it names; their lot column goes to the fiscal document that still sends them.
+        const MarcaDoTipo &liquidacoes = def.arquivo().marcaDe(u"VIEWLIQ"_s);
+        comandos << u"UPDATE "_s + liquidacoes.de() + u" SET "_s + liquidacoes.reinicioSql(liquidacoes.envio().reinicio)
+                + u" WHERE R.AJUSTEEXEC = :ID"_s;
         break;
-    case DocFiscal:
+    }
+    case DocFiscal: {
         for (const QString &tabela : {u"NOTA"_s, u"VIEWLIQ_DOCFISCAL"_s})
             comandos << u"UPDATE "_s + tabela + u" SET "_s + reinicia(Colunas(tabela))
                     + u" WHERE PKEMP = :PKEMP AND NUMSUB = :NUMSUB"_s;
+        // The listing shows the document's lot: the liquidation's column goes to the execution that
+        // still sends it.
+        const MarcaDoTipo &liquidacao = def.arquivo().marcaDe(u"VIEWLIQ"_s);
+        comandos << u"UPDATE "_s + liquidacao.de() + u" SET "_s + MarcaDoTipo::em(envio.lote) + u" = "_s
+                + (liquidacao.loteAoDesfazer.isEmpty() ? u"NULL"_s : liquidacao.loteAoDesfazer)
+                + u" WHERE R.PKEMP = :PKEMP AND R.NUMSUB = :NUMSUB"_s;
         break;
+    }
     default:
         break;
     }
@@ -454,14 +449,16 @@ bool TdmSelecaoLicit::desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool con
         db::Transaction transacao(DM->Conexao);
         try {
             c.edit();
-            c.setValue(def.flag, def.reinicio.isEmpty() ? QVariant() : QVariant(def.reinicio));
-            c.setValue(def.data, QVariant());
-            c.setValue(def.lote, QVariant());
+            c.setValue(envio.indicador, envio.reinicio.isEmpty() ? QVariant() : QVariant(envio.reinicio));
+            c.setValue(envio.data, QVariant());
+            if (def.loteProprio)
+                c.setValue(envio.lote, QVariant());
             if (!numlic.isEmpty())
                 c.setValue(def.registro->cadastro, u"S"_s);
             // The other columns the marks set, where the listing writes them (the commitment's kind).
-            for (const auto &[coluna, marca] : def.envio->outras)
-                if (def.gravaveis.contains(coluna))
+            const QStringList gravaveis = def.gravaveis();
+            for (const auto &[coluna, marca] : envio.outras)
+                if (gravaveis.contains(coluna))
                     c.setValue(coluna, QVariant());
             c.post();
             if (const std::optional<QString> erro = gravaListagem(tipo))
@@ -469,14 +466,7 @@ bool TdmSelecaoLicit::desbloqueiaLinha(Tipo tipo, const QVariantMap &p, bool con
             QVariantMap valores = p;
             if (!numlic.isEmpty())
                 valores.insert(u"NUMLIC"_s, numlic.toInt());
-            for (const QString &sql : std::as_const(comandos)) {
-                // Only the values a statement names are bound.
-                QVariantMap usados;
-                for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-                    if (sql.contains(u':' + it.key()))
-                        usados.insert(it.key(), it.value());
-                DM->Conexao.exec(sql, usados);
-            }
+            executa(comandos, valores);
             transacao.commit();
         } catch (...) {
             transacao.rollback();

@@ -63,8 +63,8 @@ protected:
     }
 };
 
-// A price registration that also queues a mark its kind does not declare: the start could not judge its
-// file by that mark, so the run applies none of them and writes no file.
+// A price registration that also marks a table its kind does not: the start could not judge its file
+// by that mark, so the run stops at the mark, before anything of the file is applied or written.
 class RegistroPrecoComOutraMarca : public GeradorLicRegSim
 {
 public:
@@ -74,21 +74,20 @@ protected:
     void enfileiraEnvio() override
     {
         GeradorLicRegSim::enfileiraEnvio();
-        enfileira(u"DESPES"_s, u"PKEMP"_s, u"1"_s, u"ENVIOU_TCE"_s, u"S"_s);
+        marca(u"DESPES"_s, {u"1"_s});
     }
 };
 
 TEST_F(GravacaoLicitacao, AMarkItsKindDoesNotDeclareIsNeverApplied)
 {
     TDM &m = dm();
-    RegistroPrecoComOutraMarca(argumentos(u"TRESKA4_LIC_REG_SIM_2022_A"_s), painel, fila, {m.QrGeral, m.QrAux, m.QRAUX2})
-        .executa();
+    EXPECT_THROW(
+        RegistroPrecoComOutraMarca(argumentos(u"TRESKA4_LIC_REG_SIM_2022_A"_s), painel, fila, {m.QrGeral, m.QrAux, m.QRAUX2})
+            .executa(),
+        std::logic_error);
     EXPECT_EQ(lote(10), QString());
     EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS"_s).toInt(), 0);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
-    ASSERT_EQ(caixasDe(u"Erro ao registrar o Envio!!!"_s).size(), 1) << caixas().join(u" | "_s).toStdString();
-    EXPECT_TRUE(painel.memo().join(u'\n').contains(u"Marca não declarada para TRESKA4_0_REGISTRO_PRECO: DESPES.ENVIOU_TCE"_s))
-        << painel.memo().join(u'\n').toStdString();
 }
 
 // The copies refused by the database: the file and its marks stay, the copies go, one Portuguese box.

@@ -46,15 +46,22 @@ TEST(TiposArquivoEnvio, EveryKindMarksSendColumnsAndNumbersItsFilesInOneOfThem)
         EXPECT_FALSE(bases.contains(t.base));
         bases << t.base;
         EXPECT_EQ(TipoArquivoEnvioDe(t.base + u".XML"_s), &t);
-        for (const auto &[tabela, campos] : t.marcas)
-            for (const QString &campo : campos)
-                EXPECT_NE(TipoMarca(tabela, campo), TipoMarcaEnvio::Nenhuma) << tabela.toStdString() << '.' << campo.toStdString();
-        ASSERT_FALSE(t.lotes.isEmpty());
-        for (const LoteDoTipo &l : t.lotes) {
-            EXPECT_EQ(TipoMarca(l.tabela, l.lote), TipoMarcaEnvio::Lote);
-            EXPECT_EQ(TipoMarca(l.tabela, l.data), TipoMarcaEnvio::Data);
-            EXPECT_TRUE(t.marca(linha(l.tabela, ChavesEnvio(l.tabela).value(0), u"1"_s, l.lote, u"1"_s)));
+        for (const MarcaDoTipo &m : t.marcas) {
+            for (const QString &campo : m.colunas())
+                EXPECT_NE(TipoMarca(m.tabela, campo), TipoMarcaEnvio::Nenhuma) << m.tabela.toStdString() << '.' << campo.toStdString();
+            // Every column of the set, once; the sending kind where the set has one.
+            QStringList colunas = m.colunas();
+            QStringList todas = m.envio().colunas();
+            colunas.sort();
+            todas.sort();
+            EXPECT_EQ(colunas, todas) << m.tabela.toStdString();
+            EXPECT_EQ(m.tipoEnvio.isEmpty(), m.envio().coluna(TipoMarcaEnvio::TipoEnvio).isEmpty()) << m.tabela.toStdString();
+            EXPECT_EQ(&t.marcaDe(m.tabela), &m);
         }
+        ASSERT_FALSE(t.lotes().isEmpty());
+        for (const MarcaDoTipo *l : t.lotes())
+            EXPECT_TRUE(t.marca(linha(l->tabela, ChavesEnvio(l->tabela).value(0), u"1"_s, l->envio().lote, u"1"_s)));
+        EXPECT_THROW(t.marcaDe(u"SENHA"_s), std::logic_error);
         EXPECT_FALSE(t.copia.isEmpty());
         EXPECT_FALSE(t.chavesCopia.isEmpty());
         EXPECT_LE(t.chavesCopia.size(), 3);
@@ -67,8 +74,8 @@ TEST(TiposArquivoEnvio, EveryKindMarksSendColumnsAndNumbersItsFilesInOneOfThem)
             SCOPED_TRACE((tabela.tabela + u'.' + envio.indicador).toStdString());
             bool marcado = false;
             for (const TipoArquivoEnvio &t : TiposArquivoEnvio())
-                for (const auto &[nome, campos] : t.marcas)
-                    marcado = marcado || (nome == tabela.tabela && campos == envio.colunas());
+                for (const MarcaDoTipo &m : t.marcas)
+                    marcado = marcado || (m.tabela == tabela.tabela && m.indicador == envio.indicador);
             EXPECT_TRUE(marcado);
         }
 }

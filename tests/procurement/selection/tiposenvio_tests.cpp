@@ -106,10 +106,10 @@ protected:
     int doLote(const TipoArquivoEnvio &tipo, qint64 lote, const QDate &data)
     {
         int n = 0;
-        for (const LoteDoTipo &l : tipo.lotes)
-            n += base.scalar(u"SELECT COUNT(*) FROM "_s + l.tabela + u" WHERE "_s + l.lote + u" = :L AND "_s + l.data
-                        + u" = :D"_s + (l.condicao.isEmpty() ? QString() : u" AND "_s + l.condicao),
-                         {{u"L"_s, lote}, {u"D"_s, data}})
+        for (const MarcaDoTipo *l : tipo.lotes())
+            n += base.scalar(u"SELECT COUNT(*) FROM "_s + l->de() + u" WHERE "_s + l->doLote() + u" AND "_s
+                        + MarcaDoTipo::em(l->envio().data) + u" = :D"_s,
+                         {{u"LOTE"_s, lote}, {u"D"_s, data}})
                      .toInt();
         return n;
     }
@@ -336,8 +336,9 @@ TEST_P(CicloEnvio, SelectMarkAndUnlockARow)
     const TipoArquivoEnvio *arquivo = TipoArquivoEnvioDe(t.arquivo);
     ASSERT_TRUE(arquivo);
     const TipoEnvio &def = TipoEnvio::de(tipo);
-    for (const QString &coluna : {def.flag, def.data, def.lote})
-        EXPECT_TRUE(arquivo->marca(linhaEnvio(def.tabela, def.chave.first(), u"1"_s, coluna, u"1"_s))) << coluna.toStdString();
+    for (const QString &coluna : {def.envio->indicador, def.envio->data, def.envio->lote})
+        EXPECT_TRUE(arquivo->marca(linhaEnvio(def.registro->tabela, def.registro->chaveDaLinha().first(), u"1"_s, coluna, u"1"_s)))
+            << coluna.toStdString();
     const QDate hoje = TdmSelecaoLicit::Hoje();
     EXPECT_GE(doLote(*arquivo, proximoLote, hoje), 1);
     if (tipo == TdmSelecaoLicit::Aditivo) { // the amendment's commitment goes with it
@@ -358,14 +359,18 @@ TEST_P(CicloEnvio, SelectMarkAndUnlockARow)
     EXPECT_TRUE(perguntas.isEmpty());
     const QString reinicio = tipo == TdmSelecaoLicit::RegObra ? QString() : u"N"_s;
     EXPECT_EQ(valor(t.flagSql), reinicio);
-    EXPECT_TRUE(base.scalar(t.loteSql).isNull());
+    // Liquidation 100/1 went with execution 20 (lot 1), which still sends it: its lot column is that one's.
+    if (tipo == TdmSelecaoLicit::DocFiscal)
+        EXPECT_EQ(valor(t.loteSql), u"1"_s);
+    else
+        EXPECT_TRUE(base.scalar(t.loteSql).isNull());
     EXPECT_EQ(doLote(*arquivo, proximoLote, hoje), 0);
     if (tipo == TdmSelecaoLicit::Aditivo) {
         EXPECT_EQ(valor(u"SELECT COALESCE(ENVIOU_TCE, '') || '-' || COALESCE(LOTEENVIO_TCE, 0) FROM DESPES WHERE PKEMP = 103"_s),
             u"N-0"_s);
     }
     if (tipo == TdmSelecaoLicit::DocFiscal) {
-        EXPECT_EQ(valor(u"SELECT ENVIOU_TCE FROM NOTA WHERE NOTA = '5501'"_s), u"N"_s);
+        EXPECT_EQ(valor(u"SELECT ENVIOU_TCE || '-' || COALESCE(LOTEENVIO_TCE, 0) FROM NOTA WHERE NOTA = '5501'"_s), u"N-0"_s);
     }
 }
 
@@ -437,10 +442,14 @@ INSTANTIATE_TEST_SUITE_P(Tipos, RecusaDesbloqueio,
 
 TEST_F(TiposFixture, ALotWideUnlockKeepsToItsOwnKind)
 {
-    // Lot 5 of commitments holds 101 and 104; 100 carries the number 5 as well, sent with its contract.
-    executa(u"UPDATE DESPES SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 5 WHERE PKEMP IN (100, 101)"_s);
+    // The commitment file's lot 5 holds 101 and 104; 100 carries the number 5 as well, sent with its
+    // contract record of lot 5. Each as its file writes it.
+    executa(u"UPDATE AJUSTE_TRESKA SET LOTEENVIO_TCE = 5 WHERE CODAJUSTE = 10"_s);
+    executa(u"UPDATE DESPES SET LOTEENVIO_TCE = 5 WHERE PKEMP = 100"_s);
+    executa(u"UPDATE DESPES SET ENVIOU_TCE = 'S', DTENVIO_TCE = '2021-05-07', ENVIO_TIPO_TCE = 'E', LOTEENVIO_TCE = 5 "
+            "WHERE PKEMP = 101"_s);
     empenho(104, {{"CONTRATO", "0001/21"}, {"VADEM", 50.0}, {"DATAE", QDate(2021, 4, 2)}, {"ENVIOU_TCE", "S"},
-                     {"LOTEENVIO_TCE", 5}});
+                     {"DTENVIO_TCE", QDate(2021, 5, 7)}, {"ENVIO_TIPO_TCE", "E"}, {"LOTEENVIO_TCE", 5}});
     TdmSelecaoLicit &m = modulo();
     ClientDataSet &l = abre(TdmSelecaoLicit::Empenho);
     ASSERT_TRUE(localiza(l, {u"PKEMP"_s}, u"101"_s));
