@@ -218,12 +218,16 @@ int showBox(const DialogRequest &request)
 {
     QMessageBox box(iconOf(request.type), request.caption, QString(), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    // Every caller writes plain text: a "<" of a message is never markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(paraExibir(request.text));
+    // A few fixed messages are formatted (emphasis, a line break of their own): the label lays those
+    // out itself. Every other text is plain, so a "<" in a message is never markup.
+    const QString texto = paraExibir(request.text);
+    const bool formatado = Qt::mightBeRichText(texto);
+    box.setTextFormat(formatado ? Qt::RichText : Qt::PlainText);
+    box.setText(texto);
     if (!request.detail.isEmpty())
         box.setDetailedText(paraExibir(request.detail));
-    cabeNaTela(box);
+    if (!formatado)
+        cabeNaTela(box);
     const int buttons = request.buttons == 0 ? int(Dlg::Ok) : request.buttons;
     QList<std::pair<QAbstractButton *, int>> added;
     for (const int b : kButtonOrder) {

@@ -86,6 +86,49 @@ TEST(DialogServiceWidget, RealBoxShowsPortugueseButtonsAndLineBreaks)
     EXPECT_TRUE(botoes.contains(QStringLiteral("&Sim")));
 }
 
+// The balance's print warnings are formatted: they show their emphasis, never their tags; a message
+// with a "<" of its own stays plain text.
+TEST(DialogServiceWidget, AFormattedMessageShowsFormattedAndAPlainOneStaysPlain)
+{
+    ScopedDialogAnswerer caixasReais(DialogService::Answerer {});
+    struct Caso
+    {
+        QString texto;
+        bool formatado;
+    };
+    const QList<Caso> casos {
+        { QStringLiteral("<p>Com a troca da <em>Entidade</em>, clique em <b>[Visualizar]</b> antes<br/>de "
+                         "continuar com a impressão!</p>"),
+            true },
+        { QStringLiteral("O saldo <D> da conta 1.1.1 ficou < 0."), false },
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.texto.toStdString());
+        QString mostrado;
+        Qt::TextFormat formato = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QLabel *visivel = nullptr;
+            for (QLabel *l : box->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty() && l->objectName() != QStringLiteral("qt_msgboxex_icon_label"))
+                    visivel = l;
+            if (visivel) {
+                mostrado = visivel->text();
+                formato = visivel->textFormat();
+            }
+            box->buttons().first()->click();
+        });
+        MensagemDlg(caso.texto, Dlg::Warning, Dlg::Ok);
+        EXPECT_EQ(formato, caso.formatado ? Qt::RichText : Qt::PlainText);
+        if (caso.formatado) {
+            EXPECT_EQ(mostrado, caso.texto);
+        } else {
+            EXPECT_TRUE(mostrado.contains(QStringLiteral("<D>"))) << mostrado.toStdString();
+        }
+    }
+}
+
 // A box grows with its text: one of a run's 200 waiting files must still fit the smallest screen with
 // its buttons on it, its details opened too, and every line stays reachable in a pane that scrolls.
 TEST(DialogServiceWidget, AVeryLongTextFitsTheScreenWithItsButtonsAndScrolls)
