@@ -41,6 +41,8 @@ const QList<Case> &cases()
             500, configuracao },
         { "envio", "the start judging a procurement run's waiting record, up to 4 MiB", "procurements", {100, 1'000, 4'000},
             100, envio },
+        { "caixa", "the box of a start that names many kept files, until it is on the screen", "kept files",
+            {100, 500, 1'000}, 100, caixa },
     };
     return lista;
 }
@@ -151,7 +153,10 @@ qint64 heapBytes()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen on the smallest screen the users have, as the widget tests take it (a box's size depends
+    // on it), unless another platform is asked for (QT_QPA_PLATFORM=xcb: the cases with windows on a display).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRESKA_SOURCE_DIR "/tests/fixtures/tela-1024x768.json");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     bench::Options o;

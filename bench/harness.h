@@ -45,6 +45,7 @@ void correntes(const Options &o);
 void carga(const Options &o);
 void configuracao(const Options &o);
 void envio(const Options &o);
+void caixa(const Options &o);
 
 double seconds(const std::function<void()> &f);
 

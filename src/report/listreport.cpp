@@ -124,15 +124,19 @@ ReportLayout ListReport::layout(const QVector<ListColumn> &allColumns, const Opt
     ReportBand header;
     header.kind = ReportBand::Kind::PageHeader;
     double y = 0;
-    if (!options.heading.isEmpty()) {
-        header.elements.append(textElement(options.heading, 0, y, width, rowHeight(headingSize), headingSize, true));
-        y += rowHeight(headingSize);
-    }
-    if (!options.title.isEmpty()) {
-        header.elements.append(textElement(options.title, 0, y, width, rowHeight(options.fontSize + 2),
-                                           options.fontSize + 2, true, Qt::AlignHCenter));
-        y += rowHeight(options.fontSize + 2);
-    }
+    // The heading (a stored name: the entity's) and the title wrap at their words within the page.
+    const auto headerLine = [&](const QString &text, double size, Qt::Alignment alignment) {
+        ReportElement e = textElement(text, 0, y, width, rowHeight(size), size, true, alignment);
+        e.stretch = true;
+        const double oneLine = Report::textHeight(QStringLiteral("X"), e.font, width);
+        e.height = rowHeight(size) + Report::textHeight(text, e.font, width) - oneLine;
+        header.elements.append(e);
+        y += e.height;
+    };
+    if (!options.heading.isEmpty())
+        headerLine(options.heading, headingSize, Qt::AlignLeft);
+    if (!options.title.isEmpty())
+        headerLine(options.title, options.fontSize + 2, Qt::AlignHCenter);
     if (leftOut > 0) {
         header.elements.append(textElement(leftOutText(leftOut), 0, y, width, rowHeight(options.fontSize),
                                            options.fontSize));

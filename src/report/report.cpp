@@ -259,13 +259,18 @@ void Report::paintBand(QPainter &p, const ReportBand &band, int row, double top,
                 layout->draw(&p, rect.topLeft());
             } else {
                 QFont font(qtFont(e.font), device);
+                QString linha = text;
+                linha.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                const double wide = QFontMetricsF(font, device).horizontalAdvance(linha);
                 if (e.shrink) {
-                    const double wide = QFontMetricsF(font, device).horizontalAdvance(text);
                     if (wide > rect.width() && wide > 0)
                         font.setPointSizeF(std::max(e.font.size * rect.width() / wide * 0.98, 1.0));
+                } else if (wide > rect.width()) {
+                    // A line wider than its box ends in "…" inside it, never cut mid-letter at its edge.
+                    linha = QFontMetricsF(font, device).elidedText(linha, Qt::ElideRight, rect.width());
                 }
                 p.setFont(font);
-                p.drawText(rect, int(e.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+                p.drawText(rect, int(e.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, linha);
             }
             break;
         }
@@ -296,16 +301,32 @@ QString documentName(const ReportLayout &layout)
 }
 } // namespace
 
+namespace {
+// The PDF's resolution, so that a size measured here is the size painted there.
+QImage &medida()
+{
+    static QImage i = [] {
+        QImage m(1, 1, QImage::Format_RGB32);
+        m.setDotsPerMeterX(qRound(PdfResolution / 0.0254));
+        m.setDotsPerMeterY(qRound(PdfResolution / 0.0254));
+        return m;
+    }();
+    return i;
+}
+} // namespace
+
 double Report::textWidth(const QString &text, const ReportFont &font)
 {
-    // The PDF's resolution, so that a width measured here is the width painted there.
-    static const QImage medida = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(qRound(PdfResolution / 0.0254));
-        i.setDotsPerMeterY(qRound(PdfResolution / 0.0254));
-        return i;
-    }();
-    return QFontMetricsF(qtFont(font), &medida).horizontalAdvance(text) / (medida.logicalDpiX() / 25.4);
+    return QFontMetricsF(qtFont(font), &medida()).horizontalAdvance(text) / (medida().logicalDpiX() / 25.4);
+}
+
+double Report::textHeight(const QString &text, const ReportFont &font, double width)
+{
+    ReportElement e;
+    e.font = font;
+    e.width = width;
+    const auto layout = wrappedText(text, e, &medida());
+    return layoutHeight(*layout) / pxPerMm(&medida());
 }
 
 QString Report::proposedFileName() const

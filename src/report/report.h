@@ -53,6 +53,8 @@ public:
     void preview(QWidget *parent, double zoom = 1.0, bool maximized = true) const;
     // Width in mm that a text takes on one line in that font, as the report paints it.
     static double textWidth(const QString &text, const ReportFont &font);
+    // Height in mm that a text takes wrapped within `width` mm, as a stretching element paints it.
+    static double textHeight(const QString &text, const ReportFont &font, double width);
     // A text with {page}, {pages}, {date}, {time} and the report variables (names in any case)
     // put in; unknown names stay as written.
     QString expand(const QString &text, int page, int pages) const;

@@ -6,8 +6,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QtMath>
 #include <QScrollBar>
+#include <QStyle>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <utility>
@@ -71,9 +75,82 @@ QString paraExibir(QString texto)
     return texto;
 }
 
-// A box grows with its text: one taller than half the screen shows it in a scrolling pane instead, so
-// the box and its buttons stay on the screen (room is left for the details and the buttons). The
-// box's own label keeps the text, hidden.
+// Where a line of a box may break: at its blanks, never inside a word (a file name, a path), as long
+// as the box can still grow on the screen; a word wider than the screen breaks where it must, after a
+// separator of its parts when one fits.
+class QuebraDeLinhas
+{
+public:
+    explicit QuebraDeLinhas(const QFont &fonte) : m_medida(fonte) {}
+    void defineLargura(qreal largura) { m_largura = largura; }
+
+    qreal larguraDe(const QString &palavra)
+    {
+        auto it = m_larguras.constFind(palavra);
+        if (it == m_larguras.cend())
+            it = m_larguras.insert(palavra, m_medida.horizontalAdvance(palavra));
+        return *it;
+    }
+
+    void acrescenta(const QString &paragrafo, QStringList &linhas)
+    {
+        const qreal espaco = larguraDe(QStringLiteral(" "));
+        QString linha;
+        qreal usada = -1; // no word yet
+        for (QString palavra : paragrafo.split(u' ')) {
+            qreal w = larguraDe(palavra);
+            if (usada >= 0 && usada + espaco + w <= m_largura) {
+                linha += u' ' + palavra;
+                usada += espaco + w;
+                continue;
+            }
+            if (usada >= 0)
+                fecha(linha, usada, linhas);
+            while (w > m_largura) {
+                const qsizetype corte = corteDe(palavra);
+                fecha(palavra.left(corte), m_medida.horizontalAdvance(palavra.left(corte)), linhas);
+                palavra = palavra.mid(corte);
+                w = larguraDe(palavra);
+            }
+            linha = palavra;
+            usada = w;
+        }
+        fecha(linha, usada, linhas);
+    }
+    // The widest line laid out so far.
+    qreal maisLarga() const { return m_maisLarga; }
+
+private:
+    void fecha(const QString &linha, qreal largura, QStringList &linhas)
+    {
+        linhas << linha;
+        m_maisLarga = std::max(m_maisLarga, largura);
+    }
+
+    // The longest start of the word that fits a line, ending after a separator where one does.
+    qsizetype corteDe(const QString &palavra)
+    {
+        qsizetype cabe = 1;
+        while (cabe < palavra.size() && m_medida.horizontalAdvance(palavra.left(cabe + 1)) <= m_largura)
+            ++cabe;
+        for (qsizetype i = cabe; i > cabe / 2; --i) {
+            const QChar c = palavra.at(i - 1);
+            if (c == u'-' || c == u'_' || c == u'/' || c == u'\\' || c == u'.')
+                return i;
+        }
+        return cabe;
+    }
+
+    QFontMetricsF m_medida;
+    qreal m_largura = 0;
+    qreal m_maisLarga = 0;
+    QHash<QString, qreal> m_larguras;
+};
+
+// The box's text is laid out once, here, into the lines it shows: as wide as its widest line up to the
+// box's usual width, wider where a word needs it, up to what the screen takes beside the icon. The
+// box's own label keeps the text, hidden. A text taller than half the screen shows in a pane that
+// scrolls, so the box and its buttons stay on the screen (room is left for the details and buttons).
 void cabeNaTela(QMessageBox &box)
 {
     auto *rotulo = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -82,41 +159,75 @@ void cabeNaTela(QMessageBox &box)
     if (!rotulo || !grade || !tela)
         return;
     const QRect livre = tela->availableGeometry();
-    auto *texto = new QLabel;
-    texto->setTextFormat(rotulo->textFormat());
-    texto->setText(rotulo->text());
-    texto->setTextInteractionFlags(rotulo->textInteractionFlags());
-    texto->setOpenExternalLinks(rotulo->openExternalLinks());
-    texto->setFont(rotulo->font());
-    const int largura = std::min(texto->sizeHint().width(), std::min(livre.width() / 2, 500));
-    texto->setWordWrap(true);
-    const int alturaMaxima = livre.height() / 2;
-    if (texto->heightForWidth(largura) <= alturaMaxima) {
-        delete texto;
-        return;
-    }
     int linha = 0, coluna = 0, linhas = 1, colunas = 1;
     grade->getItemPosition(grade->indexOf(rotulo), &linha, &coluna, &linhas, &colunas);
-    auto *painel = new QScrollArea;
+    // What the box takes beside its text: margins, the icon and the space between them, the frame.
+    const QMargins margens = grade->contentsMargins();
+    const auto *icone = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    const int espaco = grade->horizontalSpacing() >= 0 ? grade->horizontalSpacing()
+                                                       : box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    const int barra = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int resto = margens.left() + margens.right() + (icone ? icone->sizeHint().width() + espaco : 0) + 2 * 8;
+    const qreal usual = std::min(livre.width() / 2, 500);
+    const qreal maxima = std::max<qreal>(usual, livre.width() - resto - barra);
+
+    QuebraDeLinhas quebra(rotulo->font());
+    const QStringList paragrafos = rotulo->text().split(u'\n');
+    qreal larga = 0;
+    for (const QString &p : paragrafos)
+        for (const QString &palavra : p.split(u' '))
+            larga = std::max(larga, quebra.larguraDe(palavra));
+    quebra.defineLargura(std::clamp(larga, usual, maxima));
+    QStringList texto;
+    for (const QString &p : paragrafos)
+        quebra.acrescenta(p, texto);
+
+    rotulo->hide();
+    const QString linhasMostradas = texto.join(u'\n');
+    const int alturaMaxima = livre.height() / 2;
+    if (texto.size() * QFontMetricsF(rotulo->font()).lineSpacing() <= alturaMaxima) {
+        auto *mostrado = new QLabel;
+        mostrado->setObjectName(QStringLiteral("treska_msgbox_linhas"));
+        mostrado->setTextFormat(Qt::PlainText);
+        mostrado->setText(linhasMostradas);
+        mostrado->setTextInteractionFlags(rotulo->textInteractionFlags());
+        mostrado->setFont(rotulo->font());
+        mostrado->setAlignment(rotulo->alignment());
+        grade->addWidget(mostrado, linha, coluna, linhas, colunas);
+        return;
+    }
+    // A plain-text view lays out only the lines it shows, however many the text has.
+    auto *painel = new QPlainTextEdit;
     painel->setObjectName(QStringLiteral("treska_msgbox_texto"));
+    painel->setFont(rotulo->font());
+    painel->setReadOnly(true);
     painel->setFrameShape(QFrame::NoFrame);
+    painel->setLineWrapMode(QPlainTextEdit::NoWrap);
     painel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     painel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    painel->setWidgetResizable(true);
-    painel->setWidget(texto);
-    const int barra = painel->verticalScrollBar()->sizeHint().width();
-    painel->setFixedSize(largura + barra + 2 * painel->frameWidth(), alturaMaxima);
-    rotulo->hide();
+    painel->viewport()->setBackgroundRole(QPalette::Window);
+    painel->setPlainText(linhasMostradas);
+    const qreal margem = painel->document()->documentMargin();
+    painel->setFixedSize(qCeil(quebra.maisLarga() + 2 * margem) + 2 + painel->verticalScrollBar()->sizeHint().width()
+            + 2 * painel->frameWidth(),
+        alturaMaxima);
     grade->addWidget(painel, linha, coluna, linhas, colunas);
 }
 
 int showBox(const DialogRequest &request)
 {
-    QMessageBox box(iconOf(request.type), request.caption, paraExibir(request.text), QMessageBox::NoButton,
+    QMessageBox box(iconOf(request.type), request.caption, QString(), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // A few fixed messages are formatted (emphasis, a line break of their own): the label lays those
+    // out itself. Every other text is plain, so a "<" in a message is never markup.
+    const QString texto = paraExibir(request.text);
+    const bool formatado = Qt::mightBeRichText(texto);
+    box.setTextFormat(formatado ? Qt::RichText : Qt::PlainText);
+    box.setText(texto);
     if (!request.detail.isEmpty())
         box.setDetailedText(paraExibir(request.detail));
-    cabeNaTela(box);
+    if (!formatado)
+        cabeNaTela(box);
     const int buttons = request.buttons == 0 ? int(Dlg::Ok) : request.buttons;
     QList<std::pair<QAbstractButton *, int>> added;
     for (const int b : kButtonOrder) {

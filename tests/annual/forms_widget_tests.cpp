@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -136,6 +137,68 @@ TEST_F(FormsWidgetTest, ReclassificationCancelsAtTheFirstClickWithARefusedCodeTy
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_TRUE(base.scalar("SELECT RENDAFIXA FROM TABFUNDOINVEST").isNull());
+}
+
+// F2 opens the look-up, from the grid or from the code's field; Escape there closes it and leaves the
+// reclassification as it was: its row current, its list open, its code blank, and "Cancela&r" then
+// closes as it does without F2. Real keys and clicks throughout.
+TEST_F(FormsWidgetTest, ReclassificationKeepsItsRowWhenTheLookUpIsEscaped)
+{
+    insereFundo(1, 10, 1, "11.222.333/0001-81", 0, false);
+    insereFundo(2, 20, 1, "11.222.333/0001-81", 0, false);
+    base.connection().exec("UPDATE TABFUNDOINVEST SET RENDAFIXA_ANT = 2");
+    enum class F2 { Nenhum, NaGrade, NoCampo };
+    for (const F2 onde : {F2::Nenhum, F2::NaGrade, F2::NoCampo}) {
+        SCOPED_TRACE(onde == F2::Nenhum ? "Cancelar" : onde == F2::NaGrade ? "grid: F2, Escape, Cancelar"
+                                                                           : "field: F2, Escape, Cancelar");
+        TFrmFundoInvestTipoNovo f;
+        mostra(f);
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, {},
+            f.DBGrid1->visualRect(f.DBGrid1->model()->index(1, 0)).center());
+        ASSERT_EQ(f.DBGrid1->currentIndex().row(), 1);
+        ASSERT_EQ(f.dm.CdsTp.recNo(), 2);
+        if (onde != F2::Nenhum) {
+            QWidget *alvo = f.DBGrid1;
+            if (onde == F2::NoCampo) {
+                QTest::mouseClick(f.EdNovo, Qt::LeftButton);
+                alvo = f.EdNovo;
+            }
+            ASSERT_TRUE(alvo->hasFocus());
+            QString titulo;
+            bool escapou = false;
+            QTimer::singleShot(0, [&] {
+                auto *pesquisa = qobject_cast<TFrmPesqTipoTodos *>(QApplication::activeModalWidget());
+                ASSERT_NE(pesquisa, nullptr);
+                titulo = pesquisa->PnTitulo->text();
+                QTest::keyClick(pesquisa->focusWidget() ? pesquisa->focusWidget() : pesquisa, Qt::Key_Escape);
+                escapou = !pesquisa->isVisible();
+            });
+            QTest::keyClick(alvo, Qt::Key_F2);
+            EXPECT_TRUE(escapou);
+            EXPECT_EQ(titulo, QStringLiteral("  Enquadramento de Fundos de Investimento"));
+            QApplication::processEvents();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(f.dm.CdsTp.isActive());
+            EXPECT_EQ(f.DBGrid1->currentIndex().row(), 1) << "the grid lost its current row";
+            EXPECT_EQ(f.dm.CdsTp.recNo(), 2);
+            EXPECT_TRUE(f.EdNovo->text().isEmpty());
+            EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
+        }
+        QPushButton *cancela = nullptr;
+        for (QPushButton *b : f.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Cancela&r"))
+                cancela = b;
+        ASSERT_TRUE(cancela);
+        DialogService::clearHistory();
+        QTest::mouseClick(cancela, Qt::LeftButton);
+        EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+        EXPECT_EQ(base.count("TABFUNDOINVEST", "RENDAFIXA IS NULL"), 2);
+        DialogService::clearHistory();
+    }
 }
 
 TEST_F(FormsWidgetTest, LookUpListsTheFundCodesAndFilters)

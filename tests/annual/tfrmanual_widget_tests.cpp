@@ -4,6 +4,8 @@
 
 #include "annual/forms/tfrmanual.h"
 #include "report/report.h"
+#include "shell/tcadcli.h"
+#include "shell/tdm.h"
 
 #include "support/pdfpages.h"
 
@@ -175,6 +177,48 @@ TEST_F(FrmAnualWidgetTest, PrintedBalancesReadBrazilianAmounts)
     QFile arquivoBalanco(arquivo(QStringLiteral("TRESKA_BALANCO_ISOLADO_2021.XML")));
     ASSERT_TRUE(arquivoBalanco.open(QIODevice::ReadOnly));
     EXPECT_TRUE(arquivoBalanco.readAll().contains(">1234.50<"));
+}
+
+// "Imprimir Balanços" with the names at their widest (the client's CLNT1 and the entity's NOME, 100
+// characters each; the group line "Entidade: …" then 110): the heading and every line wrap inside the
+// page, whole, none running into another.
+TEST_F(FrmAnualWidgetTest, PrintedBalancesKeepTheWidestNamesInsideThePage)
+{
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printout back";
+    const QString cliente = QStringLiteral("PREFEITURA MUNICIPAL DE WWWWWWWWWW ").repeated(3).left(100).trimmed();
+    const QString entidade = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMM ").repeated(5).left(100).trimmed();
+    base.connection().exec(QStringLiteral("UPDATE CADCLI SET CLNT1 = '%1'").arg(cliente));
+    base.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = '%1' WHERE EMPRESA = 1").arg(entidade));
+    DM->CADCLI->Abre();
+    ASSERT_EQ(DM->CADCLI->FNome, cliente);
+    exercicio2021();
+    TFrmAnual f;
+    f.show();
+    f.ComboTipo->setCurrentIndex(0);
+    f.CkAnual->item(ItemAnual::Balancos)->setCheckState(Qt::Checked);
+    f.btngerar->click();
+    ASSERT_FALSE(f.BtnImp->isHidden()) << ultimaCaixa().toStdString();
+    const TableDataSource linhas = f.LinhasBalancos();
+    const ReportLayout layout = f.LayoutBalancos();
+    Report relatorio(layout);
+    relatorio.setDataSource(&linhas);
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("balancos.pdf"));
+    ASSERT_TRUE(relatorio.exportPdf(pdf));
+    const QVector<PdfPage> paginas = pdfWords(pdf);
+    ASSERT_FALSE(paginas.isEmpty());
+    QString texto;
+    for (int n = 0; n < paginas.size(); ++n) {
+        SCOPED_TRACE(testing::Message() << "page " << n + 1);
+        const PdfPage &p = paginas.at(n);
+        const QStringList fora = pdfOutsideWidth(p, layout.margins.left(), layout.margins.right());
+        EXPECT_TRUE(fora.isEmpty()) << fora.join(u'|').toStdString();
+        EXPECT_TRUE(pdfOverlaps(p).isEmpty()) << pdfOverlaps(p).join(u'|').toStdString();
+        texto += p.text() + u' ';
+    }
+    EXPECT_TRUE(texto.startsWith(cliente + u' ')) << texto.left(200).toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Entidade: ") + entidade)) << texto.left(400).toStdString();
 }
 
 } // namespace

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QHash>
+#include <QRegularExpression>
 #include "ui/dbgrid.h"
 
 #include <memory>
@@ -662,6 +664,78 @@ TEST(LayoutsBalancete, CadaCampoTemCelulaECabecalho)
     for (const ReportElement &e : longo.band(ReportBand::Kind::Detail)->elements)
         semCC << e.text;
     EXPECT_FALSE(semCC.contains("CC"));
+}
+
+// The balance printouts with every stored text at its widest (the entity's name and address, 100
+// characters; signatures, 60; account titles, 90; codes of 21 digits; amounts of 13 integer digits)
+// beside the program's own texts, in rows as the roll-up writes them (a posting account, a summary
+// one, a current account): every word inside the page and none run into another.
+TEST(LayoutsBalancete, TheWidestValuesStayInsideTheirBoxes)
+{
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString nome = QStringLiteral("PREFEITURA MUNICIPAL DE WWWWWWWWWW ").repeated(3).left(100).trimmed();
+    const QString assinatura = QStringLiteral("MARIA DAS GRAÇAS WWWWWWWWWW ").repeated(3).left(60).trimmed();
+    const QString titulo = QStringLiteral("DEPÓSITOS BANCÁRIOS EM MOEDA NACIONAL WWWWW ").repeated(3).left(90).trimmed();
+    const QString valor = QStringLiteral("(9.999.999.999.999,99)");
+    QHash<QString, QString> variaveis{{"CLNT1", nome}, {"ENDERE", nome}, {"CGC", "12.345.678/0001-95"},
+        {"MEXER", "2021"}, {"ENTIDADE", QStringLiteral("ENTIDADE: 1 - ") + nome}, {"MES", "FEVEREIRO/2021"},
+        {"TITULO", "BALANCETE MENSAL"}, {"LBLLEGENDA", "* ENT. (Lista de Entidades)"}, {"LEGENDA", "1 - " + nome},
+        {"LBLTOTAIS", "TOTAIS"}, {"ANEXO_CODIGO", "ANEXO VII"}, {"RESOLUCAO", "RESOLUÇÃO TC Nº 0105/2010"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString s = relatoriosbalancete::SufixoAssinatura(i);
+        variaveis.insert("LINHA_" + s, QString(36, u'_'));
+        variaveis.insert("NOME_" + s, assinatura);
+        variaveis.insert("CARGO_" + s, assinatura);
+        variaveis.insert("CPF_" + s, "CPF: 123.456.789-09");
+    }
+    for (const char *t : {"SALDO_INICIAL", "DEBIT", "CREDI", "SALDO_FINAL", "SALDO_INICIAL_D", "SALDO_INICIAL_C",
+             "SALDO_FINAL_D", "SALDO_FINAL_C"})
+        variaveis.insert(QStringLiteral("TOTAL_") + QLatin1String(t), valor);
+    const QHash<QString, QString> campos{{"BALCO", QString(21, u'9')}, {"LINHA_CODIGO", QString(21, u'9')},
+        {"TITCO", titulo}, {"LINHA_DESCRICAO", titulo}, {"CC", "9999999999"}, {"D_C", "D"}, {"GRUPO", "9"},
+        {"ISF", "F"}, {"UG", "999"}, {"LINHA_NUMERO", "9999"}};
+    const auto campo = [&](const QString &c) { return campos.contains(c) ? campos.value(c) : valor; };
+    struct Caso
+    {
+        ReportLayout layout;
+        QStringList campos;
+    };
+    const Caso casos[] = {{relatoriosbalancete::LayoutBalancete(true), relatoriosbalancete::CamposBalancete()},
+        {relatoriosbalancete::LayoutBalancete(false), relatoriosbalancete::CamposBalancete()},
+        {relatoriosbalancete::LayoutAnexo35(), relatoriosbalancete::CamposAnexo35()},
+        {relatoriosbalancete::LayoutAnexo7(), relatoriosbalancete::CamposAnexo7()}};
+    QTemporaryDir pasta;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.layout.name.toStdString());
+        Report relatorio(c.layout);
+        for (auto it = variaveis.cbegin(); it != variaveis.cend(); ++it)
+            relatorio.setVariable(it.key(), it.value());
+        TableDataSource fonte(c.campos);
+        // A posting account, a summary one and a current account under it, as the roll-up writes them.
+        for (const char *preenchido : {"TITCO_A", "TITCO_S", "CORRENTE"}) {
+            QStringList linha;
+            for (const QString &f : c.campos) {
+                if (f == QLatin1String("TITCO_A") || f == QLatin1String("TITCO_S") || f == QLatin1String("CORRENTE"))
+                    linha << (f == QLatin1String(preenchido) ? titulo : QString());
+                else if (QLatin1String(preenchido) == QLatin1String("CORRENTE") && f == QLatin1String("BALCO"))
+                    linha << QString();
+                else
+                    linha << campo(f);
+            }
+            fonte.addRow(linha);
+        }
+        relatorio.setDataSource(&fonte);
+        const QString pdf = QDir(pasta.path()).filePath(c.layout.name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(relatorio.exportPdf(pdf));
+        const QVector<PdfPage> paginas = pdfWords(pdf);
+        ASSERT_FALSE(paginas.isEmpty());
+        for (const PdfPage &p : paginas) {
+            const QStringList fora = pdfOutsideWidth(p, c.layout.margins.left(), c.layout.margins.right());
+            EXPECT_TRUE(fora.isEmpty()) << fora.join(u'|').toStdString();
+            EXPECT_TRUE(pdfOverlaps(p).isEmpty()) << pdfOverlaps(p).join(u'|').toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -173,3 +173,47 @@ TEST(ListReport, PdfToAFullDiskFails)
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(QFileInfo(arquivo).size(), antes);
 }
+
+// The heading of a list (the entity's name, at its widest) and its title wrap whole inside the page,
+// one under the other, above the column heads.
+TEST(ListReport, AHeadingWiderThanThePageWrapsWholeInsideIt)
+{
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString nome = QStringLiteral("PREFEITURA MUNICIPAL DE WWWWWWWWWW ").repeated(3).left(100).trimmed();
+    ListReport::Options opcoes;
+    opcoes.heading = nome;
+    opcoes.title = QStringLiteral("Balanços");
+    const ReportLayout layout = ListReport::layout({{QStringLiteral("Descrição"), QStringLiteral("LINHA"), 1}}, opcoes);
+    TableDataSource fonte({QStringLiteral("LINHA")});
+    fonte.addRow({QStringLiteral("PRIMEIRA")});
+    Report report(layout);
+    report.setDataSource(&fonte);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("h.pdf"));
+    ASSERT_TRUE(report.exportPdf(arquivo));
+    const QVector<PdfPage> paginas = pdfWords(arquivo);
+    ASSERT_EQ(paginas.size(), 1);
+    const PdfPage &p = paginas.first();
+    EXPECT_TRUE(pdfOutsideWidth(p, layout.margins.left(), layout.margins.right()).isEmpty())
+        << pdfOutsideWidth(p, layout.margins.left(), layout.margins.right()).join(u'|').toStdString();
+    EXPECT_TRUE(pdfOverlaps(p).isEmpty()) << pdfOverlaps(p).join(u'|').toStdString();
+    QStringList palavras;
+    double fimDoNome = 0, titulo = -1, cabeca = -1, linha = -1;
+    for (const PdfWord &w : p.words) {
+        if (palavras.size() < nome.split(u' ', Qt::SkipEmptyParts).size()) {
+            palavras << w.text;
+            fimDoNome = std::max(fimDoNome, w.box.bottom());
+        } else if (w.text == QStringLiteral("Balanços")) {
+            titulo = w.box.top();
+        } else if (w.text == QStringLiteral("Descrição")) {
+            cabeca = w.box.top();
+        } else if (w.text == QStringLiteral("PRIMEIRA")) {
+            linha = w.box.top();
+        }
+    }
+    EXPECT_EQ(palavras.join(u' '), nome);
+    EXPECT_GE(titulo, fimDoNome - 0.6);
+    EXPECT_GT(cabeca, titulo);
+    EXPECT_GT(linha, cabeca);
+}

@@ -111,6 +111,77 @@ TEST(ReportPagination, ShrunkTextStaysInItsBoxAndWhole)
     EXPECT_LE(w.box.right(), esquerda + e.width * PontosPorMm + 0.5);
 }
 
+// A line of a stored text wider than its box ends in "…" inside it, whatever its alignment, and never
+// runs into the box beside it; the texts, the report variables and the data fields alike.
+TEST(ReportPagination, ALineWiderThanItsBoxEndsInAnEllipsisInsideIt)
+{
+    if (!hasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString nome = QStringLiteral("PREFEITURA MUNICIPAL DE WWWWWWWWWW ").repeated(3).left(100);
+    const QString palavra = QStringLiteral("CONTA-CORRENTE_").repeated(7);
+    ReportLayout l;
+    constexpr double corpo = 12; // the header's height: the rows start under it
+    ReportBand &cab = l.addBand(ReportBand::Kind::PageHeader, corpo);
+    const ReportElement elementos[] = {
+        reportText(QStringLiteral("{NOME}"), 0, 0, 90, 6, 12, true),
+        reportText(Report::PageOfPages, 92, 0, 40, 6, 8),
+        reportText(nome, 0, 6, 60, 5, 8, false, Qt::AlignHCenter),
+        reportText(QStringLiteral("Exercício: 2021"), 62, 6, 40, 5, 8),
+    };
+    for (const ReportElement &e : elementos)
+        cab.elements << e;
+    ReportBand &det = l.addBand(ReportBand::Kind::Detail, 5);
+    det.elements << reportText(QStringLiteral("A"), 0, 0, 50, 5, 8, false, Qt::AlignLeft, ReportElement::Kind::Field)
+                 << reportText(QStringLiteral("B"), 52, 0, 30, 5, 8, false, Qt::AlignRight, ReportElement::Kind::Field)
+                 << reportText(QStringLiteral("C"), 84, 0, 20, 5, 8, false, Qt::AlignRight, ReportElement::Kind::Field);
+    TableDataSource fonte({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    fonte.addRow({palavra, nome, QStringLiteral("31/12/2021")});
+    Report report(l);
+    report.setVariable(QStringLiteral("NOME"), nome);
+    report.setDataSource(&fonte);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("e.pdf"));
+    ASSERT_TRUE(report.exportPdf(arquivo));
+    const QVector<PdfPage> pages = pdfWords(arquivo);
+    ASSERT_EQ(pages.size(), 1);
+    const PdfPage &p = pages.first();
+    EXPECT_TRUE(pdfOverlaps(p).isEmpty()) << pdfOverlaps(p).join(u'|').toStdString();
+    // Each text starts as written and, cut, ends in "…" inside its own box.
+    const auto dentroDe = [&](double xMm, double wMm, double yMm, double hMm) {
+        QStringList t;
+        const QRectF caixa(QPointF((l.margins.left() + xMm) * PontosPorMm, (l.margins.top() + yMm) * PontosPorMm),
+            QSizeF(wMm * PontosPorMm, hMm * PontosPorMm));
+        for (const PdfWord &w : p.words)
+            if (caixa.contains(w.box.center())) {
+                EXPECT_GE(w.box.left(), caixa.left() - 0.6) << w.text.toStdString();
+                EXPECT_LE(w.box.right(), caixa.right() + 0.6) << w.text.toStdString();
+                t << w.text;
+            }
+        return t.join(u' ');
+    };
+    // pdftotext's "…", read back as the other texts are.
+    const QString reticencias = pdfTextNormalized(QStringLiteral("…"));
+    const struct
+    {
+        const char *onde;
+        QString texto;
+        double x, w, y, h;
+    } cortados[] = {
+        {"heading", nome, 0, 90, 0, 6},
+        {"centred text", nome, 0, 60, 6, 5},
+        {"field", palavra, 0, 50, corpo, 5},
+        {"right-aligned field", nome, 52, 30, corpo, 5},
+    };
+    for (const auto &c : cortados) {
+        SCOPED_TRACE(c.onde);
+        const QString impresso = dentroDe(c.x, c.w, c.y, c.h);
+        ASSERT_TRUE(impresso.endsWith(reticencias)) << impresso.toStdString();
+        EXPECT_TRUE(c.texto.startsWith(impresso.chopped(reticencias.size()).trimmed())) << impresso.toStdString();
+    }
+    EXPECT_EQ(dentroDe(84, 20, corpo, 5), QStringLiteral("31/12/2021"));
+    EXPECT_EQ(dentroDe(62, 40, 6, 5), QStringLiteral("Exercício: 2021"));
+}
+
 // The proposed file carries what the user reads the report as: its title, else its name, in a form
 // every file system takes.
 TEST(ReportFile, ProposesTheFileUnderTheReportsTitle)

@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QFontMetricsF>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 #include <ibase.h>
+#include <algorithm>
 #include <stdexcept>
 
 TEST(DialogService, FunctionsSendTheirCaptionTypeAndButtons)
@@ -82,6 +86,49 @@ TEST(DialogServiceWidget, RealBoxShowsPortugueseButtonsAndLineBreaks)
     EXPECT_TRUE(botoes.contains(QStringLiteral("&Sim")));
 }
 
+// The balance's print warnings are formatted: they show their emphasis, never their tags; a message
+// with a "<" of its own stays plain text.
+TEST(DialogServiceWidget, AFormattedMessageShowsFormattedAndAPlainOneStaysPlain)
+{
+    ScopedDialogAnswerer caixasReais(DialogService::Answerer {});
+    struct Caso
+    {
+        QString texto;
+        bool formatado;
+    };
+    const QList<Caso> casos {
+        { QStringLiteral("<p>Com a troca da <em>Entidade</em>, clique em <b>[Visualizar]</b> antes<br/>de "
+                         "continuar com a impressão!</p>"),
+            true },
+        { QStringLiteral("O saldo <D> da conta 1.1.1 ficou < 0."), false },
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.texto.toStdString());
+        QString mostrado;
+        Qt::TextFormat formato = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QLabel *visivel = nullptr;
+            for (QLabel *l : box->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty() && l->objectName() != QStringLiteral("qt_msgboxex_icon_label"))
+                    visivel = l;
+            if (visivel) {
+                mostrado = visivel->text();
+                formato = visivel->textFormat();
+            }
+            box->buttons().first()->click();
+        });
+        MensagemDlg(caso.texto, Dlg::Warning, Dlg::Ok);
+        EXPECT_EQ(formato, caso.formatado ? Qt::RichText : Qt::PlainText);
+        if (caso.formatado) {
+            EXPECT_EQ(mostrado, caso.texto);
+        } else {
+            EXPECT_TRUE(mostrado.contains(QStringLiteral("<D>"))) << mostrado.toStdString();
+        }
+    }
+}
+
 // A box grows with its text: one of a run's 200 waiting files must still fit the smallest screen with
 // its buttons on it, its details opened too, and every line stays reachable in a pane that scrolls.
 TEST(DialogServiceWidget, AVeryLongTextFitsTheScreenWithItsButtonsAndScrolls)
@@ -111,16 +158,22 @@ TEST(DialogServiceWidget, AVeryLongTextFitsTheScreenWithItsButtonsAndScrolls)
         visto = true;
         EXPECT_EQ(box->text(), QString(texto).replace(u'\r', u'\n'));
         confereNaTela(box, "closed details");
-        auto *painel = box->findChild<QScrollArea *>();
+        auto *painel = box->findChild<QPlainTextEdit *>(QStringLiteral("treska_msgbox_texto"));
         ASSERT_NE(painel, nullptr);
-        auto *rotulo = qobject_cast<QLabel *>(painel->widget());
-        ASSERT_NE(rotulo, nullptr);
-        EXPECT_EQ(rotulo->text(), box->text());
         EXPECT_TRUE(painel->isVisible());
+        // Every word whole, the lines broken at blanks only, each inside the pane.
+        EXPECT_EQ(painel->toPlainText().replace(u'\n', u' '), QString(texto).replace(u'\r', u' '));
+        const QFontMetricsF medida(painel->font());
+        const qreal dentro = painel->viewport()->width() - 2 * painel->document()->documentMargin();
+        for (const QString &l : painel->toPlainText().split(u'\n'))
+            EXPECT_LE(medida.horizontalAdvance(l), dentro) << l.toStdString();
         // The last line is reached by scrolling to the end.
         QScrollBar *barra = painel->verticalScrollBar();
         EXPECT_GT(barra->maximum(), 0);
-        EXPECT_EQ(barra->maximum(), rotulo->height() - painel->viewport()->height());
+        barra->setValue(barra->maximum());
+        QApplication::processEvents();
+        const QPoint fim(painel->viewport()->width() / 2, painel->viewport()->height() - 2);
+        EXPECT_EQ(painel->cursorForPosition(fim).blockNumber(), painel->document()->blockCount() - 1);
         for (QAbstractButton *b : box->buttons())
             if (box->buttonRole(b) == QMessageBox::ActionRole)
                 b->click();
@@ -134,6 +187,65 @@ TEST(DialogServiceWidget, AVeryLongTextFitsTheScreenWithItsButtonsAndScrolls)
                   Dlg::Information, Dlg::Ok, 0 }),
         Dlg::ResultOk);
     EXPECT_TRUE(visto);
+}
+
+// A file name breaks at none of its hyphens while the box can still grow on the screen (the monthly
+// run's replacement questions); one wider than the screen breaks where it must, each line on it.
+TEST(DialogServiceWidget, AFileNameInABoxWrapsOnlyWhereItMust)
+{
+    ScopedDialogAnswerer caixasReais(DialogService::Answerer {});
+    const QString largo = QStringLiteral("/dados/") + QStringLiteral("PASTA-DE-ARQUIVOS_XML-DO-TRIBUNAL/").repeated(6)
+        + QStringLiteral("BALANCETE-ISOLADO_2021_02_Fevereiro_CONTA-CONTABIL_A.XML");
+    const struct
+    {
+        QString nome;
+        bool inteiro; // on one line of the box
+    } casos[] = {
+        { QStringLiteral("BALANCETE-ISOLADO_2021_02_Fevereiro_Cadastros-Contabeis_A.XML"), true },
+        { QStringLiteral("BALANCETE-ISOLADO_2021_02_Fevereiro_CONTA-CONTABIL_A.XML"), true },
+        { QStringLiteral("BALANCETE-ISOLADO_2021_02_Fevereiro_CONTAS-CORRENTES_A.XML"), true },
+        { largo, false },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        const QString pergunta = QStringLiteral("O arquivo ") + c.nome
+            + QStringLiteral(" gerado para a entidade 1 será substituído pelo da entidade 3. Continuar?");
+        QStringList mostradas;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const QRect livre = box->screen()->availableGeometry();
+            EXPECT_TRUE(livre.contains(box->frameGeometry())) << box->frameGeometry().width();
+            auto *rotulo = box->findChild<QLabel *>(QStringLiteral("treska_msgbox_linhas"));
+            ASSERT_NE(rotulo, nullptr);
+            EXPECT_TRUE(rotulo->isVisible());
+            EXPECT_GE(rotulo->width(), rotulo->sizeHint().width()) << "the text is cut at the label's edge";
+            const QRect onde(rotulo->mapToGlobal(QPoint(0, 0)), rotulo->size());
+            EXPECT_TRUE(livre.contains(onde)) << onde.right();
+            mostradas = rotulo->text().split(u'\n');
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QStringLiteral("&Não"))
+                    b->click();
+        });
+        EXPECT_EQ(PerguntaDlg(pergunta, Dlg::Confirmation, Dlg::Yes | Dlg::No, Dlg::No), Dlg::ResultNo);
+        ASSERT_FALSE(mostradas.isEmpty());
+        const auto comNome = std::find_if(mostradas.cbegin(), mostradas.cend(),
+            [&c](const QString &l) { return l.contains(c.nome); });
+        EXPECT_EQ(comNome != mostradas.cend(), c.inteiro) << mostradas.join(u'|').toStdString();
+        if (c.inteiro) {
+            EXPECT_EQ(mostradas.join(u' '), pergunta);
+        } else {
+            // Cut inside the name only, after a separator of its parts, and nothing lost.
+            EXPECT_GT(mostradas.size(), 2);
+            EXPECT_TRUE(mostradas.first().endsWith(QStringLiteral("O arquivo"))) << mostradas.first().toStdString();
+            EXPECT_TRUE(mostradas.at(1).endsWith(u'/') || mostradas.at(1).endsWith(u'-') || mostradas.at(1).endsWith(u'_'))
+                << mostradas.at(1).toStdString();
+            QString junto = mostradas.join(u'\n');
+            junto.replace(QStringLiteral("O arquivo\n"), QStringLiteral("O arquivo "));
+            junto.replace(QStringLiteral("\ngerado"), QStringLiteral(" gerado"));
+            EXPECT_EQ(junto.remove(u'\n').left(pergunta.size()), QString(pergunta).left(pergunta.size()));
+        }
+    }
 }
 
 TEST(TrataErroBanco, TranslationTable)

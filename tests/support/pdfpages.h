@@ -96,3 +96,29 @@ inline QString pdfText(const QString &fileName)
         return {};
     return pdfTextNormalized(QString::fromUtf8(p.readAllStandardOutput()));
 }
+
+// The words of a page whose boxes overlap another's by more than `tolerance` points each way: a text
+// that ran past its box into its neighbour's. "a / b" per pair.
+inline QStringList pdfOverlaps(const PdfPage &page, double tolerance = 0.6)
+{
+    QStringList pairs;
+    for (qsizetype i = 0; i < page.words.size(); ++i) {
+        const QRectF a = page.words.at(i).box.adjusted(tolerance, tolerance, -tolerance, -tolerance);
+        for (qsizetype j = i + 1; j < page.words.size(); ++j)
+            if (a.intersects(page.words.at(j).box.adjusted(tolerance, tolerance, -tolerance, -tolerance)))
+                pairs << page.words.at(i).text + QStringLiteral(" / ") + page.words.at(j).text;
+    }
+    return pairs;
+}
+
+// The words of a page outside its printable width (margins in mm), with a tolerance in points.
+inline QStringList pdfOutsideWidth(const PdfPage &page, double leftMm, double rightMm, double tolerance = 0.6)
+{
+    constexpr double pointsPerMm = 72.0 / 25.4;
+    QStringList out;
+    for (const PdfWord &w : page.words)
+        if (w.box.left() < leftMm * pointsPerMm - tolerance
+            || w.box.right() > page.size.width() - rightMm * pointsPerMm + tolerance)
+            out << w.text;
+    return out;
+}

@@ -51,8 +51,9 @@ TFrmFundoInvestTipoNovo::TFrmFundoInvestTipoNovo(QWidget *parent)
     Conecta(ok, &QPushButton::clicked, this, &TFrmFundoInvestTipoNovo::BtnOkClick);
     Conecta(cancela, &QPushButton::clicked, this, &TFrmFundoInvestTipoNovo::BtnCancelClick);
     Conecta(EdNovo, &QLineEdit::editingFinished, this, &TFrmFundoInvestTipoNovo::PostaLinha);
+    // A grid that takes the focus after its list closed (a cancel) picks a row of nothing.
     Conecta(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
-        if (i.isValid() && dm.CdsTp.recNo() != i.row() + 1) {
+        if (i.isValid() && dm.CdsTp.isActive() && dm.CdsTp.recNo() != i.row() + 1) {
             dm.CdsTp.setRecNo(i.row() + 1);
             mostra();
         }
@@ -95,12 +96,16 @@ bool TFrmFundoInvestTipoNovo::PostaLinha()
 {
     if (!dm.CdsTp.isActive() || dm.CdsTp.isEmpty() || FocoNoCancelar())
         return true;
+    // Leaving the field as the row has it (for the look-up, say) changes nothing.
+    if (EdNovo->text().trimmed() == dm.CdsTp.field(QStringLiteral("RENDAFIXA")).asString().trimmed())
+        return true;
     const Resposta r = dm.Define(EdNovo->text());
     if (!r.ok) {
         MostraResposta(r.mensagem, r.tipo);
         return false;
     }
-    DBGrid1->dataModel()->refresh();
+    // The grid shows the new code and keeps its row.
+    DBGrid1->refresh();
     return true;
 }
 
@@ -132,7 +137,7 @@ void TFrmFundoInvestTipoNovo::BtnOkClick()
     if (r.ok)
         accept();
     else
-        DBGrid1->dataModel()->refresh();
+        DBGrid1->refresh();
 }
 
 void TFrmFundoInvestTipoNovo::BtnCancelClick()

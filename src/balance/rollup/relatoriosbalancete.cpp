@@ -39,13 +39,15 @@ struct Tabela
     }
 };
 
-// Entity heading shared by the balance and annex 35: logo, name, address, CNPJ and exercise.
-void cabecalhoEntidade(ReportBand &b, double largura)
+// Entity heading shared by the balance and annex 35: logo, name, address, CNPJ and exercise. The name
+// ends before the page number; the address and CNPJ before `direita`, where a column of the
+// printout's own may stand beside them.
+void cabecalhoEntidade(ReportBand &b, double largura, double direita)
 {
     b.elements << reportText(QStringLiteral("LOGO"), 0, 0, 22, 18, 7, false, Qt::AlignLeft, Kind::Image)
-               << texto(QStringLiteral("{CLNT1}"), 24, 0, largura - 60, 5, 11, true)
-               << texto(QStringLiteral("{ENDERE}"), 24, 5, largura - 60, 4, 7)
-               << texto(QStringLiteral("CNPJ: {CGC}"), 24, 9, largura - 60, 4, 7)
+               << texto(QStringLiteral("{CLNT1}"), 24, 0, largura - 42 - 24, 5, 11, true)
+               << texto(QStringLiteral("{ENDERE}"), 24, 5, direita - 24, 4, 7)
+               << texto(QStringLiteral("CNPJ: {CGC}"), 24, 9, direita - 24, 4, 7)
                << texto(QStringLiteral("Exercício: {MEXER}"), 24, 13, 60, 4, 7)
                << texto(Report::PageOfPages, largura - 40, 0, 40, 4, 7, false, Qt::AlignRight);
 }
@@ -109,7 +111,8 @@ ReportLayout LayoutBalancete(bool mostraCC)
     const double xEnt = xGrupo + 8.2;
     const double fimTitulo = mostraCC ? valores - 10 : valores - 1;
     ReportBand &cab = l.addBand(ReportBand::Kind::PageHeader, 34);
-    cabecalhoEntidade(cab, w);
+    // The resolution and the statement's name take the right of the address and CNPJ lines.
+    cabecalhoEntidade(cab, w, w - 82);
     for (ReportElement &e : cab.elements)
         e.shrink = e.kind == Kind::Text;
     cab.elements << ajustado(texto(QStringLiteral("{RESOLUCAO}"), w - 80, 5, 80, 4, 7, false, Qt::AlignRight))
@@ -197,7 +200,7 @@ ReportLayout LayoutAnexo35()
     l.orientation = QPageLayout::Landscape;
     const double w = l.bodySize().width();
     ReportBand &cab = l.addBand(ReportBand::Kind::PageHeader, 32);
-    cabecalhoEntidade(cab, w);
+    cabecalhoEntidade(cab, w, w - 42);
     cab.elements << texto(QStringLiteral("ANEXO 35 - Balancete de Verificação do Razão Analítico com Saldos "
                                          "Acumulados no Exercício"),
                         0, 20, w, 5, 10, true, Qt::AlignHCenter)
