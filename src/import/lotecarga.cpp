@@ -66,7 +66,19 @@ void LoteCarga::novaLinha(const QString &descricao)
 void LoteCarga::setValue(const QString &coluna, const QVariant &valor)
 {
     const int i = indice(coluna);
-    m_linha.values[i] = db::convertValue(valor, m_tabela->columns()[i]);
+    const db::FieldDef &def = m_tabela->columns()[i];
+    QVariant v = db::convertValue(valor, def);
+    // As a data set's text field takes a longer text: cut to the column, so that the database does not
+    // refuse the row for it.
+    if (def.type == db::FieldType::String && def.size > 0) {
+        const QString texto = v.toString();
+        if (texto.size() > def.size) {
+            v = texto.left(def.size);
+            if (cortado)
+                cortado(m_linha.name, m_tabela->table().name, def.name, texto.size(), def.size);
+        }
+    }
+    m_linha.values[i] = std::move(v);
 }
 
 db::Field LoteCarga::field(const QString &coluna) const

@@ -40,6 +40,8 @@ public:
     bool aberta() const { return m_tabela != nullptr; }
     // A new row, every column null; `descricao` names it if the database refuses it.
     void novaLinha(const QString &descricao);
+    // The value as the column's type takes it: a text longer than a text column is cut to the column's
+    // width (read with the table's columns), and `cortado` hears it.
     void setValue(const QString &coluna, const QVariant &valor);
     db::Field field(const QString &coluna) const;
     // The row being mapped is dropped.
@@ -55,6 +57,11 @@ public:
     qint64 inseridas() const;
 
     std::function<void(const db::Error &erro, const QString &descricao)> recusada;
+    // A text cut to its column: the row's description, the table and column, the text's length and
+    // the column's width.
+    std::function<void(const QString &descricao, const QString &tabela, const QString &coluna,
+        qsizetype comprimento, int largura)>
+        cortado;
 
 private:
     int indice(const QString &coluna) const;

@@ -71,6 +71,7 @@ void Percurso::mapeiaCorrente(_xmlNode *no)
         carregaCatecDePara();
     const QString nome = nomeDe(no);
     const QString kind = m_dm.TAGPAI;
+    m_no = no;
     const bool comAtributos = *m_tipo->colunaAtributo
         && (kind != QLatin1String("ALTERACAODOTACAOORCAMENTARIA") || m_mexer > 2013);
     if (comAtributos)
@@ -80,7 +81,6 @@ void Percurso::mapeiaCorrente(_xmlNode *no)
         padroesBanco();
     if (soTexto(no)) {
         const QString v = valorDe(no);
-        m_no = no;
         aplicaRegras(nome, nomePai(no), v);
         contaSaldos(nome, v);
     }

@@ -8,6 +8,8 @@
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
 
+#include <QLoggingCategory>
+
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -54,6 +56,18 @@ const Espacos &espacos()
     return e;
 }
 
+Q_LOGGING_CATEGORY(lcCarga, "treska.carga")
+
+// An element as the file writes it, prefix included, with its line.
+QString elementoEscrito(const xmlNode *no)
+{
+    const QString local = QString::fromUtf8(reinterpret_cast<const char *>(no->name));
+    const QString nome = no->ns && no->ns->prefix
+        ? QString::fromUtf8(reinterpret_cast<const char *>(no->ns->prefix)) + u':' + local
+        : local;
+    return QStringLiteral("elemento %1 (linha %2)").arg(nome).arg(xmlGetLineNo(no));
+}
+
 } // namespace
 
 QString carga::no::nomeDe(const xmlNode *no)
@@ -80,6 +94,19 @@ Percurso::Percurso(TdmCarregaXML &dm)
     , m_municipio(municipioConfigurado(ValorSiafiCodigo(DM->CADCLI->FCNPJ)))
 {
     QRB.recusada = [this](const db::Error &e, const QString &) { m_dm.anotaFalha(e); };
+    QRB.cortado = [this](const QString &descricao, const QString &tabela, const QString &coluna,
+                      qsizetype comprimento, int largura) {
+        if (m_cortes.size() >= MaximoCortes) {
+            ++m_cortesAlem;
+            return;
+        }
+        m_cortes << QStringLiteral(
+            "Texto mais longo que a coluna, cortado: %1%2: %3 caracteres; a coluna %4.%5 tem %6")
+                        .arg(descricao, m_no ? QStringLiteral(", ") + elementoEscrito(m_no) : QString())
+                        .arg(comprimento)
+                        .arg(tabela, coluna)
+                        .arg(largura);
+    };
 }
 
 bool Percurso::PERCORRE_XML(xmlTextReaderPtr leitor, const std::function<void(qint64)> &lidos)
@@ -119,6 +146,13 @@ bool Percurso::PERCORRE_XML(xmlTextReaderPtr leitor, const std::function<void(qi
     if (rc < 0)
         throw std::runtime_error("O arquivo XML não pôde ser lido.");
     QRB.descarrega();
+    // Told once the walk has run to its end: a walk started again after a "Não" tells them itself.
+    for (const QString &corte : std::as_const(m_cortes))
+        qCWarning(lcCarga).noquote() << corte;
+    if (m_cortesAlem > 0)
+        qCWarning(lcCarga).noquote() << QStringLiteral(
+            "Mais %1 textos mais longos que as suas colunas foram cortados.")
+                                            .arg(m_cortesAlem);
     return true;
 }
 
@@ -336,6 +370,7 @@ void Percurso::registro(_xmlNode *no, const carga::TipoRegistro &tipo)
         QRB.abre(QLatin1String(tipo.tabela));
         QRB.novaLinha(descricao);
         mapeiaCadastro(no);
+        m_no = nullptr;
         define("ENTIDADE_PLAV", m_dm.ENTIDADEPLAV);
         define("ENTIDADE_TRESKA", m_dm.ENTIDADETRESKA);
         define("MES", m_dm.mm());
@@ -352,6 +387,7 @@ void Percurso::mapeiaCadastro(_xmlNode *no)
     const QString nome = nomeDe(no);
     const QString pai = nomePai(no);
     const QString elementoExato = QString::fromUtf8(reinterpret_cast<const char *>(no->name));
+    m_no = no;
     QString colunaAtributo = QString::fromLatin1(m_tipo->colunaAtributo);
     if (m_dm.TAGPAI == QLatin1String("CONVENIOINICIAL")) {
         // These two rules name the elements exactly as written.
@@ -367,7 +403,6 @@ void Percurso::mapeiaCadastro(_xmlNode *no)
         for (const QString &v : atributos(no))
             QRB.setValue(colunaAtributo, v);
     if (soTexto(no)) {
-        m_no = no;
         aplicaRegras(nome, pai, valorDe(no));
         if (m_dm.TAGPAI == QLatin1String("CODIGOAPLICACAO")) {
             if (nome == QLatin1String("CODIGOAPLICACAOFIXO"))
@@ -477,6 +512,7 @@ void Percurso::correnteMapeada(_xmlNode *no)
 {
     const QString kind = m_dm.TAGPAI;
     mapeiaCorrente(no);
+    m_no = nullptr;
     define("ENTIDADE_PLAV", m_dm.ENTIDADEPLAV);
     define("MES", m_dm.mm());
     define("EXERC", m_dm.EXERC);

@@ -132,7 +132,12 @@ private:
     QString m_municipio;
     bool m_municipioLido = false; // the file's municipality element was met
     const carga::TipoRegistro *m_tipo = nullptr;
-    const _xmlNode *m_no = nullptr; // the element being mapped
+    const _xmlNode *m_no = nullptr; // the element being mapped; null for the values the walk sets itself
+    // The log lines of the texts cut to their columns; past the first MaximoCortes, only their count
+    // (a file whose every record is cut would otherwise hold all of them in memory).
+    static constexpr qsizetype MaximoCortes = 10000;
+    QStringList m_cortes;
+    qint64 m_cortesAlem = 0;
     int m_linhaBalancete = 0;
     bool m_catecCarregado = false;
     QHash<QString, QString> m_catecDePara;

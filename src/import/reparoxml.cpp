@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -43,37 +44,79 @@ QString ns(const char *caminho)
     return EspacoTribunal(caminho);
 }
 
-QString linhasCanonicas(const Topo &t, int ano)
-{
-    const QString crlf = QStringLiteral("\r\n");
-    const QString padrao = ns(t.padrao);
-    QString s = QLatin1Char('<') + QLatin1String(t.raiz) + QStringLiteral(" xmlns=\"") + padrao + QLatin1Char('"');
-    s += crlf + QStringLiteral("xmlns:aux=\"") + ns("auxiliar") + QLatin1Char('"');
-    if (*t.cadc)
-        s += crlf + QStringLiteral("xmlns:cadc=\"") + ns(t.cadc) + QLatin1Char('"');
-    s += crlf + QStringLiteral("xmlns:gen=\"") + ns("generico") + QLatin1Char('"');
-    s += crlf + QStringLiteral("xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
-    s += crlf + QStringLiteral("xsi:schemaLocation=\"") + padrao + QLatin1Char(' ') + QLatin1String(t.local)
-        + QString::number(ano + t.deslocaAno) + QStringLiteral("_A.XSD\">");
-    return s;
-}
+const QString EspacoXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
-// The prefixes the file's root binds besides the canonical ones, as declarations to keep: the elements
-// that use them must still have their namespace once the root is replaced.
-QString outrosPrefixos(const QString &inicioRaiz, const Topo &t)
+// A namespace declaration of the file's root: its prefix, its value as written (quotes included) and
+// the URI it binds.
+struct Declaracao
 {
-    static const QRegularExpression declaracao(
-        QStringLiteral("\\sxmlns:([A-Za-z_][A-Za-z0-9._-]*)\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
-    QString s;
+    QString prefixo, escrito, uri;
+};
+
+// Every prefixed declaration of a root start tag. A prefix is whatever the file wrote up to the "=":
+// any name XML allows, in whatever encoding the bytes are (they are read as Latin-1 here), so only
+// XML's own blanks end it.
+QList<Declaracao> declaracoes(const QString &inicioRaiz)
+{
+    static const QRegularExpression declaracao(QStringLiteral(
+        "[ \\t\\r\\n]xmlns:([^ \\t\\r\\n=/>\"':]+)[ \\t\\r\\n]*=[ \\t\\r\\n]*(\"[^\"]*\"|'[^']*')"));
+    QList<Declaracao> d;
     for (auto it = declaracao.globalMatch(inicioRaiz); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const QString prefixo = m.captured(1);
-        if (prefixo == QLatin1String("aux") || prefixo == QLatin1String("gen") || prefixo == QLatin1String("xsi")
-            || (*t.cadc && prefixo == QLatin1String("cadc")))
-            continue;
-        s += QStringLiteral("\r\nxmlns:") + prefixo + QLatin1Char('=') + m.captured(2);
+        const QString escrito = m.captured(2);
+        d.append({ m.captured(1), escrito, escrito.mid(1, escrito.size() - 2) });
     }
-    return s;
+    return d;
+}
+
+// The canonical start tag of a kind, the file's root declarations merged into it. A prefix the root
+// binds to one of the court's namespaces reads by that namespace, whatever the prefix: where it is one
+// the canonical tag binds otherwise ("xsi" or "cadc" bound to the auxiliary namespace), the file's
+// binding stays and the canonical one gives way ("xsi:schemaLocation" then takes a prefix of its own).
+// A canonical prefix bound to a namespace that is not the court's is repaired to the canonical one;
+// any other prefix keeps its declaration.
+QString linhasCanonicas(const Topo &t, int ano, const QString &inicioRaiz)
+{
+    const QList<Declaracao> doArquivo = declaracoes(inicioRaiz);
+    const QString tribunal = EspacoTribunal("");
+    struct Canonico
+    {
+        QString prefixo, uri;
+        bool doArquivo = false; // the file's own binding of the prefix stays
+    };
+    QList<Canonico> canonicos = { { QStringLiteral("aux"), ns("auxiliar") } };
+    if (*t.cadc)
+        canonicos.append({ QStringLiteral("cadc"), ns(t.cadc) });
+    canonicos.append({ QStringLiteral("gen"), ns("generico") });
+    canonicos.append({ QStringLiteral("xsi"), EspacoXsi });
+    QString outros;
+    QSet<QString> usados;
+    for (const Declaracao &d : doArquivo) {
+        usados.insert(d.prefixo);
+        const auto c = std::find_if(
+            canonicos.begin(), canonicos.end(), [&](const Canonico &k) { return k.prefixo == d.prefixo; });
+        if (c != canonicos.end()) {
+            if (d.uri == c->uri || !d.uri.startsWith(tribunal))
+                continue;
+            c->doArquivo = true;
+        }
+        outros += QStringLiteral("\r\nxmlns:") + d.prefixo + QLatin1Char('=') + d.escrito;
+    }
+    QString xsi = QStringLiteral("xsi");
+    for (int n = 1; canonicos.last().doArquivo && usados.contains(xsi); ++n)
+        xsi = QStringLiteral("xsi") + QString::number(n);
+
+    const QString crlf = QStringLiteral("\r\n");
+    const QString padrao = ns(t.padrao);
+    QString s
+        = QLatin1Char('<') + QLatin1String(t.raiz) + QStringLiteral(" xmlns=\"") + padrao + QLatin1Char('"');
+    for (const Canonico &c : std::as_const(canonicos))
+        if (!c.doArquivo || c.prefixo == QLatin1String("xsi"))
+            s += crlf + QStringLiteral("xmlns:") + (c.prefixo == QLatin1String("xsi") ? xsi : c.prefixo)
+                + QStringLiteral("=\"") + c.uri + QLatin1Char('"');
+    s += crlf + xsi + QStringLiteral(":schemaLocation=\"") + padrao + QLatin1Char(' ')
+        + QLatin1String(t.local) + QString::number(ano + t.deslocaAno) + QStringLiteral("_A.XSD\"");
+    return s + outros + QLatin1Char('>');
 }
 
 } // namespace
@@ -102,8 +145,7 @@ QString AlteraTopoXml(const QString &texto, int ano, bool *achou)
                 break;
             // A self-closing root keeps its "/".
             const bool vazio = texto.at(fim - 1) == QLatin1Char('/');
-            QString novo = linhasCanonicas(t, ano);
-            novo.insert(novo.size() - 1, outrosPrefixos(texto.mid(inicio, fim - inicio), t));
+            QString novo = linhasCanonicas(t, ano, texto.mid(inicio, fim - inicio));
             if (vazio)
                 novo.insert(novo.size() - 1, QLatin1Char('/'));
             saida = texto.left(inicio) + novo + texto.mid(fim + 1);

@@ -12,8 +12,10 @@ namespace carga {
 
 // The root start tag of a foreign file replaced by the canonical one of its kind (year = exercise of
 // the entity master), then every "><" split onto two lines. Only the start tag is replaced, so markup
-// that shares its lines stays; prefixes the root binds besides the canonical ones keep their
-// declarations. `achou` says whether a known root was met.
+// that shares its lines stays. Every prefix the root binds to one of the court's namespaces keeps its
+// namespace, a canonical prefix too ("xsi" bound to the auxiliary one: the schema location then takes
+// another prefix); a canonical prefix bound elsewhere gets the canonical namespace; other prefixes keep
+// their declarations. `achou` says whether a known root was met.
 QString AlteraTopoXml(const QString &texto, int ano, bool *achou = nullptr);
 
 // The court's namespace of a path after "/treska/xml/" ("generico", "auxiliar", "dadoscontabeis"), on

@@ -37,9 +37,10 @@ struct ArquivoGrandeTest : CargaTest
 
 TEST_F(ArquivoGrandeTest, ARefusedRowDeepInALargeFileIsNamedAndNothingIsStored)
 {
-    // 2 000 copies of 36 records: the bank account of copy 1 500 is longer than its column.
+    // 2 000 copies of 36 records: the database refuses the bank account of copy 1 500.
+    recusaContaBancaria(QStringLiteral("99999"));
     const int copias = 2000;
-    const QString arquivo = grande(copias, 1500, QByteArray(40, '9'));
+    const QString arquivo = grande(copias, 1500, "99999");
     EXPECT_FALSE(carrega(arquivo, 2, 5));
     const QString texto = textos().filter(QStringLiteral("Erro ao Gravar os Registros do XML!!!")).join(QLatin1Char('|'));
     // The bank record of copy 1 500 is the second record of that copy.

@@ -119,6 +119,16 @@ bool CargaTest::mostrou(const QString &prefixo) const
     return false;
 }
 
+void CargaTest::recusaContaBancaria(const QString &conta)
+{
+    base.connection().exec(QStringLiteral("CREATE EXCEPTION E_CONTA_RECUSADA 'conta recusada'"));
+    base.connection().exec(
+        QStringLiteral("CREATE TRIGGER ADP_CCR_BANCARIO_RECUSA FOR ADP_CCR_BANCARIO ACTIVE BEFORE "
+                       "INSERT AS BEGIN IF (NEW.CONTACORRENTE = '%1') THEN EXCEPTION "
+                       "E_CONTA_RECUSADA; END")
+            .arg(conta));
+}
+
 qint64 CargaTest::linhasTotais()
 {
     qint64 n = base.count(QStringLiteral("DESCRITOR")) + base.count(QStringLiteral("CONPLA_TCE_MES"))

@@ -38,6 +38,9 @@ public:
     // Rows of the staging tables, CONPLA_TCE_MES and DESCRITOR together: a load that failed changes none.
     qint64 linhasTotais();
     QVariant valor(const QString &sql, const QVariantMap &p = {}) { return base.scalar(sql, p); }
+    // From now on the database refuses every current-account bank row of this account (a trigger's
+    // exception, "conta recusada"), as a user's database refuses a row.
+    void recusaContaBancaria(const QString &conta);
 
     std::map<QString, int> respostas; // a text prefix -> modal result; Yes/OK otherwise
     QTemporaryDir m_config;

@@ -194,7 +194,8 @@ TEST_F(MunicipioTest, TheMunicipalityElementIsKnownByItsNamespaceNotItsPrefix)
 
 // Every element the loader maps is read by its namespace too: a file that binds other prefixes to the
 // generic and auxiliary namespaces, on its root or on the elements that hold them, stores the same rows
-// as the one with the usual prefixes.
+// as the one with the usual prefixes; so does one that binds on its root a prefix the canonical root
+// binds otherwise, or one beyond ASCII.
 TEST_F(MunicipioTest, RecordsWithOtherPrefixesForTheCourtsNamespacesStoreTheSameRows)
 {
     const auto linhas = [this] {
@@ -218,29 +219,52 @@ TEST_F(MunicipioTest, RecordsWithOtherPrefixesForTheCourtsNamespacesStoreTheSame
     const QStringList esperadas = linhas();
     ASSERT_FALSE(esperadas.isEmpty());
     ASSERT_TRUE(esperadas.join(u'\n').contains(QStringLiteral("=45|"))) << "the commitment's gen:Numero is stored";
+    ASSERT_TRUE(esperadas.join(u'\n').contains(QStringLiteral("NUMEROATO=123|")))
+        << "the act's aux:Numero is stored";
 
     const QString declara = QStringLiteral(" xmlns:g=\"%1\" xmlns:x=\"%2\">")
                                 .arg(carga::EspacoTribunal("generico"), carga::EspacoTribunal("auxiliar"));
-    const std::map<QString, QString> prefixos = { { QStringLiteral("<gen:"), QStringLiteral("<g:") },
-        { QStringLiteral("</gen:"), QStringLiteral("</g:") }, { QStringLiteral("<aux:"), QStringLiteral("<x:") },
-        { QStringLiteral("</aux:"), QStringLiteral("</x:") } };
+    // The generic and auxiliary prefixes of the sample spelt otherwise.
+    const auto prefixos = [](const QString &gen, const QString &aux) {
+        return std::map<QString, QString> { { QStringLiteral("<gen:"), QLatin1Char('<') + gen + u':' },
+            { QStringLiteral("</gen:"), QStringLiteral("</") + gen + u':' },
+            { QStringLiteral("<aux:"), QLatin1Char('<') + aux + u':' },
+            { QStringLiteral("</aux:"), QStringLiteral("</") + aux + u':' } };
+    };
+    const QString auxiliarNaRaiz
+        = QStringLiteral("xmlns:aux=\"http://www.tce.sp.gov.br/treska/xml/auxiliar\"");
+    // The auxiliary namespace bound on the root to a prefix of the canonical root, or to one beyond ASCII.
+    const auto auxiliarComo = [&](const QString &aux) {
+        std::map<QString, QString> troca = prefixos(QStringLiteral("gen"), aux);
+        troca.emplace(auxiliarNaRaiz, QString(auxiliarNaRaiz).replace(QStringLiteral("aux="), aux + u'='));
+        return troca;
+    };
+    const auto com = [](std::map<QString, QString> troca, const std::map<QString, QString> &mais) {
+        troca.insert(mais.begin(), mais.end());
+        return troca;
+    };
     const struct
     {
         const char *caso;
-        std::map<QString, QString> declaracoes;
+        std::map<QString, QString> troca;
     } casos[] = {
         { "on the root",
-            { { QStringLiteral("xmlns:aux=\"http://www.tce.sp.gov.br/treska/xml/auxiliar\">"),
-                QStringLiteral("xmlns:aux=\"http://www.tce.sp.gov.br/treska/xml/auxiliar\"") + declara } } },
+            com(prefixos(QStringLiteral("g"), QStringLiteral("x")),
+                { { auxiliarNaRaiz + u'>', auxiliarNaRaiz + declara } }) },
         { "on the elements that hold them",
-            { { QStringLiteral("<Descritor>"), QStringLiteral("<Descritor") + declara },
-                { QStringLiteral("<ContasCorrentes>"), QStringLiteral("<ContasCorrentes") + declara } } },
+            com(prefixos(QStringLiteral("g"), QStringLiteral("x")),
+                { { QStringLiteral("<Descritor>"), QStringLiteral("<Descritor") + declara },
+                    { QStringLiteral("<ContasCorrentes>"),
+                        QStringLiteral("<ContasCorrentes") + declara } }) },
+        { "the auxiliary one bound on the root to xsi", auxiliarComo(QStringLiteral("xsi")) },
+        { "the auxiliary one bound on the root to cadc", auxiliarComo(QStringLiteral("cadc")) },
+        { "the auxiliary one bound on the root to a letter beyond ASCII",
+            auxiliarComo(QString(QChar(0xF1))) },
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        std::map<QString, QString> troca = prefixos;
-        troca.insert(c.declaracoes.begin(), c.declaracoes.end());
-        const QString outros = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("outros.xml"), troca);
+        const QString outros
+            = copia(QStringLiteral("correntes_2024_05.xml"), QStringLiteral("outros.xml"), c.troca);
         DialogService::clearHistory();
         ASSERT_TRUE(carrega(outros, 2, 5)) << textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(linhas(), esperadas);

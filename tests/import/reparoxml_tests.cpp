@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,58 @@ TEST(ReparoXmlTest, ThePrefixesARootBindsBesidesTheCanonicalOnesAreKept)
     // Self-closing, the declarations come before its "/".
     EXPECT_TRUE(AlteraTopoXml(QStringLiteral("<CadastrosContabeis xmlns:g=\"z\"/>"), 2024)
                     .endsWith(QStringLiteral("_A.XSD\"\r\nxmlns:g=\"z\"/>")));
+}
+
+// Whatever prefix a root binds to one of the court's namespaces, its elements keep that namespace once
+// the root is replaced, a canonical prefix too; the schema location stays in the schema-instance
+// namespace under a prefix of its own when the file took "xsi".
+TEST(ReparoXmlTest, APrefixTheRootBindsToACourtsNamespaceKeepsIt)
+{
+    const QString xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+    const struct
+    {
+        const char *caso;
+        QString prefixo;
+        QString maisDeclaracoes; // more of the file's root
+        QString uri; // of the prefixed element after the repair
+    } casos[] = {
+        { "xsi, the auxiliary namespace", QStringLiteral("xsi"), {}, B + QStringLiteral("auxiliar") },
+        { "xsi, and xsi1 taken", QStringLiteral("xsi"), QStringLiteral(" xmlns:xsi1=\"urn:outro\""),
+            B + QStringLiteral("auxiliar") },
+        { "cadc, the auxiliary namespace", QStringLiteral("cadc"), {}, B + QStringLiteral("auxiliar") },
+        { "a letter beyond ASCII", QString(QChar(0xF1)), {}, B + QStringLiteral("auxiliar") },
+        { "gen, the auxiliary namespace", QStringLiteral("gen"), {}, B + QStringLiteral("auxiliar") },
+        { "aux, the generic namespace", QStringLiteral("aux"), {}, B + QStringLiteral("generico") },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString texto = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                             "<DetalheMovimentoMensal xmlns=\"urn:x\"\n  xmlns:%1=\"%2\"%3>\n"
+                                             "<Descritor><%1:Numero>123</%1:Numero></Descritor>\n"
+                                             "</DetalheMovimentoMensal>\n")
+                                  .arg(c.prefixo, c.uri, c.maisDeclaracoes);
+        const QString r = AlteraTopoXml(texto, 2024);
+        QXmlStreamReader leitor(r);
+        QString raiz, local, numero;
+        while (!leitor.atEnd()) {
+            if (leitor.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (leitor.name() == QLatin1String("DetalheMovimentoMensal")) {
+                for (const QXmlStreamAttribute &a : leitor.attributes())
+                    if (a.name() == QLatin1String("schemaLocation"))
+                        local = a.namespaceUri().toString();
+                raiz = leitor.namespaceUri().toString();
+            } else if (leitor.name() == QLatin1String("Numero")) {
+                numero = leitor.namespaceUri().toString();
+            }
+        }
+        EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString() << "\n" << r.toStdString();
+        if (leitor.hasError())
+            continue;
+        EXPECT_EQ(raiz, B + QStringLiteral("dadoscontabeis"));
+        EXPECT_EQ(local, xsi) << r.toStdString();
+        EXPECT_EQ(numero, c.uri) << r.toStdString();
+    }
 }
 
 TEST(ReparoXmlTest, EachKindGetsItsNamespacesAndSchemaYear)

@@ -38,6 +38,7 @@ struct TransacaoTest : CargaTest
 TEST_F(TransacaoTest, BadFilesLeaveTheEarlierLoadAsItWas)
 {
     carregaPrimeiro();
+    recusaContaBancaria(QStringLiteral("99999"));
     const qint64 antes = linhasTotais();
     QByteArray bruto;
     {
@@ -57,12 +58,16 @@ TEST_F(TransacaoTest, BadFilesLeaveTheEarlierLoadAsItWas)
         { "malformado", QByteArray(bruto).replace("</Descritor>", "</Descritorx>"), "Operação Cancelada!!!" },
         { "truncado", bruto.left(bruto.size() / 2), "Operação Cancelada!!!" },
         { "codificacao", utf8Errado, "Operação Cancelada!!!" },
-        { "esquema", QByteArray(bruto).replace("<Descritor>", "<Cabecalho>").replace("</Descritor>", "</Cabecalho>"),
+        { "esquema",
+            QByteArray(bruto).replace("<Descritor>", "<Cabecalho>").replace("</Descritor>", "</Cabecalho>"),
             "Arquivo inválido! \rLINHA:" },
-        { "programa", QByteArray(bruto).replace("<Programa>12<", "<Programa>12a<"), "Erro ao Gravar os Registros do XML!!!" },
-        { "entidade", QByteArray(bruto).replace("<GrupoDespesa>3</GrupoDespesa>", "<GrupoDespesa>3</GrupoDespesa><Entidade>vinte</Entidade>"),
+        { "programa", QByteArray(bruto).replace("<Programa>12<", "<Programa>12a<"),
             "Erro ao Gravar os Registros do XML!!!" },
-        { "linha recusada", QByteArray(bruto).replace("<ContaCorrente>56789<", "<ContaCorrente>123456789012345678901234<"),
+        { "entidade",
+            QByteArray(bruto).replace(
+                "<GrupoDespesa>3</GrupoDespesa>", "<GrupoDespesa>3</GrupoDespesa><Entidade>vinte</Entidade>"),
+            "Erro ao Gravar os Registros do XML!!!" },
+        { "linha recusada", QByteArray(bruto).replace("<ContaCorrente>56789<", "<ContaCorrente>99999<"),
             "Erro ao Gravar os Registros do XML!!!" },
         { "raiz", QByteArray(bruto).replace("DetalheMovimentoMensal", "BalanceteContabilGeral"),
             "Operação Cancelada!!!" },
@@ -91,14 +96,15 @@ void coletaRegistroBanco(QtMsgType, const QMessageLogContext &contexto, const QS
 // The message box names no cause: why the database refused the row must reach the log.
 TEST_F(TransacaoTest, ARefusedRowReachesTheLog)
 {
+    recusaContaBancaria(QStringLiteral("99999"));
     QByteArray bruto;
     {
         QFile f(amostra(QStringLiteral("bruto.xml")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         bruto = f.readAll();
     }
-    const QString recusada = escreve(QStringLiteral("recusada.xml"),
-        bruto.replace("<ContaCorrente>56789<", "<ContaCorrente>123456789012345678901234<"));
+    const QString recusada = escreve(
+        QStringLiteral("recusada.xml"), bruto.replace("<ContaCorrente>56789<", "<ContaCorrente>99999<"));
     registroBanco.clear();
     const QtMessageHandler anterior = qInstallMessageHandler(coletaRegistroBanco);
     const bool linha = carrega(recusada, 2, 5);
@@ -131,6 +137,7 @@ TEST_F(TransacaoTest, AFailingDescriptorRowRollsTheStagingRowsBack)
 // seen from another attachment as each box comes up, no read-write transaction is open.
 TEST_F(TransacaoTest, NoBoxOfALoadWaitsInsideItsTransaction)
 {
+    recusaContaBancaria(QStringLiteral("99999"));
     QByteArray bruto;
     {
         QFile f(amostra(QStringLiteral("bruto.xml")));
@@ -160,9 +167,9 @@ TEST_F(TransacaoTest, NoBoxOfALoadWaitsInsideItsTransaction)
                 QStringLiteral("Registros do XML Gravados com Sucesso!!!") } },
         { "refused row",
             [&] {
-                return carrega(escreve(QStringLiteral("recusada.xml"),
-                                   QByteArray(bruto).replace(
-                                       "<ContaCorrente>56789<", "<ContaCorrente>123456789012345678901234<")),
+                return carrega(
+                    escreve(QStringLiteral("recusada.xml"),
+                        QByteArray(bruto).replace("<ContaCorrente>56789<", "<ContaCorrente>99999<")),
                     2, 5);
             },
             { QStringLiteral(
