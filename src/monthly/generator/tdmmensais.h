@@ -266,9 +266,9 @@ public:
     void passosDocumento(int passos);
 
     // The run -----------------------------------------------------------------------------------
-    // The boxes that end it (its outcome, the journal lock's, a check that stopped it) are shown once
-    // its claim on the entity and every transaction of it have ended: a box left open holds nothing on
-    // the server. A question in its middle keeps the claim.
+    // The boxes that end it (its outcome, the journal lock's, a check that stopped it, a save that
+    // failed) are shown through its FimExecucao once its claim on the entity and every transaction of it
+    // have ended: a box left open holds nothing on the server. A question in its middle keeps the claim.
     void GerarXML();
     // The month number of the run and its two-digit text.
     int mes() const { return ComboMesIndex + 1; }
