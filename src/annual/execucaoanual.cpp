@@ -345,17 +345,15 @@ bool TExecucaoAnual::verifica(const TPedidoAnual &pedido)
     return true;
 }
 
-void TExecucaoAnual::caixaFinal(const DesfechosExecucao &desfechos, bool cancelou, const QStringList &naoTentados)
+void TExecucaoAnual::caixaFinal(FimExecucao &fim, bool cancelou, const QStringList &naoTentados)
 {
     ResultadoExecucao r;
     r.naoTentados = naoTentados;
     r.tipo = TipoExecucao::Anual;
-    r.desfechos = desfechos.todos();
     r.log = m_saida.memo();
     r.cancelado = cancelou;
     r.pasta = pasta;
-    if (MostraFimExecucao(r).mostraErros)
-        m_saida.mostraPagina(1);
+    fim.encerra(r, [this] { m_saida.mostraPagina(1); });
 }
 
 void TExecucaoAnual::geraItem(const TPedidoAnual &pedido, int item, void (TExecucaoAnual::*passo)(),
@@ -380,19 +378,19 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
         mostraImprimir(false);
     m_saida.limpa();
     m_saida.mostraPagina(0);
-    // What became of each file, as the writer tells it: the end box is worded from it.
-    DesfechosExecucao desfechos;
+    // The run's end: what became of each file, as the writer tells it, and the end box worded from it.
+    FimExecucao fimExecucao;
     Tag = 0;
     m_imprime = false;
     m_cancelaConfirmado = false;
     // The generate button comes back and a confirmed cancel is told on every way out.
-    const auto fim = [this, &desfechos] {
+    const auto fim = [this, &fimExecucao] {
         if (mostraGerando)
             mostraGerando(false);
         // A request still pending here came after the last test: told as the run ends, not asked.
         if (Tag == 1) {
             Tag = 0;
-            caixaFinal(desfechos, true);
+            caixaFinal(fimExecucao, true);
         }
     };
     try {
@@ -411,12 +409,12 @@ void TExecucaoAnual::executa(const TPedidoAnual &pedido)
                 Progtotal->setValue(Progtotal->maximum());
             m_saida.completa();
         }
-        caixaFinal(desfechos, false, documentos.naoTentados());
+        caixaFinal(fimExecucao, false, documentos.naoTentados());
     } catch (const SilentAbort &) {
         fim();
         return;
     } catch (...) {
-        // A lost connection gets no end box, not even of a pending cancel (MostraFimExecucao).
+        // A lost connection gets no end box, not even of a pending cancel (FimExecucao::fecha).
         fim();
         throw;
     }

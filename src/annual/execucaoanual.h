@@ -16,8 +16,8 @@
 #include <functional>
 #include <optional>
 
-class DesfechosExecucao;
 class DocumentosExecucao;
+class FimExecucao;
 class QProgressBar;
 
 // The items of the form's check list, by their index there.
@@ -119,7 +119,7 @@ private:
     // The local entity of a court code (the budget entity first); 0 when none has it.
     int entidadeLocal(const QString &codigo);
     // The end box, from the outcomes of the run's files and its error log.
-    void caixaFinal(const DesfechosExecucao &desfechos, bool cancelou = false, const QStringList &naoTentados = {});
+    void caixaFinal(FimExecucao &fim, bool cancelou = false, const QStringList &naoTentados = {});
     // One ticked item's step: a file it could not write ends it, and the run when the rule says so.
     void geraItem(const TPedidoAnual &pedido, int item, void (TExecucaoAnual::*passo)(), DocumentosExecucao &documentos);
 

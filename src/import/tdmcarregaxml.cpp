@@ -8,6 +8,7 @@
 #include "shell/cancelamento.h"
 #include "shell/configuracao.h"
 #include "shell/dialogservice.h"
+#include "shell/fimexecucao.h"
 #include "shell/inifile.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
@@ -68,6 +69,7 @@ constexpr auto guardaErro = [](void *destino, auto erro) {
     p->coluna = erro->int2;
 };
 
+// A box in the middle of a run, before the dialog it announces (a box that ends the run: termina).
 void aviso(const QString &texto)
 {
     MensagemDlg(texto, Dlg::Warning, Dlg::Ok);
@@ -272,7 +274,7 @@ QString TdmCarregaXML::RETORNA_CAMINHO_TRESKA()
 TdmCarregaXML::Validacao TdmCarregaXML::Valida_xml(const QString &arquivo)
 {
     if (!QFileInfo(arquivo).isFile()) {
-        aviso(QStringLiteral("Arquivo Xml não Encontrado!"));
+        termina(QStringLiteral("Arquivo Xml não Encontrado!"), Dlg::Warning);
         return Validacao::ComErros;
     }
     texto(QStringLiteral("Carregando Arquivo..."));
@@ -286,7 +288,7 @@ TdmCarregaXML::Validacao TdmCarregaXML::Valida_xml(const QString &arquivo)
     // The copy is cleaned into a second file that then takes its name: both stay in the run's folder.
     const QString origem = m_copiaDe == arquivo && QFileInfo::exists(m_copia) ? m_copia : arquivo;
     if (const QString recusa = recusaDoArquivo(origem, arquivo); !recusa.isEmpty()) {
-        aviso(recusa);
+        termina(recusa, Dlg::Warning);
         return Validacao::Recusado;
     }
     const QString limpa = m_pasta.arquivo(QStringLiteral("carga_limpa.xml"));
@@ -304,14 +306,14 @@ TdmCarregaXML::Validacao TdmCarregaXML::Valida_xml(const QString &arquivo)
     // The root sits at the start; a large file need not be read whole for it.
     const QByteArray inicio = f.read(64 * 1024);
     if (inicio.trimmed().isEmpty() && f.atEnd()) {
-        aviso(QStringLiteral("O arquivo %1 está vazio.").arg(QFileInfo(arquivo).fileName()));
+        termina(QStringLiteral("O arquivo %1 está vazio.").arg(QFileInfo(arquivo).fileName()), Dlg::Warning);
         return Validacao::ComErros;
     }
     f.close();
     const QString pasta = RETORNA_CAMINHO_TRESKA();
     const QString relativo = carga::EsquemaDoDocumento(carga::RaizDoTexto(inicio), XMLANTERIOR, ExercicioMestre());
     if (relativo.isEmpty()) {
-        aviso(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"));
+        termina(QStringLiteral("Arquivo XML não é referente ao Arquivo Selecionado!!!"), Dlg::Warning);
         return Validacao::ComErros;
     }
     ARQUIVO = pasta.isEmpty() ? QString() : procuraSemCaixa(pasta, relativo);
@@ -334,8 +336,9 @@ TdmCarregaXML::Validacao TdmCarregaXML::Valida_xml(const QString &arquivo)
     if (!validador.loadSchema(ARQUIVO)) {
         // The schema's fault, said in one box: the file was not judged.
         detalhe = validador.schemaErrorDetail();
-        aviso(QStringLiteral("Operação Cancelada!!!\r") + validador.schemaErrorString()
-            + QStringLiteral("\rO arquivo não foi validado e nada foi gravado."));
+        termina(QStringLiteral("Operação Cancelada!!!\r") + validador.schemaErrorString()
+                + QStringLiteral("\rO arquivo não foi validado e nada foi gravado."),
+            Dlg::Warning);
         return Validacao::Recusado;
     }
     const XmlValidationResult r = validador.validateStream(m_copia, QFileInfo(arquivo).fileName(), passo(m_copia));
@@ -354,9 +357,10 @@ TdmCarregaXML::Validacao TdmCarregaXML::Valida_xml(const QString &arquivo)
     const QString causa = e.message.isEmpty() ? r.summary
         : e.wellFormedness                    ? XmlValidator::mensagemErroArquivo(e.message, e.line, e.column, m_copia)
                                               : e.texto();
-    aviso(QStringLiteral("Arquivo inválido! \rLINHA:") + QString::number(e.line) + QStringLiteral("\r")
-        + QStringLiteral("CARACTER NA POSIÇÃO:") + QString::number(e.column) + QStringLiteral("\r")
-        + QStringLiteral("CAUSA DO ERRO:") + causa);
+    termina(QStringLiteral("Arquivo inválido! \rLINHA:") + QString::number(e.line) + QStringLiteral("\r")
+            + QStringLiteral("CARACTER NA POSIÇÃO:") + QString::number(e.column) + QStringLiteral("\r")
+            + QStringLiteral("CAUSA DO ERRO:") + causa,
+        Dlg::Warning);
     return Validacao::ComErros;
 }
 
@@ -401,12 +405,46 @@ void TdmCarregaXML::recusa(const QString &mensagem)
     if (m_transacao)
         m_transacao->rollback();
     m_transacao.reset();
-    registraFalhas();
     liberaAguarde();
-    aviso(mensagem);
+    termina(mensagem, Dlg::Warning);
+}
+
+void TdmCarregaXML::termina(const QString &texto, int tipo)
+{
+    termina({ TituloAtencao(), texto, {}, tipo, Dlg::Ok, 0 });
+}
+
+void TdmCarregaXML::termina(const DialogRequest &pedido)
+{
+    if (m_fim)
+        m_fim->caixa(pedido);
+    else
+        DialogService::show(pedido);
 }
 
 bool TdmCarregaXML::Confirma(const Escolha &escolha)
+{
+    // The run's end: its failures logged and its boxes shown once its transaction is gone, whatever
+    // way it ended. An exception that leaves it shows none of them.
+    FimExecucao fim;
+    struct Solta
+    {
+        TdmCarregaXML *dm;
+        ~Solta()
+        {
+            dm->m_transacao.reset();
+            dm->m_fim = nullptr;
+        }
+    } solta { this };
+    m_fim = &fim;
+    const bool gravou = confirma(escolha);
+    m_transacao.reset();
+    m_fim = nullptr;
+    fim.encerra();
+    return gravou;
+}
+
+bool TdmCarregaXML::confirma(const Escolha &escolha)
 {
     m_escolha = escolha;
     detalhe.clear();
@@ -414,7 +452,6 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     DM->CdsVincDetalhe.close();
     cancelar = false;
     m_cancelaConfirmado = false;
-    m_falhas.clear();
     m_barra = -1;
     m_barraAte = -1;
     m_textoAguarde.clear();
@@ -427,18 +464,18 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     EST = DM->CADCLI->FEstado;
     ANO_ATUAL = DM->CADCLI->FExercicio;
     if (escolha.tipo < 0) {
-        aviso(QStringLiteral("Informe o Tipo de Arquivo!!!"));
+        termina(QStringLiteral("Informe o Tipo de Arquivo!!!"), Dlg::Warning);
         foco = Foco::Tipo;
         return false;
     }
     if (escolha.mes < 1 || escolha.mes > 14) {
-        aviso(QStringLiteral("Informe o Mês de Referência!!!"));
+        termina(QStringLiteral("Informe o Mês de Referência!!!"), Dlg::Warning);
         foco = Foco::Mes;
         return false;
     }
     const QString entidade = escolha.entidade.trimmed();
     if (entidade.isEmpty()) {
-        aviso(QStringLiteral("Informe a Entidade do PLAV!!!"));
+        termina(QStringLiteral("Informe a Entidade do PLAV!!!"), Dlg::Warning);
         foco = Foco::Entidade;
         return false;
     }
@@ -457,7 +494,8 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
         }
     }
     if (ENTIDADE_TRESKA_PADRAO == 0) {
-        aviso(QStringLiteral("Informe o Código do Treska para a Entidade ") + entidade + QStringLiteral(" !!!"));
+        termina(QStringLiteral("Informe o Código do Treska para a Entidade ") + entidade + QStringLiteral(" !!!"),
+            Dlg::Warning);
         foco = Foco::Entidade;
         return false;
     }
@@ -466,29 +504,20 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
     if (escolha.OPERACAO != QLatin1String("E")) {
         const QString falha = Percurso::falhaSiafi(ValorSiafiCodigo(DM->CADCLI->FCNPJ));
         if (!falha.isEmpty()) {
-            aviso(falha);
+            termina(falha, Dlg::Warning);
             return false;
         }
     }
-    // Whatever happens below, no transaction of this run outlives it.
-    struct Fim
-    {
-        TdmCarregaXML *dm;
-        ~Fim()
-        {
-            dm->m_transacao.reset();
-            dm->registraFalhas();
-        }
-    } fim { this };
     try {
         if (escolha.OPERACAO == QLatin1String("E"))
             return exclui();
         if (!carrega())
             return false;
         // The load is all or nothing: a "Não" to a Cancelar heard inside it starts it again from the
-        // state its first walk started from, in a fresh transaction, so that every row and line is
-        // there once.
-        const EstadoPercurso inicio = estadoPercurso();
+        // state its first walk started from (a copy of the walk's record), in a fresh transaction, with
+        // nothing left for the run's end by the walk given up, so that every row and line is there once.
+        const carga::EstadoPercurso inicio = estadoPercurso();
+        const FimExecucao::Ponto ponto = m_fim->ponto();
         for (;;) {
             try {
                 return percorre() && finaliza();
@@ -498,27 +527,24 @@ bool TdmCarregaXML::Confirma(const Escolha &escolha)
                 transacao->rollback();
                 if (perguntaCancelar())
                     throw Cancelada();
-                m_falhas.clear();
-                restaura(inicio);
+                static_cast<carga::EstadoPercurso &>(*this) = inicio;
+                m_fim->volta(ponto);
                 m_barraAte = m_barra;
             }
         }
     } catch (const Cancelada &) {
         if (m_transacao)
             m_transacao->rollback();
-        registraFalhas();
         detalhe = QStringLiteral("Carga cancelada pelo usuário.");
-        MensagemDlg(QStringLiteral("Operação Cancelada pelo usuário!!!\rNada foi gravado."), Dlg::Information, Dlg::Ok);
+        termina(QStringLiteral("Operação Cancelada pelo usuário!!!\rNada foi gravado."), Dlg::Information);
         return false;
     } catch (const std::exception &e) {
         if (m_transacao)
             m_transacao->rollback();
-        registraFalhas();
         detalhe = TextoErroUsuario(e);
         const TextoComDetalhe t = TextoErroComDetalhe(e);
-        DialogService::show({ TituloAtencao(),
-            QStringLiteral("Erro ao Gravar os Registros do XML!!!\rNada foi gravado.\r") + t.texto, t.detalhe,
-            Dlg::Error, Dlg::Ok, 0 });
+        termina({ TituloAtencao(), QStringLiteral("Erro ao Gravar os Registros do XML!!!\rNada foi gravado.\r") + t.texto,
+            t.detalhe, Dlg::Error, Dlg::Ok, 0 });
         return false;
     }
 }
@@ -534,38 +560,10 @@ void TdmCarregaXML::abreTransacao()
 void TdmCarregaXML::anotaFalha(const db::Error &e)
 {
     detalhe = e.message();
-    m_falhas.push_back(e);
-}
-
-void TdmCarregaXML::registraFalhas()
-{
-    for (const db::Error &e : std::as_const(m_falhas))
+    if (m_fim)
+        m_fim->falha(e);
+    else
         RegistraErroBanco(e);
-    m_falhas.clear();
-}
-
-TdmCarregaXML::EstadoPercurso TdmCarregaXML::estadoPercurso() const
-{
-    return { SITUACAO, ERROR, GRAVAR, LANCA, CONJUNTO, TAGMASTER, TAGPAI, EXERC, NATI, NATF, detalhe, ENTIDADETRESKA,
-        ENTIDADEPLAV, foco };
-}
-
-void TdmCarregaXML::restaura(const EstadoPercurso &e)
-{
-    SITUACAO = e.SITUACAO;
-    ERROR = e.ERROR;
-    GRAVAR = e.GRAVAR;
-    LANCA = e.LANCA;
-    CONJUNTO = e.CONJUNTO;
-    TAGMASTER = e.TAGMASTER;
-    TAGPAI = e.TAGPAI;
-    EXERC = e.EXERC;
-    NATI = e.NATI;
-    NATF = e.NATF;
-    detalhe = e.detalhe;
-    ENTIDADETRESKA = e.ENTIDADETRESKA;
-    ENTIDADEPLAV = e.ENTIDADEPLAV;
-    foco = e.foco;
 }
 
 // Delete mode: the month's rows and its descriptor row go; no descriptor row is written, so the month
@@ -583,12 +581,11 @@ bool TdmCarregaXML::exclui()
     } catch (const db::Error &e) {
         m_transacao->rollback();
         anotaFalha(e);
-        registraFalhas();
-        MensagemDlg(QStringLiteral("Erro ao Excluir os Registros!!!"), Dlg::Error, Dlg::Ok);
+        termina(QStringLiteral("Erro ao Excluir os Registros!!!"), Dlg::Error);
         return false;
     }
     m_transacao->commit();
-    MensagemDlg(QStringLiteral("Registros do Excluídos com Sucesso!!!"), Dlg::Information, Dlg::Ok);
+    termina(QStringLiteral("Registros do Excluídos com Sucesso!!!"), Dlg::Information);
     return true;
 }
 
@@ -598,7 +595,7 @@ bool TdmCarregaXML::carrega()
     const QString tipo = TiposArquivo().at(m_escolha.tipo);
     const QString mes = Meses().at(m_escolha.mes - 1);
     if (m_escolha.arquivo.trimmed().isEmpty()) {
-        aviso(QStringLiteral("Informe o Arquivo XML de ") + tipo + QStringLiteral("!!!"));
+        termina(QStringLiteral("Informe o Arquivo XML de ") + tipo + QStringLiteral("!!!"), Dlg::Warning);
         foco = Foco::Arquivo;
         return false;
     }
@@ -612,11 +609,12 @@ bool TdmCarregaXML::carrega()
         return false;
     case Validacao::EsquemaNaoIndicado:
         // No schema chosen says nothing of the file: the user cancelled its validation.
-        aviso(QStringLiteral("Operação Cancelada!!!\rA validação foi cancelada: o esquema do arquivo não foi "
-                             "indicado. Nada foi gravado."));
+        termina(QStringLiteral("Operação Cancelada!!!\rA validação foi cancelada: o esquema do arquivo não foi "
+                               "indicado. Nada foi gravado."),
+            Dlg::Warning);
         return false;
     case Validacao::ComErros:
-        aviso(QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"));
+        termina(QStringLiteral("Operação Cancelada!!!\rArquivo com Erros, verifique!!!"), Dlg::Warning);
         return false;
     }
     const QString pergunta = QStringLiteral("O dados já incluidos de ") + tipo + QStringLiteral(" do mês de ") + mes
@@ -633,7 +631,7 @@ bool TdmCarregaXML::carrega()
         QString palavra = m_escolha.mes == 13 ? QStringLiteral("ENCERRAMENTO") : mes;
         palavra.replace(QChar(0xC7), QLatin1Char('C'));
         if (!caminho.contains(palavra)) {
-            aviso(QStringLiteral("Arquivo XML não é referente ao Mês Selecionado!!!"));
+            termina(QStringLiteral("Arquivo XML não é referente ao Mês Selecionado!!!"), Dlg::Warning);
             foco = Foco::Mes;
             return false;
         }
@@ -737,23 +735,20 @@ bool TdmCarregaXML::finaliza()
     descritor.setValue(QStringLiteral("QUEMBREL"), QUEMBREL);
     descritor.setValue(QStringLiteral("TIPO"), palavra);
     descritor.post();
-    // The refusal is told once the load is rolled back: no box waits inside its transaction.
-    QStringList recusas;
-    descritor.onUpdateError = [this, &recusas](const db::UpdateRow &, const db::Error &e) {
+    // The refusal is told at the run's end, once the load is rolled back.
+    descritor.onUpdateError = [this](const db::UpdateRow &, const db::Error &e) {
         anotaFalha(e);
-        recusas << QStringLiteral("Atenção: O seguinte erro ocorreu: \r\n\r\n") + e.message()
-                + QStringLiteral("\r\n\r\nOperação Cancelada !!!");
+        termina(QStringLiteral("Atenção: O seguinte erro ocorreu: \r\n\r\n") + e.message()
+                + QStringLiteral("\r\n\r\nOperação Cancelada !!!"),
+            Dlg::Warning);
     };
     ERROR += descritor.applyUpdates(-1);
     if (ERROR != 0) {
         m_transacao->rollback();
-        registraFalhas();
         DM->CdsPCasp.close();
         DM->ConexaoPCASP.close();
         DM->Plano.close();
-        for (const QString &recusa : std::as_const(recusas))
-            MensagemDlg(recusa, Dlg::Warning, Dlg::Ok);
-        MensagemDlg(QStringLiteral("Erro ao Gravar os Registros do XML!!!"), Dlg::Error, Dlg::Ok);
+        termina(QStringLiteral("Erro ao Gravar os Registros do XML!!!"), Dlg::Error);
         return false;
     }
     m_transacao->commit();
@@ -765,7 +760,7 @@ bool TdmCarregaXML::finaliza()
     DM->CdsPCasp.close();
     DM->ConexaoPCASP.close();
     DM->Plano.close();
-    MensagemDlg(QStringLiteral("Registros do XML Gravados com Sucesso!!!"), Dlg::Information, Dlg::Ok);
+    termina(QStringLiteral("Registros do XML Gravados com Sucesso!!!"), Dlg::Information);
     return true;
 }
 

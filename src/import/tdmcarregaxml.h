@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "shell/clientdataset.h"
+#include "shell/dialogservice.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -20,9 +21,42 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <vector>
 
-class TdmCarregaXML
+class FimExecucao;
+
+namespace carga {
+
+// What a walk changes of a load's state, in one record (the form's public fields of the walk): a walk
+// started again after a "Cancelar?" answered "Não" starts from a copy of it taken before the first, so
+// a field added here is put back with the others.
+struct EstadoPercurso
+{
+    // The choice an early stop asks for, so the form can put the focus there.
+    enum class Foco { Nenhum, Tipo, Mes, Entidade, Arquivo };
+
+    int SITUACAO = 0;
+    int ERROR = 0;
+    bool GRAVAR = true;
+    bool LANCA = false;
+    QString TAGMASTER;
+    QString TAGPAI;
+    QString EXERC;
+    int ENTIDADETRESKA = 0;
+    int ENTIDADEPLAV = 0;
+    bool CONJUNTO = false;
+    QString NATI;
+    QString NATF;
+    Foco foco = Foco::Nenhum;
+    // Technical detail of the last failure (the refused row, the parser's error), for the log.
+    QString detalhe;
+
+    bool operator==(const EstadoPercurso &) const = default;
+};
+
+} // namespace carga
+
+// The walk's fields are the module's own, by their names: the record is a base, not a member.
+class TdmCarregaXML : public carga::EstadoPercurso
 {
 public:
     // File kinds of ArqRef, months of MesRef (item index + 1 is the month).
@@ -91,36 +125,21 @@ public:
     bool cancelar = false;
     static constexpr qint64 MemoMaximo = 256 * 1024;
 
-    // Run state (the form's public fields).
-    int SITUACAO = 0;
-    int ERROR = 0;
-    bool GRAVAR = true;
-    bool LANCA = false;
-    QString TAGMASTER;
-    QString TAGPAI;
+    // Run state (the form's public fields) besides the walk's (EstadoPercurso).
     QString ARQUIVO;
-    QString EXERC;
     QString ANO_ATUAL;
     QString EST;
-    int ENTIDADETRESKA = 0;
-    int ENTIDADEPLAV = 0;
     int ENTIDADE_TRESKA_PADRAO = 0;
-    bool CONJUNTO = false;
     bool FAZ_MSC_DEPARA = false;
-    QString NATI;
-    QString NATF;
     QString QUEMBREL;
-    // The choice an early stop asks for, so the form can put the focus there.
-    enum class Foco { Nenhum, Tipo, Mes, Entidade, Arquivo };
-    Foco foco = Foco::Nenhum;
-    // Technical detail of the last failure (the refused row, the parser's error), for the log.
-    QString detalhe;
+    const carga::EstadoPercurso &estadoPercurso() const { return *this; }
     // The working copy of the chosen file that the run validates and walks.
     QString copiaTrabalho() const { return m_copia; }
 
 private:
     friend class Percurso;
-    // A database failure of the run: its text kept in `detalhe` and, with its codes, in the log.
+    // A database failure of the run: its text kept in `detalhe` and, with its codes, in the log at the
+    // run's end.
     void anotaFalha(const db::Error &e);
     // What the validation of a chosen file found: valid; refused with a box that says all of it (a
     // DOCTYPE, no XML); stopped at a schema look-up the user cancelled; or with errors.
@@ -136,6 +155,10 @@ private:
     int exercicioArquivo() const; // the exercise of the loaded file: MEXER, or MEXER - 1
     QString mm() const;
     void recusa(const QString &mensagem);
+    // A box that ends the run, shown at its end (FimExecucao), once no transaction of it is open.
+    void termina(const QString &texto, int tipo);
+    void termina(const DialogRequest &pedido);
+    bool confirma(const Escolha &escolha);
     void texto(const QString &t);
     void liberaAguarde();
     void ouveCancelar();
@@ -145,23 +168,9 @@ private:
     // "Cancelar?" for the request under way: true on "Sim" (or when the program is being ended).
     bool perguntaCancelar();
 
-    // What a walk changes of the run's state: taken before the first walk, put back before a walk is
-    // started again after a "Cancelar?" answered "Não" (the question waits with the load rolled back).
-    struct EstadoPercurso
-    {
-        int SITUACAO, ERROR;
-        bool GRAVAR, LANCA, CONJUNTO;
-        QString TAGMASTER, TAGPAI, EXERC, NATI, NATF, detalhe;
-        int ENTIDADETRESKA, ENTIDADEPLAV;
-        Foco foco;
-    };
-    EstadoPercurso estadoPercurso() const;
-    void restaura(const EstadoPercurso &e);
-    // The log lines of the walk under way, written once it is known not to start again.
-    void registraFalhas();
 
     Escolha m_escolha;
-    std::vector<db::Error> m_falhas;
+    FimExecucao *m_fim = nullptr; // the end of the run under way
     int m_barra = -1;    // the bar last shown
     int m_barraAte = -1; // the bar a walk started again keeps until it gets past it
     bool m_cancelaConfirmado = false; // the user answered "Sim" to this load's "Cancelar?"

@@ -2,10 +2,12 @@
 
 #include "db/error.h"
 #include "shell/dialogservice.h"
+#include "shell/trataerrobanco.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -161,13 +163,71 @@ bool PerdaDeConexaoEmCurso()
     return db::connectionLostIn(std::current_exception()) != nullptr;
 }
 
-CaixaFim MostraFimExecucao(const ResultadoExecucao &r)
+FimExecucao::FimExecucao() = default;
+
+FimExecucao::~FimExecucao()
+{
+    registraFalhas();
+}
+
+void FimExecucao::falha(const db::Error &erro)
+{
+    m_falhas.push_back(erro);
+}
+
+void FimExecucao::caixa(const DialogRequest &pedido)
+{
+    aoFim([pedido] { DialogService::show(pedido); });
+}
+
+void FimExecucao::caixa(const QString &texto, int tipo)
+{
+    caixa({ TituloAtencao(), texto, {}, tipo, Dlg::Ok, 0 });
+}
+
+void FimExecucao::aoFim(std::function<void()> mostra)
+{
+    m_caixas.push_back(std::move(mostra));
+}
+
+CaixaFim FimExecucao::fecha(ResultadoExecucao r, std::function<void()> mostraErros)
 {
     if (PerdaDeConexaoEmCurso())
         return {};
-    const CaixaFim caixa = CaixaFimExecucao(r);
-    DialogService::show({ caixa.titulo, caixa.texto, {}, caixa.tipo, Dlg::Ok, 0 });
-    return caixa;
+    r.desfechos = m_desfechos.todos();
+    const CaixaFim fim = CaixaFimExecucao(r);
+    caixa({ fim.titulo, fim.texto, {}, fim.tipo, Dlg::Ok, 0 });
+    if (fim.mostraErros && mostraErros)
+        aoFim(std::move(mostraErros));
+    return fim;
+}
+
+void FimExecucao::encerra()
+{
+    registraFalhas();
+    for (const std::function<void()> &mostra : std::exchange(m_caixas, {}))
+        mostra();
+}
+
+CaixaFim FimExecucao::encerra(const ResultadoExecucao &resultado, std::function<void()> mostraErros)
+{
+    const CaixaFim fim = fecha(resultado, std::move(mostraErros));
+    encerra();
+    return fim;
+}
+
+void FimExecucao::volta(const Ponto &ponto)
+{
+    if (ponto.falhas < m_falhas.size())
+        m_falhas.erase(m_falhas.begin() + qsizetype(ponto.falhas), m_falhas.end());
+    if (ponto.caixas < m_caixas.size())
+        m_caixas.erase(m_caixas.begin() + qsizetype(ponto.caixas), m_caixas.end());
+}
+
+void FimExecucao::registraFalhas()
+{
+    for (const db::Error &e : std::exchange(m_falhas, {}))
+        RegistraErroBanco(e);
 }
 
 CaixaFim CaixaErroDescritor()

@@ -1,8 +1,8 @@
-// A station whose run shows its end box holds nothing on the server while the box waits for the user
-// (who may have gone to lunch): seen from another attachment as each box from the end box on comes
-// up and once the run is over, no transaction of the station is open, read-only ones included (the
-// server's garbage collection goes on for every station), and while the boxes wait the run's entity
-// and month can be claimed again by another station.
+// A station whose run shows its end boxes holds nothing on the server while a box waits for the user
+// (who may have gone to lunch): seen from another attachment as each box that ends the run (a failed
+// step's, the end box, the lock's notice) comes up and once the run is over, no transaction of the
+// station is open, read-only ones included (the server's garbage collection goes on for every station),
+// and while the boxes wait the run's entity and month can be claimed again by another station.
 #include "app/preparaexecucoes.h"
 #include "db/connection.h"
 #include "shell/reservageracao.h"
@@ -26,8 +26,8 @@ struct Caso
     const char *nome;
     // Prepares the run on its form as the user does; the button that starts it.
     std::function<QAbstractButton *(TFrmPrincipalTreska &, Tfrmmensais &)> prepara;
-    const char *fim; // the first line of the run's end box
-    int caixas; // the boxes from the end box on (the journal lock's notice follows a good monthly run)
+    const char *fim; // the first line of the first box that ends the run
+    int caixas; // the boxes from that one on (the journal lock's notice follows a good monthly run)
 };
 
 // The month rows of the run are refused at its end: the run ends on the descriptor's error box.
@@ -38,6 +38,17 @@ void recusaDescritores()
     outra.open(DM->BaseDados(DM->Conexao), login.usuario, login.senha);
     outra.exec(
         QStringLiteral("ALTER TABLE DESCRITOR ADD CONSTRAINT SEM_CORRENTE CHECK (TIPO <> 'CORRENTE')"));
+}
+
+// The reconciliation's history rows are refused: its box waits for the run's end with the end box.
+void recusaConciliacao()
+{
+    const LoginBanco &login = DM->configuracao().login;
+    db::Connection outra;
+    outra.open(DM->BaseDados(DM->Conexao), login.usuario, login.senha);
+    outra.exec(QStringLiteral("CREATE EXCEPTION CONCILIACAO_RECUSADA 'conciliação recusada'"));
+    outra.exec(QStringLiteral("CREATE TRIGGER RECUSA_CONCILIACAO FOR ADP_CONCILIA BEFORE INSERT AS BEGIN "
+                              "EXCEPTION CONCILIACAO_RECUSADA; END"));
 }
 
 const Caso Casos[] = {
@@ -54,6 +65,13 @@ const Caso Casos[] = {
             return static_cast<QAbstractButton *>(f.Btngerar);
         },
         "Erro ao Gravar a Tabela Descritor!", 1 },
+    { "monthly with its reconciliation refused",
+        [](TFrmPrincipalTreska &, Tfrmmensais &f) {
+            PreparaMensal(f);
+            recusaConciliacao();
+            return static_cast<QAbstractButton *>(f.Btngerar);
+        },
+        "Erro ao Gerar o XML!!!!", 2 },
     { "planning",
         [](TFrmPrincipalTreska &janela, Tfrmmensais &) {
             return static_cast<QAbstractButton *>(PreparaPlanejamento(janela)->btngerar);

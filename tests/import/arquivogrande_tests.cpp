@@ -131,6 +131,8 @@ TEST_F(ArquivoGrandeTest, CancelAsksWithNoTransactionOpenAndSimOrNaoKeepTheirOut
     const QStringList inteira = linhas();
     const QStringList registroInteiro = registro;
     const QString detalheInteiro = dm().detalhe;
+    // The whole walk's record, whatever fields it comes to hold.
+    const carga::EstadoPercurso estadoInteiro = dm().estadoPercurso();
     ASSERT_EQ(base.count(QStringLiteral("ADP_CCR_BANCARIO")), 1500);
 
     enum class Quando { Validacao, Exclusoes, Percurso, PercursoDuasVezes };
@@ -196,6 +198,7 @@ TEST_F(ArquivoGrandeTest, CancelAsksWithNoTransactionOpenAndSimOrNaoKeepTheirOut
                 EXPECT_TRUE(linhas() == inteira) << linhas().size() << " linhas, sem cancelar " << inteira.size();
                 EXPECT_EQ(registro, registroInteiro);
                 EXPECT_EQ(dm().detalhe, detalheInteiro);
+                EXPECT_TRUE(dm().estadoPercurso() == estadoInteiro) << "the walk's state is not an uninterrupted load's";
             }
             EXPECT_FALSE(DM->Conexao.inTransaction());
         }
@@ -227,6 +230,7 @@ TEST_F(ArquivoGrandeTest, ANaoToCancelLogsARefusalOnce)
     const QStringList registroInteiro = registro;
     const QStringList caixasInteiras = textos();
     const QString detalheInteiro = dm().detalhe;
+    const carga::EstadoPercurso estadoInteiro = dm().estadoPercurso();
     ASSERT_EQ(registroInteiro.size(), 1) << registroInteiro.join(QLatin1Char('|')).toStdString();
 
     respostas[QStringLiteral("Cancelar?")] = Dlg::ResultNo;
@@ -248,6 +252,7 @@ TEST_F(ArquivoGrandeTest, ANaoToCancelLogsARefusalOnce)
     EXPECT_EQ(caixas, caixasInteiras);
     EXPECT_EQ(registro, registroInteiro);
     EXPECT_EQ(dm().detalhe, detalheInteiro);
+    EXPECT_TRUE(dm().estadoPercurso() == estadoInteiro) << "the walk's state is not an uninterrupted load's";
     EXPECT_EQ(linhasTotais(), 0);
 }
 

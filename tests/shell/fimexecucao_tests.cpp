@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+
 #include <functional>
 
 #include <cerrno>
@@ -32,7 +34,115 @@ const QString SemEspaco
     = u"Não foi possível gravar os arquivos: sem espaço em disco na pasta /saida.\rLibere espaço no "
       u"disco, ou escolha outra pasta de saída em \"Configurações\", e gere os arquivos novamente."_s;
 
+// What a run's end puts in the log and on the screen, in the order it does.
+QStringList visto;
+
+void registraVisto(QtMsgType, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (contexto.category && QByteArray(contexto.category) == "treska.banco")
+        visto << u"log: "_s + mensagem.section(u" | "_s, 0, 0);
+}
+
+struct Observa
+{
+    QtMessageHandler anterior = qInstallMessageHandler(registraVisto);
+    ScopedDialogAnswerer respostas { [](const DialogRequest &r) {
+        visto << u"caixa: "_s + r.text.section(u'\r', 0, 0);
+        return int(Dlg::ResultOk);
+    } };
+    Observa() { visto.clear(); }
+    ~Observa() { qInstallMessageHandler(anterior); }
+};
+
+db::Error erroBanco(const char *texto)
+{
+    return db::Error(db::Error::Kind::Usage, QString::fromUtf8(texto));
+}
+
 } // namespace
+
+// A run words its boxes as it goes and shows none of them before its end: then its failures reach the
+// log, and its boxes come up in the order they were worded, the end box among them where the run worded
+// it and the "Log Erros" page right after it. Nothing is shown twice.
+TEST(FimExecucao, TheBoxesComeUpAtTheEndInTheOrderTheyWereWorded)
+{
+    const Observa observa;
+    FimExecucao fim;
+    DesfechosExecucao::registra(no("A.XML"));
+    fim.caixa(u"Erro ao Gerar o XML!!!!"_s, Dlg::Information);
+    fim.falha(erroBanco("linha recusada"));
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Mensal;
+    r.log = { u"ERRO: X"_s };
+    const CaixaFim caixa = fim.fecha(r, [] { visto << u"aba Log Erros"_s; });
+    EXPECT_TRUE(caixa.texto.startsWith(u"Arquivos gerados, verifique os erros"_s)) << caixa.texto.toStdString();
+    fim.aoFim([] { visto << u"trava do diário"_s; });
+    EXPECT_TRUE(visto.isEmpty()) << visto.join(u" | "_s).toStdString();
+    fim.encerra();
+    const QStringList esperado { u"log: Erro de banco: linha recusada"_s, u"caixa: Erro ao Gerar o XML!!!!"_s,
+        u"caixa: Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"_s, u"aba Log Erros"_s,
+        u"trava do diário"_s };
+    EXPECT_EQ(visto, esperado) << visto.join(u" | "_s).toStdString();
+    fim.encerra();
+    EXPECT_EQ(visto, esperado);
+}
+
+// The end box claims the files of its own run: those the writer reported while its end lived, not those
+// of a run it ran inside (the loader opened from the monthly run) nor of one before it.
+TEST(FimExecucao, TheEndBoxTellsTheFilesOfItsOwnRun)
+{
+    const Observa observa;
+    ResultadoExecucao r;
+    r.tipo = TipoExecucao::Anual;
+    {
+        FimExecucao anterior;
+        DesfechosExecucao::registra(no("ANTERIOR.XML"));
+    }
+    FimExecucao fim;
+    {
+        FimExecucao dentro;
+        DesfechosExecucao::registra(no("DENTRO.XML"));
+        EXPECT_EQ(dentro.fecha(r).texto, u"Arquivos gerados com sucesso!"_s);
+    }
+    EXPECT_EQ(fim.fecha(r).texto, u"Nenhum arquivo foi gerado."_s);
+    DesfechosExecucao::registra(no("A.XML"));
+    EXPECT_EQ(fim.fecha(r).texto, u"Arquivos gerados com sucesso!"_s);
+}
+
+// A run that an exception leaves shows none of its boxes (what ends it tells itself), and still logs
+// what failed on its way.
+TEST(FimExecucao, ARunLeftByAnExceptionShowsNoBoxAndLogsItsFailures)
+{
+    const Observa observa;
+    try {
+        FimExecucao fim;
+        fim.falha(erroBanco("descritor recusado"));
+        fim.caixa(u"Erro ao Gravar os Registros do XML!!!"_s, Dlg::Error);
+        throw std::runtime_error("perdida");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(visto, QStringList { u"log: Erro de banco: descritor recusado"_s });
+}
+
+// A step done again from its start (the loader's walk after a "Não" to "Cancelar?") leaves nothing of
+// its first attempt: neither the failures it logged on the way nor the boxes it worded.
+TEST(FimExecucao, AStepDoneAgainLeavesNothingOfItsFirstAttempt)
+{
+    const Observa observa;
+    FimExecucao fim;
+    fim.falha(erroBanco("antes"));
+    fim.caixa(u"antes"_s, Dlg::Warning);
+    const FimExecucao::Ponto ponto = fim.ponto();
+    fim.falha(erroBanco("primeira tentativa"));
+    fim.caixa(u"primeira tentativa"_s, Dlg::Warning);
+    fim.volta(ponto);
+    fim.falha(erroBanco("segunda tentativa"));
+    fim.encerra();
+    EXPECT_EQ(visto,
+        (QStringList { u"log: Erro de banco: antes"_s, u"log: Erro de banco: segunda tentativa"_s,
+            u"caixa: antes"_s }))
+        << visto.join(u" | "_s).toStdString();
+}
 
 TEST(FimExecucao, EachOutcomeMixHasItsBoxForEveryRun)
 {
@@ -215,7 +325,6 @@ TEST(FimExecucao, NoEndBoxWhileALostConnectionIsHandled)
 {
     ResultadoExecucao r;
     r.tipo = TipoExecucao::Mensal;
-    r.desfechos = { no("A.XML") };
     ScopedDialogAnswerer respostas([](const DialogRequest &) { return int(Dlg::ResultOk); });
     const struct
     {
@@ -231,15 +340,17 @@ TEST(FimExecucao, NoEndBoxWhileALostConnectionIsHandled)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         DialogService::clearHistory();
+        FimExecucao fim;
+        DesfechosExecucao::registra(no("A.XML"));
         if (!c.lanca) {
             EXPECT_FALSE(PerdaDeConexaoEmCurso());
-            MostraFimExecucao(r);
+            fim.encerra(r);
         } else {
             try {
                 c.lanca();
             } catch (...) {
                 EXPECT_EQ(PerdaDeConexaoEmCurso(), c.caixas == 0);
-                MostraFimExecucao(r);
+                fim.encerra(r);
             }
         }
         EXPECT_EQ(DialogService::history().size(), c.caixas);

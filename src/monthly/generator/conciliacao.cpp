@@ -105,12 +105,12 @@ private:
         m_dm.adicionaLinhaMemo(texto);
         m_erro = true;
     }
-    // A save that failed: rolled back before the box, reported, and the run fails.
+    // A save that failed: rolled back, logged, its box left for the run's end, and the run fails.
     bool falhaGravacao(db::Transaction *t, const QString &detalhe)
     {
         if (t)
             t->rollback();
-        m_dm.MsgDialog(ErroGerar, QString(), 0);
+        m_dm.aoFim([&dm = m_dm] { dm.MsgDialog(ErroGerar, QString(), 0); });
         m_dm.adicionaLinhaMemo(ErroGerar + QLatin1Char(' ') + detalhe);
         return false;
     }

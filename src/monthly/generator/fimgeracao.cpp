@@ -43,8 +43,6 @@ void TdmMensais::mostraFim(bool cancelou)
 {
     ResultadoExecucao r;
     r.tipo = TipoExecucao::Mensal;
-    if (const DesfechosExecucao *d = DesfechosExecucao::atual())
-        r.desfechos = d->todos();
     r.log = LinhasMemo();
     r.cancelado = cancelou;
     r.pasta = CAM;
@@ -63,12 +61,8 @@ void TdmMensais::mostraFim(bool cancelou)
                 r.anteriores << QString::fromUtf8(item.nome);
         }
     }
-    // Worded now, from the run's rows; shown once the run has ended.
-    const CaixaFim caixa = CaixaFimExecucao(r);
-    aoFim([this, caixa] {
-        MsgDialog(caixa.texto, caixa.titulo,
-            caixa.tipo == Dlg::Error ? MB_ICONERROR : caixa.tipo == Dlg::Information ? MB_ICONINFORMATION : MB_ICONWARNING);
-        if (caixa.mostraErros)
-            ControlaAba(1);
-    });
+    // Worded now, from the run's rows and files; shown once the run has ended, the "Log Erros" page after
+    // it when it sends the user there.
+    if (m_fim)
+        m_fim->fecha(r, [this] { ControlaAba(1); });
 }

@@ -10,6 +10,7 @@
 #include "io/gravaarquivo.h"
 #include "shell/dialogservice.h"
 #include "shell/falhaarquivo.h"
+#include "shell/fimexecucao.h"
 #include "shell/frmprincipaltreska.h"
 #include "shell/generalfunctions.h"
 #include "shell/gravaxmlformatado.h"
@@ -99,22 +100,27 @@ QList<int> TdmMensais::entidadesDoCodigo(const QString &codtreska) const
 
 void TdmMensais::GerarXML()
 {
-    m_caixasDoFim.clear();
-    try {
-        executaGeracao();
-    } catch (...) {
-        // What ends a run by an exception tells itself (a lost connection, once, by the application).
-        m_caixasDoFim.clear();
-        throw;
-    }
+    // The run's end: an exception that leaves the run tells itself (a lost connection, once, by the
+    // application) and drops the boxes left for it.
+    FimExecucao fim;
+    struct Solta
+    {
+        TdmMensais *dm;
+        ~Solta() { dm->m_fim = nullptr; }
+    } solta { this };
+    m_fim = &fim;
+    executaGeracao();
+    m_fim = nullptr;
     // The claim, the run's shared read and its units of work are gone: the user may leave these open.
-    for (const std::function<void()> &caixa : std::exchange(m_caixasDoFim, {}))
-        caixa();
+    fim.encerra();
 }
 
 void TdmMensais::aoFim(std::function<void()> caixa)
 {
-    m_caixasDoFim.push_back(std::move(caixa));
+    if (m_fim)
+        m_fim->aoFim(std::move(caixa));
+    else
+        caixa();
 }
 
 void TdmMensais::encerraCom(const QString &Msg, const QString &Titulo, int Tipo)
@@ -524,8 +530,6 @@ void TdmMensais::fase20()
     m_sujos.clear();
     m_logsPCASP.clear();
     m_documentos = {};
-    // What became of each file, as the writer tells it: the end box is worded from it.
-    DesfechosExecucao desfechos;
     // The files wait under temporary names until their rows are committed; a run that fails on the
     // way leaves none of them, and the month's old files and rows stay as they were.
     LoteArquivos arquivos;

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class FimExecucao;
 class LoteArquivos;
 class QCheckBox;
 class QIcon;
@@ -219,6 +220,10 @@ public:
     bool MemoVazio() const;
     QStringList LinhasMemo() const;
     void MsgDialog(const QString &Msg, const QString &Titulo, int Tipo);
+    // A box that ends the run or its step (a save that failed), left for the run's end (GerarXML); a
+    // builder run on its own shows it at once.
+    void aoFim(std::function<void()> caixa);
+    void encerraCom(const QString &Msg, const QString &Titulo, int Tipo);
     int PerguntaDialog(const QString &Msg, const QString &Titulo, int Tipo);
     void ControlaAba(int TabIndex);
     bool verificaCheckBox(int parte) const; // "Parte 1" to "Parte 7"
@@ -261,9 +266,9 @@ public:
     void passosDocumento(int passos);
 
     // The run -----------------------------------------------------------------------------------
-    // The boxes that end it (its outcome, the journal lock's, a check that stopped it) are shown once
-    // its claim on the entity and every transaction of it have ended: a box left open holds nothing on
-    // the server. A question in its middle keeps the claim.
+    // The boxes that end it (its outcome, the journal lock's, a check that stopped it, a save that
+    // failed) are shown through its FimExecucao once its claim on the entity and every transaction of it
+    // have ended: a box left open holds nothing on the server. A question in its middle keeps the claim.
     void GerarXML();
     // The month number of the run and its two-digit text.
     int mes() const { return ComboMesIndex + 1; }
@@ -354,10 +359,7 @@ private:
     // Run steps.
     // The run up to its end; GerarXML shows the boxes it left for after it.
     void executaGeracao();
-    // A box that ends the run, shown after it (GerarXML).
-    void aoFim(std::function<void()> caixa);
-    void encerraCom(const QString &Msg, const QString &Titulo, int Tipo);
-    std::vector<std::function<void()>> m_caixasDoFim;
+    FimExecucao *m_fim = nullptr; // the end of the run under way
     bool verificaVersoes();
     void limpaEncerramentos();
     bool verificaCodigosTreska();

@@ -108,8 +108,8 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
     // Every run starts clean: an earlier run's lines never choose this run's end message.
     m_saida.limpa();
     m_saida.alteraLabel(QString());
-    // What became of each file, as the writer tells it: the end box is worded from it.
-    DesfechosExecucao desfechos;
+    // The run's end: what became of each file, as the writer tells it, and the end box worded from it.
+    FimExecucao fimExecucao;
     m_documentos = {};
     m_cancelaConfirmado = false;
     m_saida.mostraPagina(0);
@@ -142,23 +142,20 @@ void TExecucaoPlanejamento::executa(const TPedidoPlanejamento &pedido)
         if (!parou && Tag != 1 && !ExecucaoEncerradaPorFalha())
             m_saida.completa();
     } catch (const SilentAbort &) {
-        caixaFinal(false);
+        caixaFinal(fimExecucao, false);
         return;
     } catch (...) {
-        // A lost connection gets no end box (MostraFimExecucao).
-        caixaFinal(false);
+        // A lost connection gets no end box (FimExecucao::fecha).
+        caixaFinal(fimExecucao, false);
         throw;
     }
-    caixaFinal(parou);
+    caixaFinal(fimExecucao, parou);
 }
 
-void TExecucaoPlanejamento::caixaFinal(bool parou)
+void TExecucaoPlanejamento::caixaFinal(FimExecucao &fim, bool parou)
 {
-    const DesfechosExecucao *desfechos = DesfechosExecucao::atual();
     ResultadoExecucao r;
     r.tipo = TipoExecucao::Planejamento;
-    if (desfechos)
-        r.desfechos = desfechos->todos();
     // A request still pending here came after the generators' last test: told, not asked.
     r.cancelado = Tag == 1;
     r.log = m_saida.memo();
@@ -166,10 +163,11 @@ void TExecucaoPlanejamento::caixaFinal(bool parou)
     r.naoTentados = m_documentos.naoTentados();
     Tag = 0;
     // A run that a check stopped has shown its reason; its end box says only what else there is to say.
-    if (parou && !r.cancelado && !ExecucaoComErros(r.log))
+    if (parou && !r.cancelado && !ExecucaoComErros(r.log)) {
+        fim.encerra();
         return;
-    if (MostraFimExecucao(r).mostraErros)
-        m_saida.mostraPagina(1);
+    }
+    fim.encerra(r, [this] { m_saida.mostraPagina(1); });
 }
 
 bool TExecucaoPlanejamento::verifica(const TPedidoPlanejamento &pedido)

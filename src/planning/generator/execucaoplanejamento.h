@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+class FimExecucao;
+
 // The items of the form's check list, by their index there.
 namespace ItemPlanejamento {
 enum : int { Cadastro = 0, PPA = 1, LDO = 2, LOA = 3, Reenvio = 4, ODS = 5 };
@@ -65,7 +67,7 @@ private:
     bool quadrimestreInformado(const TPedidoPlanejamento &pedido);
     void para(const QString &mensagem, int foco = -1);
     // The end box; `parou`: a check stopped the run on its own box.
-    void caixaFinal(bool parou);
+    void caixaFinal(FimExecucao &fim, bool parou);
 
     TdmInicial &m_dm;
     SaidaGeracao &m_saida;

@@ -155,12 +155,12 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     if (iniciaTotal)
         iniciaTotal(int(marcadas.size()));
     m_saida.limpa();
-    // What became of each file, as the writer tells it: the end box is worded from it.
-    DesfechosExecucao desfechos;
+    // The run's end: what became of each file, as the writer tells it, and the end box worded from it.
+    FimExecucao fim;
     // The files a killed run left in the folder: judged and told, never an error of this run, save a
     // full disk, which ends the run before its first document.
     GeradorBase::RecuperaInterrompidos(argumentos.pasta, argumentos.empresa.trimmed().toInt());
-    for (const DesfechoArquivo &d : desfechos.todos())
+    for (const DesfechoArquivo &d : fim.desfechos().todos())
         if (FalhaEncerraExecucao(d))
             m_saida.adicionaLinhaMemo(LinhaFalhaArquivo(d.textoFalha()
                 + u" Os registros já estavam marcados como enviados: "_s + TextoColocadoNaProximaGeracao()));
@@ -206,11 +206,9 @@ bool ExecucaoLicitacao::executa(const QString &editempresa, const QList<int> &li
     }
     ResultadoExecucao r;
     r.tipo = TipoExecucao::Licitacao;
-    r.desfechos = desfechos.todos();
     r.log = m_saida.memo();
     r.pasta = argumentos.pasta;
     r.naoTentados = documentos.naoTentados();
-    if (MostraFimExecucao(r).mostraErros)
-        m_saida.mostraPagina(1);
+    fim.encerra(r, [this] { m_saida.mostraPagina(1); });
     return true;
 }
