@@ -30,16 +30,16 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("FrmCarregaXML"));
-    setWindowTitle(QStringLiteral("   Carregar XML das Entidades (exceto Prefeitura)"));
+    setWindowTitle(QStringLiteral("Carregar XML das Entidades"));
     setModal(true);
     resize(760, 560);
     auto *principal = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("Carregar XML das Entidades"), this);
-    QFont f = titulo->font();
+    PnTitulo = new QLabel(QStringLiteral("   Carregar XML das Entidades (exceto Prefeitura)"), this);
+    QFont f = PnTitulo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
-    titulo->setFont(f);
-    principal->addWidget(titulo);
+    PnTitulo->setFont(f);
+    principal->addWidget(PnTitulo);
     LblDica = new QLabel(this);
     LblDica->setObjectName(QStringLiteral("LblDica"));
     LblDica->setWordWrap(true);
@@ -79,7 +79,7 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     LblMeses = new QLabel(PMeses);
     meses->addWidget(LblMeses);
     for (int i = 0; i < 14; ++i) {
-        Mes[i] = new QLabel(QString::number(i + 1), PMeses);
+        Mes[i] = new QLabel(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), PMeses);
         Mes[i]->setObjectName(QStringLiteral("Mes%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         Mes[i]->setAlignment(Qt::AlignCenter);
         Mes[i]->setMinimumWidth(30);
@@ -140,7 +140,7 @@ void TFrmCarregaXML::showEvent(QShowEvent *event)
     ExecutaGuardada([this] {
         m_dm.XMLANTERIOR = anterior();
         if (anterior()) {
-            setWindowTitle(QStringLiteral("   Carregar XML do exercício anterior"));
+            PnTitulo->setText(QStringLiteral("   Carregar XML do exercício anterior"));
             BtnExcluir->hide();
         }
         mostraDica();
