@@ -7,6 +7,7 @@
 #include "shell/tdm.h"
 #include "ui/frmaguarde.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/saidacampo.h"
 #include "ui/waitbox.h"
 #include "shell/trataerrobanco.h"
 #include "ui/desligasinais.h"
@@ -115,7 +116,8 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
             QStringLiteral("*.xml (*.xml *.XML)")));
     });
     Conecta(LocEmpresa, &QPushButton::clicked, this, [this] { LocEmpresaClick(); });
-    Conecta(EdtEntidade, &QLineEdit::editingFinished, this, [this] { EdtEntidadeExit(); });
+    // Once per leaving: Enter, then the look-up it opens taking the focus, is one.
+    Conecta(new SaidaCampo(EdtEntidade), &SaidaCampo::saiu, this, [this] { EdtEntidadeExit(); });
     Conecta(ArqRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
     Conecta(MesRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
 
