@@ -1,5 +1,8 @@
 #include "import/localizaempenho.h"
 
+#include "db/query.h"
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace LocalizaEmpenho {
@@ -35,6 +38,13 @@ struct Condicoes
         partes << condicao;
         p.insert(nome, valor);
     }
+    // `expressao` `operador` the typed text, bound as a long text.
+    void somaTexto(const char *expressao, const char *operador, const QString &nome, const QString &valor)
+    {
+        soma(QStringLiteral("%1 %2 CAST(:%3 AS VARCHAR(1000))")
+                 .arg(QLatin1String(expressao), QLatin1String(operador), nome),
+            nome, valor);
+    }
 };
 
 bool preenchido(const QString &texto, const QString &vazio = {})
@@ -43,20 +53,61 @@ bool preenchido(const QString &texto, const QString &vazio = {})
     return !t.isEmpty() && t != vazio;
 }
 
+std::optional<int> inteiro(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+// A filter Prepara has checked; a caller that skipped it gets no condition it did not ask for.
+int numero(const QString &texto)
+{
+    const std::optional<int> n = inteiro(texto);
+    if (!n)
+        throw std::invalid_argument("filtro numérico não conferido: " + texto.toStdString());
+    return *n;
+}
+
+// The number and date filters after the order number, in the form's order.
+std::optional<FiltroRecusado> confere(const FiltrosEmpenho &f)
+{
+    using PesquisasRegistros::Recusa;
+    if (!PesquisasRegistros::DataDigitada(f.data))
+        return FiltroRecusado { Filtro::Data, Recusa::NaoData, f.data.trimmed() };
+    const std::pair<Filtro, const QString *> inteiros[]
+        = { { Filtro::Ficha, &f.ficha }, { Filtro::Fornecedor, &f.codif }, { Filtro::Entidade, &f.empresa } };
+    for (const auto &[filtro, texto] : inteiros)
+        if (preenchido(*texto) && !inteiro(*texto))
+            return FiltroRecusado { filtro, Recusa::NaoInteiro, texto->trimmed() };
+    return std::nullopt;
+}
+
 } // namespace
 
-QString CompletaPedido(const QString &texto, const QString &exercicio)
+std::optional<QString> CompletaPedido(const QString &texto, const QString &exercicio)
 {
     if (texto.trimmed().size() >= 8)
         return texto;
-    const QString numero = texto.left(5);
-    if (numero.trimmed().isEmpty())
-        return {};
-    bool ok = false;
-    const int n = numero.trimmed().toInt(&ok);
-    if (!ok)
-        throw std::invalid_argument("'" + numero.trimmed().toStdString() + "' is not a valid integer value");
-    return QStringLiteral("%1/").arg(n, 5, 10, QLatin1Char('0')) + exercicio.mid(2, 2);
+    const QString parte = texto.left(5);
+    if (parte.trimmed().isEmpty())
+        return QString();
+    const std::optional<int> n = inteiro(parte);
+    if (!n)
+        return std::nullopt;
+    return QStringLiteral("%1/").arg(*n, 5, 10, QLatin1Char('0')) + exercicio.mid(2, 2);
+}
+
+std::optional<FiltroRecusado> Prepara(FiltrosEmpenho &f, const QString &exercicio)
+{
+    using PesquisasRegistros::Recusa;
+    if (preenchido(f.empenho) && !inteiro(f.empenho))
+        return FiltroRecusado { Filtro::Empenho, Recusa::NaoInteiro, f.empenho.trimmed() };
+    const std::optional<QString> pedido = CompletaPedido(f.pedido, exercicio);
+    if (!pedido)
+        return FiltroRecusado { Filtro::Pedido, Recusa::PedidoSemNumero, f.pedido.trimmed() };
+    f.pedido = *pedido;
+    return confere(f);
 }
 
 Consultas Monta(const FiltrosEmpenho &f)
@@ -73,29 +124,31 @@ Consultas Monta(const FiltrosEmpenho &f)
         }
     }
     if (preenchido(f.empenho))
-        c.soma(QStringLiteral("DESPES.NEMPG = :NEMPG"), QStringLiteral("NEMPG"), f.empenho.trimmed());
+        c.soma(QStringLiteral("DESPES.NEMPG = :NEMPG"), QStringLiteral("NEMPG"), numero(f.empenho));
     if (preenchido(f.pedido, QStringLiteral("/")))
-        c.soma(QStringLiteral("DESPES.NUMPED = :NUMPED"), QStringLiteral("NUMPED"), f.pedido);
+        c.somaTexto("DESPES.NUMPED", "=", QStringLiteral("NUMPED"), f.pedido);
     if (preenchido(f.reserva))
-        c.soma(QStringLiteral("DESPES.RESERVA = :RESERVA"), QStringLiteral("RESERVA"), f.reserva.trimmed());
+        c.somaTexto("DESPES.RESERVA", "=", QStringLiteral("RESERVA"), f.reserva.trimmed());
     if (preenchido(f.historico))
         c.soma(QStringLiteral("UPPER(SUBSTRING(DESPES.PRODU FROM 1 FOR 255)) LIKE CAST(:PRODU AS VARCHAR(1000))"), QStringLiteral("PRODU"),
             QLatin1Char('%') + f.historico.toUpper() + QLatin1Char('%'));
     if (preenchido(f.balco))
-        c.soma(QStringLiteral("DESDIS.BALCO STARTING WITH :BALCO"), QStringLiteral("BALCO"), f.balco.trimmed());
+        c.somaTexto("DESDIS.BALCO", "STARTING WITH", QStringLiteral("BALCO"), f.balco.trimmed());
     if (preenchido(f.processo))
-        c.soma(QStringLiteral("DESPES.PROC = :PROC"), QStringLiteral("PROC"), f.processo.trimmed());
+        c.somaTexto("DESPES.PROC", "=", QStringLiteral("PROC"), f.processo.trimmed());
     if (preenchido(f.vinculoCodigo))
-        c.soma(QStringLiteral("DESPES.VINCODIGO = :VINCODIGO"), QStringLiteral("VINCODIGO"), f.vinculoCodigo.trimmed());
+        c.somaTexto("DESPES.VINCODIGO", "=", QStringLiteral("VINCODIGO"), f.vinculoCodigo.trimmed());
     if (preenchido(f.vinculoGrupo))
-        c.soma(QStringLiteral("DESPES.VINGRUPO STARTING WITH :VINGRUPO"), QStringLiteral("VINGRUPO"),
-            f.vinculoGrupo.trimmed());
-    if (f.data.isValid())
-        c.soma(QStringLiteral("DESPES.DATAE = :DATAE"), QStringLiteral("DATAE"), f.data);
+        c.somaTexto("DESPES.VINGRUPO", "STARTING WITH", QStringLiteral("VINGRUPO"), f.vinculoGrupo.trimmed());
+    const std::optional<QDate> data = PesquisasRegistros::DataDigitada(f.data);
+    if (!data)
+        throw std::invalid_argument("data não conferida: " + f.data.toStdString());
+    if (data->isValid())
+        c.soma(QStringLiteral("DESPES.DATAE = :DATAE"), QStringLiteral("DATAE"), *data);
     if (preenchido(f.empresa))
-        c.soma(QStringLiteral("DESDIS.EMPRESA = :EMPRESA"), QStringLiteral("EMPRESA"), f.empresa.trimmed());
+        c.soma(QStringLiteral("DESDIS.EMPRESA = :EMPRESA"), QStringLiteral("EMPRESA"), numero(f.empresa));
     if (preenchido(f.ficha))
-        c.soma(QStringLiteral("DESPES.FICHA = :FICHA"), QStringLiteral("FICHA"), f.ficha.trimmed());
+        c.soma(QStringLiteral("DESPES.FICHA = :FICHA"), QStringLiteral("FICHA"), numero(f.ficha));
     if (preenchido(f.local))
         c.soma(QStringLiteral("DESDIS.CODLO LIKE CAST(:CODLO AS VARCHAR(1000))"), QStringLiteral("CODLO"), padrao(f.local));
     if (preenchido(f.funcional, QStringLiteral(".   .    .    .")))
@@ -111,9 +164,9 @@ Consultas Monta(const FiltrosEmpenho &f)
         }
     }
     if (preenchido(f.codif))
-        c.soma(QStringLiteral("DESPES.CODIF = :CODIF"), QStringLiteral("CODIF"), f.codif.trimmed());
+        c.soma(QStringLiteral("DESPES.CODIF = :CODIF"), QStringLiteral("CODIF"), numero(f.codif));
     if (preenchido(f.tpem))
-        c.soma(QStringLiteral("DESPES.TPEM = :TPEM"), QStringLiteral("TPEM"), f.tpem.trimmed());
+        c.somaTexto("DESPES.TPEM", "=", QStringLiteral("TPEM"), f.tpem.trimmed());
     if (f.pagos && !f.aPagar)
         c.partes << QStringLiteral("DESPES.VAPAG <> 0");
     else if (f.aPagar && !f.pagos)
@@ -144,6 +197,61 @@ Consultas Monta(const FiltrosEmpenho &f)
     for (int i = 0; i < f.tipos.size(); ++i)
         r.totais.parametros.remove(QStringLiteral("FCL%1").arg(i + 1));
     return r;
+}
+
+Totais LeTotais(db::Connection &conexao, const ConsultaPesquisa &totais)
+{
+    db::Query t(conexao, totais.sql);
+    t.bindAll(totais.parametros);
+    t.open();
+    return { t.field(QStringLiteral("QUANT")).asString(), t.field(QStringLiteral("VADEM")).asDouble(),
+        t.field(QStringLiteral("VAPAG")).asDouble() };
+}
+
+QStringList TiposUsados(db::Connection &conexao)
+{
+    static const char *const TiposLC101[] = { "PE", "DJ", "CE", "ID", "DV", "MO", "AA", "IC", "IF", "IN" };
+    QStringList r;
+    db::Query tipos(conexao, QStringLiteral("SELECT DISTINCT TIPO FROM DESPES"));
+    for (tipos.open(); !tipos.eof(); tipos.next()) {
+        const QString t = tipos.field(0).asString().trimmed();
+        if (std::find(std::begin(TiposLC101), std::end(TiposLC101), t.toStdString()) != std::end(TiposLC101))
+            r << t;
+    }
+    return r;
+}
+
+namespace {
+bool existe(db::Connection &conexao, const QString &sql, const QVariantMap &p)
+{
+    db::Query q(conexao, sql);
+    q.bindAll(p);
+    q.open();
+    return !q.eof();
+}
+} // namespace
+
+bool ExisteGrupoVinculo(db::Connection &conexao, const QString &grupo)
+{
+    return existe(conexao,
+        QStringLiteral(
+            "SELECT FIRST 1 1 FROM VINGRUPO WHERE VINGRUPO STARTING WITH CAST(:G AS VARCHAR(1000))"),
+        { { QStringLiteral("G"), grupo } });
+}
+
+bool ExisteCodigoVinculo(db::Connection &conexao, const QString &grupo, const QString &codigo)
+{
+    return existe(conexao,
+        QStringLiteral(
+            "SELECT FIRST 1 1 FROM VINCODIGO WHERE VINGRUPO STARTING WITH CAST(:G AS VARCHAR(1000)) AND "
+            "VINCODIGO STARTING WITH CAST(:C AS VARCHAR(1000))"),
+        { { QStringLiteral("G"), grupo }, { QStringLiteral("C"), codigo } });
+}
+
+bool ExisteEntidade(db::Connection &conexao, int empresa)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :E"),
+        { { QStringLiteral("E"), empresa } });
 }
 
 Estilo EstiloLinha(const QString &extra, const QString &balco, const QString &tpem, bool prestouConta,

@@ -67,9 +67,43 @@ QString TipoConvenio(const QVariant &tipo)
         bool ok = false;
         n = tipo.toString().trimmed().toInt(&ok);
         if (!ok)
-            throw std::invalid_argument("'" + tipo.toString().toStdString() + "' is not a valid integer value");
+            throw std::invalid_argument(
+                QStringLiteral("Há convênio com TIPO \"%1\", que não é um número: corrija o "
+                               "tipo no cadastro de convênios.")
+                    .arg(tipo.toString())
+                    .toStdString());
     }
     return n > 3 ? QStringLiteral("RECEBIDO") : QStringLiteral("CONCEDIDO");
+}
+
+std::optional<QDate> DataDigitada(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t == QLatin1String("/  /"))
+        return QDate();
+    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+QString TextoRecusa(Recusa recusa, const QString &campo, const QString &valor)
+{
+    switch (recusa) {
+    case Recusa::NaoData:
+        return QStringLiteral(
+            "O campo \"%1\" não contém uma data válida: \"%2\".\rInforme o dia, o mês e o ano de "
+            "uma data que exista (dd/mm/aaaa).")
+            .arg(campo, valor);
+    case Recusa::PedidoSemNumero:
+        return QStringLiteral(
+            "O campo \"%1\" não tem um número antes da barra: \"%2\".\rInforme só algarismos "
+            "no número do pedido.")
+            .arg(campo, valor);
+    case Recusa::NaoInteiro:
+        break;
+    }
+    return QStringLiteral("O campo \"%1\" aceita somente números inteiros: \"%2\" não é um deles.\rCorrija o "
+                          "valor e pesquise de novo.")
+        .arg(campo, valor);
 }
 
 QString Convenios()

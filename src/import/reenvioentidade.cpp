@@ -290,18 +290,23 @@ QString ReenvioEntidade::Esquema(const QString &exercicio)
 
 int ReenvioEntidade::CodigoTribunal(const QString &entidade)
 {
-    db::Query q(m_conexao, QStringLiteral("SELECT CODTRESKA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+    if (entidade.trimmed().isEmpty())
+        throw Parada("Informe a Entidade a ser Gerada!!!");
+    db::Query q(m_conexao, QStringLiteral("SELECT NOME, CODTRESKA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
     bool ok = false;
     const int empresa = entidade.trimmed().toInt(&ok);
     if (ok) {
         q.bind(QStringLiteral("EMPRESA"), empresa);
         q.open();
     }
-    if (!ok || q.eof() || q.field(QStringLiteral("CODTRESKA")).isNull()
-        || q.field(QStringLiteral("CODTRESKA")).asInt() == 0)
+    if (!ok || q.eof())
         throw std::runtime_error(
-            QStringLiteral("A entidade %1 não possui o código da entidade no Tribunal (CODTRESKA) informado!")
-                .arg(entidade.trimmed())
+            QStringLiteral("A entidade %1 não está cadastrada!").arg(entidade.trimmed()).toStdString());
+    if (q.field(QStringLiteral("CODTRESKA")).isNull() || q.field(QStringLiteral("CODTRESKA")).asInt() == 0)
+        throw std::runtime_error(
+            QStringLiteral(
+                "A entidade %1 (%2) não possui o código da entidade no Tribunal (CODTRESKA) informado!")
+                .arg(entidade.trimmed(), q.field(QStringLiteral("NOME")).asString().trimmed())
                 .toStdString());
     return q.field(QStringLiteral("CODTRESKA")).asInt();
 }

@@ -73,8 +73,9 @@ public:
     // generate in the joint package send their registers in it. Empty for an entity it offers.
     QString MotivoNaoOferecida(int empresa);
 
-    // The court code of an entity: throws std::runtime_error when the entity has none, since a file
-    // of entity 0 would be refused by the court.
+    // The court code of an entity: Parada when no entity is given; std::runtime_error naming the entity
+    // when it is not registered or has no court code, since a file of entity 0 would be refused by the
+    // court.
     int CodigoTribunal(const QString &entidade);
 
     // "CadastrosContabeis_A_Reenvio_entidade_plav_" + entity + "_" + year + "_" + month item + ".XML".

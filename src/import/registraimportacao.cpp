@@ -37,7 +37,7 @@ QVariantList escolha(QDialog &pesquisa, const ClientDataSet &dados, const QStrin
     return r;
 }
 
-// The re-send forms start on the month the monthly form has chosen, when their list has it.
+// The entity re-send form starts on the month the monthly form has chosen, when its list has it.
 void mesDoMensal(QWidget *owner, QComboBox *mes)
 {
     const auto *mensal = qobject_cast<const Tfrmmensais *>(owner);
@@ -86,9 +86,9 @@ void RegistraImportacao()
         TFrmpesqconta f(owner, DM->Conexao);
         return escolha(f, f.cdsLocDescon, { QStringLiteral("CONTA") });
     };
+    // The own-register marking starts with month, kind and status all unchosen.
     c.Reenvio = [](QWidget *owner) {
         TfrmReenvio form(owner);
-        mesDoMensal(owner, form.RzMes);
         form.exec();
     };
     c.ReenvioEntidade = [](QWidget *owner) {

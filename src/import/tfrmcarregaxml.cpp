@@ -7,6 +7,7 @@
 #include "shell/tdm.h"
 #include "ui/frmaguarde.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/saidacampo.h"
 #include "ui/waitbox.h"
 #include "shell/trataerrobanco.h"
 #include "ui/desligasinais.h"
@@ -30,16 +31,16 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("FrmCarregaXML"));
-    setWindowTitle(QStringLiteral("   Carregar XML das Entidades (exceto Prefeitura)"));
+    setWindowTitle(QStringLiteral("Carregar XML das Entidades"));
     setModal(true);
     resize(760, 560);
     auto *principal = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("Carregar XML das Entidades"), this);
-    QFont f = titulo->font();
+    PnTitulo = new QLabel(QStringLiteral("   Carregar XML das Entidades (exceto Prefeitura)"), this);
+    QFont f = PnTitulo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
-    titulo->setFont(f);
-    principal->addWidget(titulo);
+    PnTitulo->setFont(f);
+    principal->addWidget(PnTitulo);
     LblDica = new QLabel(this);
     LblDica->setObjectName(QStringLiteral("LblDica"));
     LblDica->setWordWrap(true);
@@ -79,7 +80,7 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     LblMeses = new QLabel(PMeses);
     meses->addWidget(LblMeses);
     for (int i = 0; i < 14; ++i) {
-        Mes[i] = new QLabel(QString::number(i + 1), PMeses);
+        Mes[i] = new QLabel(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), PMeses);
         Mes[i]->setObjectName(QStringLiteral("Mes%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         Mes[i]->setAlignment(Qt::AlignCenter);
         Mes[i]->setMinimumWidth(30);
@@ -115,7 +116,8 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
             QStringLiteral("*.xml (*.xml *.XML)")));
     });
     Conecta(LocEmpresa, &QPushButton::clicked, this, [this] { LocEmpresaClick(); });
-    Conecta(EdtEntidade, &QLineEdit::editingFinished, this, [this] { EdtEntidadeExit(); });
+    // Once per leaving: Enter, then the look-up it opens taking the focus, is one.
+    Conecta(new SaidaCampo(EdtEntidade), &SaidaCampo::saiu, this, [this] { EdtEntidadeExit(); });
     Conecta(ArqRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
     Conecta(MesRef, &QComboBox::currentIndexChanged, this, [this] { StatusXML(); });
 
@@ -140,7 +142,7 @@ void TFrmCarregaXML::showEvent(QShowEvent *event)
     ExecutaGuardada([this] {
         m_dm.XMLANTERIOR = anterior();
         if (anterior()) {
-            setWindowTitle(QStringLiteral("   Carregar XML do exercício anterior"));
+            PnTitulo->setText(QStringLiteral("   Carregar XML do exercício anterior"));
             BtnExcluir->hide();
         }
         mostraDica();

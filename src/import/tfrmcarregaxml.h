@@ -28,6 +28,7 @@ public:
     QString CADASTRO;
     QString OPERACAO;
 
+    QLabel *PnTitulo;
     QComboBox *ArqRef;
     QComboBox *MesRef;
     QLineEdit *EdtEntidade;

@@ -2,41 +2,39 @@
 
 #include "import/localizaempenho.h"
 
-#include "db/error.h"
-#include "db/query.h"
 #include "acao/acaoguardada.h"
+#include "shell/dialogservice.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
-#include "shell/trataerrobanco.h"
+#include "ui/avisoentrada.h"
 #include "ui/dbgrid.h"
+#include "ui/desligasinais.h"
 #include "ui/evdateedit.h"
 #include "ui/frmpesquisaempresa.h"
 #include "ui/frmpesquisavinculo.h"
 #include "ui/maskedit.h"
-#include "ui/desligasinais.h"
+#include "ui/saidacampo.h"
 #include "ui/teclafoco.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
-const char *const TiposLC101[] = { "PE", "DJ", "CE", "ID", "DV", "MO", "AA", "IC", "IF", "IN" };
 
 // The list style, with the text of each commitment coloured by its kind.
 class EstiloEmpenho : public QStyledItemDelegate
@@ -110,7 +108,9 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
     const QHash<QWidget *, QPushButton *> consultas { { edempresa, empresas }, { editvinccod, vinculos } };
     int i = 0;
     for (const auto &[titulo, w] : campos) {
-        g->addWidget(new QLabel(QString::fromUtf8(titulo), topo), 1 + (i / 8) * 2, i % 8);
+        auto *rotulo = new QLabel(QString::fromUtf8(titulo), topo);
+        rotulo->setBuddy(w); // the field's name in a box
+        g->addWidget(rotulo, 1 + (i / 8) * 2, i % 8);
         if (QPushButton *consulta = consultas.value(w)) {
             auto *lado = new QHBoxLayout;
             lado->setSpacing(2);
@@ -173,19 +173,20 @@ TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget *owner)
     gridpesquisa->setItemDelegate(new EstiloEmpenho(gridpesquisa));
     this->procura = [this] { btnprocuraClick(); };
     ordenaPorTitulo();
-    Conecta(editvincpre, &QLineEdit::editingFinished, this, [this] { editvincpreExit(); });
-    Conecta(editvinccod, &QLineEdit::editingFinished, this, [this] { editvinccodExit(); });
-    Conecta(edempresa, &QLineEdit::editingFinished, this, [this] { edempresaExit(); });
-    Conecta(gridpesquisa, &TDBGrid::clicked, this, [this] {
-        memoHistorico->setPlainText(QUERY1.isActive() && !QUERY1.isEmpty() ? QUERY1.value(QStringLiteral("HISTORICO")).toString() : QString());
-    });
+    // Once per leaving: the look-up a field opens takes the focus, which is no second leaving.
+    Conecta(new SaidaCampo(editvincpre), &SaidaCampo::saiu, this, [this] { editvincpreExit(); });
+    Conecta(new SaidaCampo(editvinccod), &SaidaCampo::saiu, this, [this] { editvinccodExit(); });
+    Conecta(new SaidaCampo(edempresa), &SaidaCampo::saiu, this, [this] { edempresaExit(); });
+    aposMover = [this] {
+        memoHistorico->setPlainText(QUERY1.isActive() && !QUERY1.isEmpty()
+                ? QUERY1.value(QStringLiteral("HISTORICO")).toString()
+                : QString());
+    };
+    // A value typed after a failed search may be searched again when the dialog comes back.
+    for (QLineEdit *e : topo->findChildren<QLineEdit *>())
+        Conecta(e, &QLineEdit::textEdited, this, [this] { m_falhou = false; });
 
-    // The commitment kinds of the LC 101 list that the commitments use.
-    db::Query tipos(DM->Conexao, QStringLiteral("SELECT DISTINCT TIPO FROM DESPES"));
-    for (tipos.open(); !tipos.eof(); tipos.next()) {
-        const QString t = tipos.field(0).asString().trimmed();
-        if (std::find(std::begin(TiposLC101), std::end(TiposLC101), t.toStdString()) == std::end(TiposLC101))
-            continue;
+    for (const QString &t : LocalizaEmpenho::TiposUsados(DM->Conexao)) {
         auto *item = new QListWidgetItem(t, LISTAEMP);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -210,26 +211,19 @@ bool TfrmlocalizaEmpenho::eventFilter(QObject *objeto, QEvent *event)
     return ListaRegistros::eventFilter(objeto, event);
 }
 
+// Back from a nested look-up with a number or supplier code typed, the search runs again. Not while
+// a search runs, nor after one failed: closing its box activates the dialog too.
 void TfrmlocalizaEmpenho::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_procurando && !m_falhou
         && (!edemp->text().trimmed().isEmpty() || !edcodif->text().trimmed().isEmpty()))
         ExecutaGuardada([this] { btnprocuraClick(); });
     ListaRegistros::changeEvent(event);
 }
 
-void TfrmlocalizaEmpenho::btnprocuraClick()
+FiltrosEmpenho TfrmlocalizaEmpenho::filtros() const
 {
     FiltrosEmpenho f;
-    try {
-        DM->CADCLI->Abre();
-        const QString pedido = EDPEDIDO->Text();
-        if (pedido.trimmed().size() < 8)
-            EDPEDIDO->setValue(LocalizaEmpenho::CompletaPedido(pedido, DM->CADCLI->FExercicio));
-    } catch (const std::exception &e) {
-        TrataErroBanco(db::Error(db::Error::Kind::Conversion, QString::fromUtf8(e.what())));
-        return;
-    }
     for (int i = 0; i < LISTAEMP->count(); ++i)
         if (LISTAEMP->item(i)->checkState() == Qt::Checked)
             f.tipos << LISTAEMP->item(i)->text();
@@ -241,14 +235,7 @@ void TfrmlocalizaEmpenho::btnprocuraClick()
     f.processo = editprocesso->text();
     f.vinculoCodigo = editvinccod->text();
     f.vinculoGrupo = editvincpre->text();
-    const QString data = edData->Text().trimmed();
-    if (!data.isEmpty() && data != QLatin1String("/  /")) {
-        f.data = edData->Date();
-        if (!f.data.isValid()) {
-            TrataErroBanco(db::Error(db::Error::Kind::Conversion, QStringLiteral("'") + data + QStringLiteral("' is not a valid date")));
-            return;
-        }
-    }
+    f.data = edData->Text();
     f.empresa = edempresa->text();
     f.ficha = edFicha->Text();
     f.local = edlocal->Text();
@@ -262,35 +249,91 @@ void TfrmlocalizaEmpenho::btnprocuraClick()
     f.orcamentaria = CheckORC->isChecked();
     f.restos = CHECKRESTOS->isChecked();
     f.extras = ChecKEXTRA->isChecked();
-    const LocalizaEmpenho::Consultas c = LocalizaEmpenho::Monta(f);
-    abre(c.lista.sql, c.lista.parametros);
-    try {
-        db::Query t(DM->Conexao, c.totais.sql);
-        t.bindAll(c.totais.parametros);
-        t.open();
-        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        lblQuant->setText(t.field(QStringLiteral("QUANT")).asString());
-        lblEmpenhado->setText(br.toString(t.field(QStringLiteral("VADEM")).asDouble(), 'f', 2));
-        lblPago->setText(br.toString(t.field(QStringLiteral("VAPAG")).asDouble(), 'f', 2));
-    } catch (const db::Error &e) {
-        TrataErroBanco(e);
+    return f;
+}
+
+QWidget *TfrmlocalizaEmpenho::campo(LocalizaEmpenho::Filtro filtro) const
+{
+    using LocalizaEmpenho::Filtro;
+    switch (filtro) {
+    case Filtro::Empenho:
+        return edemp;
+    case Filtro::Pedido:
+        return EDPEDIDO;
+    case Filtro::Data:
+        return edData;
+    case Filtro::Ficha:
+        return edFicha;
+    case Filtro::Fornecedor:
+        return edcodif;
+    case Filtro::Entidade:
+        return edempresa;
     }
+    return edemp;
+}
+
+void TfrmlocalizaEmpenho::btnprocuraClick()
+{
+    // A search never starts inside another, nor inside the box of one that failed.
+    if (m_procurando)
+        return;
+    m_procurando = true;
+    const auto fim = qScopeGuard([this] { m_procurando = false; });
+    m_falhou = !procuraEmpenhos();
+}
+
+void TfrmlocalizaEmpenho::semResultado()
+{
+    esvazia();
+    for (QLabel *l : { lblQuant, lblEmpenhado, lblPago })
+        l->clear();
+}
+
+bool TfrmlocalizaEmpenho::procuraEmpenhos()
+{
+    FiltrosEmpenho f = filtros();
+    std::optional<LocalizaEmpenho::FiltroRecusado> recusa;
+    try {
+        DM->CADCLI->Abre();
+        recusa = LocalizaEmpenho::Prepara(f, DM->CADCLI->FExercicio);
+    } catch (const std::exception &e) {
+        semResultado();
+        mostraFalha(e);
+        return false;
+    }
+    if (f.pedido != EDPEDIDO->Text())
+        EDPEDIDO->setValue(f.pedido);
+    if (recusa) {
+        semResultado();
+        QWidget *errado = campo(recusa->filtro);
+        MensagemDlg(PesquisasRegistros::TextoRecusa(recusa->recusa, NomeDoCampo(errado), recusa->valor),
+            Dlg::Warning, Dlg::Ok);
+        errado->setFocus();
+        return false;
+    }
+    // The list and its totals are one search: one box when either fails, and no totals beside an
+    // empty list.
+    LocalizaEmpenho::Totais totais;
+    try {
+        const LocalizaEmpenho::Consultas c = LocalizaEmpenho::Monta(f);
+        carrega(c.lista.sql, c.lista.parametros);
+        totais = LocalizaEmpenho::LeTotais(DM->Conexao, c.totais);
+    } catch (const std::exception &e) {
+        semResultado();
+        mostraFalha(e);
+        return false;
+    }
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    lblQuant->setText(totais.quantidade);
+    lblEmpenhado->setText(br.toString(totais.empenhado, 'f', 2));
+    lblPago->setText(br.toString(totais.pago, 'f', 2));
     for (QLineEdit *e : { edemp, editprocesso, static_cast<QLineEdit *>(EdNome) })
         e->clear();
     for (MaskEdit *m : { static_cast<MaskEdit *>(edData), edFicha, EdFuncional, EdCategoria, edlocal })
         m->setValue(QString());
     gridpesquisa->setFocus();
+    return true;
 }
-
-namespace {
-bool existe(const QString &sql, const QVariantMap &p)
-{
-    db::Query q(DM->Conexao, sql);
-    q.bindAll(p);
-    q.open();
-    return !q.eof();
-}
-} // namespace
 
 void TfrmlocalizaEmpenho::btnconsultaPreClick()
 {
@@ -305,8 +348,7 @@ void TfrmlocalizaEmpenho::btnconsultaPreClick()
 void TfrmlocalizaEmpenho::editvincpreExit()
 {
     const QString grupo = editvincpre->text();
-    if (grupo.isEmpty() || FocoNoCancelar()
-        || existe(QStringLiteral("SELECT FIRST 1 1 FROM VINGRUPO WHERE VINGRUPO STARTING WITH :G"), { { QStringLiteral("G"), grupo } }))
+    if (grupo.isEmpty() || FocoNoCancelar() || LocalizaEmpenho::ExisteGrupoVinculo(DM->Conexao, grupo))
         return;
     editvincpre->clear();
     btnconsultaPreClick();
@@ -321,9 +363,7 @@ void TfrmlocalizaEmpenho::editvinccodExit()
     const int n = codigo.trimmed().toInt(&ok);
     if (ok)
         editvinccod->setText(codigo = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
-    if (existe(QStringLiteral("SELECT FIRST 1 1 FROM VINCODIGO WHERE VINGRUPO STARTING WITH :G AND VINCODIGO STARTING "
-                              "WITH :C"),
-            { { QStringLiteral("G"), editvincpre->text() }, { QStringLiteral("C"), codigo } }))
+    if (LocalizaEmpenho::ExisteCodigoVinculo(DM->Conexao, editvincpre->text(), codigo))
         return;
     editvinccod->clear();
     btnconsultaPreClick();
@@ -342,7 +382,7 @@ void TfrmlocalizaEmpenho::edempresaExit()
     bool ok = false;
     const int empresa = edempresa->text().trimmed().toInt(&ok);
     if (edempresa->text().isEmpty() || FocoNoCancelar()
-        || (ok && existe(QStringLiteral("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :E"), { { QStringLiteral("E"), empresa } })))
+        || (ok && LocalizaEmpenho::ExisteEntidade(DM->Conexao, empresa)))
         return;
     btnconsultaEmpresaClick();
 }

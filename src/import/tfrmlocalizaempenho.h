@@ -2,6 +2,7 @@
 // the choice the current row of QUERY1 after "&Seleciona".
 #pragma once
 
+#include "import/localizaempenho.h"
 #include "import/tfrmpesquisasregistros.h"
 
 class QCheckBox;
@@ -40,4 +41,14 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *event) override;
+
+private:
+    FiltrosEmpenho filtros() const;
+    QWidget *campo(LocalizaEmpenho::Filtro filtro) const;
+    // False when the search stopped or failed, its one box told.
+    bool procuraEmpenhos();
+    void semResultado();
+
+    bool m_procurando = false;
+    bool m_falhou = false; // the last search failed and no filter was typed since
 };

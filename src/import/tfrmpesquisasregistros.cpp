@@ -2,12 +2,14 @@
 
 #include "import/pesquisasregistros.h"
 
-#include "db/error.h"
 #include "acao/acaoguardada.h"
+#include "db/error.h"
 #include "shell/configuracao.h"
+#include "shell/dialogservice.h"
 #include "shell/inifile.h"
 #include "shell/tdm.h"
 #include "shell/trataerrobanco.h"
+#include "ui/avisoentrada.h"
 #include "ui/dbgrid.h"
 #include "ui/evdateedit.h"
 #include "ui/maskedit.h"
@@ -50,6 +52,7 @@ ListaRegistros::ListaRegistros(QWidget *owner, const QString &titulo, bool naveg
                     return;
                 (m_dados.*passo)();
                 gridpesquisa->setCurrentRow(qMax(m_dados.recNo() - 1, 0));
+                moveu();
             });
             botoes->addWidget(b);
         }
@@ -63,7 +66,14 @@ ListaRegistros::ListaRegistros(QWidget *owner, const QString &titulo, bool naveg
     Conecta(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     Conecta(BtnCancela, &QPushButton::clicked, this, &QDialog::reject);
     Conecta(gridpesquisa, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    Conecta(gridpesquisa, &TDBGrid::currentRecordChanged, this, [this] { moveu(); });
     gridpesquisa->installEventFilter(this);
+}
+
+void ListaRegistros::moveu()
+{
+    if (aposMover)
+        aposMover();
 }
 
 bool ListaRegistros::eventFilter(QObject *objeto, QEvent *event)
@@ -94,18 +104,48 @@ void ListaRegistros::colunas(const QList<QPair<QString, QString>> &campos)
     m_colunas = campos;
 }
 
-void ListaRegistros::abre(const QString &sql, const QVariantMap &p)
+void ListaRegistros::carrega(const QString &sql, const QVariantMap &p)
 {
     try {
         m_dados.close();
         m_dados.load(DM->Conexao, sql, p);
-    } catch (const db::Error &e) {
-        m_dados.close();
-        TrataErroBanco(e);
-    } catch (const std::exception &e) {
-        m_dados.close();
-        TrataErroBanco(db::Error(db::Error::Kind::Conversion, QString::fromUtf8(e.what())));
+    } catch (...) {
+        esvazia();
+        throw;
     }
+    mostraColunas();
+    moveu();
+}
+
+void ListaRegistros::esvazia()
+{
+    m_dados.close();
+    mostraColunas();
+    moveu();
+}
+
+bool ListaRegistros::abre(const QString &sql, const QVariantMap &p)
+{
+    try {
+        carrega(sql, p);
+        return true;
+    } catch (const std::exception &e) {
+        mostraFalha(e);
+        return false;
+    }
+}
+
+void ListaRegistros::mostraFalha(const std::exception &e)
+{
+    const TextoComDetalhe t = TextoErroComDetalhe(e);
+    const bool banco = dynamic_cast<const db::Error *>(&e) != nullptr;
+    DialogService::show(
+        { banco ? TituloErroBanco() : TituloAtencao(), t.texto, t.detalhe, Dlg::Error, Dlg::Ok, 0 });
+    RegistraERecupera(e);
+}
+
+void ListaRegistros::mostraColunas()
+{
     gridpesquisa->setDataSet(&m_dados);
     QVector<GridColumn> c;
     for (const auto &[campo, titulo] : std::as_const(m_colunas))
@@ -168,6 +208,13 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget *owner)
     Conecta(RadioGroup2, &QButtonGroup::idClicked, this, [this] { MaskEdit1->setFocus(); });
     Conecta(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     procura = [this] { BitBtn3Click(); };
+    aposMover = [this] {
+        if (Query1.isActive())
+            StatusBar->showMessage(QStringLiteral(" Registro ") + QString::number(Query1.recNo())
+                + QStringLiteral(" de ") + QString::number(Query1.recordCount()));
+        else
+            StatusBar->clearMessage();
+    };
     MaskEdit1->setFocus();
 }
 
@@ -186,12 +233,11 @@ void TFrmPesqFornecedor::BitBtn3Click()
 {
     const ConsultaPesquisa c
         = PesquisasRegistros::Fornecedores(RadioGroup1->checkedId(), RadioGroup2->checkedId() == 1, MaskEdit1->text());
-    abre(c.sql, c.parametros);
+    if (!abre(c.sql, c.parametros))
+        return;
     // The option says which field the text is sought in; the list is in the order of the name, and
     // its title carries the sorted column's marker.
     gridpesquisa->dataModel()->setSortMarker(QStringLiteral("NOME"), false);
-    StatusBar->showMessage(QStringLiteral(" Registro ") + QString::number(Query1.recNo()) + QStringLiteral(" de ")
-        + QString::number(Query1.recordCount()));
     gridpesquisa->setFocus();
 }
 
@@ -209,7 +255,9 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget *owner)
     for (const auto &[titulo, w] : std::initializer_list<std::pair<const char *, QWidget *>> {
              { "Nº Contrato", edtCodigo }, { "Dt. Assinatura", edtDtAss }, { "Dt. Publicação", edtDtPub },
              { "Objeto", edtObjeto } }) {
-        g->addWidget(new QLabel(QString::fromUtf8(titulo), topo), 0, c);
+        auto *rotulo = new QLabel(QString::fromUtf8(titulo), topo);
+        rotulo->setBuddy(w); // the field's name in a box
+        g->addWidget(rotulo, 0, c);
         g->addWidget(w, 1, c++);
     }
     g->addWidget(btnProcurar, 1, c);
@@ -223,8 +271,23 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget *owner)
 
 void TfrmPesqContratos::btnProcurarClick()
 {
-    const ConsultaPesquisa c = PesquisasRegistros::Contratos(
-        edtCodigo->Text(), edtDtAss->Date(), edtDtPub->Date(), edtObjeto->text());
+    // A date typed that is none stops the search, as the commitment look-up's does.
+    std::optional<QDate> datas[2];
+    TEvDateEdit *const campos[] = { edtDtAss, edtDtPub };
+    for (int i = 0; i < 2; ++i) {
+        datas[i] = PesquisasRegistros::DataDigitada(campos[i]->Text());
+        if (!datas[i]) {
+            esvazia();
+            lblCount->setText(QStringLiteral("Registros Encontrados: 0"));
+            MensagemDlg(PesquisasRegistros::TextoRecusa(PesquisasRegistros::Recusa::NaoData,
+                            NomeDoCampo(campos[i]), campos[i]->Text().trimmed()),
+                Dlg::Warning, Dlg::Ok);
+            campos[i]->setFocus();
+            return;
+        }
+    }
+    const ConsultaPesquisa c
+        = PesquisasRegistros::Contratos(edtCodigo->Text(), *datas[0], *datas[1], edtObjeto->text());
     abre(c.sql, c.parametros);
     const int n = cdsContratos.isActive() ? cdsContratos.recordCount() : 0;
     lblCount->setText(QStringLiteral("Registros Encontrados: ") + QString::number(n));
@@ -255,6 +318,7 @@ void ListaRegistros::ordenaPorTitulo()
         m_dados.setIndexFieldNames(campo);
         m_dados.first();
         gridpesquisa->refresh();
+        moveu();
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <exception>
 #include <functional>
 
 class QButtonGroup;
@@ -35,8 +36,17 @@ protected:
                    const QString &textoCancela);
     // The columns the data set has, in this order (titles where they differ).
     void colunas(const QList<QPair<QString, QString>> &campos);
-    // Opens the data set; a database error is shown and the grid stays empty.
-    void abre(const QString &sql, const QVariantMap &p = {});
+    // Opens the data set; a failure is told in one box and the grid stays empty (false then).
+    bool abre(const QString &sql, const QVariantMap &p = {});
+    // Opens it, or throws what the database or a calculated field threw with the grid left empty.
+    void carrega(const QString &sql, const QVariantMap &p = {});
+    // No rows: the data set closed, the grid empty under its titles.
+    void esvazia();
+    // The one box of a search that failed: the Portuguese message, the engine's own text as detail.
+    static void mostraFalha(const std::exception &e);
+    // Runs whenever the current row may have changed (a search, a click or key in the grid, the
+    // navigation buttons, a sort), so what shows the current row follows it.
+    std::function<void()> aposMover;
     // The list dialogs: the whole list opened when shown, the grid focused, sorted by a title click.
     void listaAoMostrar(const QString &sql);
     void ordenaPorTitulo();
@@ -47,6 +57,9 @@ protected:
     std::function<void()> procura;
 
 private:
+    void mostraColunas();
+    void moveu();
+
     ClientDataSet m_dados;
     QList<QPair<QString, QString>> m_colunas;
     QString m_aoMostrar;

@@ -4,19 +4,20 @@
 #include "import/registraimportacao.h"
 #include "import/tfrmrelacionareenvio.h"
 
-#include "db/query.h"
 #include "acao/acaoguardada.h"
+#include "db/query.h"
 #include "shell/dialogservice.h"
 #include "shell/generalfunctions.h"
 #include "shell/tcadcli.h"
 #include "shell/tdm.h"
-#include "ui/evgauge.h"
-#include "ui/frmpesquisaempresa.h"
-#include "ui/frmaguarde.h"
-#include "ui/paginaslog.h"
-#include "ui/waitbox.h"
 #include "shell/trataerrobanco.h"
 #include "ui/desligasinais.h"
+#include "ui/evgauge.h"
+#include "ui/frmaguarde.h"
+#include "ui/frmpesquisaempresa.h"
+#include "ui/paginaslog.h"
+#include "ui/saidacampo.h"
+#include "ui/waitbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,7 +108,8 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(QWidget *owner)
     l->addWidget(CriaLegendaEstados(this));
 
     Conecta(btnconsultaPre, &QToolButton::clicked, this, [this] { btnconsultaPreClick(); });
-    Conecta(editempresa, &QLineEdit::editingFinished, this, [this] { editempresaExit(); });
+    // Once per leaving: Enter, then the look-up it opens taking the focus, is one.
+    Conecta(new SaidaCampo(editempresa), &SaidaCampo::saiu, this, [this] { editempresaExit(); });
     Conecta(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
     Conecta(RzBitBtn2, &QPushButton::clicked, this, [this] { AbreCarregaXML(this, ModoCarga::Cadastros); });
     Conecta(RzBitBtn3, &QPushButton::clicked, this, [this] {
@@ -177,6 +179,9 @@ void TFrmReenvioEntidade::editempresaExit()
     Entidade.clear();
     btnconsultaPreClick(numero ? ReenvioEntidade(DM->Conexao).MotivoNaoOferecida(empresa)
                                : QStringLiteral("\"%1\" não é um código de entidade.").arg(codigo));
+    // A code refused and no entity chosen instead: the field does not keep what will not be sent.
+    if (Entidade.isEmpty())
+        editempresa->clear();
     editempresa->setFocus();
 }
 
@@ -186,7 +191,8 @@ void TFrmReenvioEntidade::btngerarClick()
         MensagemDlg(QStringLiteral("Informe o Mês de Referência!!! "), Dlg::Warning, Dlg::Ok);
         return;
     }
-    if (editempresa->text().trimmed().isEmpty()) {
+    // A code typed that named no entity the form offers is no entity to generate.
+    if (editempresa->text().trimmed().isEmpty() || Entidade.isEmpty()) {
         MensagemDlg(QStringLiteral("Informe a Entidade a ser Gerada!!!"), Dlg::Warning, Dlg::Ok);
         editempresa->setFocus();
         return;

@@ -301,8 +301,9 @@ TEST_F(TelasDemo, TheMonthlyRunStopsItsClockBeforeTheFinalBoxAndListsWholeNames)
     }
 }
 
-// The re-send forms open on the month chosen on the monthly form (the city hall's with an isolated
-// package, the other entities' with a joint one).
+// The other entities' re-send form (joint package) opens on the month chosen on the monthly form; the
+// city hall's own-register marking (isolated package) opens with its month, like its kind and status,
+// unchosen.
 TEST_F(TelasDemo, TheReSendFormsStartOnTheMonthlyFormsMonth)
 {
     Tfrmmensais *f = mensal();
@@ -312,8 +313,9 @@ TEST_F(TelasDemo, TheReSendFormsStartOnTheMonthlyFormsMonth)
         const char *nome;
         int tipo;
         int mes;
+        int aberto; // the month the form opens on
     };
-    const Caso casos[] = { { "city hall, February", 0, 1 }, { "entities, March", 1, 2 } };
+    const Caso casos[] = { { "city hall, February", 0, 1, -1 }, { "entities, March", 1, 2, 2 } };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         f->RzMes->setCurrentIndex(c.mes);
@@ -340,7 +342,7 @@ TEST_F(TelasDemo, TheReSendFormsStartOnTheMonthlyFormsMonth)
         });
         f->RzBitBtn3->click();
         EXPECT_EQ(classe, c.tipo == 0 ? QStringLiteral("TfrmReenvio") : QStringLiteral("TFrmReenvioEntidade"));
-        EXPECT_EQ(aberto, c.mes);
+        EXPECT_EQ(aberto, c.aberto);
     }
 }
 

@@ -194,6 +194,33 @@ TEST_F(MarcaReenvioTest, TheGridShowsTheColumnsOfTheTypeChosenLastOffscreen)
     EXPECT_EQ(titulos(f.wwDBGrid1), QStringList({ "CODIGO", "CPF_CNPJ", "NOME", "REF", "STATUS" }));
 }
 
+// Every type's grid under the titles its columns have, accents included; the form opens with month,
+// type and status unchosen.
+TEST_F(MarcaReenvioTest, EachTypesGridHasItsTitlesOffscreen)
+{
+    TfrmReenvio f;
+    EXPECT_EQ(f.RzMes->currentIndex(), -1);
+    EXPECT_EQ(f.COMBOTIPO->currentIndex(), -1);
+    EXPECT_EQ(f.cbTipo->currentIndex(), -1);
+    f.RzMes->setCurrentIndex(4);
+    const QStringList esperados[] = {
+        { "CODIGO", "CPF_CNPJ", "NOME", "REF", "STATUS" },
+        { "CODIGO", "OBJETO", "VALCON", "REENVIO", "STATUS" },
+        { "CONVENIO", "ESPECIFICAÇÃO", "VALOR", "REENVIO", "STATUS" },
+        { "GRUPO", "NOME_GRUPO", "CODIGO", "NOME_CODIGO", "STATUS" },
+        { "CONTA", "RECUR", "BALCO_TCE", "TITCO", "STATUS" },
+        { "EMPENHO", "PKEMP", "TPEM", "HISTORICO", "DATA", "VALOR", "STATUS" },
+        { "CONTRATO", "DTLAN", "DESCRICAO", "VALOR", "REENVIO", "STATUS" },
+        { "CONVENIO", "DTLAN", "DESCRICAO", "VALOR", "REENVIO", "STATUS" },
+    };
+    ASSERT_EQ(std::size(esperados), MarcaReenvio::Tipos().size());
+    for (int tipo = 0; tipo < int(std::size(esperados)); ++tipo) {
+        SCOPED_TRACE(MarcaReenvio::Tipos()[size_t(tipo)].item);
+        f.COMBOTIPO->setCurrentIndex(tipo);
+        EXPECT_EQ(titulos(f.wwDBGrid1), esperados[tipo]);
+    }
+}
+
 // Enter on the remove question removes the selection only: "Remover Todos" is never the default.
 TEST_F(MarcaReenvioTest, EnterOnTheRemoveQuestionRemovesOnlyTheSelectionOffscreen)
 {

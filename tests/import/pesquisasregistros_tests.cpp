@@ -3,8 +3,10 @@
 #include "import/pesquisasregistros.h"
 #include "import/tfrmpesquisasregistros.h"
 
+#include "shell/dialogservice.h"
 #include "support/datamodulefixture.h"
 #include "ui/dbgrid.h"
+#include "ui/evdateedit.h"
 #include "ui/maskedit.h"
 
 #include <QAbstractButton>
@@ -13,7 +15,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +199,63 @@ TEST_F(PesquisasTest, TheContractLookUpCountsAndAmendmentListsOpenWhenShownOffsc
         EXPECT_EQ(a.query1.value(QStringLiteral("DTLAN")).toDate(), QDate(2024, 2, 1));
     }
     a.close();
+}
+
+// The supplier look-up's status bar tells the current row, however it became current.
+TEST_F(PesquisasTest, TheSupplierStatusFollowsTheCurrentRowOffscreen)
+{
+    base.insert("DESFOR", { { "CODIF", 8 }, { "NOME", "BAZAR" } });
+    TFrmPesqFornecedor f;
+    f.resize(900, 520);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.BitBtn3Click(); // a blank text: every supplier
+    ASSERT_EQ(f.Query1.recordCount(), 4);
+    const auto status = [&f] { return f.StatusBar->currentMessage(); };
+    EXPECT_EQ(status(), QStringLiteral(" Registro 1 de 4"));
+    const auto botao = [&f](const char *texto) {
+        for (QPushButton *b : f.findChildren<QPushButton *>())
+            if (b->text() == QLatin1String(texto))
+                return b;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    botao(">")->click();
+    EXPECT_EQ(status(), QStringLiteral(" Registro 2 de 4"));
+    const QRect linha = f.gridpesquisa->visualRect(f.gridpesquisa->model()->index(3, 0));
+    QTest::mouseClick(f.gridpesquisa->viewport(), Qt::LeftButton, Qt::NoModifier, linha.center());
+    EXPECT_EQ(status(), QStringLiteral(" Registro 4 de 4"));
+    QTest::keyClick(f.gridpesquisa, Qt::Key_Up);
+    EXPECT_EQ(status(), QStringLiteral(" Registro 3 de 4"));
+    botao("|<")->click();
+    EXPECT_EQ(status(), QStringLiteral(" Registro 1 de 4"));
+    botao(">|")->click();
+    EXPECT_EQ(status(), QStringLiteral(" Registro 4 de 4"));
+}
+
+// A contract date typed that is no date stops the search with one box naming the field; it does not
+// list every contract as if the field were blank.
+TEST_F(PesquisasTest, AContractDateThatIsNoDateIsRefusedBeforeAnyQueryOffscreen)
+{
+    QList<DialogRequest> caixas;
+    ScopedDialogAnswerer resposta([&](const DialogRequest &r) {
+        caixas << r;
+        return int(Dlg::ResultOk);
+    });
+    TfrmPesqContratos c;
+    c.show();
+    c.edtDtPub->setValue(QStringLiteral("31/02/2024"));
+    c.btnProcurarClick();
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_TRUE(caixas[0].text.contains(QStringLiteral("\"Dt. Publicação\"")))
+        << caixas[0].text.toStdString();
+    EXPECT_TRUE(caixas[0].text.contains(QStringLiteral("31/02/2024")));
+    EXPECT_FALSE(c.cdsContratos.isActive());
+    EXPECT_EQ(c.lblCount->text(), QStringLiteral("Registros Encontrados: 0"));
+
+    c.edtDtPub->setValue(QStringLiteral("12/01/2024"));
+    c.btnProcurarClick();
+    EXPECT_EQ(caixas.size(), 1);
+    EXPECT_EQ(c.lblCount->text(), QStringLiteral("Registros Encontrados: 1"));
 }
 
 } // namespace

@@ -170,7 +170,12 @@ TEST_F(ReenvioEntidadeTest, RefusalsStopTheRunWithTheirTexts)
     };
     const std::vector<Caso> casos {
         { "entity without a court code", [](ReenvioEntidadeTest &) {}, QStringLiteral("7"),
-            QStringLiteral("A entidade 7 não possui o código da entidade no Tribunal (CODTRESKA) informado!") },
+            QStringLiteral("A entidade 7 (SEM CÓDIGO) não possui o código da entidade no Tribunal "
+                           "(CODTRESKA) informado!") },
+        { "entity not registered", [](ReenvioEntidadeTest &) {}, QStringLiteral("99"),
+            QStringLiteral("A entidade 99 não está cadastrada!") },
+        { "no entity", [](ReenvioEntidadeTest &) {}, QStringLiteral(" "),
+            QStringLiteral("Informe a Entidade a ser Gerada!!!") },
         { "number without digits",
             [](ReenvioEntidadeTest &t) {
                 t.linha("ADP_CAD_CONTRATOINICIAL", { { "NUMEROCONTRATO", "S/N" }, { "ANOCONTRATO", 2023 } });

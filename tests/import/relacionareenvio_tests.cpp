@@ -279,7 +279,7 @@ TEST_F(RelacionaReenvioTest, TheReSendFormChecksItsChoicesAndWritesTheFileOffscr
     DialogService::clearHistory();
     f.btngerarClick();
     ASSERT_EQ(textos().size(), 1) << textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(mostrou(QStringLiteral("A entidade 5 não possui o código")));
+    EXPECT_TRUE(mostrou(QStringLiteral("A entidade 5 (CÂMARA) não possui o código")));
     EXPECT_FALSE(mostrou(QStringLiteral("Arquivo Gerado com Sucesso")));
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
     EXPECT_EQ(anterior.readAll(), antes);

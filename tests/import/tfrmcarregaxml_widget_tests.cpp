@@ -297,7 +297,8 @@ TEST_F(FormCargaWidgetTest, TheSpecialOpenersLockTheirChoices)
     anterior.Tag = 2;
     anterior.XMLANTERIOR = true;
     anterior.show();
-    EXPECT_EQ(anterior.windowTitle(), QStringLiteral("   Carregar XML do exercício anterior"));
+    EXPECT_EQ(anterior.PnTitulo->text(), QStringLiteral("   Carregar XML do exercício anterior"));
+    EXPECT_EQ(anterior.windowTitle(), QStringLiteral("Carregar XML das Entidades"));
     EXPECT_FALSE(anterior.BtnExcluir->isVisibleTo(&anterior));
     anterior.btnincluirClick();
     EXPECT_EQ(anterior.ArqRef->currentIndex(), 2);
