@@ -247,6 +247,7 @@ struct ColunaGrade
 {
     int secao;
     int minimo;  // its title and its values of one piece, never cut
+    int palavra; // where the grid wraps, its widest word: given up last
     int precisa; // and its texts on one line
     int dada;    // what the layout gave it
     int largura; // what it gets
@@ -255,9 +256,20 @@ struct ColunaGrade
 };
 
 // Takes up to `quanto` pixels from the texts among colunas[0, ate), the widest first, none below
-// its minimum; what it took.
-int cedeDosTextos(QVector<ColunaGrade> &colunas, int ate, int quanto)
+// its minimum (or its widest word, with `palavras`); what it took.
+int cedeDosTextos(QVector<ColunaGrade> &colunas, int ate, int quanto, bool palavras)
 {
+    if (palavras) {
+        QVector<int> minimos;
+        for (ColunaGrade &c : colunas) {
+            minimos << c.minimo;
+            c.minimo = qMax(c.minimo, qMin(c.palavra, c.largura));
+        }
+        const int cedido = cedeDosTextos(colunas, ate, quanto, false);
+        for (int k = 0; k < colunas.size(); ++k)
+            colunas[k].minimo = minimos.at(k);
+        return cedido;
+    }
     int cedido = 0;
     while (cedido < quanto) {
         int maior = -1;
@@ -296,7 +308,8 @@ void TDBGrid::cedeLarguraLivre(const QVector<LargurasDasLinhas> &linhas)
         const LargurasDasLinhas medida = linhas.value(i);
         ColunaGrade c;
         c.secao = i;
-        c.minimo = std::max({ titulos->sectionSizeHint(i), medida.semBrancos, medida.palavra });
+        c.minimo = qMax(titulos->sectionSizeHint(i), medida.semBrancos);
+        c.palavra = medida.palavra;
         c.precisa = qMax(c.minimo, medida.precisam);
         c.dada = columnWidth(i);
         // What a column has beyond its needs is spare: it goes where it shows more.
@@ -351,8 +364,11 @@ void TDBGrid::cedeLarguraLivre(const QVector<LargurasDasLinhas> &linhas)
         int fim = 0;
         for (int k = 0; k < colunas.size(); ++k) {
             fim += colunas[k].largura;
+            // A wrapped text keeps its widest word whole as long as it can.
             if (colunas[k].inteira && fim > vista)
-                fim -= cedeDosTextos(colunas, k, fim - vista);
+                fim -= cedeDosTextos(colunas, k, fim - vista, true);
+            if (colunas[k].inteira && fim > vista)
+                fim -= cedeDosTextos(colunas, k, fim - vista, false);
         }
     }
     const QScopedValueRollback<bool> sincronizando(m_syncing, true);

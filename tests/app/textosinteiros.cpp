@@ -460,7 +460,10 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
             const QString desenhado = textoDesenhado(v, c.indice, c.onde);
             const QVariant fonte = c.indice.data(Qt::FontRole);
             const QFontMetrics fm(fonte.isValid() ? fonte.value<QFont>() : v->font());
-            if (!desenhado.endsWith(QChar(0x2026)) || fm.horizontalAdvance(desenhado) > c.onde.width())
+            // A table that wraps draws a word longer than its column elided on its own line.
+            const auto *t = qobject_cast<const QTableView *>(v);
+            const bool elidido = t && t->wordWrap() ? desenhado.contains(QChar(0x2026)) : desenhado.endsWith(QChar(0x2026));
+            if (!elidido || (!(t && t->wordWrap()) && fm.horizontalAdvance(desenhado) > c.onde.width()))
                 cortes << descreve(v, texto)
                         + QStringLiteral(" row %1: cut at %2 px and drawn as \"%3\", not ended in \u2026 inside its cell")
                               .arg(c.indice.row())

@@ -104,11 +104,12 @@ TEST(GridWidths, ValuesOfOnePieceKeepTheirWidthAndTextsGiveOrTakeTheRest)
     }
 }
 
-// A grid whose rows grow with their lines wraps the name at its words: the column is never narrower
-// than its widest word, and a row is one line where the grid has the room.
+// A grid whose rows grow with their lines wraps the name at its words: the column keeps its widest
+// word where the values of one piece leave it the room, gives it up (elided on its line) to keep the
+// amount in view where they do not, and a row is one line where the grid has the room.
 TEST(GridWidths, AWrappingGridKeepsItsWidestWordAndOneLineWhereItCan)
 {
-    for (const int largura : { 380, 950 }) {
+    for (const int largura : { 380, 600, 950 }) {
         SCOPED_TRACE(largura);
         Grade g;
         g.grid.setWordWrap(true);
@@ -116,7 +117,10 @@ TEST(GridWidths, AWrappingGridKeepsItsWidestWordAndOneLineWhereItCan)
         g.grid.refresh();
         g.mostra(largura);
         const QFontMetrics fm = g.grid.fontMetrics();
-        EXPECT_GT(g.grid.columnWidth(1), fm.horizontalAdvance(u("INCORPORADORA")));
+        if (largura == 380)
+            EXPECT_EQ(g.grid.columnWidth(1), g.grid.horizontalHeader()->sectionSizeHint(1)) << "given up for the amount";
+        else
+            EXPECT_GT(g.grid.columnWidth(1), fm.horizontalAdvance(u("INCORPORADORA")));
         if (largura == 950)
             EXPECT_GE(g.grid.columnWidth(1), g.precisa(1));
     }
