@@ -7,6 +7,7 @@
 #include "shell/tdm.h"
 #include "ui/frmaguarde.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/rotuloelidido.h"
 #include "ui/saidacampo.h"
 #include "ui/waitbox.h"
 #include "shell/trataerrobanco.h"
@@ -56,7 +57,7 @@ TFrmCarregaXML::TFrmCarregaXML(QWidget *owner)
     EdtEntidade->setMaximumWidth(90);
     LocEmpresa = new QPushButton(QStringLiteral("..."), this);
     LocEmpresa->setMaximumWidth(32);
-    LblEntidade = new QLabel(this);
+    LblEntidade = new RotuloElidido(this);
     EdtLocal = new QLineEdit(this);
     EdtLocal->setReadOnly(true);
     btnlocal = new QPushButton(QStringLiteral("Arquivo..."), this);

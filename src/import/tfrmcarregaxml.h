@@ -3,6 +3,7 @@
 #pragma once
 
 #include "import/tdmcarregaxml.h"
+#include "ui/rotuloelidido.h"
 
 #include <QDialog>
 
@@ -33,7 +34,7 @@ public:
     QComboBox *MesRef;
     QLineEdit *EdtEntidade;
     QPushButton *LocEmpresa;
-    QLabel *LblEntidade;
+    RotuloElidido *LblEntidade;
     QLineEdit *EdtLocal;
     QPushButton *btnlocal;
     QPlainTextEdit *MemoXml;

@@ -52,10 +52,19 @@ TFrmAdpCad::TFrmAdpCad(QWidget *owner, RelacionaReenvio &marcas, int tipo)
     DBGrid1->setDataSet(&CdsPesquisa);
 }
 
+void TFrmAdpCad::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A staged row lists every column of its table: the dialog grows, as far as the screen allows,
+    // so its names show whole beside them.
+    DBGrid1->cresceJanelaParaColunas();
+}
+
 void TFrmAdpCad::RzBitBtn3Click()
 {
     m_marcas.Pesquisa(CdsPesquisa, m_tipo, RzCampo->currentText(), Edit1->text());
     DBGrid1->refresh();
+    DBGrid1->cresceJanelaParaColunas();
 }
 
 TFrmRelacionaReenvio::TFrmRelacionaReenvio(QWidget *owner)
@@ -110,6 +119,9 @@ void TFrmRelacionaReenvio::COMBOTIPOChange()
     TABELA = QString::fromUtf8(RelacionaReenvio::Tipos()[size_t(COMBOTIPO->currentIndex())].tabela);
     m_marcas.Marcados(CdsAux, COMBOTIPO->currentIndex(), RzMes->currentIndex());
     wwDBGrid1->setDataSet(&CdsAux);
+    // Every column of the staged table: as far as the screen allows, the dialog grows to show the
+    // names whole beside them.
+    wwDBGrid1->cresceJanelaParaColunas();
 }
 
 void TFrmRelacionaReenvio::RzBitBtn3Click()

@@ -30,6 +30,9 @@ public:
 
     void RzBitBtn3Click(); // "Localizar"
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     RelacionaReenvio &m_marcas;
     int m_tipo;

@@ -87,6 +87,9 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new DataSetModel
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAlternatingRowColors(false);
+    // A text wider than its cell ends in "…" on its one line; a wrapping cell of one line's height
+    // would draw its first line cut in the middle of a letter. A grid whose rows grow wraps again.
+    setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
@@ -195,11 +198,11 @@ void TDBGrid::applyWidths()
     // A title is never cut: a column is at least as wide as its caption needs; nor is a value of one
     // piece (a code, a number, a date), which elided or clipped reads as another value.
     // The rows are measured once here: this runs at every resize of the viewport.
-    QVector<int> linhas(shown.size());
+    QVector<LargurasDasLinhas> linhas(shown.size());
     for (int i = 0; i < shown.size(); ++i) {
-        const LargurasDasLinhas medida = larguraDasLinhas(i);
-        linhas[i] = medida.precisam;
-        setColumnWidth(i, std::max({ shown.at(i).width, horizontalHeader()->sectionSizeHint(i), medida.semBrancos }));
+        linhas[i] = larguraDasLinhas(i);
+        setColumnWidth(i, std::max({ shown.at(i).width, horizontalHeader()->sectionSizeHint(i), linhas.at(i).semBrancos,
+                              linhas.at(i).palavra }));
     }
     m_syncing = false;
     cedeLarguraLivre(linhas);
@@ -207,80 +210,170 @@ void TDBGrid::applyWidths()
 
 TDBGrid::LargurasDasLinhas TDBGrid::larguraDasLinhas(int coluna) const
 {
-    // The first rows: a long list is not measured whole at every resize. A grid that wraps its words
-    // shows a text of several words on more lines of its row, whatever its width.
+    // The first rows: a long list is not measured whole at every resize. A text of several words is
+    // measured on one line also where the grid wraps its words: a row of one line is what the width
+    // it is given buys.
     const bool quebra = wordWrap() && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents;
     LargurasDasLinhas largura;
     const int linhas = qMin(m_model->rowCount(), 200);
     for (int r = 0; r < linhas; ++r) {
         const QModelIndex i = m_model->index(r, coluna);
-        const bool brancos = i.data(Qt::DisplayRole).toString().trimmed().contains(u' ');
-        if (quebra && brancos)
-            continue;
+        const QString texto = i.data(Qt::DisplayRole).toString().trimmed();
+        const bool brancos = texto.contains(u' ');
         const int w = sizeHintForIndex(i).width();
         largura.precisam = qMax(largura.precisam, w);
-        if (!brancos)
-            largura.semBrancos = qMax(largura.semBrancos, w);
+        int &deste = brancos ? largura.comBrancos : largura.semBrancos;
+        deste = qMax(deste, w);
+        // A word wider than its column would be cut on its line.
+        if (quebra && brancos) {
+            const QVariant fonte = i.data(Qt::FontRole);
+            const QFontMetrics fm(fonte.isValid() ? fonte.value<QFont>() : font());
+            const int margem = w - fm.horizontalAdvance(texto);
+            for (const QString &p : texto.split(u' ', Qt::SkipEmptyParts))
+                largura.palavra = qMax(largura.palavra, fm.horizontalAdvance(p) + margem);
+        }
     }
     // The grid line takes a pixel of the column.
     const int linha = showGrid() ? 1 : 0;
-    if (largura.precisam > 0)
-        largura.precisam += linha;
-    if (largura.semBrancos > 0)
-        largura.semBrancos += linha;
+    for (int *w : { &largura.precisam, &largura.semBrancos, &largura.comBrancos, &largura.palavra })
+        if (*w > 0)
+            *w += linha;
     return largura;
 }
 
-void TDBGrid::cedeLarguraLivre(const QVector<int> &linhas)
+namespace {
+
+struct ColunaGrade
+{
+    int secao;
+    int minimo;  // its title and its values of one piece, never cut
+    int palavra; // where the grid wraps, its widest word: given up last
+    int precisa; // and its texts on one line
+    int dada;    // what the layout gave it
+    int largura; // what it gets
+    bool texto;  // it holds texts of several words
+    bool inteira; // it holds values of one piece
+};
+
+// Takes up to `quanto` pixels from the texts among colunas[0, ate), the widest first, none below
+// its minimum (or its widest word, with `palavras`); what it took.
+int cedeDosTextos(QVector<ColunaGrade> &colunas, int ate, int quanto, bool palavras)
+{
+    if (palavras) {
+        QVector<int> minimos;
+        for (ColunaGrade &c : colunas) {
+            minimos << c.minimo;
+            c.minimo = qMax(c.minimo, qMin(c.palavra, c.largura));
+        }
+        const int cedido = cedeDosTextos(colunas, ate, quanto, false);
+        for (int k = 0; k < colunas.size(); ++k)
+            colunas[k].minimo = minimos.at(k);
+        return cedido;
+    }
+    int cedido = 0;
+    while (cedido < quanto) {
+        int maior = -1;
+        int segunda = 0;
+        for (int k = 0; k < ate; ++k) {
+            if (colunas[k].largura <= colunas[k].minimo)
+                continue;
+            if (maior < 0 || colunas[k].largura > colunas[maior].largura) {
+                if (maior >= 0)
+                    segunda = qMax(segunda, colunas[maior].largura);
+                maior = k;
+            } else {
+                segunda = qMax(segunda, colunas[k].largura);
+            }
+        }
+        if (maior < 0)
+            break;
+        ColunaGrade &c = colunas[maior];
+        const int ate2 = qMax(c.minimo, qMin(segunda, c.largura - 1));
+        const int menos = qMin(quanto - cedido, c.largura - ate2);
+        c.largura -= menos;
+        cedido += menos;
+    }
+    return cedido;
+}
+
+} // namespace
+
+void TDBGrid::cedeLarguraLivre(const QVector<LargurasDasLinhas> &linhas)
 {
     const QHeaderView *titulos = horizontalHeader();
-    QList<int> mostradas;
-    for (int i = 0; i < titulos->count(); ++i)
-        if (!isColumnHidden(i))
-            mostradas << i;
-    if (mostradas.isEmpty())
-        return;
-    // What each column needs for its title and the rows on screen, and what it has beyond that.
-    QHash<int, int> precisa;
-    QHash<int, int> folga;
-    int livre = viewport()->width() - titulos->length();
-    int folgaTotal = 0;
-    for (int i : mostradas) {
-        precisa[i] = qMax(titulos->sectionSizeHint(i), linhas.value(i));
-        folga[i] = qMax(0, columnWidth(i) - precisa.value(i));
-        folgaTotal += folga.value(i);
+    QVector<ColunaGrade> colunas;
+    for (int i = 0; i < titulos->count(); ++i) {
+        if (isColumnHidden(i))
+            continue;
+        const LargurasDasLinhas medida = linhas.value(i);
+        ColunaGrade c;
+        c.secao = i;
+        c.minimo = qMax(titulos->sectionSizeHint(i), medida.semBrancos);
+        c.palavra = medida.palavra;
+        c.precisa = qMax(c.minimo, medida.precisam);
+        c.dada = columnWidth(i);
+        // What a column has beyond its needs is spare: it goes where it shows more.
+        c.largura = qMin(c.dada, c.precisa);
+        c.texto = medida.comBrancos > 0;
+        c.inteira = medida.semBrancos > 0;
+        colunas << c;
     }
-    if (livre <= 0 && folgaTotal == 0)
+    if (colunas.isEmpty())
         return;
-    // Columns past the right edge that the others' spare width cannot bring in stay there: the spare
-    // width still goes to the columns that cut their rows, the columns' whole width stays as it is.
-    if (livre + folgaTotal < 0)
-        livre = 0;
+    const int vista = viewport()->width();
+    int livre = vista;
+    for (const ColunaGrade &c : colunas)
+        livre -= c.largura;
+    if (livre >= 0) {
+        // The free width goes first to the columns that cut their texts, those that lack the least
+        // first, so one long text does not take it all...
+        QList<int> faltam;
+        for (int k = 0; k < colunas.size(); ++k)
+            if (colunas[k].precisa > colunas[k].largura)
+                faltam << k;
+        std::stable_sort(faltam.begin(), faltam.end(), [&](int a, int b) {
+            return colunas[a].precisa - colunas[a].largura < colunas[b].precisa - colunas[b].largura;
+        });
+        for (int k : faltam) {
+            const int mais = qMin(livre, colunas[k].precisa - colunas[k].largura);
+            colunas[k].largura += mais;
+            livre -= mais;
+        }
+        // ...then to the texts, which show more of themselves with it; without texts back to the
+        // columns that gave it, and the rest to the last one: the columns end at the grid's edge.
+        QList<int> textos;
+        for (int k = 0; k < colunas.size(); ++k)
+            if (colunas[k].texto)
+                textos << k;
+        if (!textos.isEmpty()) {
+            const int parte = livre / int(textos.size());
+            for (int k : textos)
+                colunas[k].largura += parte;
+            colunas[textos.last()].largura += livre - parte * int(textos.size());
+        } else {
+            for (ColunaGrade &c : colunas) {
+                const int volta = qMin(livre, c.dada - c.largura);
+                c.largura += volta;
+                livre -= volta;
+            }
+            colunas.last().largura += livre;
+        }
+    } else {
+        // Too narrow for all: a code, a number, a date or an amount past the right edge is brought
+        // into view by the texts before it, which give their width down to their titles, elided.
+        int fim = 0;
+        for (int k = 0; k < colunas.size(); ++k) {
+            fim += colunas[k].largura;
+            // A wrapped text keeps its widest word whole as long as it can.
+            if (colunas[k].inteira && fim > vista)
+                fim -= cedeDosTextos(colunas, k, fim - vista, true);
+            if (colunas[k].inteira && fim > vista)
+                fim -= cedeDosTextos(colunas, k, fim - vista, false);
+        }
+    }
     const QScopedValueRollback<bool> sincronizando(m_syncing, true);
-    livre += folgaTotal;
-    for (int i : mostradas)
-        setColumnWidth(i, columnWidth(i) - folga.value(i));
-    // The width goes first to the columns that lack the least, so one long text does not take it all...
-    QList<int> faltam;
-    for (int i : mostradas)
-        if (precisa.value(i) > columnWidth(i))
-            faltam << i;
-    std::stable_sort(faltam.begin(), faltam.end(),
-        [&](int a, int b) { return precisa.value(a) - columnWidth(a) < precisa.value(b) - columnWidth(b); });
-    for (int i : faltam) {
-        const int mais = qMin(livre, precisa.value(i) - columnWidth(i));
-        setColumnWidth(i, columnWidth(i) + mais);
-        livre -= mais;
-    }
-    // ...then back to the columns that gave it, and what is left to the last one: the columns end at
-    // the grid's edge whatever it lists.
-    for (int i : mostradas) {
-        const int volta = qMin(livre, folga.value(i));
-        setColumnWidth(i, columnWidth(i) + volta);
-        livre -= volta;
-    }
-    if (livre > 0)
-        setColumnWidth(mostradas.last(), columnWidth(mostradas.last()) + livre);
+    for (const ColunaGrade &c : colunas)
+        setColumnWidth(c.secao, c.largura);
 }
 
 bool TDBGrid::viewportEvent(QEvent *event)

@@ -84,18 +84,18 @@ protected:
 
 private:
     void applyWidths();
-    // The width the columns leave free at the right, and what a column has beyond its title's and
-    // rows' needs, goes to the columns that cut their rows, the rest to the last column, so the columns
-    // end at the grid's edge; the layout the form gave (and the user saves) keeps its own widths.
-    // `linhas`: what each shown column's rows need, as larguraDasLinhas tells it.
-    void cedeLarguraLivre(const QVector<int> &linhas);
     struct LargurasDasLinhas
     {
-        int precisam = 0;   // what the column's rows need
+        int precisam = 0;   // what the column's rows need on one line
         int semBrancos = 0; // what its rows whose text has no blank need
+        int comBrancos = 0; // what its rows whose text has blanks need
+        int palavra = 0;    // where the grid wraps its words, what its widest word needs
     };
-    // Both in one pass over the first rows.
+    // All three in one pass over the first rows.
     LargurasDasLinhas larguraDasLinhas(int coluna) const;
+    // Shares the grid's width among the shown columns by what they need, from the widths applyWidths
+    // gave them; the layout the form gave (and the user saves) keeps its own widths.
+    void cedeLarguraLivre(const QVector<LargurasDasLinhas> &linhas);
 
     DataSetModel *m_model;
     QVector<GridColumn> m_default;

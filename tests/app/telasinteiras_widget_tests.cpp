@@ -10,6 +10,7 @@
 #include "app/modulosaplicacao.h"
 #include "app/janelademo.h"
 #include "app/textosinteiros.h"
+#include "app/valoresmaislargos.h"
 #include "balance/forms/tfrmbalancetedetalha.h"
 #include "balance/forms/tfrmbalancetetreska.h"
 #include "import/tfrmcarregaxml.h"
@@ -91,9 +92,10 @@ protected:
 } // namespace
 
 // Each module as it opens and in the state the user brings it to (the pension fund, entity 3, typed
-// where a form has an entity field).
+// where a form has an entity field), with the names, texts, codes and amounts at their widest.
 TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
 {
+    ASSERT_NO_FATAL_FAILURE(PoeValoresMaisLargos(DM->Conexao));
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     const auto entidade = [](QLineEdit *campo, const std::function<void()> &sai) {
@@ -166,10 +168,11 @@ TEST_F(TelasInteiras, EveryModuleShowsEveryTextWhole)
     }
 }
 
-// The dialogs the forms open, each on its own at its opening size, with the pension fund's data
-// where it asks for an entity.
+// The dialogs the forms open, each on its own at its opening size and in the state the user brings
+// it to, with the pension fund's data where it asks for an entity and the stored values at their widest.
 TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
 {
+    ASSERT_NO_FATAL_FAILURE(PoeValoresMaisLargos(DM->Conexao));
     // The pension fund's first fund waits for its new classification under an old one of the longest
     // texts, as after the change of rules.
     DM->Conexao.exec(QStringLiteral("UPDATE TABFUNDOINVEST SET RENDAFIXA_ANT = 7, RENDAFIXA = NULL WHERE CODFI = 1"));
@@ -180,15 +183,43 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
         d->LEmpresa = 3;
         return std::unique_ptr<QDialog>(d);
     };
+    // The staged rows the water authority marked for January's re-send, by kind.
+    const auto relacionados = [](int tipo) {
+        return [tipo](QDialog *d) {
+            auto *f = static_cast<TFrmRelacionaReenvio *>(d);
+            f->RzMes->setCurrentIndex(0);
+            f->COMBOTIPO->setCurrentIndex(tipo);
+            QApplication::processEvents();
+            ASSERT_GT(f->wwDBGrid1->model()->rowCount(), 0);
+        };
+    };
+    RelacionaReenvio marcas(DM->Conexao);
     const struct
     {
         const char *dialogo;
         std::function<std::unique_ptr<QDialog>()> cria;
+        std::function<void(QDialog *)> prepara = {};
     } casos[] = {
         { "Reenvio de Cadastros", [dono] { return std::make_unique<TfrmReenvio>(dono); } },
         { "Reenvio de outra entidade", [dono] { return std::make_unique<TFrmReenvioEntidade>(dono); } },
         { "Relaciona reenvio", [dono] { return std::make_unique<TFrmRelacionaReenvio>(dono); } },
+        { "Relaciona reenvio: fornecedores", [dono] { return std::make_unique<TFrmRelacionaReenvio>(dono); },
+            relacionados(0) },
+        { "Relaciona reenvio: códigos de aplicação", [dono] { return std::make_unique<TFrmRelacionaReenvio>(dono); },
+            relacionados(4) },
+        { "Pesquisa de Registros: códigos de aplicação",
+            [dono, &marcas] { return std::make_unique<TFrmAdpCad>(dono, marcas, 4); } },
         { "Carrega XML Entidades", [dono] { return std::make_unique<TFrmCarregaXML>(dono); } },
+        // Once the chamber, whose files it loads, is chosen.
+        { "Carrega XML Entidades: entidade 2", [dono] { return std::make_unique<TFrmCarregaXML>(dono); },
+            [](QDialog *d) {
+                auto *f = static_cast<TFrmCarregaXML *>(d);
+                f->BtnIncluir->click();
+                f->EdtEntidade->setText(QStringLiteral("2"));
+                f->EdtEntidadeExit();
+                QApplication::processEvents();
+                ASSERT_FALSE(f->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly) == nullptr);
+            } },
         { "Localiza Empenho", [dono] { return std::make_unique<TfrmlocalizaEmpenho>(dono); } },
         { "Conciliação Bancária", [dono] { return std::make_unique<TFrmContaConciliacao>(dono); } },
         { "Fundo de Investimento", [dono] { return std::make_unique<TFrmRIRPP>(dono); } },
@@ -205,7 +236,15 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
                 d->FormVindo = QStringLiteral("FrmFundoInvestTipoNovo");
                 return d;
             } },
-        { "DRPA", [&previdencia, dono] { return previdencia(new TFrmCadDRPA(dono)); } },
+        { "DRPA", [&previdencia, dono] { return previdencia(new TFrmCadDRPA(dono)); },
+            [](QDialog *d) {
+                // Disabled as the form opens, its long text a letter clear of its frame on each side.
+                const auto *importa = d->findChild<QPushButton *>(QStringLiteral("RzBitBtn1"));
+                ASSERT_NE(importa, nullptr);
+                EXPECT_FALSE(importa->isEnabled());
+                const QFontMetrics fm = importa->fontMetrics();
+                EXPECT_GE(importa->width(), fm.horizontalAdvance(importa->text()) + 2 * fm.averageCharWidth());
+            } },
         { "DREI", [&previdencia, dono] { return previdencia(new TFrmCadDREI(dono)); } },
         { "Parcelamento: Cadastro", [&previdencia, dono] { return previdencia(new TFrmCadDParc(dono)); } },
         { "Parcelamento: Movimento", [&previdencia, dono] { return previdencia(new TFrmMovDParc(dono)); } },
@@ -230,6 +269,9 @@ TEST_F(TelasInteiras, EveryDialogFitsTheScreenAndShowsEveryTextWhole)
         std::unique_ptr<QDialog> d = c.cria();
         d->show();
         QApplication::processEvents();
+        if (c.prepara) {
+            ASSERT_NO_FATAL_FAILURE(c.prepara(d.get()));
+        }
         EXPECT_LE(d->width(), Tela.width());
         EXPECT_LE(d->height(), Tela.height());
         EXPECT_EQ(cortesPorPagina(d.get()), QStringList());

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -133,7 +135,8 @@ QString campoCortado(const QLineEdit *e)
     const QFontMetrics fm = e->fontMetrics();
     if (fm.height() > livre.height())
         return QStringLiteral("%1 px of height for a line of %2").arg(livre.height()).arg(fm.height());
-    if (!texto.isEmpty() && fm.horizontalAdvance(texto) > largura)
+    // A stored text longer than any field the form has room for scrolls in its field, whole in its tool tip.
+    if (!texto.isEmpty() && fm.horizontalAdvance(texto) > largura && e->toolTip() != texto.trimmed())
         return QStringLiteral("needs %1 px, has %2").arg(fm.horizontalAdvance(texto)).arg(largura);
     return {};
 }
@@ -250,6 +253,80 @@ QList<QModelIndex> linhasVisiveis(const QAbstractItemView *v)
     return linhas;
 }
 
+// A paint device that keeps the texts drawn on it, in the metrics of the widget it stands for.
+class TextosDesenhados : public QPaintDevice
+{
+public:
+    explicit TextosDesenhados(const QWidget *w) : m_w(w) { }
+    QPaintEngine *paintEngine() const override { return &m_motor; }
+    QString texto() const { return m_motor.texto; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 10000;
+        case PdmHeight: return 1000;
+        case PdmWidthMM: return 10000 * 254 / (10 * m_w->logicalDpiX());
+        case PdmHeightMM: return 1000 * 254 / (10 * m_w->logicalDpiY());
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: return m_w->logicalDpiX();
+        case PdmDpiY: return m_w->logicalDpiY();
+        case PdmPhysicalDpiX: return m_w->physicalDpiX();
+        case PdmPhysicalDpiY: return m_w->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    struct Motor : QPaintEngine
+    {
+        Motor() : QPaintEngine(QPaintEngine::AllFeatures) { }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }
+        void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override { }
+        void drawRects(const QRectF *, int) override { }
+        void drawRects(const QRect *, int) override { }
+        void drawLines(const QLineF *, int) override { }
+        void drawLines(const QLine *, int) override { }
+        void drawEllipse(const QRectF &) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawPoints(const QPointF *, int) override { }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texto += item.text(); }
+        Type type() const override { return QPaintEngine::User; }
+        QString texto;
+    };
+    const QWidget *m_w;
+    mutable Motor m_motor;
+};
+
+// The view's own option for its items, as it paints them.
+struct OpcaoDaVista : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
+};
+
+// What the view's delegate draws of a cell's text.
+QString textoDesenhado(const QAbstractItemView *v, const QModelIndex &i, const QRect &celula)
+{
+    QStyleOptionViewItem opcao;
+    const auto inicia = &OpcaoDaVista::initViewItemOption;
+    (v->*inicia)(&opcao);
+    opcao.rect = QRect(QPoint(0, 0), celula.size());
+    TextosDesenhados folha(v->viewport());
+    QPainter p(&folha);
+    v->itemDelegateForIndex(i)->paint(&p, opcao, i);
+    p.end();
+    return folha.texto();
+}
+
 // Column titles narrower than their text; rows lower than their font's line; cells cut while the
 // columns leave part of the view empty or another column is wider than what it shows; columns hidden
 // behind a horizontal scroll bar while the dialog could grow on its screen to show them.
@@ -277,12 +354,17 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
         QModelIndex indice;
         QRect onde;
         int precisa;
+        bool quebrada; // wraps whole on the lines of its row
     };
     QList<Celula> celulas;
     // What each column needs to show its title and its rows whole.
     QList<int> precisa(m->columnCount(v->rootIndex()), 0);
     // And what its rows alone need.
     QList<int> precisamLinhas(precisa.size(), 0);
+    // What its values of one piece need, and whether it holds texts of several words.
+    QList<int> umaPeca(precisa.size(), 0);
+    QList<bool> comTexto(precisa.size(), false);
+    QList<int> palavra(precisa.size(), 0);
     for (int c = 0; c < precisa.size(); ++c)
         if (comTitulos && !titulos->isSectionHidden(c))
             precisa[c] = titulos->sectionSizeHint(c);
@@ -306,16 +388,26 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
             const int recuo = comTitulos ? qMax(0, celula.left() - titulos->sectionViewportPosition(c)) : 0;
             const int largura = v->sizeHintForIndex(i).width();
             // A table that wraps its words shows a long text whole on the lines its row has.
+            bool quebrada = false;
             if (const auto *t = qobject_cast<const QTableView *>(v); t && t->wordWrap() && largura > celula.width()) {
                 const int margem = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
                 const QRect quebrado = fm.boundingRect(
                     QRect(0, 0, celula.width() - margem, 100000), int(Qt::TextWordWrap), texto);
-                if (quebrado.width() <= celula.width() - margem && quebrado.height() <= celula.height())
-                    continue;
+                quebrada = quebrado.width() <= celula.width() - margem && quebrado.height() <= celula.height();
             }
             precisa[c] = qMax(precisa[c], largura + recuo);
             precisamLinhas[c] = qMax(precisamLinhas[c], largura + recuo);
-            celulas.append({ i, celula, largura });
+            if (texto.trimmed().contains(u' ')) {
+                comTexto[c] = true;
+                // Where the table wraps its words, its widest word is what the column cannot give.
+                if (const auto *t = qobject_cast<const QTableView *>(v); t && t->wordWrap()) {
+                    const int margem = largura - fm.horizontalAdvance(texto.trimmed());
+                    for (const QString &p : texto.split(u' ', Qt::SkipEmptyParts))
+                        palavra[c] = qMax(palavra[c], fm.horizontalAdvance(p) + margem + recuo);
+                }
+            } else
+                umaPeca[c] = qMax(umaPeca[c], largura + recuo);
+            celulas.append({ i, celula, largura, quebrada });
         }
     }
     if (!comTitulos || titulos->count() == 0)
@@ -355,7 +447,7 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
         const QString texto = c.indice.data(Qt::DisplayRole).toString();
         // A value of one piece (a code, a number, a date, an amount) cut is a wrong value, whatever
         // the columns beside it take: its column is at least as wide as the widest the list holds.
-        if (!texto.trimmed().contains(u' ')) {
+        if (!c.quebrada && !texto.trimmed().contains(u' ')) {
             cortes << descreve(v, texto)
                     + QStringLiteral(" row %1: a value without blanks needs %2 px, its column has %3")
                           .arg(c.indice.row())
@@ -363,26 +455,71 @@ void vistaCortada(const QAbstractItemView *v, QStringList &cortes)
                           .arg(c.onde.width());
             continue;
         }
+        // A cut text ends in "…" where its cell ends, never in the middle of a letter.
+        if (!c.quebrada) {
+            const QString desenhado = textoDesenhado(v, c.indice, c.onde);
+            const QVariant fonte = c.indice.data(Qt::FontRole);
+            const QFontMetrics fm(fonte.isValid() ? fonte.value<QFont>() : v->font());
+            // A table that wraps draws a word longer than its column elided on its own line.
+            const auto *t = qobject_cast<const QTableView *>(v);
+            const bool elidido = t && t->wordWrap() ? desenhado.contains(QChar(0x2026)) : desenhado.endsWith(QChar(0x2026));
+            if (!elidido || (!(t && t->wordWrap()) && fm.horizontalAdvance(desenhado) > c.onde.width()))
+                cortes << descreve(v, texto)
+                        + QStringLiteral(" row %1: cut at %2 px and drawn as \"%3\", not ended in \u2026 inside its cell")
+                              .arg(c.indice.row())
+                              .arg(c.onde.width())
+                              .arg(desenhado);
+        }
+        const QString corte = c.quebrada ? QStringLiteral("wraps onto more lines at") : QStringLiteral("cut at");
         // A dialog that could grow on its screen to show the text whole.
         if (c.precisa <= c.onde.width() + cresceJanela) {
             cortes << descreve(v, texto)
-                    + QStringLiteral(" row %1: needs %2 px, cut at %3 while the window could grow by %4 px")
+                    + QStringLiteral(" row %1: needs %2 px, %5 %3 while the window could grow by %4 px")
                           .arg(c.indice.row())
                           .arg(c.precisa)
                           .arg(c.onde.width())
-                          .arg(cresceJanela);
+                          .arg(cresceJanela)
+                          .arg(corte);
             continue;
         }
         // Cut where the spare width would show it whole, or where the others spare more than it has.
         const int livre = sobra + folgaTotal - folga[c.indice.column()];
         if (c.precisa <= c.onde.width() + livre || livre >= c.onde.width())
             cortes << descreve(v, c.indice.data(Qt::DisplayRole).toString())
-                    + QStringLiteral(" row %1: needs %2 px, cut at %3 beside %4 px of free width and %5 px to spare in other columns")
+                    + QStringLiteral(" row %1: needs %2 px, %6 %3 beside %4 px of free width and %5 px to spare in other columns")
                           .arg(c.indice.row())
                           .arg(c.precisa)
                           .arg(c.onde.width())
                           .arg(sobra)
-                          .arg(livre - sobra);
+                          .arg(livre - sobra)
+                          .arg(corte);
+    }
+    // Where the view is too narrow for all, a code, a number, a date or an amount past its right
+    // edge (cut there, or out of view) while a text before it holds more than its title needs: the
+    // texts give their width first.
+    for (int c = 0; c < precisa.size(); ++c) {
+        if (titulos->isSectionHidden(c) || umaPeca[c] == 0)
+            continue;
+        const int alemDaBorda = titulos->sectionPosition(c) + titulos->sectionSize(c) - v->viewport()->width();
+        if (alemDaBorda <= 0)
+            continue;
+        int cedivel = 0;
+        QStringList textos;
+        for (int d = 0; d < precisa.size(); ++d) {
+            if (titulos->isSectionHidden(d) || !comTexto[d] || titulos->sectionPosition(d) >= titulos->sectionPosition(c))
+                continue;
+            const int mais = titulos->sectionSize(d) - linha - std::max({ titulos->sectionSizeHint(d), umaPeca[d], palavra[d] });
+            if (mais > 0) {
+                cedivel += mais;
+                textos << m->headerData(d, Qt::Horizontal).toString();
+            }
+        }
+        if (cedivel > 0)
+            cortes << descreve(v, m->headerData(c, Qt::Horizontal).toString())
+                    + QStringLiteral(": values of one piece %1 px past the view's right edge while %2 hold %3 px more than their titles need")
+                          .arg(alemDaBorda)
+                          .arg(textos.join(QStringLiteral(", ")))
+                          .arg(cedivel);
     }
     // Columns behind the horizontal scroll bar of a dialog that the screen would let grow to show them.
     const QScrollBar *rolagem = v->horizontalScrollBar();
@@ -438,6 +575,17 @@ bool sobrepoePartes(const QWidget *w)
 QStringList TextosCortados(QWidget *janela)
 {
     QStringList cortes;
+    // A form wider or taller than its window's area shows the rest behind the area's scroll bars.
+    if (const auto *sub = qobject_cast<const QMdiSubWindow *>(janela->parentWidget()); sub && sub->mdiArea()) {
+        const QSize area = sub->mdiArea()->viewport()->size();
+        if (sub->width() > area.width() || sub->height() > area.height())
+            cortes << descreve(janela, janela->windowTitle())
+                    + QStringLiteral(": its window is %1x%2 in an area of %3x%4")
+                          .arg(sub->width())
+                          .arg(sub->height())
+                          .arg(area.width())
+                          .arg(area.height());
+    }
     QList<QWidget *> comTexto;
     for (QWidget *w : janela->findChildren<QWidget *>()) {
         if (!w->isVisible())

@@ -90,6 +90,9 @@ int CamposTela::cria(QWidget *pai, QGridLayout *grade, const QList<CampoTela> &c
                 e->setMaxLength(c.maximo);
                 e->setProperty("maximoCampo", c.maximo);
             }
+            // A stored text longer than its field scrolls under the cursor; its tool tip reads it whole.
+            if (c.tipo != TipoCampo::Inteiro)
+                Conecta(e, &QLineEdit::textChanged, e, [e](const QString &t) { e->setToolTip(t.trimmed()); });
             if (c.tipo == TipoCampo::Maiusculas)
                 Conecta(e, &QLineEdit::textEdited, e, [e](const QString &t) {
                     const int pos = e->cursorPosition();

@@ -70,6 +70,9 @@ TFrmCadDRPA::TFrmCadDRPA(QWidget *parent)
     RzBitBtn1 = new QPushButton(QStringLiteral("Importar Dados do Mês"), Painel);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setProperty("Tag", 2);
+    // The style's margins leave a long text a pixel or two from the frame in some faces: a letter's
+    // room on each side, as the buttons of short texts have.
+    RzBitBtn1->setMinimumWidth(RzBitBtn1->sizeHint().width() + 2 * RzBitBtn1->fontMetrics().averageCharWidth());
     Grade->addWidget(RzBitBtn1, 0, 2);
     Grade->addWidget(BotaoAjuda(QStringLiteral("btnhelpimporta"), &TDMPrevidencia::DRPA_HELP, QStringLiteral("IMPORTA")), 0, 3);
     QList<CampoTela> valores;

@@ -10,6 +10,7 @@
 #include "ui/dbgrid.h"
 #include "ui/evnumedit.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/rotuloelidido.h"
 #include "ui/habilitacampos.h"
 #include "ui/tdmrelatorios.h"
 #include "ui/desligasinais.h"
@@ -62,7 +63,7 @@ TFrmRIRPP::TFrmRIRPP(QWidget *parent)
     edFundo->setObjectName(QStringLiteral("EdCodFI"));
     btncadfundo = new QPushButton(QStringLiteral("..."), linhaFundo);
     btncadfundo->setProperty("Tag", 3);
-    LblFundo = new QLabel(linhaFundo);
+    LblFundo = new RotuloElidido(linhaFundo);
     h->addWidget(edFundo);
     h->addWidget(btncadfundo);
     h->addWidget(LblFundo, 1);

@@ -6,6 +6,7 @@
 #include "annual/tdmfundoinvestmov.h"
 #include "monthly/generator/tformbase.h"
 #include "shell/formatsettings.h"
+#include "ui/rotuloelidido.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     TdmFundoInvestMov dm;
     CamposTela campos;
     TDBGrid *DBGrid1;
-    QLabel *LblFundo;
+    RotuloElidido *LblFundo;
     QPushButton *BtnFundo;
     QPushButton *btncadfundo;
 

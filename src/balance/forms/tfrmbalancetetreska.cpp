@@ -15,6 +15,7 @@
 #include "ui/dbgrid.h"
 #include "ui/editmask.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/rotuloelidido.h"
 #include "ui/desligasinais.h"
 
 #include <QHeaderView>
@@ -130,7 +131,7 @@ void TfrmBalanceteTRESKA::montaEscolhas(QVBoxLayout *pagina)
     EDITEMPRESA->setMaximumWidth(70);
     BtnConsultaEmpresa = new QPushButton(QStringLiteral("..."), TabSheet1);
     BtnConsultaEmpresa->setToolTip(QStringLiteral("Consulta tabela de Entidades"));
-    LABELEMPRESA = new QLabel(TabSheet1);
+    LABELEMPRESA = new RotuloElidido(TabSheet1);
     auto *entidade = new QHBoxLayout;
     entidade->addWidget(EDITEMPRESA);
     entidade->addWidget(BtnConsultaEmpresa);

@@ -3,6 +3,8 @@
 // work goes through the balance-sheet data module.
 #pragma once
 
+#include "ui/rotuloelidido.h"
+
 #include <QWidget>
 
 class QAction;
@@ -34,7 +36,7 @@ public:
     QWidget *TabSheet2; // "VALIDAÇÕES"
     QLineEdit *EDITEMPRESA;
     QPushButton *BtnConsultaEmpresa;
-    QLabel *LABELEMPRESA;
+    RotuloElidido *LABELEMPRESA;
     QWidget *PAINELEMPRESA;
     QComboBox *COMBOTIPO;
     QComboBox *RzMes;

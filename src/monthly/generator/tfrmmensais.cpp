@@ -17,6 +17,7 @@
 #include "shell/tdm.h"
 #include "ui/evtimeedit.h"
 #include "ui/frmpesquisaempresa.h"
+#include "ui/rotuloelidido.h"
 #include "ui/paginaslog.h"
 #include "ui/teclafoco.h"
 #include "ui/desligasinais.h"
@@ -142,14 +143,14 @@ void Tfrmmensais::criaEntidade(QGridLayout *escolhas)
     Editempresa->installEventFilter(this);
     BtnconsultaPre = new QPushButton(QStringLiteral("..."), this);
     BtnconsultaPre->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
-    Labelempresa = new QLabel(this);
+    Labelempresa = new RotuloElidido(this);
     entidade->addWidget(new QLabel(QStringLiteral("Entidade"), this));
     entidade->addWidget(Editempresa);
     entidade->addWidget(BtnconsultaPre);
     entidade->addWidget(Labelempresa, 1);
     PnEntidade = painel(this, entidade);
     PnEntidade->hide();
-    NENTIDADE = new QLabel(this);
+    NENTIDADE = new RotuloElidido(this);
     PnlNENTIDADE = painel(this, new QHBoxLayout);
     PnlNENTIDADE->layout()->addWidget(NENTIDADE);
     PnlNENTIDADE->hide();

@@ -2,6 +2,8 @@
 // combinations possible, and the run started into the monthly data module with its progress and logs.
 #pragma once
 
+#include "ui/rotuloelidido.h"
+
 #include <QPair>
 #include <QString>
 #include <QWidget>
@@ -56,9 +58,9 @@ public:
     QWidget *PnEntidade;
     QLineEdit *Editempresa;
     QPushButton *BtnconsultaPre;
-    QLabel *Labelempresa;
+    RotuloElidido *Labelempresa;
     QWidget *PnlNENTIDADE;
-    QLabel *NENTIDADE;
+    RotuloElidido *NENTIDADE;
     QListWidget *RzCheckList1;
     QCheckBox *Ckcadfundo;
     QCheckBox *Ckmovfundo;

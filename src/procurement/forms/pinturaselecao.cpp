@@ -77,8 +77,10 @@ void PinturaSelecao::paint(QPainter *painter, const QStyleOptionViewItem &option
         m_licitacao ? QString() : modelo->value(index.row(), u"DTPREVISAO_ENVIO"_s).toString());
     painter->save();
     painter->setPen(cor);
-    const QString texto = index.data(Qt::DisplayRole).toString();
     const Qt::Alignment alinhamento = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) | Qt::AlignVCenter;
-    painter->drawText(option.rect.adjusted(3, 0, -3, 0), int(alinhamento), texto);
+    const QRect onde = option.rect.adjusted(3, 0, -3, 0);
+    // A text wider than its cell ends in "…"; its whole text is the cell's tool tip.
+    const QString texto = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, onde.width());
+    painter->drawText(onde, int(alinhamento), texto);
     painter->restore();
 }
