@@ -164,6 +164,18 @@ TEST(TrataErroBanco, TranslationTable)
         {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},
         {"exception 12\nE_BLOQUEIO\nBase bloqueada para manutenção por JOAO: fechamento do mês",
          C::BaseBloqueada, "por JOAO: fechamento do mês"},
+        // A file that is no database, by what the engine read of it.
+        {"file /dados/PLAV2021.FDB is not a valid database", C::BaseInvalida,
+         "O arquivo \"/dados/PLAV2021.FDB\" não é uma base de dados Firebird: está danificado ou é de outro programa!"},
+        {"I/O error during \"read\" operation for file \"/dados/PLAV2021.FDB\"\n-File size is less than expected",
+         C::BaseInvalida, "O arquivo \"/dados/PLAV2021.FDB\" não é uma base de dados Firebird"},
+        {"arithmetic exception, numeric overflow, or string truncation\n-string right truncation\n-expected length 50, "
+         "actual 100",
+         C::ValorGrandeDemais, "Um valor é maior do que o campo que o recebe"},
+        {"arithmetic exception, numeric overflow, or string truncation\n-numeric value is out of range",
+         C::ValorGrandeDemais, "número fora do limite"},
+        {"arithmetic exception, numeric overflow, or string truncation\n-Integer divide by zero.", C::Outro,
+         "Ocorreram Problemas..."},
         {"arithmetic exception, numeric overflow", C::Outro,
          "Ocorreram Problemas...\rA operação não foi concluída. Tente novamente; se o erro continuar, informe o "
          "suporte.\r(arithmetic exception, numeric overflow)"},
