@@ -6,6 +6,7 @@
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "balance/rules/forms/validacoesbalancete.h"
 #include "db/money.h"
+#include "shell/trataerrobanco.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
 #include "visaotest.h"
@@ -204,6 +205,27 @@ TEST_F(VisaoBalanceteTest, Anexo35ERecalculoWidgetNaoDeixamOutraVisaoNaGrade)
     EXPECT_TRUE(form->modulo()->CALCULA_BALANCETE(2, 0, "1"));
     EXPECT_EQ(form->DBGrid1->model()->rowCount(), 0);
     EXPECT_FALSE(form->modulo()->VisaoConfere("1", 2, 0, false, ""));
+}
+
+// An entity name as long as its column holds (100 characters): the joint view opens without a box, and
+// its legend names the entity by the legend's 80 characters.
+TEST_F(VisaoBalanceteTest, NomeDaEntidadeNaLarguraWidgetAbreOConjuntoComALegenda)
+{
+    const QString nome = QStringLiteral("CONSÓRCIO INTERMUNICIPAL DE SAÚDE, SANEAMENTO BÁSICO E DESENVOLVIMENTO "
+                                        "SUSTENTÁVEL DA REGIÃO DO VALE DO").left(100);
+    ASSERT_EQ(nome.size(), 100);
+    base.connection().exec("UPDATE TABEMPRESA SET NOME = :N WHERE EMPRESA = 2", { { "N", nome } });
+    auto form = abreForm();
+    form->RzMes->setCurrentIndex(2);
+    form->COMBOTIPO->setCurrentIndex(1);
+    DialogService::clearHistory();
+    form->BtnVisualizar->click();
+    for (const DialogRequest &r : DialogService::history())
+        EXPECT_FALSE(r.caption == TituloErroBanco() || r.text.contains("Ocorreram")) << r.text.toStdString();
+    EXPECT_GT(form->DBGrid1->model()->rowCount(), 0);
+    ClientDataSet &legenda = *form->modulo()->cdsLegenda;
+    ASSERT_TRUE(legenda.locate("UG", 2));
+    EXPECT_EQ(legenda.field("NOME").asString(), nome.left(80));
 }
 
 // Ledger totals past the amounts' range (13-digit postings, about 9.22e14 in all): "Recalcular" names the
