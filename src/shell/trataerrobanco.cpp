@@ -167,10 +167,6 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
         QRegularExpression::CaseInsensitiveOption);
     if (baseEncerrada.match(erro).hasMatch() || contem(erro, {"database is locked", "bloqueada para manuten"}))
         return TraducaoDaCategoria(C::BaseBloqueada, erro);
-    // The engine's arithmetic exception says which value did not fit only in its second line; a
-    // division by zero is none of these.
-    if (contem(erro, {"string right truncation", "numeric value is out of range", "Integer overflow"}))
-        return TraducaoDaCategoria(C::ValorGrandeDemais, erro);
     return TraducaoDaCategoria(C::Outro, erro);
 }
 
@@ -192,6 +188,10 @@ TraducaoErroBanco TraduzErroBanco(const db::Error &erro)
         return TraducaoDaCategoria(C::Deadlock, erro.message());
     if (erro.isUnknownTable() || erro.isUnknownColumn())
         return TraducaoDaCategoria(C::EstruturaInexistente, erro.message());
+    // By its codes only: a step that names the record it was writing carries the engine's text inside
+    // its own message, which stays its box's words.
+    if (erro.isValueOutOfRange())
+        return TraducaoDaCategoria(C::ValorGrandeDemais, erro.message());
     return TraduzErroBanco(erro.message());
 }
 
