@@ -290,8 +290,11 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
         EXPECT_EQ(TraduzErroBanco(*erro).categoria, caso.categoria) << erro->message().toStdString();
         confere("at a call site", TextoErroUsuario(*erro), caso.ingles, caso.portugues);
         // The same text wrapped by a caller that lost the type; a loss is known by its codes alone,
-        // which a caller that words it anew keeps inside its own exception.
-        if (caso.categoria != C::ConexaoPerdida) {
+        // which a caller that words it anew keeps inside its own exception. So is a value too large: a
+        // step that wraps it names the record it was writing, and its words stay.
+        if (caso.categoria == C::ValorGrandeDemais) {
+            EXPECT_EQ(TextoErroUsuario(std::runtime_error(erro->message().toStdString())), erro->message());
+        } else if (caso.categoria != C::ConexaoPerdida) {
             confere("as a plain exception", TextoErroUsuario(std::runtime_error(erro->message().toStdString())),
                 caso.ingles, caso.portugues);
         } else {
