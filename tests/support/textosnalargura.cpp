@@ -13,14 +13,15 @@ QStringList TextosNaLargura(db::Connection &conexao, const QStringList &tabelas,
         const QString nome = db::checkedIdentifier(tabela);
         // CHAR is 14, VARCHAR 37; computed columns take no value.
         db::Query colunas(conexao,
-            QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
-                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                           "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$FIELD_TYPE IN (14, 37) "
-                           "AND F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION"));
+            QStringLiteral(
+                "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
+                "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$FIELD_TYPE IN (14, 37) "
+                "AND F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION"));
         colunas.bind(QStringLiteral("T"), nome);
         QList<QPair<QString, int>> lista;
         for (colunas.open(); !colunas.eof(); colunas.next())
-            lista.append({colunas.field(0).asString(), colunas.field(1).asInt()});
+            lista.append({ colunas.field(0).asString(), colunas.field(1).asInt() });
         colunas.close();
         for (const auto &[coluna, largura] : lista) {
             if (mantidas.contains(nome + QLatin1Char('.') + coluna) || largura <= 0)

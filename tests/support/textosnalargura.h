@@ -15,6 +15,7 @@ class Connection;
 namespace fixture {
 
 // The columns widened, as "TABLE.COLUMN(width)". `mantidas` ("TABLE.COLUMN") keep their values.
-QStringList TextosNaLargura(db::Connection &conexao, const QStringList &tabelas, const QStringList &mantidas = {});
+QStringList TextosNaLargura(
+    db::Connection &conexao, const QStringList &tabelas, const QStringList &mantidas = {});
 
 } // namespace fixture

@@ -11,10 +11,11 @@ using Tipo = TdmSelecaoLicit::Tipo;
 namespace {
 
 // The tables the listings and the dependent lists read.
-const QStringList Tabelas{u"AJUSTE_TRESKA"_s, u"AJUSTE_TRESKA_EXECUCAO"_s, u"CADLIC"_s, u"CADLICITACAO"_s,
+const QStringList Tabelas { u"AJUSTE_TRESKA"_s, u"AJUSTE_TRESKA_EXECUCAO"_s, u"CADLIC"_s, u"CADLICITACAO"_s,
     u"CADOBRA"_s, u"CADPROLIC"_s, u"CONTRATOS"_s, u"CONTRATOS_OBRA"_s, u"CONTRATOSADITAMENTO"_s, u"DESDIS"_s,
-    u"DESFOR"_s, u"DESPES"_s, u"DESSUB"_s, u"MODLIC"_s, u"MODLICANO"_s, u"NOTA"_s, u"ORDPAG"_s, u"PUBLICLIC"_s,
-    u"REGPRECO"_s, u"SUBORD"_s, u"TABUNIDADE"_s, u"VIEWLIQ"_s, u"VIEWLIQ_DOCFISCAL"_s, u"VIEWVAPAG"_s};
+    u"DESFOR"_s, u"DESPES"_s, u"DESSUB"_s, u"MODLIC"_s, u"MODLICANO"_s, u"NOTA"_s, u"ORDPAG"_s,
+    u"PUBLICLIC"_s, u"REGPRECO"_s, u"SUBORD"_s, u"TABUNIDADE"_s, u"VIEWLIQ"_s, u"VIEWLIQ_DOCFISCAL"_s,
+    u"VIEWVAPAG"_s };
 
 // The rows of each listing and of each dependent list over every row of its parent, the list reopened at
 // each as the form does when its parent's current row moves.
@@ -26,14 +27,15 @@ QList<int> linhas(TdmSelecaoLicit &m)
         m.listagem(Tipo(t)).setFiltered(false);
         r << m.listagem(Tipo(t)).recordCount();
     }
-    const auto dependente = [&r](ClientDataSet &pai, ClientDataSet &lista, const std::function<void()> &reabre) {
-        int n = 0;
-        for (pai.first(); !pai.eof(); pai.next()) {
-            reabre();
-            n += lista.isActive() ? lista.recordCount() : 0;
-        }
-        r << n;
-    };
+    const auto dependente
+        = [&r](ClientDataSet &pai, ClientDataSet &lista, const std::function<void()> &reabre) {
+              int n = 0;
+              for (pai.first(); !pai.eof(); pai.next()) {
+                  reabre();
+                  n += lista.isActive() ? lista.recordCount() : 0;
+              }
+              r << n;
+          };
     dependente(m.CdsAjuste, m.CdsAjusteEmp, [&m] { m.CdsAjusteAfterScroll(); });
     dependente(m.CdsAditivo, m.CdsTermoEmp, [&m] { m.CdsAditivoAfterOpen(); });
     dependente(m.CdsExec, m.CdsExecLiq, [&m] { m.CdsExecAfterScroll(); });
@@ -51,8 +53,8 @@ TEST_F(SelecaoFixture, EveryListingReadsTheWidestStoredTextsAndCutsOnlyWhereItsF
     EXPECT_FALSE(antes.contains(0)) << "every list has rows to read";
 
     const QStringList largas = fixture::TextosNaLargura(base.connection(), Tabelas);
-    for (const char *coluna : {"DESFOR.NOME(100)", "TABUNIDADE.NOME(", "VIEWLIQ_DOCFISCAL.DESCR(100)",
-             "VIEWLIQ_DOCFISCAL.NUMDOC(20)", "CADLIC.DISCR(", "CADOBRA.DESCRICAO("})
+    for (const char *coluna : { "DESFOR.NOME(100)", "TABUNIDADE.NOME(", "VIEWLIQ_DOCFISCAL.DESCR(100)",
+             "VIEWLIQ_DOCFISCAL.NUMDOC(20)", "CADLIC.DISCR(", "CADOBRA.DESCRICAO(" })
         EXPECT_EQ(largas.filter(QLatin1String(coluna)).size(), 1) << coluna;
     const QString nome = base.scalar(u"SELECT NOME FROM DESFOR WHERE CODIF = 1"_s).toString();
     ASSERT_EQ(nome.size(), 100);
