@@ -122,10 +122,12 @@ TDMPrevidencia::TDMPrevidencia(QObject *parent)
         }
     };
 
+    // PARC is a text of 550: with an agreement number of three digits or more a note of 500 characters
+    // makes it longer, and its end is cut, never refused.
     CdsLNumParc.setCommandText(QStringLiteral(
-        "select id, codtreska, cast('Nº Parcelamento: '||codtreska||' - Dt.Parc.: '||cast(right('00'||extract(day from "
+        "select id, codtreska, substring('Nº Parcelamento: '||codtreska||' - Dt.Parc.: '||cast(right('00'||extract(day from "
         "dtparc),2)||'/'||right('00'||extract(month from dtparc),2)||'/'||extract(year from dtparc) as varchar(10))||' - "
-        "Obs: '||coalesce(cast(substring(obs from 1 for 500) as varchar(500)),'') as varchar(550)) as parc from "
+        "Obs: '||coalesce(cast(substring(obs from 1 for 500) as varchar(500)),'') from 1 for 550) as parc from "
         "adp_caddparc where empresa = :empresa order by codtreska"));
 }
 

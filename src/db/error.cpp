@@ -112,4 +112,10 @@ bool Error::isUnknownColumn() const
     return m_kind == Kind::FieldNotFound || m_sqlCode == -206 || hasGdsCode(isc_dsql_field_err);
 }
 
+bool Error::isValueOutOfRange() const
+{
+    return hasGdsCode(isc_string_truncation) || hasGdsCode(isc_numeric_out_of_range)
+        || hasGdsCode(isc_exception_integer_overflow);
+}
+
 } // namespace db

@@ -56,6 +56,8 @@ public:
     void markConnectionLost() { m_connectionLost = true; }
     bool isUnknownTable() const;      // SQLCODE -204 on a table or procedure name
     bool isUnknownColumn() const;     // SQLCODE -206, or a data-set field that does not exist
+    // A text longer than the field or cast that takes it, or a number beyond its type's range.
+    bool isValueOutOfRange() const;
 
 private:
     Kind m_kind;

@@ -14,10 +14,20 @@ int typeOf(const QVariant &v)
     return v.metaType().id();
 }
 
+// The value as the message names it: a NUMERIC or an amount has no text of its own in a QVariant.
+QString valueText(const QVariant &value)
+{
+    if (typeOf(value) == qMetaTypeId<Decimal>())
+        return value.value<Decimal>().toString();
+    if (typeOf(value) == qMetaTypeId<Money>())
+        return value.value<Money>().toString(4);
+    return value.toString();
+}
+
 // The kind is a QString so that its accents cannot be read as Latin-1 bytes.
 [[noreturn]] void conversionError(const QVariant &value, const QString &target)
 {
-    throw Error(Error::Kind::Conversion, QStringLiteral("'%1' não é um valor %2 válido").arg(value.toString(), target));
+    throw Error(Error::Kind::Conversion, QStringLiteral("'%1' não é um valor %2 válido").arg(valueText(value), target));
 }
 
 qint64 roundHalfAway(double v)

@@ -84,6 +84,28 @@ TraducaoErroBanco TraducaoDaCategoria(CategoriaErroBanco categoria, const QStrin
         return {categoria, QStringLiteral("O arquivo da base de dados não foi encontrado!") + r
                                + QStringLiteral("Verifique no PLAV.INI o ano do exercício (\"ano\") e a pasta das "
                                                 "bases (\"CAMINHO\") e se o arquivo está nessa pasta.")};
+    case C::BaseInvalida: {
+        // The engine names the file it read: "file X is not a valid database", "... for file "X"".
+        static const QRegularExpression arquivo(
+            QStringLiteral("for file \"([^\"\\r\\n]+)\"|file \"?([^\"\\r\\n]+?)\"? is not a valid database"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = arquivo.match(erro);
+        const QString nome = m.hasMatch() ? m.captured(1) + m.captured(2) : QString();
+        return {categoria, (nome.isEmpty() ? QStringLiteral("O arquivo da base de dados")
+                                           : QStringLiteral("O arquivo \"%1\"").arg(nome))
+                               + QStringLiteral(" não é uma base de dados Firebird: está danificado ou é de outro "
+                                                "programa!")
+                               + r
+                               + QStringLiteral("Verifique no PLAV.INI o ano do exercício (\"ano\") e a pasta das "
+                                                "bases (\"CAMINHO\"), que dizem qual arquivo é aberto, ou restaure a "
+                                                "base de uma cópia de segurança.")};
+    }
+    case C::ValorGrandeDemais:
+        return {categoria, QStringLiteral("Um valor é maior do que o campo que o recebe (um texto longo demais ou um "
+                                          "número fora do limite)!")
+                               + r
+                               + QStringLiteral("A operação não foi concluída. Verifique os valores informados ou "
+                                                "gravados; se estiverem corretos, informe o suporte.")};
     case C::SemPermissao:
         return {categoria, QStringLiteral("Sem permissão para gravar na base de dados!") + r
                                + QStringLiteral("O arquivo da base está somente leitura ou o usuário não tem direito "
@@ -131,6 +153,8 @@ TraducaoErroBanco TraduzErroBanco(const QString &erro)
         return TraducaoDaCategoria(C::BaseEmUso, erro);
     if (contem(erro, {"read-write access to database", "read-only database"}))
         return TraducaoDaCategoria(C::SemPermissao, erro);
+    if (contem(erro, {"is not a valid database", "File size is less than expected"}))
+        return TraducaoDaCategoria(C::BaseInvalida, erro);
     if (contem(erro, {"Error while trying to open file", "I/O error during \"open\""}))
         return TraducaoDaCategoria(
             contem(erro, {"Permission denied", "Access is denied"}) ? C::SemPermissao : C::BaseInexistente, erro);
@@ -164,6 +188,10 @@ TraducaoErroBanco TraduzErroBanco(const db::Error &erro)
         return TraducaoDaCategoria(C::Deadlock, erro.message());
     if (erro.isUnknownTable() || erro.isUnknownColumn())
         return TraducaoDaCategoria(C::EstruturaInexistente, erro.message());
+    // By its codes only: a step that names the record it was writing carries the engine's text inside
+    // its own message, which stays its box's words.
+    if (erro.isValueOutOfRange())
+        return TraducaoDaCategoria(C::ValorGrandeDemais, erro.message());
     return TraduzErroBanco(erro.message());
 }
 

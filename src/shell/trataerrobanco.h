@@ -23,6 +23,8 @@ enum class CategoriaErroBanco {
     ConexaoPerdida,     // connection lost
     ServidorSemResposta, // the server took the connection and did not answer in time
     BaseInexistente,    // the database file is not where the configuration says
+    BaseInvalida,       // a file that is no Firebird database: damaged, or another program's
+    ValorGrandeDemais,  // a text or number larger than the field that takes it
     SemPermissao,       // a read-only database file, or one the user may not write
     Outro
 };

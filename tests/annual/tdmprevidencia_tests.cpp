@@ -229,6 +229,37 @@ TEST_F(PrevidenciaTest, AgreementImportCopiesTheMissingOnesOnce)
     EXPECT_FALSE(dm().ConexaoAnt.isOpen());
 }
 
+// The movements' agreement list: a note of 500 characters or more beside an agreement number of three
+// digits or more passes the list's 550 characters, and its end is cut; a shorter one reads whole.
+TEST_F(PrevidenciaTest, AgreementListCutsALongNoteToItsSizeAndKeepsAShortOneWhole)
+{
+    const struct
+    {
+        int codtreska;
+        QString obs;
+        QString esperado;
+    } casos[] = {
+        {7, QStringLiteral("Parcelamento da contribuição patronal"),
+            QStringLiteral("Nº Parcelamento: 7 - Dt.Parc.: 01/03/2021 - Obs: Parcelamento da contribuição patronal")},
+        {12, QString(600, u'W'), QStringLiteral("Nº Parcelamento: 12 - Dt.Parc.: 01/03/2021 - Obs: ") + QString(500, u'W')},
+        {123456, QString(600, u'W'),
+            (QStringLiteral("Nº Parcelamento: 123456 - Dt.Parc.: 01/03/2021 - Obs: ") + QString(500, u'W')).left(550)},
+    };
+    int id = 0;
+    for (const auto &c : casos)
+        base.insert("ADP_CADDPARC",
+            {{"ID", ++id}, {"CODTRESKA", c.codtreska}, {"EMPRESA", 1}, {"DTPARC", QDate(2021, 3, 1)}, {"OBS", c.obs}});
+    ASSERT_NO_THROW(p.AbreMovDParc());
+    ClientDataSet &l = p.CdsLNumParc;
+    ASSERT_EQ(l.recordCount(), 3);
+    l.first();
+    for (const auto &c : casos) {
+        EXPECT_EQ(l.field("CODTRESKA").asInt(), c.codtreska);
+        EXPECT_EQ(l.field("PARC").asString(), c.esperado);
+        l.next();
+    }
+}
+
 class MovimentoTest : public PrevidenciaTest
 {
 protected:

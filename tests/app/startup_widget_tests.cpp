@@ -267,6 +267,45 @@ TEST_F(StartupTest, AMissingExerciseFileIsToldWhereToLook)
         << detalhes().toStdString();
 }
 
+// PLAV2024.FDB replaced by a file that is no database, short (a text) or long enough for a header: the
+// box names the file, says what it is not and what to check or restore; the engine's text is the detail.
+TEST_F(StartupTest, AFileThatIsNoDatabaseIsNamedWithWhatToCheckOrRestore)
+{
+    const struct
+    {
+        const char *caso;
+        QByteArray conteudo;
+        const char *ingles;
+    } casos[] = {
+        { "a text of 43 bytes", QByteArray("Lista de compras: arroz, feijao, cafe, sal\n"), "File size is less than expected" },
+        { "120 KB of another program", QByteArray(120 * 1024, 'x'), "is not a valid database" },
+    };
+    prepara(15702, 2120);
+    const QString arquivo = m_pasta.filePath("PLAV2024.FDB");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(QFile::remove(arquivo));
+        escreve(arquivo, c.conteudo);
+        QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+        {
+            Startup inicio({ "treska", "DEMO", "1" });
+            EXPECT_FALSE(inicio.executa());
+        }
+        EXPECT_TRUE(mensagens().startsWith(QStringLiteral("Não foi possível abrir a base de dados do exercício.\r"
+                                                          "O arquivo \"%1\" não é uma base de dados Firebird: está "
+                                                          "danificado ou é de outro programa!\r"
+                                                          "Verifique no PLAV.INI o ano do exercício (\"ano\") e a pasta "
+                                                          "das bases (\"CAMINHO\"), que dizem qual arquivo é aberto, ou "
+                                                          "restaure a base de uma cópia de segurança.")
+                                           .arg(arquivo)))
+            << mensagens().toStdString();
+        EXPECT_FALSE(mensagens().contains(QLatin1String(c.ingles))) << mensagens().toStdString();
+        EXPECT_TRUE(detalhes().contains(QLatin1String(c.ingles))) << detalhes().toStdString();
+        DialogService::clearHistory();
+    }
+}
+
 namespace {
 
 QStringList registroBanco;

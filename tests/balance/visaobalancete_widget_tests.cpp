@@ -5,6 +5,8 @@
 #include "balance/rollup/rotinasconta.h"
 #include "balance/rollup/tdmbalancetetreska.h"
 #include "balance/rules/forms/validacoesbalancete.h"
+#include "db/money.h"
+#include "shell/trataerrobanco.h"
 #include "report/report.h"
 #include "report/reportdatasource.h"
 #include "visaotest.h"
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -202,6 +205,76 @@ TEST_F(VisaoBalanceteTest, Anexo35ERecalculoWidgetNaoDeixamOutraVisaoNaGrade)
     EXPECT_TRUE(form->modulo()->CALCULA_BALANCETE(2, 0, "1"));
     EXPECT_EQ(form->DBGrid1->model()->rowCount(), 0);
     EXPECT_FALSE(form->modulo()->VisaoConfere("1", 2, 0, false, ""));
+}
+
+// An entity name as long as its column holds (100 characters): the joint view opens without a box, and
+// its legend names the entity by the legend's 80 characters.
+TEST_F(VisaoBalanceteTest, NomeDaEntidadeNaLarguraWidgetAbreOConjuntoComALegenda)
+{
+    const QString nome = QStringLiteral("CONSÓRCIO INTERMUNICIPAL DE SAÚDE, SANEAMENTO BÁSICO E DESENVOLVIMENTO "
+                                        "SUSTENTÁVEL DA REGIÃO DO VALE DO").left(100);
+    ASSERT_EQ(nome.size(), 100);
+    base.connection().exec("UPDATE TABEMPRESA SET NOME = :N WHERE EMPRESA = 2", { { "N", nome } });
+    auto form = abreForm();
+    form->RzMes->setCurrentIndex(2);
+    form->COMBOTIPO->setCurrentIndex(1);
+    DialogService::clearHistory();
+    form->BtnVisualizar->click();
+    for (const DialogRequest &r : DialogService::history())
+        EXPECT_FALSE(r.caption == TituloErroBanco() || r.text.contains("Ocorreram")) << r.text.toStdString();
+    EXPECT_GT(form->DBGrid1->model()->rowCount(), 0);
+    ClientDataSet &legenda = *form->modulo()->cdsLegenda;
+    ASSERT_TRUE(legenda.locate("UG", 2));
+    EXPECT_EQ(legenda.field("NOME").asString(), nome.left(80));
+}
+
+// Ledger totals past the amounts' range (13-digit postings, about 9.22e14 in all): "Recalcular" names the
+// total, the account, its value and the limit, and the month's stored rows stay as they were.
+TEST_F(VisaoBalanceteTest, TotalAlemDoLimiteWidgetNomeiaContaValorELimite)
+{
+    const auto maior = QVariant::fromValue(*db::Money::fromString(u"9999999999999.99"));
+    const auto lancaMaiores = [&](const QString &balco, const QDate &data, int quantos) {
+        for (int i = 0; i < quantos; ++i)
+            lanca(1, balco, data, 0, 0, 0, { { "DEBIT", maior } });
+    };
+    const QString limite = QStringLiteral(", além do maior valor que o Treska comporta (922.337.203.685.477,58): o "
+                                          "balancete não pode ser calculado.\rVerifique os lançamentos do diário "
+                                          "(CONDIA_TCE) que somam nessa conta.");
+    auto form = abreForm();
+    form->RzMes->setCurrentIndex(2);
+    const struct
+    {
+        const char *caso;
+        std::function<void()> lancamentos;
+        QString mensagem;
+    } casos[] = {
+        { "one account's sum in the ledger", [&] { lancaMaiores("111110101", QDate(2021, 2, 10), 93); },
+            "O total de débitos da conta 111110101 da entidade 1 chega a 929.999.999.999.999,07" },
+        { "the opening and the month, each within the range",
+            [&] {
+                lancaMaiores("111110101", QDate(2021, 1, 10), 47);
+                lancaMaiores("111110101", QDate(2021, 2, 10), 47);
+            },
+            "O saldo final da conta 111110101 da entidade 1 chega a 939.999.999.999.999,06" },
+        { "two accounts added in their summary account",
+            [&] {
+                conta("100000000", "S", "D", "ATIVO", QString(), 0);
+                conta("111110102", "A", "D", "CAIXA", QString(), 0);
+                lancaMaiores("111110101", QDate(2021, 2, 10), 47);
+                lancaMaiores("111110102", QDate(2021, 2, 10), 47);
+            },
+            "O total de débitos da conta 100000000 da entidade 1 chega a 939.999.999.999.999,06" },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        base.connection().exec("DELETE FROM CONDIA_TCE");
+        c.lancamentos();
+        DialogService::clearHistory();
+        form->BtnRecalcular->click();
+        ASSERT_FALSE(DialogService::history().isEmpty());
+        EXPECT_EQ(DialogService::history().last().text, c.mensagem + limite);
+        EXPECT_EQ(base.count("CONPLA_TCE_MES", "MES = 2 AND UG = 1"), 4);
+    }
 }
 
 TEST(PrefixosConta, SemOsPontosDaMascara)

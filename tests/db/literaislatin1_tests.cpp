@@ -67,6 +67,9 @@ TEST(LiteraisLatin1, ConversionMessagesKeepTheirAccents)
             "'dez' não é um valor numérico válido" },
         { { QStringLiteral("V"), db::FieldType::Double, 1e30 }, [](const db::Field &f) { f.asMoney(); },
             "'1e+30' não é um valor monetário válido" },
+        // A sum of NUMERIC(15,2) past the amounts' range: the value read, not an empty one.
+        { { QStringLiteral("V"), db::FieldType::Decimal, QVariant::fromValue(db::Decimal { 93000000000000000LL, 2 }) },
+            [](const db::Field &f) { f.asMoney(); }, "'930000000000000.00' não é um valor monetário válido" },
     };
     for (const auto &c : casos) {
         try {

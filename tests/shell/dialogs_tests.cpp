@@ -276,6 +276,11 @@ TEST(TrataErroBanco, TranslationTable)
         {"database /dados/PLAV2024.FDB shutdown", C::BaseBloqueada, "manutenção"},
         {"exception 12\nE_BLOQUEIO\nBase bloqueada para manutenção por JOAO: fechamento do mês",
          C::BaseBloqueada, "por JOAO: fechamento do mês"},
+        // A file that is no database, by what the engine read of it.
+        {"file /dados/PLAV2021.FDB is not a valid database", C::BaseInvalida,
+         "O arquivo \"/dados/PLAV2021.FDB\" não é uma base de dados Firebird: está danificado ou é de outro programa!"},
+        {"I/O error during \"read\" operation for file \"/dados/PLAV2021.FDB\"\n-File size is less than expected",
+         C::BaseInvalida, "O arquivo \"/dados/PLAV2021.FDB\" não é uma base de dados Firebird"},
         {"arithmetic exception, numeric overflow", C::Outro,
          "Ocorreram Problemas...\rA operação não foi concluída. Tente novamente; se o erro continuar, informe o "
          "suporte.\r(arithmetic exception, numeric overflow)"},
@@ -284,6 +289,41 @@ TEST(TrataErroBanco, TranslationTable)
         const TraducaoErroBanco t = TraduzErroBanco(QString::fromUtf8(c.erro));
         EXPECT_EQ(t.categoria, c.categoria) << c.erro;
         EXPECT_TRUE(t.mensagem.contains(QString::fromUtf8(c.trecho))) << c.erro << " -> " << t.mensagem.toStdString();
+    }
+}
+
+// A value larger than what takes it is known by the engine's codes: a text cut by a cast or a column,
+// a number beyond its type; a division by zero, the same arithmetic exception, is none of these.
+TEST(TrataErroBanco, AValueLargerThanItsFieldIsKnownByItsCodes)
+{
+    using C = CategoriaErroBanco;
+    const QString aritmetica = QStringLiteral("arithmetic exception, numeric overflow, or string truncation\n");
+    const struct
+    {
+        const char *texto;
+        QList<qint64> codigos;
+        C categoria;
+    } casos[] = {
+        { "-string right truncation\n-expected length 50, actual 100", { isc_arith_except, isc_string_truncation },
+            C::ValorGrandeDemais },
+        { "-numeric value is out of range", { isc_arith_except, isc_numeric_out_of_range }, C::ValorGrandeDemais },
+        { "-Integer overflow.", { isc_arith_except, isc_exception_integer_overflow }, C::ValorGrandeDemais },
+        { "-Integer divide by zero.", { isc_arith_except, isc_exception_integer_divide_by_zero }, C::Outro },
+    };
+    for (const auto &c : casos) {
+        const db::Error e(aritmetica + QString::fromUtf8(c.texto), {}, -802, c.codigos);
+        const TraducaoErroBanco t = TraduzErroBanco(e);
+        EXPECT_EQ(t.categoria, c.categoria) << c.texto;
+        if (c.categoria == C::ValorGrandeDemais) {
+            EXPECT_EQ(TextoErroComDetalhe(e).texto,
+                QStringLiteral("Um valor é maior do que o campo que o recebe (um texto longo demais ou um número fora "
+                               "do limite)!\rA operação não foi concluída. Verifique os valores informados ou "
+                               "gravados; se estiverem corretos, informe o suporte."));
+            EXPECT_EQ(TextoErroComDetalhe(e).detalhe, e.message());
+        }
+        // A step's own message around the engine's text keeps its words.
+        const std::runtime_error passo(("registro X nº 1 (linha 2): " + e.message()).toStdString());
+        EXPECT_EQ(TraduzErroBanco(QString::fromUtf8(passo.what())).categoria, C::Outro);
     }
 }
 

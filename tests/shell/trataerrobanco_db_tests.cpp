@@ -85,6 +85,23 @@ std::optional<QString> textoBaseSomenteLeitura(fixture::Database &base, std::opt
     return linhas.join(QLatin1Char('\n'));
 }
 
+// The error of opening, as the exercise's database, a file of these bytes.
+std::optional<db::Error> abreArquivo(fixture::Database &base, const QByteArray &bytes)
+{
+    const QString caminho = base.folder() + QStringLiteral("/PLAV2021.FDB");
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return std::nullopt;
+    f.close();
+    db::Connection c;
+    try {
+        c.open(caminho, QLatin1String(fixture::Database::User));
+    } catch (const db::Error &e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TEST(TrataErroBancoReal, CategoriesOfRealErrors)
@@ -233,6 +250,22 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
              }
              return std::nullopt;
          }},
+        {"a stored name longer than a query's narrowing cast", "string right truncation", C::ValorGrandeDemais,
+         "Um valor é maior do que o campo que o recebe",
+         [](fixture::Database &b) -> std::optional<db::Error> {
+             b.connection().exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = '%1'").arg(QString(100, u'W')));
+             db::Query q(b.connection(), QStringLiteral("SELECT CAST(NOME AS VARCHAR(50)) FROM TABEMPRESA"));
+             try {
+                 q.open();
+             } catch (const db::Error &e) {
+                 return e;
+             }
+             return std::nullopt;
+         }},
+        {"a text of 43 bytes in place of the exercise's file", "File size is less than expected", C::BaseInvalida,
+         "O arquivo \"", [](fixture::Database &b) { return abreArquivo(b, "Lista de compras: arroz, feijao, cafe, sal\n"); }},
+        {"120 KB of another program in its place", "is not a valid database", C::BaseInvalida, "O arquivo \"",
+         [](fixture::Database &b) { return abreArquivo(b, QByteArray(120 * 1024, 'x')); }},
     };
     const auto confere = [](const char *nome, const QString &visto, const char *ingles, const char *portugues) {
         SCOPED_TRACE(nome);
@@ -257,8 +290,11 @@ TEST(TrataErroBancoReal, EnglishTextsOfRealFailuresReachTheUserInPortugueseFirst
         EXPECT_EQ(TraduzErroBanco(*erro).categoria, caso.categoria) << erro->message().toStdString();
         confere("at a call site", TextoErroUsuario(*erro), caso.ingles, caso.portugues);
         // The same text wrapped by a caller that lost the type; a loss is known by its codes alone,
-        // which a caller that words it anew keeps inside its own exception.
-        if (caso.categoria != C::ConexaoPerdida) {
+        // which a caller that words it anew keeps inside its own exception. So is a value too large: a
+        // step that wraps it names the record it was writing, and its words stay.
+        if (caso.categoria == C::ValorGrandeDemais) {
+            EXPECT_EQ(TextoErroUsuario(std::runtime_error(erro->message().toStdString())), erro->message());
+        } else if (caso.categoria != C::ConexaoPerdida) {
             confere("as a plain exception", TextoErroUsuario(std::runtime_error(erro->message().toStdString())),
                 caso.ingles, caso.portugues);
         } else {

@@ -140,8 +140,9 @@ void TDmBalanceteTRESKA::VISUALIZAR(const QString &ENTIDADE, int RzMesITEMINDEX,
         sqlTotais = QStringLiteral("SELECT SUM(M.SALDO_INICIAL) SALDO_INICIAL, SUM(M.CREDI) CREDI, "
                                    "SUM(M.DEBIT) DEBIT, SUM(M.SALDO_FINAL) SALDO_FINAL") + de
             + QStringLiteral(" AND P.TIPO = 'A'");
+        // The legend's name is a text of 80: a longer entity name is cut to it, never refused.
         sqlLegenda = QStringLiteral("SELECT DISTINCT LPAD(CAST(M.UG AS VARCHAR(13)), 2, '0') EMPRESA, "
-                                    "CAST(T.NOME AS VARCHAR(80)) NOME, M.UG FROM CONPLA_TCE_MES M "
+                                    "SUBSTRING(T.NOME FROM 1 FOR 80) NOME, M.UG FROM CONPLA_TCE_MES M "
                                     "LEFT JOIN TABEMPRESA T ON T.EMPRESA = M.UG WHERE M.MES = :MES AND M.UG <> 0")
             + filtro + QStringLiteral(" ORDER BY 3");
     }

@@ -17,6 +17,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -78,6 +79,61 @@ struct Saldos
 };
 
 using Linhas = QHash<Chave, Saldos>;
+
+// An amount in ten-thousandths, beyond what Money holds while a total is being made.
+using Unidades = __int128;
+
+// "1.234.567,89": the value with two decimals, rounded half away from zero, whatever its size.
+QString textoDoValor(Unidades unidades)
+{
+    const bool negativo = unidades < 0;
+    Unidades v = negativo ? -unidades : unidades;
+    v = (v + 50) / 100;
+    const int centavos = int(v % 100);
+    v /= 100;
+    QString inteiro;
+    do {
+        inteiro.prepend(QChar(u'0' + int(v % 10)));
+        v /= 10;
+    } while (v > 0);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',')
+        + QStringLiteral("%1").arg(centavos, 2, 10, QLatin1Char('0'));
+}
+
+// A total of an account past the amounts' range stops the roll-up before anything is written, naming
+// the total, the account and the entity, the value and the limit.
+Unidades dentroDoLimite(Unidades total, const char *qual, const QString &balco, int ug)
+{
+    if (total >= std::numeric_limits<qint64>::min() && total <= std::numeric_limits<qint64>::max())
+        return total;
+    throw std::runtime_error(QStringLiteral("O %1 da conta %2%3 chega a %4, além do maior valor que o Treska comporta "
+                                            "(%5): o balancete não pode ser calculado.\rVerifique os lançamentos do "
+                                            "diário (CONDIA_TCE) que somam nessa conta.")
+                                 .arg(QString::fromUtf8(qual), balco,
+                                     ug ? QStringLiteral(" da entidade %1").arg(ug) : QString(), textoDoValor(total),
+                                     textoDoValor(std::numeric_limits<qint64>::max()))
+                                 .toUtf8()
+                                 .toStdString());
+}
+
+db::Money emMoney(Unidades total, const char *qual, const QString &balco, int ug)
+{
+    return db::Money::fromUnits(qint64(dentroDoLimite(total, qual, balco, ug)));
+}
+
+// A sum of the ledger as the database returns it, in ten-thousandths.
+Unidades unidadesDe(const db::Field &f)
+{
+    const db::Decimal d = f.asDecimal();
+    Unidades u = d.units;
+    for (int s = d.scale; s < 4; ++s)
+        u *= 10;
+    for (int s = d.scale; s > 4; --s)
+        u = (u + (u < 0 ? -5 : 5)) / 10;
+    return u;
+}
 
 std::optional<QDate> dataEncerramento(const Escopo &e, int ug)
 {
@@ -235,15 +291,23 @@ void acumula(Linhas &linhas, const QHash<QString, ContaPlano> &plano, const Esco
         // The ledger's indicator, else the account's default; a summary carries '-'.
         const db::Field isfLancamento = q.field(2);
         const QString isfAnalitica = (isfLancamento.isNull() ? conta->isfPadrao : isfLancamento.asString()).trimmed();
-        const db::Money credi = q.field(3).asMoney();
-        const db::Money debit = q.field(4).asMoney();
+        const QString balco = q.field(0).asString();
+        const Unidades credi = unidadesDe(q.field(3));
+        const Unidades debit = unidadesDe(q.field(4));
+        // The posting account's own sums first: its name is the one to look for in the ledger.
+        if (abertura) {
+            dentroDoLimite(debit - credi, "saldo inicial", balco, ug);
+        } else {
+            dentroDoLimite(debit, "total de débitos", balco, ug);
+            dentroDoLimite(credi, "total de créditos", balco, ug);
+        }
         for (const auto &[destino, sintetica] : conta->destinos) {
             Saldos &saldo = linhas[Chave{destino, ug, sintetica || isfAnalitica.isEmpty() ? QStringLiteral("-") : isfAnalitica}];
             if (abertura) {
-                saldo.inicial += debit - credi;
+                saldo.inicial = emMoney(saldo.inicial.units() + debit - credi, "saldo inicial", destino, ug);
             } else {
-                saldo.debit += debit;
-                saldo.credi += credi;
+                saldo.debit = emMoney(saldo.debit.units() + debit, "total de débitos", destino, ug);
+                saldo.credi = emMoney(saldo.credi.units() + credi, "total de créditos", destino, ug);
             }
         }
     }
@@ -262,13 +326,29 @@ QString insercaoEmLote(int linhas)
         + partes.join(QStringLiteral(" UNION ALL "));
 }
 
-void grava(const Linhas &linhas, int mes)
+QList<Chave> chavesOrdenadas(const Linhas &linhas)
 {
-    constexpr int Lote = 64;
     QList<Chave> chaves = linhas.keys();
     std::sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) {
         return std::tie(a.balco, a.ug, a.isf) < std::tie(b.balco, b.ug, b.isf);
     });
+    return chaves;
+}
+
+// Every final balance within the amounts' range, before the period's rows are deleted; the first
+// account in the chart's order is named.
+void verificaSaldosFinais(const Linhas &linhas)
+{
+    for (const Chave &k : chavesOrdenadas(linhas)) {
+        const Saldos &s = linhas[k];
+        dentroDoLimite(Unidades(s.inicial.units()) + s.debit.units() - s.credi.units(), "saldo final", k.balco, k.ug);
+    }
+}
+
+void grava(const Linhas &linhas, int mes)
+{
+    constexpr int Lote = 64;
+    const QList<Chave> chaves = chavesOrdenadas(linhas);
     db::Query cheio(DM->Conexao, insercaoEmLote(Lote));
     for (qsizetype inicio = 0; inicio < chaves.size(); inicio += Lote) {
         const int n = int(std::min<qsizetype>(Lote, chaves.size() - inicio));
@@ -342,6 +422,8 @@ bool TDmBalanceteTRESKA::CALCULA_BALANCETE(int MES, int TIPO, const QString &ENT
         {{QStringLiteral("S"), periodo.abertura}}, true);
     acumula(linhas, plano, escopo, QStringLiteral("B.DATAE BETWEEN :S AND :E"), periodo.ieMovimento,
         {{QStringLiteral("S"), periodo.de}, {QStringLiteral("E"), periodo.ate}}, false);
+
+    verificaSaldosFinais(linhas);
 
     db::Transaction transacao(DM->Conexao);
     db::Query apaga(DM->Conexao, QStringLiteral("DELETE FROM CONPLA_TCE_MES WHERE MES = :MES AND ") + escopo.filtroMes);

@@ -57,7 +57,8 @@ ConsultaLic GeradorExigenciaObras::ConsultaPrincipal(const QString &empresa)
         "O.DTEMISSOS "_s;
     const QString condicoes = u"WHERE L.ENVIOU_TCE = 'S' AND F.ENVIOU = 'S' AND O.EMPRESA = F.EMPRESA "
                               "AND O.EMPRESA = :EMPRESA AND F.ENVIOU_TCE_CADOBRA = 'X' "_s;
-    return {u"SELECT CAST(CO.CONTRATO AS VARCHAR(7)) AS CONTRATO, "_s + colunas
+    // The contract at its column's width: the several-works test counts its works by it.
+    return {u"SELECT CO.CONTRATO AS CONTRATO, "_s + colunas
                 + u"FROM CONTRATOS_OBRA CO INNER JOIN CADOBRA O ON O.SEQUENCIAL = CO.CODOBRA "
                   "INNER JOIN CONTRATOS C ON C.CODIGO = CO.CONTRATO "
                   "INNER JOIN AJUSTE_TRESKA F ON F.CODAJUSTE = C.AJUSTE_TRESKA "

@@ -130,6 +130,48 @@ TEST_F(SelecaoFormWidgetTest, TabsLoadOnceAndThePanesCount)
     EXPECT_EQ(f.aba(TdmSelecaoLicit::Aditivo).painel1->text(), u" Registro 0 de 0"_s);
 }
 
+// A supplier name as long as its column holds emptied "Ajustes - Contrato/Empenho" with the engine's
+// English words. The user shows every adjustment and clicks the contract's row: no box, and the
+// commitments beside it name the supplier by the field's 50 characters.
+TEST_F(SelecaoFormWidgetTest, ASupplierNameAtItsColumnsWidthShowsBesideTheContract)
+{
+    const QString nome = u"COOPERATIVA DE TRABALHO DOS PROFISSIONAIS DE ENGENHARIA, ARQUITETURA E AGRONOMIA DO ESTADO "
+                         "DE SÃO PAULO"_s.left(100);
+    ASSERT_EQ(nome.size(), 100);
+    executa(u"UPDATE DESFOR SET NOME = '%1' WHERE CODIF = 1"_s.arg(nome));
+    TFrmSelecaoLicit &f = form();
+    aba(TdmSelecaoLicit::Ajuste);
+    qobject_cast<QComboBox *>(f.filtro(TdmSelecaoLicit::Ajuste, u"cbajustenaoenviado"_s))->setCurrentIndex(2);
+    QApplication::processEvents();
+    TDBGrid *g = f.aba(TdmSelecaoLicit::Ajuste).grade;
+    int linha = -1;
+    int coluna = -1;
+    const QVector<GridColumn> colunas = g->dataModel()->visibleColumns();
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].field == u"NUMAJUSTE"_s)
+            coluna = i;
+    ASSERT_GE(coluna, 0);
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        if (g->model()->index(r, coluna).data().toString() == u"20210010"_s)
+            linha = r;
+    ASSERT_GE(linha, 0) << "the sent contract adjustment is listed under TODOS";
+    g->scrollTo(g->model()->index(linha, coluna));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(linha, coluna)).center());
+    QApplication::processEvents();
+
+    EXPECT_TRUE(caixas.isEmpty()) << qPrintable(caixas.isEmpty() ? QString() : caixas.first().text + u" | "_s + caixas.first().detail);
+    ASSERT_TRUE(f.aba(TdmSelecaoLicit::Ajuste).lateral->isVisible());
+    TDBGrid *lateral = f.aba(TdmSelecaoLicit::Ajuste).gradeLateral;
+    ASSERT_EQ(lateral->model()->rowCount(), 1);
+    int credor = -1;
+    const QVector<GridColumn> laterais = lateral->dataModel()->visibleColumns();
+    for (int i = 0; i < laterais.size(); ++i)
+        if (laterais[i].field == u"CREDOR"_s)
+            credor = i;
+    ASSERT_GE(credor, 0);
+    EXPECT_EQ(lateral->model()->index(0, credor).data().toString(), nome.left(50));
+}
+
 TEST_F(SelecaoFormWidgetTest, ClickingTheStatusSelectsWithinTheLimit)
 {
     for (int n = 2; n <= 52; ++n)

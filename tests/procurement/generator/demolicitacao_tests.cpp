@@ -21,6 +21,7 @@
 #include "shell/tdm.h"
 #include "support/fixturedatabase.h"
 #include "support/goldenfile.h"
+#include "demoexercicio.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,96 +39,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The demo exercise built in a folder, with the main data module over it.
-class DemoExercicio
-{
-public:
-    DemoExercicio()
-    {
-        QProcess mkdemo;
-        mkdemo.start(QStringLiteral(TRESKA_MKDEMO), {pasta.path(), QStringLiteral("--buffered")});
-        pronto = mkdemo.waitForFinished(120000) && mkdemo.exitCode() == 0;
-        erro = mkdemo.readAllStandardError().toStdString();
-        if (!pronto)
-            return;
-        ConfiguracaoBanco cfg;
-        cfg.ano = u"2021"_s;
-        cfg.principal = pasta.filePath(u"PLAV2021.FDB"_s);
-        cfg.pcasp = pasta.filePath(u"PCASP.FDB"_s);
-        cfg.plano = pasta.filePath(u"PLANO.FDB"_s);
-        cfg.pastaAnterior = pasta.path() + u'/';
-        cfg.login.usuario = QLatin1String(fixture::Database::User);
-        dm = std::make_unique<TDM>(cfg);
-    }
-    ArgumentosGerador argumentos(const QString &esquema) const
-    {
-        return ArgumentosGerador{u"3456"_s, 1, saida.path() + u'/', esquema, u"1"_s};
-    }
-    QStringList arquivos() const { return QDir(saida.path()).entryList(QDir::Files, QDir::Name); }
-    void esperaBemFormados() const
-    {
-        for (const QString &nome : arquivos()) {
-            QFile f(saida.filePath(nome));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(goldenfile::parse(QString::fromLatin1(f.readAll()))) << nome.toStdString();
-        }
-    }
-
-    // The hidden files of the output folder, with their bytes.
-    QMap<QString, QByteArray> emEspera() const
-    {
-        QMap<QString, QByteArray> r;
-        for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (!nome.startsWith(u'.'))
-                continue;
-            QFile f(saida.filePath(nome));
-            if (f.open(QIODevice::ReadOnly))
-                r.insert(nome, f.readAll());
-        }
-        return r;
-    }
-    // The checklist row's run, killed at `etapa`: the waiting files are left as the kill left them.
-    QMap<QString, QByteArray> geraAte(const LinhaGeracao &linha, GeradorBase::Etapa etapa)
-    {
-        struct Queda
-        {
-        };
-        QMap<QString, QByteArray> imagem;
-        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
-            if (e != etapa)
-                return;
-            imagem = emEspera();
-            throw Queda();
-        };
-        const ArgumentosGerador a = argumentos(linha.prefixoEsquema + u"2022_A"_s);
-        EXPECT_THROW(linha.gera({a, painel, fila, *dm}), Queda);
-        GeradorBase::Interrupcao = nullptr;
-        for (auto it = imagem.cbegin(); it != imagem.cend(); ++it) {
-            QFile f(saida.filePath(it.key()));
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(it.value()) == it.value().size());
-        }
-        return imagem;
-    }
-    // The texts of the boxes since the last look, which is forgotten.
-    QStringList caixas()
-    {
-        QStringList r;
-        for (const DialogRequest &d : DialogService::history())
-            r << d.text;
-        DialogService::clearHistory();
-        return r;
-    }
-
-    QTemporaryDir pasta;
-    QTemporaryDir saida;
-    bool pronto = false;
-    std::string erro;
-    std::unique_ptr<TDM> dm;
-    ScopedDialogAnswerer ok{Dlg::ResultOk};
-    SaidaGeracao painel;
-    FilaEnvio fila;
-};
 
 TEST(DemoLicitacao, EveryMarkedProcurementFileFromTheDemoExercise)
 {

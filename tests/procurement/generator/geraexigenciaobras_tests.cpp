@@ -137,6 +137,28 @@ TEST_F(GeraExigenciaObrasTest, BlankRequirementsArePlaceholdersWithMessagesAndNo
     EXPECT_EQ(marcas(2), u"X  "_s);
 }
 
+// Contract codes as long as their column holds (12 characters) are counted and named whole: two codes
+// alike in their first seven characters are two contracts, one with two works and one with one.
+TEST_F(GeraExigenciaObrasTest, AContractCodeAtItsColumnsWidthIsCountedAndNamedWhole)
+{
+    ajuste(3, u"C"_s, u"S"_s, {{u"ENVIOU_TCE_CADOBRA"_s, u"X"_s}});
+    ajuste(4, u"C"_s, u"S"_s, {{u"ENVIOU_TCE_CADOBRA"_s, u"X"_s}});
+    contrato(u"0015/2021-01"_s, 3);
+    contrato(u"0015/2021-02"_s, 4);
+    for (const auto &[contrato, o] : {std::pair{"0015/2021-01", 50}, std::pair{"0015/2021-01", 51},
+             std::pair{"0015/2021-02", 52}}) {
+        obra(o);
+        base.insert(u"CONTRATOS_OBRA"_s, {{u"CONTRATO"_s, QString::fromLatin1(contrato)}, {u"CODOBRA"_s, o}});
+    }
+    gera();
+
+    EXPECT_EQ(painel.memo(),
+        QStringList{u"Obra: \"Foi informado mais de uma obra para o contrato 0015/2021-01. Considerando que no "
+                    "arquivo \"EXIGENCIA OBRAS\" não há distinção de Obras, informe manualmente os dados da "
+                    "\"EXIGENCIA OBRAS\" no Portal Treska"_s});
+    EXPECT_TRUE(arquivosGerados().isEmpty());
+}
+
 // Contract codes reach the works count as a bound value, a quote in them included.
 TEST_F(GeraExigenciaObrasTest, AContractCodeWithAQuoteIsCountedAsAnyOther)
 {
