@@ -433,19 +433,15 @@ TEST_F(TelasDemo, TheBalanceGridShowsItsAmountsWithinTheScreen)
         }
     }
     ASSERT_GE(titulo, 0);
-    // A title longer than its column wraps onto more lines of its row: "CAIXA E EQUIVALENTES ..." reads whole.
-    int caixas = 0;
-    for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
-        const QString texto = grade->model()->index(linha, titulo).data().toString();
-        if (!texto.startsWith(QStringLiteral("CAIXA E EQUIVALENTES")))
-            continue;
-        ++caixas;
-        const QRect caixa = grade->fontMetrics().boundingRect(
-            QRect(0, 0, cabecalho->sectionSize(titulo) - 8, 10000), Qt::TextWordWrap, texto);
-        EXPECT_GE(grade->rowHeight(linha), caixa.height()) << texto.toStdString();
-        EXPECT_GT(caixa.height(), grade->fontMetrics().height()) << "a title that fits proves nothing";
-    }
-    EXPECT_GT(caixas, 0);
+    // Every row is one line, so the screen shows as many accounts as it can: a title longer than its
+    // column ends in "…" with the whole title in its tool tip, and it takes the width the others leave.
+    const int umaLinha = grade->verticalHeader()->defaultSectionSize();
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha)
+        EXPECT_EQ(grade->rowHeight(linha), umaLinha) << grade->model()->index(linha, titulo).data().toString().toStdString();
+    int larguras = 0;
+    for (int i = 0; i < colunas.size(); ++i)
+        larguras += cabecalho->sectionSize(i);
+    EXPECT_GE(larguras, grade->viewport()->width() - 1) << "width left unused beside a cut title";
     // Whatever font answers, some title is cut once its column is narrower than most titles.
     cabecalho->resizeSection(titulo, grade->fontMetrics().horizontalAdvance(QStringLiteral("ATIVO")));
     for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {

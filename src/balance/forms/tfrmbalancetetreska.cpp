@@ -18,7 +18,6 @@
 #include "ui/rotuloelidido.h"
 #include "ui/desligasinais.h"
 
-#include <QHeaderView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,8 +198,8 @@ void TfrmBalanceteTRESKA::montaFiltros(QVBoxLayout *pagina)
 void TfrmBalanceteTRESKA::montaGrade(QVBoxLayout *pagina)
 {
     DBGrid1 = new TDBGrid(TabSheet1);
-    // Up to the final balance within a maximised form at 1024x768: a title longer than its column
-    // wraps at its words onto more lines of its row.
+    // Up to the final balance within a maximised form at 1024x768, a row a line: a title longer than
+    // its column ends in "…", whole in its tool tip.
     DBGrid1->setColumns({{QStringLiteral("BALCO"), QStringLiteral("Conta Contábil"), 100}, {QStringLiteral("UG"), QStringLiteral("Ent."), 40},
         {QStringLiteral("TIPO"), QStringLiteral("Tp"), 30}, {QStringLiteral("TITCO"), QStringLiteral("Título da Conta"), 125},
         {QStringLiteral("ISF"), QStringLiteral("ISF"), 35}, {QStringLiteral("GRUPO"), QStringLiteral("Gr."), 35},
@@ -210,8 +209,6 @@ void TfrmBalanceteTRESKA::montaGrade(QVBoxLayout *pagina)
     DBGrid1->setEstiloCelula([grade = DBGrid1](const QModelIndex &index, QStyleOptionViewItem &opt) {
         estiloBalancete(grade, index, opt);
     });
-    DBGrid1->setWordWrap(true);
-    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DBGrid1->setDataSet(m_modulo->cdsbalancete);
     pagina->addWidget(DBGrid1, 1);
     auto *legenda = new QLabel(QStringLiteral("(Contas em vermelho)->Saldos finais invertidos em relação a sua natureza.\n"
