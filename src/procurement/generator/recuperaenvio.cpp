@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "io/arquivolido.h"
 #include "io/gravaarquivo.h"
 #include "shell/dialogservice.h"
 #include "shell/falhaarquivo.h"
