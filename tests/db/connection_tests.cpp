@@ -6,6 +6,7 @@
 #include "support/comandoativo.h"
 #include "support/cortaconexao.h"
 #include "support/fixturedatabase.h"
+#include "support/prazo.h"
 #include "support/servidormudo.h"
 
 #include <QElapsedTimer>
@@ -377,6 +378,9 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithIt)
 
     // A server lost inside the scope ends the run's reads there; the first read after it attaches
     // again. The shared read that met the loss is only let go: the server may answer nothing more on it.
+    // A server that ended the attachment answers no request on it, not even the release of the
+    // transaction's handle, unless the attachment's connection was cut on this side first (seen only
+    // through a server: CI runs this test in its server stage too).
     {
         std::optional<db::StatementReuse> reuso(std::in_place, c);
         transacao();
@@ -384,7 +388,10 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithIt)
         ASSERT_TRUE(fixture::EncerraAnexo(*outro, fixture::AnexoDe(c)));
         EXPECT_THROW(transacao(), db::ConnectionLost);
         const quint64 encerradas = db::Connection::transacoesEncerradas();
-        reuso.reset();
+        {
+            const fixture::Prazo prazo("o fim do escopo depois da perda do anexo", 60);
+            reuso.reset();
+        }
         EXPECT_EQ(db::Connection::transacoesEncerradas(), encerradas);
     }
     EXPECT_EQ(empresas(), 4);
