@@ -1,7 +1,9 @@
-// The start judges what a kill, a clock or another workstation leaves of a procurement run: a record
-// cut short goes with its file, a run across midnight is placed, a lot sent again takes its older file's
-// place, a name the run does not give and a file without its record are never placed, and a file a
-// live run holds is left alone. Each verdict is asserted, and what the folder and the rows hold.
+// The start judges what a kill, a clock, a damaged share or another workstation leaves of a procurement
+// run: a record cut short goes with its file, one that does not read is judged by its name's kind and
+// lot, a run across midnight is placed, a lot sent again takes its older file's place, a name the run
+// does not give and a file without its record are never placed, a file a live run holds is left alone,
+// the empty claims of a killed run's copies go while a live one stays, and a folder changed between the
+// read and the move loses no file. Each verdict is asserted, and what the folder and the rows hold.
 #include "registroenviofixture.h"
 
 #include "db/query.h"
