@@ -1,5 +1,6 @@
 // The reads of a shared folder's names that follow no link, the removal and the replacement of exactly
 // the file that was read, and the lock of a waiting file's record.
+#include "io/arquivolido.h"
 #include "io/gravaarquivo.h"
 #include "io/gravaarquivo_interno.h"
 
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -14,6 +17,8 @@
 #include <unistd.h>
 
 using namespace gravacao;
+
+Q_LOGGING_CATEGORY(lcArquivos, "treska.arquivos")
 
 flock gravacao::travaInteira(short tipo)
 {
@@ -32,6 +37,21 @@ Travada gravacao::trava(int fd)
     if (::fcntl(fd, F_OFD_SETLK, &f) == 0)
         return Travada::Sim;
     return errno == EAGAIN || errno == EACCES ? Travada::EmUso : Travada::SemTravas;
+}
+
+bool gravacao::semRenameat2(int erro, const QByteArray &caminho)
+{
+    if (erro != EINVAL && erro != ENOSYS && erro != ENOTSUP)
+        return false;
+    static std::atomic<bool> dito{false};
+    if (!dito.exchange(true))
+        qCWarning(lcArquivos).noquote()
+            << QStringLiteral("o sistema de arquivos de %1 não renomeia sem substituir nem troca dois nomes "
+                              "(renameat2, erro %2): onde não há outro meio, o nome é conferido logo antes de "
+                              "renomear, e um arquivo que o tome nesse instante não é percebido")
+                   .arg(QFile::decodeName(caminho))
+                   .arg(erro);
+    return true;
 }
 
 namespace {
@@ -125,22 +145,55 @@ bool AindaNomeia(const QString &caminho, const ArquivoLido &lido)
     return nomeia(QFile::encodeName(caminho), lido);
 }
 
-void RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido)
+bool ContemExatamente(const QByteArray &caminho, const QByteArray &bytes)
+{
+    const int fd = ::open(caminho.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat s {};
+    bool igual = ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_size == bytes.size();
+    // Read with the bound the bytes give: one byte past them tells a file that grew meanwhile.
+    QByteArray lido(bytes.size() + 1, Qt::Uninitialized);
+    qsizetype feito = 0;
+    while (igual && feito < lido.size()) {
+        const ssize_t n = ::pread(fd, lido.data() + feito, size_t(lido.size() - feito), feito);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            igual = n == 0;
+            break;
+        }
+        feito += n;
+    }
+    ::close(fd);
+    return igual && feito == bytes.size() && std::equal(bytes.begin(), bytes.end(), lido.begin());
+}
+
+QString RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido)
 {
     if (lido.estado != ArquivoLido::Comum)
-        return;
+        return {};
     const QByteArray nome = QFile::encodeName(caminho);
     const QByteArray lado = aoLado(nome);
     if (::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, lado.constData(), RENAME_NOREPLACE) != 0) {
-        // A file system without such a rename: the name is checked just before the unlink.
-        if ((errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) && nomeia(nome, lido))
+        if (semRenameat2(errno, nome) && nomeia(nome, lido))
             ::unlink(nome.constData());
-        return;
+        return {};
     }
-    if (nomeia(lado, lido))
+    if (nomeia(lado, lido)) {
         ::unlink(lado.constData());
-    else
-        ::renameat2(AT_FDCWD, lado.constData(), AT_FDCWD, nome.constData(), RENAME_NOREPLACE);
+        return {};
+    }
+    // Another file took the name since the read: it goes back, unless a third one took the name too.
+    if (::renameat2(AT_FDCWD, lado.constData(), AT_FDCWD, nome.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    const int erro = errno;
+    qCWarning(lcArquivos).noquote() << QStringLiteral("o arquivo que tomou o nome %1 não pôde voltar a ele (erro %2) e "
+                                                      "ficou em %3")
+                                           .arg(caminho)
+                                           .arg(erro)
+                                           .arg(QFile::decodeName(lado));
+    return QFile::decodeName(lado);
 }
 
 int MoveSobreArquivoLido(const QString &de, const ArquivoLido &lido, const QString &para, const ArquivoLido &antigo)
@@ -159,12 +212,18 @@ int MoveSobreArquivoLido(const QString &de, const ArquivoLido &lido, const QStri
             ::unlink(origem.constData());
             return 0;
         }
-        ::renameat2(AT_FDCWD, origem.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE);
+        if (::renameat2(AT_FDCWD, origem.constData(), AT_FDCWD, destino.constData(), RENAME_EXCHANGE) != 0) {
+            const int erro = errno;
+            qCWarning(lcArquivos).noquote()
+                << QStringLiteral("o arquivo que tomou o nome %1 não pôde voltar a ele (erro %2) e ficou em %3")
+                       .arg(para)
+                       .arg(erro)
+                       .arg(de);
+        }
         return ESTALE;
     }
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    if (!semRenameat2(errno, destino))
         return errno;
-    // A file system without an exchange: the name is checked just before the rename.
     if (!nomeia(destino, antigo))
         return ESTALE;
     return ::rename(origem.constData(), destino.constData()) == 0 ? 0 : errno;

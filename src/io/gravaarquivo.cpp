@@ -1,4 +1,5 @@
 #include "io/gravaarquivo.h"
+#include "io/arquivolido.h"
 #include "io/gravaarquivo_interno.h"
 
 #include <QFile>
@@ -264,7 +265,7 @@ int MoveSemSubstituir(const QByteArray &de, const QByteArray &para)
 {
     if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, para.constData(), RENAME_NOREPLACE) == 0)
         return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    if (!semRenameat2(errno, para))
         return errno;
     if (::link(de.constData(), para.constData()) == 0) {
         ::unlink(de.constData());
@@ -292,30 +293,6 @@ void GravaNoNome(const QString &arquivo, const QByteArray &bytes, bool substitui
     }
     if (const int erro = MoveSemSubstituir(p.temporario, p.destino); erro != 0)
         falha(arquivo, erro, p.temporario);
-}
-
-bool ContemExatamente(const QByteArray &caminho, const QByteArray &bytes)
-{
-    const int fd = ::open(caminho.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat s {};
-    bool igual = ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_size == bytes.size();
-    // Read with the bound the bytes give: one byte past them tells a file that grew meanwhile.
-    QByteArray lido(bytes.size() + 1, Qt::Uninitialized);
-    qsizetype feito = 0;
-    while (igual && feito < lido.size()) {
-        const ssize_t n = ::pread(fd, lido.data() + feito, size_t(lido.size() - feito), feito);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            igual = n == 0;
-            break;
-        }
-        feito += n;
-    }
-    ::close(fd);
-    return igual && feito == bytes.size() && std::equal(bytes.begin(), bytes.end(), lido.begin());
 }
 
 ArquivoEmEspera::ArquivoEmEspera(const QString &arquivo, const QByteArray &bytes, const QByteArray &registro)

@@ -13,8 +13,6 @@
 
 #include <stdexcept>
 
-#include <sys/types.h>
-
 // Whether a system error number of a failed write is a full file system or the user's quota.
 bool ErroSemEspaco(int erroSistema);
 
@@ -110,65 +108,12 @@ private:
     bool m_feito = false;
 };
 
-// A name of a shared folder as it was read, once: the bytes of a plain file, or what else it is.
-struct ArquivoLido
-{
-    enum Estado { Ausente, Comum, Outro };
-    Estado estado = Ausente;
-    QByteArray bytes;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    QString recusa; // for Outro: "é um link simbólico", "não pôde ser lido", …
-};
-// Opened without following a link and without waiting on a pipe, checked on the descriptor, read
-// whole; more than `maximo` bytes (when not negative) is refused unread.
-ArquivoLido LeSemSeguirLink(const QString &caminho, qint64 maximo = -1);
-// The name still points at the file that was read.
-bool AindaNomeia(const QString &caminho, const ArquivoLido &lido);
-// Removes the file that was read, never another that took its name since: the name is moved aside
-// first, and what was moved is removed only when it is that file (else it is put back).
-void RemoveSeAindaNomeia(const QString &caminho, const ArquivoLido &lido);
-// `bytes` at `caminho` in the place of the file `antigo` that was read there, never of another that
-// took the name since (a link there is replaced, never followed). 0, or the system's error number
-// (ESTALE when the name no longer points at that file); nothing is changed then.
-int SubstituiArquivoLido(const QString &caminho, const ArquivoLido &antigo, const QByteArray &bytes);
-// Moves `de` (the file `lido` that was read there) to `para` in the place of the file `antigo` read
-// at `para`, with the same guarantees.
-int MoveSobreArquivoLido(const QString &de, const ArquivoLido &lido, const QString &para, const ArquivoLido &antigo);
-
-// The lock of a waiting file's record, as a start takes it: held, the start judges the file alone
-// until the object goes; a live writer anywhere that holds it makes the file not the start's to touch.
-// The lock is the system's, on the file itself, so a shared folder carries it to every station; a
-// folder whose file system has no locks holds none, and tells nothing.
-class TravaEspera
-{
-public:
-    explicit TravaEspera(const QString &registro);
-    ~TravaEspera();
-    TravaEspera(const TravaEspera &) = delete;
-    TravaEspera &operator=(const TravaEspera &) = delete;
-
-    // A live writer holds the record.
-    bool emUso() const { return m_emUso; }
-    // The record this lock is on is the file that was read.
-    bool sobre(const ArquivoLido &lido) const;
-
-private:
-    int m_fd = -1;
-    bool m_emUso = false;
-    dev_t m_dev = 0;
-    ino_t m_ino = 0;
-};
-
 // Moves `de` to `para` unless something is there: a rename that never replaces, or a link and an
 // unlink where the file system has no such rename. 0, or the system's error number (EEXIST).
 int MoveSemSubstituir(const QByteArray &de, const QByteArray &para);
 // `bytes` at the name `arquivo` itself (a link there is replaced, never followed), through a temporary
 // file beside it; unless `substitui`, a name something holds is left to it (FileCreateError, EEXIST).
 void GravaNoNome(const QString &arquivo, const QByteArray &bytes, bool substitui);
-
-// Whether the plain file `caminho` (a link is not followed) holds exactly `bytes`.
-bool ContemExatamente(const QByteArray &caminho, const QByteArray &bytes);
 
 // The generated files of one run: while a batch lives, GravaArquivoGerado writes each file whole under
 // a temporary name beside its place; confirmaCada() moves them all into place once the run's bookkeeping

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <fcntl.h>
 #include <sys/types.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcArquivos)
 
 namespace gravacao {
 
@@ -20,5 +23,10 @@ QByteArray escreveTemporario(const QString &arquivo, const QString &alvo, mode_t
 flock travaInteira(short tipo);
 enum class Travada { Sim, EmUso, SemTravas };
 Travada trava(int fd);
+
+// Whether `erro` of a failed renameat2 at `caminho` means that its file system has no such rename (a
+// share that lacks it): the caller then checks the name just before a plain rename, and the log says
+// so, once per process.
+bool semRenameat2(int erro, const QByteArray &caminho);
 
 } // namespace gravacao

@@ -181,7 +181,8 @@ public:
         const QString &tabela, const QString &chave, const QString &chave2 = {}, const QString &chave3 = {});
     // Stores the file's bytes, date and time in every pending row and applies them in one transaction:
     // all or none. Each copy takes the highest CODIGO + 1, claimed in a transaction of its own that is
-    // committed at once, and is written into that row in the caller's transaction: two stations storing
+    // committed at once with the server's date and time in DATA and HORA, and held by the caller's
+    // transaction from that statement on, which writes the copy into the row: two stations storing
     // copies at once never wait for each other's transaction nor take the same key. Shows "Erro ao
     // Gravar Log dos Arquivos !!!" on an error and never raises; closes CdsArqTreska in every case.
     void TRESKA4_CARREGA_ARQ(const QString &arquivo, const QDate &data, const QTime &hora);
@@ -192,6 +193,17 @@ public:
     int GravaArqTreska(const QString &arquivo, const QDate &data, const QTime &hora);
     // The same with the file's bytes as the caller holds them; throws only when the database fails.
     int GravaArqTreska(const QByteArray &bytes, const QDate &data, const QTime &hora);
+
+    // Removes the claimed rows of TRESKA4_ARQUIVOS that stayed empty and that no live run can still
+    // fill: those no transaction holds (a killed or rolled-back run's), claimed at least
+    // IdadeReservaAbandonada seconds before by the server's clock, so that a claim another station made
+    // a moment ago, which its run is about to hold, stays. A claim without a time (an earlier version
+    // of the program stamped none) gets the present one, and goes at a later start. Returns how many
+    // went; a database error is logged, and 0 returned.
+    int RemoveReservasAbandonadas() noexcept;
+    // A run holds its claim from the claim's own statement on: seconds after it, an empty row that no
+    // transaction holds is surely no live run's.
+    static constexpr int IdadeReservaAbandonada = 5;
 
     // Revenue code of the exercise paired with a previous-exercise code (correlacao_receita).
     QString Retorna_codre_correlacao(const QString &x, bool carregaDataSet, bool retornaAnterior);

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 
 QString TDM::chaveXML(const QString &arquivo) const
 {
@@ -131,13 +132,40 @@ bool TDM::VerificaAssinatura(int empresa)
 namespace {
 
 // The claim of a stored copy's key: the highest CODIGO + 1, taken by an empty row committed in an
-// autonomous transaction of its own. The copy is written into that row in the run's transaction, so a
-// new key is never one that another station's open transaction holds: neither station waits for the
-// other. A run rolled back leaves its rows empty, and they go once it has ended.
-const QString ReservaCodigoArquivo
-    = QStringLiteral("EXECUTE BLOCK RETURNS (CODIGO INTEGER) AS BEGIN IN AUTONOMOUS TRANSACTION DO BEGIN "
-                     "CODIGO = (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TRESKA4_ARQUIVOS); "
-                     "INSERT INTO TRESKA4_ARQUIVOS (CODIGO) VALUES (:CODIGO); END SUSPEND; END");
+// autonomous transaction of its own with the server's date and time of the claim in DATA and HORA
+// (the table's only time columns: the copy's send date and time replace them). The copy is written
+// into that row in the run's transaction, so a new key is never one that another station's open
+// transaction holds: neither station waits for the other. The same statement locks the row in the
+// run's transaction, so that from then on a start anywhere sees it held; a run rolled back or killed
+// leaves its rows empty.
+const QString ReservaCodigoArquivo = QStringLiteral(
+    "EXECUTE BLOCK RETURNS (CODIGO INTEGER) AS DECLARE AGORA TIMESTAMP; BEGIN AGORA = CURRENT_TIMESTAMP; "
+    "IN AUTONOMOUS TRANSACTION DO BEGIN "
+    "CODIGO = (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TRESKA4_ARQUIVOS); "
+    "INSERT INTO TRESKA4_ARQUIVOS (CODIGO, DATA, HORA) VALUES (:CODIGO, CAST(:AGORA AS DATE), CAST(:AGORA AS TIME)); "
+    "END "
+    "SELECT CODIGO FROM TRESKA4_ARQUIVOS WHERE CODIGO = :CODIGO WITH LOCK INTO :CODIGO; "
+    "SUSPEND; END");
+
+// A claimed row that no copy was written into: no copy has it, nor anyone who reads the copies.
+const QString ReservaVazia = QStringLiteral("TABELA IS NULL AND CHAVE IS NULL AND ARQUIVO IS NULL");
+
+// The empty claims old enough and held by no transaction (a change of theirs would conflict), in one
+// statement; a claim of an earlier version of the program, which stamped none, is stamped now.
+const QString RemoveReservas
+    = QStringLiteral(
+        "EXECUTE BLOCK RETURNS (REMOVIDAS INTEGER) AS DECLARE C INTEGER; DECLARE D DATE; DECLARE H TIME; "
+        "DECLARE AGORA TIMESTAMP; BEGIN AGORA = CURRENT_TIMESTAMP; REMOVIDAS = 0; "
+        "FOR SELECT CODIGO, DATA, HORA FROM TRESKA4_ARQUIVOS WHERE %1 INTO :C, :D, :H DO BEGIN "
+        "IF (D IS NULL OR H IS NULL) THEN "
+        "UPDATE TRESKA4_ARQUIVOS SET DATA = CAST(:AGORA AS DATE), HORA = CAST(:AGORA AS TIME) WHERE CODIGO = :C AND %1; "
+        "ELSE IF (D + H <= DATEADD(-%2 SECOND TO AGORA)) THEN BEGIN "
+        "DELETE FROM TRESKA4_ARQUIVOS WHERE CODIGO = :C AND %1; "
+        "REMOVIDAS = REMOVIDAS + ROW_COUNT; END "
+        "WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO BEGIN END "
+        "END SUSPEND; END")
+          .arg(ReservaVazia)
+          .arg(TDM::IdadeReservaAbandonada);
 
 // Two claims at the same instant take the same key; the later one then claims again above it.
 constexpr int TentativasReserva = 100;
@@ -174,9 +202,8 @@ void TDM::descartaReservasVazias()
             for (qsizetype i = 0; i < codigos.size(); ++i)
                 marcadores << QStringLiteral(":C%1").arg(i);
             db::Query q(Conexao,
-                QStringLiteral("DELETE FROM TRESKA4_ARQUIVOS WHERE CODIGO IN (%1) AND TABELA IS NULL "
-                               "AND DATA IS NULL AND ARQUIVO IS NULL")
-                    .arg(marcadores.join(QStringLiteral(", "))));
+                QStringLiteral("DELETE FROM TRESKA4_ARQUIVOS WHERE CODIGO IN (%1) AND %2")
+                    .arg(marcadores.join(QStringLiteral(", ")), ReservaVazia));
             for (qsizetype i = 0; i < codigos.size(); ++i)
                 q.bind(QStringLiteral("C%1").arg(i), codigos[i]);
             q.exec();
@@ -188,6 +215,45 @@ void TDM::descartaReservasVazias()
     } catch (const std::exception &e) {
         qWarning() << "linhas reservadas vazias de TRESKA4_ARQUIVOS não removidas:" << e.what();
     }
+}
+
+int TDM::RemoveReservasAbandonadas() noexcept
+{
+    try {
+        try {
+            if (!Conexao.isOpen() || Conexao.inTransaction())
+                return 0;
+            // A row another transaction holds is left at once, never waited for.
+            const int espera = Conexao.lockTimeout();
+            Conexao.setLockTimeout(db::Connection::NoWait);
+            std::optional<db::Transaction> t;
+            try {
+                t.emplace(Conexao);
+            } catch (...) {
+                Conexao.setLockTimeout(espera);
+                throw;
+            }
+            Conexao.setLockTimeout(espera);
+            int removidas = 0;
+            {
+                db::Query q(Conexao, RemoveReservas);
+                q.open();
+                removidas = q.field(0).asInt();
+            }
+            t->commit();
+            return removidas;
+        } catch (const db::Error &e) {
+            // They stay for the next start; the log keeps why.
+            RegistraErroBanco(e);
+            if (e.isConnectionLost())
+                RecuperaDoErroBanco(e);
+        } catch (const std::exception &e) {
+            qWarning() << "linhas reservadas abandonadas de TRESKA4_ARQUIVOS não removidas:" << e.what();
+        }
+    } catch (...) {
+        qWarning() << "linhas reservadas abandonadas de TRESKA4_ARQUIVOS não removidas: exceção desconhecida";
+    }
+    return 0;
 }
 
 void TDM::FechaArqTreska()

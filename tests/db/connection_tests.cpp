@@ -6,6 +6,8 @@
 #include "support/comandoativo.h"
 #include "support/cortaconexao.h"
 #include "support/fixturedatabase.h"
+#include "support/prazo.h"
+#include "support/relemudo.h"
 #include "support/servidormudo.h"
 
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -377,6 +380,9 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithIt)
 
     // A server lost inside the scope ends the run's reads there; the first read after it attaches
     // again. The shared read that met the loss is only let go: the server may answer nothing more on it.
+    // A server that ended the attachment answers no request on it, not even the release of the
+    // transaction's handle, unless the attachment's connection was cut on this side first (seen only
+    // through a server: CI runs this test in its server stage too).
     {
         std::optional<db::StatementReuse> reuso(std::in_place, c);
         transacao();
@@ -384,10 +390,54 @@ TEST(Connection, ReadsInsideAReuseScopeShareOneTransactionThatEndsWithIt)
         ASSERT_TRUE(fixture::EncerraAnexo(*outro, fixture::AnexoDe(c)));
         EXPECT_THROW(transacao(), db::ConnectionLost);
         const quint64 encerradas = db::Connection::transacoesEncerradas();
-        reuso.reset();
+        {
+            const fixture::Prazo prazo("o fim do escopo depois da perda do anexo", 60);
+            reuso.reset();
+        }
         EXPECT_EQ(db::Connection::transacoesEncerradas(), encerradas);
     }
     EXPECT_EQ(empresas(), 4);
+}
+
+// A server that ended an attachment may answer nothing more on it: here the attachment is ended while
+// a long read of the run waits for its answer, and the relay between them falls silent once that
+// answer (the loss) has passed. Once the loss is met, the attachment's connection is cut on this side,
+// so that ending the scope, which lets its read go, and closing the connection return at once instead
+// of waiting for ever for the server.
+TEST(Connection, AnAttachmentTheServerEndedIsCutOnThisSideSoNothingWaitsForItsAnswer)
+{
+    const QString servidor = fixture::testServer();
+    if (servidor.isEmpty())
+        GTEST_SKIP() << "only a server ends an attachment and then answers nothing on it";
+    fixture::Database fx;
+    auto outro = fx.connectAgain();
+    fixture::ReleMudo rele(servidor.section(QLatin1Char('/'), 0, 0),
+        servidor.contains(QLatin1Char('/')) ? servidor.section(QLatin1Char('/'), 1).toInt() : 3050);
+    ASSERT_NE(rele.porta(), 0);
+    db::Connection c;
+    c.open(QStringLiteral("127.0.0.1/%1:%2").arg(rele.porta()).arg(fx.path()), QLatin1String(fixture::Database::User),
+        fixture::testPassword());
+    const qint64 anexo = fixture::AnexoDe(c);
+    std::optional<db::StatementReuse> reuso(std::in_place, c);
+    db::Connection::startUserAction();
+    bool cortou = false;
+    std::thread corte([&] {
+        if (!fixture::EsperaComandoAtivo(*outro, anexo, QStringLiteral("SELECT COUNT")))
+            return;
+        rele.emudece();
+        fixture::PedeFimDoAnexo(*outro, anexo);
+        cortou = true;
+    });
+    db::Query longa(c, QStringLiteral("SELECT COUNT(*) FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN RDB$FIELDS C"));
+    EXPECT_THROW(longa.open(), db::ConnectionLost);
+    corte.join();
+    ASSERT_TRUE(cortou);
+    EXPECT_TRUE(rele.mudo()) << "the server's answer to the read never came";
+    {
+        const fixture::Prazo prazo("o fim do escopo e da conexão depois da perda do anexo, com o servidor mudo", 60);
+        reuso.reset();
+        c.close();
+    }
 }
 
 // Outside any scope a read has a read-only transaction of its own, which ends as soon as its cursor

@@ -1,9 +1,11 @@
 // The program's one file writer: a write the disk refuses keeps the old file, leaves no temporary file
 // behind and fails in Portuguese.
 #include "io/gravaarquivo.h"
+#include "io/arquivolido.h"
 
 #include "support/discocheio.h"
 #include "support/limitearquivo.h"
+#include "support/rastreio.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <iterator>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -388,6 +393,46 @@ TEST(ArquivoEmEspera, ItsRecordIsHeldWhileItLivesAndAStartRemovesOnlyTheFileItRe
     RemoveSeAindaNomeia(temporario, atual);
     EXPECT_FALSE(QFile::exists(temporario));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(registro).fileName()});
+}
+
+// The writer of a waiting file holds its record's lock before the record's first byte: stopped as each
+// write to the record returns, the record already holds bytes and a start anywhere finds it held. A
+// record with bytes and no lock is a dead writer's, which a start judges and may remove.
+TEST(ArquivoEmEspera, ItsRecordIsHeldFromBeforeItsFirstByte)
+{
+    if (const QString motivo = fixture::Rastreavel(); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    QTemporaryDir tmp;
+    const QString arquivo = tmp.filePath("LIC_LT1.XML");
+    int escritas = 0;
+    int livres = 0;
+    const int codigo = fixture::RastreiaChamadas(
+        [&] {
+            ArquivoEmEspera espera(arquivo, "<?xml?>", "{\"registro\": 1}");
+            espera.mantem();
+            return 0;
+        },
+        [&](pid_t filho, const fixture::ChamadaDoSistema &c) {
+            if (c.numero != SYS_write || c.retorno <= 0)
+                return;
+            char destino[4096] = {};
+            const QByteArray fd = "/proc/" + QByteArray::number(filho) + "/fd/" + QByteArray::number(c.argumentos[0]);
+            const ssize_t n = ::readlink(fd.constData(), destino, sizeof destino - 1);
+            if (n <= 0 || !QByteArray(destino, int(n)).endsWith(SufixoRegistroEspera))
+                return;
+            ++escritas;
+            const int f = ::open(destino, O_RDONLY | O_CLOEXEC);
+            flock trava {};
+            trava.l_type = F_RDLCK;
+            trava.l_whence = SEEK_SET;
+            if (f < 0 || ::fcntl(f, F_OFD_GETLK, &trava) != 0 || trava.l_type == F_UNLCK)
+                ++livres;
+            if (f >= 0)
+                ::close(f);
+        });
+    ASSERT_EQ(codigo, 0);
+    ASSERT_GE(escritas, 1) << "no write of the record was seen";
+    EXPECT_EQ(livres, 0) << "the record held bytes before its writer held it";
 }
 
 TEST(DesfechosExecucao, TheWriterReportsEachFilesOutcome)

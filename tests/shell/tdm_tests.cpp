@@ -318,6 +318,52 @@ TEST_F(DmTest, TwoStationsStoreCopiesAtOnceWithoutWaitingForEachOther)
     EXPECT_EQ(base.count("TRESKA4_ARQUIVOS", "TABELA IS NULL"), 0);
 }
 
+// A claimed row that is gone before its copy is written into it (as if another station had removed it:
+// here a trigger takes every claim back as it is made) is no copy stored: the store fails and says so,
+// nothing of it is committed and no transaction stays open. A claim that stays carries the server's
+// date and time until its copy replaces them.
+TEST_F(DmTest, AClaimedRowThatVanishedIsNeverCountedAsAStoredCopy)
+{
+    TDM &d = dm();
+    UsuarioNome = QStringLiteral("Maria");
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("TRESKA4_AJUSTE_LT7.XML");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<xml/>");
+    }
+    ScopedDialogAnswerer ok(Dlg::ResultOk);
+
+    // Rolled back, the claims stay with their time, for a later start to remove.
+    d.Conexao.begin();
+    d.AdicionaArqTreska("CONTRATOS", "12");
+    d.AdicionaArqTreska("CONTRATOS", "3");
+    ASSERT_EQ(d.GravaArqTreska(arquivo, QDate(2024, 5, 2), QTime(10, 30)), 0);
+    d.Conexao.rollback();
+    d.CdsArqTreska.close();
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS", "TABELA IS NULL AND ARQUIVO IS NULL AND DATA IS NOT NULL "
+                                             "AND HORA IS NOT NULL AND DATA + HORA <= CURRENT_TIMESTAMP"),
+        2);
+    d.FechaArqTreska();
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS"), 0);
+
+    base.connection().exec(QStringLiteral("CREATE TRIGGER SOME_A_RESERVA FOR TRESKA4_ARQUIVOS ACTIVE AFTER INSERT "
+                                          "POSITION 10 AS BEGIN IF (NEW.TABELA IS NULL) THEN "
+                                          "DELETE FROM TRESKA4_ARQUIVOS WHERE CODIGO = NEW.CODIGO; END"));
+    DialogService::clearHistory();
+    d.AdicionaArqTreska("CONTRATOS", "12");
+    d.AdicionaArqTreska("CONTRATOS", "3");
+    EXPECT_NO_THROW(d.TRESKA4_CARREGA_ARQ(arquivo, QDate(2024, 5, 2), QTime(10, 30)));
+    // Each row that failed is told by the apply's error box, and the copies are rolled back.
+    ASSERT_FALSE(DialogService::history().isEmpty());
+    EXPECT_TRUE(DialogService::history().first().text.contains(QStringLiteral("não encontrou a linha")))
+        << DialogService::history().first().text.toStdString();
+    EXPECT_EQ(base.count("TRESKA4_ARQUIVOS"), 0);
+    EXPECT_FALSE(d.Conexao.inTransaction());
+    EXPECT_FALSE(d.CdsArqTreska.isActive());
+}
+
 TEST_F(DmTest, DataSetKeptAsFileRoundTripsAndALocalFileIsImportedOnce)
 {
     TDM &d = dm();

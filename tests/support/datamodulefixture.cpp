@@ -12,17 +12,22 @@ DialogService::Answerer respostasPorPrefixo(const QList<QPair<QString, int>> *re
     };
 }
 
-ConfiguracaoBanco configuracao(const Database &exercicio, const Database &plano, int year)
+ConfiguracaoBanco configuracao(const QString &exercicio, const QString &plano, int year)
 {
     ConfiguracaoBanco cfg;
     cfg.ano = QString::number(year);
-    cfg.principal = exercicio.path();
-    cfg.pcasp = plano.path();
-    cfg.plano = plano.path();
+    cfg.principal = exercicio;
+    cfg.pcasp = plano;
+    cfg.plano = plano;
     cfg.servidor = testServer();
     cfg.login.usuario = QLatin1String(Database::User);
     cfg.login.senha = testPassword();
     return cfg;
+}
+
+ConfiguracaoBanco configuracao(const Database &exercicio, const Database &plano, int year)
+{
+    return configuracao(exercicio.path(), plano.path(), year);
 }
 
 MainDataModule::MainDataModule(const QStringList &exerciseScripts, const QStringList &chartScripts)

@@ -17,6 +17,8 @@ namespace fixture {
 // The data module's settings for an exercise file and a chart file (both chart connections), through
 // the test server when there is one.
 ConfiguracaoBanco configuracao(const Database &exercicio, const Database &plano, int year);
+// The same for the files at those paths, as a process of its own opens them (ProcessoFilho).
+ConfiguracaoBanco configuracao(const QString &exercicio, const QString &plano, int year);
 
 // Scripted answers of a run's boxes: a box whose text starts with a listed prefix gets its answer,
 // any other No where offered, else OK. The list is read at each box, so a test may change it.

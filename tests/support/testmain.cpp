@@ -2,6 +2,7 @@
 // GoogleTest.
 #include "shell/treskaapplication.h"
 #include "support/caixasemresposta.h"
+#include "support/processofilho.h"
 #include "support/redefinal.h"
 
 #include <QApplication>
@@ -44,6 +45,9 @@ int main(int argc, char **argv)
     // The application object applies the program's own choice of font, so the screens are measured as
     // the user sees them.
     TreskaApplication app(argc, argv);
+    // A process started for a part of a test runs that part alone.
+    if (const int codigo = fixture::ExecutaParteDoFilho(argc, argv); codigo >= 0)
+        return codigo;
     ::testing::InitGoogleTest(&argc, argv);
     // Every action is guarded: an exception that reaches the application's last net is a fault.
     RedeFinal::falhaOTesteEmCadaLinha();

@@ -16,7 +16,9 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 struct EnvioPendente
 {
@@ -34,7 +36,9 @@ struct RegistroLido
 {
     std::optional<EnvioPendente> envio;
     QString recusa;
-    bool cortado = false; // not even a whole text: empty, or cut short as a kill inside its write leaves it
+    // Not even a whole text: empty, cut short (a kill inside its write), filled with NULs or otherwise
+    // damaged (a power loss, a damaged share). Only the name tells the kind and lot then.
+    bool ilegivel = false;
 };
 RegistroLido LeRegistroEnvio(const QByteArray &texto);
 
@@ -108,24 +112,34 @@ struct JulgamentoEnvio
     QString motivo; // why a record or a name was refused, another entity or exercise, the database's words
     bool silencioso = false; // nothing to tell here: leftovers without a file, a live run's, the run's end box's
     bool trocado = false; // the waiting file did not hold the stored copy: the copy was written, the file went
+    // Files that took the name of one the start removed, moved aside and left there because a third
+    // file took the name meanwhile: each name, and where it was left.
+    QList<std::pair<QString, QString>> afastados;
 };
 
 // The paragraph the user reads of a verdict (empty when nothing is told), and whether it asks for care.
 QString TextoJulgamento(const JulgamentoEnvio &j);
 bool JulgamentoPedeCuidado(const JulgamentoEnvio &j);
 
+// Where tests change the folder between the start's reads of a waiting file and of its place and the
+// move into place; the program leaves it empty.
+extern std::function<void()> AntesDeColocarPendente;
+
 // The start of every procurement run of entity `entidade` (its local code). Each file that a run
 // left under its temporary name in `pasta` is judged by what the database committed for its kind and
 // lot, never by its record or its bytes: where rows of its kind hold the lot and a copy is stored for
 // them on their send date, the copy's bytes go in place (in the place of an older file of that name
 // that is a stored copy of the kind, as the run would have put it); where no row holds the lot, the
-// file and its record are removed ("Gere-o novamente"), a record cut short by a kill included; where
-// rows hold it but no copy is stored, both are kept and named. A file whose record a live run holds
-// locked, at this station or another, is left alone and not told. A record of another entity or
-// exercise, one that does not read, a file without a record, a lot not written as the run writes it and
-// anything else that bears such a name are named and left alone. The user reads every file of the
-// folder in one box. A lost connection ends the start at that file; the rest wait for the next. A file
-// that a full disk keeps from its place waits with its record and goes to the run's outcomes instead
-// (DesfechosExecucao, when a run collects them), for the run's end box: the one thing of the start that
-// stops the run. Returns what was made of each file. Never throws.
+// file and its record are removed ("Gere-o novamente"); where rows hold it but no copy is stored, both
+// are kept and named. A record that does not read (emptied, cut short, damaged) is judged so by its
+// name's kind and lot. A file whose record a live run holds locked, at this station or another, or
+// whose rows another station's run holds, is left alone and not told. A record of another entity or
+// exercise, one that reads but is not this program's, a file without a record, a name like a waiting
+// file's whose lot is not written as the run writes it and anything else that bears such a name are
+// named and left alone. The user reads every file of the folder in one box. A lost connection ends
+// the start at that file; the rest wait for the next. A file that a full disk keeps from its place
+// waits with its record and goes to the run's outcomes instead (DesfechosExecucao, when a run collects
+// them), for the run's end box: the one thing of the start that stops the run. Last, the empty rows
+// that killed runs claimed in TRESKA4_ARQUIVOS go (TDM::RemoveReservasAbandonadas). Returns what was
+// made of each file. Never throws.
 QList<JulgamentoEnvio> RecuperaEnviosPendentes(const QString &pasta, int entidade) noexcept;

@@ -91,9 +91,8 @@ public:
     // that date, a run that crosses midnight too. Tests fix it.
     static std::function<QDate()> Hoje;
     static std::function<QTime()> Agora;
-    // The steps of the writing phase, where tests break the run in as a crash would, and the start's
-    // step between its read of a waiting file and its move into place.
-    enum class Etapa { ArquivoGravado, Registrado, Confirmado, AntesDeColocarPendente };
+    // The steps of the writing phase, where tests break the run in as a crash would.
+    enum class Etapa { ArquivoGravado, Registrado, Confirmado };
     static std::function<void(Etapa)> Interrupcao;
     // A run that died before the rename of its file left it under its temporary name in `pasta`, beside
     // its record: RecuperaEnviosPendentes (enviopendente.h) judges it by the database for the entity of

@@ -3,12 +3,12 @@
 // kind and lot. The record says whose file it is and which rows a live run holds; the bytes put in
 // place are the stored copy's, never the folder's word.
 #include "procurement/generator/enviopendente.h"
-#include "procurement/generator/geradorbase.h"
 #include "procurement/generator/tiposarquivoenvio.h"
 
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "io/arquivolido.h"
 #include "io/gravaarquivo.h"
 #include "shell/dialogservice.h"
 #include "shell/falhaarquivo.h"
@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <optional>
@@ -36,6 +37,8 @@ using namespace Qt::StringLiterals;
 
 using Lido = ArquivoLido;
 using V = VereditoEnvio;
+
+std::function<void()> AntesDeColocarPendente;
 
 namespace {
 
@@ -83,10 +86,40 @@ bool marcaDoTipo(const LinhaEnvio &l, const TipoArquivoEnvio &tipo)
     return true;
 }
 
+// Whether another station's transaction holds a row that one of `travas` (SELECT … WITH LOCK, with
+// their values) locks: a run that has not ended holds every row it marks. Rows that cannot be locked
+// (a view) tell nothing.
+bool travadaEmOutraEstacao(const QList<std::pair<QString, QVariantMap>> &travas)
+{
+    if (travas.isEmpty())
+        return false;
+    db::Connection &conexao = DM->Conexao;
+    const int espera = conexao.lockTimeout();
+    conexao.setLockTimeout(db::Connection::NoWait);
+    std::optional<db::Transaction> transacao;
+    try {
+        transacao.emplace(conexao);
+    } catch (...) {
+        conexao.setLockTimeout(espera);
+        throw;
+    }
+    conexao.setLockTimeout(espera);
+    for (const auto &[sql, valores] : travas) {
+        db::Query q(conexao, sql);
+        q.bindAll(valores);
+        try {
+            for (q.open(); !q.eof(); q.next()) { }
+        } catch (const db::Error &e) {
+            if (e.isDeadlock())
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether a run of another station holds the record's rows in a transaction it has not ended: its
 // file waits under the temporary name from before its commit until the rename, and is not this
 // start's to remove. That run holds every row of its file, so the first rows of each table tell.
-// Rows that cannot be locked (a view) tell nothing.
 bool emCursoEmOutraEstacao(const EnvioPendente &e, const TipoArquivoEnvio &tipo)
 {
     QHash<QString, QList<qint64>> porTabela;
@@ -100,37 +133,38 @@ bool emCursoEmOutraEstacao(const EnvioPendente &e, const TipoArquivoEnvio &tipo)
         if (valores.size() < ChavesPorTrava && !valores.contains(l.CHAVEVALOR.toLongLong()))
             valores << l.CHAVEVALOR.toLongLong();
     }
-    if (ordem.isEmpty())
-        return false;
-    db::Connection &conexao = DM->Conexao;
-    const int espera = conexao.lockTimeout();
-    conexao.setLockTimeout(db::Connection::NoWait);
-    std::optional<db::Transaction> transacao;
-    try {
-        transacao.emplace(conexao);
-    } catch (...) {
-        conexao.setLockTimeout(espera);
-        throw;
-    }
-    conexao.setLockTimeout(espera);
+    QList<std::pair<QString, QVariantMap>> travas;
     for (const QString &tabela : std::as_const(ordem)) {
         const QList<qint64> &valores = porTabela[tabela];
         const QString chave = ChavesEnvio(tabela).first();
         QStringList marcadores;
-        for (qsizetype i = 0; i < valores.size(); ++i)
+        QVariantMap valoresPorNome;
+        for (qsizetype i = 0; i < valores.size(); ++i) {
             marcadores << u":C"_s + QString::number(i);
-        db::Query q(conexao, u"SELECT "_s + chave + u" FROM "_s + tabela + u" WHERE "_s + chave + u" IN ("_s
-                + marcadores.join(u", "_s) + u") WITH LOCK"_s);
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            q.bind(u"C"_s + QString::number(i), valores[i]);
-        try {
-            for (q.open(); !q.eof(); q.next()) { }
-        } catch (const db::Error &e) {
-            if (e.isDeadlock())
-                return true;
+            valoresPorNome.insert(u"C"_s + QString::number(i), valores[i]);
         }
+        travas.append({u"SELECT "_s + chave + u" FROM "_s + tabela + u" WHERE "_s + chave + u" IN ("_s
+                + marcadores.join(u", "_s) + u") WITH LOCK"_s,
+            valoresPorNome});
     }
-    return false;
+    return travadaEmOutraEstacao(travas);
+}
+
+// Without a record that reads, the rows of the file are not known: a run of the kind that has not
+// ended holds rows of its tables still selected for sending ("X", as every station's reads see them
+// until it commits), so those tell.
+bool tipoEmCursoEmOutraEstacao(const TipoArquivoEnvio &tipo)
+{
+    QList<std::pair<QString, QVariantMap>> travas;
+    for (const auto &[tabela, colunas] : tipo.marcas) {
+        const QStringList chaves = ChavesEnvio(tabela);
+        if (chaves.isEmpty() || colunas.isEmpty())
+            continue;
+        travas.append({u"SELECT "_s + chaves.first() + u" FROM "_s + tabela + u" WHERE "_s + colunas.first()
+                + u" = 'X' WITH LOCK"_s,
+            {}});
+    }
+    return travadaEmOutraEstacao(travas);
 }
 
 // What the database committed of the file of one kind and lot: whether rows hold the lot, and the
@@ -287,6 +321,27 @@ int moveOProprio(const Nome &n, const Lido &lido, const Lido &antigo, const QByt
     return 0;
 }
 
+// The names the start removes, and the files that took one of them meanwhile and were left aside.
+struct Remocoes
+{
+    QList<std::pair<QString, QString>> afastados;
+
+    void remove(const QString &caminho, const Lido &lido)
+    {
+        const QString lado = RemoveSeAindaNomeia(caminho, lido);
+        if (!lado.isEmpty())
+            afastados.append({caminho, lado});
+    }
+    // A file left aside is told, also where the verdict itself tells nothing.
+    JulgamentoEnvio &em(JulgamentoEnvio &j) const
+    {
+        j.afastados = afastados;
+        if (!afastados.isEmpty())
+            j.silencioso = false;
+        return j;
+    }
+};
+
 // The lot stands with its stored copy: the copy's bytes go in place, unless the folder holds another
 // file of that name. The older file of a lot that an unlock emptied and a run sent again (bytes the
 // database stores as a copy of the kind) is replaced, as the run would have replaced it. The waiting
@@ -298,20 +353,21 @@ JulgamentoEnvio colocado(const Nome &n, const TipoArquivoEnvio &tipo, const Lido
     const QString caminhoRegistro = EnvioPendente::caminhoDe(n.temporario);
     bool proprio = arquivo.estado == Lido::Comum && arquivo.bytes == copia;
     const Lido la = LeSemSeguirLink(n.destino, TamanhoMaximoArquivo);
+    Remocoes remocoes;
     if (la.estado == Lido::Comum && la.bytes == copia) {
-        RemoveSeAindaNomeia(n.temporario, arquivo);
-        RemoveSeAindaNomeia(caminhoRegistro, registro);
+        remocoes.remove(n.temporario, arquivo);
+        remocoes.remove(caminhoRegistro, registro);
         JulgamentoEnvio j = julgamento(V::JaNoLugar, n);
         j.trocado = arquivo.estado != Lido::Ausente && !proprio;
         j.silencioso = arquivo.estado == Lido::Ausente;
-        return j;
+        return remocoes.em(j);
     }
     if (la.estado == Lido::Outro || (la.estado == Lido::Comum && !copiaGuardadaDoTipo(tipo, la.bytes)))
         return julgamento(V::OutroNoLugar, n);
+    if (AntesDeColocarPendente)
+        AntesDeColocarPendente();
     int erro = 0;
     if (proprio) {
-        if (GeradorBase::Interrupcao)
-            GeradorBase::Interrupcao(GeradorBase::Etapa::AntesDeColocarPendente);
         if (!AindaNomeia(n.temporario, arquivo))
             erro = ESTALE;
         // Changed in place since it was read: never renamed into the place; the copy is written instead.
@@ -332,15 +388,21 @@ JulgamentoEnvio colocado(const Nome &n, const TipoArquivoEnvio &tipo, const Lido
             DesfechosExecucao::registra(espera);
             return silencioso(V::NaoColocadoAgora, n);
         }
-        // The file stays under its temporary name with its record: the next run tries again.
-        return julgamento(V::NaoColocadoAgora, n, erro == ESTALE ? u"ele foi trocado na pasta"_s : MotivoFalhaGravacao(erro));
+        // The file stays under its temporary name with its record: the next run tries again. A name that
+        // no longer points at the file read is the waiting file's or its place's.
+        QString motivo = MotivoFalhaGravacao(erro);
+        if (erro == ESTALE)
+            motivo = arquivo.estado == Lido::Comum && !AindaNomeia(n.temporario, arquivo)
+                ? u"ele foi trocado na pasta"_s
+                : u"outro arquivo tomou o seu lugar na pasta"_s;
+        return julgamento(V::NaoColocadoAgora, n, motivo);
     }
     if (!proprio)
-        RemoveSeAindaNomeia(n.temporario, arquivo);
-    RemoveSeAindaNomeia(caminhoRegistro, registro);
+        remocoes.remove(n.temporario, arquivo);
+    remocoes.remove(caminhoRegistro, registro);
     JulgamentoEnvio j = julgamento(V::Colocado, n);
     j.trocado = arquivo.estado != Lido::Ausente && !proprio;
-    return j;
+    return remocoes.em(j);
 }
 
 QString exercicioAberto()
@@ -353,15 +415,39 @@ QString exercicioAberto()
 // Nothing of the lot was committed, so nothing was sent: the file and its record go, whatever they say.
 JulgamentoEnvio removido(const Nome &n, const Lido &arquivo, const Lido &registro)
 {
-    RemoveSeAindaNomeia(n.temporario, arquivo);
-    RemoveSeAindaNomeia(EnvioPendente::caminhoDe(n.temporario), registro);
-    return arquivo.estado == Lido::Ausente ? silencioso(V::Removido, n) : julgamento(V::Removido, n);
+    Remocoes remocoes;
+    remocoes.remove(n.temporario, arquivo);
+    remocoes.remove(EnvioPendente::caminhoDe(n.temporario), registro);
+    JulgamentoEnvio j = arquivo.estado == Lido::Ausente ? silencioso(V::Removido, n) : julgamento(V::Removido, n);
+    return remocoes.em(j);
+}
+
+// What the database committed of the name's kind and lot: rows of the kind that hold the lot and the
+// copy stored for them on their send date. `envio`, when the record reads, tells which rows a live run
+// of another station would hold; without it, the kind's rows selected for sending tell.
+JulgamentoEnvio peloBanco(const Nome &n, const TipoArquivoEnvio &tipo, const Lido &arquivo, const Lido &registro,
+    const EnvioPendente *envio)
+{
+    const Comprometido c = comprometido(tipo, n.lote);
+    if (!c.marcado) {
+        if (envio ? emCursoEmOutraEstacao(*envio, tipo) : tipoEmCursoEmOutraEstacao(tipo))
+            return silencioso(V::EmCurso, n);
+        return removido(n, arquivo, registro);
+    }
+    if (c.divergentes)
+        return julgamento(V::CopiasDivergentes, n);
+    if (!c.copia)
+        // Only the stored copy says what was sent: the folder's bytes attest nothing.
+        return julgamento(V::SemCopia, n);
+    if (!tipo.doTipo(*c.copia))
+        // Kinds that number their files in one lot column: this lot is another kind's file.
+        return julgamento(V::CopiaDeOutroTipo, n);
+    return colocado(n, tipo, arquivo, registro, *c.copia);
 }
 
 // A waiting file with its record, or a record whose file is gone. The record tells whose run it was
 // (its entity and exercise) and which rows that run holds while it lives; whether the file was sent,
-// and what it holds, only the database tells: the rows of its kind that hold its lot, and the copy
-// stored for them on their send date.
+// and what it holds, only the database tells.
 JulgamentoEnvio comRegistro(const Nome &n, const Lido &arquivo, const Lido &registro, int entidade)
 {
     const QString caminhoRegistro = EnvioPendente::caminhoDe(n.temporario);
@@ -374,11 +460,10 @@ JulgamentoEnvio comRegistro(const Nome &n, const Lido &arquivo, const Lido &regi
             : julgamento(V::RegistroRecusado, n, motivo);
     };
     if (!lido.envio) {
-        // A kill inside the record's write, before the file was begun (or a power loss before either
-        // reached the disk): its name tells the kind and lot, and a lot no row holds was never sent.
-        const bool semArquivo = arquivo.estado == Lido::Ausente || arquivo.bytes.isEmpty();
-        if (lido.cortado && semArquivo && tipo && !comprometido(*tipo, n.lote).marcado)
-            return removido(n, arquivo, registro);
+        // A record that does not read (a kill inside its write, a power loss, a damaged share) says
+        // nothing; its name tells the kind and lot, and the database whether that lot was sent.
+        if (lido.ilegivel && tipo)
+            return peloBanco(n, *tipo, arquivo, registro, nullptr);
         return refutado(lido.recusa);
     }
     const EnvioPendente &e = *lido.envio;
@@ -388,21 +473,7 @@ JulgamentoEnvio comRegistro(const Nome &n, const Lido &arquivo, const Lido &regi
         return julgamento(V::OutroExercicio, n, QString::number(e.exercicio));
     if (!tipo)
         return refutado(u"é de um tipo de arquivo que o programa não gera ("_s + curto(n.base) + u')');
-    const Comprometido c = comprometido(*tipo, n.lote);
-    if (!c.marcado) {
-        if (emCursoEmOutraEstacao(e, *tipo))
-            return silencioso(V::EmCurso, n);
-        return removido(n, arquivo, registro);
-    }
-    if (c.divergentes)
-        return julgamento(V::CopiasDivergentes, n);
-    if (!c.copia)
-        // Only the stored copy says what was sent: the folder's bytes attest nothing.
-        return julgamento(V::SemCopia, n);
-    if (!tipo->doTipo(*c.copia))
-        // Kinds that number their files in one lot column: this lot is another kind's file.
-        return julgamento(V::CopiaDeOutroTipo, n);
-    return colocado(n, *tipo, arquivo, registro, *c.copia);
+    return peloBanco(n, *tipo, arquivo, registro, &e);
 }
 
 JulgamentoEnvio recupera(const Nome &n, int entidade)
@@ -469,12 +540,33 @@ const QRegularExpression &NomeTemporario()
     return nome;
 }
 
-} // namespace
-
-QString TextoJulgamento(const JulgamentoEnvio &j)
+// Names like those, their lot written otherwise ("_lt1", "_LT1 ", "_LT-1", "_LT0001"): never the
+// program's, and named so that nobody takes one for a file the start judged.
+const QRegularExpression &NomeParecido()
 {
-    if (j.silencioso)
-        return {};
+    static const QRegularExpression nome(u"\\A\\.((TRESKA4_.*)_LT(.*)\\.XML)\\.[A-Za-z0-9]{6}("_s
+            + QRegularExpression::escape(EnvioPendente::caminhoDe(QString())) + u")?\\z"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    return nome;
+}
+
+// Why a name like a waiting file's is not one to judge, with the name of its lot's file where the lot
+// reads as a number.
+QString loteEscritoDeOutroModo(const QString &base, const QString &lote)
+{
+    static const QRegularExpression numero(u"\\A[0-9]{1,9}\\z"_s);
+    const QString texto = lote.trimmed();
+    const TipoArquivoEnvio *tipo = TipoArquivoEnvioDe(base.toUpper());
+    QString r = u"o número do seu lote não está escrito como o programa o escreve"_s;
+    if (numero.match(texto).hasMatch() && texto.toInt() > 0)
+        r += u" (o arquivo desse lote se chama "_s + (tipo ? tipo->base : base) + u"_LT"_s
+            + QString::number(texto.toInt()) + u".XML)"_s;
+    return r;
+}
+
+// The paragraph of the verdict itself.
+QString textoDoVeredito(const JulgamentoEnvio &j)
+{
     const QString destino = nativo(j.destino);
     const QString registro = nativo(EnvioPendente::caminhoDe(j.temporario));
     const QString inicio = u"A geração anterior foi interrompida antes de colocar o arquivo "_s + destino
@@ -540,8 +632,24 @@ QString TextoJulgamento(const JulgamentoEnvio &j)
     return {};
 }
 
+} // namespace
+
+QString TextoJulgamento(const JulgamentoEnvio &j)
+{
+    if (j.silencioso)
+        return {};
+    QString texto = textoDoVeredito(j);
+    for (const auto &[nome, lado] : j.afastados)
+        texto += u" Enquanto "_s + nativo(nome) + u" era removido, outro arquivo tomou esse nome; ele não pôde voltar a "
+                 u"ele, porque um terceiro arquivo o tomou em seguida, e foi deixado em "_s
+            + nativo(lado) + u"; informe o suporte."_s;
+    return texto;
+}
+
 bool JulgamentoPedeCuidado(const JulgamentoEnvio &j)
 {
+    if (!j.afastados.isEmpty())
+        return true;
     if (j.veredito == V::Colocado || j.veredito == V::JaNoLugar)
         return j.trocado;
     return true;
@@ -558,31 +666,33 @@ QList<JulgamentoEnvio> RecuperaEnviosPendentes(const QString &pasta, int entidad
         QList<Nome> pendentes;
         for (const QString &nome : nomes) {
             const QRegularExpressionMatch m = NomeTemporario().match(nome);
-            if (!m.hasMatch())
+            const QRegularExpressionMatch parecido = m.hasMatch() ? m : NomeParecido().match(nome);
+            if (!parecido.hasMatch())
                 continue;
-            const QString temporario = dir.filePath(nome.chopped(m.captured(4).size()));
+            const QString temporario = dir.filePath(nome.chopped(parecido.captured(4).size()));
             if (vistos.contains(temporario) || TemporarioEmCurso(QFile::encodeName(temporario)))
                 continue;
             vistos << temporario;
-            const Nome n{temporario, dir.filePath(m.captured(1)), m.captured(2), m.captured(3).toInt()};
-            // The run names lot 2 "LT2", never "LT02": another spelling would put the lot in the court's
-            // folder under a second name.
-            if (m.captured(3) != QString::number(n.lote)) {
-                const QString proprio = n.base + u"_LT"_s + QString::number(n.lote) + u".XML"_s;
-                julgados << alheio(n, dir.filePath(nome),
-                    u"o número do seu lote não está escrito como o programa o escreve (o arquivo desse lote se chama "_s
-                        + proprio + u')');
+            const Nome n{temporario, dir.filePath(parecido.captured(1)), parecido.captured(2),
+                m.hasMatch() ? m.captured(3).toInt() : 0};
+            // The run names lot 2 "LT2", never "LT02", "lt2" or "LT2 ": another spelling would put the lot
+            // in the court's folder under a second name.
+            if (!m.hasMatch() || m.captured(3) != QString::number(n.lote)) {
+                julgados << alheio(n, dir.filePath(nome), loteEscritoDeOutroModo(parecido.captured(2), parecido.captured(3)));
                 continue;
             }
             pendentes.append(n);
         }
+        bool perdida = false;
         for (const Nome &n : std::as_const(pendentes)) {
-            bool perdida = false;
             julgados << recuperaMantendo(n, entidade, perdida);
             // Without its connection the start tells nothing more: the files left wait for the next.
             if (perdida)
                 break;
         }
+        // The claims of the copies of a killed run, whatever became of its file.
+        if (!perdida)
+            DM->RemoveReservasAbandonadas();
         QStringList textos;
         bool aviso = false;
         for (const JulgamentoEnvio &j : std::as_const(julgados)) {

@@ -54,12 +54,6 @@ QJsonObject comCopia(QJsonObject o, const QString &tabela, const QString &chave)
     return o;
 }
 
-ino_t inode(const QString &caminho)
-{
-    struct stat s {};
-    return ::lstat(QFile::encodeName(caminho).constData(), &s) == 0 ? s.st_ino : ino_t(0);
-}
-
 enum class Fim { Colocado, Removido, Mantido };
 
 struct Caso
@@ -752,67 +746,6 @@ TEST_F(RegistroEnvio, ALinkWithARecordBesideItIsNamedAndNothingGoesInPlace)
     EXPECT_EQ(f.readAll(), conteudo);
 }
 
-// The waiting file of a committed lot swapped between the start's read and its move: changed in place,
-// it is moved but what takes the place is the stored copy; replaced by another file, that file is not
-// moved and waits for the next start.
-TEST_F(RegistroEnvio, AWaitingFileSwappedBetweenTheReadAndTheMoveNeverTakesThePlace)
-{
-    const struct
-    {
-        const char *caso;
-        bool mesmoArquivo;
-    } casos[] = {
-        {"changed in place", true},
-        {"replaced by another file", false},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        desmarca();
-        geraAte(GeradorBase::Etapa::Confirmado);
-        const QString temporario = this->temporario();
-        ASSERT_FALSE(temporario.isEmpty());
-        const QByteArray conteudo = bytes(temporario.mid(saida.path().size() + 1));
-        bool trocou = false;
-        ino_t emEspera = 0;
-        GeradorBase::Interrupcao = [&](GeradorBase::Etapa e) {
-            if (e != GeradorBase::Etapa::AntesDeColocarPendente)
-                return;
-            const QString &t = temporario;
-            trocou = true;
-            emEspera = inode(t);
-            if (!c.mesmoArquivo) {
-                const QString outro = saida.filePath(u"outro"_s);
-                QFile f(outro);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write("<?xml forjado?>");
-                f.close();
-                ASSERT_EQ(::rename(QFile::encodeName(outro).constData(), QFile::encodeName(t).constData()), 0);
-                return;
-            }
-            QFile f(t);
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            f.write("<?xml forjado?>");
-        };
-        DialogService::clearHistory();
-        GeradorBase::RecuperaInterrompidos(saida.path(), 1);
-        GeradorBase::Interrupcao = nullptr;
-        ASSERT_TRUE(trocou);
-        ASSERT_EQ(caixas().size(), 1);
-        if (c.mesmoArquivo) {
-            EXPECT_TRUE(caixas().first().contains(u"o arquivo foi colocado na pasta agora"_s)) << caixas().first().toStdString();
-            EXPECT_EQ(bytes(Novo), conteudo);
-            // Checked before the move: the changed file never took the place, not even for a moment.
-            EXPECT_NE(inode(saida.filePath(Novo)), emEspera);
-            EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{Anterior, Novo}));
-        } else {
-            EXPECT_TRUE(caixas().first().contains(u"ele foi trocado na pasta"_s)) << caixas().first().toStdString();
-            EXPECT_FALSE(QFile::exists(saida.filePath(Novo)));
-            EXPECT_EQ(bytes(temporario.mid(saida.path().size() + 1)), "<?xml forjado?>");
-        }
-        EXPECT_EQ(base.scalar(u"SELECT COUNT(*) FROM TRESKA4_ARQUIVOS WHERE ARQUIVO = :A"_s, {{u"A"_s, conteudo}}).toInt(), 2);
-    }
-}
-
 TEST_F(RegistroEnvio, ARecordWhoseFileIsNotWrittenYetIsLeftToTheRunThatHoldsItsRows)
 {
     geraAte(GeradorBase::Etapa::ArquivoGravado);
@@ -837,6 +770,8 @@ TEST_F(RegistroEnvio, ARecordWhoseFileIsNotWrittenYetIsLeftToTheRunThatHoldsItsR
 TEST_F(RegistroEnvio, ALargeRecordIsJudgedInABoundedNumberOfStatements)
 {
     geraAte(GeradorBase::Etapa::Confirmado);
+    // The record is written where the run left its waiting file, never anywhere else.
+    ASSERT_FALSE(temporario().isEmpty()) << "the run left no waiting file: " << caixas().join(u" | "_s).toStdString();
     QJsonObject o = registro();
     QJsonArray marcas = o.value(u"marcas"_s).toArray();
     QJsonArray copias = o.value(u"copias"_s).toArray();

@@ -452,18 +452,18 @@ TEST_F(GravacaoLicitacao, AnInterruptedFileWithoutItsRecordIsNeverPutInPlace)
     EXPECT_TRUE(caixas().first().contains(u"é de outra versão do programa"_s)) << caixas().first().toStdString();
 }
 
-// A record that does not read says nothing of the marks: the file and the record stay, and the user is told.
-TEST_F(GravacaoLicitacao, AnInterruptedFileWhoseRecordDoesNotReadIsKept)
+// A record that does not read says nothing of the marks: the name's kind and lot are judged by the
+// database, which committed nothing of lot 4, so the file and the record go and the user is told.
+TEST_F(GravacaoLicitacao, AnInterruptedFileWhoseRecordDoesNotReadIsJudgedByItsName)
 {
     dm();
     const QString temporario = u".TRESKA4_0_REGISTRO_PRECO_LT4.XML.Zz98Yy"_s;
     grava(temporario, "<?xml nao guardado?>");
     grava(temporario + u".envio"_s, "{ cortado");
     GeradorBase::RecuperaInterrompidos(saida.path(), 1);
-    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
-        (QStringList{temporario, temporario + u".envio"_s, Anterior}));
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Anterior});
     ASSERT_EQ(caixas().size(), 1);
-    EXPECT_TRUE(caixas().first().contains(u"não pôde ser lido"_s)) << caixas().first().toStdString();
+    EXPECT_TRUE(caixas().first().contains(u"Gere-o novamente"_s)) << caixas().first().toStdString();
 }
 
 } // namespace

@@ -1,20 +1,59 @@
 #include "registroenviofixture.h"
 
 #include "procurement/generator/enviopendente.h"
+#include "procurement/generator/geralicregsim.h"
 #include "procurement/selection/execucaolicitacao.h"
 #include "procurement/selection/geradoreslicitacao.h"
 #include "shell/shellexceptions.h"
 #include "shell/tdm.h"
 #include "support/cortaconexao.h"
+#include "support/processofilho.h"
 
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The other station: the price-registration run of the fixture's exercise (its files, its output
+// folder, its clock and user), told to the parent once its marks and copies wait for the commit, and
+// held there until it is killed.
+int geraAteOCommit(const QStringList &argumentos, int canal)
+{
+    if (argumentos.size() != 3)
+        return 2;
+    ConfiguracaoBanco cfg = fixture::configuracao(argumentos[0], argumentos[1], 2021);
+    cfg.pastaAnterior = QFileInfo(argumentos[0]).absolutePath() + u'/';
+    TDM dm(cfg);
+    ScopedDialogAnswerer respostas{Dlg::ResultOk};
+    GeradorBase::Hoje = [] { return QDate(2021, 5, 10); };
+    GeradorBase::Agora = [] { return QTime(14, 30, 0); };
+    UsuarioNome = u"Maria"_s;
+    GeradorBase::Interrupcao = [canal](GeradorBase::Etapa e) {
+        if (e != GeradorBase::Etapa::Registrado)
+            return;
+        fixture::FilhoPronto(canal);
+        for (;;)
+            ::pause();
+    };
+    SaidaGeracao painel;
+    FilaEnvio fila;
+    GeraLicRegSim({u"3456"_s, 4530, argumentos[2] + u'/', u"TRESKA4_LIC_REG_SIM_2022_A"_s, u"1"_s}, painel, fila,
+        dm.QrGeral, dm.QrAux, dm.QRAUX2);
+    return 1;
+}
+
+const bool geraAteOCommitRegistrada = fixture::RegistraParteDoFilho("gera-ate-o-commit", geraAteOCommit);
+
+} // namespace
 
 RegistroEnvio::RegistroEnvio()
     : RegistroPrecoFixture({u"contratos"_s, u"pagamentos"_s})
@@ -70,14 +109,22 @@ void RegistroEnvio::forjaArquivo(const QByteArray &conteudo)
 
 QJsonObject RegistroEnvio::registro() const
 {
-    QFile f(EnvioPendente::caminhoDe(temporario()));
+    const QString t = temporario();
+    if (t.isEmpty()) {
+        ADD_FAILURE() << "no waiting file in the output folder";
+        return {};
+    }
+    QFile f(EnvioPendente::caminhoDe(t));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
 void RegistroEnvio::regrava(const QJsonObject &o)
 {
-    QFile f(EnvioPendente::caminhoDe(temporario()));
+    // Without a waiting file the record's name would be ".envio" in the working folder.
+    const QString t = temporario();
+    ASSERT_FALSE(t.isEmpty()) << "no waiting file in the output folder";
+    QFile f(EnvioPendente::caminhoDe(t));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QJsonDocument(o).toJson());
 }
@@ -170,4 +217,20 @@ void RegistroEnvio::confirmaMarcasDoRegistro(const QByteArray &conteudo)
     db::Transaction t(base.connection());
     RegistraEnvio(marcas, base.connection());
     t.commit();
+}
+
+bool RegistroEnvio::geraEmOutroProcessoMortoNoCommit()
+{
+    m_dm.reset();
+    base.connection().close();
+    plano.connection().close();
+    bool chegou = false;
+    {
+        fixture::ProcessoFilho outra("gera-ate-o-commit", {base.path(), plano.path(), saida.path()});
+        chegou = outra.esperaPronto();
+        outra.mata();
+    }
+    base.connection().open(base.connectionText(), QLatin1String(fixture::Database::User), fixture::testPassword());
+    plano.connection().open(plano.connectionText(), QLatin1String(fixture::Database::User), fixture::testPassword());
+    return chegou;
 }

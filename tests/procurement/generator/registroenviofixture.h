@@ -44,4 +44,9 @@ public:
     // The marks a waiting file's record names and its copies of `conteudo`, committed as the run's
     // commit would have committed them.
     void confirmaMarcasDoRegistro(const QByteArray &conteudo);
+    // The run of the next file in a process of its own, as another station's program runs it, killed
+    // once its marks and its copies are in its transaction, just before its commit. The fixture's own
+    // attachments are closed while it runs (an engine in process opens a file alone), and the data
+    // module made again afterwards. False when the child never came to that point.
+    bool geraEmOutroProcessoMortoNoCommit();
 };

@@ -1,6 +1,7 @@
 #include "registroprecofixture.h"
 
 #include "db/query.h"
+#include "procurement/generator/enviopendente.h"
 #include "procurement/generator/geralicregsim.h"
 #include "shell/tdm.h"
 
@@ -40,6 +41,7 @@ RegistroPrecoFixture::RegistroPrecoFixture(const QStringList &extras)
 RegistroPrecoFixture::~RegistroPrecoFixture()
 {
     GeradorBase::Interrupcao = nullptr;
+    AntesDeColocarPendente = nullptr;
 }
 
 void RegistroPrecoFixture::gera()
