@@ -156,11 +156,11 @@ bool emCursoEmOutraEstacao(const EnvioPendente &e, const TipoArquivoEnvio &tipo)
 bool tipoEmCursoEmOutraEstacao(const TipoArquivoEnvio &tipo)
 {
     QList<std::pair<QString, QVariantMap>> travas;
-    for (const auto &[tabela, colunas] : tipo.marcas) {
-        const QStringList chaves = ChavesEnvio(tabela);
-        if (chaves.isEmpty() || colunas.isEmpty())
+    for (const MarcaDoTipo &m : tipo.marcas) {
+        const QStringList chaves = ChavesEnvio(m.tabela);
+        if (chaves.isEmpty())
             continue;
-        travas.append({u"SELECT "_s + chaves.first() + u" FROM "_s + tabela + u" WHERE "_s + colunas.first()
+        travas.append({u"SELECT "_s + chaves.first() + u" FROM "_s + m.tabela + u" WHERE "_s + m.envio().indicador
                 + u" = 'X' WITH LOCK"_s,
             {}});
     }
