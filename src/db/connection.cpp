@@ -498,6 +498,22 @@ Transaction::Transaction(Connection &connection) : m_connection(connection)
     }
 }
 
+Transaction::Transaction(Connection &connection, int lockTimeout) : m_connection(connection)
+{
+    if (connection.inTransaction())
+        return;
+    const int espera = connection.lockTimeout();
+    connection.setLockTimeout(lockTimeout);
+    try {
+        connection.begin();
+    } catch (...) {
+        connection.setLockTimeout(espera);
+        throw;
+    }
+    connection.setLockTimeout(espera);
+    m_owns = true;
+}
+
 Transaction::~Transaction()
 {
     if (m_owns && !m_done) {

@@ -106,6 +106,9 @@ class Transaction
 {
 public:
     explicit Transaction(Connection &connection);
+    // Begins with its own lock time-out (Connection::NoWait: a row another transaction holds fails at
+    // once), leaving the connection's for the transactions after it.
+    Transaction(Connection &connection, int lockTimeout);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

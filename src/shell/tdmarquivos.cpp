@@ -224,23 +224,14 @@ int TDM::RemoveReservasAbandonadas() noexcept
             if (!Conexao.isOpen() || Conexao.inTransaction())
                 return 0;
             // A row another transaction holds is left at once, never waited for.
-            const int espera = Conexao.lockTimeout();
-            Conexao.setLockTimeout(db::Connection::NoWait);
-            std::optional<db::Transaction> t;
-            try {
-                t.emplace(Conexao);
-            } catch (...) {
-                Conexao.setLockTimeout(espera);
-                throw;
-            }
-            Conexao.setLockTimeout(espera);
+            db::Transaction t(Conexao, db::Connection::NoWait);
             int removidas = 0;
             {
                 db::Query q(Conexao, RemoveReservas);
                 q.open();
                 removidas = q.field(0).asInt();
             }
-            t->commit();
+            t.commit();
             return removidas;
         } catch (const db::Error &e) {
             // They stay for the next start; the log keeps why.

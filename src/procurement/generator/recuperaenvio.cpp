@@ -94,16 +94,8 @@ bool travadaEmOutraEstacao(const QList<std::pair<QString, QVariantMap>> &travas)
     if (travas.isEmpty())
         return false;
     db::Connection &conexao = DM->Conexao;
-    const int espera = conexao.lockTimeout();
-    conexao.setLockTimeout(db::Connection::NoWait);
-    std::optional<db::Transaction> transacao;
-    try {
-        transacao.emplace(conexao);
-    } catch (...) {
-        conexao.setLockTimeout(espera);
-        throw;
-    }
-    conexao.setLockTimeout(espera);
+    // Rolled back at the end: it only tries the locks.
+    db::Transaction transacao(conexao, db::Connection::NoWait);
     for (const auto &[sql, valores] : travas) {
         db::Query q(conexao, sql);
         q.bindAll(valores);
