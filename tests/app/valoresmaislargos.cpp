@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/query.h"
+#include "support/textosnalargura.h"
 
 #include <gtest/gtest.h>
 
@@ -41,48 +42,19 @@ const ColunaLarga Colunas[] = {
     { "DESPES", "VADEM", Largo::Valor, nullptr },
 };
 
-struct Tamanho
-{
-    int caracteres = 0;
-    int precisao = 0;
-    int escala = 0;
-};
-
-Tamanho tamanho(db::Connection &conexao, const ColunaLarga &c)
-{
-    db::Query q(conexao,
-        QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE "
-                       "FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
-                       "WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C"));
-    q.bind(QStringLiteral("T"), QString::fromLatin1(c.tabela));
-    q.bind(QStringLiteral("C"), QString::fromLatin1(c.coluna));
-    q.open();
-    if (q.isEmpty())
-        return {};
-    return { q.field(0).asInt(), q.field(1).asInt(), -q.field(2).asInt() };
-}
-
-// The base repeated to the width; never a blank at its end, which the screens would not show.
-QString texto(const QString &base, int largura)
-{
-    QString t = base.repeated(largura / base.size() + 1).left(largura);
-    if (t.endsWith(u' '))
-        t.back() = u'X';
-    return t;
-}
-
 } // namespace
 
 void PoeValoresMaisLargos(db::Connection &conexao)
 {
     for (const ColunaLarga &c : Colunas) {
         SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna);
-        const Tamanho t = tamanho(conexao, c);
+        const fixture::TamanhoColuna t
+            = fixture::TamanhoDaColuna(conexao, QString::fromLatin1(c.tabela), QString::fromLatin1(c.coluna));
         QVariant valor;
         switch (c.largo) {
         case Largo::Texto:
             ASSERT_GT(t.caracteres, 0);
-            valor = texto(QString::fromUtf8(c.base), t.caracteres);
+            valor = fixture::TextoNaLargura(QString::fromUtf8(c.base), t.caracteres);
             break;
         case Largo::Codigo: {
             ASSERT_GT(t.caracteres, 0);

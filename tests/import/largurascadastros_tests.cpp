@@ -9,6 +9,7 @@
 #include "monthly/generator/construtoresmensais.h"
 
 #include "db/query.h"
+#include "support/textosnalargura.h"
 #include "shell/tdm.h"
 
 #include <QFile>
@@ -106,36 +107,14 @@ protected:
         qunsetenv("TRESKA_CONFIG_DIR");
     }
 
-    // The column's width as the database declares it.
     int largura(const QString &tabela, const QString &coluna)
     {
-        return base
-            .scalar(QStringLiteral(
-                        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                        "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T AND "
-                        "R.RDB$FIELD_NAME = :C"),
-                { { QStringLiteral("T"), tabela }, { QStringLiteral("C"), coluna } })
-            .toInt();
+        return fixture::TamanhoDaColuna(base.connection(), tabela, coluna).caracteres;
     }
-    // A text of words that fills the column, ending in a letter.
+    // A text of words that fills the column.
     QString cheio(const QString &tabela, const QString &coluna, const QString &palavra)
     {
-        const int n = largura(tabela, coluna);
-        QString s;
-        while (s.size() < n)
-            s += palavra + u' ';
-        s.truncate(n);
-        if (s.endsWith(u' '))
-            s.back() = palavra.back();
-        return s;
-    }
-
-    void lanca(const QDate &data, const QVariantMap &colunas)
-    {
-        QVariantMap v { { "SEQUENCIA", ++m_seq }, { "UG", 1 }, { "BALCO", "111110100" }, { "DATAE", data },
-            { "IE", 1 }, { "DEBIT", V(1) }, { "CREDI", V(0) } };
-        v.insert(colunas);
-        base.insert("CONDIA_TCE", v);
+        return fixture::TextoNaLargura(palavra, largura(tabela, coluna));
     }
 
     // One register of each kind first used in May 2024 by entity 1, every text at its column's width.
@@ -199,7 +178,6 @@ protected:
     }
 
     QTemporaryDir m_config;
-    int m_seq = 0;
 };
 
 TEST_F(LargurasCadastrosTest, TheProgramsOwnRegistersAtTheirWidthsLoadEachTextCutToItsColumn)

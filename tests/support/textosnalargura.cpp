@@ -38,4 +38,27 @@ QStringList TextosNaLargura(db::Connection &conexao, const QStringList &tabelas,
     return feitas;
 }
 
+TamanhoColuna TamanhoDaColuna(db::Connection &conexao, const QString &tabela, const QString &coluna)
+{
+    db::Query q(conexao,
+        QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE "
+                       "FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                       "WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C"));
+    q.bind(QStringLiteral("T"), tabela);
+    q.bind(QStringLiteral("C"), coluna);
+    q.open();
+    if (q.isEmpty())
+        return {};
+    return { q.field(0).asInt(), q.field(1).asInt(), -q.field(2).asInt() };
+}
+
+QString TextoNaLargura(const QString &palavras, int largura)
+{
+    const QString base = palavras.endsWith(QLatin1Char(' ')) ? palavras : palavras + QLatin1Char(' ');
+    QString t = base.repeated(largura / base.size() + 1).left(largura);
+    if (t.endsWith(QLatin1Char(' ')))
+        t.back() = QLatin1Char('X');
+    return t;
+}
+
 } // namespace fixture

@@ -6,6 +6,7 @@
 // null values, so a row's conditions read as before.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 namespace db {
@@ -17,5 +18,18 @@ namespace fixture {
 // The columns widened, as "TABLE.COLUMN(width)". `mantidas` ("TABLE.COLUMN") keep their values.
 QStringList TextosNaLargura(
     db::Connection &conexao, const QStringList &tabelas, const QStringList &mantidas = {});
+
+// A column's size as the database declares it: characters of a text, precision and scale of a number;
+// zeros for a column the table does not have.
+struct TamanhoColuna
+{
+    int caracteres = 0;
+    int precisao = 0;
+    int escala = 0;
+};
+TamanhoColuna TamanhoDaColuna(db::Connection &conexao, const QString &tabela, const QString &coluna);
+
+// Words repeated to `largura` characters, never a blank at the end, which a screen would not show.
+QString TextoNaLargura(const QString &palavras, int largura);
 
 } // namespace fixture

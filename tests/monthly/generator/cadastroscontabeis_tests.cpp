@@ -35,14 +35,6 @@ protected:
         c.ValidaAplicacao = nullptr;
     }
 
-    void lanca(const QDate &data, const QVariantMap &colunas)
-    {
-        QVariantMap v { { "SEQUENCIA", ++m_seq }, { "UG", 1 }, { "BALCO", "111110100" }, { "DATAE", data },
-            { "IE", 1 }, { "DEBIT", V(1) }, { "CREDI", V(0) } };
-        v.insert(colunas);
-        base.insert("CONDIA_TCE", v);
-    }
-
     // The registers first used in May 2024 by entity 1, with the faults the file must report.
     void registrosDeMaio()
     {
@@ -128,7 +120,6 @@ protected:
                 { "DESCRICAO", "Prorrogação de prazo" }, { "VALOR", V(0) } });
     }
 
-    int m_seq = 0;
 };
 
 TEST_F(CadastrosContabeisTest, NormalMonthGolden)

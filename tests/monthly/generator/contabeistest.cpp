@@ -118,3 +118,11 @@ void ContabeisTest::confereGolden(const QString &nome, const QString &golden)
         = goldenfile::compareWithGolden(arquivo(nome), QStringLiteral(TRESKA_CONTABEIS_TEST_DATA "/") + golden);
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
 }
+
+void ContabeisTest::lanca(const QDate &data, const QVariantMap &colunas)
+{
+    QVariantMap v { { "SEQUENCIA", ++m_seqDiario }, { "UG", 1 }, { "BALCO", "111110100" }, { "DATAE", data },
+        { "IE", 1 }, { "DEBIT", V(1) }, { "CREDI", V(0) } };
+    v.insert(colunas);
+    base.insert("CONDIA_TCE", v);
+}

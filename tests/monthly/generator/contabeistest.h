@@ -47,6 +47,9 @@ protected:
 
     static db::Money M(double v) { return db::Money::fromDouble(v); }
     QVariant V(double v) { return QVariant::fromValue(M(v)); }
+    // A journal row of entity 1 on `data` (account 111110100, a debit of 1): what marks a register as
+    // used that month; `colunas` add to it or replace its values.
+    void lanca(const QDate &data, const QVariantMap &colunas);
 
     QTemporaryDir saida;
     std::unique_ptr<TdmMensais> m_mensais;
@@ -54,4 +57,5 @@ protected:
     std::unique_ptr<QTreeWidget> lista;
     QList<QPair<QString, int>> m_respostas;
     std::unique_ptr<ScopedDialogAnswerer> m_respondedor;
+    int m_seqDiario = 0;
 };
