@@ -21,6 +21,7 @@
 
 #include <libxml/xmlreader.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -210,6 +211,7 @@ void executa(const Options &o, const Tipo &t, qint64 mb)
     cfg.pastaAnterior = pasta + QLatin1Char('/');
     cfg.login.usuario = Usuario;
     Rodadas importacoes, pisos, leituras, insercoes, razao;
+    double picoCarga = 0; // the loads' own, beside the floor's slices of rows
     Custo gasto;
     qint64 guardadas = 0;
     emRodadas(o, [&](int rodada) {
@@ -234,11 +236,13 @@ void executa(const Options &o, const Tipo &t, qint64 mb)
             e.nomeEntidade = QStringLiteral("ENTIDADE");
             e.arquivo = arquivo;
             const Custo antes = custo();
+            reiniciaPico();
             importacao = seconds([&] {
                 carga.EscolheArquivo(arquivo);
                 gravou = carga.Confirma(e);
             });
             gasto = {custo().comandos - antes.comandos, custo().idas - antes.idas};
+            picoCarga = std::max(picoCarga, picoDesdeMiB());
             if (!gravou)
                 throw std::runtime_error("the load failed: " + mensagens.join(QStringLiteral(" | ")).toStdString());
             guardadas = linhas(dm.Conexao, t.tabelas);
@@ -273,7 +277,7 @@ void executa(const Options &o, const Tipo &t, qint64 mb)
         qPrintable(gastoDe({}, gasto)), guardadas);
     std::printf("  floor     %s s (streaming read %s s, batch inserts %s s)\n", qPrintable(pisos.texto(2)),
         qPrintable(leituras.texto(2)), qPrintable(insercoes.texto(2)));
-    std::printf("  peak memory %.1f MiB\n", peakMiB());
+    std::printf("  peak memory of the loads %.1f MiB\n", picoCarga);
     imprimeRazao(QStringLiteral("import / floor, %1 file of %2 MB").arg(QLatin1String(t.nome)).arg(mb), razao);
     qunsetenv("TRESKA_CONFIG_DIR");
     for (const QString &f : { arquivo, principal, pcasp, piso, pisoPcasp })

@@ -200,6 +200,24 @@ double peakMiB()
     return double(r.ru_maxrss) / 1024;
 }
 
+void reiniciaPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+double picoDesdeMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return peakMiB();
+    for (const QByteArray &linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return peakMiB();
+}
+
 qint64 heapBytes()
 {
     return qint64(mallinfo2().uordblks);

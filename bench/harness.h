@@ -97,6 +97,10 @@ QString gastoDe(const Custo &antes, const Custo &depois);
 // "1.234 s, 56 statements, 78 round trips".
 QString custoDe(double segundos, const Custo &antes, const Custo &depois);
 double peakMiB();
+// The resident set's peak since the last reiniciaPico() (Linux resets its high-water mark on request, and
+// peakMiB()'s with it): what one piece of work needs beyond what the process held when it began.
+void reiniciaPico();
+double picoDesdeMiB();
 // Bytes currently allocated on the heap (glibc's own count), for the memory of one structure.
 qint64 heapBytes();
 
