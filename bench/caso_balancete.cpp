@@ -1,5 +1,6 @@
 // The monthly roll-up of June and of the final closing (14) next to a plain read of the same journal
-// rows through the same connection: wall time, their ratio, rows per second and peak memory.
+// rows through the same connection: wall time, their ratio, rows per second and peak memory, each time
+// and ratio the median of the rounds after one warm-up round of both.
 #include "exerciciogerado.h"
 #include "harness.h"
 
@@ -38,30 +39,45 @@ void balancete(const Options &o)
         montagem.start();
         Tamanho t;
         t.linhas = linhas;
-        const ExercicioGerado g = exercicio(o.folder, t, o.reuse);
+        exercicio(o.folder, t, o.reuse);
         std::printf("\n%d journal rows (database built in %.1f s)\n", linhas, double(montagem.elapsed()) / 1000);
 
-        ConfiguracaoBanco cfg;
-        cfg.ano = QStringLiteral("2024");
-        cfg.principal = g.principal;
-        cfg.pcasp = cfg.plano = g.pcasp;
-        cfg.login.usuario = Usuario;
-        TDM dm(cfg);
+        TDM dm(configuracaoBanco(o.folder));
         TDmBalanceteTRESKA modulo;
         ScopedDialogAnswerer sim(Dlg::ResultYes);
-        std::printf("%-22s %10s %12s %14s %10s\n", "", "rows read", "read (s)", "roll-up (s)", "ratio");
-        for (const auto &[mes, ate] : {std::pair {6, QDate(2024, 6, 30)}, std::pair {14, QDate(2024, 12, 31)}}) {
+        struct Mes
+        {
+            int mes;
+            QDate ate;
             qint64 lidas = 0;
-            leDiario(dm, ate); // warms the page cache for both
-            const double leitura = seconds([&] { lidas = leDiario(dm, ate); });
-            const double rollup = seconds([&] { modulo.CALCULA_BALANCETE(mes, 0, QStringLiteral("1")); });
+            Rodadas leitura, rollup, razao;
+            Custo gasto; // the roll-up's, the same in every round
+        };
+        Mes meses[] = {{6, QDate(2024, 6, 30)}, {14, QDate(2024, 12, 31)}};
+        emRodadas(o, [&](int rodada) {
+            for (Mes &m : meses) {
+                const double leitura = seconds([&] { m.lidas = leDiario(dm, m.ate); });
+                const Custo antes = custo();
+                const double rollup = seconds([&] { modulo.CALCULA_BALANCETE(m.mes, 0, QStringLiteral("1")); });
+                m.gasto = {custo().comandos - antes.comandos, custo().idas - antes.idas};
+                if (rodada == 0)
+                    continue;
+                m.leitura.soma(leitura);
+                m.rollup.soma(rollup);
+                m.razao.soma(rollup / leitura);
+            }
+        });
+        for (const Mes &m : meses) {
             db::Query n(dm.Conexao, QStringLiteral("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = :M"));
-            n.bind(QStringLiteral("M"), mes);
+            n.bind(QStringLiteral("M"), m.mes);
             n.open();
-            std::printf("month %-2d -> %6lld rows %10lld %12.3f %14.3f %9.2fx   %.0f journal rows/s\n", mes,
-                n.field(0).asInt64(), lidas, leitura, rollup, rollup / leitura, double(lidas) / rollup);
+            std::printf("month %-2d -> %lld rows, %lld journal rows read: read %s s, roll-up %s s (%s), %.0f journal rows/s\n",
+                m.mes, n.field(0).asInt64(), m.lidas, qPrintable(m.leitura.texto()), qPrintable(m.rollup.texto()),
+                qPrintable(gastoDe({}, m.gasto)), double(m.lidas) / m.rollup.mediana());
         }
         std::printf("peak memory %.1f MiB\n", peakMiB());
+        for (const Mes &m : meses)
+            imprimeRazao(QStringLiteral("roll-up / read, month %1, %2 journal rows").arg(m.mes).arg(linhas), m.razao);
     }
 }
 

@@ -1,7 +1,7 @@
 // Case "caixa": the box of a procurement start that names the given numbers of kept files (each a
 // paragraph of its own, as the start joins them), shown for real on the offscreen screen of 1024×768.
 // Per size: the box's lines, the time from the call until the box is painted, and the time of a
-// scroll to the end of its text with the repaint that follows.
+// scroll to the end of its text with the repaint that follows. It reads no database: --server is refused.
 #include "harness.h"
 
 #include "procurement/generator/enviopendente.h"
@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -57,17 +58,24 @@ protected:
     }
 };
 
-void mede(int arquivos)
+struct Medida
+{
+    qsizetype linhas = 0;
+    double naTela = -1; // from the call until the box is painted
+    double rolada = -1; // a scroll to the end and the repaint that follows; -1 without a pane
+};
+
+Medida mede(int arquivos)
 {
     const QString texto = textoDaCaixa(arquivos);
-    const qsizetype linhas = texto.count(u'\r') + 1;
+    Medida m;
+    m.linhas = texto.count(u'\r') + 1;
     ScopedDialogAnswerer caixasReais(DialogService::Answerer {});
     PrimeiraPintura filtro;
     qApp->installEventFilter(&filtro);
     QElapsedTimer relogio;
-    double mostrada = -1, rolada = -1;
     filtro.pintou = [&] {
-        mostrada = double(relogio.nsecsElapsed()) / 1e9;
+        m.naTela = double(relogio.nsecsElapsed()) / 1e9;
         auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!caixa)
             return;
@@ -77,7 +85,7 @@ void mede(int arquivos)
             rolagem.start();
             painel->verticalScrollBar()->setValue(painel->verticalScrollBar()->maximum());
             painel->viewport()->repaint();
-            rolada = double(rolagem.nsecsElapsed()) / 1e9;
+            m.rolada = double(rolagem.nsecsElapsed()) / 1e9;
         }
         if (!guarda)
             return;
@@ -88,20 +96,43 @@ void mede(int arquivos)
     relogio.start();
     DialogService::show({TituloAtencao(), texto, {}, Dlg::Warning, Dlg::Ok, 0});
     qApp->removeEventFilter(&filtro);
-    if (mostrada < 0)
+    if (m.naTela < 0)
         throw std::runtime_error("the box was never painted");
-    std::printf("%d kept files (%lld lines): on the screen %.3f s after the call", arquivos, static_cast<long long>(linhas),
-        mostrada);
-    if (rolada >= 0)
-        std::printf(", scrolled to its end and repainted in %.3f s", rolada);
-    std::printf("\n");
-    std::fflush(stdout);
+    return m;
 }
 
 } // namespace
 
+// Per size, the median and spread of the rounds after a warm-up; last, the ratio of the largest box's
+// time per line to the smallest's (1 when the box grows with its text alone).
 void bench::caixa(const Options &o)
 {
-    for (const int arquivos : o.sizes)
-        mede(arquivos);
+    std::map<int, Rodadas> naTela, rolada;
+    std::map<int, qsizetype> linhas;
+    Rodadas razao;
+    emRodadas(o, [&](int rodada) {
+        QList<double> porLinha;
+        for (const int arquivos : o.sizes) {
+            const Medida m = mede(arquivos);
+            linhas[arquivos] = m.linhas;
+            porLinha << m.naTela / double(m.linhas);
+            if (rodada == 0)
+                continue;
+            naTela[arquivos].soma(m.naTela);
+            if (m.rolada >= 0)
+                rolada[arquivos].soma(m.rolada);
+        }
+        if (rodada > 0)
+            razao.soma(porLinha.last() / porLinha.first());
+    });
+    for (const int arquivos : o.sizes) {
+        std::printf("%d kept files (%lld lines): on the screen %s s after the call", arquivos,
+            static_cast<long long>(linhas[arquivos]), qPrintable(naTela[arquivos].texto()));
+        if (!rolada[arquivos].isEmpty())
+            std::printf(", scrolled to its end and repainted in %s s", qPrintable(rolada[arquivos].texto()));
+        std::printf("\n");
+    }
+    std::printf("peak memory %.0f MiB\n", bench::peakMiB());
+    bench::imprimeRazao(
+        QStringLiteral("time per line %1 / %2").arg(o.sizes.last()).arg(o.sizes.first()), razao);
 }

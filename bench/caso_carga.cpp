@@ -2,8 +2,8 @@
 // loaded into a fresh staging database through the loader's own steps (file choice, then Confirmar),
 // with the stand-in schemas of the tests. Beside it the floor, in the same run: the same file read
 // through by the streaming reader without validation, plus the rows the load stored inserted again in
-// batches into another fresh database opened the same way. Prints time, rows, peak memory (after the
-// load) and the ratio.
+// batches into another fresh database opened the same way, in each round. Prints time, rows, peak memory
+// and the ratio, each the median of the rounds after a warm-up round of both.
 #include "exerciciogerado.h"
 #include "harness.h"
 
@@ -21,8 +21,10 @@
 
 #include <libxml/xmlreader.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace bench {
 
@@ -110,6 +112,20 @@ void geraBase(const QString &principal, const QString &pcasp)
     p.close();
 }
 
+// The fresh staging database of every round, made once by the schema scripts and copied.
+void copiaBase(const QString &pasta, const QString &principal, const QString &pcasp)
+{
+    const QString modelo = pasta + QStringLiteral("/CARGA.FDB.modelo");
+    const QString modeloPcasp = pasta + QStringLiteral("/CARGA_PCASP.FDB.modelo");
+    if (!QFile::exists(modelo) || !QFile::exists(modeloPcasp))
+        geraBase(modelo, modeloPcasp);
+    for (const auto &[de, para] : {std::pair {modelo, principal}, std::pair {modeloPcasp, pcasp}}) {
+        QFile::remove(para);
+        if (!QFile::copy(de, para))
+            throw std::runtime_error("cannot copy " + de.toStdString() + " to " + para.toStdString());
+    }
+}
+
 qint64 linhas(db::Connection &c, const QStringList &tabelas)
 {
     qint64 n = 0;
@@ -170,13 +186,16 @@ double insercao(db::Connection &origem, const QStringList &tabelas, db::Connecti
     return tempo;
 }
 
-void executa(const Tipo &t, const QString &pasta, qint64 mb)
+void executa(const Options &o, const Tipo &t, qint64 mb)
 {
+    const QString &pasta = o.folder;
     const QString arquivo = pasta + QStringLiteral("/%1_MAIO.xml").arg(QLatin1String(t.nome));
     const qint64 bytes = geraArquivo(t, arquivo, mb);
     const QString principal = pasta + QStringLiteral("/PLAV2024.FDB");
     const QString pcasp = pasta + QStringLiteral("/PCASP.FDB");
-    geraBase(principal, pcasp);
+    const QString piso = pasta + QStringLiteral("/PISO.FDB");
+    const QString pisoPcasp = pasta + QStringLiteral("/PISO_PCASP.FDB");
+    std::printf("\n%s file: %.1f MB\n", t.nome, double(bytes) / 1024 / 1024);
 
     QTemporaryDir config;
     qputenv("TRESKA_CONFIG_DIR", config.path().toLocal8Bit() + "/");
@@ -191,60 +210,75 @@ void executa(const Tipo &t, const QString &pasta, qint64 mb)
     cfg.pcasp = cfg.plano = pcasp;
     cfg.pastaAnterior = pasta + QLatin1Char('/');
     cfg.login.usuario = Usuario;
-    paraOServidor(cfg);
-    double importacao = 0;
-    Custo antes, depois;
+    Rodadas importacoes, pisos, leituras, insercoes, razao;
+    double picoCarga = 0; // the loads' own, beside the floor's slices of rows
+    Custo gasto;
     qint64 guardadas = 0;
-    bool gravou = false;
-    QStringList mensagens;
-    const QString piso = pasta + QStringLiteral("/PISO.FDB");
-    const QString pisoPcasp = pasta + QStringLiteral("/PISO_PCASP.FDB");
-    {
-        TDM dm(cfg);
-        ScopedDialogAnswerer respostas([&mensagens](const DialogRequest &r) {
-            mensagens << r.text;
-            return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
-        });
-        TdmCarregaXML carga;
-        TdmCarregaXML::Escolha e;
-        e.OPERACAO = QStringLiteral("I");
-        e.tipo = t.tipo;
-        e.mes = 5;
-        e.entidade = QLatin1String(t.entidade);
-        e.nomeEntidade = QStringLiteral("ENTIDADE");
-        e.arquivo = arquivo;
-        antes = custo();
-        importacao = seconds([&] {
-            carga.EscolheArquivo(arquivo);
-            gravou = carga.Confirma(e);
-        });
-        depois = custo();
-        guardadas = linhas(dm.Conexao, t.tabelas);
-        const double pico = peakMiB();
-        std::printf("\n%s file: %.1f MB\n", t.nome, double(bytes) / 1024 / 1024);
-        if (!gravou)
-            throw std::runtime_error("the load failed: " + mensagens.join(QStringLiteral(" | ")).toStdString());
-        std::printf("  import                %s   %lld rows stored   peak memory %.1f MiB\n",
-            qPrintable(custoDe(importacao, antes, depois)), guardadas, pico);
-        std::fflush(stdout);
-    }
-    {
+    emRodadas(o, [&](int rodada) {
+        // Each round loads into a fresh staging database, and its floor inserts into another.
+        copiaBase(pasta, principal, pcasp);
+        paraOServidor(cfg);
+        double importacao = 0;
+        bool gravou = false;
+        QStringList mensagens;
+        {
+            TDM dm(cfg);
+            ScopedDialogAnswerer respostas([&mensagens](const DialogRequest &r) {
+                mensagens << r.text;
+                return (r.buttons & Dlg::Yes) ? int(Dlg::ResultYes) : int(Dlg::ResultOk);
+            });
+            TdmCarregaXML carga;
+            TdmCarregaXML::Escolha e;
+            e.OPERACAO = QStringLiteral("I");
+            e.tipo = t.tipo;
+            e.mes = 5;
+            e.entidade = QLatin1String(t.entidade);
+            e.nomeEntidade = QStringLiteral("ENTIDADE");
+            e.arquivo = arquivo;
+            const Custo antes = custo();
+            reiniciaPico();
+            importacao = seconds([&] {
+                carga.EscolheArquivo(arquivo);
+                gravou = carga.Confirma(e);
+            });
+            gasto = {custo().comandos - antes.comandos, custo().idas - antes.idas};
+            picoCarga = std::max(picoCarga, picoDesdeMiB());
+            if (!gravou)
+                throw std::runtime_error("the load failed: " + mensagens.join(QStringLiteral(" | ")).toStdString());
+            guardadas = linhas(dm.Conexao, t.tabelas);
+        }
         const double lido = leitura(arquivo);
-        geraBase(piso, pisoPcasp);
+        copiaBase(pasta, piso, pisoPcasp);
         ConfiguracaoBanco cfgPiso = cfg;
         cfgPiso.principal = piso;
         cfgPiso.pcasp = cfgPiso.plano = pisoPcasp;
         paraOServidor(cfgPiso);
-        TDM dmPiso(cfgPiso);
-        db::Connection origem;
-        origem.open(principal, Usuario);
-        const double inserido = insercao(origem, t.tabelas, dmPiso.Conexao);
-        origem.close();
+        double inserido = 0;
+        {
+            TDM dmPiso(cfgPiso);
+            db::Connection origem;
+            origem.open(principal, Usuario);
+            inserido = insercao(origem, t.tabelas, dmPiso.Conexao);
+            origem.close();
+        }
         const double total = lido + inserido;
-        std::printf("  floor                 %8.2f s   (streaming read %.2f s, batch inserts %.2f s)\n", total, lido, inserido);
-        std::printf("ratio import / floor: %.2f\n", importacao / std::max(total, 1e-9));
+        std::printf("  round %d%s: import %.2f s, floor %.2f s\n", rodada, rodada == 0 ? " (warm-up)" : "", importacao,
+            total);
         std::fflush(stdout);
-    }
+        if (rodada == 0)
+            return;
+        importacoes.soma(importacao);
+        pisos.soma(total);
+        leituras.soma(lido);
+        insercoes.soma(inserido);
+        razao.soma(importacao / std::max(total, 1e-9));
+    });
+    std::printf("  import    %s s, %s, %lld rows stored\n", qPrintable(importacoes.texto(2)),
+        qPrintable(gastoDe({}, gasto)), guardadas);
+    std::printf("  floor     %s s (streaming read %s s, batch inserts %s s)\n", qPrintable(pisos.texto(2)),
+        qPrintable(leituras.texto(2)), qPrintable(insercoes.texto(2)));
+    std::printf("  peak memory of the loads %.1f MiB\n", picoCarga);
+    imprimeRazao(QStringLiteral("import / floor, %1 file of %2 MB").arg(QLatin1String(t.nome)).arg(mb), razao);
     qunsetenv("TRESKA_CONFIG_DIR");
     for (const QString &f : { arquivo, principal, pcasp, piso, pisoPcasp })
         QFile::remove(f);
@@ -261,7 +295,9 @@ void carga(const Options &o)
     };
     for (const int mb : o.sizes)
         for (const Tipo &t : tipos)
-            executa(t, o.folder, mb);
+            executa(o, t, mb);
+    for (const char *modelo : { "/CARGA.FDB.modelo", "/CARGA_PCASP.FDB.modelo" })
+        QFile::remove(o.folder + QLatin1String(modelo));
 }
 
 } // namespace bench

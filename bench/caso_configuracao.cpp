@@ -1,6 +1,7 @@
 // The settings checks of the start over a TRESKA.INI of many sections, one per client CNPJ with its
 // output folders and codes, beside a PLAV.INI of the suite: the time per section at each size and, last,
-// the ratio of the largest size's time per section to the smallest's (1 when the checks are linear).
+// the ratio of the largest size's time per section to the smallest's (1 when the checks are linear), the
+// median of the rounds after a warm-up round of every size. It reads no database: --server is refused.
 #include "harness.h"
 
 #include "shell/configuracao.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 namespace bench {
@@ -49,28 +51,40 @@ void configuracao(const Options &o)
     grava(QDir(o.folder).filePath(QStringLiteral("PLAV.INI")),
         "[PLAV]\r\nano=2024\r\nCAMINHO=C:\\Contab\\Bases\\\r\n[DIRETORIOS]\r\nB=C:\\Contab\\Bases\\\r\n"
         "TEMP=C:\\Temp\\\r\n");
-    QList<double> porSecao;
-    for (const int n : tamanhos) {
-        const QByteArray texto = treskaIni(n);
-        grava(QDir(o.folder).filePath(QStringLiteral("TRESKA.INI")), texto);
-        // Repeated until the sum is long enough to time, so the small file is measured as well as the big.
-        int vezes = 0;
-        double total = 0;
-        while (vezes < 3 || total < 1.0) {
-            total += seconds([] {
-                if (ConfiguracaoLongaDemais())
-                    throw std::runtime_error("a setting of the generated file was found too long");
-            });
-            ++vezes;
+    std::map<int, Rodadas> porSecao, porVerificacao;
+    Rodadas razao;
+    std::map<int, std::pair<qsizetype, int>> ultima; // the file's bytes and the checks of the last round
+    emRodadas(o, [&](int rodada) {
+        QList<double> desta;
+        for (const int n : tamanhos) {
+            const QByteArray texto = treskaIni(n);
+            grava(QDir(o.folder).filePath(QStringLiteral("TRESKA.INI")), texto);
+            // Repeated until the sum is long enough to time, so the small file is measured as well as the big.
+            int vezes = 0;
+            double total = 0;
+            while (vezes < 3 || total < 1.0) {
+                total += seconds([] {
+                    if (ConfiguracaoLongaDemais())
+                        throw std::runtime_error("a setting of the generated file was found too long");
+                });
+                ++vezes;
+            }
+            desta << total / vezes / n;
+            ultima[n] = {texto.size(), vezes};
+            if (rodada > 0) {
+                porVerificacao[n].soma(total / vezes);
+                porSecao[n].soma(total / vezes / n * 1e6);
+            }
         }
-        const double porVez = total / vezes;
-        porSecao << porVez / n;
-        std::printf("%d sections (%lld bytes): %.4f s per check (%d checks), %.2f us per section\n", n,
-            static_cast<long long>(texto.size()), porVez, vezes, porVez / n * 1e6);
-    }
+        if (rodada > 0)
+            razao.soma(desta.last() / desta.first());
+    });
+    for (const int n : tamanhos)
+        std::printf("%d sections (%lld bytes): %s s per check (%d checks in the last round), %s us per section\n", n,
+            static_cast<long long>(ultima[n].first), qPrintable(porVerificacao[n].texto(4)), ultima[n].second,
+            qPrintable(porSecao[n].texto(2)));
     std::printf("peak memory %.0f MiB\n", peakMiB());
-    std::printf("ratio time per section %d / %d: %.2f\n", tamanhos.last(), tamanhos.first(),
-        porSecao.last() / porSecao.first());
+    imprimeRazao(QStringLiteral("time per section %1 / %2").arg(tamanhos.last()).arg(tamanhos.first()), razao);
 }
 
 } // namespace bench

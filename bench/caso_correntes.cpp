@@ -3,9 +3,10 @@
 // of the posting accounts on each of tags 1, 2 and 3, the 81... accounts on tag 25, a few accounts on
 // every other tag) and the key columns of every posting filled; January to May generated and stored
 // first, each month on the history of the one before, as a user sends them, then June timed with the
-// trial balance and all seven parts. Prints each run's end message, each tag's time and stored rows,
-// the trial balance's time, the least the detail's statements take on the same database, the peak
-// memory and the ratio of the two documents.
+// trial balance and all seven parts, in rounds that each start from May's database (one warm-up, then
+// the recorded ones). Prints each run's end message, each tag's time and stored rows, the trial
+// balance's time, the least the detail's statements take on the same database, the peak memory and the
+// ratios of the two documents and of the floor, each the median of the recorded rounds.
 #include "exerciciogerado.h"
 #include "harness.h"
 
@@ -34,6 +35,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -116,20 +118,21 @@ struct Tag
     double segundos = 0;
 };
 
-void executa(const QString &pasta, int linhas, bool reusa)
+void executa(const Options &o, int linhas)
 {
+    const QString &pasta = o.folder;
     Tamanho tamanho;
     tamanho.linhas = linhas;
     const ExercicioGerado g { pasta + QStringLiteral("/PLAV2024.FDB"), pasta + QStringLiteral("/PCASP.FDB") };
     const double montagem = seconds([&] {
-        exercicio(pasta, tamanho, reusa);
+        exercicio(pasta, tamanho, o.reuse);
         marcaContas(g.principal, g.pcasp);
     });
     std::printf("\n%d journal rows (database built and marked in %.1f s)\n", linhas, montagem);
 
     QTemporaryDir config;
     const QString saida = configuraSaida(config.path());
-    TDM dm(configuracaoBanco(pasta));
+    std::optional<TDM> dm(std::in_place, configuracaoBanco(pasta));
     ScopedDialogAnswerer respostas([](const DialogRequest &r) {
         return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
     });
@@ -240,24 +243,14 @@ void executa(const QString &pasta, int linhas, bool reusa)
             armazenado.DBGrid3CellClick(linha, QStringLiteral("SIM"));
         armazenado.BtnOkClick();
     }
-    for (auto &[descricao, t] : tags)
-        t.segundos = 0;
-    gera(6, "Junho");
-    construtores = anteriores;
-
-    std::map<int, const Tag *> porNumero;
-    for (const auto &[descricao, t] : tags)
-        porNumero[t.numero] = &t;
-    db::Query q(DM->Conexao, QString());
-    for (const auto &[numero, t] : porNumero) {
-        db::Query n(DM->Conexao,
-            QStringLiteral("SELECT COUNT(*) FROM ") + t->tabela + QStringLiteral(" WHERE MES = '06' AND EXERC = '2024'"));
-        n.open();
-        std::printf("  tag %2d %-28s %8.3f s %7lld rows\n", numero, qPrintable(t->tabela), t->segundos,
-            qlonglong(n.field(0).asInt64()));
+    // June's rounds each start from the database and the folder as May left them.
+    dm.reset();
+    const QStringList bases {g.principal, g.pcasp};
+    for (const QString &f : bases) {
+        QFile::remove(f + QStringLiteral(".maio"));
+        QFile::copy(f, f + QStringLiteral(".maio"));
     }
-    std::printf("  %-36s %s\n", "current-account detail", qPrintable(custoDe(detalhe, detalheAntes, detalheDepois)));
-    std::printf("  %-36s %s\n", "trial balance", qPrintable(custoDe(balancete, balanceteAntes, balanceteDepois)));
+    const QStringList deMaio = QDir(saida).entryList(QDir::Files);
 
     // What the detail cannot do without, timed on the same database: the journal has no index on its
     // account, so any statement over the marked accounts' rows walks the date range; the revenue
@@ -273,26 +266,79 @@ void executa(const QString &pasta, int linhas, bool reusa)
                     (void)f.bruto(i);
         });
     };
-    const double passada = consulta(
-        QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = :E AND DATAE <= :FIM"));
-    const double marcadas = consulta(QStringLiteral(
-        "SELECT C.RDB$DB_KEY, C.BALCO, C.DATAE, C.CREDI, C.DEBIT FROM CONDIA_TCE C JOIN CONPLA_TCE P ON "
-        "P.BALCO = C.BALCO WHERE C.UG = :E AND C.DATAE <= :FIM AND P.ESPECIFIC LIKE '%(%'"));
-    const double tag1 = consulta(QStringLiteral(
-        "SELECT C.BALCO, C.UG, C.FONGRUPO, C.VINGRUPO, C.VINCODIGO_DET, SUM(C.CREDI), SUM(C.DEBIT) FROM "
-        "CONDIA_TCE C JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE C.UG = :E AND C.DATAE <= :FIM AND "
-        "P.ESPECIFIC LIKE '%(1)%' GROUP BY 1, 2, 3, 4, 5"));
-    const double receitas = consulta(QStringLiteral(
-        "SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL AND "
-        "(A.UG < :E OR A.UG > :E OR A.UG IS NULL OR A.DATAE > :FIM OR A.DATAE IS NULL)"));
-    std::printf("  %-36s %8.3f s\n", "journal walked to June 30 (COUNT)", passada);
-    std::printf("  %-36s %8.3f s\n", "marked accounts' rows fetched", marcadas);
-    std::printf("  %-36s %8.3f s\n", "tag 1's opening grouped by the engine", tag1);
-    std::printf("  %-36s %8.3f s\n", "revenue codes of the other rows", receitas);
-    std::printf("floor (marked rows + revenue codes) / trial balance: %.2f\n",
-        (marcadas + receitas) / std::max(1e-9, balancete));
+    std::map<int, Rodadas> porTag;
+    std::map<int, qint64> linhasDaTag;
+    Rodadas detalhes, balancetes, passadas, marcadasR, tag1R, receitasR, razao, piso;
+    Custo gastoDetalhe, gastoBalancete;
+    emRodadas(o, [&](int rodada) {
+        for (const QString &f : bases) {
+            QFile::remove(f);
+            QFile::copy(f + QStringLiteral(".maio"), f);
+        }
+        for (const QString &f : QDir(saida).entryList(QDir::Files))
+            if (!deMaio.contains(f))
+                QFile::remove(saida + QLatin1Char('/') + f);
+        dm.emplace(configuracaoBanco(pasta));
+        for (auto &[descricao, t] : tags)
+            t.segundos = 0;
+        gera(6, "Junho");
+        const double passada = consulta(
+            QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = :E AND DATAE <= :FIM"));
+        const double marcadas = consulta(QStringLiteral(
+            "SELECT C.RDB$DB_KEY, C.BALCO, C.DATAE, C.CREDI, C.DEBIT FROM CONDIA_TCE C JOIN CONPLA_TCE P ON "
+            "P.BALCO = C.BALCO WHERE C.UG = :E AND C.DATAE <= :FIM AND P.ESPECIFIC LIKE '%(%'"));
+        const double tag1 = consulta(QStringLiteral(
+            "SELECT C.BALCO, C.UG, C.FONGRUPO, C.VINGRUPO, C.VINCODIGO_DET, SUM(C.CREDI), SUM(C.DEBIT) FROM "
+            "CONDIA_TCE C JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE C.UG = :E AND C.DATAE <= :FIM AND "
+            "P.ESPECIFIC LIKE '%(1)%' GROUP BY 1, 2, 3, 4, 5"));
+        const double receitas = consulta(QStringLiteral(
+            "SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL AND "
+            "(A.UG < :E OR A.UG > :E OR A.UG IS NULL OR A.DATAE > :FIM OR A.DATAE IS NULL)"));
+        std::printf("  round %d%s: current-account detail %.3f s, trial balance %.3f s\n", rodada,
+            rodada == 0 ? " (warm-up)" : "", detalhe, balancete);
+        std::fflush(stdout);
+        if (rodada > 0) {
+            for (const auto &[descricao, t] : tags) {
+                porTag[t.numero].soma(t.segundos);
+                db::Query n(DM->Conexao, QStringLiteral("SELECT COUNT(*) FROM ") + t.tabela
+                                             + QStringLiteral(" WHERE MES = '06' AND EXERC = '2024'"));
+                n.open();
+                linhasDaTag[t.numero] = n.field(0).asInt64();
+            }
+            detalhes.soma(detalhe);
+            balancetes.soma(balancete);
+            passadas.soma(passada);
+            marcadasR.soma(marcadas);
+            tag1R.soma(tag1);
+            receitasR.soma(receitas);
+            razao.soma(detalhe / std::max(1e-9, balancete));
+            piso.soma((marcadas + receitas) / std::max(1e-9, balancete));
+            gastoDetalhe = {detalheDepois.comandos - detalheAntes.comandos, detalheDepois.idas - detalheAntes.idas};
+            gastoBalancete = {balanceteDepois.comandos - balanceteAntes.comandos,
+                balanceteDepois.idas - balanceteAntes.idas};
+        }
+        dm.reset();
+    });
+    construtores = anteriores;
+
+    std::map<int, QString> tabelas;
+    for (const auto &[descricao, t] : tags)
+        tabelas[t.numero] = t.tabela;
+    for (const auto &[numero, r] : porTag)
+        std::printf("  tag %2d %-28s %s s %7lld rows\n", numero, qPrintable(tabelas[numero]), qPrintable(r.texto()),
+            qlonglong(linhasDaTag[numero]));
+    std::printf("  %-36s %s s, %s\n", "current-account detail", qPrintable(detalhes.texto()),
+        qPrintable(gastoDe({}, gastoDetalhe)));
+    std::printf("  %-36s %s s, %s\n", "trial balance", qPrintable(balancetes.texto()), qPrintable(gastoDe({}, gastoBalancete)));
+    std::printf("  %-36s %s s\n", "journal walked to June 30 (COUNT)", qPrintable(passadas.texto()));
+    std::printf("  %-36s %s s\n", "marked accounts' rows fetched", qPrintable(marcadasR.texto()));
+    std::printf("  %-36s %s s\n", "tag 1's opening grouped by the engine", qPrintable(tag1R.texto()));
+    std::printf("  %-36s %s s\n", "revenue codes of the other rows", qPrintable(receitasR.texto()));
     std::printf("  peak memory %.1f MiB\n", peakMiB());
-    std::printf("ratio current-account detail / trial balance: %.2f\n", detalhe / std::max(1e-9, balancete));
+    imprimeRazao(QStringLiteral("floor (marked rows + revenue codes) / trial balance, %1 journal rows").arg(linhas), piso);
+    imprimeRazao(QStringLiteral("current-account detail / trial balance, %1 journal rows").arg(linhas), razao);
+    for (const QString &f : bases)
+        QFile::remove(f + QStringLiteral(".maio"));
     qunsetenv("TRESKA_CONFIG_DIR");
 }
 
@@ -304,7 +350,7 @@ void correntes(const Options &o)
     RegistraConstrutoresContabeis();
     RegistraContasCorrentes();
     for (const int linhas : o.sizes)
-        executa(o.folder, linhas, o.reuse);
+        executa(o, linhas);
 }
 
 } // namespace bench

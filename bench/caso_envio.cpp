@@ -1,8 +1,9 @@
 // The start of a procurement run judging the record a killed run left beside its waiting file, at
 // growing sizes up to the largest record the reader takes (4 MiB): procurements sent in the record's
-// lot, committed with their copies (the kill came after the commit). Per size: the record's bytes, the
-// time of the judgment and the statements it ran; last, the ratio of the largest size's time per
-// procurement to the smallest's (1 when the judgment is linear).
+// lot, committed with their copies (the kill came after the commit). Per size: the record's bytes (its
+// marks alone, so they depend on the procurements and nothing else: the date and the lot are fixed),
+// the time of the judgment and the statements it ran; last, the ratio of the largest size's time per
+// procurement to the smallest's (1 when the judgment is linear), the median of the rounds' ratios.
 #include "harness.h"
 
 #include "db/query.h"
@@ -29,7 +30,7 @@ constexpr int Lote = 7;
 
 void envio(const Options &o)
 {
-    // 4 000 procurements make a record of about 4 MiB, their six marks and one copy each.
+    // 4 300 procurements make a record of 3.9 MiB, their six marks each; their copies are in the database.
     const QList<int> tamanhos = o.sizes;
     // The copies are a price-registration file's: the start judges a copy by the schema folder it names.
     const TipoArquivoEnvio &tipo = *TipoArquivoEnvioDe(QStringLiteral("TRESKA4_0_REGISTRO_PRECO"));
@@ -38,8 +39,12 @@ void envio(const Options &o)
         + esquema + "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"http://www.tce.sp.gov.br/treska/xml/"
         + esquema + " file:../" + esquema + "/TRESKA4_LIC_REG_SIM_2022_A.XSD\">\r\n"
         + QByteArray("<ns3:Licitacao/>\r\n").repeated(400) + "</ns3:Licitacao>\r\n";
-    QList<double> porRegistro;
+    // The time per procurement of each size, round by round: the ratio pairs the rounds of two sizes.
+    QList<QList<double>> porLicitacao;
     for (const int n : tamanhos) {
+        // The fixture's files are made and filled straight through the server; the start's judgment goes
+        // through the one the bench was given (its relay, with --delay).
+        fixturePeloServidor(true);
         fixture::MainDataModule m({QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
                                       QStringLiteral("monthly"), QStringLiteral("registers"), QStringLiteral("pension"),
                                       QStringLiteral("reconciliation"), QStringLiteral("chart"), QStringLiteral("procurement")},
@@ -70,37 +75,51 @@ void envio(const Options &o)
                 {QStringLiteral("TABELA"), tipo.copia}, {QStringLiteral("CHAVE"), chave},
                 {QStringLiteral("DATA"), data}, {QStringLiteral("HORA"), hora}, {QStringLiteral("ARQUIVO"), conteudo}});
         }
+        fixturePeloServidor(false);
         TDM &dm = m.mainModule(2021);
         const QString pasta = QDir(o.folder).filePath(QStringLiteral("envio%1").arg(n));
         QDir().mkpath(pasta);
         const QString destino = QDir(pasta).filePath(QStringLiteral("%1_LT%2.XML").arg(tipo.base).arg(Lote));
         QFile::remove(destino);
         qint64 tamanho = 0;
-        {
-            ArquivoEnvio arquivo(destino, conteudo, e);
-            tamanho = QFileInfo(arquivo.registro()).size();
-            arquivo.mantem();
-        }
-        QStringList caixas;
-        ScopedDialogAnswerer respostas([&caixas](const DialogRequest &r) {
-            caixas << r.text;
-            return int(Dlg::ResultOk);
+        Rodadas tempo;
+        QList<double> rodadas;
+        Custo gasto;
+        emRodadas(o, [&](int rodada) {
+            QFile::remove(destino);
+            {
+                ArquivoEnvio arquivo(destino, conteudo, e);
+                tamanho = QFileInfo(arquivo.registro()).size();
+                arquivo.mantem();
+            }
+            QStringList caixas;
+            ScopedDialogAnswerer respostas([&caixas](const DialogRequest &r) {
+                caixas << r.text;
+                return int(Dlg::ResultOk);
+            });
+            const Custo antes = custo();
+            const double t = seconds([&] { RecuperaEnviosPendentes(pasta, 1); });
+            gasto = {custo().comandos - antes.comandos, custo().idas - antes.idas};
+            if (!QFile::exists(destino))
+                throw std::runtime_error("the file was not put in place: " + caixas.join(QStringLiteral(" | ")).toStdString());
+            if (rodada == 0)
+                return;
+            tempo.soma(t);
+            rodadas << t / n;
         });
-        const quint64 antes = db::Query::executados();
-        const double t = seconds([&] { RecuperaEnviosPendentes(pasta, 1); });
-        const quint64 comandos = db::Query::executados() - antes;
-        if (!QFile::exists(destino))
-            throw std::runtime_error("the file was not put in place: " + caixas.join(QStringLiteral(" | ")).toStdString());
+        porLicitacao << rodadas;
         const qint64 copias = m.base.count(QStringLiteral("TRESKA4_ARQUIVOS"));
-        porRegistro << t / n;
-        std::printf("%d procurements (record %.2f MiB): %.3f s, %llu statements, %lld copies in the database\n", n,
-            double(tamanho) / 1024 / 1024, t, static_cast<unsigned long long>(comandos), copias);
+        std::printf("%d procurements (record %lld bytes, %.2f MiB): %s s, %s, %lld copies in the database\n", n,
+            static_cast<long long>(tamanho), double(tamanho) / 1024 / 1024, qPrintable(tempo.texto()),
+            qPrintable(gastoDe({}, gasto)), copias);
         std::fflush(stdout);
         (void)dm;
     }
     std::printf("peak memory %.0f MiB\n", peakMiB());
-    std::printf("ratio time per procurement %d / %d: %.2f\n", tamanhos.last(), tamanhos.first(),
-        porRegistro.last() / porRegistro.first());
+    Rodadas razao;
+    for (qsizetype r = 0; r < porLicitacao.first().size(); ++r)
+        razao.soma(porLicitacao.last()[r] / porLicitacao.first()[r]);
+    imprimeRazao(QStringLiteral("time per procurement %1 / %2").arg(tamanhos.last()).arg(tamanhos.first()), razao);
 }
 
 } // namespace bench

@@ -1,7 +1,7 @@
 // Case "formulario": the investment-fund movement builder over a fixture exercise with the given
 // numbers of movement rows (60 000 by default), once with the monthly form shown offscreen and
-// driving its bars, list and log, once without any control. Prints both times and their ratio: what
-// the repaints cost on top of the builder.
+// driving its bars, list and log, once without any control, in each round. Prints both times and their
+// ratio, what the repaints cost on top of the builder, as medians of the rounds after a warm-up of both.
 #include "harness.h"
 
 #include "db/query.h"
@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -70,45 +71,67 @@ double tempo(TdmMensais &dm)
     return double(t.elapsed()) / 1000.0;
 }
 
-void mede(int linhas)
+void mede(const bench::Options &o, int linhas)
 {
     ScopedDialogAnswerer ok(Dlg::ResultOk);
 
+    // The fixture's files are made and filled straight through the server; the run goes through the
+    // one the bench was given (its relay, with --delay).
+    bench::fixturePeloServidor(true);
     fixture::MainDataModule dados({ QStringLiteral("shell"), QStringLiteral("ui"), QStringLiteral("balance"),
                                       QStringLiteral("monthly"), QStringLiteral("pension"),
                                       QStringLiteral("reconciliation") },
         { QStringLiteral("pcasp") });
     preparaDados(dados.base, linhas);
+    bench::fixturePeloServidor(false);
     dados.mainModule(2021);
     QTemporaryDir saida;
 
-    // Without controls: what the builder itself costs (the first run warms the caches up).
-    double oculto = 0;
-    for (int vez = 0; vez < 2; ++vez) {
-        TdmMensais dm;
-        preparaModulo(dm, saida.path());
-        oculto = tempo(dm);
-    }
-
-    // The form on screen, its controls bound as a run binds them.
-    double visivel = 0;
-    {
-        Tfrmmensais f;
-        f.resize(1200, 800);
-        f.show();
-        QApplication::processEvents();
-        TdmMensais &dm = *f.dmMensais();
-        preparaModulo(dm, saida.path());
-        dm.tela.lblarqatu = f.Lblarqatu;
-        dm.tela.lstArqs = f.LstArqs;
-        dm.tela.Progresso.setBarra(f.Progresso);
-        dm.tela.Progtotal.setBarra(f.Progtotal);
-        dm.tela.Memo1 = f.Memo1;
-        dm.tela.page = f.RzPageControl1;
-        visivel = tempo(dm);
-    }
-    std::printf("%d linhas: sem formulário %.2f s, formulário visível %.2f s, razão %.2f\n", linhas, oculto, visivel,
-        oculto > 0 ? visivel / oculto : 0.0);
+    bench::Rodadas semForm, comForm, razao;
+    bench::Custo gastoSem, gastoCom;
+    bench::emRodadas(o, [&](int rodada) {
+        // Without controls: what the builder itself costs.
+        bench::Custo antes = bench::custo();
+        double oculto = 0;
+        {
+            TdmMensais dm;
+            preparaModulo(dm, saida.path());
+            oculto = tempo(dm);
+        }
+        gastoSem = {bench::custo().comandos - antes.comandos, bench::custo().idas - antes.idas};
+        // The form on screen, its controls bound as a run binds them.
+        antes = bench::custo();
+        double visivel = 0;
+        {
+            Tfrmmensais f;
+            f.resize(1200, 800);
+            f.show();
+            QApplication::processEvents();
+            TdmMensais &dm = *f.dmMensais();
+            preparaModulo(dm, saida.path());
+            dm.tela.lblarqatu = f.Lblarqatu;
+            dm.tela.lstArqs = f.LstArqs;
+            dm.tela.Progresso.setBarra(f.Progresso);
+            dm.tela.Progtotal.setBarra(f.Progtotal);
+            dm.tela.Memo1 = f.Memo1;
+            dm.tela.page = f.RzPageControl1;
+            visivel = tempo(dm);
+        }
+        gastoCom = {bench::custo().comandos - antes.comandos, bench::custo().idas - antes.idas};
+        std::printf("  round %d%s: without the form %.2f s, with it %.2f s\n", rodada, rodada == 0 ? " (warm-up)" : "",
+            oculto, visivel);
+        std::fflush(stdout);
+        if (rodada == 0)
+            return;
+        semForm.soma(oculto);
+        comForm.soma(visivel);
+        razao.soma(visivel / std::max(1e-9, oculto));
+    });
+    std::printf("%d movement rows: without the form %s s (%s), with the form shown %s s (%s)\n", linhas,
+        qPrintable(semForm.texto(2)), qPrintable(bench::gastoDe({}, gastoSem)), qPrintable(comForm.texto(2)),
+        qPrintable(bench::gastoDe({}, gastoCom)));
+    std::printf("peak memory %.0f MiB\n", bench::peakMiB());
+    bench::imprimeRazao(QStringLiteral("with the form / without it, %1 movement rows").arg(linhas), razao);
 }
 
 } // namespace
@@ -116,5 +139,5 @@ void mede(int linhas)
 void bench::formulario(const Options &o)
 {
     for (const int linhas : o.sizes)
-        mede(linhas);
+        mede(o, linhas);
 }

@@ -1,7 +1,7 @@
 // The monthly run of June in process, as the monthly tests drive it (isolated package of entity 1,
 // registers, trial balance and bank reconciliation): each document's time, the roll-up's inside the
 // trial balance, the run's own share (checks, descriptor rows), the whole run, the trial balance's heap
-// per XML element and the peak memory.
+// per XML element and the peak memory; each time and the ratio the median of the rounds after a warm-up.
 #include "exerciciogerado.h"
 #include "harness.h"
 
@@ -143,71 +143,101 @@ void arvoreBalancete(qint64 linhas)
     }
 }
 
-void executa(const QString &pasta, int linhas, bool reusa)
+void executa(const Options &o, int linhas)
 {
     Tamanho tamanho;
     tamanho.linhas = linhas;
-    const double montagem = seconds([&] { exercicio(pasta, tamanho, reusa); });
+    const double montagem = seconds([&] { exercicio(o.folder, tamanho, o.reuse); });
     std::printf("\n%d journal rows, %d suppliers, %d bank accounts, %d contracts (database built in %.1f s)\n", linhas,
         tamanho.fornecedores, tamanho.contasBancarias, tamanho.contratos, montagem);
 
-    QTemporaryDir config;
-    const QString saida = configuraSaida(config.path());
-    TDM dm(configuracaoBanco(pasta));
-    // The user who reads and goes on: questions get No (keep what is there), messages OK.
-    bool caixaSucesso = false;
-    ScopedDialogAnswerer respostas([&caixaSucesso](const DialogRequest &r) {
-        caixaSucesso = caixaSucesso || r.text.startsWith(QStringLiteral("Arquivos gerados com sucesso!"));
-        return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
+    std::map<QString, Rodadas> documentos;
+    Rodadas rollup, propria, inteira, razao;
+    Tempos ultima; // the statements and round trips of the last round, the same in every round
+    QStringList arquivos; // what the last round wrote, per file
+    emRodadas(o, [&](int rodada) {
+        // Each round runs on the database as generated: the run before wrote June's rows and descriptors.
+        if (rodada > 0)
+            exercicio(o.folder, tamanho, true);
+        QTemporaryDir config;
+        const QString saida = configuraSaida(config.path());
+        TDM dm(configuracaoBanco(o.folder));
+        // The user who reads and goes on: questions get No (keep what is there), messages OK.
+        bool caixaSucesso = false;
+        ScopedDialogAnswerer respostas([&caixaSucesso](const DialogRequest &r) {
+            caixaSucesso = caixaSucesso || r.text.startsWith(QStringLiteral("Arquivos gerados com sucesso!"));
+            return (r.buttons & Dlg::No) ? int(Dlg::ResultNo) : int(Dlg::ResultOk);
+        });
+
+        Tempos t;
+        const ConstrutoresMensais anteriores = ConstrutoresMensais::instancia();
+        instala(t);
+        // The run yields to the event loop at record boundaries: sample the heap there.
+        QTimer amostra;
+        QObject::connect(&amostra, &QTimer::timeout, [&t] { t.heapPico = std::max(t.heapPico, heapBytes()); });
+        amostra.start(0);
+
+        TdmMensais m;
+        QPlainTextEdit memo;
+        QTreeWidget lista;
+        m.tela.Memo1 = &memo;
+        m.tela.lstArqs = &lista;
+        preparaMensal(m, saida, 6, QStringLiteral("Junho"));
+        m.ckCadContabeisChecked = m.ckContaContabilChecked = m.ckConciBancariaChecked = true;
+        const Custo inicio = custo();
+        const double total = seconds([&] { m.GerarXML(); });
+        const Custo fim = custo();
+        amostra.stop();
+        ConstrutoresMensais::instancia() = anteriores;
+
+        // What its user would read: the success box and an empty error log.
+        if (!caixaSucesso || !m.MemoVazio())
+            throw std::runtime_error("the run failed:\n  " + m.LinhasMemo().join(QStringLiteral("\n  ")).toStdString());
+        double soma = 0;
+        for (const auto &[nome, segundos] : t.documento)
+            soma += segundos;
+        std::printf("  round %d%s: whole run %.3f s, trial balance %.3f s\n", rodada, rodada == 0 ? " (warm-up)" : "",
+            total, t.documento[QStringLiteral("trial balance")]);
+        std::fflush(stdout);
+        if (rodada == 0)
+            return;
+        for (const auto &[nome, segundos] : t.documento)
+            documentos[nome].soma(segundos);
+        rollup.soma(t.rollup);
+        propria.soma(total - soma);
+        inteira.soma(total);
+        razao.soma(total / std::max(1e-9, t.documento[QStringLiteral("trial balance")]));
+        t.gasto[QStringLiteral("whole run")] = {fim.comandos - inicio.comandos, fim.idas - inicio.idas};
+        ultima = t;
+        arquivos.clear();
+        for (const QString &nome : QDir(saida).entryList({QStringLiteral("*.XML")}, QDir::Files)) {
+            QFile f(saida + QLatin1Char('/') + nome);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray xml = f.readAll();
+            const qint64 n = std::max<qint64>(1, elementos(xml));
+            arquivos << QStringLiteral("  %1: %2 elements, %3 bytes of file per element")
+                            .arg(nome).arg(n).arg(double(xml.size()) / double(n), 0, 'f', 0);
+            if (nome.contains(QLatin1String("CONTA-CONTABIL")))
+                arquivos << QStringLiteral("    heap growth at the builder's peak (tree, its texts, the builder's rows): "
+                                           "%1 bytes per element, %2 plus its text")
+                                .arg(double(t.heapPico - t.heapAntes) / double(n), 0, 'f', 0)
+                                .arg(double(t.heapPico - t.heapAntes - textos(xml)) / double(n), 0, 'f', 0);
+        }
     });
+    qunsetenv("TRESKA_CONFIG_DIR");
 
-    Tempos t;
-    const ConstrutoresMensais anteriores = ConstrutoresMensais::instancia();
-    instala(t);
-    // The run yields to the event loop at record boundaries: sample the heap there.
-    QTimer amostra;
-    QObject::connect(&amostra, &QTimer::timeout, [&t] { t.heapPico = std::max(t.heapPico, heapBytes()); });
-    amostra.start(0);
-
-    TdmMensais m;
-    QPlainTextEdit memo;
-    QTreeWidget lista;
-    m.tela.Memo1 = &memo;
-    m.tela.lstArqs = &lista;
-    preparaMensal(m, saida, 6, QStringLiteral("Junho"));
-    m.ckCadContabeisChecked = m.ckContaContabilChecked = m.ckConciBancariaChecked = true;
-    const Custo inicio = custo();
-    const double total = seconds([&] { m.GerarXML(); });
-    const Custo fim = custo();
-    amostra.stop();
-    ConstrutoresMensais::instancia() = anteriores;
-
-    // What its user would read: the success box and an empty error log.
-    if (!caixaSucesso || !m.MemoVazio())
-        throw std::runtime_error("the run failed:\n  " + m.LinhasMemo().join(QStringLiteral("\n  ")).toStdString());
-    double documentos = 0;
-    for (const auto &[nome, s] : t.documento) {
-        std::printf("  %-22s %s%s\n", qPrintable(nome), qPrintable(custoDe(s, {}, t.gasto[nome])),
-            nome == QLatin1String("trial balance") ? qPrintable(QStringLiteral("  (roll-up %1 s)").arg(t.rollup, 0, 'f', 3)) : "");
-        documentos += s;
-    }
-    std::printf("  %-22s %8.3f s\n", "run's own share", total - documentos);
-    std::printf("  %-22s %s   %.2fx the trial balance\n", "whole run", qPrintable(custoDe(total, inicio, fim)),
-        total / std::max(1e-9, t.documento[QStringLiteral("trial balance")]));
-    for (const QString &nome : QDir(saida).entryList({QStringLiteral("*.XML")}, QDir::Files)) {
-        QFile f(saida + QLatin1Char('/') + nome);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray xml = f.readAll();
-        const qint64 n = std::max<qint64>(1, elementos(xml));
-        std::printf("  %s: %lld elements, %.0f bytes of file per element\n", qPrintable(nome), n, double(xml.size()) / double(n));
-        if (nome.contains(QLatin1String("CONTA-CONTABIL")))
-            std::printf("    heap growth at the builder's peak (tree, its texts, the builder's rows): %.0f bytes per element, "
-                        "%.0f plus its text\n",
-                double(t.heapPico - t.heapAntes) / double(n), double(t.heapPico - t.heapAntes - textos(xml)) / double(n));
-    }
+    const auto custoDoDocumento = [&ultima](const QString &nome) { return gastoDe({}, ultima.gasto[nome]); };
+    for (const auto &[nome, r] : documentos)
+        std::printf("  %-22s %s s, %s%s\n", qPrintable(nome), qPrintable(r.texto()), qPrintable(custoDoDocumento(nome)),
+            nome == QLatin1String("trial balance") ? qPrintable(QStringLiteral("  (roll-up %1 s)").arg(rollup.texto())) : "");
+    std::printf("  %-22s %s s\n", "run's own share", qPrintable(propria.texto()));
+    std::printf("  %-22s %s s, %s\n", "whole run", qPrintable(inteira.texto()),
+        qPrintable(custoDoDocumento(QStringLiteral("whole run"))));
+    for (const QString &linha : std::as_const(arquivos))
+        std::printf("%s\n", qPrintable(linha));
     arvoreBalancete(10'000);
     std::printf("  peak memory %.1f MiB\n", peakMiB());
-    qunsetenv("TRESKA_CONFIG_DIR");
+    imprimeRazao(QStringLiteral("whole run / trial balance, %1 journal rows").arg(linhas), razao);
 }
 
 } // namespace
@@ -218,7 +248,7 @@ void pacote(const Options &o)
     RegistraConstrutoresContabeis();
     conciliacao::Registra();
     for (const int linhas : o.sizes)
-        executa(o.folder, linhas, o.reuse);
+        executa(o, linhas);
 }
 
 } // namespace bench

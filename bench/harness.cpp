@@ -1,5 +1,6 @@
-// treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]]: runs one benchmark case; without arguments lists them;
-// treska-bench --check runs every case once at its small size and fails when one does.
+// treska-bench <case> [sizes ...] [--rounds N] [--keep FOLDER [--reuse]] [--server HOST[/PORT] [--delay MS]]: runs
+// one benchmark case, each size in a warm-up round and N recorded ones; without arguments lists them;
+// treska-bench --check runs every case once at its small size (two rounds) and fails when one does.
 #include "harness.h"
 #include "relay.h"
 
@@ -20,6 +21,7 @@
 #include <unistd.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bench {
@@ -28,27 +30,28 @@ const QList<Case> &cases()
 {
     static const QList<Case> lista {
         { "balancete", "the monthly roll-up beside a plain read of the journal", "journal rows", {50'000, 200'000, 400'000},
-            2'000, balancete },
+            2'000, 5, nullptr, balancete },
         { "pacote", "the monthly run of June in process: registers, trial balance, bank reconciliation", "journal rows",
-            {100'000, 400'000}, 2'000, pacote },
+            {100'000, 400'000}, 2'000, 5, nullptr, pacote },
         { "formulario", "the fund-movement builder with the monthly form shown beside it alone", "movement rows", {60'000},
-            500, formulario },
+            500, 5, nullptr, formulario },
         { "correntes", "the current-account detail of June beside the trial balance of the same run", "journal rows",
-            {100'000, 400'000}, 2'000, correntes },
-        { "carga", "the entity import of a current-account and a registers file beside its floor", "MB", {20, 200}, 1,
-            carga },
+            {100'000, 400'000}, 2'000, 5, nullptr, correntes },
+        { "carga", "the entity import of a current-account and a registers file beside its floor", "MB", {20, 200}, 1, 3,
+            nullptr, carga },
         { "configuracao", "the settings checks of the start over a TRESKA.INI of many sections", "sections", {500, 50'000},
-            500, configuracao },
-        { "envio", "the start judging a procurement run's waiting record, up to 4 MiB", "procurements", {100, 1'000, 4'000},
-            100, envio },
+            500, 5, "the settings checks read the configuration files, no database", configuracao },
+        { "envio", "the start judging a procurement run's waiting record, up to 4 MiB", "procurements", {100, 1'000, 4'300},
+            100, 5, nullptr, envio },
         { "caixa", "the box of a start that names many kept files, until it is on the screen", "kept files",
-            {100, 500, 1'000}, 100, caixa },
+            {100, 500, 1'000}, 100, 5, "the box reads no database", caixa },
     };
     return lista;
 }
 
 namespace {
 QString servidorDasExecucoes;
+QString servidorDado; // --server as given, without the relay
 std::unique_ptr<Relay> relay;
 } // namespace
 
@@ -73,9 +76,16 @@ void entregaAoServidor(const QStringList &arquivos)
     }
 }
 
+void fixturePeloServidor(bool direto)
+{
+    if (servidorDado.isEmpty())
+        return;
+    qputenv("TRESKA_TEST_SERVER", (direto ? servidorDado : servidorDasExecucoes).toUtf8());
+}
+
 void configuraServidor(const Options &o)
 {
-    servidorDasExecucoes = o.server;
+    servidorDado = servidorDasExecucoes = o.server;
     if (o.server.isEmpty() || o.delayMs < 0)
         return;
     const qsizetype barra = o.server.indexOf(QLatin1Char('/'));
@@ -91,12 +101,17 @@ Custo custo()
     return { db::Query::executados(), relay ? relay->requests() : 0 };
 }
 
-QString custoDe(double segundos, const Custo &antes, const Custo &depois)
+QString gastoDe(const Custo &antes, const Custo &depois)
 {
-    QString t = QStringLiteral("%1 s, %2 statements").arg(segundos, 0, 'f', 3).arg(depois.comandos - antes.comandos);
+    QString t = QStringLiteral("%1 statements").arg(depois.comandos - antes.comandos);
     if (relay)
         t += QStringLiteral(", %1 round trips").arg(depois.idas - antes.idas);
     return t;
+}
+
+QString custoDe(double segundos, const Custo &antes, const Custo &depois)
+{
+    return QStringLiteral("%1 s, ").arg(segundos, 0, 'f', 3) + gastoDe(antes, depois);
 }
 
 // Each case in a process of its own (a case sets up process-wide state: the main data module, the
@@ -107,11 +122,13 @@ int verifica()
     for (const Case &c : cases()) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedChannels);
-        std::printf("== treska-bench %s %d\n", c.name, c.small);
+        std::printf("== treska-bench %s %d --rounds 2\n", c.name, c.small);
         std::fflush(stdout);
         bool terminou = false;
         const double t = seconds([&] {
-            p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(c.name), QString::number(c.small)});
+            // Two rounds after the warm-up: a median and a spread are printed, in about a minute for all.
+            p.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(c.name), QString::number(c.small), QStringLiteral("--rounds"), QStringLiteral("2")});
             terminou = p.waitForFinished(-1);
         });
         const bool normal = terminou && p.exitStatus() == QProcess::NormalExit;
@@ -137,11 +154,70 @@ double seconds(const std::function<void()> &f)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+double Rodadas::mediana() const
+{
+    if (m_valores.isEmpty())
+        return 0;
+    QList<double> v = m_valores;
+    std::sort(v.begin(), v.end());
+    const qsizetype meio = v.size() / 2;
+    return v.size() % 2 ? v[meio] : (v[meio - 1] + v[meio]) / 2;
+}
+
+double Rodadas::menor() const
+{
+    return m_valores.isEmpty() ? 0 : *std::min_element(m_valores.begin(), m_valores.end());
+}
+
+double Rodadas::maior() const
+{
+    return m_valores.isEmpty() ? 0 : *std::max_element(m_valores.begin(), m_valores.end());
+}
+
+QString Rodadas::texto(int casas) const
+{
+    return QStringLiteral("%1 (%2 to %3)")
+        .arg(mediana(), 0, 'f', casas)
+        .arg(menor(), 0, 'f', casas)
+        .arg(maior(), 0, 'f', casas);
+}
+
+void imprimeRazao(const QString &nome, const Rodadas &r)
+{
+    std::printf("ratio %s: %.2f, median of %lld rounds (%.2f to %.2f)\n", qPrintable(nome), r.mediana(),
+        static_cast<long long>(r.vezes()), r.menor(), r.maior());
+    std::fflush(stdout);
+}
+
+void emRodadas(const Options &o, const std::function<void(int)> &rodada)
+{
+    for (int r = 0; r <= o.rounds; ++r)
+        rodada(r);
+}
+
 double peakMiB()
 {
     rusage r {};
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_maxrss) / 1024;
+}
+
+void reiniciaPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+double picoDesdeMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return peakMiB();
+    for (const QByteArray &linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return peakMiB();
 }
 
 qint64 heapBytes()
@@ -178,7 +254,15 @@ int main(int argc, char **argv)
     const QString atraso = opcao(QStringLiteral("--delay"));
     if (!atraso.isEmpty() && !o.server.isEmpty())
         o.delayMs = atraso.toDouble();
-    bench::configuraServidor(o);
+    const QString rodadas = opcao(QStringLiteral("--rounds"));
+    if (!rodadas.isEmpty()) {
+        bool ok = false;
+        o.rounds = rodadas.toInt(&ok);
+        if (!ok || o.rounds <= 0) {
+            std::fprintf(stderr, "treska-bench: --rounds %s is no number of rounds\n", qPrintable(rodadas));
+            return 2;
+        }
+    }
     if (args == QStringList{QStringLiteral("--check")})
         return bench::verifica();
     const bench::Case *escolhido = nullptr;
@@ -186,16 +270,24 @@ int main(int argc, char **argv)
         if (!args.isEmpty() && args.first() == QLatin1String(c.name))
             escolhido = &c;
     if (!escolhido) {
-        std::fprintf(stderr, "usage: treska-bench <case> [sizes ...] [--keep FOLDER [--reuse]] [--server HOST[/PORT] [--delay MS]]\n"
+        std::fprintf(stderr, "usage: treska-bench <case> [sizes ...] [--rounds N] [--keep FOLDER [--reuse]] [--server HOST[/PORT] [--delay MS]]\n"
                              "       treska-bench --check   (every case once at its small size; exits 1 when one fails)\n");
         for (const bench::Case &c : bench::cases()) {
             QStringList tamanhos;
             for (const int n : c.sizes)
                 tamanhos << QString::number(n);
-            std::fprintf(stderr, "  %-12s %s (%s %s)\n", c.name, c.help, qPrintable(tamanhos.join(QStringLiteral(", "))), c.unit);
+            std::fprintf(stderr, "  %-12s %s (%s %s; %d rounds)\n", c.name, c.help,
+                qPrintable(tamanhos.join(QStringLiteral(", "))), c.unit, c.rounds);
         }
         return 2;
     }
+    if (!o.server.isEmpty() && escolhido->withoutServer) {
+        std::fprintf(stderr, "treska-bench %s: --server refused: %s\n", escolhido->name, escolhido->withoutServer);
+        return 2;
+    }
+    if (o.rounds == 0)
+        o.rounds = escolhido->rounds;
+    bench::configuraServidor(o);
     for (const QString &a : args.mid(1)) {
         bool ok = false;
         o.sizes << a.toInt(&ok);

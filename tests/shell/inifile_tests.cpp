@@ -26,7 +26,7 @@ void gravarBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// A TRESKA.INI as the Windows program leaves it: CR LF, comments, a CNPJ section, ANSI text.
+// A TRESKA.INI as a Windows station leaves it: CR LF, comments, a CNPJ section, ANSI text.
 const QByteArray kTreskaIni =
     "; configuracao do Treska\r\n"
     "[PATH]\r\n"
