@@ -258,7 +258,7 @@ bool TdmRelatorios::AbrirGerenciadorLayout(const QString &formulario, const QStr
 {
     Q_UNUSED(relatorio2);
     if (!nomeRelatorio.isEmpty()) {
-        // The template goes through a file, as the manager of the former engine read it from there.
+        // The layout manager reads the template from a file.
         const QString arquivo = ArquivoTemporario(nomeRelatorio);
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
         try {

@@ -26,7 +26,7 @@ struct LayoutArmazenado
     QString usuario;
     bool padrao = false;
     QString descricao; // the layout's own name; a foreign template has none
-    bool legivel = false; // false for templates of the former report engine
+    bool legivel = false; // false for templates another program stored, which this one does not read
 };
 
 class TdmRelatorios : public QObject

@@ -107,7 +107,7 @@ TEST(ReportLayoutStoreWidget, DefaultLayoutIsLoadedAndAChooserPicksAmongSeveral)
         UserScope outro(u("JOAO"));
         store.Grava(u("FrmCadFundoInv"), u("RELATORIO"), sampleLayout(u("Padrão do João")), true);
     }
-    // A template of the former engine, marked as default: listed, never loaded.
+    // A template another program stored, marked as default: listed, never loaded.
     fx.insert(u("RB_RELATORIOS"), {{u("CODIGO"), 0}, {u("FORMULARIO"), u("FRMCADFUNDOINV")}, {u("NOME"), u("RELATORIO")},
                                    {u("PADRAO"), u("S")}, {u("LAYOUT"), QByteArray("TPF0\x0cTppReport\x00\x01", 16)}});
     ASSERT_TRUE(store.CarregarLayoutPadrao(&dono, u("RELATORIO"), report));
