@@ -43,6 +43,13 @@ protected:
         QApplication::processEvents();
     }
     void digita(CamposTela &c, const QString &campo, const QVariant &v) { c.define(campo, v); }
+    static QPushButton *botao(QWidget &f, const QString &texto)
+    {
+        for (QPushButton *b : f.findChildren<QPushButton *>())
+            if (b->text() == texto)
+                return b;
+        return nullptr;
+    }
 };
 
 TEST_F(FormsWidgetTest, FundRegistryInsertsThroughTheControlsAndRefusesAnIncompleteParty)
@@ -126,10 +133,7 @@ TEST_F(FormsWidgetTest, ReclassificationCancelsAtTheFirstClickWithARefusedCodeTy
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QTest::mouseClick(f.EdNovo, Qt::LeftButton);
     QTest::keyClicks(f.EdNovo, QStringLiteral("999"));
-    QPushButton *cancela = nullptr;
-    for (QPushButton *b : f.findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("Cancela&r"))
-            cancela = b;
+    QPushButton *cancela = botao(f, QStringLiteral("Cancela&r"));
     ASSERT_TRUE(cancela);
     DialogService::clearHistory();
     QTest::mouseClick(cancela, Qt::LeftButton);
@@ -186,10 +190,7 @@ TEST_F(FormsWidgetTest, ReclassificationKeepsItsRowWhenTheLookUpIsEscaped)
             EXPECT_TRUE(f.EdNovo->text().isEmpty());
             EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
         }
-        QPushButton *cancela = nullptr;
-        for (QPushButton *b : f.findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("Cancela&r"))
-                cancela = b;
+        QPushButton *cancela = botao(f, QStringLiteral("Cancela&r"));
         ASSERT_TRUE(cancela);
         DialogService::clearHistory();
         QTest::mouseClick(cancela, Qt::LeftButton);

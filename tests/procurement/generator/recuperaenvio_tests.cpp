@@ -127,9 +127,7 @@ TEST_F(RegistroEnvio, ALotSentAgainAfterAnUnlockTakesThePlaceOfItsOlderFile)
     const QByteArray antigo = bytes(Novo);
     ASSERT_TRUE(antigo.startsWith("<?xml"));
     // The unlock empties the lot, and the procurements are selected again.
-    altera(u"UPDATE CADLICITACAO SET CADLIC = 'S', ENVIOU_TCE = 'X', DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-           "WHERE LOTEENVIO_TCE = 7"_s);
-    altera(u"UPDATE CADLIC SET ENVIOTCE = 'X', DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = 7"_s);
+    desbloqueiaLote(7);
     GeradorBase::Hoje = [] { return QDate(2021, 5, 11); };
     geraAte(GeradorBase::Etapa::Confirmado);
     GeradorBase::Hoje = [] { return QDate(2021, 5, 10); };
@@ -440,9 +438,7 @@ TEST_F(RegistroEnvio, AFolderChangedBetweenTheReadAndTheMoveLosesNoFile)
         if (anterior) {
             // The lot sent again after an unlock: its older file, a stored copy of the kind, in place.
             EXPECT_NO_THROW(gera());
-            altera(u"UPDATE CADLICITACAO SET CADLIC = 'S', ENVIOU_TCE = 'X', DTENVIO_TCE = NULL, "
-                   "LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = 7"_s);
-            altera(u"UPDATE CADLIC SET ENVIOTCE = 'X', DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = 7"_s);
+            desbloqueiaLote(7);
             GeradorBase::Hoje = [] { return QDate(2021, 5, 11); };
         }
         geraAte(GeradorBase::Etapa::Confirmado);

@@ -87,6 +87,18 @@ void RegistroEnvio::altera(const QString &sql)
     db::Query(base.connection(), sql).exec();
 }
 
+void RegistroEnvio::desbloqueiaLote(int lote)
+{
+    for (const QString &sql : {u"UPDATE CADLICITACAO SET CADLIC = 'S', ENVIOU_TCE = 'X', DTENVIO_TCE = NULL, "
+                               "LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = :LOTE"_s,
+                               u"UPDATE CADLIC SET ENVIOTCE = 'X', DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
+                               "WHERE LOTEENVIO_TCE = :LOTE"_s}) {
+        db::Query q(base.connection(), sql);
+        q.bind(u"LOTE"_s, lote);
+        q.exec();
+    }
+}
+
 QString RegistroEnvio::temporario() const
 {
     for (const QString &nome : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden))

@@ -23,6 +23,8 @@ public:
     void geraPerdendoCommit();
     void perdeConexao();
     void altera(const QString &sql);
+    // The lot's procurements unlocked as the selection's unlock leaves them: selected, marked, no lot.
+    void desbloqueiaLote(int lote);
     // The waiting file: the one hidden name of the folder without ".envio".
     QString temporario() const;
     // The waiting file given other bytes, and its record the hash of them: a forgery the hash cannot tell.
