@@ -50,6 +50,17 @@ protected:
                 return b;
         return nullptr;
     }
+    // "Cancela&r" closes the dialog at once, rejected, with no box.
+    void cancelaSemCaixa(QDialog &f)
+    {
+        QPushButton *cancela = botao(f, QStringLiteral("Cancela&r"));
+        ASSERT_TRUE(cancela);
+        DialogService::clearHistory();
+        QTest::mouseClick(cancela, Qt::LeftButton);
+        EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
 };
 
 TEST_F(FormsWidgetTest, FundRegistryInsertsThroughTheControlsAndRefusesAnIncompleteParty)
@@ -133,13 +144,7 @@ TEST_F(FormsWidgetTest, ReclassificationCancelsAtTheFirstClickWithARefusedCodeTy
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QTest::mouseClick(f.EdNovo, Qt::LeftButton);
     QTest::keyClicks(f.EdNovo, QStringLiteral("999"));
-    QPushButton *cancela = botao(f, QStringLiteral("Cancela&r"));
-    ASSERT_TRUE(cancela);
-    DialogService::clearHistory();
-    QTest::mouseClick(cancela, Qt::LeftButton);
-    EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.result(), QDialog::Rejected);
+    cancelaSemCaixa(f);
     EXPECT_TRUE(base.scalar("SELECT RENDAFIXA FROM TABFUNDOINVEST").isNull());
 }
 
@@ -190,13 +195,7 @@ TEST_F(FormsWidgetTest, ReclassificationKeepsItsRowWhenTheLookUpIsEscaped)
             EXPECT_TRUE(f.EdNovo->text().isEmpty());
             EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
         }
-        QPushButton *cancela = botao(f, QStringLiteral("Cancela&r"));
-        ASSERT_TRUE(cancela);
-        DialogService::clearHistory();
-        QTest::mouseClick(cancela, Qt::LeftButton);
-        EXPECT_TRUE(caixas().isEmpty()) << ultimaCaixa().toStdString();
-        EXPECT_FALSE(f.isVisible());
-        EXPECT_EQ(f.result(), QDialog::Rejected);
+        cancelaSemCaixa(f);
         EXPECT_EQ(base.count("TABFUNDOINVEST", "RENDAFIXA IS NULL"), 2);
         DialogService::clearHistory();
     }
