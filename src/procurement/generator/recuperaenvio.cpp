@@ -102,8 +102,10 @@ bool travadaEmOutraEstacao(const QList<std::pair<QString, QVariantMap>> &travas)
         try {
             for (q.open(); !q.eof(); q.next()) { }
         } catch (const db::Error &e) {
-            if (e.isDeadlock())
+            if (e.isDeadlock() || e.isLockTimeout())
                 return true;
+            // Any other failure says nothing of a live run: the file stays, and the start tells why.
+            throw;
         }
     }
     return false;

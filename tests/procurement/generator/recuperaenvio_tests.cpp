@@ -348,6 +348,27 @@ TEST_F(RegistroEnvio, ARecordThatDoesNotReadBesideAWholeFileIsJudgedByTheDatabas
     }
 }
 
+// The check for another station's live run that fails for any other reason than a held row (here a
+// column the check reads is gone) tells nothing of that run: the file and its record stay, and the
+// start says the database did not answer, where it used to take the failure for "no live run" and
+// remove a file that run may still move into place.
+TEST_F(RegistroEnvio, ACheckForALiveRunThatFailsKeepsTheFile)
+{
+    geraAte(GeradorBase::Etapa::ArquivoGravado);
+    const QString temporario = this->temporario();
+    ASSERT_FALSE(temporario.isEmpty());
+    ASSERT_TRUE(QFile::resize(EnvioPendente::caminhoDe(temporario), 0));
+    const QMap<QString, QByteArray> antes = pasta();
+    altera(u"ALTER TABLE CADLIC ALTER COLUMN ENVIOTCE TO ENVIOTCE_ANTIGO"_s);
+
+    const QList<JulgamentoEnvio> julgados = RecuperaEnviosPendentes(saida.path(), 1);
+    ASSERT_EQ(julgados.size(), 1);
+    EXPECT_EQ(julgados.first().veredito, VereditoEnvio::SemBase) << caixasDe(julgados).toStdString();
+    EXPECT_EQ(pasta(), antes);
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(QFileInfo(temporario).fileName())) << caixas().first().toStdString();
+}
+
 // What a run killed at its commit leaves in TRESKA4_ARQUIVOS, as another station's program leaves it
 // (a process of its own, killed): the rows its copies claimed, empty but for the time of their claim.
 // A start right after leaves them, as it leaves any claim of a moment ago, which a live run is about to
