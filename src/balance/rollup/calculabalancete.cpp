@@ -337,18 +337,18 @@ QList<Chave> chavesOrdenadas(const Linhas &linhas)
 
 // Every final balance within the amounts' range, before the period's rows are deleted; the first
 // account in the chart's order is named.
-void verificaSaldosFinais(const Linhas &linhas)
+void verificaSaldosFinais(const Linhas &linhas, const QList<Chave> &chaves)
 {
-    for (const Chave &k : chavesOrdenadas(linhas)) {
+    for (const Chave &k : chaves) {
         const Saldos &s = linhas[k];
         dentroDoLimite(Unidades(s.inicial.units()) + s.debit.units() - s.credi.units(), "saldo final", k.balco, k.ug);
     }
 }
 
-void grava(const Linhas &linhas, int mes)
+// The rows in the chart's order.
+void grava(const Linhas &linhas, const QList<Chave> &chaves, int mes)
 {
     constexpr int Lote = 64;
-    const QList<Chave> chaves = chavesOrdenadas(linhas);
     db::Query cheio(DM->Conexao, insercaoEmLote(Lote));
     for (qsizetype inicio = 0; inicio < chaves.size(); inicio += Lote) {
         const int n = int(std::min<qsizetype>(Lote, chaves.size() - inicio));
@@ -423,14 +423,15 @@ bool TDmBalanceteTRESKA::CALCULA_BALANCETE(int MES, int TIPO, const QString &ENT
     acumula(linhas, plano, escopo, QStringLiteral("B.DATAE BETWEEN :S AND :E"), periodo.ieMovimento,
         {{QStringLiteral("S"), periodo.de}, {QStringLiteral("E"), periodo.ate}}, false);
 
-    verificaSaldosFinais(linhas);
+    const QList<Chave> chaves = chavesOrdenadas(linhas);
+    verificaSaldosFinais(linhas, chaves);
 
     db::Transaction transacao(DM->Conexao);
     db::Query apaga(DM->Conexao, QStringLiteral("DELETE FROM CONPLA_TCE_MES WHERE MES = :MES AND ") + escopo.filtroMes);
     apaga.bindAll(escopo.params);
     apaga.bind(QStringLiteral("MES"), MES);
     apaga.exec();
-    grava(linhas, MES);
+    grava(linhas, chaves, MES);
     if (MES == 15)
         GRAVA_CONFIG_MES(QString::number(ug), QStringLiteral("15"), QStringLiteral("MES15"), valorMes15);
     transacao.commit();
